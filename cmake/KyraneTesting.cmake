@@ -1,0 +1,31 @@
+# A printed QML or Qt warning fails the test, whatever the exit code.
+set(KYRANE_WARNING_PATTERN
+    "QWARN  :|QCRITICAL:|QFATAL :|Cyclic dependency|(qrc|file):/[^ ]*:[0-9]+:[0-9]*:? ")
+
+function(kyrane_register_test name)
+    add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/isolated.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${KYRANE_WARNING_PATTERN}")
+endfunction()
+
+# kyrane_add_qml_test(<name> <folder with tst_*.qml files> [DEPENDS targets...])
+function(kyrane_add_qml_test name folder)
+    cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+    add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/common/quicktest_main.cpp)
+    target_compile_definitions(${name} PRIVATE
+        KYRANE_TEST_NAME=${name}
+        QUICK_TEST_SOURCE_DIR="${folder}"
+        KYRANE_QML_DIR="${KYRANE_QML_DIR}")
+    target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Qml Qt6::Quick)
+    if(ARG_DEPENDS)
+        add_dependencies(${name} ${ARG_DEPENDS})
+    endif()
+    kyrane_register_test(${name})
+endfunction()
+
+# kyrane_add_cpp_test(<name> <sources...>): a QtTest program.
+function(kyrane_add_cpp_test name)
+    add_executable(${name} ${ARGN})
+    target_compile_definitions(${name} PRIVATE KYRANE_QML_DIR="${KYRANE_QML_DIR}")
+    target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Qml Qt6::Quick)
+    kyrane_register_test(${name})
+endfunction()
