@@ -10,10 +10,11 @@ Sources (design-tokens/):
     semantic.css             :root block of light roles, [data-theme="dark"] block of overrides
     components/<family>.css  one :root block per component family, prefix --<family>-
 """
-import difflib
 import os
 import re
 import sys
+
+import generated
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SRC = os.path.join(ROOT, "design-tokens")
@@ -264,27 +265,8 @@ def main(argv):
         print(f"gen_tokens: {e}", file=sys.stderr)
         return 2
     if "--check" in argv:
-        stale = []
-        for name, text in files.items():
-            path = os.path.join(OUT, name)
-            current = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
-            if current != text:
-                stale.append(name)
-                sys.stdout.writelines(difflib.unified_diff(
-                    current.splitlines(True), text.splitlines(True), f"committed/{name}", f"generated/{name}", n=1))
-        extra = sorted(set(os.listdir(OUT)) - set(files))
-        for name in extra:
-            print(f"tokens/{name} is not produced by the generator")
-        if stale or extra:
-            print(f"{len(stale) + len(extra)} token file(s) out of date: run tools/gen_tokens.py")
-            return 1
-        print(f"{len(files)} token files up to date")
-        return 0
-    out = argv[argv.index("--out") + 1] if "--out" in argv else OUT
-    os.makedirs(out, exist_ok=True)
-    for name, text in files.items():
-        with open(os.path.join(out, name), "w", encoding="utf-8") as f:
-            f.write(text)
+        return generated.check(files, OUT, ["."], "gen_tokens.py")
+    generated.write(files, argv[argv.index("--out") + 1] if "--out" in argv else OUT, ["."])
     report(counts)
     return 0
 

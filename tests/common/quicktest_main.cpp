@@ -1,5 +1,42 @@
 #include <QtQuickTest>
+#include <QDir>
+#include <QFile>
+#include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
+
+// File fixtures for tests that read packs and folders: QML cannot write files.
+class TestFiles : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // A new empty folder, removed when the test program ends.
+    Q_INVOKABLE QString makeTempDir()
+    {
+        auto *dir = new QTemporaryDir;
+        m_dirs.emplace_back(dir);
+        return dir->path();
+    }
+
+    Q_INVOKABLE bool makeDir(const QString &path) { return QDir().mkpath(path); }
+
+    Q_INVOKABLE bool writeText(const QString &path, const QString &text)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && file.write(text.toUtf8()) >= 0;
+    }
+
+    Q_INVOKABLE QString urlOf(const QString &path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
+
+    // Where a test may save an image for a person to look at; empty when not asked.
+    Q_INVOKABLE QString env(const QString &name) { return qEnvironmentVariable(qPrintable(name)); }
+
+private:
+    std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
+};
 
 // Every Qt Quick Test suite finds the built modules under one import path.
 class Setup : public QObject
@@ -9,6 +46,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        engine->rootContext()->setContextProperty(QStringLiteral("TestFiles"), new TestFiles(engine));
     }
 };
 

@@ -1,0 +1,342 @@
+import QtQuick
+import "IconPackFormat.js" as PackFormat
+
+// The built-in glyphs plus any number of registered icon packs, one of them
+// active. Packs are data only; every failure is a result object, never a throw.
+QtObject {
+    id: registry
+
+    property var builtinPack: ({})
+    property var builtinIcons: []
+    property var searchPaths: []
+    property bool autoDiscover: true
+
+    readonly property string activePack: registry._activePack
+    readonly property bool scanning: registry._scanning
+    readonly property var lastError: registry._lastError
+    readonly property var packs: {
+        const builtin = Object.assign({}, registry.builtinPack, {
+            builtin: true,
+            count: registry.builtinIcons.length,
+            origin: "built-in"
+        })
+        return [builtin].concat(registry._external.map(function(pack) { return pack.metadata }))
+    }
+    readonly property var all: registry.effectiveIcons(registry.activePack)
+
+    signal packLoaded(string packId)
+    signal packUnloaded(string packId)
+    signal packFailed(string source, var error)
+    signal scanFinished(var report)
+
+    property string _activePack: "kyrane.default"
+    // One { metadata, icons } record per registered pack, sorted by id. Always
+    // replaced, never mutated, so every dependent binding re-evaluates.
+    property var _external: []
+    property var _lastError: null
+    property bool _scanning: false
+    property int _epoch: 0
+    property var _requests: ({})
+    property var _discovery: null
+    // Resolved here: a deferred call has no document to resolve against.
+    readonly property url _discoveryUrl: Qt.resolvedUrl("IconPackDiscovery.qml")
+
+    // pack id -> { key -> entry }, for resolve().
+    readonly property var _index: {
+        const index = {}
+        index[registry.builtinPack.id] = registry._byKey(registry.builtinIcons)
+        for (const pack of registry._external)
+            index[pack.metadata.id] = registry._byKey(pack.icons)
+        return index
+    }
+    // Source key -> colored, so isColored() is one lookup.
+    readonly property var _sourceModes: {
+        const modes = {}
+        const add = function(entry) { modes[registry._sourceKey(entry.source)] = entry.colored }
+        registry.builtinIcons.forEach(add)
+        for (const pack of registry._external)
+            pack.icons.forEach(add)
+        return modes
+    }
+
+    function catalog(packId) {
+        if (!packId || packId === registry.builtinPack.id)
+            return registry.builtinIcons
+        const pack = registry._find(packId)
+        return pack ? pack.icons : []
+    }
+
+    function effectiveIcons(packId) {
+        const merged = registry._byKey(registry.builtinIcons)
+        for (const entry of registry.catalog(packId))
+            merged[entry.family + "/" + entry.name] = entry
+        return Object.keys(merged).sort().map(function(key) { return merged[key] })
+    }
+
+    function resolve(key, packId) {
+        const index = registry._index
+        const pack = index[packId ? packId : registry.activePack]
+        if (!pack)
+            return ""
+        const entry = pack[key] || index[registry.builtinPack.id][key]
+        return entry ? entry.source : ""
+    }
+
+    function isColored(source) {
+        return registry._sourceModes[registry._sourceKey(source)] === true
+    }
+
+    function usePack(packId) {
+        if (!registry.packs.some(function(pack) { return pack.id === packId }))
+            return registry._fail(String(packId), "pack-not-found", "The requested icon pack is not installed.")
+        registry._activePack = packId
+        registry._lastError = null
+        return { ok: true, id: packId }
+    }
+
+    function registerPack(input) {
+        return registry._register(input, "")
+    }
+
+    function unloadPack(packId) {
+        if (packId === registry.builtinPack.id)
+            return registry._fail(String(packId), "reserved-pack", "The built-in pack stays available.")
+        if (!registry._find(packId))
+            return registry._fail(String(packId), "pack-not-found", "The requested icon pack is not installed.")
+        registry._external = registry._external.filter(function(pack) { return pack.metadata.id !== packId })
+        if (registry._activePack === packId)
+            registry._activePack = registry.builtinPack.id
+        registry._lastError = null
+        registry.packUnloaded(packId)
+        return { ok: true, id: packId }
+    }
+
+    function loadPack(path) {
+        return registry._read(path, function() {})
+    }
+
+    function rescan() {
+        const epoch = registry._epoch + 1
+        registry._epoch = epoch
+        registry._scanning = true
+        const folders = Array.isArray(registry.searchPaths) ? registry.searchPaths.slice() : []
+        const found = []
+        const failures = []
+        let loaded = 0
+
+        const finish = function() {
+            registry._scanning = false
+            registry.scanFinished({ loaded: loaded, failures: failures })
+        }
+        if (folders.length > 0 && !registry._discoveryObject()) {
+            failures.push(registry._fail("", "discovery-unavailable",
+                "Folder discovery needs the host's QtCore and Qt.labs.folderlistmodel modules. "
+                + "Load an explicit file or register JSON from the host instead."))
+            finish()
+            return
+        }
+        // Each step first checks that no newer scan has started.
+        const nextFile = function(i) {
+            if (epoch !== registry._epoch)
+                return
+            if (i >= found.length) {
+                finish()
+                return
+            }
+            registry._read(found[i], function(result) {
+                if (result.ok)
+                    ++loaded
+                else
+                    failures.push(result)
+                nextFile(i + 1)
+            })
+        }
+        const nextFolder = function(i) {
+            if (epoch !== registry._epoch)
+                return
+            if (i >= folders.length) {
+                nextFile(0)
+                return
+            }
+            const folder = PackFormat.localUrl(folders[i])
+            if (!folder) {
+                failures.push(registry._fail("", "invalid-path", "Icon pack search paths must be local folders."))
+                nextFolder(i + 1)
+                return
+            }
+            registry._discovery.scan(folder, function(files) {
+                for (const file of files) {
+                    if (found.indexOf(file) === -1)
+                        found.push(file)
+                }
+                nextFolder(i + 1)
+            })
+        }
+        nextFolder(0)
+    }
+
+    function _fail(source, code, message) {
+        const error = PackFormat.failure(code, message)
+        registry._lastError = error
+        registry.packFailed(source, error)
+        return error
+    }
+
+    function _find(packId) {
+        for (const pack of registry._external) {
+            if (pack.metadata.id === packId)
+                return pack
+        }
+        return null
+    }
+
+    function _byKey(entries) {
+        const map = {}
+        for (const entry of entries)
+            map[entry.family + "/" + entry.name] = entry
+        return map
+    }
+
+    // A data: URI that went through a url property comes back partly decoded:
+    // compare fully decoded forms so both spellings meet.
+    function _sourceKey(source) {
+        const text = String(source)
+        if (text.indexOf("data:image/svg+xml,") !== 0)
+            return text
+        try {
+            return decodeURIComponent(text)
+        } catch (e) {
+            return text
+        }
+    }
+
+    function _register(input, origin) {
+        const checked = PackFormat.validate(input)
+        if (!checked.ok)
+            return registry._fail(origin, checked.code, checked.message)
+        const pack = checked.pack
+        if (pack.id === registry.builtinPack.id)
+            return registry._fail(origin, "reserved-pack",
+                "The built-in pack cannot be replaced. Give the cartridge its own id.")
+        const location = origin ? origin : "memory:" + pack.id
+        const existing = registry._find(pack.id)
+        if (existing && existing.metadata.origin !== location)
+            return registry._fail(origin, "duplicate-pack",
+                "Another cartridge already uses id " + pack.id + ". Unload it before replacing it.")
+
+        const icons = pack.icons.map(function(icon) {
+            const slash = icon.key.indexOf("/")
+            return {
+                family: icon.key.slice(0, slash),
+                name: icon.key.slice(slash + 1),
+                // The comment makes every pack/key URL distinct, even for equal artwork.
+                source: "data:image/svg+xml,"
+                        + encodeURIComponent("<!-- " + pack.id + "/" + icon.key + " -->" + icon.svg),
+                colored: icon.mode === "original",
+                group: icon.group,
+                label: icon.label,
+                packId: pack.id
+            }
+        })
+        icons.sort(function(a, b) {
+            return (a.family + "/" + a.name).localeCompare(b.family + "/" + b.name)
+        })
+        const metadata = {
+            id: pack.id,
+            title: pack.title,
+            version: pack.version,
+            publisher: pack.publisher,
+            description: pack.description,
+            license: pack.license,
+            productId: pack.productId,
+            count: icons.length,
+            builtin: false,
+            origin: location
+        }
+        const external = registry._external.filter(function(other) { return other.metadata.id !== pack.id })
+        external.push({ metadata: metadata, icons: icons })
+        external.sort(function(a, b) { return a.metadata.id.localeCompare(b.metadata.id) })
+        registry._external = external
+        registry._lastError = null
+        registry.packLoaded(pack.id)
+        return { ok: true, id: pack.id, count: icons.length }
+    }
+
+    // One read per file however many callers ask at once; each callback gets the
+    // one result. A missing, empty or refused file ends as "file-unreadable".
+    function _read(path, callback) {
+        const source = PackFormat.localUrl(path)
+        if (!source) {
+            const error = registry._fail(path === undefined || path === null ? "" : String(path),
+                "invalid-path", "Choose a local .kyiconpack file, file URL or qrc URL.")
+            callback(error)
+            return error
+        }
+        const pending = { ok: true, pending: true, source: source }
+        const inFlight = registry._requests[source]
+        if (inFlight) {
+            inFlight.callbacks.push(callback)
+            return pending
+        }
+        const xhr = new XMLHttpRequest()
+        const request = { xhr: xhr, callbacks: [callback] }
+        registry._requests[source] = request
+        xhr.onreadystatechange = function() {
+            if (xhr.readyState === XMLHttpRequest.DONE)
+                registry._finishRead(source, request, xhr.responseText)
+        }
+        try {
+            xhr.open("GET", source)
+            xhr.send()
+        } catch (e) {
+            // Qt can refuse a local read by throwing; answer on the next turn all the same.
+            Qt.callLater(function() { registry._finishRead(source, request, "") })
+        }
+        return pending
+    }
+
+    function _finishRead(source, request, text) {
+        if (registry._requests[source] !== request)
+            return
+        delete registry._requests[source]
+        const result = text
+            ? registry._register(text, source)
+            : registry._fail(source, "file-unreadable",
+                "Cannot read the cartridge. Check the path and the host's local-file reader configuration.")
+        for (const callback of request.callbacks)
+            callback(result)
+    }
+
+    function _discoveryObject() {
+        if (registry._discovery)
+            return registry._discovery
+        const component = Qt.createComponent(registry._discoveryUrl)
+        if (component.status !== Component.Ready)
+            return null
+        registry._discovery = component.createObject(registry)
+        return registry._discovery
+    }
+
+    function _startUp() {
+        if (!registry.autoDiscover)
+            return
+        const paths = registry.searchPaths
+        if ((!paths || paths.length === 0) && registry._discoveryObject())
+            registry.searchPaths = registry._discovery.defaultPaths
+        else
+            registry.rescan()
+    }
+
+    function _searchPathsStep() {
+        if (registry.autoDiscover)
+            registry.rescan()
+    }
+
+    // Writes during construction are the initial value, which start-up scans.
+    property bool _completed: false
+    onSearchPathsChanged: if (registry._completed) Qt.callLater(registry._searchPathsStep)
+    Component.onCompleted: {
+        registry._completed = true
+        Qt.callLater(registry._startUp)
+    }
+}

@@ -1,0 +1,453 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+
+TestCase {
+    id: testCase
+    name: "Icons"
+
+    readonly property string square: '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path d="M2 2h20v20H2z"/></svg>'
+    readonly property string qrcIcons: "qrc:/qt/qml/Kyrane/Core/Theme/icons/"
+
+    function packText(id, icons, extra) {
+        const pack = {
+            format: "kyrane.icon-pack", schema: 1, id: id, version: "1.0.0",
+            title: "Test " + id, publisher: "Tests", license: "CC0",
+            icons: icons || [{ key: "input/search", mode: "monochrome", svg: testCase.square }]
+        }
+        for (const key in extra)
+            pack[key] = extra[key]
+        return JSON.stringify(pack)
+    }
+
+    function readText(url) {
+        const xhr = new XMLHttpRequest()
+        xhr.open("GET", url, false)
+        xhr.send()
+        return xhr.responseText
+    }
+
+    // A registry of its own for each test that registers, loads or scans, so the
+    // singleton's start-up scan and other tests never interfere.
+    Component {
+        id: registryComponent
+        IconRegistry {
+            autoDiscover: false
+            builtinPack: Icons.builtinPack
+            builtinIcons: Icons.builtinIcons
+        }
+    }
+    Component {
+        id: discoveryComponent
+        IconPackDiscovery {}
+    }
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function makeRegistry(properties) {
+        const registry = createTemporaryObject(registryComponent, testCase, properties || {})
+        verify(registry)
+        return registry
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function test_builtinSet() {
+        const icons = Icons.builtinIcons
+        compare(icons.length, 164)
+        compare(icons[0].family + "/" + icons[0].name, "banner/info")
+        compare(icons[163].family + "/" + icons[163].name, "ribbon/zoom-out")
+        verify(Icons.catalog("") === icons)
+        verify(Icons.catalog("kyrane.default") === icons)
+        compare(Icons.catalog("not.installed"), [])
+        compare(icons.filter(function(e) { return e.colored }).length, 57)
+
+        const first = Icons.packs[0]
+        compare(first.id, "kyrane.default")
+        compare(first.count, 164)
+        compare(first.origin, "built-in")
+        compare(first.builtin, true)
+        compare(first.title, "Kyrane Default")
+        compare(Icons.activePack, "kyrane.default")
+    }
+
+    function test_glyphProperties_data() {
+        return [
+            { tag: "inputSearch", url: Icons.inputSearch, key: "input/search" },
+            { tag: "globalHeaderHeaderTabMore", url: Icons.globalHeaderHeaderTabMore, key: "global-header/header-tab-more" },
+            { tag: "inputNumberAngleUp", url: Icons.inputNumberAngleUp, key: "input-number/angle-up" },
+            { tag: "ribbonPasteSpecial", url: Icons.ribbonPasteSpecial, key: "ribbon/paste-special" },
+            { tag: "bannerInfo", url: Icons.bannerInfo, key: "banner/info" },
+        ]
+    }
+
+    function test_glyphProperties(data) {
+        compare(String(data.url), testCase.qrcIcons + data.key + ".svg")
+        compare(Icons.resolve(data.key, ""), testCase.qrcIcons + data.key + ".svg")
+    }
+
+    function test_isColored_data() {
+        return [
+            { tag: "coloured ribbon glyph", url: Icons.ribbonPaste, colored: true },
+            { tag: "monochrome ribbon glyph", url: Icons.ribbonBold, colored: false },
+            { tag: "core glyph", url: Icons.inputSearch, colored: false },
+            { tag: "unknown url", url: "qrc:/nothing.svg", colored: false },
+            { tag: "not a url", url: 42, colored: false },
+        ]
+    }
+
+    function test_isColored(data) {
+        compare(Icons.isColored(data.url), data.colored)
+        compare(Icons.isColored(String(data.url)), data.colored)
+    }
+
+    // Every shipped glyph stays inside the pack format's SVG subset, and the
+    // built-in set in pack form validates.
+    function test_builtinArtworkIsValid() {
+        for (const entry of Icons.builtinIcons) {
+            const text = readText(entry.source)
+            const lines = text.split("\n")
+            compare(lines.length, 3, entry.source)
+            verify(/^<!-- .* -->$/.test(lines[0]), entry.source)
+            compare(IconPackFormat.svgError(lines[1]), "", entry.source)
+            if (entry.family === "ribbon")
+                verify(lines[1].indexOf('width="24" height="24" viewBox="0 0 24 24"') !== -1, entry.source)
+        }
+        const pack = IconPackFormat.validate(readText(testCase.qrcIcons + "default.kyiconpack"))
+        verify(pack.ok, pack.message)
+        compare(pack.pack.icons.length, 164)
+        compare(pack.pack.icons[0].key, "banner/info")
+        compare(pack.pack.id, Icons.builtinPack.id)
+    }
+
+    function test_lifecycle() {
+        const registry = makeRegistry()
+        const loaded = spy(registry, "packLoaded")
+        const unloaded = spy(registry, "packUnloaded")
+        const text = packText("test.pack", [
+            { key: "input/search", mode: "monochrome", svg: testCase.square },
+            { key: "custom/extra", mode: "original", svg: testCase.square, label: "Extra" },
+        ])
+        const result = registry.registerPack(text)
+        compare(result, { ok: true, id: "test.pack", count: 2 })
+        compare(loaded.count, 1)
+        compare(registry.packs.length, 2)
+        compare(registry.packs[1].origin, "memory:test.pack")
+        compare(registry.packs[1].description, "")
+        compare(registry.catalog("test.pack").map(function(e) { return e.family + "/" + e.name }),
+                ["custom/extra", "input/search"])
+
+        compare(registry.resolve("custom/extra", ""), "", "a pack key resolves only while that pack is asked for")
+        verify(registry.resolve("custom/extra", "test.pack").indexOf("data:image/svg+xml,") === 0)
+
+        compare(registry.usePack("test.pack"), { ok: true, id: "test.pack" })
+        compare(registry.activePack, "test.pack")
+        verify(registry.resolve("input/search").indexOf("data:image/svg+xml,") === 0)
+        compare(registry.resolve("input/clear"), testCase.qrcIcons + "input/clear.svg")
+        compare(registry.all.length, 165)
+        verify(registry.isColored(registry.resolve("custom/extra")))
+        verify(!registry.isColored(registry.resolve("input/search")))
+
+        compare(registry.unloadPack("test.pack"), { ok: true, id: "test.pack" })
+        compare(unloaded.count, 1)
+        compare(unloaded.signalArguments[0][0], "test.pack")
+        compare(registry.activePack, "kyrane.default")
+        compare(registry.resolve("input/search"), testCase.qrcIcons + "input/search.svg")
+        compare(registry.resolve("custom/extra", "test.pack"), "")
+        compare(registry.lastError, null)
+    }
+
+    // The singleton's glyph properties follow pack registration and switches.
+    function test_glyphPropertiesFollowThePack() {
+        const result = Icons.registerPack(packText("swap.pack"))
+        verify(result.ok)
+        try {
+            compare(String(Icons.inputSearch), testCase.qrcIcons + "input/search.svg")
+            Icons.usePack("swap.pack")
+            verify(String(Icons.inputSearch).indexOf("data:image/svg+xml,") === 0)
+            compare(String(Icons.inputClear), testCase.qrcIcons + "input/clear.svg")
+        } finally {
+            Icons.unloadPack("swap.pack")
+        }
+        compare(Icons.activePack, "kyrane.default")
+        compare(String(Icons.inputSearch), testCase.qrcIcons + "input/search.svg")
+    }
+
+    Item {
+        id: urlHolder
+        property url source
+    }
+
+    function test_isColoredOfDataUris() {
+        const registry = makeRegistry()
+        const svg = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path d="M2 2h20 v20H2z" fill="#ff0000"/></svg>'
+        verify(registry.registerPack(packText("colour.a", [{ key: "ribbon/paste", mode: "original", svg: svg }])).ok)
+        verify(registry.registerPack(packText("colour.b", [{ key: "ribbon/paste", mode: "monochrome", svg: svg }])).ok)
+        const a = registry.resolve("ribbon/paste", "colour.a")
+        const b = registry.resolve("ribbon/paste", "colour.b")
+        verify(a !== b)
+        verify(registry.isColored(a))
+        verify(!registry.isColored(b))
+        urlHolder.source = a
+        verify(registry.isColored(urlHolder.source), "a url property's spelling of the data URI")
+        urlHolder.source = b
+        verify(!registry.isColored(urlHolder.source))
+    }
+
+    function test_resolveEdges() {
+        const registry = makeRegistry()
+        compare(registry.resolve("input/search", "not.installed"), "")
+        compare(registry.resolve("no/such-key"), "")
+        compare(registry.effectiveIcons("").length, 164)
+        const keys = registry.all.map(function(e) { return e.family + "/" + e.name })
+        const sorted = keys.slice().sort()
+        compare(keys, sorted, "plain code-unit order")
+        verify(keys.indexOf("input-number/angle-up") < keys.indexOf("input/clear"))
+    }
+
+    function test_failures_data() {
+        return [
+            { tag: "use unknown", call: function(r) { return r.usePack("not.there") },
+              code: "pack-not-found", message: "The requested icon pack is not installed.", source: "not.there" },
+            { tag: "unload unknown", call: function(r) { return r.unloadPack("not.there") },
+              code: "pack-not-found", message: "The requested icon pack is not installed.", source: "not.there" },
+            { tag: "unload built-in", call: function(r) { return r.unloadPack("kyrane.default") },
+              code: "reserved-pack", message: "The built-in pack stays available.", source: "kyrane.default" },
+            { tag: "register built-in id", call: function(r) { return r.registerPack(testCase.packText("kyrane.default")) },
+              code: "reserved-pack", message: "The built-in pack cannot be replaced. Give the cartridge its own id.", source: "" },
+            { tag: "register bad json", call: function(r) { return r.registerPack("{") },
+              code: "invalid-json", message: "The cartridge is not valid JSON.", source: "" },
+            { tag: "register object", call: function(r) { return r.registerPack({ format: "other" }) },
+              code: "unsupported-format", message: "Expected kyrane.icon-pack schema 1.", source: "" },
+            { tag: "load relative path", call: function(r) { return r.loadPack("packs/a.kyiconpack") },
+              code: "invalid-path", message: "Choose a local .kyiconpack file, file URL or qrc URL.", source: "packs/a.kyiconpack" },
+            { tag: "load web url", call: function(r) { return r.loadPack("https://example.com/a.kyiconpack") },
+              code: "invalid-path", message: "Choose a local .kyiconpack file, file URL or qrc URL.", source: "https://example.com/a.kyiconpack" },
+            { tag: "load nothing", call: function(r) { return r.loadPack(undefined) },
+              code: "invalid-path", message: "Choose a local .kyiconpack file, file URL or qrc URL.", source: "" },
+        ]
+    }
+
+    function test_failures(data) {
+        const registry = makeRegistry()
+        const failed = spy(registry, "packFailed")
+        const result = data.call(registry)
+        compare(result, { ok: false, code: data.code, message: data.message })
+        compare(registry.lastError, result)
+        compare(failed.count, 1)
+        compare(failed.signalArguments[0][0], data.source)
+        compare(failed.signalArguments[0][1], result)
+        compare(registry.activePack, "kyrane.default")
+        compare(registry.packs.length, 1)
+    }
+
+    function test_replaceAndDuplicate() {
+        const registry = makeRegistry()
+        const loaded = spy(registry, "packLoaded")
+        const failed = spy(registry, "packFailed")
+        verify(registry.registerPack(packText("same.pack")).ok)
+        verify(registry.usePack("same.pack").ok)
+        verify(registry.registerPack(packText("same.pack")).ok)
+        compare(loaded.count, 2)
+        compare(registry.packs.length, 2)
+        compare(registry.activePack, "same.pack", "a re-registration keeps the active pack")
+
+        const dir = TestFiles.makeTempDir()
+        verify(TestFiles.writeText(dir + "/same.kyiconpack", packText("same.pack")))
+        const pending = registry.loadPack(dir + "/same.kyiconpack")
+        compare(pending, { ok: true, pending: true, source: TestFiles.urlOf(dir + "/same.kyiconpack") })
+        tryCompare(failed, "count", 1)
+        compare(failed.signalArguments[0][0], pending.source)
+        compare(failed.signalArguments[0][1].code, "duplicate-pack")
+        compare(failed.signalArguments[0][1].message,
+                "Another cartridge already uses id same.pack. Unload it before replacing it.")
+        compare(registry.packs[1].origin, "memory:same.pack")
+    }
+
+    function test_loadFromFile() {
+        const registry = makeRegistry()
+        const loaded = spy(registry, "packLoaded")
+        const dir = TestFiles.makeTempDir()
+        const path = dir + "/My Pack.kyiconpack"
+        verify(TestFiles.writeText(path, packText("file.pack", null, { description: "Über" })))
+
+        const first = registry.loadPack(path)
+        const second = registry.loadPack(TestFiles.urlOf(path))
+        compare(first.pending, true)
+        compare(second, first)
+        verify(first.source.indexOf("My%20Pack.kyiconpack") !== -1)
+        tryCompare(loaded, "count", 1)
+        wait(50)
+        compare(loaded.count, 1, "one read and one registration for two calls")
+        const metadata = registry.packs[1]
+        compare(metadata.origin, first.source)
+        compare(metadata.description, "Über", "decoded as UTF-8")
+
+        // The stored origin reads the same file again.
+        registry.loadPack(metadata.origin)
+        tryCompare(loaded, "count", 2)
+        compare(registry.packs.length, 2)
+    }
+
+    function test_unreadableFiles_data() {
+        return [
+            { tag: "missing file", name: "missing.kyiconpack", content: null },
+            { tag: "empty file", name: "empty.kyiconpack", content: "" },
+        ]
+    }
+
+    function test_unreadableFiles(data) {
+        const registry = makeRegistry()
+        const failed = spy(registry, "packFailed")
+        const dir = TestFiles.makeTempDir()
+        if (data.content !== null)
+            verify(TestFiles.writeText(dir + "/" + data.name, data.content))
+        const pending = registry.loadPack(dir + "/" + data.name)
+        verify(pending.ok && pending.pending)
+        tryCompare(failed, "count", 1)
+        compare(failed.signalArguments[0][0], pending.source)
+        compare(failed.signalArguments[0][1].code, "file-unreadable")
+        compare(failed.signalArguments[0][1].message,
+                "Cannot read the cartridge. Check the path and the host's local-file reader configuration.")
+
+        // The entry left the map of reads in flight: a later call reads again.
+        registry.loadPack(dir + "/" + data.name)
+        tryCompare(failed, "count", 2)
+    }
+
+    function test_loadDefaultPackIsReserved() {
+        const registry = makeRegistry()
+        const failed = spy(registry, "packFailed")
+        registry.loadPack(testCase.qrcIcons + "default.kyiconpack")
+        tryCompare(failed, "count", 1)
+        compare(failed.signalArguments[0][1].code, "reserved-pack")
+    }
+
+    function writePacks(dir, count, prefix) {
+        for (let i = 0; i < count; ++i) {
+            const n = (i < 10 ? "00" : i < 100 ? "0" : "") + i
+            verify(TestFiles.writeText(dir + "/" + prefix + n + ".kyiconpack", packText(prefix + n)))
+        }
+    }
+
+    function test_discoveryListsPackFiles() {
+        const dir = TestFiles.makeTempDir()
+        writePacks(dir, 3, "pack")
+        verify(TestFiles.makeDir(dir + "/sub.kyiconpack"))
+        verify(TestFiles.writeText(dir + "/notes.txt", "x"))
+        verify(TestFiles.writeText(dir + "/pack.kyiconpack.bak", "x"))
+
+        const discovery = createTemporaryObject(discoveryComponent, testCase)
+        let calls = 0
+        let files = null
+        discovery.scan(TestFiles.urlOf(dir), function(list) { ++calls; files = list })
+        compare(calls, 0, "never calls back before it returns")
+        tryVerify(function() { return files !== null }, 3000)
+        compare(files, [TestFiles.urlOf(dir + "/pack000.kyiconpack"),
+                        TestFiles.urlOf(dir + "/pack001.kyiconpack"),
+                        TestFiles.urlOf(dir + "/pack002.kyiconpack")])
+        wait(1700)
+        compare(calls, 1, "exactly once, also after the time-out")
+
+        const paths = discovery.defaultPaths
+        compare(paths.length, 1)
+        verify(/^file:.*\/Kyrane\/icon-packs$/.test(paths[0]), paths[0])
+    }
+
+    function test_discoveryCapsAndMissingFolders() {
+        const dir = TestFiles.makeTempDir()
+        writePacks(dir, 200, "p")
+        const discovery = createTemporaryObject(discoveryComponent, testCase)
+        let many = null
+        let none = null
+        discovery.scan(TestFiles.urlOf(dir), function(list) { many = list })
+        discovery.scan(TestFiles.urlOf(dir + "/missing"), function(list) { none = list })
+        tryVerify(function() { return many !== null && none !== null }, 4000)
+        compare(many.length, 128)
+        compare(many[0], TestFiles.urlOf(dir + "/p000.kyiconpack"))
+        compare(many[127], TestFiles.urlOf(dir + "/p127.kyiconpack"))
+        compare(none, [])
+    }
+
+    function test_rescan() {
+        const dir = TestFiles.makeTempDir()
+        writePacks(dir, 2, "scan")
+        verify(TestFiles.writeText(dir + "/broken.kyiconpack", "not json"))
+        const registry = makeRegistry()
+        const finished = spy(registry, "scanFinished")
+        registry.searchPaths = ["relative/folder", dir, TestFiles.urlOf(dir)]
+        registry.rescan()
+        verify(registry.scanning)
+        tryCompare(finished, "count", 1, 5000)
+        verify(!registry.scanning)
+        const report = finished.signalArguments[0][0]
+        compare(report.loaded, 2, "each file once, though two folders list it")
+        compare(report.failures.map(function(f) { return f.code }), ["invalid-path", "invalid-json"])
+        compare(report.failures[0].message, "Icon pack search paths must be local folders.")
+        compare(registry.packs.map(function(p) { return p.id }), ["kyrane.default", "scan000", "scan001"])
+    }
+
+    function test_newerScanSupersedes() {
+        const dir = TestFiles.makeTempDir()
+        writePacks(dir, 1, "only")
+        const registry = makeRegistry()
+        const finished = spy(registry, "scanFinished")
+        registry.searchPaths = [dir]
+        registry.rescan()
+        registry.rescan()
+        tryCompare(finished, "count", 1, 5000)
+        wait(1700)
+        compare(finished.count, 1)
+        compare(finished.signalArguments[0][0].loaded, 1)
+        verify(!registry.scanning)
+    }
+
+    function test_emptySearchPaths() {
+        const registry = makeRegistry()
+        const finished = spy(registry, "scanFinished")
+        registry.rescan()
+        compare(finished.count, 1)
+        compare(finished.signalArguments[0][0], { loaded: 0, failures: [] })
+        compare(registry._discovery, null, "no discovery object for an empty list")
+    }
+
+    function test_autoDiscover() {
+        const dir = TestFiles.makeTempDir()
+        writePacks(dir, 1, "auto")
+        const quiet = makeRegistry()
+        const quietScans = spy(quiet, "scanFinished")
+        quiet.searchPaths = [dir]
+        wait(100)
+        verify(!quiet.scanning)
+        compare(quietScans.count, 0, "no scan while autoDiscover is false")
+
+        const eager = makeRegistry()
+        const eagerScans = spy(eager, "scanFinished")
+        eager.autoDiscover = true
+        eager.searchPaths = [dir]
+        eager.searchPaths = [dir, dir]
+        tryCompare(eagerScans, "count", 1, 5000)
+        wait(100)
+        compare(eagerScans.count, 1, "several writes in one turn give one scan")
+        compare(eager.packs.length, 2)
+    }
+
+    // A registry left to start by itself scans the default folder.
+    function test_startUpScansTheDefaultFolder() {
+        const probe = createTemporaryObject(discoveryComponent, testCase)
+        const folder = probe.defaultPaths[0]
+        const local = decodeURIComponent(folder.replace(/^file:\/\//, ""))
+        verify(TestFiles.makeDir(local))
+        verify(TestFiles.writeText(local + "/startup.kyiconpack", packText("startup.pack")))
+
+        const registry = makeRegistry({ autoDiscover: true })
+        const finished = spy(registry, "scanFinished")
+        tryCompare(finished, "count", 1, 5000)
+        compare(registry.searchPaths, [folder])
+        compare(registry.packs[1].id, "startup.pack")
+    }
+}
