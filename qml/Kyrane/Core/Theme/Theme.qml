@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import "Motion.js" as Motion
+import "Motion.js" as MotionScript
 
 // The token tree plus typography, motion and the two host hooks. The host writes
 // `scheme` and `reducedMotion`; the theme follows no platform preference itself.
@@ -30,18 +30,18 @@ ThemeTokens {
     property string monoFontFamily: "Roboto Mono"
 
     property bool reducedMotion: false
-    readonly property var animationNames: Motion.names
+    readonly property var animationNames: MotionScript.names
 
     function animationSupported(name) {
-        return Motion.supported(name)
+        return MotionScript.supported(name)
     }
 
     function motionFor(name, side, distance) {
-        return Motion.closed(name, side, distance)
+        return MotionScript.closed(name, side, distance)
     }
 
     function motionDirection(name, side) {
-        return Motion.direction(name, side)
+        return MotionScript.direction(name, side)
     }
 
     // Null, or a function (key, context, fallback) returning the text, or

@@ -1,0 +1,118 @@
+#include <QtTest>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <algorithm>
+
+// The first opening of a popup: a KyTriggeredPopup opened with setOpen() beside a
+// Basic Popup opened with open(), each holding one line of text above its anchor.
+// Only the call that opens is timed.
+// - cold: the first popup opened in a fresh engine (median over fresh engines);
+// - warm: the first opening of each of 200 popups in one engine (median), what a
+//   page full of tooltips pays once the engine has run popup code before.
+class BenchPopup : public QObject
+{
+    Q_OBJECT
+
+    static QByteArray scene(const QByteArray &imports, const QByteArray &popup, int count)
+    {
+        return imports + R"(
+            Window {
+                property list<QtObject> popups
+                width: 800; height: 600; visible: true
+                Repeater {
+                    model: )" + QByteArray::number(count) + R"(
+                    Rectangle {
+                        property bool hovered: false
+                        x: 10 + (index % 10) * 78; y: 60 + Math.floor(index / 10) * 26
+                        width: 70; height: 20
+                        )" + popup + R"(
+                    }
+                }
+            })";
+    }
+
+    static QByteArray kyrane(int count)
+    {
+        return scene("import QtQuick\nimport Kyrane.Core.Popup\n", R"(
+            KyTriggeredPopup {
+                trigger: "none"
+                arrow: true
+                padding: 6
+                contentItem: Text { text: "Saves the form" }
+                Component.onCompleted: popups.push(this)
+            })", count);
+    }
+
+    static QByteArray basic(int count)
+    {
+        return scene("import QtQuick\nimport QtQuick.Controls.Basic\n", R"(
+            Popup {
+                y: -height - 10
+                padding: 6
+                contentItem: Text { text: "Saves the form" }
+                Component.onCompleted: popups.push(this)
+            })", count);
+    }
+
+    // Opens every popup of a fresh scene once, closing it again, and returns the
+    // time of each opening call in nanoseconds.
+    static QList<qint64> openings(const QByteArray &qml, const char *open, const char *close)
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        QQmlComponent component(&engine);
+        component.setData(qml, QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            qFatal("the window did not show");
+        // A collection falling inside a timed call would swamp it.
+        engine.collectGarbage();
+
+        QList<qint64> times;
+        QQmlListReference popups(root.get(), "popups");
+        for (qsizetype i = 0; i < popups.count(); ++i) {
+            QObject *popup = popups.at(i);
+            QElapsedTimer timer;
+            timer.start();
+            QMetaObject::invokeMethod(popup, open);
+            times.append(timer.nsecsElapsed());
+            if (!popup->property("opened").toBool())
+                qFatal("the popup did not open");
+            QMetaObject::invokeMethod(popup, close);
+        }
+        return times;
+    }
+
+    static qint64 median(QList<qint64> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
+    }
+
+    static void cold(const QByteArray &qml, const char *open, const char *close)
+    {
+        QList<qint64> firsts;
+        for (int i = 0; i < 31; ++i)
+            firsts.append(openings(qml, open, close).first());
+        QTest::setBenchmarkResult(median(firsts), QTest::WalltimeNanoseconds);
+    }
+
+    static void warm(const QByteArray &qml, const char *open, const char *close)
+    {
+        QTest::setBenchmarkResult(median(openings(qml, open, close)), QTest::WalltimeNanoseconds);
+    }
+
+private slots:
+    void coldKyTriggeredPopup() { cold(kyrane(1), "setOpen", "setClose"); }
+    void coldBasicPopup() { cold(basic(1), "open", "close"); }
+    void warmKyTriggeredPopup() { warm(kyrane(200), "setOpen", "setClose"); }
+    void warmBasicPopup() { warm(basic(200), "open", "close"); }
+};
+
+QTEST_MAIN(BenchPopup)
+#include "bench_popup.moc"

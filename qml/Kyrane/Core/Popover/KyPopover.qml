@@ -1,0 +1,15 @@
+import QtQuick
+// Theme and the popup bases come from this module's qmldir imports: Qt 6.4
+// rejects a second, explicit import of the same modules as ambiguous.
+
+// A floating card of free content next to its anchor: the triggered popup with
+// the popover surface. Items declared inside are drawn on the card.
+KyTriggeredPopup {
+    id: control
+
+    position: "bottom"
+    closedelay: 100
+    surfaceColor: Theme.popover.backgroundEnabled
+    surfaceBorderColor: Theme.semantic.borderSubtle
+    padding: Foundation.spacingSmall
+}

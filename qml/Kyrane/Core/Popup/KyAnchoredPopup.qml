@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Templates as T
+// Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
+// second, explicit import of a module whose qmldir lists scripts.
+import "private/Placement.js" as Placement
+
+// A floating surface in the window overlay, attached to its anchor: placed on
+// a side with an alignment, flipped when the window lacks room, clamped into it.
+T.Popup {
+    id: control
+
+    property Item anchor: null
+    property string placement: "bottom-start"
+    property real gap: 0
+    property bool matchWidth: false
+    property bool flipEnabled: true
+    readonly property string actualPlacement: control.resolved
+    property string resolved: "bottom-start"
+    property rect anchorRect: Qt.rect(0, 0, 0, 0)
+
+    modal: false
+    dim: false
+    padding: 0
+    // Qt's own positioner reacts to an anchor move before reposition() does;
+    // with margins it pushes the popup inside the window instead of shrinking it.
+    margins: 0
+    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
+    width: control.matchWidth && control.anchor ? control.anchor.width : control.implicitWidth
+    implicitWidth: control.contentWidth + control.leftPadding + control.rightPadding
+    implicitHeight: control.contentHeight + control.topPadding + control.bottomPadding
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 3
+            anchors.leftMargin: 1
+            anchors.rightMargin: -1
+            radius: Foundation.borderRadiusMedium + 1
+            color: Foundation.colorBlackAlpha6
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 1
+            radius: Foundation.borderRadiusMedium
+            color: Foundation.colorBlackAlpha6
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Foundation.borderRadiusMedium
+            color: Theme.semantic.backgroundDefault
+            border.width: Theme.px(Foundation.borderSmall)
+            border.color: Theme.semantic.borderSubtle
+        }
+    }
+
+    function open() {
+        control.visible = true
+    }
+
+    function toggle() {
+        if (control.visible)
+            control.close()
+        else
+            control.open()
+    }
+
+    function reposition() {
+        const overlay = control.T.Overlay.overlay
+        const anchor = control.anchor
+        if (!anchor || !overlay)
+            return
+        const r = anchor.mapToItem(overlay, 0, 0, anchor.width, anchor.height)
+        control.anchorRect = r
+        const spot = Placement.place(r, control.width, control.height, overlay.width, overlay.height,
+                                     control.placement, control.gap, control.flipEnabled)
+        control.x = spot.x
+        control.y = spot.y
+        control.resolved = spot.placement
+    }
+
+    // Idempotent, so a derived type may run it before its own completion step.
+    function __kyraneResolveAnchor() {
+        if (!control.anchor && control.parent)
+            control.anchor = control.parent
+        if (control.anchor)
+            control.parent = control.anchor
+    }
+
+    // A popup whose anchor sits on a layer sheet draws just above that sheet,
+    // so the sheet's mask neither hides it nor takes its presses.
+    function hostSheet() {
+        const overlay = control.T.Overlay.overlay
+        for (let item = control.anchor; item && overlay; item = item.parent) {
+            if (item.parent === overlay)
+                return typeof item.__kyraneMoveTabFocus === "function" ? item : null
+        }
+        return null
+    }
+
+    function repositionWhileVisible() {
+        if (control.visible)
+            control.reposition()
+    }
+
+    onAnchorChanged: {
+        if (control.anchor)
+            control.parent = control.anchor
+    }
+    onAboutToShow: {
+        sheetLift.sheet = control.hostSheet()
+        control.reposition()
+    }
+    onOpened: control.reposition()
+    onClosed: sheetLift.sheet = null
+    onWidthChanged: control.repositionWhileVisible()
+    onHeightChanged: control.repositionWhileVisible()
+    onPlacementChanged: control.repositionWhileVisible()
+    onGapChanged: control.repositionWhileVisible()
+
+    Component.onCompleted: control.__kyraneResolveAnchor()
+
+    Binding {
+        id: sheetLift
+
+        property Item sheet: null
+
+        target: control
+        property: "z"
+        value: sheetLift.sheet ? sheetLift.sheet.z + 0.5 : 0
+        when: sheetLift.sheet !== null
+    }
+
+    Connections {
+        target: control.anchor
+        function onXChanged() { control.repositionWhileVisible() }
+        function onYChanged() { control.repositionWhileVisible() }
+        function onWidthChanged() { control.repositionWhileVisible() }
+        function onHeightChanged() { control.repositionWhileVisible() }
+    }
+
+    Connections {
+        target: control.T.Overlay.overlay
+        function onWidthChanged() { control.repositionWhileVisible() }
+        function onHeightChanged() { control.repositionWhileVisible() }
+    }
+}

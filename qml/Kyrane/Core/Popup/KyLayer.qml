@@ -1,0 +1,399 @@
+import QtQuick
+import QtQuick.Templates as T
+// Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
+// second, explicit import of a module whose qmldir lists scripts.
+import "private/SurfaceMotion.js" as SurfaceMotion
+
+// A full-window surface (modal, drawer): an invisible item whose sheet lives in
+// the window overlay, keeps the keyboard while it is the top layer and reports
+// Escape and mask clicks to the subclass, which decides what they mean.
+Item {
+    id: control
+
+    default property alias sheetContent: sheetItem.data
+    property bool open: false
+    property bool mask: true
+    property color maskColor: Theme.semantic.backdropBackground
+    property string animation: "none"
+    readonly property bool animationSupported: Theme.animationSupported(control.animation)
+    property string animationSpeed: "fast"
+    property Item panel: null
+    property string slideSide: "top"
+    property real slideDistance: 24
+    readonly property Item sheet: FocusScope {
+        id: sheetItem
+
+        parent: control.T.Overlay.overlay
+        x: 0
+        y: 0
+        width: sheetItem.parent ? sheetItem.parent.width : 0
+        height: sheetItem.parent ? sheetItem.parent.height : 0
+        visible: false
+        // LayerStack writes it at every opening and closing.
+        z: 100
+
+        Accessible.role: Accessible.Dialog
+        Accessible.name: control.accessibleTitle
+
+        // Called by text areas on their ancestors before they move the focus on Tab.
+        function __kyraneMoveTabFocus(forward) {
+            if (!control.trapFocus || !LayerStack.top(control))
+                return false
+            control.moveFocus(forward)
+            return true
+        }
+
+        Keys.onPressed: function(event) {
+            if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                const backward = event.key === Qt.Key_Backtab || (event.modifiers & Qt.ShiftModifier)
+                if (control.trapFocus && LayerStack.top(control))
+                    control.moveFocus(!backward)
+                event.accepted = true
+            } else if (event.key === Qt.Key_Escape) {
+                control.escapePressed()
+                event.accepted = true
+            } else {
+                event.accepted = false
+            }
+        }
+
+        Rectangle {
+            id: maskItem
+
+            anchors.fill: parent
+            visible: control.mask
+            color: control.maskColor
+            opacity: control.motionOpacity
+
+            MouseArea {
+                id: maskArea
+
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+                hoverEnabled: true
+                onClicked: function(mouse) {
+                    const panel = control.panel
+                    if (!panel || !panel.contains(panel.mapFromItem(maskArea, mouse.x, mouse.y)))
+                        control.maskClicked()
+                }
+                onWheel: function(wheel) { wheel.accepted = true }
+            }
+        }
+
+        // Clips the panel during a reveal; empty and drawing nothing otherwise.
+        Item {
+            id: revealViewport
+
+            readonly property bool across: control.revealSide === "left" || control.revealSide === "right"
+            readonly property Item panel: control.panel
+
+            z: 1
+            clip: true
+            width: !panel ? 0 : across ? panel.width * control.motionReveal : panel.width
+            height: !panel ? 0 : across ? panel.height : panel.height * control.motionReveal
+            x: !panel ? 0 : control.revealSide === "right" ? panel.x + panel.width - width : panel.x
+            y: !panel ? 0 : control.revealSide === "bottom" ? panel.y + panel.height - height : panel.y
+
+            Item {
+                id: revealContent
+
+                x: -revealViewport.x
+                y: -revealViewport.y
+                width: sheetItem.width
+                height: sheetItem.height
+            }
+        }
+    }
+    readonly property string phase: control.phaseValue
+    readonly property bool shown: control.phaseValue !== "closed"
+    readonly property int animationMs: SurfaceMotion.duration(control.animation, control.animationSpeed, Theme.reducedMotion)
+    property real motionOpacity: 1
+    property real motionScale: 1
+    property real motionX: 0
+    property real motionY: 0
+    property real motionRotationX: 0
+    property real motionRotationY: 0
+    property real motionRotation: 0
+    property real motionReveal: 1
+    readonly property string revealSide: Theme.motionDirection(control.animation, control.slideSide)
+    property string phaseValue: "closed"
+    property Item previousFocus: null
+    property Item lastContainedFocus: null
+    property bool adjustingFocus: false
+    property int stackLevel: 0
+    property bool trapFocus: true
+    property string accessibleTitle: ""
+    property var motionTarget: SurfaceMotion.neutral()
+
+    signal maskClicked()
+    signal escapePressed()
+    signal entered()
+    signal exited()
+
+    // Takes no room where it is declared: positioners and layouts skip it.
+    visible: false
+
+    // The overlay's own attached window: the sheet's may not have caught up yet
+    // when the layer opens during its construction.
+    function sheetWindow() {
+        const overlay = sheetItem.parent
+        return overlay ? overlay.Window.window : null
+    }
+
+    function motionFor(name) {
+        return Theme.motionFor(name, control.slideSide, control.slideDistance)
+    }
+
+    function applyMotion(pose) {
+        control.motionOpacity = pose.opacity
+        control.motionScale = pose.scale
+        control.motionX = pose.x
+        control.motionY = pose.y
+        control.motionRotationX = pose.rx ?? 0
+        control.motionRotationY = pose.ry ?? 0
+        control.motionRotation = pose.rotation ?? 0
+        control.motionReveal = pose.reveal ?? 1
+    }
+
+    function show() {
+        if (control.phaseValue === "opening" || control.phaseValue === "open")
+            return
+        const reopening = control.phaseValue === "closing"
+        motion.stop()
+        if (!reopening) {
+            const window = control.sheetWindow()
+            control.previousFocus = window ? window.activeFocusItem : null
+        }
+        control.stackLevel = LayerStack.push(control)
+        LayerStack.restack()
+        control.phaseValue = "opening"
+        sheetItem.visible = true
+        control.moveFocus(true)
+        if (!reopening)
+            control.applyMotion(control.motionFor(control.animation))
+        control.motionTarget = SurfaceMotion.neutral()
+        if (control.animationMs === 0) {
+            control.applyMotion(control.motionTarget)
+            control.finishEnter()
+        } else {
+            motion.start()
+        }
+    }
+
+    function hide() {
+        if (control.phaseValue === "closed" || control.phaseValue === "closing")
+            return
+        motion.stop()
+        control.phaseValue = "closing"
+        control.motionTarget = control.motionFor(control.animation)
+        if (control.animationMs === 0) {
+            control.applyMotion(control.motionTarget)
+            control.finishExit()
+        } else {
+            motion.start()
+        }
+    }
+
+    function finishEnter() {
+        control.phaseValue = "open"
+        control.entered()
+    }
+
+    // Every state change comes before exited(), whose handler may open again.
+    function finishExit() {
+        const wasTop = LayerStack.top(control)
+        LayerStack.remove(control)
+        LayerStack.restack()
+        sheetItem.visible = false
+        control.applyMotion(SurfaceMotion.neutral())
+        control.phaseValue = "closed"
+        if (wasTop) {
+            const previous = control.previousFocus
+            const next = LayerStack.latest()
+            const window = control.sheetWindow()
+            if (previous && previous.visible && previous.enabled)
+                previous.forceActiveFocus(Qt.PopupFocusReason)
+            else if (next && typeof next.moveFocus === "function")
+                next.moveFocus(true)
+            else if (window)
+                window.contentItem.forceActiveFocus(Qt.PopupFocusReason)
+        }
+        control.previousFocus = null
+        control.exited()
+    }
+
+    function containsFocus(item) {
+        for (let it = item; it; it = it.parent) {
+            if (it === sheetItem)
+                return true
+        }
+        return false
+    }
+
+    // The root of a Qt Quick Controls popup keeps its own focus scope and keys.
+    function popupFocus(item) {
+        const overlay = sheetItem.parent
+        if (!overlay)
+            return false
+        for (let it = item; it; it = it.parent) {
+            if (it.parent === overlay && String(it).indexOf("PopupItem") !== -1)
+                return true
+        }
+        return false
+    }
+
+    // One turn round the window's cyclic Tab chain; the sheet takes the focus
+    // itself when nothing inside it takes focus on Tab.
+    function moveFocus(forward) {
+        const window = control.sheetWindow()
+        const start = window && window.activeFocusItem ? window.activeFocusItem : sheetItem
+        const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason
+        let item = start
+        let first = null
+        // A bound on the walk in case the chain never comes back to a known item.
+        for (let steps = 0; steps < 100000; ++steps) {
+            const next = item.nextItemInFocusChain(forward)
+            if (!next)
+                break
+            if (first === null)
+                first = next
+            else if (next === first)
+                break
+            if (next.visible && next.enabled && next.activeFocusOnTab && control.containsFocus(next)) {
+                next.forceActiveFocus(reason)
+                return
+            }
+            if (next === start)
+                break
+            item = next
+        }
+        sheetItem.forceActiveFocus(Qt.PopupFocusReason)
+    }
+
+    function trapFocusChange() {
+        if (!control.trapFocus || !control.shown || !LayerStack.top(control) || control.adjustingFocus)
+            return
+        const window = control.sheetWindow()
+        const focused = window ? window.activeFocusItem : null
+        if (!focused || control.popupFocus(focused))
+            return
+        if (control.containsFocus(focused)) {
+            control.lastContainedFocus = focused
+            return
+        }
+        control.adjustingFocus = true
+        const last = control.lastContainedFocus
+        const backward = last !== null && last.nextItemInFocusChain(false) === focused
+        control.moveFocus(!backward)
+        control.adjustingFocus = false
+    }
+
+    // A layer opened before its item reached a window (open at construction)
+    // takes the focus once the sheet is in one.
+    function enterWindow() {
+        const window = control.sheetWindow()
+        if (!window || !control.shown)
+            return
+        if (!control.previousFocus)
+            control.previousFocus = window.activeFocusItem
+        if (LayerStack.top(control))
+            control.moveFocus(true)
+    }
+
+    function warnUnsupported() {
+        if (!Theme.animationSupported(control.animation))
+            console.warn("KyLayer: unsupported animation " + control.animation)
+    }
+
+    onOpenChanged: control.open ? control.show() : control.hide()
+    onAnimationChanged: control.warnUnsupported()
+
+    Component.onCompleted: {
+        if (control.open)
+            control.show()
+    }
+    Component.onDestruction: {
+        LayerStack.remove(control)
+        LayerStack.restack()
+    }
+
+    Binding {
+        target: control.panel
+        property: "parent"
+        value: String(control.animation).indexOf("reveal") === 0 ? revealContent : sheetItem
+        when: control.panel !== null
+    }
+
+    Connections {
+        target: control.sheetWindow()
+        function onActiveFocusItemChanged() { control.trapFocusChange() }
+    }
+
+    Connections {
+        target: sheetItem
+        function onWindowChanged() { control.enterWindow() }
+    }
+
+    Connections {
+        target: Theme
+        function onReducedMotionChanged() {
+            if (!Theme.reducedMotion)
+                return
+            motion.stop()
+            if (control.phaseValue === "opening") {
+                control.applyMotion(SurfaceMotion.neutral())
+                control.finishEnter()
+            } else if (control.phaseValue === "closing") {
+                control.finishExit()
+            }
+        }
+    }
+
+    ParallelAnimation {
+        id: motion
+
+        readonly property bool entering: control.phaseValue === "opening"
+
+        onFinished: {
+            if (control.phaseValue === "opening")
+                control.finishEnter()
+            else if (control.phaseValue === "closing")
+                control.finishExit()
+        }
+
+        NumberAnimation {
+            target: control; property: "motionOpacity"; to: control.motionTarget.opacity
+            duration: control.animationMs; easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: control; property: "motionScale"; to: control.motionTarget.scale
+            duration: control.animationMs
+            easing.type: control.animation === "pop" && motion.entering ? Easing.OutBack : Easing.OutCubic
+        }
+        NumberAnimation {
+            target: control; property: "motionX"; to: control.motionTarget.x
+            duration: control.animationMs; easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: control; property: "motionY"; to: control.motionTarget.y
+            duration: control.animationMs
+            easing.type: control.animation === "bounce" && motion.entering ? Easing.OutBounce : Easing.OutCubic
+        }
+        NumberAnimation {
+            target: control; property: "motionRotationX"; to: control.motionTarget.rx ?? 0
+            duration: control.animationMs; easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: control; property: "motionRotationY"; to: control.motionTarget.ry ?? 0
+            duration: control.animationMs; easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: control; property: "motionRotation"; to: control.motionTarget.rotation ?? 0
+            duration: control.animationMs; easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: control; property: "motionReveal"; to: control.motionTarget.reveal ?? 1
+            duration: control.animationMs; easing.type: Easing.OutCubic
+        }
+    }
+}

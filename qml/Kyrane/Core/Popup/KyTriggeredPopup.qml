@@ -1,0 +1,362 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+// Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
+// second, explicit import of a module whose qmldir lists scripts.
+import "private/Placement.js" as Placement
+import "private/SurfaceMotion.js" as SurfaceMotion
+
+// An anchored popup that opens and closes itself from its anchor's hover, click
+// or focus, with delays, a sticky mode, an arrow and a motion from the theme.
+KyAnchoredPopup {
+    id: control
+
+    property string position: "top"
+    property string trigger: "hover"
+    property int opendelay: 0
+    property int closedelay: 0
+    property bool sticky: false
+    property bool arrow: false
+    property string animation: "none"
+    property string animationSpeed: "fast"
+    property real motionProgress: 0
+    property color surfaceColor: Theme.semantic.backgroundDefault
+    property color surfaceBorderColor: "transparent"
+    property real surfaceRadius: Foundation.borderRadiusMedium
+    property bool shadow: true
+
+    readonly property bool isOpen: control.visible
+    readonly property bool animationSupported: Theme.animationSupported(control.animation)
+                                               && String(control.animation).indexOf("reveal") !== 0
+    readonly property int animationMs: SurfaceMotion.duration(control.animation, control.animationSpeed, Theme.reducedMotion)
+    readonly property var closedMotion: Theme.motionFor(control.animation, control.side, 12)
+    readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
+    readonly property Translate displacement: Translate {
+        x: control.towardsNeutral(control.closedMotion.x, 0)
+        y: control.towardsNeutral(control.closedMotion.y, 0)
+    }
+    readonly property Rotation flipHorizontal: Rotation {
+        axis { x: 1; y: 0; z: 0 }
+        origin.x: control.width / 2
+        origin.y: control.height / 2
+        angle: control.towardsNeutral(control.closedMotion.rx, 0)
+    }
+    readonly property Rotation flipVertical: Rotation {
+        axis { x: 0; y: 1; z: 0 }
+        origin.x: control.width / 2
+        origin.y: control.height / 2
+        angle: control.towardsNeutral(control.closedMotion.ry, 0)
+    }
+    readonly property real arrowSize: 8
+    readonly property string side: control.actualPlacement.split("-")[0]
+    readonly property real arrowAlong: control.side === "top" || control.side === "bottom"
+                                       ? control.anchorRect.width / 2 - control.x
+                                       : control.anchorRect.height / 2 - control.y
+    readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
+    readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
+
+    // Held here rather than among the content, so a derived type that replaces
+    // contentItem cannot take the anchor's handlers with it.
+    readonly property Item anchorTriggers: Item {
+        id: anchorTriggersItem
+
+        // Made anew for each content item, inside it: a handler moved into an item
+        // created before it would not receive that item's hover events.
+        property HoverHandler surfaceHover: null
+
+        parent: control.anchor
+        anchors.fill: parent
+
+        // One pointer move may report entering the surface before leaving the
+        // anchor, or the other way round: a leave onto the other item is no leave.
+        HoverHandler {
+            id: anchorHover
+
+            enabled: control.trigger === "hover" && control.anchor !== null
+            onHoveredChanged: {
+                if (control.trigger !== "hover")
+                    return
+                if (anchorHover.hovered)
+                    control.requestOpen()
+                else if (!anchorTriggersItem.surfaceHover || !anchorTriggersItem.surfaceHover.hovered)
+                    control.requestClose()
+            }
+        }
+
+        TapHandler {
+            enabled: control.trigger === "click" && control.anchor !== null && !control.anchorHasClickSignal
+            onTapped: control.toggle()
+        }
+
+        Component {
+            id: surfaceHoverComponent
+
+            // Hovering the surface only holds a pending close; it never opens.
+            HoverHandler {
+                id: surfaceHandler
+
+                enabled: control.trigger === "hover"
+                onHoveredChanged: {
+                    if (control.trigger !== "hover")
+                        return
+                    if (surfaceHandler.hovered)
+                        control.closeTimer.stop()
+                    else if (!anchorHover.hovered)
+                        control.requestClose()
+                }
+            }
+        }
+
+        // A button-like anchor toggles on its completed click, not on the release.
+        Connections {
+            target: control.anchor
+            enabled: control.trigger === "click" && control.anchorHasClickSignal
+            ignoreUnknownSignals: true
+            function onClicked() { control.toggle() }
+        }
+
+        Connections {
+            target: control.anchor
+            enabled: control.trigger === "focus"
+            function onActiveFocusChanged() {
+                if (control.anchor.activeFocus)
+                    control.requestOpen()
+                else
+                    control.requestClose()
+            }
+        }
+    }
+    readonly property Timer openTimer: Timer {
+        interval: control.opendelay
+        onTriggered: {
+            if (control.anchorInteractive)
+                control.open()
+        }
+    }
+    readonly property Timer closeTimer: Timer {
+        interval: control.closedelay
+        onTriggered: {
+            if (!control.sticky)
+                control.close()
+        }
+    }
+
+    placement: control.toPlacement(control.position)
+    gap: control.arrow ? control.arrowSize + 2 : 4
+    closePolicy: control.sticky ? T.Popup.NoAutoClose
+               : control.trigger === "click" ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+               : T.Popup.CloseOnEscape
+
+    // Without motion there is no transition: the template then settles an
+    // opening or a closing within the call that starts it.
+    enter: control.animationMs > 0 ? enterTransition : null
+    exit: control.animationMs > 0 ? exitTransition : null
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 3
+            anchors.leftMargin: 1
+            anchors.rightMargin: -1
+            visible: control.shadow
+            radius: control.surfaceRadius + 1
+            color: Foundation.colorBlackAlpha6
+        }
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 1
+            visible: control.shadow
+            radius: control.surfaceRadius
+            color: Foundation.colorBlackAlpha6
+        }
+        Rectangle {
+            readonly property point corner: {
+                const size = control.arrowSize + 2
+                const at = Placement.arrowPosition(control.side, control.width, control.height,
+                                                   control.arrowAlong, size, control.surfaceRadius)
+                return Qt.point(at.x, at.y)
+            }
+
+            visible: control.arrow
+            antialiasing: true
+            x: corner.x
+            y: corner.y
+            width: control.arrowSize + 2
+            height: control.arrowSize + 2
+            rotation: 45
+            color: control.surfaceColor
+            border.width: control.surfaceBorderColor.a > 0 ? 1 : 0
+            border.color: control.surfaceBorderColor
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: control.surfaceRadius
+            color: control.surfaceColor
+            border.width: control.surfaceBorderColor.a > 0 ? 1 : 0
+            border.color: control.surfaceBorderColor
+        }
+    }
+
+    function requestOpen() {
+        control.closeTimer.stop()
+        if (!control.anchorInteractive || control.visible)
+            return
+        if (control.opendelay > 0)
+            control.openTimer.restart()
+        else
+            control.open()
+    }
+
+    function requestClose() {
+        control.openTimer.stop()
+        if (control.sticky || !control.visible)
+            return
+        if (control.closedelay > 0)
+            control.closeTimer.restart()
+        else
+            control.close()
+    }
+
+    function setOpen() {
+        control.closeTimer.stop()
+        control.openTimer.stop()
+        if (control.anchorInteractive)
+            control.open()
+    }
+
+    function setClose() {
+        control.openTimer.stop()
+        control.closeTimer.stop()
+        control.close()
+    }
+
+    function toggle() {
+        if (control.visible)
+            control.setClose()
+        else
+            control.requestOpen()
+    }
+
+    // `disabled` and `readonly` are read by name: they are no members of Item.
+    function interactiveItem(item) {
+        return item.enabled === true && item.disabled !== true && item.readonly !== true
+    }
+
+    function toPlacement(name) {
+        return Placement.toPlacement(name)
+    }
+
+    function hasClickSignal(item) {
+        return typeof item.clicked === "function"
+    }
+
+    function reportsHover(item) {
+        return typeof item.hovered === "boolean"
+    }
+
+    // Qt puts the opacity and scale of before the exit back once the exit has
+    // ended, behind the bindings' back; binding them again before every opening
+    // keeps the first frame of the entrance at the closed pose.
+    function bindPose() {
+        control.opacity = Qt.binding(function() { return control.towardsNeutral(control.closedMotion.opacity, 1) })
+        control.scale = Qt.binding(function() { return control.towardsNeutral(control.closedMotion.scale, 1) })
+    }
+
+    // One field of the pose at the current progress. A field that does not move
+    // leaves motionProgress unread, so its binding sleeps through every opening.
+    function towardsNeutral(closed, neutral) {
+        return closed === neutral ? neutral : closed + (neutral - closed) * control.motionProgress
+    }
+
+    // A derived type may replace contentItem at any time; the surface hover
+    // handler goes with the current one.
+    function attachSurfaceHover() {
+        const current = anchorTriggersItem.surfaceHover
+        if (current && current.parent === control.contentItem)
+            return
+        if (current)
+            current.destroy()
+        anchorTriggersItem.surfaceHover = control.contentItem ? surfaceHoverComponent.createObject(control.contentItem) : null
+    }
+
+    // Reads the name itself: the animationSupported binding may not have
+    // caught up when the change handler runs.
+    function warnUnsupported() {
+        const name = String(control.animation)
+        if (!Theme.animationSupported(name) || name.indexOf("reveal") === 0)
+            console.warn("KyTriggeredPopup: unsupported animation " + name)
+    }
+
+    onAboutToShow: {
+        if (control.animationMs > 0)
+            control.bindPose()
+        else
+            control.motionProgress = 1
+    }
+    onAboutToHide: {
+        control.openTimer.stop()
+        if (control.animationMs === 0)
+            control.motionProgress = 0
+    }
+    onClosed: control.motionProgress = 0
+    onContentItemChanged: control.attachSurfaceHover()
+    onAnimationChanged: control.warnUnsupported()
+
+    // The anchor walk: the anchor itself, its parent or its grandparent, the
+    // first that reports hover, so a popup in a control's slot takes the control.
+    Component.onCompleted: {
+        control.__kyraneResolveAnchor()
+        let item = control.anchor
+        for (let i = 0; i < 3 && item; ++i, item = item.parent) {
+            if (control.reportsHover(item)) {
+                control.anchor = item
+                break
+            }
+        }
+        control.attachSurfaceHover()
+        control.bindPose()
+    }
+
+    Transition {
+        id: enterTransition
+
+        NumberAnimation {
+            property: "motionProgress"
+            to: 1
+            duration: control.animationMs
+            easing.type: control.animation === "pop" ? Easing.OutBack
+                       : control.animation === "bounce" ? Easing.OutBounce
+                       : Easing.OutCubic
+        }
+    }
+    Transition {
+        id: exitTransition
+
+        NumberAnimation {
+            property: "motionProgress"
+            to: 0
+            duration: control.animationMs
+            easing.type: Easing.InCubic
+        }
+    }
+
+    Binding {
+        target: control.motionItem
+        property: "transform"
+        when: control.motionItem !== null
+        value: motionTransforms.items
+    }
+    Binding {
+        target: control.motionItem
+        property: "rotation"
+        when: control.motionItem !== null
+        value: control.towardsNeutral(control.closedMotion.rotation, 0)
+    }
+    // A plain array does not reach a list property through a Binding; a
+    // declared list does. Declared after the Binding, so it goes after it too.
+    QtObject {
+        id: motionTransforms
+
+        readonly property list<QtObject> items: [control.displacement, control.flipHorizontal, control.flipVertical]
+    }
+}

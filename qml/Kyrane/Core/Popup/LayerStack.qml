@@ -1,0 +1,60 @@
+pragma Singleton
+import QtQuick
+
+// The open layers of one engine, oldest first; the last one is the top. The
+// serial gives every opening a stacking level and is never reset.
+QtObject {
+    id: stack
+
+    property var layers: []
+    property int serial: 0
+
+    // Sheets draw between the panel flyout (10) and the full-screen viewer (150).
+    readonly property int sheetBase: 100
+    readonly property int sheetCeiling: 150
+
+    function remove(layer) {
+        stack.layers = stack.layers.filter(function(item) {
+            return item !== layer && item !== null && item !== undefined
+        })
+    }
+
+    function push(layer) {
+        stack.remove(layer)
+        stack.layers = stack.layers.concat([layer])
+        stack.serial += 1
+        return stack.serial
+    }
+
+    function top(layer) {
+        return stack.layers.length > 0 && stack.layers[stack.layers.length - 1] === layer
+    }
+
+    function latest() {
+        return stack.layers.length > 0 ? stack.layers[stack.layers.length - 1] : null
+    }
+
+    // The z of each open sheet from their levels in stack order. Levels grow
+    // with every opening, so 100 + level would climb over the viewer and the
+    // toasts after 50 openings: from then on the open sheets are numbered by
+    // their place in the stack, which keeps them ordered and under the ceiling.
+    function sheetLevels(levels) {
+        const highest = Math.max.apply(null, [0].concat(levels))
+        return levels.map(function(level, index) {
+            return stack.sheetBase + highest < stack.sheetCeiling
+                    ? stack.sheetBase + level
+                    : Math.min(stack.sheetCeiling - 1, stack.sheetBase + 1 + index)
+        })
+    }
+
+    // Writes the z of every open sheet; a closed sheet keeps the z it had.
+    function restack() {
+        const open = stack.layers
+        const z = stack.sheetLevels(open.map(function(layer) { return layer.stackLevel }))
+        for (let i = 0; i < open.length; ++i) {
+            // Layers go one by one when an engine shuts down.
+            if (open[i].sheet)
+                open[i].sheet.z = z[i]
+        }
+    }
+}

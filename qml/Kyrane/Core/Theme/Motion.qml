@@ -1,0 +1,22 @@
+pragma Singleton
+import QtQml
+import "Motion.js" as Script
+
+// The motion vocabulary under its public name. Qt 6.4 refuses a module reached
+// by two import paths when its qmldir lists a script, so the script itself is
+// not listed and this singleton passes its members on.
+QtObject {
+    readonly property var names: Script.names
+
+    function supported(name) {
+        return Script.supported(name)
+    }
+
+    function direction(name, fallback) {
+        return Script.direction(name, fallback)
+    }
+
+    function closed(name, side, distance) {
+        return Script.closed(name, side, distance)
+    }
+}

@@ -1,0 +1,737 @@
+import QtQuick
+import QtQuick.Controls.Basic as Basic
+import QtQuick.Templates as T
+import QtTest
+import Kyrane.Core.Popup
+
+// KyTriggeredPopup: anchor walk, triggers, delays, sticky mode, interactivity,
+// arrow and motion.
+TestCase {
+    id: testCase
+    name: "TriggeredPopup"
+    width: 800
+    height: 600
+    visible: true
+    when: windowShown
+
+    // A plain anchor: reports hover and takes the focus, but has no clicked signal.
+    Rectangle {
+        id: plainAnchor
+
+        property bool hovered: false
+
+        x: 300
+        y: 250
+        width: 100
+        height: 30
+        activeFocusOnTab: true
+        color: "lightgray"
+    }
+
+    Rectangle {
+        id: elsewhere
+        x: 600
+        y: 500
+        width: 50
+        height: 50
+        activeFocusOnTab: true
+    }
+
+    Basic.Button {
+        id: button
+
+        property int clicks: 0
+
+        x: 300
+        y: 400
+        width: 100
+        height: 30
+        text: "Save"
+        onClicked: clicks += 1
+    }
+
+    Component {
+        id: popupComponent
+
+        KyTriggeredPopup {
+            contentItem: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 40
+                color: "white"
+            }
+        }
+    }
+
+    Component {
+        id: slotComponent
+
+        // Shaped like a button whose slot is a row in its content item.
+        Basic.Button {
+            readonly property KyTriggeredPopup popup: innerPopup
+
+            contentItem: Item {
+                Row {
+                    KyTriggeredPopup { id: innerPopup }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: plainChainComponent
+
+        Rectangle {
+            readonly property KyTriggeredPopup popup: innerPopup
+            Rectangle {
+                Rectangle {
+                    KyTriggeredPopup { id: innerPopup }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: fourthLevelComponent
+
+        Item {
+            property bool hovered: false
+            readonly property KyTriggeredPopup popup: innerPopup
+            Item { Item { Item { KyTriggeredPopup { id: innerPopup } } } }
+        }
+    }
+
+    Component {
+        id: explicitAnchorComponent
+
+        Item {
+            property bool hovered: false
+            readonly property KyTriggeredPopup popup: innerPopup
+            readonly property Item box: boxItem
+            Item {
+                id: boxItem
+                property string hovered: "not a bool"
+            }
+            KyTriggeredPopup { id: innerPopup; anchor: boxItem }
+        }
+    }
+
+    Component {
+        id: replacedContentComponent
+
+        // A derived look: its own content item, no shadow, a border.
+        KyTriggeredPopup {
+            closedelay: 100
+            padding: 6
+            shadow: false
+            surfaceBorderColor: "#336699"
+            contentItem: Text { text: "replaced" }
+        }
+    }
+
+    SignalSpy { id: openedSpy; signalName: "opened" }
+    SignalSpy { id: closedSpy; signalName: "closed" }
+
+    function makePopup(properties, anchor) {
+        const popup = createTemporaryObject(popupComponent, anchor || plainAnchor, properties || {})
+        verify(popup)
+        openedSpy.target = popup
+        closedSpy.target = popup
+        openedSpy.clear()
+        closedSpy.clear()
+        return popup
+    }
+
+    function init() {
+        elsewhere.forceActiveFocus()
+        button.clicks = 0
+    }
+
+    function cleanup() {
+        mouseMove(testCase, 790, 10)
+        Theme.reducedMotion = false
+        plainAnchor.enabled = true
+    }
+
+    function test_defaults() {
+        const popup = makePopup()
+        const expected = {
+            position: "top", trigger: "hover", opendelay: 0, closedelay: 0, sticky: false, arrow: false,
+            animation: "none", animationSpeed: "fast", motionProgress: 0, surfaceRadius: 3, shadow: true,
+            isOpen: false, animationSupported: true, animationMs: 0, arrowSize: 8, placement: "top", gap: 4,
+            padding: 0, modal: false, focus: false, side: "bottom"
+        }
+        for (const key in expected)
+            compare(popup[key], expected[key], key)
+        compare(popup.surfaceColor, Theme.semantic.backgroundDefault)
+        compare(popup.surfaceBorderColor.a, 0)
+        compare(popup.closePolicy, T.Popup.CloseOnEscape)
+        verify(popup.anchorTriggers.parent === plainAnchor)
+        compare([popup.anchorTriggers.width, popup.anchorTriggers.height], [100, 30])
+        verify(popup.motionItem === popup.contentItem.parent)
+    }
+
+    function test_placementFromPosition_data() {
+        return [
+            { tag: "leftBottom", position: "leftBottom", placement: "left-end" },
+            { tag: "topRight", position: "topRight", placement: "top-end" },
+            { tag: "a base placement", position: "bottom-start", placement: "bottom-start" },
+        ]
+    }
+
+    function test_placementFromPosition(data) {
+        const popup = makePopup({ position: data.position })
+        compare(popup.placement, data.placement)
+        compare(popup.toPlacement(data.position), data.placement)
+    }
+
+    function test_closePolicy_data() {
+        return [
+            { tag: "hover", trigger: "hover", sticky: false, policy: T.Popup.CloseOnEscape },
+            { tag: "focus", trigger: "focus", sticky: false, policy: T.Popup.CloseOnEscape },
+            { tag: "none", trigger: "none", sticky: false, policy: T.Popup.CloseOnEscape },
+            { tag: "focusout", trigger: "focusout", sticky: false, policy: T.Popup.CloseOnEscape },
+            { tag: "click", trigger: "click", sticky: false,
+              policy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent },
+            { tag: "sticky hover", trigger: "hover", sticky: true, policy: T.Popup.NoAutoClose },
+            { tag: "sticky click", trigger: "click", sticky: true, policy: T.Popup.NoAutoClose },
+        ]
+    }
+
+    function test_closePolicy(data) {
+        const popup = makePopup({ trigger: data.trigger, sticky: data.sticky })
+        compare(popup.closePolicy, data.policy)
+    }
+
+    function test_anchorWalk_data() {
+        return [
+            { tag: "button slot: the third item", component: slotComponent, anchor: "root" },
+            { tag: "plain rectangles: stays", component: plainChainComponent, anchor: "declared" },
+            { tag: "a fourth level is not reached", component: fourthLevelComponent, anchor: "declared" },
+            { tag: "explicit anchor moves to its parent", component: explicitAnchorComponent, anchor: "root" },
+        ]
+    }
+
+    function test_anchorWalk(data) {
+        const root = createTemporaryObject(data.component, testCase)
+        const popup = root.popup
+        if (data.anchor === "root") {
+            verify(popup.anchor === root, "anchor is " + popup.anchor)
+            verify(popup.parent === root)
+            verify(popup.anchorTriggers.parent === root)
+        } else {
+            verify(popup.anchor !== root && popup.anchor === popup.anchorTriggers.parent)
+            verify(popup.anchor.hovered === undefined)
+        }
+    }
+
+    function test_laterAnchorIsTakenAsItIs() {
+        const popup = makePopup()
+        popup.anchor = button.contentItem
+        verify(popup.anchor === button.contentItem, "no walk after completion")
+        verify(popup.anchorTriggers.parent === button.contentItem)
+    }
+
+    function test_hoverAndClickProbes_data() {
+        return [
+            { tag: "Button", item: "button", click: true, hover: true },
+            { tag: "plain anchor", item: "plain", click: false, hover: true },
+            { tag: "string hovered", item: "stringHover", click: false, hover: false },
+            { tag: "MouseArea", item: "mouseArea", click: true, hover: false },
+        ]
+    }
+
+    function test_hoverAndClickProbes(data) {
+        const popup = makePopup()
+        const items = {
+            button: button,
+            plain: plainAnchor,
+            stringHover: Qt.createQmlObject('import QtQuick; Item { property string hovered: "yes" }', popup.anchorTriggers),
+            mouseArea: Qt.createQmlObject('import QtQuick; MouseArea { }', popup.anchorTriggers),
+        }
+        compare(popup.hasClickSignal(items[data.item]), data.click)
+        compare(popup.reportsHover(items[data.item]), data.hover)
+    }
+
+    // --- interactivity ---
+
+    function test_interactivity_data() {
+        return [
+            { tag: "interactive", flags: {}, opens: true },
+            { tag: "disabled", flags: { disabled: true }, opens: false },
+            { tag: "readonly", flags: { readonly: true }, opens: false },
+            { tag: "not enabled", flags: { enabled: false }, opens: false },
+            { tag: "disabled false", flags: { disabled: false, readonly: false }, opens: true },
+        ]
+    }
+
+    function test_interactivity(data) {
+        const anchor = Qt.createQmlObject(
+            'import QtQuick; Rectangle { x: 100; y: 100; width: 60; height: 20; activeFocusOnTab: true;'
+            + ' property bool hovered: false; property bool disabled: false; property bool readonly: false }',
+            testCase)
+        for (const key in data.flags)
+            anchor[key] = data.flags[key]
+        const requests = [
+            function(popup) { popup.setOpen() },
+            function(popup) { popup.requestOpen() },
+            function(popup) { popup.toggle() },
+            function(popup) { popup.trigger = "hover"; mouseMove(anchor, 10, 10) },
+            function(popup) { popup.trigger = "click"; mouseClick(anchor, 10, 10) },
+            function(popup) { popup.trigger = "focus"; anchor.forceActiveFocus() },
+        ]
+        for (let i = 0; i < requests.length; ++i) {
+            const popup = popupComponent.createObject(anchor, { trigger: "none" })
+            compare(popup.anchorInteractive, data.opens)
+            requests[i](popup)
+            compare(popup.visible, data.opens, "request " + i)
+            popup.close()
+            popup.destroy()
+            mouseMove(testCase, 790, 10)
+            elsewhere.forceActiveFocus()
+        }
+        const forced = popupComponent.createObject(anchor, { trigger: "none" })
+        forced.open()
+        compare(forced.visible, true, "open() opens whatever the anchor")
+        forced.destroy()
+        anchor.destroy()
+    }
+
+    function test_openPopupStaysOpenWhenAnchorIsDisabled() {
+        const popup = makePopup({ trigger: "none" })
+        popup.setOpen()
+        plainAnchor.enabled = false
+        compare(popup.anchorInteractive, false)
+        compare(popup.visible, true)
+        popup.setClose()
+        popup.setOpen()
+        compare(popup.visible, false, "and cannot be opened again")
+    }
+
+    // --- triggers ---
+
+    function test_hoverOpensAndCloses() {
+        const popup = makePopup()
+        mouseMove(plainAnchor, 50, 15)
+        compare(popup.isOpen, true)
+        compare(popup.actualPlacement, "top")
+        mouseMove(testCase, 790, 10)
+        compare(popup.isOpen, false, "leaving closes at once without a delay")
+    }
+
+    function test_hoverCloseDelay_data() {
+        return [
+            { tag: "reaching the popup keeps it", path: ["anchor", "popup"], wait: 200, open: true },
+            { tag: "leaving the popup closes it later", path: ["anchor", "popup", "away"], wait: 40, open: true },
+            { tag: "leaving the popup closes it", path: ["anchor", "popup", "away"], wait: 250, open: false },
+            { tag: "returning to the anchor keeps it", path: ["anchor", "popup", "away", "anchor"], wait: 250, open: true },
+            { tag: "leaving the anchor closes it", path: ["anchor", "away"], wait: 250, open: false },
+            { tag: "from the popup straight back to the anchor", path: ["anchor", "popup", "anchor"], wait: 250, open: true },
+        ]
+    }
+
+    function test_hoverCloseDelay(data) {
+        const popup = makePopup({ closedelay: 100 })
+        for (const step of data.path) {
+            if (step === "anchor")
+                mouseMove(plainAnchor, 50, 15)
+            else if (step === "popup")
+                mouseMove(popup.contentItem, 60, 20)
+            else
+                mouseMove(testCase, 790, 10)
+        }
+        wait(data.wait)
+        compare(popup.isOpen, data.open)
+    }
+
+    function test_openDelay_data() {
+        return [
+            { tag: "leaving before the delay", leaveAfter: 50, open: false },
+            { tag: "staying past the delay", leaveAfter: -1, open: true },
+        ]
+    }
+
+    function test_openDelay(data) {
+        const popup = makePopup({ opendelay: 150 })
+        mouseMove(plainAnchor, 50, 15)
+        compare(popup.isOpen, false)
+        verify(popup.openTimer.running)
+        if (data.leaveAfter >= 0) {
+            wait(data.leaveAfter)
+            mouseMove(testCase, 790, 10)
+            verify(!popup.openTimer.running)
+        }
+        wait(300)
+        compare(popup.isOpen, data.open)
+    }
+
+    function test_repeatedRequestRestartsTheDelay() {
+        const popup = makePopup({ trigger: "none", opendelay: 150 })
+        popup.requestOpen()
+        wait(100)
+        popup.requestOpen()
+        wait(100)
+        compare(popup.isOpen, false, "restarted from the full delay")
+        tryCompare(popup, "isOpen", true, 500)
+    }
+
+    function test_openTimerChecksInteractivity() {
+        const popup = makePopup({ trigger: "none", opendelay: 80 })
+        popup.requestOpen()
+        plainAnchor.enabled = false
+        wait(200)
+        compare(popup.isOpen, false)
+    }
+
+    function test_closeCancelsPendingOpen() {
+        const popup = makePopup({ trigger: "none", opendelay: 100 })
+        popup.requestOpen()
+        popup.open()
+        popup.close()
+        wait(200)
+        compare(popup.isOpen, false, "the pending open does not reopen it")
+    }
+
+    function test_setOpenAndSetCloseStopTimers() {
+        const popup = makePopup({ trigger: "none", opendelay: 100, closedelay: 100 })
+        popup.requestOpen()
+        popup.setOpen()
+        compare(popup.isOpen, true, "no delay for setOpen()")
+        verify(!popup.openTimer.running)
+        popup.requestClose()
+        verify(popup.closeTimer.running)
+        popup.setOpen()
+        verify(!popup.closeTimer.running)
+        wait(150)
+        compare(popup.isOpen, true)
+        popup.requestClose()
+        popup.setClose()
+        compare(popup.isOpen, false, "no delay for setClose()")
+        verify(!popup.closeTimer.running)
+    }
+
+    function test_clickTriggerWithTap() {
+        const popup = makePopup({ trigger: "click" })
+        mouseClick(plainAnchor, 20, 10)
+        compare(popup.isOpen, true)
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        mouseClick(plainAnchor, 20, 10)
+        compare(popup.isOpen, false, "the second click closes; its press did not")
+        mouseClick(plainAnchor, 20, 10)
+        compare(popup.isOpen, true)
+        mouseClick(testCase, 700, 100)
+        compare(popup.isOpen, false, "a press outside anchor and popup closes it")
+    }
+
+    function test_clickTriggerOnAButton() {
+        const popup = makePopup({ trigger: "click" }, button)
+        verify(popup.anchorHasClickSignal)
+        mousePress(button, 20, 10)
+        compare(popup.isOpen, false)
+        mouseRelease(button, 20, 10)
+        compare(button.clicks, 1, "the button's own click still happens")
+        compare(popup.isOpen, true, "opened on clicked")
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        mouseClick(button, 20, 10)
+        compare(button.clicks, 2)
+        compare(popup.isOpen, false)
+    }
+
+    function test_focusTrigger() {
+        const popup = makePopup({ trigger: "focus" })
+        plainAnchor.forceActiveFocus()
+        compare(popup.isOpen, true)
+        elsewhere.forceActiveFocus()
+        compare(popup.isOpen, false)
+    }
+
+    function test_unlistedTriggersReactToNothing_data() {
+        return [
+            { tag: "none", trigger: "none" },
+            { tag: "focusout", trigger: "focusout" },
+        ]
+    }
+
+    function test_unlistedTriggersReactToNothing(data) {
+        const popup = makePopup({ trigger: data.trigger })
+        mouseMove(plainAnchor, 50, 15)
+        mouseClick(plainAnchor, 50, 15)
+        plainAnchor.forceActiveFocus()
+        compare(popup.isOpen, false)
+        popup.setOpen()
+        compare(popup.isOpen, true)
+        mouseMove(testCase, 790, 10)
+        elsewhere.forceActiveFocus()
+        compare(popup.isOpen, true, "only code closes it")
+        popup.setClose()
+        compare(popup.isOpen, false)
+    }
+
+    function test_triggerChangeWhileHovered() {
+        const popup = makePopup()
+        mouseMove(plainAnchor, 50, 15)
+        compare(popup.isOpen, true)
+        popup.trigger = "none"
+        mouseMove(testCase, 790, 10)
+        compare(popup.isOpen, true, "the hover reaction is gone with the trigger")
+    }
+
+    // --- sticky ---
+
+    function test_sticky_data() {
+        return [
+            { tag: "leaving the anchor", act: function(popup) { mouseMove(testCase, 790, 10) }, open: true },
+            { tag: "close request", act: function(popup) { popup.requestClose() }, open: true },
+            { tag: "press outside", act: function(popup) { mouseClick(testCase, 700, 100) }, open: true },
+            { tag: "Escape", act: function(popup) { popup.forceActiveFocus(); keyClick(Qt.Key_Escape) }, open: true },
+            { tag: "setClose", act: function(popup) { popup.setClose() }, open: false },
+            { tag: "close", act: function(popup) { popup.close() }, open: false },
+            { tag: "toggle", act: function(popup) { popup.toggle() }, open: false },
+            { tag: "unsetting sticky", act: function(popup) { popup.sticky = false }, open: true },
+        ]
+    }
+
+    function test_sticky(data) {
+        const popup = makePopup({ sticky: true, closedelay: 50 })
+        mouseMove(plainAnchor, 50, 15)
+        compare(popup.isOpen, true)
+        data.act(popup)
+        wait(100)
+        compare(popup.isOpen, data.open)
+    }
+
+    function test_stickyClickTriggerClosesOnSecondClick() {
+        const popup = makePopup({ sticky: true, trigger: "click" })
+        mouseClick(plainAnchor, 20, 10)
+        compare(popup.isOpen, true)
+        mouseClick(testCase, 700, 100)
+        compare(popup.isOpen, true)
+        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
+        mouseClick(plainAnchor, 20, 10)
+        compare(popup.isOpen, false)
+    }
+
+    // --- arrow and look ---
+
+    function test_arrowGap() {
+        const popup = makePopup({ arrow: true })
+        compare(popup.gap, 10)
+        popup.arrow = false
+        compare(popup.gap, 4)
+    }
+
+    function arrowOf(popup) {
+        return popup.background.children[2]
+    }
+
+    function test_arrowPlacement_data() {
+        return [
+            { tag: "top, centred", anchor: [300, 250, 100, 30], position: "top", side: "top", arrow: [55, 34] },
+            { tag: "flipped to the bottom", anchor: [300, 5, 100, 30], position: "top", side: "bottom", arrow: [55, -4] },
+            { tag: "right side", anchor: [300, 250, 100, 30], position: "right", side: "right", arrow: [-4, 15] },
+            { tag: "clamped at the left edge", anchor: [0, 250, 20, 30], position: "bottom", side: "bottom", arrow: [5, -4] },
+            { tag: "end-aligned, anchor wider than the popup", anchor: [690, 250, 110, 30], position: "topRight",
+              side: "top", arrow: [60, 34] },
+        ]
+    }
+
+    function test_arrowPlacement(data) {
+        plainAnchor.x = data.anchor[0]
+        plainAnchor.y = data.anchor[1]
+        plainAnchor.width = data.anchor[2]
+        plainAnchor.height = data.anchor[3]
+        const popup = makePopup({ arrow: true, position: data.position, trigger: "none" })
+        popup.setOpen()
+        compare(popup.side, data.side)
+        const arrow = arrowOf(popup)
+        verify(arrow.visible)
+        compare(arrow.rotation, 45)
+        compare([arrow.width, arrow.height], [10, 10])
+        compare([arrow.x, arrow.y], data.arrow)
+        plainAnchor.x = 300
+        plainAnchor.y = 250
+        plainAnchor.width = 100
+        plainAnchor.height = 30
+    }
+
+    function test_arrowFollowsAnchorMiddle() {
+        plainAnchor.x = 740
+        const popup = makePopup({ arrow: true, position: "bottom", trigger: "none" })
+        popup.setOpen()
+        compare(popup.x, -60, "clamped at the right edge")
+        compare(popup.arrowAlong, 110)
+        compare(arrowOf(popup).x, 105, "kept surfaceRadius + 2 from the corner")
+        plainAnchor.x = 690
+        compare(popup.arrowAlong, 60)
+        compare(arrowOf(popup).x + 5, 60, "centre on the anchor's middle")
+        plainAnchor.x = 300
+    }
+
+    function test_surfaceLook() {
+        const popup = createTemporaryObject(replacedContentComponent, plainAnchor)
+        const layers = popup.background.children
+        compare([layers[0].visible, layers[1].visible], [false, false], "no shadow")
+        compare(layers[3].border.width, 1)
+        compare(String(layers[3].border.color), "#336699")
+        compare(arrowOf(popup).visible, false)
+        popup.surfaceBorderColor = "transparent"
+        compare(layers[3].border.width, 0)
+        compare(arrowOf(popup).border.width, 0)
+        popup.surfaceRadius = 6
+        compare(layers[3].radius, 6)
+        popup.shadow = true
+        compare(layers[0].radius, 7)
+        Theme.scheme = "dark"
+        compare(layers[3].color, Theme.semantic.backgroundDefault)
+        Theme.scheme = "light"
+    }
+
+    function test_replacedContentKeepsHandlers() {
+        const popup = createTemporaryObject(replacedContentComponent, plainAnchor)
+        mouseMove(plainAnchor, 50, 15)
+        compare(popup.isOpen, true, "the anchor's hover handler survived")
+        mouseMove(popup.contentItem, 5, 5)
+        wait(200)
+        compare(popup.isOpen, true, "hovering the new content item holds the close")
+        mouseMove(testCase, 790, 10)
+        tryCompare(popup, "isOpen", false, 500)
+
+        popup.contentItem = Qt.createQmlObject('import QtQuick; Rectangle { implicitWidth: 80; implicitHeight: 30 }', popup)
+        mouseMove(plainAnchor, 50, 15)
+        compare(popup.isOpen, true)
+        mouseMove(popup.contentItem, 40, 15)
+        wait(200)
+        compare(popup.isOpen, true, "and follows a content item replaced at run time")
+    }
+
+    // --- motion ---
+
+    function test_animationMs_data() {
+        return [
+            { tag: "none", animation: "none", speed: "x-slow", ms: 0 },
+            { tag: "x-fast", animation: "fade", speed: "x-fast", ms: 100 },
+            { tag: "fast", animation: "fade", speed: "fast", ms: 150 },
+            { tag: "medium", animation: "zoom", speed: "medium", ms: 250 },
+            { tag: "slow", animation: "zoom", speed: "slow", ms: 350 },
+            { tag: "x-slow", animation: "zoom", speed: "x-slow", ms: 500 },
+            { tag: "unlisted speed", animation: "pop", speed: "warp", ms: 150 },
+        ]
+    }
+
+    function test_animationMs(data) {
+        const popup = makePopup({ animation: data.animation, animationSpeed: data.speed })
+        compare(popup.animationMs, data.ms)
+        Theme.reducedMotion = true
+        compare(popup.animationMs, 0)
+    }
+
+    function test_closedStates_data() {
+        return [
+            { tag: "fade", animation: "fade", position: "top", values: { opacity: 0, scale: 1 } },
+            { tag: "zoom", animation: "zoom", position: "top", values: { opacity: 0, scale: 0.8 } },
+            { tag: "spin", animation: "spin", position: "top", values: { opacity: 0, scale: 0.8, rotation: -180 } },
+            { tag: "flip-x", animation: "flip-x", position: "top", values: { opacity: 0, rx: -90, ry: 0 } },
+            { tag: "flip-y", animation: "flip-y", position: "top", values: { ry: -90 } },
+            { tag: "bounce ignores the side", animation: "bounce", position: "bottom", values: { dy: -12 } },
+            { tag: "slide below moves up into place", animation: "slide", position: "bottom", values: { dy: 12, opacity: 1 } },
+            { tag: "slide above", animation: "slide", position: "top", values: { dy: -12 } },
+            { tag: "slide left", animation: "slide", position: "left", values: { dx: -12 } },
+            { tag: "slide-fade right", animation: "slide-fade", position: "right", values: { dx: 12, opacity: 0 } },
+            { tag: "slide-bottom whatever the side", animation: "slide-bottom", position: "top", values: { dy: 12 } },
+            { tag: "slide-fade-left", animation: "slide-fade-left", position: "bottom", values: { dx: -12, opacity: 0 } },
+        ]
+    }
+
+    function test_closedStates(data) {
+        const popup = makePopup({ animation: data.animation, position: data.position, trigger: "none" })
+        popup.reposition()
+        popup.motionProgress = 0
+        const v = data.values
+        if (v.opacity !== undefined) compare(popup.opacity, v.opacity)
+        if (v.scale !== undefined) compare(popup.scale, v.scale)
+        if (v.rotation !== undefined) compare(popup.motionItem.rotation, v.rotation)
+        if (v.rx !== undefined) compare(popup.flipHorizontal.angle, v.rx)
+        if (v.ry !== undefined) compare(popup.flipVertical.angle, v.ry)
+        compare(popup.displacement.x, v.dx || 0)
+        compare(popup.displacement.y, v.dy || 0)
+        const transform = popup.motionItem.transform
+        compare(transform.length, 3)
+        verify(transform[0] === popup.displacement && transform[1] === popup.flipHorizontal
+               && transform[2] === popup.flipVertical)
+        compare([popup.flipHorizontal.origin.x, popup.flipHorizontal.origin.y], [60, 20])
+        popup.motionProgress = 1
+        compare([popup.opacity, popup.scale, popup.motionItem.rotation, popup.displacement.x,
+                 popup.displacement.y, popup.flipHorizontal.angle, popup.flipVertical.angle], [1, 1, 0, 0, 0, 0, 0])
+    }
+
+    function test_fadeRunsBothTransitions() {
+        const popup = makePopup({ animation: "fade", animationSpeed: "slow", trigger: "none" })
+        popup.setOpen()
+        compare(popup.isOpen, true)
+        compare(openedSpy.count, 0)
+        tryVerify(function() { return popup.motionProgress > 0.1 && popup.motionProgress < 0.9 }, 1000)
+        compare(popup.opacity, popup.motionProgress)
+        openedSpy.wait(1000)
+        compare(popup.motionProgress, 1)
+        popup.setClose()
+        compare(popup.isOpen, true, "still visible during the exit")
+        popup.requestOpen()
+        compare(popup.isOpen, true, "an open request while closing does nothing")
+        tryVerify(function() { return popup.motionProgress < 0.9 }, 1000)
+        closedSpy.wait(1000)
+        compare(popup.isOpen, false)
+        compare(popup.motionProgress, 0)
+    }
+
+    function test_popOvershootsOnTheWayIn() {
+        const popup = makePopup({ animation: "pop", animationSpeed: "x-slow", trigger: "none" })
+        let highest = 0
+        const record = function() { highest = Math.max(highest, popup.motionProgress) }
+        popup.motionProgressChanged.connect(record)
+        popup.setOpen()
+        openedSpy.wait(1500)
+        popup.motionProgressChanged.disconnect(record)
+        verify(highest > 1.001, "OutBack passes 1")
+    }
+
+    function test_reducedMotion() {
+        Theme.reducedMotion = true
+        const popup = makePopup({ animation: "zoom", animationSpeed: "x-slow", trigger: "none" })
+        popup.setOpen()
+        compare(openedSpy.count, 1, "opened() at once")
+        compare(popup.motionProgress, 1)
+        popup.setClose()
+        compare(closedSpy.count, 1)
+        compare(popup.isOpen, false)
+        compare(popup.motionProgress, 0)
+    }
+
+    function test_unsupportedAnimation_data() {
+        return [
+            { tag: "reveal", animation: "reveal" },
+            { tag: "reveal-left", animation: "reveal-left" },
+            { tag: "outside the vocabulary", animation: "wobble" },
+        ]
+    }
+
+    function test_unsupportedAnimation(data) {
+        const popup = makePopup({ trigger: "none" })
+        ignoreWarning("KyTriggeredPopup: unsupported animation " + data.animation)
+        popup.animation = data.animation
+        compare(popup.animationSupported, false)
+        compare(popup.animationMs, 150)
+        popup.setOpen()
+        compare(popup.opacity, 1, "no visible motion")
+        compare([popup.displacement.x, popup.displacement.y, popup.scale], [0, 0, 1])
+        openedSpy.wait(1000)
+        popup.setClose()
+        compare(popup.isOpen, true, "the exit transition still runs")
+        closedSpy.wait(1000)
+        compare(popup.isOpen, false)
+    }
+
+    function test_unsupportedAnimationAtConstruction() {
+        ignoreWarning("KyTriggeredPopup: unsupported animation reveal-top")
+        const popup = makePopup({ animation: "reveal-top" })
+        compare(popup.animationSupported, false)
+    }
+}
