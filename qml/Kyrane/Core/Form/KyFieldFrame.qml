@@ -1,0 +1,193 @@
+import QtQuick
+import Kyrane.Core.Theme
+import "FieldRules.js" as FieldRules
+
+// The base of every form field: the title line, the body the field declares,
+// the message or error line, and the validity vocabulary. It emits no signal
+// of its own; the fields emit `changed`, `focused` and `blured`.
+FocusScope {
+    id: control
+
+    // The field's own items. `data`, so popups declared in a field land here too.
+    default property alias body: bodyItem.data
+
+    property var value: ""
+    property var initialValue
+    readonly property bool ready: control.__ready
+    property string validStatus: control.computeStatus()
+    readonly property bool valid: control.validStatus === ""
+    readonly property bool invalid: (control.touched || control.submitted) && !control.valid
+
+    property bool touched: false
+    property bool submitted: false
+    property bool customError: false
+    property bool required: false
+    property bool disabled: false
+
+    property string name: ""
+    property string label: ""
+    property string message: ""
+    property string error: ""
+    property string size: "medium"
+    property bool showTitle: true
+    property real lineSpacing: 4
+    property real preferredWidth: 240
+    readonly property bool formField: true
+    property var validationContext: ({})
+
+    readonly property string errorText: control.error !== "" ? control.error : control.messageFor(control.validStatus)
+    readonly property bool showsError: control.invalid && control.errorText !== ""
+    readonly property bool showsMessage: !control.showsError && control.message !== ""
+
+    readonly property string sizeKey: control.size === "small" || control.size === "large" ? control.size : "medium"
+    readonly property real controlHeight: control.sizeKey === "small" ? Foundation.componentSmall
+                                        : control.sizeKey === "large" ? Foundation.componentLarge
+                                        : Foundation.componentMedium
+    readonly property real fontPixelSize: control.sizeKey === "small" ? 12 : control.sizeKey === "large" ? 16 : 14
+    readonly property real cornerRadius: Foundation.borderRadiusMedium
+    readonly property real sidePadding: control.sizeKey === "small" ? Foundation.spacingXsmall
+                                      : control.sizeKey === "large" ? Foundation.spacingMedium
+                                      : Foundation.spacingSmall
+    readonly property real contentGap: control.sizeKey === "small" ? Foundation.spacing3xsmall : Foundation.spacingXsmall
+    readonly property string iconSize: control.sizeKey
+    readonly property real iconPixelSize: control.sizeKey === "small" ? 14 : control.sizeKey === "large" ? 18 : 16
+
+    property bool __ready: false
+    property bool __initialValueWritten: false
+
+    signal changed(var detail)
+    signal focused(var detail)
+    signal blured(var detail)
+
+    // Hooks a field replaces; the base reaches them through `control.` so the
+    // field's version runs.
+    function computeStatus() {
+        return FieldRules.baseStatus(control.disabled, control.customError, control.required, control.value)
+    }
+
+    function currentStatus() {
+        return control.computeStatus()
+    }
+
+    function detail() {
+        const status = control.currentStatus()
+        return { value: control.value, isValid: status === "", status: status }
+    }
+
+    function getStatus() {
+        return control.currentStatus()
+    }
+
+    function checkValidity() {
+        return control.currentStatus() === ""
+    }
+
+    function reportValidity() {
+        control.submitted = true
+        return control.checkValidity()
+    }
+
+    function setCustomError() {
+        control.customError = true
+        control.touched = true
+    }
+
+    function clearCustomError() {
+        control.customError = false
+    }
+
+    function reset() {
+        control.value = control.initialValue
+        control.touched = false
+        control.submitted = false
+        control.customError = false
+    }
+
+    function setFocus() {
+        if (!control.disabled)
+            control.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        control.focus = false
+    }
+
+    function ownerForm() {
+        for (let item = control.parent; item; item = item.parent) {
+            if (item.kyForm === true)
+                return item
+        }
+        return null
+    }
+
+    function messageFor(status) {
+        if (!status)
+            return ""
+        return Theme.message(FieldRules.messageKey(status), control.validationContext,
+                             FieldRules.errorCopy(status, control.validationContext))
+    }
+
+    function typeMatches(type, text) {
+        return FieldRules.typeMatches(type, text)
+    }
+
+    implicitWidth: control.preferredWidth
+    implicitHeight: messageLine.visible ? messageLine.y + messageLine.height : bodyItem.y + bodyItem.height
+
+    onInitialValueChanged: control.__initialValueWritten = true
+
+    // Laid out by bindings, not a positioner, so sizes are right at once.
+    Text {
+        id: title
+
+        visible: control.showTitle && control.label !== ""
+        width: control.width
+        text: control.label
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: control.disabled ? Theme.input.labelTitleDisabled : Theme.input.labelTitleEnabled
+
+        Text {
+            x: Math.min(title.implicitWidth, title.width) + 2
+            visible: control.required
+            text: "*"
+            font: title.font
+            color: control.disabled ? Theme.input.labelRequiredDisabled : Theme.input.labelRequiredEnabled
+        }
+    }
+
+    Item {
+        id: bodyItem
+
+        y: title.visible ? title.height + control.lineSpacing : 0
+        width: control.width
+        // Children's bottom edge; fields keep overhanging decorations inside their boxes.
+        height: Math.max(0, bodyItem.childrenRect.y + bodyItem.childrenRect.height)
+    }
+
+    Text {
+        id: messageLine
+
+        y: bodyItem.y + bodyItem.height + control.lineSpacing
+        visible: text !== ""
+        width: control.width
+        text: control.showsError ? control.errorText : control.showsMessage ? control.message : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: control.showsError ? Theme.input.formMessageTextInvaild : Theme.input.formMessageTextEnabled
+    }
+
+    // Created before the field's own handlers, so it completes after them: the
+    // field's start-up writes stay silent and `initialValue` sees their result.
+    QtObject {
+        Component.onCompleted: {
+            if (!control.__initialValueWritten)
+                control.initialValue = control.value
+            control.__ready = true
+        }
+    }
+}

@@ -1,0 +1,491 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Form
+import "../../qml/Kyrane/Core/Form/FieldRules.js" as FieldRules
+
+// The field base and the form: validity flags, hooks, error copy, layout,
+// readiness, and how a form collects, submits and resets its fields.
+TestCase {
+    id: testCase
+    name: "Form"
+    width: 600
+    height: 600
+    visible: true
+    when: windowShown
+
+    // A field as the library's fields are made: its own status rule, an
+    // editor inside the body, and `changed` only once ready.
+    component TestField: KyFieldFrame {
+        id: field
+
+        property string forced: ""
+        property var startValue: undefined
+        property int changes: 0
+        readonly property Item editor: editorItem
+
+        function computeStatus() {
+            if (field.disabled)
+                return ""
+            if (field.customError)
+                return "custom"
+            if (field.required && field.value === "")
+                return "valueMissing"
+            return field.forced
+        }
+
+        function currentStatus() {
+            return field.computeStatus()
+        }
+
+        onValueChanged: {
+            if (field.ready)
+                field.changed(field.detail())
+        }
+
+        Component.onCompleted: {
+            if (field.startValue !== undefined)
+                field.value = field.startValue
+        }
+
+        Rectangle {
+            id: editorItem
+
+            width: parent.width
+            height: field.controlHeight
+            activeFocusOnTab: true
+            color: "transparent"
+        }
+    }
+
+    component ValueField: TestField {
+        property var formValue: value === "" ? null : "v:" + value
+    }
+
+    Component { id: fieldComponent; TestField {} }
+    Component { id: plainFrame; KyFieldFrame {} }
+
+    Component {
+        id: formComponent
+
+        KyForm {
+            id: form
+
+            readonly property Item first: firstField
+            readonly property Item second: secondField
+            readonly property Item third: thirdField
+            readonly property Item inner: innerField
+            readonly property Item nested: nestedForm
+
+            Column {
+                spacing: 4
+
+                TestField { id: firstField; name: "first"; value: "a" }
+                Row {
+                    TestField { id: secondField; name: "second"; value: "b" }
+                    TestField { id: disabledField; name: "off"; value: "x"; disabled: true }
+                }
+                TestField { name: ""; value: "unnamed" }
+                TestField {
+                    id: thirdField
+                    name: "first"
+                    value: "later"
+                    // A field inside a field belongs to that field, not to the form.
+                    TestField { id: innerField; name: "inner"; value: "i" }
+                }
+                ValueField { name: "flag"; value: "" }
+                KyForm {
+                    id: nestedForm
+                    TestField { name: "nested"; value: "n" }
+                }
+            }
+        }
+    }
+
+    SignalSpy { id: changedSpy; signalName: "changed" }
+    SignalSpy { id: submittedSpy; signalName: "submitted" }
+    SignalSpy { id: invalidSpy; signalName: "invalid" }
+    SignalSpy { id: resetSpy; signalName: "didReset" }
+
+    function cleanup() {
+        Theme.messageProvider = null
+        changedSpy.clear()
+        submittedSpy.clear()
+        invalidSpy.clear()
+        resetSpy.clear()
+    }
+
+    function test_defaults() {
+        const frame = createTemporaryObject(plainFrame, testCase)
+        compare(frame.value, "")
+        compare(frame.ready, true)
+        compare(frame.initialValue, "")
+        compare(frame.validStatus, "")
+        compare(frame.valid, true)
+        compare(frame.invalid, false)
+        compare(frame.formField, true)
+        compare(frame.size, "medium")
+        compare(frame.showTitle, true)
+        compare(frame.lineSpacing, 4)
+        compare(frame.preferredWidth, 240)
+        compare(frame.width, 240)
+        compare(frame.ownerForm(), null)
+        frame.required = true
+        compare(frame.validStatus, "valueMissing", "the base's own rule knows `required`")
+        frame.value = 0
+        compare(frame.validStatus, "", "0 is a value")
+    }
+
+    function test_metrics_data() {
+        return [
+            { tag: "small", size: "small", height: 24, font: 12, icon: "small", iconPx: 14 },
+            { tag: "medium", size: "medium", height: 32, font: 14, icon: "medium", iconPx: 16 },
+            { tag: "large", size: "large", height: 40, font: 16, icon: "large", iconPx: 18 },
+            { tag: "unlisted", size: "huge", height: 32, font: 14, icon: "medium", iconPx: 16 },
+        ]
+    }
+
+    function test_metrics(data) {
+        const frame = createTemporaryObject(plainFrame, testCase, { size: data.size })
+        compare(frame.controlHeight, data.height)
+        compare(frame.fontPixelSize, data.font)
+        compare(frame.iconSize, data.icon)
+        compare(frame.iconPixelSize, data.iconPx)
+        verify(frame.cornerRadius > 0)
+        verify(frame.sidePadding > 0)
+        verify(frame.contentGap > 0)
+    }
+
+    // invalid = (touched || submitted) && !valid
+    function test_invalidFlag_data() {
+        return [
+            { tag: "valid untouched", status: "", touched: false, submitted: false, invalid: false },
+            { tag: "valid touched", status: "", touched: true, submitted: false, invalid: false },
+            { tag: "failing untouched", status: "tooShort", touched: false, submitted: false, invalid: false },
+            { tag: "failing touched", status: "tooShort", touched: true, submitted: false, invalid: true },
+            { tag: "failing submitted", status: "tooShort", touched: false, submitted: true, invalid: true },
+        ]
+    }
+
+    function test_invalidFlag(data) {
+        const field = createTemporaryObject(fieldComponent, testCase, { forced: data.status })
+        compare(field.invalid, false)
+        field.touched = data.touched
+        field.submitted = data.submitted
+        compare(field.valid, data.status === "")
+        compare(field.invalid, data.invalid)
+    }
+
+    function test_validityMethods() {
+        const field = createTemporaryObject(fieldComponent, testCase, { forced: "tooLong" })
+        compare(field.getStatus(), "tooLong", "the field's hook, not the base's")
+        compare(field.checkValidity(), false)
+        compare(field.submitted, false, "checkValidity changes nothing")
+        compare(field.reportValidity(), false)
+        compare(field.submitted, true)
+        compare(field.invalid, true)
+        field.forced = ""
+        compare(field.reportValidity(), true)
+        field.setCustomError()
+        compare(field.customError, true)
+        compare(field.touched, true)
+        compare(field.getStatus(), "custom")
+        field.clearCustomError()
+        compare(field.customError, false)
+        compare(field.touched, true, "clearing keeps `touched`")
+    }
+
+    function test_readyAndInitialValue() {
+        const field = createTemporaryObject(fieldComponent, testCase, { value: "declared", startValue: "started" })
+        changedSpy.target = field
+        compare(field.ready, true)
+        compare(changedSpy.count, 0, "the field's start-up write is silent")
+        compare(field.initialValue, "started", "taken after the field's own start-up")
+        field.value = "typed"
+        compare(changedSpy.count, 1)
+        compare(changedSpy.signalArguments[0][0].value, "typed")
+        field.touched = true
+        field.submitted = true
+        field.customError = true
+        field.reset()
+        compare(field.value, "started")
+        compare(field.touched, false)
+        compare(field.submitted, false)
+        compare(field.customError, false)
+    }
+
+    function test_baseNeverEmits() {
+        const frame = createTemporaryObject(plainFrame, testCase)
+        changedSpy.target = frame
+        const focusSpy = createTemporaryObject(spyComponent, testCase, { target: frame, signalName: "focused" })
+        const blurSpy = createTemporaryObject(spyComponent, testCase, { target: frame, signalName: "blured" })
+        frame.value = "x"
+        frame.reset()
+        frame.setFocus()
+        frame.setBlur()
+        compare(changedSpy.count, 0)
+        compare(focusSpy.count, 0)
+        compare(blurSpy.count, 0)
+    }
+
+    Component { id: spyComponent; SignalSpy {} }
+
+    // The error copy goes through Theme.message with the field's limits.
+    function test_errorCopy_data() {
+        return [
+            { tag: "valueMissing", status: "valueMissing", context: {}, text: "This field is required" },
+            { tag: "tooShort", status: "tooShort", context: { min: 3 }, text: "Value must be at least 3 characters long" },
+            { tag: "tooLong", status: "tooLong", context: { max: 10 }, text: "Value cannot exceed 10 characters" },
+            { tag: "email", status: "typeMismatch", context: { type: "email" }, text: "Please enter a valid email address" },
+            { tag: "url", status: "typeMismatch", context: { type: "url" }, text: "Please enter a valid URL" },
+            { tag: "tel", status: "typeMismatch", context: { type: "tel" }, text: "Please enter a valid phone number" },
+            { tag: "number", status: "typeMismatch", context: { type: "number" }, text: "Please enter a valid number" },
+            { tag: "other type", status: "typeMismatch", context: { type: "text" }, text: "Please enter a valid value" },
+            { tag: "rangeUnderflow", status: "rangeUnderflow", context: { min: 0 }, text: "Value must be at least 0" },
+            { tag: "rangeOverflow", status: "rangeOverflow", context: { max: 120 }, text: "Value cannot exceed 120" },
+            { tag: "step from min", status: "stepMismatch", context: { min: 1, step: 2 }, text: "Value must be a multiple of 2 starting from 1" },
+            { tag: "step without min", status: "stepMismatch", context: { min: -9007199254740991, step: 0.5 }, text: "Value must be a multiple of 0.5 starting from 0" },
+            { tag: "custom", status: "custom", context: {}, text: "Invalid by custom" },
+        ]
+    }
+
+    function test_errorCopy(data) {
+        const field = createTemporaryObject(fieldComponent, testCase,
+                                            { forced: data.status, validationContext: data.context })
+        compare(field.errorText, data.text)
+        compare(field.messageFor(data.status), data.text)
+        field.error = "Own text"
+        compare(field.errorText, "Own text", "`error` replaces the copy")
+    }
+
+    function test_messageProvider() {
+        let calls = []
+        Theme.messageProvider = function(key, context, fallback) {
+            calls.push({ key: key, context: context, fallback: fallback })
+            return key === "validation.tooShort" ? "at least " + context.min : undefined
+        }
+        const field = createTemporaryObject(fieldComponent, testCase,
+                                            { forced: "tooShort", validationContext: { min: 4, max: 9 } })
+        compare(field.errorText, "at least 4")
+        verify(calls.length > 0)
+        compare(calls[calls.length - 1].key, "validation.tooShort")
+        compare(calls[calls.length - 1].fallback, "Value must be at least 4 characters long")
+        field.forced = "custom"
+        compare(field.errorText, "Invalid by custom", "undefined keeps the fallback")
+    }
+
+    function test_lines() {
+        const field = createTemporaryObject(fieldComponent, testCase, { width: 300, forced: "valueMissing" })
+        const editor = field.editor
+        const body = editor.parent
+        compare(body.width, 300, "the body is as wide as the field")
+        compare(body.height, field.controlHeight, "and as tall as its contents")
+        const bare = field.implicitHeight
+        compare(bare, field.controlHeight, "no title, no message")
+
+        field.label = "Name"
+        verify(field.implicitHeight > bare)
+        const titled = field.implicitHeight
+        compare(editor.mapToItem(field, 0, 0).y > 0, true)
+        field.showTitle = false
+        compare(field.implicitHeight, bare)
+        field.showTitle = true
+
+        field.message = "Help"
+        verify(field.implicitHeight > titled)
+        compare(field.showsMessage, true)
+        compare(field.showsError, false)
+        field.touched = true
+        compare(field.showsError, true)
+        compare(field.showsMessage, false)
+        compare(field.errorText, "This field is required")
+
+        editor.height = 100
+        compare(body.height, 100, "the body grows with its contents")
+    }
+
+    function test_rootReportsEditorFocus() {
+        const field = createTemporaryObject(fieldComponent, testCase)
+        field.editor.forceActiveFocus()
+        verify(field.editor.activeFocus)
+        verify(field.activeFocus, "a popup with a focus trigger watches the field itself")
+    }
+
+    function test_requiredKeywordParses() {
+        const field = createTemporaryObject(fieldComponent, testCase, { required: true })
+        compare(field.required, true)
+        compare(field.getStatus(), "valueMissing")
+    }
+
+    function test_ownerForm() {
+        const form = createTemporaryObject(formComponent, testCase)
+        compare(form.first.ownerForm(), form)
+        compare(form.inner.ownerForm(), form)
+        const nestedField = form.nested.fields()[0]
+        compare(nestedField.ownerForm(), form.nested, "the nearest form")
+        const loose = createTemporaryObject(fieldComponent, testCase)
+        verify(loose.ownerForm() === null)
+    }
+
+    function test_formFields() {
+        const form = createTemporaryObject(formComponent, testCase)
+        const names = form.fields().map(function(f) { return f.name })
+        compare(names, ["first", "second", "off", "", "first", "flag"])
+        compare(form.field("second"), form.second)
+        compare(form.field("first"), form.first, "the first of that name")
+        compare(form.field("inner"), null)
+        compare(form.field("missing"), null)
+    }
+
+    function test_formValues() {
+        const form = createTemporaryObject(formComponent, testCase)
+        const values = form.values()
+        compare(JSON.stringify(values), '{"first":"later","second":"b","flag":null}')
+        form.third.disabled = true
+        compare(form.values().first, "a", "a disabled duplicate is left out")
+        const flag = form.fields()[5]
+        flag.value = "on"
+        compare(form.values().flag, "v:on", "formValue wins over value")
+    }
+
+    function test_formSubmit() {
+        const form = createTemporaryObject(formComponent, testCase)
+        submittedSpy.target = form
+        invalidSpy.target = form
+        form.submit()
+        compare(submittedSpy.count, 1)
+        compare(invalidSpy.count, 0)
+        compare(JSON.stringify(submittedSpy.signalArguments[0][0]), JSON.stringify(form.values()))
+
+        form.second.forced = "tooShort"
+        form.third.required = true
+        form.third.value = ""
+        form.fields().forEach(function(f) { f.submitted = false })
+        compare(form.checkValidity(), false)
+        compare(form.second.submitted, false, "checkValidity stays silent")
+        form.submit()
+        compare(submittedSpy.count, 1)
+        compare(invalidSpy.count, 1)
+        const failing = invalidSpy.signalArguments[0][0]
+        compare(failing.length, 2)
+        compare(failing[0], form.second)
+        compare(failing[1], form.third)
+        compare(form.second.invalid, true)
+        verify(form.second.activeFocus, "the first failing field takes the focus")
+        compare(form.reportValidity(), false)
+    }
+
+    function test_formReset() {
+        const form = createTemporaryObject(formComponent, testCase)
+        resetSpy.target = form
+        changedSpy.target = form.first
+        form.first.value = "changed"
+        form.first.touched = true
+        form.second.submitted = true
+        form.reset()
+        compare(form.first.value, "a")
+        compare(form.first.touched, false)
+        compare(form.second.submitted, false)
+        compare(resetSpy.count, 1)
+        compare(changedSpy.count, 2, "reset writes the value like any code")
+    }
+
+    function test_formImplicitSize() {
+        const form = createTemporaryObject(formComponent, testCase)
+        verify(form.implicitWidth >= 240)
+        verify(form.implicitHeight > 5 * 32)
+    }
+
+    // The shared rules, called as a table.
+    function test_visualState_data() {
+        return [
+            { tag: "disabled wins", flags: [true, true, true, "error", true, true], state: "disabled" },
+            { tag: "readonly", flags: [false, true, true, "error", true, true], state: "readonly" },
+            { tag: "invalid over tone", flags: [false, false, true, "warning", true, true], state: "invalid" },
+            { tag: "tone over focus", flags: [false, false, false, "success", true, true], state: "success" },
+            { tag: "unlisted tone", flags: [false, false, false, "info", true, true], state: "info" },
+            { tag: "empty tone", flags: [false, false, false, "", true, true], state: "" },
+            { tag: "focus", flags: [false, false, false, "default", true, true], state: "focus" },
+            { tag: "hover", flags: [false, false, false, "default", false, true], state: "hover" },
+            { tag: "enabled", flags: [false, false, false, "default", false, false], state: "enabled" },
+        ]
+    }
+
+    function test_visualState(data) {
+        const f = data.flags
+        compare(FieldRules.visualState(f[0], f[1], f[2], f[3], f[4], f[5]), data.state)
+    }
+
+    function test_pick_data() {
+        return [
+            { tag: "enabled", state: "enabled", index: 0 },
+            { tag: "hover", state: "hover", index: 1 },
+            { tag: "focus", state: "focus", index: 2 },
+            { tag: "disabled", state: "disabled", index: 3 },
+            { tag: "readonly", state: "readonly", index: 4 },
+            { tag: "invalid", state: "invalid", index: 5 },
+            { tag: "warning", state: "warning", index: 6 },
+            { tag: "error", state: "error", index: 7 },
+            { tag: "success", state: "success", index: 8 },
+            { tag: "other", state: "info", index: 0 },
+        ]
+    }
+
+    function test_pick(data) {
+        compare(FieldRules.pick(data.state, [0, 1, 2, 3, 4, 5, 6, 7, 8]), data.index)
+    }
+
+    function test_textStatus_data() {
+        // disabled, readonly, customError, required, text, minLength, maxLength, typeOk
+        return [
+            { tag: "disabled", args: [true, false, true, true, "", 3, 5, false], status: "" },
+            { tag: "readonly", args: [false, true, true, true, "", 3, 5, false], status: "" },
+            { tag: "custom first", args: [false, false, true, true, "", 3, 5, false], status: "custom" },
+            { tag: "required empty", args: [false, false, false, true, "", 3, 5, true], status: "valueMissing" },
+            { tag: "empty optional", args: [false, false, false, false, "", 3, 5, false], status: "" },
+            { tag: "too short", args: [false, false, false, false, "ab", 3, 5, true], status: "tooShort" },
+            { tag: "short before long", args: [false, false, false, false, "abcd", 6, 2, true], status: "tooShort" },
+            { tag: "too long", args: [false, false, false, false, "abcdef", 3, 5, true], status: "tooLong" },
+            { tag: "max zero", args: [false, false, false, false, "a", -1, 0, true], status: "tooLong" },
+            { tag: "no limits", args: [false, false, false, false, "abcdef", -1, -1, true], status: "" },
+            { tag: "surrogate pair counts two", args: [false, false, false, false, "\ud83d\ude00", 3, -1, true], status: "tooShort" },
+            { tag: "type mismatch", args: [false, false, false, false, "abc", 3, 5, false], status: "typeMismatch" },
+            { tag: "valid", args: [false, false, false, false, "abc", 3, 5, true], status: "" },
+        ]
+    }
+
+    function test_textStatus(data) {
+        const a = data.args
+        compare(FieldRules.textStatus(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]), data.status)
+    }
+
+    function test_typeMatches_data() {
+        return [
+            { tag: "email", type: "email", text: "ana@example.com", ok: true },
+            { tag: "email without domain dot", type: "email", text: "ana@localhost", ok: true },
+            { tag: "email without at", type: "email", text: "ana.example.com", ok: false },
+            { tag: "email with blank", type: "email", text: "ana @example.com", ok: false },
+            { tag: "email two ats", type: "email", text: "a@b@c", ok: false },
+            { tag: "url", type: "url", text: "https://example.com/a?b", ok: true },
+            { tag: "url other scheme", type: "url", text: "mailto:ana@example.com", ok: true },
+            { tag: "url without scheme", type: "url", text: "example.com", ok: false },
+            { tag: "url with blank", type: "url", text: "http://a b", ok: false },
+            { tag: "tel", type: "tel", text: "+82 (10) 1234-5678", ok: true },
+            { tag: "tel letters", type: "tel", text: "call me", ok: false },
+            { tag: "tel no digit", type: "tel", text: "()-", ok: false },
+            { tag: "number", type: "number", text: "-12.5", ok: true },
+            { tag: "number exponent", type: "number", text: "1e3", ok: true },
+            { tag: "number leading point", type: "number", text: ".5", ok: true },
+            { tag: "number comma", type: "number", text: "1,5", ok: false },
+            { tag: "number word", type: "number", text: "twelve", ok: false },
+            { tag: "text", type: "text", text: "anything", ok: true },
+            { tag: "password", type: "password", text: "@@", ok: true },
+            { tag: "unknown type", type: "colour", text: "@@", ok: true },
+        ]
+    }
+
+    function test_typeMatches(data) {
+        const frame = createTemporaryObject(plainFrame, testCase)
+        compare(frame.typeMatches(data.type, data.text), data.ok)
+    }
+}
