@@ -1,0 +1,510 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Icon
+import "qrc:/qt/qml/Kyrane/Core/Icon/private/IconGeometry.js" as Geometry
+
+// KyIcon: size table, source resolution, rasterisation, tint against the icon
+// registry, and the selectable icon's focus, keys, taps and activation.
+TestCase {
+    id: testCase
+    name: "Icon"
+    width: 320
+    height: 240
+    visible: true
+    when: windowShown
+
+    readonly property string wide: '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 32 16"><rect width="32" height="16"/></svg>'
+    readonly property string square: '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path d="M2 2h20v20H2z"/></svg>'
+
+    function packText(id, mode) {
+        return JSON.stringify({
+            format: "kyrane.icon-pack", schema: 1, id: id, version: "1.0.0",
+            title: "Test " + id, publisher: "Tests", license: "CC0",
+            icons: [{ key: "input/search", mode: mode, svg: testCase.square }]
+        })
+    }
+
+    // The registry source of a registered pack glyph (what Icons.inputSearch becomes once active).
+    function packSource(id) {
+        return Icons.resolve("input/search", id)
+    }
+
+    // A picture that cannot be loaded makes Qt's image warn once per attempt; an
+    // icon made with it tries three times while it is being set up.
+    function expectLoadWarnings(pattern, count) {
+        for (let i = 0; i < count; ++i)
+            ignoreWarning(new RegExp(pattern))
+    }
+
+    function image(icon) {
+        return findChild(icon, "icon-image")
+    }
+
+    function cleanup() {
+        Theme.scheme = "light"
+        for (const id of ["test.colored", "test.mono"]) {
+            if (Icons.packs.some(function(pack) { return pack.id === id }))
+                Icons.unloadPack(id)
+        }
+    }
+
+    Component {
+        id: iconComponent
+        KyIcon {}
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    // A disabled or hidden parent, a mouse area underneath and a key sink above the icon.
+    Component {
+        id: sceneComponent
+        Item {
+            property alias icon: icon
+            property alias holder: holder
+            property alias underneath: underneath
+            property int parentKeys: 0
+            width: 200
+            height: 100
+            Keys.onPressed: function(event) { parentKeys += 1 }
+            MouseArea {
+                id: underneath
+                property int clicks: 0
+                anchors.fill: parent
+                onClicked: clicks += 1
+            }
+            Item {
+                id: holder
+                x: 40
+                y: 30
+                width: 40
+                height: 40
+                KyIcon {
+                    id: icon
+                    x: 10
+                    y: 10
+                    source: Icons.inputSearch
+                    selectable: true
+                }
+            }
+        }
+    }
+
+    function makeIcon(properties) {
+        const icon = createTemporaryObject(iconComponent, testCase, properties || {})
+        verify(icon)
+        return icon
+    }
+
+    function makeScene() {
+        const scene = createTemporaryObject(sceneComponent, testCase)
+        verify(scene)
+        return scene
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function test_sizes_data() {
+        return [
+            { tag: "xxsmall", size: "xxsmall", pixels: 10 },
+            { tag: "xsmall", size: "xsmall", pixels: 12 },
+            { tag: "small", size: "small", pixels: 14 },
+            { tag: "medium", size: "medium", pixels: 16 },
+            { tag: "large", size: "large", pixels: 18 },
+            { tag: "xlarge", size: "xlarge", pixels: 20 },
+            { tag: "xxlarge", size: "xxlarge", pixels: 24 },
+            { tag: "xxxlarge", size: "xxxlarge", pixels: 30 },
+            { tag: "xxxxlarge", size: "xxxxlarge", pixels: 40 },
+            { tag: "unlisted", size: "huge", pixels: 16 },
+            { tag: "empty", size: "", pixels: 16 },
+            { tag: "inherited member name", size: "toString", pixels: 16 },
+        ]
+    }
+
+    function test_sizes(data) {
+        const icon = makeIcon({ source: Icons.inputSearch, size: data.size })
+        compare(icon.pixelSize, data.pixels)
+        compare(icon.implicitWidth, data.pixels)
+        compare(icon.implicitHeight, data.pixels)
+        compare(icon.width, data.pixels)
+        compare(icon.height, data.pixels)
+        const picture = image(icon)
+        compare(picture.sourceSize.width, data.pixels)
+        compare(picture.sourceSize.height, data.pixels)
+        compare(picture.width, data.pixels)
+    }
+
+    function test_sizeTable() {
+        const icon = makeIcon()
+        compare(Object.keys(icon.sizes).sort(), ["large", "medium", "small", "xlarge", "xsmall",
+                                                 "xxlarge", "xxsmall", "xxxlarge", "xxxxlarge"])
+        compare(icon.sizes.xxxxlarge, 40)
+    }
+
+    function test_sourceResolution_data() {
+        const markup = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 4 4"><text>é &amp; ü</text></svg>'
+        return [
+            { tag: "neither", source: "", markup: "", resolved: "", value: "" },
+            { tag: "source only", source: Icons.inputSearch, markup: "",
+              resolved: String(Icons.inputSearch), value: String(Icons.inputSearch) },
+            { tag: "markup only", source: "", markup: testCase.square,
+              resolved: "data:image/svg+xml," + encodeURIComponent(testCase.square), value: testCase.square },
+            { tag: "markup wins over source", source: Icons.inputSearch, markup: testCase.square,
+              resolved: "data:image/svg+xml," + encodeURIComponent(testCase.square), value: testCase.square },
+            { tag: "non-ASCII markup", source: "", markup: markup,
+              resolved: "data:image/svg+xml," + encodeURIComponent(markup), value: markup },
+        ]
+    }
+
+    function test_sourceResolution(data) {
+        const icon = makeIcon({ source: data.source, svgMarkup: data.markup })
+        compare(icon.value, data.value)
+        // A data URL in a url property comes back partly decoded: compare decoded forms.
+        compare(decodeURIComponent(String(icon.resolvedSource)), decodeURIComponent(data.resolved))
+        compare(String(image(icon).source), String(icon.resolvedSource))
+    }
+
+    function test_encodingKeepsOnlyTheUnreservedMarks() {
+        const marks = "-_.!~*'()"
+        compare(Geometry.resolvedSource(marks + " <>#%&", ""), "data:image/svg+xml," + marks + "%20%3C%3E%23%25%26")
+        compare(Geometry.resolvedSource("", "file:///a.svg"), "file:///a.svg")
+    }
+
+    function test_clearingMarkupDrawsTheSourceAgain() {
+        const icon = makeIcon({ source: Icons.inputSearch, svgMarkup: testCase.square })
+        const selected = spy(icon, "selected")
+        icon.selectable = true
+        icon.activate()
+        compare(selected.signalArguments[0][0], testCase.square)
+        icon.svgMarkup = ""
+        compare(String(icon.resolvedSource), String(Icons.inputSearch))
+        compare(icon.value, String(Icons.inputSearch))
+        icon.activate()
+        compare(selected.signalArguments[1][0], String(Icons.inputSearch))
+        tryCompare(icon, "status", Image.Ready)
+    }
+
+    function test_status_data() {
+        return [
+            { tag: "nothing", source: "", markup: "", status: Image.Null },
+            { tag: "glyph", source: Icons.inputSearch, markup: "", status: Image.Ready },
+            { tag: "markup", source: "", markup: testCase.square, status: Image.Ready },
+            { tag: "missing file", source: "qrc:/qt/qml/Kyrane/Core/Theme/icons/input/missing.svg", markup: "",
+              status: Image.Error, warning: "Cannot open: qrc:.*missing\\.svg", warnings: 3 },
+            { tag: "markup that is not SVG", source: "", markup: "<svg", status: Image.Error,
+              warning: "Error decoding: data:image/svg", warnings: 2 },
+        ]
+    }
+
+    function test_status(data) {
+        if (data.warning)
+            expectLoadWarnings(data.warning, data.warnings)
+        const icon = makeIcon({ source: data.source, svgMarkup: data.markup })
+        tryCompare(icon, "status", data.status)
+        // A failed picture keeps its square box.
+        compare(icon.width, 16)
+        compare(icon.height, 16)
+    }
+
+    function test_statusChangeIsTheLoadEvent() {
+        const icon = makeIcon()
+        const changes = spy(icon, "statusChanged")
+        icon.source = Icons.inputSearch
+        tryCompare(icon, "status", Image.Ready)
+        verify(changes.count >= 1)
+        const before = changes.count
+        expectLoadWarnings("Cannot open: qrc:/nowhere\\.svg", 1)
+        icon.source = "qrc:/nowhere.svg"
+        tryCompare(icon, "status", Image.Error)
+        verify(changes.count > before)
+    }
+
+    function test_naturalAspect_data() {
+        return [
+            // IconImage rasterises into the whole square box here.
+            { tag: "wide, square box", markup: testCase.wide, natural: false, size: "medium", width: 16, ratio: 1 },
+            { tag: "wide, natural", markup: testCase.wide, natural: true, size: "medium", width: 32, ratio: 2 },
+            { tag: "wide, natural, large", markup: testCase.wide, natural: true, size: "xxxxlarge", width: 80, ratio: 2 },
+            { tag: "square, natural", markup: testCase.square, natural: true, size: "medium", width: 16, ratio: 1 },
+            { tag: "broken, natural", markup: "<svg", natural: true, size: "medium", width: 16, ratio: 1,
+              warnings: 2 },
+        ]
+    }
+
+    function test_naturalAspect(data) {
+        if (data.warnings)
+            expectLoadWarnings("Error decoding: data:image/svg", data.warnings)
+        const icon = makeIcon({ svgMarkup: data.markup, naturalAspect: data.natural, size: data.size })
+        tryVerify(function() { return icon.status === Image.Ready || icon.status === Image.Error })
+        compare(icon.naturalRatio, data.ratio)
+        compare(icon.implicitWidth, data.width)
+        compare(icon.implicitHeight, icon.pixelSize)
+        // Only the height is fixed while the picture keeps its own ratio.
+        compare(image(icon).sourceSize.width, data.natural ? 0 : icon.pixelSize)
+        compare(image(icon).sourceSize.height, icon.pixelSize)
+    }
+
+    function test_naturalWidthRounding_data() {
+        return [
+            { tag: "square", pixels: 16, natural: false, ratio: 2, width: 16 },
+            { tag: "twice as wide", pixels: 16, natural: true, ratio: 2, width: 32 },
+            { tag: "half rounds up", pixels: 16, natural: true, ratio: 20.5 / 16, width: 21 },
+            { tag: "below half rounds down", pixels: 10, natural: true, ratio: 1.24, width: 12 },
+            { tag: "no picture yet", pixels: 16, natural: true, ratio: 1, width: 16 },
+        ]
+    }
+
+    function test_naturalWidthRounding(data) {
+        compare(Geometry.implicitWidth(data.pixels, data.natural, data.ratio), data.width)
+    }
+
+    function test_explicitSizeKeepsTheRaster() {
+        const icon = makeIcon({ source: Icons.inputSearch, size: "small", width: 40, height: 40 })
+        tryCompare(icon, "status", Image.Ready)
+        compare(image(icon).width, 40)
+        compare(image(icon).sourceSize.width, 14)
+        compare(image(icon).paintedWidth, 14)
+        icon.width = 8
+        icon.height = 8
+        // A box smaller than the raster fits the raster into it.
+        compare(image(icon).paintedWidth, 8)
+        icon.size = "large"
+        compare(image(icon).sourceSize.height, 18)
+    }
+
+    // The registry decides whether artwork keeps its colours; `enabled` dims only that artwork.
+    function test_tint_data() {
+        return [
+            { tag: "monochrome glyph", source: "mono", colored: false, enabled: true },
+            { tag: "monochrome glyph, disabled parent", source: "mono", colored: false, enabled: false },
+            { tag: "coloured built-in glyph", source: "builtin", colored: true, enabled: true },
+            { tag: "coloured built-in glyph, disabled parent", source: "builtin", colored: true, enabled: false },
+            { tag: "pack glyph of mode original", source: "pack-original", colored: true, enabled: true },
+            { tag: "pack glyph of mode original, disabled parent", source: "pack-original", colored: true,
+              enabled: false },
+            { tag: "pack glyph of mode monochrome", source: "pack-mono", colored: false, enabled: false },
+            { tag: "unregistered markup", source: "markup", colored: false, enabled: false },
+            { tag: "plain file", source: "file", colored: false, enabled: false },
+        ]
+    }
+
+    function test_tint(data) {
+        let properties = {}
+        if (data.source === "mono") {
+            properties.source = Icons.inputSearch
+        } else if (data.source === "builtin") {
+            properties.source = Icons.ribbonCopy
+        } else if (data.source === "pack-original") {
+            verify(Icons.registerPack(packText("test.colored", "original")).ok)
+            properties.source = packSource("test.colored")
+        } else if (data.source === "pack-mono") {
+            verify(Icons.registerPack(packText("test.mono", "monochrome")).ok)
+            properties.source = packSource("test.mono")
+        } else if (data.source === "markup") {
+            properties.svgMarkup = testCase.square
+        } else {
+            const path = TestFiles.makeTempDir() + "/plain.svg"
+            verify(TestFiles.writeText(path, testCase.square))
+            properties.source = TestFiles.urlOf(path)
+        }
+        properties.color = "#123456"
+        const scene = makeScene()
+        const icon = scene.icon
+        for (const key in properties)
+            icon[key] = properties[key]
+        icon.selectable = false
+        scene.holder.enabled = data.enabled
+        const picture = image(icon)
+        compare(Icons.isColored(icon.resolvedSource), data.colored)
+        compare(String(picture.color), data.colored ? "#00000000" : "#123456")
+        compare(picture.opacity, data.colored && !data.enabled ? 0.4 : 1)
+    }
+
+    function test_tintFollowsTheRegistry() {
+        verify(Icons.registerPack(packText("test.colored", "original")).ok)
+        const icon = makeIcon({ source: packSource("test.colored"), color: "red" })
+        compare(String(image(icon).color), "#00000000")
+        Icons.unloadPack("test.colored")
+        compare(String(image(icon).color), "#ff0000")
+    }
+
+    function test_defaultColourFollowsTheScheme() {
+        const icon = makeIcon({ source: Icons.inputSearch })
+        compare(icon.color, Theme.semantic.iconDefault)
+        Theme.scheme = "dark"
+        compare(icon.color, Theme.darkTokens.iconDefault)
+        compare(image(icon).color, Theme.darkTokens.iconDefault)
+        icon.color = "#00ff00"
+        Theme.scheme = "light"
+        compare(String(icon.color), "#00ff00")
+    }
+
+    function test_keyboard_data() {
+        return [
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Enter", key: Qt.Key_Enter },
+            { tag: "Space", key: Qt.Key_Space },
+        ]
+    }
+
+    function test_keyboard(data) {
+        const scene = makeScene()
+        const icon = scene.icon
+        const selected = spy(icon, "selected")
+        scene.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(icon.activeFocus)
+        const keysBefore = scene.parentKeys
+        const ring = icon.children[0]
+        verify(ring.visible)
+        // The ring stands 2 px outside every edge of the box.
+        compare(ring.x, -2)
+        compare(ring.y, -2)
+        compare(ring.width, icon.width + 4)
+        compare(ring.height, icon.height + 4)
+        compare(ring.radius, Foundation.borderRadiusSmall)
+        compare(ring.border.color, Theme.semantic.focusOutline)
+        keyClick(data.key)
+        compare(selected.count, 1)
+        compare(selected.signalArguments[0][0], String(Icons.inputSearch))
+        compare(icon.activationSource, "keyboard")
+        compare(icon.lastActivation, "keyboard")
+        compare(scene.parentKeys, keysBefore)
+        keyClick(data.key)
+        compare(selected.count, 2)
+    }
+
+    function test_keysAreTakenAlsoWhenRefused() {
+        const scene = makeScene()
+        const icon = scene.icon
+        icon.selectable = false
+        const selected = spy(icon, "selected")
+        icon.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Space)
+        compare(selected.count, 0)
+        compare(scene.parentKeys, 0)
+        keyClick(Qt.Key_A)
+        compare(scene.parentKeys, 1)
+    }
+
+    function test_tap() {
+        const scene = makeScene()
+        const icon = scene.icon
+        const selected = spy(icon, "selected")
+        mouseClick(icon)
+        compare(selected.count, 1)
+        compare(icon.activationSource, "pointer")
+        verify(icon.activeFocus)
+        // Focus from a tap shows the ring too.
+        verify(icon.children[0].visible)
+        compare(scene.underneath.clicks, 0)
+    }
+
+    function test_nonSelectable() {
+        const scene = makeScene()
+        const icon = scene.icon
+        icon.selectable = false
+        const selected = spy(icon, "selected")
+        mouseClick(icon)
+        compare(scene.underneath.clicks, 1)
+        compare(selected.count, 0)
+        verify(!icon.activeFocus)
+        icon.activate("keyboard")
+        compare(selected.count, 0)
+        compare(icon.lastActivation, "api")
+        compare(icon.Accessible.role, Accessible.Graphic)
+        verify(!icon.activeFocusOnTab)
+        scene.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(!icon.activeFocus)
+    }
+
+    function test_activate_data() {
+        return [
+            { tag: "no argument", args: [], emitted: true, cause: "api" },
+            { tag: "empty", args: [""], emitted: true, cause: "api" },
+            { tag: "null", args: [null], emitted: true, cause: "api" },
+            { tag: "keyboard", args: ["keyboard"], emitted: true, cause: "keyboard" },
+            { tag: "pointer", args: ["pointer"], emitted: true, cause: "pointer" },
+            { tag: "not selectable", args: ["keyboard"], selectable: false, emitted: false, cause: "api" },
+            { tag: "disabled parent", args: ["keyboard"], parentEnabled: false, emitted: false, cause: "api" },
+            { tag: "hidden parent", args: ["keyboard"], parentVisible: false, emitted: false, cause: "api" },
+            { tag: "hidden icon", args: ["keyboard"], visible: false, emitted: false, cause: "api" },
+        ]
+    }
+
+    function test_activate(data) {
+        const scene = makeScene()
+        const icon = scene.icon
+        icon.selectable = data.selectable !== false
+        icon.visible = data.visible !== false
+        scene.holder.enabled = data.parentEnabled !== false
+        scene.holder.visible = data.parentVisible !== false
+        let cause = ""
+        icon.selected.connect(function() { cause = icon.activationSource })
+        const selected = spy(icon, "selected")
+        icon.activate.apply(icon, data.args)
+        compare(selected.count, data.emitted ? 1 : 0)
+        compare(icon.lastActivation, data.cause)
+        // The cause is in place before the signal.
+        if (data.emitted)
+            compare(cause, data.cause)
+    }
+
+    function test_disabledParentRefusesFocusAndTaps() {
+        const scene = makeScene()
+        const icon = scene.icon
+        scene.holder.enabled = false
+        const selected = spy(icon, "selected")
+        scene.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(!icon.activeFocus)
+        verify(!icon.children[0].visible)
+        mouseClick(icon)
+        compare(selected.count, 0)
+    }
+
+    function test_turningSelectableOff() {
+        const scene = makeScene()
+        const icon = scene.icon
+        scene.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(icon.activeFocus)
+        icon.selectable = false
+        verify(!icon.activeFocus)
+        verify(!icon.focus)
+        verify(!icon.children[0].visible)
+        verify(!icon.activeFocusOnTab)
+        compare(icon.Accessible.role, Accessible.Graphic)
+        icon.selectable = true
+        verify(icon.activeFocusOnTab)
+        verify(!icon.activeFocus)
+        scene.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(icon.activeFocus)
+    }
+
+    function test_accessibility() {
+        const icon = makeIcon({ source: Icons.inputSearch, accessibleName: "Search" })
+        compare(icon.Accessible.role, Accessible.Graphic)
+        compare(icon.Accessible.name, "Search")
+        compare(icon.Accessible.focusable, false)
+        icon.selectable = true
+        compare(icon.Accessible.role, Accessible.Button)
+        compare(icon.Accessible.name, "Search")
+        compare(icon.Accessible.focusable, true)
+    }
+
+    function test_hostWritesTheLastActivation() {
+        const icon = makeIcon({ selectable: true })
+        icon.lastActivation = "keyboard"
+        compare(icon.activationSource, "keyboard")
+        icon.activate()
+        compare(icon.activationSource, "api")
+    }
+}
