@@ -10,6 +10,12 @@ function isEmpty(value) {
     return value === "" || value === null || value === undefined
 }
 
+// A var property notifies every write, an equal one too: fields report a
+// change only when this says the value differs (NaN equals NaN here).
+function sameValue(a, b) {
+    return a === b || (a !== a && b !== b)
+}
+
 // null and undefined read as an empty field, never as the words.
 function textOf(value) {
     return value === null || value === undefined ? "" : String(value)

@@ -39,18 +39,18 @@ FocusScope {
     readonly property bool showsError: control.invalid && control.errorText !== ""
     readonly property bool showsMessage: !control.showsError && control.message !== ""
 
-    readonly property string sizeKey: control.size === "small" || control.size === "large" ? control.size : "medium"
-    readonly property real controlHeight: control.sizeKey === "small" ? Foundation.componentSmall
-                                        : control.sizeKey === "large" ? Foundation.componentLarge
+    readonly property string __sizeKey: control.size === "small" || control.size === "large" ? control.size : "medium"
+    readonly property real controlHeight: control.__sizeKey === "small" ? Foundation.componentSmall
+                                        : control.__sizeKey === "large" ? Foundation.componentLarge
                                         : Foundation.componentMedium
-    readonly property real fontPixelSize: control.sizeKey === "small" ? 12 : control.sizeKey === "large" ? 16 : 14
+    readonly property real fontPixelSize: control.__sizeKey === "small" ? 12 : control.__sizeKey === "large" ? 16 : 14
     readonly property real cornerRadius: Foundation.borderRadiusMedium
-    readonly property real sidePadding: control.sizeKey === "small" ? Foundation.spacingXsmall
-                                      : control.sizeKey === "large" ? Foundation.spacingMedium
+    readonly property real sidePadding: control.__sizeKey === "small" ? Foundation.spacingXsmall
+                                      : control.__sizeKey === "large" ? Foundation.spacingMedium
                                       : Foundation.spacingSmall
-    readonly property real contentGap: control.sizeKey === "small" ? Foundation.spacing3xsmall : Foundation.spacingXsmall
-    readonly property string iconSize: control.sizeKey
-    readonly property real iconPixelSize: control.sizeKey === "small" ? 14 : control.sizeKey === "large" ? 18 : 16
+    readonly property real contentGap: control.__sizeKey === "small" ? Foundation.spacing3xsmall : Foundation.spacingXsmall
+    readonly property string iconSize: control.__sizeKey
+    readonly property real iconPixelSize: control.__sizeKey === "small" ? 14 : control.__sizeKey === "large" ? 18 : 16
 
     property bool __ready: false
     property bool __initialValueWritten: false
@@ -132,53 +132,64 @@ FocusScope {
     }
 
     implicitWidth: control.preferredWidth
-    implicitHeight: messageLine.visible ? messageLine.y + messageLine.height : bodyItem.y + bodyItem.height
+    implicitHeight: messageLine.active ? messageLine.y + messageLine.height : bodyItem.y + bodyItem.height
 
     onInitialValueChanged: control.__initialValueWritten = true
 
-    // Laid out by bindings, not a positioner, so sizes are right at once.
-    Text {
-        id: title
+    // Laid out by bindings, not a positioner, so sizes are right at once. The
+    // two lines exist only while they have something to show: most fields have
+    // neither, and a text costs more than the rest of the frame.
+    Loader {
+        id: titleLine
 
-        visible: control.showTitle && control.label !== ""
         width: control.width
-        text: control.label
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        font.family: Theme.fontFamily
-        font.pixelSize: 14
-        color: control.disabled ? Theme.input.labelTitleDisabled : Theme.input.labelTitleEnabled
+        active: control.showTitle && control.label !== ""
+        sourceComponent: Text {
+            id: title
 
-        Text {
-            x: Math.min(title.implicitWidth, title.width) + 2
-            visible: control.required
-            text: "*"
-            font: title.font
-            color: control.disabled ? Theme.input.labelRequiredDisabled : Theme.input.labelRequiredEnabled
+            width: control.width
+            text: control.label
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: control.disabled ? Theme.input.labelTitleDisabled : Theme.input.labelTitleEnabled
+
+            Text {
+                x: Math.min(title.implicitWidth, title.width) + 2
+                visible: control.required
+                text: "*"
+                font: title.font
+                color: control.disabled ? Theme.input.labelRequiredDisabled : Theme.input.labelRequiredEnabled
+            }
         }
     }
 
     Item {
         id: bodyItem
 
-        y: title.visible ? title.height + control.lineSpacing : 0
+        y: titleLine.active ? titleLine.height + control.lineSpacing : 0
         width: control.width
         // Children's bottom edge; fields keep overhanging decorations inside their boxes.
         height: Math.max(0, bodyItem.childrenRect.y + bodyItem.childrenRect.height)
     }
 
-    Text {
+    Loader {
         id: messageLine
 
         y: bodyItem.y + bodyItem.height + control.lineSpacing
-        visible: text !== ""
         width: control.width
-        text: control.showsError ? control.errorText : control.showsMessage ? control.message : ""
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        font.family: Theme.fontFamily
-        font.pixelSize: 12
-        color: control.showsError ? Theme.input.formMessageTextInvaild : Theme.input.formMessageTextEnabled
+        active: control.showsError || control.showsMessage
+        sourceComponent: Text {
+            objectName: "messageLine"
+            width: control.width
+            text: control.showsError ? control.errorText : control.message
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: control.showsError ? Theme.input.formMessageTextInvaild : Theme.input.formMessageTextEnabled
+        }
     }
 
     // Created before the field's own handlers, so it completes after them: the

@@ -1,0 +1,385 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import Kyrane.Core.Form
+import "../Form/FieldRules.js" as FieldRules
+import "private/NumberRules.js" as NumberRules
+
+// The number field: a text box that keeps a number (or "", or the raw text
+// while it is not a number), stepped by arrows, keys or code inside min…max,
+// and rounded and formatted when the user leaves it, never while typing.
+KyFieldFrame {
+    id: control
+
+    property real min: -9007199254740991
+    property real max: 9007199254740991
+    property real step: 1
+    property int decimalPlaces: -1
+    property string rounding: ""
+    property string placeholder: ""
+    property string status: "default"
+    property bool readonly: false
+    property bool borderless: false
+    property bool autofocus: false
+    property alias prefix: prefixSlot.children
+    property alias suffix: suffixSlot.children
+    property bool syncingEditor: false
+    property bool editingValue: false
+    // The value the last value-changed step saw: equal writes report nothing.
+    property var __reported
+
+    readonly property var number: NumberRules.parseValue(control.value)
+    readonly property bool isEmpty: NumberRules.isEmpty(control.value)
+    readonly property bool hasFocus: field.activeFocus
+    readonly property bool hovered: !control.disabled && hover.hovered
+    readonly property bool canStepUp: !control.disabled && !control.readonly
+                                      && (control.number === null || control.number < control.max)
+    readonly property bool canStepDown: !control.disabled && !control.readonly
+                                        && (control.number === null || control.number > control.min)
+    readonly property string visualState: FieldRules.visualState(control.disabled, control.readonly, control.invalid,
+                                                                  control.status, control.hasFocus, control.hovered)
+    readonly property color backgroundColor: control.byState(
+        Theme.inputNumber.inputnumberFormFieldBackgroundEnabled, Theme.inputNumber.inputnumberFormFieldBackgroundHover,
+        Theme.inputNumber.inputnumberFormFieldBackgroundFocus, Theme.inputNumber.inputnumberFormFieldBackgroundDisabled,
+        Theme.inputNumber.inputnumberFormFieldBackgroundReadonly, Theme.inputNumber.inputnumberFormFieldBackgroundInvaild,
+        Theme.inputNumber.inputnumberFormFieldBackgroundWarning, Theme.inputNumber.inputnumberFormFieldBackgroundError,
+        Theme.inputNumber.inputnumberFormFieldBackgroundSuccess)
+    readonly property color borderColor: control.byState(
+        Theme.inputNumber.inputnumberFormFieldBorderEnabled, Theme.inputNumber.inputnumberFormFieldBorderHover,
+        Theme.inputNumber.inputnumberFormFieldBorderFocus, Theme.inputNumber.inputnumberFormFieldBorderDisabled,
+        Theme.inputNumber.inputnumberFormFieldBorderReadonly, Theme.inputNumber.inputnumberFormFieldBorderInvaild,
+        Theme.inputNumber.inputnumberFormFieldBorderWarning, Theme.inputNumber.inputnumberFormFieldBorderError,
+        Theme.inputNumber.inputnumberFormFieldBorderSuccess)
+    readonly property color textColor: control.byState(
+        Theme.inputNumber.inputnumberFormFieldTextEnabled, Theme.inputNumber.inputnumberFormFieldTextHover,
+        Theme.inputNumber.inputnumberFormFieldTextFocus, Theme.inputNumber.inputnumberFormFieldTextDisabled,
+        Theme.inputNumber.inputnumberFormFieldTextReadonly, Theme.inputNumber.inputnumberFormFieldTextInvaild,
+        Theme.inputNumber.inputnumberFormFieldTextWarning, Theme.inputNumber.inputnumberFormFieldTextError,
+        Theme.inputNumber.inputnumberFormFieldTextSuccess)
+    readonly property color iconColor: control.visualState === "focus" ? Theme.inputNumber.inputnumberFormFieldIconFocus
+                                     : control.visualState === "hover" ? Theme.inputNumber.inputnumberFormFieldIconHover
+                                     : Theme.inputNumber.inputnumberFormFieldIconEnabled
+    readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
+
+    function parseValue(v) {
+        return NumberRules.parseValue(v)
+    }
+
+    function placesOf(n) {
+        return NumberRules.placesOf(n)
+    }
+
+    function placesFor(n) {
+        return NumberRules.placesFor(n, control.step, control.decimalPlaces)
+    }
+
+    function normalize(n) {
+        return NumberRules.normalize(n, control.placesFor(n), control.rounding)
+    }
+
+    function format(n) {
+        return NumberRules.format(n, control.placesFor(n), control.rounding)
+    }
+
+    function clamp(n) {
+        return NumberRules.clamp(n, control.min, control.max)
+    }
+
+    function computeStatus() {
+        return NumberRules.status(control.value, control.min, control.max, control.step, control.required,
+                                  control.disabled, control.readonly, control.customError)
+    }
+
+    function currentStatus() {
+        return control.computeStatus()
+    }
+
+    function detail() {
+        const status = control.computeStatus()
+        return { value: NumberRules.parseValue(control.value), isValid: status === "", status: status }
+    }
+
+    function byState(enabled, hover, focus, disabled, readonly, invalid, warning, error, success) {
+        return FieldRules.pick(control.visualState, [enabled, hover, focus, disabled, readonly, invalid, warning, error, success])
+    }
+
+    function canStep(direction) {
+        if (control.disabled || control.readonly)
+            return false
+        const n = NumberRules.parseValue(control.value)
+        return n === null || (direction > 0 ? n < control.max : n > control.min)
+    }
+
+    function performStep(direction, count) {
+        if (!control.canStep(direction))
+            return
+        const current = NumberRules.parseValue(control.value)
+        const next = NumberRules.stepFrom(current === null ? 0 : current, control.step, direction, count)
+        control.assign(control.normalize(control.clamp(next)))
+        field.text = control.format(control.value)
+    }
+
+    function stepUp(n) {
+        control.performStep(1, n)
+    }
+
+    function stepDown(n) {
+        control.performStep(-1, n)
+    }
+
+    function setClear() {
+        control.assign("")
+        field.text = ""
+    }
+
+    // Writes only a different value, so the value-changed step runs only then.
+    function assign(next) {
+        if (control.value !== next)
+            control.value = next
+    }
+
+    function setFocus() {
+        if (!control.disabled)
+            field.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        field.focus = false
+    }
+
+    function shownText() {
+        return NumberRules.textOfValue(control.value, control.placesFor(control.value), control.rounding)
+    }
+
+    // The box text written by the user becomes the value as it is typed.
+    function textToValue() {
+        if (control.syncingEditor)
+            return
+        const next = NumberRules.valueOfText(field.text)
+        control.editingValue = true
+        if (control.value !== next)
+            control.value = next
+        control.editingValue = false
+    }
+
+    function valueToText() {
+        const same = FieldRules.sameValue(control.value, control.__reported)
+        control.__reported = control.value
+        const shown = control.shownText()
+        if (!control.editingValue && field.text !== shown) {
+            control.syncingEditor = true
+            field.text = shown
+            control.syncingEditor = false
+        }
+        if (control.ready && !same)
+            control.changed(control.detail())
+    }
+
+    function formatOnBlur() {
+        const n = NumberRules.parseValue(control.value)
+        if (n !== null) {
+            control.assign(control.normalize(n))
+            field.text = control.format(control.value)
+        }
+        control.touched = true
+        control.blured(control.detail())
+    }
+
+    value: ""
+    validationContext: ({ min: control.min, max: control.max, step: control.step, type: "number" })
+    validStatus: control.computeStatus()
+
+    onValueChanged: control.valueToText()
+
+    // The start-up write is unguarded: a numeric string becomes its number
+    // (and " 7 " shows as 7).
+    Component.onCompleted: {
+        field.text = control.shownText()
+        control.textToValue()
+        control.syncingEditor = true
+        field.text = control.shownText()
+        control.syncingEditor = false
+        if (control.autofocus)
+            control.setFocus()
+    }
+
+    component StepCell: Item {
+        id: cell
+
+        // Inline components do not see the document's ids: the field comes in as `owner`.
+        required property var owner
+        required property int direction
+        readonly property bool able: cell.direction > 0 ? cell.owner.canStepUp : cell.owner.canStepDown
+
+        width: 16
+        height: parent.height / 2
+
+        KyIcon {
+            anchors.centerIn: parent
+            size: "xsmall"
+            source: cell.direction > 0 ? Icons.inputNumberAngleUp : Icons.inputNumberAngleDown
+            color: !cell.able ? Theme.inputNumber.inputnumberFormFieldTextDisabled
+                 : area.containsMouse ? Theme.inputNumber.inputnumberFormFieldIconHover
+                 : cell.owner.iconColor
+        }
+
+        // Holding repeats: one step at the press, the next after 480 ms, then every 80 ms.
+        Timer {
+            id: repeatDelay
+
+            interval: 400
+            onTriggered: repeater.start()
+        }
+
+        Timer {
+            id: repeater
+
+            interval: 80
+            repeat: true
+            onTriggered: cell.owner.performStep(cell.direction, 1)
+        }
+
+        MouseArea {
+            id: area
+
+            anchors.fill: parent
+            enabled: cell.able
+            hoverEnabled: true
+            cursorShape: cell.able ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onPressed: {
+                cell.owner.performStep(cell.direction, 1)
+                repeatDelay.restart()
+            }
+            onReleased: cell.stop()
+            onCanceled: cell.stop()
+            onEnabledChanged: {
+                if (!area.enabled)
+                    cell.stop()
+            }
+        }
+
+        function stop() {
+            repeatDelay.stop()
+            repeater.stop()
+        }
+    }
+
+    Rectangle {
+        id: box
+
+        width: parent.width
+        height: control.controlHeight
+        radius: control.cornerRadius
+        color: control.backgroundColor
+        border.width: Theme.px(Foundation.borderSmall)
+        border.color: control.showBorder ? control.borderColor : "transparent"
+
+        HoverHandler {
+            id: hover
+
+            enabled: !control.disabled
+        }
+
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -1
+            visible: control.hasFocus && !control.disabled && !control.readonly
+            radius: box.radius + 1
+            color: "transparent"
+            border.width: Theme.px(Foundation.borderSmall)
+            border.color: Theme.inputNumber.inputnumberFormFocusoutline
+        }
+
+        Row {
+            id: prefixSlot
+
+            anchors.left: parent.left
+            anchors.leftMargin: control.sidePadding
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: control.contentGap
+        }
+
+        TextInput {
+            id: field
+
+            anchors.left: prefixSlot.right
+            anchors.leftMargin: prefixSlot.width > 0 ? control.contentGap : 0
+            anchors.right: suffixSlot.left
+            anchors.rightMargin: suffixSlot.width > 0 ? control.contentGap : 0
+            height: parent.height
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
+            font.family: Theme.fontFamily
+            font.pixelSize: control.fontPixelSize
+            color: control.textColor
+            selectionColor: Theme.semantic.backgroundBrandBold
+            selectedTextColor: Theme.semantic.textDefault
+            selectByMouse: true
+            activeFocusOnTab: true
+            enabled: !control.disabled
+            readOnly: control.readonly
+            inputMethodHints: Qt.ImhFormattedNumbersOnly
+
+            Accessible.role: Accessible.SpinBox
+            Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
+            Accessible.description: control.invalid ? control.errorText : control.message
+            Accessible.readOnly: control.readonly
+
+            Keys.onUpPressed: control.stepUp(1)
+            Keys.onDownPressed: control.stepDown(1)
+            onTextChanged: control.textToValue()
+            onAccepted: {
+                const form = control.ownerForm()
+                if (form)
+                    form.submit()
+            }
+            onActiveFocusChanged: {
+                if (field.activeFocus)
+                    control.focused(control.detail())
+                else
+                    control.formatOnBlur()
+            }
+
+            Text {
+                anchors.fill: parent
+                visible: field.text === "" && field.preeditText === "" && control.placeholder !== ""
+                text: control.placeholder
+                textFormat: Text.PlainText
+                font: field.font
+                color: Theme.inputNumber.inputnumberFormPlaceholderTextEnabled
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+
+            // A disabled editor takes no pointer, but must not keep showing the I-beam.
+            MouseArea {
+                anchors.fill: parent
+                enabled: control.disabled
+                cursorShape: Qt.ArrowCursor
+            }
+        }
+
+        Row {
+            id: suffixSlot
+
+            anchors.right: handles.left
+            anchors.rightMargin: control.contentGap
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: control.contentGap
+        }
+
+        Column {
+            id: handles
+
+            objectName: "handles"
+            anchors.right: parent.right
+            anchors.rightMargin: control.sidePadding
+            width: 16
+            height: parent.height
+
+            StepCell { objectName: "stepUp"; owner: control; direction: 1 }
+            StepCell { objectName: "stepDown"; owner: control; direction: -1 }
+        }
+    }
+}

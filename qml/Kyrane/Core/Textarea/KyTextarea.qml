@@ -1,0 +1,379 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import Kyrane.Core.Form
+import "../Form/FieldRules.js" as FieldRules
+import "FocusTraversal.js" as FocusTraversal
+import "private/TextLimit.js" as TextLimit
+
+// The multi-line text field: a wrapping, scrolling editor whose height counts
+// in rows, with a counter, a clear icon and a corner grip. Tab moves the focus
+// instead of typing a tab.
+KyFieldFrame {
+    id: control
+
+    property string placeholder: ""
+    property string status: "default"
+    property bool readonly: false
+    property bool clearable: false
+    property bool borderless: false
+    property bool counter: false
+    property int min: 0
+    property int max: 0
+    property bool clampNext: false
+    property int rows: 4
+    property string resize: "none"
+    property bool autofocus: false
+    property real boxHeight: Math.max(32, control.rows * control.lineHeight + 2 * control.textPadding)
+
+    readonly property bool hasFocus: editor.activeFocus
+    readonly property bool hovered: !control.disabled && hover.hovered
+    readonly property string text: FieldRules.textOf(control.value)
+    readonly property int length: control.text.length
+    readonly property real textPixelSize: control.size === "small" ? 14 : control.size === "large" ? 20 : 16
+    readonly property real textPadding: control.size === "small" ? Foundation.spacing3xsmall
+                                      : control.size === "large" ? Foundation.spacingXsmall
+                                      : Foundation.spacing2xsmall
+    readonly property real lineHeight: Math.ceil(control.textPixelSize * 1.4)
+    readonly property bool showClear: control.clearable && !control.disabled && !control.readonly && control.text !== ""
+    readonly property bool canResizeWidth: control.resize === "horizontal" || control.resize === "both"
+    readonly property bool canResizeHeight: control.resize === "vertical" || control.resize === "both"
+    readonly property string visualState: FieldRules.visualState(control.disabled, control.readonly, control.invalid,
+                                                                  control.status, control.hasFocus, control.hovered)
+    // The text area's family has no warning, error or success tones: the input's serve.
+    readonly property color backgroundColor: control.byState(
+        Theme.textarea.formFieldBackgroundEnabled, Theme.textarea.formFieldBackgroundHover, Theme.textarea.formFieldBackgroundFocused,
+        Theme.textarea.formFieldBackgroundDisabled, Theme.textarea.formFieldBackgroundReadonly, Theme.textarea.formFieldBackgroundInvaild,
+        Theme.input.formFieldBackgroundWarning, Theme.input.formFieldBackgroundError, Theme.input.formFieldBackgroundSuccess)
+    readonly property color borderColor: control.byState(
+        Theme.textarea.formFieldBorderEnabled, Theme.textarea.formFieldBorderHover, Theme.textarea.formFieldBorderFocused,
+        Theme.textarea.formFieldBorderDisabled, Theme.textarea.formFieldBorderReadonly, Theme.textarea.formFieldBorderInvaild,
+        Theme.input.formFieldBorderWarning, Theme.input.formFieldBorderError, Theme.input.formFieldBorderSuccess)
+    readonly property color textColor: control.byState(
+        Theme.textarea.formFieldTextEnabled, Theme.textarea.formFieldTextHover, Theme.textarea.formFieldTextFocused,
+        Theme.textarea.formFieldTextDisabled, Theme.textarea.formFieldTextReadonly, Theme.textarea.formFieldTextInvaild,
+        Theme.input.formFieldTextWarning, Theme.input.formFieldTextError, Theme.input.formFieldTextSuccess)
+    readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
+
+    // The value the last value-changed step saw: equal writes report nothing.
+    property var __reported
+    // What the paste replaced, kept from the paste key to the text change it causes.
+    property var __pasteFrom: null
+
+    signal clear()
+
+    // Reads `value`, not `text`: inside onValueChanged the `text` binding may lag.
+    function computeStatus() {
+        return FieldRules.textStatus(control.disabled, control.readonly, control.customError, control.required,
+                                     FieldRules.textOf(control.value), control.min > 0 ? control.min : -1,
+                                     control.max > 0 ? control.max : -1, true)
+    }
+
+    function currentStatus() {
+        return control.computeStatus()
+    }
+
+    function detail() {
+        const status = control.computeStatus()
+        return { value: control.value, length: FieldRules.textOf(control.value).length, isValid: status === "", status: status }
+    }
+
+    function byState(enabled, hover, focus, disabled, readonly, invalid, warning, error, success) {
+        return FieldRules.pick(control.visualState, [enabled, hover, focus, disabled, readonly, invalid, warning, error, success])
+    }
+
+    function setFocus() {
+        if (!control.disabled)
+            editor.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        editor.focus = false
+    }
+
+    // Every value is kept as a string; null and undefined read as empty.
+    function valueToEditor() {
+        if (typeof control.value !== "string") {
+            control.value = FieldRules.textOf(control.value)
+            return
+        }
+        const same = FieldRules.sameValue(control.value, control.__reported)
+        control.__reported = control.value
+        if (editor.text !== control.value)
+            editor.text = control.value
+        if (control.ready && !same)
+            control.changed(control.detail())
+    }
+
+    function editorToValue() {
+        if (control.clampNext) {
+            control.clampNext = false
+            const from = control.__pasteFrom
+            control.__pasteFrom = null
+            if (control.max > 0 && from && editor.text.length > control.max
+                    && editor.text.length > from.text.length - (from.end - from.start)) {
+                const fitted = TextLimit.fitPaste(from.text, from.start, from.end, editor.text, control.max)
+                if (fitted.text !== editor.text) {
+                    editor.text = fitted.text
+                    editor.cursorPosition = fitted.cursor
+                    return
+                }
+            }
+        }
+        if (control.value !== editor.text)
+            control.value = editor.text
+    }
+
+    function handleKey(event) {
+        const tab = event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab
+        if (tab && editor.preeditText === "") {
+            const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+            FocusTraversal.move(editor, forward, forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            event.accepted = true
+            return
+        }
+        if (event.matches(StandardKey.Paste)) {
+            control.clampNext = true
+            control.__pasteFrom = { text: editor.text, start: editor.selectionStart, end: editor.selectionEnd }
+            event.accepted = false
+            return
+        }
+        if (control.max > 0 && editor.text.length >= control.max && editor.selectedText === ""
+                && TextLimit.insertsText(event.key, event.text, event.modifiers)) {
+            event.accepted = true
+            return
+        }
+        event.accepted = false
+    }
+
+    // Keeps the cursor line inside the viewport.
+    function followCursor() {
+        const r = editor.cursorRectangle
+        if (viewport.contentY >= r.y)
+            viewport.contentY = r.y
+        else if (viewport.contentY + viewport.height <= r.y + r.height)
+            viewport.contentY = r.y + r.height - viewport.height
+    }
+
+    function clearByUser() {
+        control.value = ""
+        control.clear()
+        editor.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    value: ""
+    validationContext: ({ min: control.min, max: control.max, type: "text" })
+    validStatus: control.computeStatus()
+
+    onValueChanged: control.valueToEditor()
+
+    Component.onCompleted: {
+        control.valueToEditor()
+        if (control.autofocus)
+            control.setFocus()
+    }
+
+    Rectangle {
+        id: box
+
+        width: parent.width
+        height: control.boxHeight
+        radius: control.cornerRadius
+        color: control.backgroundColor
+        border.width: Theme.px(Foundation.borderSmall)
+        border.color: control.showBorder ? control.borderColor : "transparent"
+
+        HoverHandler {
+            id: hover
+
+            enabled: !control.disabled
+        }
+
+        Rectangle {
+            objectName: "focusRing"
+            anchors.fill: parent
+            anchors.margins: -1
+            visible: control.hasFocus && !control.disabled && !control.readonly
+            radius: box.radius + 1
+            color: "transparent"
+            border.width: Theme.px(Foundation.borderSmall)
+            border.color: Theme.textarea.formFieldFocusoutline
+        }
+
+        Flickable {
+            id: viewport
+
+            anchors.fill: parent
+            anchors.margins: control.textPadding
+            anchors.rightMargin: control.textPadding + (control.showClear ? control.iconPixelSize + control.contentGap : 0)
+            clip: true
+            contentWidth: viewport.width
+            contentHeight: editor.implicitHeight
+            interactive: viewport.contentHeight > viewport.height
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+
+            T.ScrollBar.vertical: T.ScrollBar {
+                parent: box
+                x: box.width - width - 1
+                y: viewport.y
+                height: viewport.height
+                implicitWidth: 6
+                policy: T.ScrollBar.AsNeeded
+                visible: viewport.contentHeight > viewport.height
+                contentItem: Rectangle {
+                    implicitWidth: 6
+                    radius: 3
+                    color: Theme.semantic.borderBold
+                    opacity: 0.6
+                }
+            }
+
+            TextEdit {
+                id: editor
+
+                width: viewport.width
+                wrapMode: TextEdit.Wrap
+                textFormat: TextEdit.PlainText
+                font.family: Theme.fontFamily
+                font.pixelSize: control.textPixelSize
+                color: control.textColor
+                selectionColor: Theme.semantic.backgroundBrandBold
+                selectedTextColor: Theme.semantic.textDefault
+                selectByMouse: true
+                readOnly: control.readonly
+                enabled: !control.disabled
+                activeFocusOnTab: true
+
+                Accessible.role: Accessible.EditableText
+                Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
+                Accessible.description: control.invalid ? control.errorText : control.message
+                Accessible.readOnly: control.readonly
+
+                Keys.onPressed: function(event) { control.handleKey(event) }
+                onTextChanged: control.editorToValue()
+                onCursorRectangleChanged: control.followCursor()
+                onActiveFocusChanged: {
+                    if (editor.activeFocus) {
+                        control.focused(control.detail())
+                    } else {
+                        control.touched = true
+                        control.blured(control.detail())
+                    }
+                }
+
+                Text {
+                    width: parent.width
+                    visible: editor.text === "" && editor.preeditText === "" && control.placeholder !== ""
+                    text: control.placeholder
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: editor.font
+                    color: Theme.textarea.formFieldTextPlaceholder
+                }
+
+                // A disabled editor takes no pointer, but must not keep showing the I-beam.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: control.disabled
+                    cursorShape: Qt.ArrowCursor
+                }
+            }
+        }
+
+        // Created only for fields that can show it: an icon costs more than the box.
+        Loader {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: control.textPadding
+            active: control.clearable
+            visible: control.showClear
+            sourceComponent: KyIcon {
+                objectName: "clearIcon"
+                source: Icons.textareaClear
+                size: control.iconSize
+                color: Theme.textarea.formClearableIconEnabled
+                selectable: true
+                accessibleName: "Clear"
+                onSelected: control.clearByUser()
+            }
+        }
+
+        Loader {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 2
+            active: control.resize !== "none"
+            visible: !control.disabled
+            sourceComponent: Canvas {
+                id: grip
+
+                readonly property color strokeColor: Theme.textarea.formResizeIconEnabled
+
+                objectName: "resizeGrip"
+                width: 12
+                height: 12
+
+                onStrokeColorChanged: grip.requestPaint()
+                onPaint: {
+                    const ctx = grip.getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = grip.strokeColor
+                    ctx.lineWidth = 1
+                    ctx.beginPath()
+                    for (let i = 0; i < 3; ++i) {
+                        ctx.moveTo(grip.width - 1, 2 + 4 * i)
+                        ctx.lineTo(2 + 4 * i, grip.height - 1)
+                    }
+                    ctx.stroke()
+                }
+
+                Connections {
+                    target: Theme
+                    function onSchemeChanged() { grip.requestPaint() }
+                }
+
+                MouseArea {
+                    property point pressAt
+                    property real pressWidth
+                    property real pressHeight
+
+                    anchors.fill: parent
+                    preventStealing: true
+                    cursorShape: control.canResizeWidth && control.canResizeHeight ? Qt.SizeFDiagCursor
+                               : control.canResizeWidth ? Qt.SizeHorCursor
+                               : Qt.SizeVerCursor
+                    onPressed: function(mouse) {
+                        pressAt = mapToItem(null, mouse.x, mouse.y)
+                        pressWidth = control.width
+                        pressHeight = control.boxHeight
+                    }
+                    onPositionChanged: function(mouse) {
+                        const at = mapToItem(null, mouse.x, mouse.y)
+                        if (control.canResizeWidth)
+                            control.width = Math.max(80, pressWidth + at.x - pressAt.x)
+                        if (control.canResizeHeight)
+                            control.boxHeight = Math.max(32, pressHeight + at.y - pressAt.y)
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        readonly property bool shown: control.counter && control.max > 0
+
+        objectName: "counter"
+        y: box.height + (shown ? Foundation.spacing4xsmall : 0)
+        width: parent.width
+        // Hidden, it must not add to the body's height.
+        height: shown ? implicitHeight : 0
+        visible: shown
+        horizontalAlignment: Text.AlignRight
+        text: control.length + "/" + control.max
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: Theme.textarea.formCounterTextEnabled
+    }
+}

@@ -1,0 +1,703 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Textarea
+import Kyrane.Core.Popup as Popup
+import "../../qml/Kyrane/Core/Textarea/private/TextLimit.js" as TextLimit
+
+// KyTextarea: rows and sizes, validity, the limit and the paste cut, the
+// counter, Tab traversal, the clear icon, the grip, tones and events.
+TestCase {
+    id: testCase
+    name: "Textarea"
+    width: 700
+    height: 500
+    visible: true
+    when: windowShown
+
+    property var log: []
+
+    Component { id: areaComponent; KyTextarea {} }
+
+    Rectangle { id: before; width: 30; height: 20; activeFocusOnTab: true }
+    Rectangle { id: after; x: 40; width: 30; height: 20; activeFocusOnTab: true }
+    TextEdit { id: clipboardHelper; x: 100; width: 50; height: 20 }
+
+    Component {
+        id: hookComponent
+
+        Item {
+            property int calls: 0
+            property bool handled: true
+            property bool lastForward
+            readonly property Item area: hooked
+
+            function __kyraneMoveTabFocus(forward) {
+                calls += 1
+                lastForward = forward
+                return handled
+            }
+
+            y: 60
+            width: 300
+            height: 200
+
+            KyTextarea { id: hooked }
+        }
+    }
+
+    Component {
+        id: layerComponent
+
+        Popup.KyLayer {
+            id: layer
+
+            readonly property Item area: layerArea
+            readonly property Item first: firstInLayer
+
+            Column {
+                x: 100
+                y: 100
+                Rectangle { id: firstInLayer; width: 30; height: 20; activeFocusOnTab: true }
+                KyTextarea { id: layerArea }
+            }
+        }
+    }
+
+    Component {
+        id: formComponent
+
+        KyForm {
+            readonly property Item area: formArea
+            Column { KyTextarea { id: formArea; name: "bio" } }
+        }
+    }
+
+    SignalSpy { id: changedSpy; signalName: "changed" }
+    SignalSpy { id: clearSpy; signalName: "clear" }
+    SignalSpy { id: submittedSpy; signalName: "submitted" }
+
+    function init() {
+        log = []
+        Theme.scheme = "light"
+        before.forceActiveFocus()
+    }
+
+    function cleanup() {
+        Theme.scheme = "light"
+        for (const spy of [changedSpy, clearSpy, submittedSpy]) {
+            spy.clear()
+            spy.target = null
+        }
+    }
+
+    function create(props) {
+        const area = createTemporaryObject(areaComponent, testCase, Object.assign({ y: 60 }, props || {}))
+        verify(area)
+        changedSpy.target = area
+        clearSpy.target = area
+        return area
+    }
+
+    function findChild(item, predicate) {
+        if (predicate(item))
+            return item
+        const children = item.children || []
+        for (let i = 0; i < children.length; ++i) {
+            const found = findChild(children[i], predicate)
+            if (found)
+                return found
+        }
+        return null
+    }
+
+    function named(area, name) {
+        return findChild(area, function(item) { return item.objectName === name })
+    }
+
+    function editorOf(area) {
+        return findChild(area, function(item) { return item.wrapMode !== undefined && item.cursorRectangle !== undefined && item.textFormat !== undefined && item.selectByMouse !== undefined })
+    }
+
+    function boxOf(area) {
+        return named(area, "focusRing").parent
+    }
+
+    // Null while the field cannot show one.
+    function clearIconOf(area) {
+        return named(area, "clearIcon")
+    }
+
+    function shown(item) {
+        return item !== null && item.visible
+    }
+
+    function record(area) {
+        area.changed.connect(function(d) { log.push("changed:" + d.value + ":" + d.length) })
+        area.focused.connect(function(d) { log.push("focused") })
+        area.blured.connect(function(d) { log.push("blured:" + area.touched) })
+        area.clear.connect(function() { log.push("clear") })
+    }
+
+    function putOnClipboard(text) {
+        clipboardHelper.text = text
+        clipboardHelper.selectAll()
+        clipboardHelper.copy()
+    }
+
+    function test_scale_data() {
+        return [
+            { tag: "small", size: "small", rows: 4, px: 14, line: 20, pad: 4, box: 88 },
+            { tag: "medium", size: "medium", rows: 4, px: 16, line: 23, pad: 6, box: 104 },
+            { tag: "large", size: "large", rows: 4, px: 20, line: 28, pad: 8, box: 128 },
+            { tag: "unlisted size", size: "huge", rows: 4, px: 16, line: 23, pad: 6, box: 104 },
+            { tag: "one row small", size: "small", rows: 1, px: 14, line: 20, pad: 4, box: 32 },
+            { tag: "one row large", size: "large", rows: 1, px: 20, line: 28, pad: 8, box: 44 },
+            { tag: "no rows", size: "medium", rows: 0, px: 16, line: 23, pad: 6, box: 32 },
+            { tag: "negative rows", size: "medium", rows: -3, px: 16, line: 23, pad: 6, box: 32 },
+        ]
+    }
+
+    function test_scale(data) {
+        const area = create({ size: data.size, rows: data.rows })
+        compare(area.textPixelSize, data.px)
+        compare(area.lineHeight, data.line)
+        compare(area.textPadding, data.pad)
+        compare(area.boxHeight, data.box)
+        compare(boxOf(area).height, data.box)
+        compare(editorOf(area).font.pixelSize, data.px)
+        compare(area.implicitHeight, data.box)
+    }
+
+    function test_writtenBoxHeightStays() {
+        const area = create()
+        area.boxHeight = 150
+        area.rows = 2
+        area.size = "large"
+        compare(area.boxHeight, 150)
+    }
+
+    function test_validity_data() {
+        return [
+            { tag: "empty", props: {}, value: "", status: "" },
+            { tag: "empty with min", props: { min: 5 }, value: "", status: "" },
+            { tag: "empty required", props: { min: 5, required: true }, value: "", status: "valueMissing" },
+            { tag: "short", props: { min: 5 }, value: "abc", status: "tooShort" },
+            { tag: "min zero", props: { min: 0 }, value: "a", status: "" },
+            { tag: "long", props: { max: 3 }, value: "abcd", status: "tooLong" },
+            { tag: "max zero", props: { max: 0 }, value: "abcdefgh", status: "" },
+            { tag: "min above max", props: { min: 6, max: 2 }, value: "abcd", status: "tooShort" },
+            { tag: "astral counts two", props: { max: 3 }, value: "ab\ud83d\ude00", status: "tooLong" },
+            { tag: "custom", props: { customError: true }, value: "ok", status: "custom" },
+            { tag: "readonly", props: { readonly: true, required: true }, value: "", status: "" },
+            { tag: "disabled", props: { disabled: true, max: 1 }, value: "abc", status: "" },
+        ]
+    }
+
+    function test_validity(data) {
+        const area = create(data.props)
+        area.value = data.value
+        compare(area.getStatus(), data.status)
+        compare(area.validStatus, data.status)
+        const detail = area.detail()
+        compare(detail.status, data.status)
+        compare(detail.isValid, data.status === "")
+        compare(detail.length, data.value.length)
+        compare(detail.value, data.value)
+    }
+
+    function test_valueFromCode_data() {
+        return [
+            { tag: "number", value: 5, stored: "5" },
+            { tag: "null", value: null, stored: "" },
+            { tag: "undefined", value: undefined, stored: "" },
+            { tag: "multi-line", value: "a\nb", stored: "a\nb" },
+        ]
+    }
+
+    function test_valueFromCode(data) {
+        const area = create({ value: "start" })
+        compare(changedSpy.count, 0, "the initial value is silent")
+        area.value = data.value
+        compare(area.value, data.stored)
+        compare(editorOf(area).text, data.stored)
+        compare(changedSpy.count, 1)
+        compare(changedSpy.signalArguments[0][0].value, data.stored)
+        compare(changedSpy.signalArguments[0][0].length, data.stored.length)
+    }
+
+    function test_equalWriteIsNoChange() {
+        const area = create({ value: "abc" })
+        area.value = "abc"
+        area.value = "abcd"
+        area.value = "abcd"
+        compare(changedSpy.count, 1)
+    }
+
+    function test_counter_data() {
+        return [
+            { tag: "off", counter: false, max: 200, value: "abc", shown: false, text: "" },
+            { tag: "no max", counter: true, max: 0, value: "abc", shown: false, text: "" },
+            { tag: "within", counter: true, max: 200, value: "twelve chars", shown: true, text: "12/200" },
+            { tag: "over", counter: true, max: 200, value: new Array(251).join("x"), shown: true, text: "250/200" },
+        ]
+    }
+
+    function test_counter(data) {
+        const area = create({ counter: data.counter, max: data.max, value: data.value })
+        const counter = named(area, "counter")
+        compare(counter.visible, data.shown)
+        if (data.shown) {
+            compare(counter.text, data.text)
+            compare(counter.font.pixelSize, 12)
+            compare(counter.horizontalAlignment, Text.AlignRight)
+            compare(counter.y, area.boxHeight + 2)
+            compare(area.implicitHeight, area.boxHeight + 2 + counter.height, "the body grows to hold it")
+        } else {
+            compare(area.implicitHeight, area.boxHeight)
+        }
+        if (data.tag === "over")
+            compare(area.getStatus(), "tooLong")
+    }
+
+    function test_typingAtLimit() {
+        const area = create({ max: 5, value: "abcde" })
+        const editor = editorOf(area)
+        area.setFocus()
+        editor.cursorPosition = 5
+        changedSpy.clear()
+        keyClick(Qt.Key_F)
+        keyClick(Qt.Key_F, Qt.ShiftModifier)
+        keyClick(Qt.Key_Return)
+        compare(area.value, "abcde", "letters and line breaks are refused")
+        compare(changedSpy.count, 0)
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Delete)
+        compare(area.value, "abcd", "Delete deletes")
+        keyClick(Qt.Key_Backspace)
+        compare(area.value, "abc")
+        keyClick(Qt.Key_X)
+        keyClick(Qt.Key_Y)
+        compare(area.value, "abcxy")
+        keyClick(Qt.Key_A, Qt.ControlModifier)
+        compare(editor.selectedText, "abcxy", "select all still works")
+        keyClick(Qt.Key_Q)
+        compare(area.value, "q", "typing over a selection replaces it")
+        keyClick(Qt.Key_Z, Qt.ControlModifier)
+        compare(area.value, "abcxy", "undo still works")
+    }
+
+    function test_returnInsertsLineBreak() {
+        const form = createTemporaryObject(formComponent, testCase)
+        submittedSpy.target = form
+        form.area.setFocus()
+        keyClick(Qt.Key_A)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_B)
+        compare(form.area.value, "a\nb")
+        compare(submittedSpy.count, 0, "the text area never submits")
+    }
+
+    // The paste keeps the text around it and cuts only what it brings.
+    function test_paste_data() {
+        return [
+            { tag: "fits", value: "abc", start: 3, end: 3, clip: "de", max: 10, text: "abcde", changes: 1 },
+            { tag: "overflow at the end", value: "1234567", start: 7, end: 7, clip: "abcdefghij", max: 10, text: "1234567abc", changes: 1 },
+            { tag: "overflow in the middle", value: "1234567", start: 2, end: 2, clip: "abcdefghij", max: 10, text: "12abc34567", changes: 1 },
+            { tag: "at the start", value: "1234567", start: 0, end: 0, clip: "abcdefghij", max: 8, text: "a1234567", changes: 1 },
+            { tag: "over a selection", value: "1234567", start: 1, end: 4, clip: "abcdefghij", max: 9, text: "1abcde567", changes: 1 },
+            { tag: "already full", value: "12345", start: 2, end: 2, clip: "abc", max: 5, text: "12345", changes: 0 },
+            { tag: "surrogate pair kept whole", value: "123", start: 3, end: 3, clip: "a\ud83d\ude00b", max: 5, text: "123a", changes: 1 },
+            { tag: "no limit", value: "12", start: 2, end: 2, clip: "abcdef", max: 0, text: "12abcdef", changes: 1 },
+        ]
+    }
+
+    function test_paste(data) {
+        putOnClipboard(data.clip)
+        const area = create({ max: data.max, value: data.value })
+        const editor = editorOf(area)
+        area.setFocus()
+        editor.select(data.start, data.end)
+        changedSpy.clear()
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+        compare(area.value, data.text)
+        compare(editor.text, data.text)
+        compare(changedSpy.count, data.changes)
+        compare(area.clampNext, false)
+    }
+
+    function test_fitPaste_data() {
+        return [
+            { tag: "end", before: "1234567", start: 7, end: 7, after: "1234567abcdefghij", max: 10, text: "1234567abc", cursor: 10 },
+            { tag: "middle", before: "1234567", start: 2, end: 2, after: "12abcdefghij34567", max: 10, text: "12abc34567", cursor: 5 },
+            { tag: "selection", before: "abcdef", start: 1, end: 5, after: "a0123456789f", max: 4, text: "a01f", cursor: 3 },
+            { tag: "text already too long", before: "123456", start: 0, end: 0, after: "xx123456", max: 4, text: "123456", cursor: 0 },
+            { tag: "half a pair dropped", before: "", start: 0, end: 0, after: "\ud83d\ude00\ud83d\ude00", max: 3, text: "\ud83d\ude00", cursor: 2 },
+        ]
+    }
+
+    function test_fitPaste(data) {
+        const fitted = TextLimit.fitPaste(data.before, data.start, data.end, data.after, data.max)
+        compare(fitted.text, data.text)
+        compare(fitted.cursor, data.cursor)
+    }
+
+    function test_insertsText_data() {
+        return [
+            { tag: "letter", key: Qt.Key_A, text: "a", modifiers: Qt.NoModifier, inserts: true },
+            { tag: "shifted", key: Qt.Key_A, text: "A", modifiers: Qt.ShiftModifier, inserts: true },
+            { tag: "return", key: Qt.Key_Return, text: "\r", modifiers: Qt.NoModifier, inserts: true },
+            { tag: "enter", key: Qt.Key_Enter, text: "\r", modifiers: Qt.KeypadModifier, inserts: true },
+            { tag: "backspace", key: Qt.Key_Backspace, text: "\b", modifiers: Qt.NoModifier, inserts: false },
+            { tag: "delete", key: Qt.Key_Delete, text: "\u007f", modifiers: Qt.NoModifier, inserts: false },
+            { tag: "arrow", key: Qt.Key_Left, text: "", modifiers: Qt.NoModifier, inserts: false },
+            { tag: "select all", key: Qt.Key_A, text: "\u0001", modifiers: Qt.ControlModifier, inserts: false },
+            { tag: "control letter", key: Qt.Key_B, text: "b", modifiers: Qt.ControlModifier, inserts: false },
+            { tag: "alt gr", key: Qt.Key_E, text: "€", modifiers: Qt.ControlModifier | Qt.AltModifier, inserts: true },
+        ]
+    }
+
+    function test_insertsText(data) {
+        compare(TextLimit.insertsText(data.key, data.text, data.modifiers), data.inserts)
+    }
+
+    function test_tabMovesFocus() {
+        const area = create()
+        const editor = editorOf(area)
+        area.setFocus()
+        keyClick(Qt.Key_Tab)
+        verify(!area.hasFocus)
+        compare(area.value, "", "no tab character")
+        area.setFocus()
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(after.activeFocus || before.activeFocus, "Shift+Tab goes back")
+        verify(!area.hasFocus)
+        area.setFocus()
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        verify(!area.hasFocus)
+        compare(area.touched, true)
+    }
+
+    function test_tabOrder() {
+        const area = create()
+        area.setFocus()
+        const expectedNext = editorOf(area).nextItemInFocusChain(true)
+        const expectedPrevious = editorOf(area).nextItemInFocusChain(false)
+        keyClick(Qt.Key_Tab)
+        verify(expectedNext.activeFocus)
+        area.setFocus()
+        keyClick(Qt.Key_Backtab)
+        verify(expectedPrevious.activeFocus)
+    }
+
+    function test_tabHook_data() {
+        return [
+            { tag: "hook handles", handled: true, stays: true },
+            { tag: "hook declines", handled: false, stays: false },
+        ]
+    }
+
+    function test_tabHook(data) {
+        const host = createTemporaryObject(hookComponent, testCase, { handled: data.handled })
+        host.area.setFocus()
+        keyClick(Qt.Key_Backtab)
+        compare(host.calls, 1)
+        compare(host.lastForward, false)
+        compare(host.area.hasFocus, data.stays)
+    }
+
+    function test_tabInsideLayer() {
+        const layer = createTemporaryObject(layerComponent, testCase)
+        layer.open = true
+        tryVerify(function() { return layer.sheet.visible })
+        layer.area.setFocus()
+        verify(layer.area.hasFocus)
+        keyClick(Qt.Key_Tab)
+        verify(layer.first.activeFocus, "Tab wraps around inside the layer")
+        verify(!before.activeFocus && !after.activeFocus)
+        layer.open = false
+    }
+
+    function test_tabAlone() {
+        const area = create()
+        area.setFocus()
+        before.activeFocusOnTab = false
+        after.activeFocusOnTab = false
+        keyClick(Qt.Key_Tab)
+        verify(area.hasFocus, "no other stop: the focus stays")
+        compare(area.value, "", "and the key is consumed")
+        before.activeFocusOnTab = true
+        after.activeFocusOnTab = true
+    }
+
+    function test_visualState_data() {
+        return [
+            { tag: "enabled", props: {}, setup: "", state: "enabled", family: "textarea", token: "formFieldBorderEnabled" },
+            { tag: "hover", props: {}, setup: "hover", state: "hover", family: "textarea", token: "formFieldBorderHover" },
+            { tag: "focus", props: {}, setup: "focus", state: "focus", family: "textarea", token: "formFieldBorderFocused" },
+            { tag: "warning", props: { status: "warning" }, setup: "focus", state: "warning", family: "input", token: "formFieldBorderWarning" },
+            { tag: "error", props: { status: "error" }, setup: "", state: "error", family: "input", token: "formFieldBorderError" },
+            { tag: "success", props: { status: "success" }, setup: "", state: "success", family: "input", token: "formFieldBorderSuccess" },
+            { tag: "invalid", props: { status: "warning", required: true, submitted: true }, setup: "", state: "invalid", family: "textarea", token: "formFieldBorderInvaild" },
+            { tag: "readonly", props: { readonly: true }, setup: "focus", state: "readonly", family: "textarea", token: "formFieldBorderReadonly" },
+            { tag: "disabled", props: { disabled: true, status: "error" }, setup: "hover", state: "disabled", family: "textarea", token: "formFieldBorderDisabled" },
+            { tag: "unlisted", props: { status: "info" }, setup: "focus", state: "info", family: "textarea", token: "formFieldBorderEnabled" },
+        ]
+    }
+
+    function test_visualState(data) {
+        const area = create(data.props)
+        if (data.setup === "focus")
+            area.setFocus()
+        if (data.setup === "hover")
+            mouseMove(boxOf(area), 30, 30)
+        compare(area.visualState, data.state)
+        const family = Theme[data.family]
+        compare(area.borderColor, family[data.token])
+        compare(area.backgroundColor, family[data.token.replace("Border", "Background")])
+        compare(area.textColor, family[data.token.replace("Border", "Text")])
+        mouseMove(testCase, 690, 490)
+    }
+
+    function test_focusRingAndBorder() {
+        const area = create({ borderless: true })
+        const ring = named(area, "focusRing")
+        compare(area.showBorder, false)
+        compare(ring.visible, false)
+        area.setFocus()
+        compare(ring.visible, true)
+        compare(ring.border.color, Theme.textarea.formFieldFocusoutline)
+        compare(area.showBorder, true)
+        area.readonly = true
+        compare(ring.visible, false)
+    }
+
+    function test_focusEvents() {
+        const area = create({ value: "abc" })
+        record(area)
+        area.setFocus()
+        area.setBlur()
+        compare(log, ["focused", "blured:true"])
+        area.setBlur()
+        compare(log.length, 2)
+    }
+
+    function test_autofocus() {
+        const area = createTemporaryObject(areaComponent, testCase, { autofocus: true })
+        verify(area.hasFocus)
+    }
+
+    function test_clearIcon() {
+        const area = create({ clearable: true, value: "abc" })
+        const icon = clearIconOf(area)
+        compare(shown(icon), true, "no focus needed")
+        record(area)
+        area.setFocus()
+        log = []
+        mouseClick(icon)
+        compare(log, ["blured:true", "changed::0", "clear", "focused"])
+        compare(icon.visible, false)
+        verify(area.hasFocus)
+    }
+
+    function test_clearIconKeyboard() {
+        const area = create({ clearable: true, value: "abc" })
+        const icon = clearIconOf(area)
+        icon.forceActiveFocus()
+        area.setBlur()
+        verify(icon.activeFocus, "setBlur leaves the icon's focus alone")
+        keyClick(Qt.Key_Space)
+        compare(area.value, "")
+        compare(clearSpy.count, 1)
+        verify(area.hasFocus)
+    }
+
+    function test_clearIconHidden_data() {
+        return [
+            { tag: "readonly", props: { readonly: true } },
+            { tag: "disabled", props: { disabled: true } },
+            { tag: "not clearable", props: { clearable: false } },
+        ]
+    }
+
+    function test_clearIconHidden(data) {
+        const area = create(Object.assign({ clearable: true, value: "abc" }, data.props))
+        compare(area.showClear, false)
+        compare(shown(clearIconOf(area)), false)
+    }
+
+    function test_grip_data() {
+        return [
+            { tag: "none", resize: "none", visible: false, dw: 0, dh: 0 },
+            { tag: "horizontal", resize: "horizontal", visible: true, dw: 40, dh: 0 },
+            { tag: "vertical", resize: "vertical", visible: true, dw: 0, dh: 30 },
+            { tag: "both", resize: "both", visible: true, dw: 40, dh: 30 },
+            { tag: "unlisted", resize: "diagonal", visible: true, dw: 0, dh: 0 },
+        ]
+    }
+
+    function test_grip(data) {
+        const area = create({ resize: data.resize })
+        const grip = named(area, "resizeGrip")
+        compare(shown(grip), data.visible)
+        if (!data.visible)
+            return
+        compare(grip.width, 12)
+        compare(grip.height, 12)
+        const box = boxOf(area)
+        const corner = grip.mapToItem(box, grip.width, grip.height)
+        compare(corner.x, box.width - 2)
+        compare(corner.y, box.height - 2)
+        const width = area.width
+        const height = area.boxHeight
+        const at = grip.mapToItem(testCase, 6, 6)
+        mousePress(testCase, at.x, at.y)
+        mouseMove(testCase, at.x + 20, at.y + 15)
+        mouseMove(testCase, at.x + 40, at.y + 30)
+        mouseRelease(testCase, at.x + 40, at.y + 30)
+        compare(area.width, width + data.dw)
+        compare(area.boxHeight, height + data.dh)
+    }
+
+    function test_gripLimits() {
+        const area = create({ resize: "both", readonly: true })
+        const grip = named(area, "resizeGrip")
+        verify(grip.visible, "read-only fields keep the grip")
+        const at = grip.mapToItem(testCase, 6, 6)
+        mousePress(testCase, at.x, at.y)
+        mouseMove(testCase, at.x - 300, at.y - 300)
+        mouseRelease(testCase, at.x - 300, at.y - 300)
+        compare(area.width, 80)
+        compare(area.boxHeight, 32)
+        area.rows = 8
+        compare(area.boxHeight, 32, "a dragged height stays")
+        area.reset()
+        compare(area.width, 80, "reset leaves the size alone")
+    }
+
+    function test_gripHiddenWhileDisabled() {
+        const area = create({ resize: "both", disabled: true })
+        compare(shown(named(area, "resizeGrip")), false)
+        area.setFocus()
+        compare(area.hasFocus, false)
+        mouseMove(boxOf(area), 20, 20)
+        compare(area.hovered, false)
+        mouseMove(testCase, 690, 490)
+    }
+
+    function test_gripRepaintsOnScheme() {
+        const area = create({ resize: "both" })
+        const grip = named(area, "resizeGrip")
+        tryVerify(function() { return grip.available })
+        const paintSpy = createTemporaryObject(spyComponent, testCase, { target: grip, signalName: "paint" })
+        Theme.scheme = "dark"
+        tryVerify(function() { return paintSpy.count > 0 })
+    }
+
+    Component { id: spyComponent; SignalSpy {} }
+
+    function test_viewportFollowsCursor() {
+        const area = create({ rows: 2 })
+        const editor = editorOf(area)
+        const viewport = editor.parent.parent
+        area.setFocus()
+        for (let i = 0; i < 8; ++i) {
+            keyClick(Qt.Key_X)
+            keyClick(Qt.Key_Return)
+        }
+        verify(viewport.contentY > 0, "scrolled down with the cursor")
+        const r = editor.cursorRectangle
+        verify(r.y + r.height <= viewport.contentY + viewport.height + 0.5)
+        keyClick(Qt.Key_Home, Qt.ControlModifier)
+        compare(viewport.contentY, 0, "and back up")
+    }
+
+    // Every state in one sheet per scheme and size, for a person to look at:
+    // KYRANE_SNAPSHOT_DIR=/tmp/shots ctest -R tst_textarea
+    Component {
+        id: sheetComponent
+
+        Rectangle {
+            id: sheet
+
+            property string size: "medium"
+            readonly property Item focusCell: focusArea
+            readonly property Item hoverCell: hoverArea
+
+            width: 900
+            height: grid.implicitHeight + 24
+            color: Theme.semantic.backgroundDefault
+
+            component Cell: Column {
+                property string caption
+                default property alias field: slot.data
+                spacing: 4
+                Text {
+                    text: parent.caption
+                    color: Theme.semantic.textSubtle
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                }
+                Item { id: slot; width: 270; height: childrenRect.height }
+            }
+
+            Grid {
+                id: grid
+
+                x: 12
+                y: 12
+                columns: 3
+                columnSpacing: 16
+                rowSpacing: 12
+
+                Cell { caption: "enabled"; KyTextarea { size: sheet.size; rows: 2; placeholder: "Tell us about yourself" } }
+                Cell { caption: "value, counter"; KyTextarea { size: sheet.size; rows: 2; value: "A lamp for the desk."; counter: true; max: 60 } }
+                Cell { caption: "hover"; KyTextarea { id: hoverArea; size: sheet.size; rows: 2; value: "Hovered" } }
+                Cell { caption: "focus, clearable"; KyTextarea { id: focusArea; size: sheet.size; rows: 2; value: "Focused text"; clearable: true } }
+                Cell { caption: "disabled"; KyTextarea { size: sheet.size; rows: 2; value: "Disabled"; disabled: true; resize: "both" } }
+                Cell { caption: "readonly, grip"; KyTextarea { size: sheet.size; rows: 2; value: "Read only"; readonly: true; resize: "both" } }
+                Cell { caption: "invalid"; KyTextarea { size: sheet.size; rows: 2; label: "Bio"; required: true; touched: true } }
+                Cell { caption: "warning"; KyTextarea { size: sheet.size; rows: 2; value: "Warning"; status: "warning" } }
+                Cell { caption: "error"; KyTextarea { size: sheet.size; rows: 2; value: "Error"; status: "error" } }
+                Cell { caption: "success"; KyTextarea { size: sheet.size; rows: 2; value: "Success"; status: "success"; message: "Saved" } }
+                Cell { caption: "borderless"; KyTextarea { size: sheet.size; rows: 2; placeholder: "Borderless"; borderless: true } }
+                Cell {
+                    caption: "scrolling, over the limit"
+                    KyTextarea {
+                        size: sheet.size
+                        rows: 2
+                        counter: true
+                        max: 40
+                        resize: "vertical"
+                        value: "Line one of a longer note\nline two\nline three\nline four\nline five"
+                    }
+                }
+            }
+        }
+    }
+
+    function test_zz_snapshot_data() {
+        const rows = []
+        for (const scheme of ["light", "dark"]) {
+            for (const size of ["small", "medium", "large"])
+                rows.push({ tag: scheme + "-" + size, scheme: scheme, size: size })
+        }
+        return rows
+    }
+
+    function test_zz_snapshot(data) {
+        const dir = typeof TestFiles !== "undefined" ? TestFiles.env("KYRANE_SNAPSHOT_DIR") : ""
+        if (dir === "")
+            skip("KYRANE_SNAPSHOT_DIR is not set")
+        Theme.scheme = data.scheme
+        const sheet = createTemporaryObject(sheetComponent, testCase, { size: data.size })
+        sheet.focusCell.setFocus()
+        mouseMove(sheet.hoverCell, 60, 20)
+        // The grips are canvases: they paint on a frame of their own.
+        waitForRendering(sheet)
+        waitForRendering(sheet)
+        let saved = false
+        sheet.grabToImage(function(result) { saved = result.saveToFile(dir + "/textarea-" + data.tag + ".png") })
+        tryVerify(function() { return saved })
+        mouseMove(testCase, 690, 490)
+    }
+}
