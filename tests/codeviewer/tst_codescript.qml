@@ -579,6 +579,42 @@ TestCase {
         verify(codeTextOf(rows(panel)[0]).text.indexOf(String(Theme.editor.codeScriptTokenKeyword)) >= 0)
     }
 
+    // The panel scans lines as rows ask for them; read in any order, in part or
+    // as a whole, they must be the tokenizer's lines, with the state carried
+    // across lines (comments, tags, rule blocks) as in one pass.
+    function test_linesMatchTheTokenizer_data() {
+        const longCode = []
+        for (let i = 0; i < 300; ++i)
+            longCode.push(i % 7 === 0 ? "/* open " + i : i % 7 === 1 ? "still */ x" + i + " = 'a'" : "f(" + i + ") // c")
+        return [
+            { tag: "block comment", code: "a /* open\nstill\n*/ b(1)\nc", language: "js" },
+            { tag: "markup comment and tag", code: "<a href='x'><!-- c\n--> t\n<b\nc=1>d</b>", language: "html" },
+            { tag: "css comment and block", code: ".a:hover { color: #fff; /* x\n */ --m: 1px\n}\n.b {", language: "css" },
+            { tag: "markdown", code: "# h\n- **b** `c` [l](u)\n> q", language: "md" },
+            { tag: "plain", code: "a\n\nb", language: "text" },
+            { tag: "empty", code: "", language: "qml" },
+            { tag: "long", code: longCode.join("\n"), language: "js" },
+        ]
+    }
+
+    function test_linesMatchTheTokenizer(data) {
+        const expected = Tokenizer.tokenize(data.code, data.language)
+        const panel = makePanel({ code: data.code, language: data.language })
+        compare(panel.lineCount, expected.length)
+        const last = expected.length - 1
+        compare(JSON.stringify(panel.lines[last]), JSON.stringify(expected[last]), "last line read first")
+        compare(JSON.stringify(panel.lines), JSON.stringify(expected))
+        verify(Array.isArray(panel.lines))
+        compare(panel.lines.map(function(line) { return line.length }).join(),
+                expected.map(function(line) { return line.length }).join())
+
+        const fresh = makePanel({ code: data.code, language: data.language })
+        const seen = []
+        for (const line of fresh.lines)
+            seen.push(line)
+        compare(JSON.stringify(seen), JSON.stringify(expected), "iterated")
+    }
+
     function test_codeChangedSignal() {
         const panel = makePanel()
         codeChangedSpy.target = panel

@@ -41,7 +41,8 @@ Item {
     readonly property string highlightSpec: control.highlightLines !== undefined ? String(control.highlightLines)
         : control.owner && control.owner.highlightLines !== undefined ? String(control.owner.highlightLines)
         : ""
-    readonly property var lines: TokenizerScript.tokenize(control.resolvedCode, control.resolvedLanguage)
+    // Scanned as rows ask for them: only the rows in view are made.
+    readonly property var lines: TokenizerScript.tokenizeLazily(control.resolvedCode, control.resolvedLanguage)
     readonly property int lineCount: control.lines.length
     readonly property var highlighted: TokenizerScript.parseHighlightLines(control.highlightSpec, control.lineCount)
     readonly property real lineHeight: Math.round(13 * 1.6)

@@ -3,246 +3,247 @@
 // Syntax colouring, not parsing: every character of the input lands in exactly
 // one token, nothing throws, and no state survives a call.
 
-const CLIKE_KEYWORDS = "abstract as async await break case catch class const continue debugger default delete do else enum export extends extern final finally for from fun func function get goto if implements import in instanceof interface internal is let match mod module mut namespace native new of operator override package private protected public pub readonly ref return sealed set signal static struct super switch this throw throws trait try type typeof typedef unsafe use using var virtual void volatile where while with yield property alias required readonly component pragma on"
-const CLIKE_TYPES = "any bool boolean byte char double float int integer long number object short string unit void String Number Boolean Array Object Map Set Promise Date Error RegExp Math JSON Item Rectangle Text Column Row QtObject Component Repeater Loader var real url color"
-const PY_KEYWORDS = "and as assert async await break class continue def del elif else except finally for from global if import in is lambda nonlocal not or pass raise return try while with yield True False None self begin end do then module rescue ensure elsif unless until next redo retry undef alias defined? yield"
-const PY_TYPES = "int float str list dict set tuple bool bytes object Exception"
-const BASH_KEYWORDS = "if then else elif fi for while until do done case esac in function select return exit export local readonly declare echo cd ls set unset source shift break continue true false"
-const SQL_KEYWORDS = "select from where insert into values update set delete create table drop alter add primary key foreign references index view join inner left right outer full on as and or not null is in between like order by group having limit offset union all distinct case when then else end exists count sum avg min max"
-const SQL_TYPES = "INT INTEGER VARCHAR TEXT DATE TIMESTAMP BOOLEAN DECIMAL FLOAT int integer varchar text date timestamp boolean decimal float"
-const LITERALS = "true false null undefined None nil NaN Infinity"
+// Everything lives in one function scope: V4 looks a top-level name of a library
+// script up through the QML context on each use, a closure variable directly,
+// and the scanners read their tables and helpers for every character.
+const Scanners = (function() {
+    const CLIKE_KEYWORDS = "abstract as async await break case catch class const continue debugger default delete do else enum export extends extern final finally for from fun func function get goto if implements import in instanceof interface internal is let match mod module mut namespace native new of operator override package private protected public pub readonly ref return sealed set signal static struct super switch this throw throws trait try type typeof typedef unsafe use using var virtual void volatile where while with yield property alias required readonly component pragma on"
+    const CLIKE_TYPES = "any bool boolean byte char double float int integer long number object short string unit void String Number Boolean Array Object Map Set Promise Date Error RegExp Math JSON Item Rectangle Text Column Row QtObject Component Repeater Loader var real url color"
+    const PY_KEYWORDS = "and as assert async await break class continue def del elif else except finally for from global if import in is lambda nonlocal not or pass raise return try while with yield True False None self begin end do then module rescue ensure elsif unless until next redo retry undef alias defined? yield"
+    const PY_TYPES = "int float str list dict set tuple bool bytes object Exception"
+    const BASH_KEYWORDS = "if then else elif fi for while until do done case esac in function select return exit export local readonly declare echo cd ls set unset source shift break continue true false"
+    const SQL_KEYWORDS = "select from where insert into values update set delete create table drop alter add primary key foreign references index view join inner left right outer full on as and or not null is in between like order by group having limit offset union all distinct case when then else end exists count sum avg min max"
+    const SQL_TYPES = "INT INTEGER VARCHAR TEXT DATE TIMESTAMP BOOLEAN DECIMAL FLOAT int integer varchar text date timestamp boolean decimal float"
+    const LITERALS = "true false null undefined None nil NaN Infinity"
 
-// Ranges with no line count to bound them stop here, so a typo such as
-// "1-999999999" cannot stall the GUI thread.
-const DEFAULT_RANGE_LIMIT = 100000
+    // Ranges with no line count to bound them stop here, so a typo such as
+    // "1-999999999" cannot stall the GUI thread.
+    const DEFAULT_RANGE_LIMIT = 100000
 
-// A Set, not an object: looking a word up as a property name would intern every
-// identifier of the text in the engine's identifier table.
-function words(list) {
-    const set = new Set()
-    const parts = String(list).split(/\s+/)
-    for (let i = 0; i < parts.length; ++i) {
-        if (parts[i] !== "")
-            set.add(parts[i])
+    // A Set, not an object: looking a word up as a property name would intern every
+    // identifier of the text in the engine's identifier table.
+    function words(list) {
+        const set = new Set()
+        const parts = String(list).split(/\s+/)
+        for (let i = 0; i < parts.length; ++i) {
+            if (parts[i] !== "")
+                set.add(parts[i])
+        }
+        return set
     }
-    return set
-}
 
-function family(keywords, types, lineComment, blockComment) {
-    return {
-        keywords: words(keywords),
-        types: words(types),
-        lineComment: lineComment,
-        lineFirst: lineComment ? lineComment.charCodeAt(0) : -1,
-        blockOpen: blockComment ? blockComment[0] : "",
-        blockClose: blockComment ? blockComment[1] : "",
-        blockFirst: blockComment ? blockComment[0].charCodeAt(0) : -1
+    function family(keywords, types, lineComment, blockComment) {
+        return {
+            keywords: words(keywords),
+            types: words(types),
+            lineComment: lineComment,
+            lineFirst: lineComment ? lineComment.charCodeAt(0) : -1,
+            blockOpen: blockComment ? blockComment[0] : "",
+            blockClose: blockComment ? blockComment[1] : "",
+            blockFirst: blockComment ? blockComment[0].charCodeAt(0) : -1
+        }
     }
-}
 
-const FAMILIES = {
-    clike: family(CLIKE_KEYWORDS + " " + LITERALS, CLIKE_TYPES, "//", ["/*", "*/"]),
-    python: family(PY_KEYWORDS + " " + LITERALS, PY_TYPES, "#", null),
-    bash: family(BASH_KEYWORDS, "", "#", null),
-    sql: family(SQL_KEYWORDS + " " + SQL_KEYWORDS.toUpperCase(), SQL_TYPES, "--", ["/*", "*/"]),
-    json: family(LITERALS, "", "", null),
-    yaml: family(LITERALS + " yes no on off", "", "#", null)
-}
-
-const ALIASES = (function() {
-    const table = Object.create(null)
-    const groups = {
-        clike: "javascript js jsx mjs cjs node react typescript ts tsx qml java c cpp c++ cxx cc h hpp csharp cs c# go golang rust rs kotlin kt swift scala dart php",
-        python: "python py ruby rb",
-        bash: "bash shell sh zsh bashrc",
-        sql: "sql",
-        json: "json",
-        yaml: "yaml yml",
-        html: "html xml svg vue htm angular",
-        css: "css scss sass less",
-        markdown: "markdown md",
-        plaintext: "plaintext text txt"
+    const FAMILIES = {
+        clike: family(CLIKE_KEYWORDS + " " + LITERALS, CLIKE_TYPES, "//", ["/*", "*/"]),
+        python: family(PY_KEYWORDS + " " + LITERALS, PY_TYPES, "#", null),
+        bash: family(BASH_KEYWORDS, "", "#", null),
+        sql: family(SQL_KEYWORDS + " " + SQL_KEYWORDS.toUpperCase(), SQL_TYPES, "--", ["/*", "*/"]),
+        json: family(LITERALS, "", "", null),
+        yaml: family(LITERALS + " yes no on off", "", "#", null)
     }
-    for (const name in groups) {
-        const ids = groups[name].split(" ")
-        for (let i = 0; i < ids.length; ++i)
-            table[ids[i]] = name
+
+    const ALIASES = (function() {
+        const table = Object.create(null)
+        const groups = {
+            clike: "javascript js jsx mjs cjs node react typescript ts tsx qml java c cpp c++ cxx cc h hpp csharp cs c# go golang rust rs kotlin kt swift scala dart php",
+            python: "python py ruby rb",
+            bash: "bash shell sh zsh bashrc",
+            sql: "sql",
+            json: "json",
+            yaml: "yaml yml",
+            html: "html xml svg vue htm angular",
+            css: "css scss sass less",
+            markdown: "markdown md",
+            plaintext: "plaintext text txt"
+        }
+        for (const name in groups) {
+            const ids = groups[name].split(" ")
+            for (let i = 0; i < ids.length; ++i)
+                table[ids[i]] = name
+        }
+        return table
+    })()
+
+    // Character classes of ASCII code units, looked up instead of tested: the
+    // scanners visit every character, and calls cost more than table reads.
+    const DIGIT = 1          // [0-9]
+    const IDENT_START = 2    // [A-Za-z_$@]
+    const IDENT = 4          // [A-Za-z0-9_$]
+    const NUMBER = 8         // [0-9A-Fa-fxX._]: a sign never belongs to a number
+    const PUNCTUATION = 16   // [()\[\]{},;.]
+    const OPERATOR = 32      // [+\-*\/%=<>!&|^~?:]
+    const QUOTE = 64         // " ' `
+    const SPACE = 128        // ASCII part of \s
+    const NAME = 256         // [A-Za-z0-9_:.-], markup names
+    const ALPHA = 512        // [A-Za-z]
+    const STARTS_CODE = IDENT_START | DIGIT | PUNCTUATION | OPERATOR | QUOTE
+
+    const CLASSES = (function() {
+        const table = new Uint16Array(128)
+        function mark(chars, flag) {
+            for (let i = 0; i < chars.length; ++i)
+                table[chars.charCodeAt(i)] |= flag
+        }
+        const upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        const lower = upper.toLowerCase()
+        const digits = "0123456789"
+        mark(digits, DIGIT | IDENT | NUMBER | NAME)
+        mark(upper + lower, IDENT_START | IDENT | NAME | ALPHA)
+        mark("_$", IDENT_START | IDENT)
+        mark("@", IDENT_START)
+        mark("ABCDEFabcdefxX._", NUMBER)
+        mark("()[]{},;.", PUNCTUATION)
+        mark("+-*/%=<>!&|^~?:", OPERATOR)
+        mark("\"'`", QUOTE)
+        mark("\t\n\u000b\f\r ", SPACE)
+        mark("_:.-", NAME)
+        return table
+    })()
+
+    function isDigit(c) {
+        return c < 128 && (CLASSES[c] & DIGIT) !== 0
     }
-    return table
-})()
 
-// Character classes of ASCII code units, looked up instead of tested: the
-// scanners visit every character, and calls cost more than table reads.
-const DIGIT = 1          // [0-9]
-const IDENT_START = 2    // [A-Za-z_$@]
-const IDENT = 4          // [A-Za-z0-9_$]
-const NUMBER = 8         // [0-9A-Fa-fxX._]: a sign never belongs to a number
-const PUNCTUATION = 16   // [()\[\]{},;.]
-const OPERATOR = 32      // [+\-*\/%=<>!&|^~?:]
-const QUOTE = 64         // " ' `
-const SPACE = 128        // ASCII part of \s
-const NAME = 256         // [A-Za-z0-9_:.-], markup names
-const ALPHA = 512        // [A-Za-z]
-const STARTS_CODE = IDENT_START | DIGIT | PUNCTUATION | OPERATOR | QUOTE
-
-const CLASSES = (function() {
-    const table = new Uint16Array(128)
-    function mark(chars, flag) {
-        for (let i = 0; i < chars.length; ++i)
-            table[chars.charCodeAt(i)] |= flag
+    function isAlpha(c) {
+        return c < 128 && (CLASSES[c] & ALPHA) !== 0
     }
-    const upper = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
-    const lower = upper.toLowerCase()
-    const digits = "0123456789"
-    mark(digits, DIGIT | IDENT | NUMBER | NAME)
-    mark(upper + lower, IDENT_START | IDENT | NAME | ALPHA)
-    mark("_$", IDENT_START | IDENT)
-    mark("@", IDENT_START)
-    mark("ABCDEFabcdefxX._", NUMBER)
-    mark("()[]{},;.", PUNCTUATION)
-    mark("+-*/%=<>!&|^~?:", OPERATOR)
-    mark("\"'`", QUOTE)
-    mark("\t\n\u000b\f\r ", SPACE)
-    mark("_:.-", NAME)
-    return table
-})()
 
-function isDigit(c) {
-    return c < 128 && (CLASSES[c] & DIGIT) !== 0
-}
-
-function isAlpha(c) {
-    return c < 128 && (CLASSES[c] & ALPHA) !== 0
-}
-
-// The characters that `\s` matches.
-function isSpace(c) {
-    if (c < 128)
-        return (CLASSES[c] & SPACE) !== 0
-    return c === 160 || c === 5760 || (c >= 8192 && c <= 8202) || c === 8232 || c === 8233
-        || c === 8239 || c === 8287 || c === 12288 || c === 65279
-}
-
-// Shared texts for one-character tokens and runs of blanks: allocations are the
-// main cost of a scan, and these make up a large part of every line.
-const ASCII_TEXTS = (function() {
-    const texts = []
-    for (let c = 0; c < 128; ++c)
-        texts.push(String.fromCharCode(c))
-    return texts
-})()
-const BLANK_TEXTS = (function() {
-    const texts = [""]
-    for (let n = 1; n <= 64; ++n)
-        texts.push(texts[n - 1] + " ")
-    return texts
-})()
-
-function slice(text, from, to) {
-    if (to - from === 1) {
-        const c = text.charCodeAt(from)
+    // The characters that `\s` matches.
+    function isSpace(c) {
         if (c < 128)
-            return ASCII_TEXTS[c]
+            return (CLASSES[c] & SPACE) !== 0
+        return c === 160 || c === 5760 || (c >= 8192 && c <= 8202) || c === 8232 || c === 8233
+            || c === 8239 || c === 8287 || c === 12288 || c === 65279
     }
-    return text.substring(from, to)
-}
 
-// Past a run of characters of `flag`, from `from`.
-function runEnd(text, from, flag) {
-    const n = text.length
-    let j = from
-    while (j < n) {
-        const c = text.charCodeAt(j)
-        if (c >= 128 || (CLASSES[c] & flag) === 0)
-            break
-        ++j
-    }
-    return j
-}
+    // Shared texts for one-character tokens and runs of blanks: allocations are the
+    // main cost of a scan, and these make up a large part of every line.
+    const ASCII_TEXTS = (function() {
+        const texts = []
+        for (let c = 0; c < 128; ++c)
+            texts.push(String.fromCharCode(c))
+        return texts
+    })()
+    const BLANK_TEXTS = (function() {
+        const texts = [""]
+        for (let n = 1; n <= 64; ++n)
+            texts.push(texts[n - 1] + " ")
+        return texts
+    })()
 
-function push(line, type, text) {
-    if (text.length === 0)
-        return
-    const count = line.length
-    if (count > 0) {
-        const last = line[count - 1]
-        if (last.type === type && (type === "plain" || type === "operator" || type === "punctuation")) {
-            last.text += text
-            return
+    function slice(text, from, to) {
+        if (to - from === 1) {
+            const c = text.charCodeAt(from)
+            if (c < 128)
+                return ASCII_TEXTS[c]
         }
+        return text.substring(from, to)
     }
-    line.push({ type: type, text: text })
-}
 
-function skipSpace(text, from) {
-    let i = from
-    while (i < text.length && isSpace(text.charCodeAt(i)))
-        ++i
-    return i
-}
-
-function isTypeName(word) {
-    if (word.length < 2)
-        return false
-    const first = word.charCodeAt(0)
-    if (first < 65 || first > 90)
-        return false
-    for (let i = 1; i < word.length; ++i) {
-        const c = word.charCodeAt(i)
-        if (c >= 128 || (CLASSES[c] & (ALPHA | DIGIT)) === 0)
-            return false
-    }
-    return true
-}
-
-function classifyWord(word, line, end, fam) {
-    const first = word.charCodeAt(0)
-    if (first === 64 || first === 36)
-        return "variable"
-    if (fam.keywords.has(word))
-        return "keyword"
-    if (fam.types.has(word) || isTypeName(word))
-        return "type"
-    const next = skipSpace(line, end)
-    const c = line.charCodeAt(next)
-    if (c === 40)
-        return "function"
-    if (c === 58 && line.charCodeAt(next + 1) !== 58)
-        return "property"
-    return "identifier"
-}
-
-// Scans a quoted run that starts at `from`; with `escapes` a backslash hides the
-// next character. Returns the end, past the closing quote or at the line's end.
-function stringEnd(line, from, escapes) {
-    const quote = line.charCodeAt(from)
-    const n = line.length
-    let j = from + 1
-    while (j < n) {
-        const d = line.charCodeAt(j)
-        if (escapes && d === 92) {
-            j += 2
-        } else {
+    // Past a run of characters of `flag`, from `from`.
+    function runEnd(text, from, flag) {
+        const n = text.length
+        let j = from
+        while (j < n) {
+            const c = text.charCodeAt(j)
+            if (c >= 128 || (CLASSES[c] & flag) === 0)
+                break
             ++j
-            if (d === quote)
-                return j
         }
+        return j
     }
-    return n
-}
 
-// Whether a comment of the family starts at `i` (its first code unit is `c`).
-function opensComment(line, i, c, fam) {
-    return (c === fam.blockFirst && line.startsWith(fam.blockOpen, i))
-        || (c === fam.lineFirst && line.startsWith(fam.lineComment, i))
-}
+    function push(line, type, text) {
+        if (text.length === 0)
+            return
+        const count = line.length
+        if (count > 0) {
+            const last = line[count - 1]
+            if (last.type === type && (type === "plain" || type === "operator" || type === "punctuation")) {
+                last.text += text
+                return
+            }
+        }
+        line.push({ type: type, text: text })
+    }
 
-function tokenizeCode(code, fam, state) {
-    const sourceLines = code.split("\n")
-    const result = new Array(sourceLines.length)
-    let inBlock = state.inBlock === true
-    for (let l = 0; l < sourceLines.length; ++l) {
-        const line = sourceLines[l]
+    function skipSpace(text, from) {
+        let i = from
+        while (i < text.length && isSpace(text.charCodeAt(i)))
+            ++i
+        return i
+    }
+
+    function isTypeName(word) {
+        if (word.length < 2)
+            return false
+        const first = word.charCodeAt(0)
+        if (first < 65 || first > 90)
+            return false
+        for (let i = 1; i < word.length; ++i) {
+            const c = word.charCodeAt(i)
+            if (c >= 128 || (CLASSES[c] & (ALPHA | DIGIT)) === 0)
+                return false
+        }
+        return true
+    }
+
+    function classifyWord(word, line, end, fam) {
+        const first = word.charCodeAt(0)
+        if (first === 64 || first === 36)
+            return "variable"
+        if (fam.keywords.has(word))
+            return "keyword"
+        if (fam.types.has(word) || isTypeName(word))
+            return "type"
+        const next = skipSpace(line, end)
+        const c = line.charCodeAt(next)
+        if (c === 40)
+            return "function"
+        if (c === 58 && line.charCodeAt(next + 1) !== 58)
+            return "property"
+        return "identifier"
+    }
+
+    // Scans a quoted run that starts at `from`; with `escapes` a backslash hides the
+    // next character. Returns the end, past the closing quote or at the line's end.
+    function stringEnd(line, from, escapes) {
+        const quote = line.charCodeAt(from)
+        const n = line.length
+        let j = from + 1
+        while (j < n) {
+            const d = line.charCodeAt(j)
+            if (escapes && d === 92) {
+                j += 2
+            } else {
+                ++j
+                if (d === quote)
+                    return j
+            }
+        }
+        return n
+    }
+
+    // Whether a comment of the family starts at `i` (its first code unit is `c`).
+    function opensComment(line, i, c, fam) {
+        return (c === fam.blockFirst && line.startsWith(fam.blockOpen, i))
+            || (c === fam.lineFirst && line.startsWith(fam.lineComment, i))
+    }
+
+    // One line of a code family; `state.inBlock` carries an open block comment.
+    function scanCodeLine(line, fam, state) {
+        let inBlock = state.inBlock
         const n = line.length
         const out = []
         let i = 0
@@ -319,19 +320,14 @@ function tokenizeCode(code, fam, state) {
             }
             i = j
         }
-        result[l] = out
+        state.inBlock = inBlock
+        return out
     }
-    state.inBlock = inBlock
-    return result
-}
 
-function tokenizeMarkup(code) {
-    const sourceLines = code.split("\n")
-    const result = new Array(sourceLines.length)
-    let inComment = false
-    let inTag = false
-    for (let l = 0; l < sourceLines.length; ++l) {
-        const line = sourceLines[l]
+    // One line of markup; `state.inComment` and `state.inTag` carry to the next.
+    function scanMarkupLine(line, state) {
+        let inComment = state.inComment
+        let inTag = state.inTag
         const n = line.length
         const out = []
         let i = 0
@@ -396,28 +392,25 @@ function tokenizeMarkup(code) {
             push(out, "plain", line.substring(i, end))
             i = end
         }
-        result[l] = out
+        state.inComment = inComment
+        state.inTag = inTag
+        return out
     }
-    return result
-}
 
-// [A-Za-z-]
-function isCssNameChar(c) {
-    return isAlpha(c) || c === 45
-}
+    // [A-Za-z-]
+    function isCssNameChar(c) {
+        return isAlpha(c) || c === 45
+    }
 
-function isCssOperator(c) {
-    return c === 62 || c === 43 || c === 126 || c === 44 || c === 58 || c === 91 || c === 93
-        || c === 61 || c === 42
-}
+    function isCssOperator(c) {
+        return c === 62 || c === 43 || c === 126 || c === 44 || c === 58 || c === 91 || c === 93
+            || c === 61 || c === 42
+    }
 
-function tokenizeCss(code) {
-    const sourceLines = code.split("\n")
-    const result = new Array(sourceLines.length)
-    let inComment = false
-    let inBlock = false
-    for (let l = 0; l < sourceLines.length; ++l) {
-        const line = sourceLines[l]
+    // One line of CSS; `state.inComment` and `state.inBlock` carry to the next.
+    function scanCssLine(line, state) {
+        let inComment = state.inComment
+        let inBlock = state.inBlock
         const n = line.length
         const out = []
         let i = 0
@@ -518,28 +511,23 @@ function tokenizeCss(code) {
             push(out, "plain", line.charAt(i))
             ++i
         }
-        result[l] = out
+        state.inComment = inComment
+        state.inBlock = inBlock
+        return out
     }
-    return result
-}
 
-const MD_HEADING = /^\s*#{1,6}\s/
-const MD_LIST = /^\s*([-*+]|\d+\.)\s/
-const MD_QUOTE = /^\s*>/
-const MD_INLINE_TYPES = [null, "string", "keyword", "attribute"]
+    const MD_HEADING = /^\s*#{1,6}\s/
+    const MD_LIST = /^\s*([-*+]|\d+\.)\s/
+    const MD_QUOTE = /^\s*>/
+    const MD_INLINE_TYPES = [null, "string", "keyword", "attribute"]
 
-function tokenizeMarkdown(code) {
-    const sourceLines = code.split("\n")
-    const result = new Array(sourceLines.length)
-    // Built per call: a shared global pattern would carry `lastIndex` between callers.
-    const inline = /(`[^`]*`)|(\*\*[^*]+\*\*)|(\[[^\]]*\]\([^)]*\))/g
-    for (let l = 0; l < sourceLines.length; ++l) {
-        let line = sourceLines[l]
+    // One line of Markdown; nothing carries, but the inline pattern is the caller's own.
+    function scanMarkdownLine(source, state) {
+        let line = source
         const out = []
-        result[l] = out
         if (MD_HEADING.test(line)) {
             push(out, "keyword", line)
-            continue
+            return out
         }
         const item = MD_LIST.exec(line)
         if (item) {
@@ -548,8 +536,9 @@ function tokenizeMarkdown(code) {
         }
         if (MD_QUOTE.test(line)) {
             push(out, "comment", line)
-            continue
+            return out
         }
+        const inline = state.inline
         inline.lastIndex = 0
         let from = 0
         let match
@@ -562,73 +551,138 @@ function tokenizeMarkdown(code) {
             from = match.index + match[0].length
         }
         push(out, "plain", line.substring(from))
+        return out
     }
-    return result
+
+    function scanPlainLine(line, state) {
+        const out = []
+        push(out, "plain", line)
+        return out
+    }
+
+    function familyOf(language) {
+        if (!language)
+            return "plaintext"
+        const name = ALIASES[String(language).toLowerCase().trim()]
+        return name !== undefined ? name : "plaintext"
+    }
+
+    // What a scan carries from line to line. Built per call: a shared global pattern
+    // would carry `lastIndex` between callers.
+    function newState() {
+        return { inBlock: false, inComment: false, inTag: false,
+                 inline: /(`[^`]*`)|(\*\*[^*]+\*\*)|(\[[^\]]*\]\([^)]*\))/g }
+    }
+
+    function lineScanner(name) {
+        switch (name) {
+        case "html": return scanMarkupLine
+        case "css": return scanCssLine
+        case "markdown": return scanMarkdownLine
+        case "plaintext": return scanPlainLine
+        default: {
+            const fam = FAMILIES[name]
+            return function(line, state) { return scanCodeLine(line, fam, state) }
+        }
+        }
+    }
+
+    function tokenize(code, language) {
+        const text = code === undefined || code === null ? "" : String(code)
+        const scan = lineScanner(familyOf(language))
+        const state = newState()
+        const sourceLines = text.split("\n")
+        const result = new Array(sourceLines.length)
+        for (let l = 0; l < sourceLines.length; ++l)
+            result[l] = scan(sourceLines[l], state)
+        return result
+    }
+
+    // The same lines as tokenize(), scanned only when read: a panel shows a few dozen
+    // rows of a long text. A real array whose missing entries are found through its
+    // prototype, which scans every line up to the one asked for (the scan carries
+    // state from line to line) and stores them in the array. Indexing, length,
+    // iteration, JSON and the array methods behave as on the array tokenize() returns.
+    function tokenizeLazily(code, language) {
+        const text = code === undefined || code === null ? "" : String(code)
+        const scan = lineScanner(familyOf(language))
+        const state = newState()
+        const sourceLines = text.split("\n")
+        const lines = []
+        lines.length = sourceLines.length
+        let scanned = 0
+        const proto = new Proxy(Array.prototype, {
+            get: function(target, key, receiver) {
+                if (receiver === lines && typeof key === "string") {
+                    const index = Number(key)
+                    if (index >= scanned && index < sourceLines.length && String(index) === key) {
+                        while (scanned <= index) {
+                            lines[scanned] = scan(sourceLines[scanned], state)
+                            ++scanned
+                        }
+                        return lines[index]
+                    }
+                }
+                return Reflect.get(target, key, receiver)
+            }
+        })
+        Object.setPrototypeOf(lines, proto)
+        return lines
+    }
+
+    // `limit` bounds every range (a panel passes its line count); single numbers are
+    // kept as written. Ranges are merged before they are expanded, so repeating a
+    // wide range costs no more than writing it once.
+    function parseHighlightLines(raw, limit) {
+        const text = raw ? String(raw) : ""
+        const cap = typeof limit === "number" && limit >= 0 && limit < Infinity
+                  ? Math.floor(limit) : DEFAULT_RANGE_LIMIT
+        const spans = []
+        const parts = text.split(",")
+        for (let i = 0; i < parts.length; ++i) {
+            const part = parts[i].trim()
+            if (part === "")
+                continue
+            const range = /^(\d+)\s*-\s*(\d+)$/.exec(part)
+            if (range) {
+                const a = parseInt(range[1], 10)
+                const b = parseInt(range[2], 10)
+                const low = Math.min(a, b)
+                const high = Math.min(Math.max(a, b), cap)
+                if (low <= high)
+                    spans.push([low, high])
+            } else if (/^\d+$/.test(part)) {
+                const value = parseInt(part, 10)
+                spans.push([value, value])
+            }
+        }
+        spans.sort(function(x, y) { return x[0] - y[0] })
+        const lines = []
+        let next = -1
+        for (let i = 0; i < spans.length; ++i) {
+            for (let v = Math.max(spans[i][0], next); v <= spans[i][1]; ++v)
+                lines.push(v)
+            next = Math.max(next, spans[i][1] + 1)
+        }
+        return lines
+    }
+
+    return { tokenize: tokenize, tokenizeLazily: tokenizeLazily, familyOf: familyOf,
+             parseHighlightLines: parseHighlightLines }
+})()
+
+function tokenize(code, language) {
+    return Scanners.tokenize(code, language)
 }
 
-function tokenizePlain(code) {
-    const sourceLines = code.split("\n")
-    const result = new Array(sourceLines.length)
-    for (let l = 0; l < sourceLines.length; ++l) {
-        const out = []
-        push(out, "plain", sourceLines[l])
-        result[l] = out
-    }
-    return result
+function tokenizeLazily(code, language) {
+    return Scanners.tokenizeLazily(code, language)
 }
 
 function familyOf(language) {
-    if (!language)
-        return "plaintext"
-    const name = ALIASES[String(language).toLowerCase().trim()]
-    return name !== undefined ? name : "plaintext"
+    return Scanners.familyOf(language)
 }
 
-function tokenize(code, language) {
-    const text = code === undefined || code === null ? "" : String(code)
-    const name = familyOf(language)
-    switch (name) {
-    case "html": return tokenizeMarkup(text)
-    case "css": return tokenizeCss(text)
-    case "markdown": return tokenizeMarkdown(text)
-    case "plaintext": return tokenizePlain(text)
-    default: return tokenizeCode(text, FAMILIES[name], { inBlock: false })
-    }
-}
-
-// `limit` bounds every range (a panel passes its line count); single numbers are
-// kept as written. Ranges are merged before they are expanded, so repeating a
-// wide range costs no more than writing it once.
 function parseHighlightLines(raw, limit) {
-    const text = raw ? String(raw) : ""
-    const cap = typeof limit === "number" && limit >= 0 && limit < Infinity
-              ? Math.floor(limit) : DEFAULT_RANGE_LIMIT
-    const spans = []
-    const parts = text.split(",")
-    for (let i = 0; i < parts.length; ++i) {
-        const part = parts[i].trim()
-        if (part === "")
-            continue
-        const range = /^(\d+)\s*-\s*(\d+)$/.exec(part)
-        if (range) {
-            const a = parseInt(range[1], 10)
-            const b = parseInt(range[2], 10)
-            const low = Math.min(a, b)
-            const high = Math.min(Math.max(a, b), cap)
-            if (low <= high)
-                spans.push([low, high])
-        } else if (/^\d+$/.test(part)) {
-            const value = parseInt(part, 10)
-            spans.push([value, value])
-        }
-    }
-    spans.sort(function(x, y) { return x[0] - y[0] })
-    const lines = []
-    let next = -1
-    for (let i = 0; i < spans.length; ++i) {
-        for (let v = Math.max(spans[i][0], next); v <= spans[i][1]; ++v)
-            lines.push(v)
-        next = Math.max(next, spans[i][1] + 1)
-    }
-    return lines
+    return Scanners.parseHighlightLines(raw, limit)
 }

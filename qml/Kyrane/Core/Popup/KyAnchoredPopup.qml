@@ -110,7 +110,11 @@ T.Popup {
         sheetLift.sheet = control.hostSheet()
         control.reposition()
     }
-    onOpened: control.reposition()
+    // Without an entrance the opening has just been placed in aboutToShow.
+    onOpened: {
+        if (control.enter)
+            control.reposition()
+    }
     onClosed: sheetLift.sheet = null
     onWidthChanged: control.repositionWhileVisible()
     onHeightChanged: control.repositionWhileVisible()

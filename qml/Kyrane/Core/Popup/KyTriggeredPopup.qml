@@ -29,7 +29,11 @@ KyAnchoredPopup {
     readonly property bool animationSupported: Theme.animationSupported(control.animation)
                                                && String(control.animation).indexOf("reveal") !== 0
     readonly property int animationMs: SurfaceMotion.duration(control.animation, control.animationSpeed, Theme.reducedMotion)
-    readonly property var closedMotion: Theme.motionFor(control.animation, control.side, 12)
+    // Only a slide takes its direction from the side: the others leave the side
+    // unread, so resolving the placement on the first opening recomputes no pose.
+    readonly property var closedMotion: Theme.motionFor(control.animation,
+                                                        String(control.animation).indexOf("slide") === 0
+                                                        ? control.side : "", 12)
     readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
     readonly property Translate displacement: Translate {
         x: control.towardsNeutral(control.closedMotion.x, 0)
