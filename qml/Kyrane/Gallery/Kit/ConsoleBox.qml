@@ -1,0 +1,39 @@
+import QtQuick
+import Kyrane.Core
+
+// The event log of an example page: the last five lines its samples logged,
+// each also written to the real console.
+Rectangle {
+    id: control
+
+    property var lines: []
+    property string placeholder: I18n.t("ui.console")
+    // An empty console is gallery tooling and stays out of unattended sample captures.
+    property bool renderSamples: Qt.application.arguments.indexOf("--render-samples") >= 0
+
+    implicitWidth: 420
+    implicitHeight: Math.max(56, label.implicitHeight + 24)
+    visible: !(control.renderSamples && control.lines.length === 0)
+    color: Theme.semantic.backgroundBold
+    radius: Foundation.borderRadiusMedium
+
+    function log(line) {
+        console.log(line)
+        control.lines = control.lines.slice(-4).concat([line])
+    }
+
+    Text {
+        id: label
+
+        x: 12
+        y: 12
+        width: control.width - 24
+        text: control.lines.length > 0 ? control.lines.join("\n") : control.placeholder
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: Theme.monoFontFamily
+        font.pixelSize: 12
+        lineHeight: 1.4
+        color: control.lines.length > 0 ? Theme.semantic.textDefault : Theme.semantic.textSubtlest
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick
+import Kyrane.Core
+import "DocMarkdown.js" as Docs
+import "private/Links.js" as Links
+
+// An authored document rendered as a stack of blocks: styled text, notes,
+// code blocks and tables, spaced by the slots that hold them.
+Column {
+    id: control
+
+    property string text: ""
+    readonly property var blocks: Docs.parse(control.text)
+    readonly property var codeBlocks: control.blocks.filter(block => block.kind === "code")
+
+    spacing: 0
+
+    // Only web and mail links leave the gallery; true when the link was handed on.
+    function __openLink(link) {
+        if (!Links.openable(link))
+            return false
+        Qt.openUrlExternally(link)
+        return true
+    }
+
+    function componentFor(kind) {
+        switch (kind) {
+        case "code": return codeBlock
+        case "table": return tableBlock
+        case "note": return noteBlock
+        default: return textBlock
+        }
+    }
+
+    Repeater {
+        model: control.blocks
+
+        Item {
+            id: slot
+
+            required property var modelData
+            required property int index
+            readonly property real topGap: slot.modelData.kind === "heading" && slot.index > 0 ? 32 : 0
+            readonly property real bottomGap: slot.modelData.kind === "list" ? 8 : 16
+            property Item content: null
+
+            width: control.width
+            height: (slot.content ? slot.content.implicitHeight : 0) + slot.topGap + slot.bottomGap
+
+            Component.onCompleted: {
+                slot.content = control.componentFor(slot.modelData.kind).createObject(slot, {
+                    block: slot.modelData,
+                    y: slot.topGap,
+                    width: Qt.binding(() => slot.width)
+                })
+            }
+        }
+    }
+
+    Component {
+        id: codeBlock
+
+        DocCodeBlock {
+            required property var block
+
+            code: block.text
+            language: block.language
+        }
+    }
+
+    Component {
+        id: tableBlock
+
+        DocTable {
+            required property var block
+
+            headers: block.headers
+            rows: block.rows
+            apiKind: block.apiKind
+            codeBlocks: control.codeBlocks
+        }
+    }
+
+    Component {
+        id: noteBlock
+
+        Item {
+            id: note
+
+            required property var block
+
+            implicitHeight: noteColumn.implicitHeight
+
+            Text {
+                x: 2
+                text: "•"
+                font.pixelSize: 16
+                color: Theme.semantic.textBrandDefault
+            }
+
+            Column {
+                id: noteColumn
+
+                x: 24
+                width: note.width - 24
+                spacing: 6
+
+                Text {
+                    width: noteColumn.width
+                    text: note.block.title
+                    textFormat: Text.MarkdownText
+                    wrapMode: Text.WordWrap
+                    lineHeight: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: Theme.semantic.textDefault
+                }
+
+                Text {
+                    width: noteColumn.width
+                    text: Links.coloured(note.block.text, Theme.semantic.textBrandDefault)
+                    textFormat: Text.MarkdownText
+                    wrapMode: Text.WordWrap
+                    lineHeight: 1.5
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.semantic.textDefault
+                    linkColor: Theme.semantic.textBrandDefault
+                    onLinkActivated: function (link) { control.__openLink(link) }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: textBlock
+
+        Item {
+            id: textItem
+
+            required property var block
+            readonly property string kind: textItem.block.kind
+            readonly property int depth: Math.min(5, textItem.block.indent || 0)
+            readonly property real textX: textItem.kind === "list" ? 28 + 20 * textItem.depth
+                                         : textItem.kind === "quote" ? 20 : 0
+
+            implicitHeight: body.implicitHeight
+
+            Text {
+                id: body
+
+                x: textItem.textX
+                width: textItem.width - textItem.textX
+                text: textItem.kind === "rule" ? "" : Links.coloured(textItem.block.text, Theme.semantic.textBrandDefault)
+                textFormat: Text.MarkdownText
+                wrapMode: Text.WordWrap
+                lineHeight: 1.5
+                font.family: Theme.fontFamily
+                font.pixelSize: textItem.kind !== "heading" ? 14 : textItem.block.level <= 2 ? 21 : 17
+                font.weight: textItem.kind === "heading" ? Font.DemiBold : Font.Normal
+                color: Theme.semantic.textDefault
+                linkColor: Theme.semantic.textBrandDefault
+                onLinkActivated: function (link) { control.__openLink(link) }
+
+                HoverHandler {
+                    cursorShape: body.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+
+            Text {
+                x: 20 * textItem.depth
+                width: 20
+                visible: textItem.kind === "list"
+                text: textItem.block.marker || ""
+                lineHeight: 1.5
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                color: Theme.semantic.textSubtle
+            }
+
+            Rectangle {
+                visible: textItem.kind === "quote"
+                width: 3
+                height: body.height
+                color: Theme.semantic.borderSubtle
+            }
+
+            Rectangle {
+                visible: textItem.kind === "rule"
+                width: textItem.width
+                height: 1
+                color: Theme.semantic.borderSubtle
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtTest
+import Kyrane.Core
+import Kyrane.Gallery.Kit
+
+TestCase {
+    id: testCase
+    name: "ConsoleBox"
+    width: 600
+    height: 400
+    when: windowShown
+
+
+    Component {
+        id: boxComponent
+        ConsoleBox {}
+    }
+
+    // I18n's settings store needs the application's identity first.
+    function initTestCase() {
+        Qt.application.organization = "Kyrane"
+        Qt.application.name = "Kyrane Gallery"
+    }
+
+    function cleanup() {
+        I18n.select("en")
+        Theme.scheme = "light"
+    }
+
+    function test_appearance() {
+        const box = createTemporaryObject(boxComponent, testCase)
+        compare(box.implicitWidth, 420)
+        compare(box.implicitHeight, 56)
+        compare(box.radius, Foundation.borderRadiusMedium)
+        compare(box.color, Theme.semantic.backgroundBold)
+        const label = box.children[0]
+        compare(label.x, 12)
+        compare(label.y, 12)
+        compare(label.width, 396)
+        compare(label.text, "console")
+        compare(label.color, Theme.semantic.textSubtlest)
+        compare(label.font.family, Theme.monoFontFamily)
+        compare(label.font.pixelSize, 12)
+        compare(label.lineHeight, 1.4)
+        Theme.scheme = "dark"
+        compare(box.color, Theme.semantic.backgroundBold)
+    }
+
+    // Every line also reaches the real console (QDEBUG lines of the test log).
+    function test_keepsTheLastFiveLines() {
+        const box = createTemporaryObject(boxComponent, testCase)
+        const before = box.lines
+        for (let i = 1; i <= 6; ++i) {
+            box.log("line " + i)
+        }
+        compare(box.lines, ["line 2", "line 3", "line 4", "line 5", "line 6"])
+        compare(before, [], "the list is replaced, never changed in place")
+        compare(box.children[0].text, "line 2\nline 3\nline 4\nline 5\nline 6")
+        compare(box.children[0].color, Theme.semantic.textDefault)
+    }
+
+    function test_valuesKeptAsLogged() {
+        const box = createTemporaryObject(boxComponent, testCase)
+        box.log(3)
+        box.log(true)
+        compare(box.lines, [3, true])
+        compare(box.children[0].text, "3\ntrue")
+    }
+
+    function test_growsWithWrappedLines() {
+        const box = createTemporaryObject(boxComponent, testCase, { width: 200 })
+        const line = "word ".repeat(40) + "x".repeat(80)
+        box.log(line)
+        const label = box.children[0]
+        verify(label.lineCount > 3)
+        verify(label.implicitWidth <= 176 + 1 || label.width === 176)
+        compare(box.implicitHeight, label.implicitHeight + 24)
+    }
+
+    function test_placeholderFollowsLanguage() {
+        const box = createTemporaryObject(boxComponent, testCase)
+        I18n.productCatalogs = { ko: { "ui.console": "콘솔" } }
+        I18n.select("ko")
+        compare(box.placeholder, "콘솔")
+        box.log("x")
+        I18n.select("en")
+        compare(box.children[0].text, "x", "logged lines stay as logged")
+        I18n.productCatalogs = {}
+    }
+
+    function test_samplesRun_data() {
+        return [
+            { tag: "ordinary run", samples: false, log: false, visible: true },
+            { tag: "samples run, empty", samples: true, log: false, visible: false },
+            { tag: "samples run, logged", samples: true, log: true, visible: true },
+        ]
+    }
+
+    // The argument lookup feeds renderSamples; the test binary cannot take the option.
+    function test_samplesRun(data) {
+        compare(createTemporaryObject(boxComponent, testCase).renderSamples,
+                Qt.application.arguments.indexOf("--render-samples") >= 0)
+        // Without a parent the box's own visibility is what `visible` reads.
+        const box = createTemporaryObject(boxComponent, null, { renderSamples: data.samples })
+        if (data.log) {
+            box.log("done")
+        }
+        compare(box.visible, data.visible)
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtTest
+import Kyrane.Core
+import Kyrane.Gallery.Kit
+
+TestCase {
+    id: testCase
+    name: "FormControls"
+    width: 600
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component { id: fieldComponent; GalleryTextField { x: 20; y: 20 } }
+    Component { id: selectComponent; GallerySelect { x: 20; y: 20 } }
+    Component { id: checkComponent; GalleryCheckBox { x: 20; y: 20 } }
+
+    function test_textField() {
+        const field = createTemporaryObject(fieldComponent, testCase, { placeholderText: "Search…" })
+        compare(field.implicitWidth, 240)
+        compare(field.implicitHeight, 32)
+        const placeholder = field.children[0]
+        verify(placeholder.visible)
+        compare(placeholder.color, Theme.input.formPlaceholderTextEnabled)
+        compare(placeholder.x, 10)
+        compare(field.background.color, Theme.input.formFieldBackgroundEnabled)
+        mouseMove(field, 5, 5)
+        tryVerify(() => Qt.colorEqual(field.background.border.color, Theme.input.formFieldBorderHover))
+        mouseClick(field)
+        keyClick(Qt.Key_A)
+        compare(field.text, "a")
+        verify(!placeholder.visible)
+        compare(field.background.color, Theme.input.formFieldBackgroundFocus, "focus wins over hover")
+        compare(field.background.border.color, Theme.input.formFieldBorderFocus)
+        keyClick(Qt.Key_Backspace)
+        verify(placeholder.visible)
+    }
+
+    function test_selectPopupHeight_data() {
+        const many = []
+        for (let i = 0; i < 30; ++i)
+            many.push("option " + i)
+        return [
+            { tag: "30 options scroll", model: many, height: 320 },
+            { tag: "3 options", model: ["a", "b", "c"], height: 3 * 30 + 8 },
+        ]
+    }
+
+    function test_selectPopupHeight(data) {
+        const select = createTemporaryObject(selectComponent, testCase, { model: data.model })
+        compare(select.popup.contentItem.count, 0, "a closed select holds no rows")
+        select.popup.open()
+        tryCompare(select.popup, "opened", true)
+        compare(select.popup.height, data.height)
+        compare(select.background.border.color, Theme.input.formFieldBorderFocus, "an open popup shows the focus border")
+        select.popup.close()
+        tryCompare(select.popup, "visible", false)
+    }
+
+    function test_selectRows() {
+        const select = createTemporaryObject(selectComponent, testCase, { model: ["a", "b", "c"], currentIndex: 1 })
+        select.popup.open()
+        tryCompare(select.popup, "opened", true)
+        const list = select.popup.contentItem
+        tryCompare(list, "count", 3)
+        list.forceLayout()
+        const rows = [list.itemAtIndex(0), list.itemAtIndex(1), list.itemAtIndex(2)]
+        verify(rows.every(row => row !== null))
+        compare(rows[1].contentItem.color, Theme.semantic.textBrandDefault)
+        compare(rows[0].contentItem.color, Theme.semantic.textDefault)
+        compare(rows[0].width, 232)
+        compare(rows[0].height, 30)
+        select.popup.close()
+    }
+
+    function test_checkBox() {
+        const box = createTemporaryObject(checkComponent, testCase, { text: "false" })
+        compare(box.implicitHeight, 24)
+        compare(box.implicitWidth, 48 + box.contentItem.contentWidth)
+        compare(box.indicator.color, Theme.input.formFieldBackgroundEnabled)
+        mouseMove(box, 8, 12)
+        tryVerify(() => Qt.colorEqual(box.indicator.border.color, Theme.input.formFieldBorderHover))
+        mouseClick(box, 8, 12)
+        verify(box.checked)
+        compare(box.indicator.color, Theme.checkbox.checkedBackgroundEnabled)
+        compare(box.indicator.border.color, Theme.checkbox.checkedBorderEnabled)
+        verify(box.indicator.children[0].visible)
+    }
+}
