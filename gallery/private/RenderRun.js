@@ -1,0 +1,60 @@
+.pragma library
+// The unattended render run's rules, kept free of Qt objects so tests can call them.
+
+// Largest window side accepted; anything outside 1..maxSide falls back to the default.
+var maxSide = 16384
+
+function selectedEntry(entry, cases) {
+    if (cases === "")
+        return true
+    const id = String(entry.id)
+    // Pieces are not trimmed; an empty piece begins every id.
+    return cases.split(",").some(function(piece) { return id.indexOf(piece) === 0 })
+}
+
+function isGolden(entry, cases) {
+    return entry.kind === "case" && (entry.golden !== false || cases !== "") && selectedEntry(entry, cases)
+}
+
+function firstCase(pages, cases) {
+    for (let i = 0; i < pages.length; ++i) {
+        if (pages[i].kind === "case" && selectedEntry(pages[i], cases))
+            return i
+    }
+    return 0
+}
+
+function side(value, fallback) {
+    return value >= 1 && value <= maxSide ? value : fallback
+}
+
+function imagePath(dir, entry, samples) {
+    if (!entry)
+        return dir + "/gallery-window.png"
+    const prefix = !samples && entry.golden === "window" ? "preview-" : ""
+    return dir + "/" + prefix + String(entry.id).split("/").join("-") + ".png"
+}
+
+// Window captures: the first image, and focused routes picked out by --cases.
+function target(entry, samples, cases) {
+    if (!entry)
+        return "root"
+    if (samples)
+        return "canvas"
+    if (entry.feature && cases !== "")
+        return "root"
+    if (entry.golden === "window")
+        return "window"
+    return "canvas"
+}
+
+function sampleCanvasWidth(storyWidth, viewWidth) {
+    return Math.min(viewWidth, Math.max(96, Math.ceil(storyWidth) + 48))
+}
+
+// JSON string text with every code unit outside ASCII escaped, so the log line is pure ASCII.
+function asciiJson(text) {
+    return JSON.stringify(String(text)).replace(/[\u0080-\uffff]/g, function(c) {
+        return "\\u" + ("0000" + c.charCodeAt(0).toString(16)).slice(-4)
+    })
+}

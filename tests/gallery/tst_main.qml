@@ -1,0 +1,293 @@
+import QtQuick
+import QtTest
+import Qt.labs.settings
+import Kyrane.Core
+import Kyrane.Gallery.Kit
+import Kyrane.Gallery.Core
+import "../../gallery"
+
+// The gallery window: layout, top bar, and the settings a restart brings back.
+Item {
+    id: root
+
+    readonly property string packText: JSON.stringify({
+        format: "kyrane.icon-pack", schema: 1, id: "test.line", version: "1.0.0",
+        title: "Test Line", publisher: "Kyrane tests", license: "CC0-1.0",
+        icons: [{ key: "input/search", mode: "monochrome",
+                  svg: "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><path d=\"M2 2h20v20H2z\"/></svg>" }]
+    })
+
+    CoreProduct {
+        id: core
+    }
+
+    Component {
+        id: windowComponent
+
+        Main {}
+    }
+
+    Component {
+        id: storeComponent
+
+        Settings {
+            category: "gallery"
+            property string product
+            property var iconPackFiles
+            property string iconPackId
+            property string language
+            property var iconPackFolders
+            property bool iconPackFoldersConfigured
+        }
+    }
+
+    SignalSpy {
+        id: loadedSpy
+        target: Icons
+        signalName: "packLoaded"
+    }
+
+    TestCase {
+        name: "Main"
+        when: windowShown
+
+        function initTestCase() {
+            // The settings store of the gallery program.
+            Qt.application.organization = "Kyrane"
+            Qt.application.name = "Kyrane Gallery"
+        }
+
+        function init() {
+            I18n.forced = "en"
+        }
+
+        function cleanup() {
+            Theme.scheme = "light"
+            I18n.forced = ""
+            I18n.select("en")
+        }
+
+        // Route 0 may not be in the build yet: the window shows its failure and prints nothing.
+        function openWindow() {
+            const window = createTemporaryObject(windowComponent, root)
+            verify(window)
+            return window
+        }
+
+        function test_layout() {
+            const window = openWindow()
+            compare(window.width, 1240)
+            compare(window.height, 820)
+            compare(window.title, "Kyrane Design System — Core")
+            compare(window.productId, "core")
+            compare(window.currentIndex, 0)
+            const sidebar = findChild(window.contentItem, "gallery-navigation").parent
+            compare(sidebar.width, 272)
+            compare(sidebar.mapToItem(window.contentItem, 0, 0).y, 52)
+            const view = findChild(window.contentItem, "gallery-addons").parent
+            compare(view.width, 887)
+            compare(view.mapToItem(window.contentItem, 0, 0).x, 273 + 40)
+            window.width = 1300
+            tryCompare(view, "width", 920)
+            window.width = 960
+            tryCompare(view, "width", 607)
+        }
+
+        function test_schemeSwitch() {
+            const window = openWindow()
+            const logo = findChild(window.contentItem, "galleryBrandLogo")
+            verify(String(logo.source).indexOf("kyrane-logo.svg") >= 0)
+            const button = findButton(window.contentItem, "Dark mode")
+            verify(button)
+            mouseClick(button)
+            verify(Theme.dark)
+            compare(button.text, "Light mode")
+            verify(String(logo.source).indexOf("kyrane-logo-dark.svg") >= 0)
+            mouseClick(button)
+            verify(!Theme.dark)
+            I18n.forced = "ko"
+            compare(button.text, "다크 모드")
+            compare(window.title, "Kyrane Design System — Core")
+        }
+
+        function findButton(item, text) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.text === text && typeof child.clicked === "function")
+                    return child
+                const inner = findButton(child, text)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        function findNamed(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.Accessible.name === name && typeof child.activated === "function")
+                    return child
+                const inner = findNamed(child, name)
+                if (inner)
+                    return inner
+            }
+            return null
+        }
+
+        function test_languageSelect() {
+            I18n.forced = ""
+            I18n.select("en")
+            const window = openWindow()
+            const select = findNamed(window.contentItem, "Language")
+            verify(select)
+            compare(select.width, 120)
+            compare(select.height, 24)
+            compare(select.currentText, "English")
+            // The window is a top level of its own: the choice is made as the popup makes it.
+            select.currentIndex = 1
+            select.activated(1)
+            compare(I18n.language, "ko")
+            compare(select.currentText, "한국어")
+            verify(findButton(window.contentItem, "다크 모드"), "the scheme switch follows")
+
+            // While a language is forced, the choice is saved but the forced one stays on show.
+            I18n.forced = "en"
+            compare(select.currentText, "English")
+            select.currentIndex = 1
+            select.activated(1)
+            compare(select.currentText, "English")
+            I18n.forced = ""
+            compare(I18n.language, "ko")
+        }
+
+        function test_pickOpensPage() {
+            const window = openWindow()
+            const sidebar = findChild(window.contentItem, "gallery-navigation").parent
+            sidebar.picked(15)
+            compare(window.currentIndex, 15)
+            compare(window.current, window.pack.pages[15])
+            compare(sidebar.currentIndex, 15)
+
+            // A pick of the product on show is saved and changes nothing else.
+            const view = findChild(window.contentItem, "gallery-addons").parent
+            const page = view.story
+            window.switchProduct("core")
+            compare(window.currentIndex, 15)
+            compare(view.story, page)
+        }
+
+        function packText(id) {
+            const pack = JSON.parse(root.packText)
+            pack.id = id
+            return JSON.stringify(pack)
+        }
+
+        // Sets the store as a previous run left it; the values are written when it goes.
+        function seedStore(values) {
+            const store = storeComponent.createObject(root)
+            for (const key in values)
+                store[key] = values[key]
+            store.destroy()
+            wait(0)
+        }
+
+        function test_sameFileTwiceKeepsOneRecord() {
+            const dir = TestFiles.makeTempDir()
+            verify(TestFiles.writeText(dir + "/a.kyiconpack", packText("test.a")))
+            verify(TestFiles.writeText(dir + "/b.kyiconpack", packText("test.b")))
+            const a = TestFiles.urlOf(dir + "/a.kyiconpack")
+            const b = TestFiles.urlOf(dir + "/b.kyiconpack")
+            seedStore({ iconPackFiles: [], iconPackId: "kyrane.default" })
+            const window = openWindow()
+            loadedSpy.clear()
+            Icons.loadPack(a)
+            tryCompare(loadedSpy, "count", 1)
+            Icons.loadPack(b)
+            tryCompare(loadedSpy, "count", 2)
+            Icons.loadPack(a)
+            tryCompare(loadedSpy, "count", 3)
+            window.destroy()
+            wait(0)
+            const store = createTemporaryObject(storeComponent, root)
+            const files = [].concat(store.iconPackFiles)
+            compare(files.map(function(r) { return r.id }), ["test.b", "test.a"], "a reloaded pack moves to the end")
+            compare(files[1].path, a)
+            Icons.unloadPack("test.a")
+            Icons.unloadPack("test.b")
+        }
+
+        function test_unloadingTheActivePack() {
+            const dir = TestFiles.makeTempDir()
+            verify(TestFiles.writeText(dir + "/c.kyiconpack", packText("test.c")))
+            const c = TestFiles.urlOf(dir + "/c.kyiconpack")
+            seedStore({ iconPackFiles: [], iconPackId: "kyrane.default" })
+            const window = openWindow()
+            loadedSpy.clear()
+            Icons.loadPack(c)
+            tryCompare(loadedSpy, "count", 1)
+            verify(Icons.usePack("test.c").ok)
+            Icons.unloadPack("test.c")
+            compare(Icons.activePack, "kyrane.default")
+            window.destroy()
+            wait(0)
+            const store = createTemporaryObject(storeComponent, root)
+            compare(store.iconPackId, "kyrane.default")
+            compare([].concat(store.iconPackFiles).filter(function(r) { return r && r.id === "test.c" }).length, 0)
+        }
+
+        function test_memoryPackIsNotRecordedButRestored() {
+            seedStore({ iconPackFiles: [], iconPackId: "test.memory" })
+            const window = openWindow()
+            verify(Icons.registerPack(packText("test.memory")).ok)
+            tryCompare(Icons, "activePack", "test.memory")
+            window.destroy()
+            wait(0)
+            const store = createTemporaryObject(storeComponent, root)
+            compare([].concat(store.iconPackFiles).filter(function(r) { return r && r.id === "test.memory" }).length, 0)
+            Icons.unloadPack("test.memory")
+        }
+
+        function test_configuredWithoutFoldersScansNothing() {
+            const discovering = Icons.autoDiscover
+            seedStore({ iconPackFoldersConfigured: true, iconPackFolders: [] })
+            openWindow()
+            compare(Icons.autoDiscover, false)
+            compare(Icons.searchPaths.length, 0)
+            Icons.autoDiscover = discovering
+        }
+
+        function test_settingsSurviveARestart() {
+            const dir = TestFiles.makeTempDir()
+            const file = dir + "/test.kyiconpack"
+            verify(TestFiles.writeText(file, root.packText))
+            const url = TestFiles.urlOf(file)
+            seedStore({ iconPackFiles: [], iconPackId: "kyrane.default" })
+
+            let window = openWindow()
+            window.switchProduct("core")
+            Icons.loadPack(url)
+            tryVerify(function() { return Icons.packs.some(function(p) { return p.id === "test.line" }) })
+            verify(Icons.usePack("test.line").ok)
+            window.destroy()
+            wait(0)
+
+            // The store as the next start reads it.
+            const store = createTemporaryObject(storeComponent, root)
+            // A one-element list comes back from the store as the element itself.
+            const files = [].concat(store.iconPackFiles)
+            compare(files.length, 1)
+            compare(files[0].id, "test.line")
+            compare(files[0].path, url)
+            compare(store.iconPackId, "test.line")
+            compare(store.product, "core")
+
+            // What the next start finds: the pack is read again and made active.
+            Icons.unloadPack("test.line")
+            compare(Icons.activePack, "kyrane.default")
+            window = openWindow()
+            tryCompare(Icons, "activePack", "test.line", 3000)
+            I18n.select("en")
+            Icons.unloadPack("test.line")
+        }
+    }
+}

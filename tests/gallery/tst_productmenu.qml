@@ -1,0 +1,158 @@
+import QtQuick
+import QtTest
+import Kyrane.Core
+import Kyrane.Gallery.Kit
+import "../../gallery"
+
+// The product chip and its menu.
+Item {
+    id: root
+
+    width: 600
+    height: 400
+
+    readonly property var products: [
+        { id: "core", pack: { moduleName: "Kyrane.Core" } },
+        { id: "grid", pack: null },
+        { id: "charts", pack: null }
+    ]
+
+    Component {
+        id: menuComponent
+
+        ProductMenu {
+            x: 20
+            y: 20
+            products: root.products
+        }
+    }
+
+    SignalSpy {
+        id: pickedSpy
+        signalName: "picked"
+    }
+
+    TestCase {
+        name: "ProductMenu"
+        when: windowShown
+
+        property var chip: null
+
+        function initTestCase() {
+            Qt.application.organization = "Kyrane"
+            Qt.application.name = "Kyrane Gallery"
+        }
+
+        function init() {
+            I18n.forced = "en"
+            chip = createTemporaryObject(menuComponent, root)
+            pickedSpy.target = chip
+            pickedSpy.clear()
+        }
+
+        function cleanup() {
+            I18n.forced = ""
+        }
+
+        function menuRows() {
+            let popup = null
+            for (let i = 0; i < chip.data.length; ++i) {
+                if (chip.data[i].hasOwnProperty("closePolicy"))
+                    popup = chip.data[i]
+            }
+            verify(popup)
+            const rows = []
+            collect(popup.contentItem, rows)
+            return rows
+        }
+
+        function collect(item, out) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.hasOwnProperty("modelData"))
+                    out.push(child)
+            }
+        }
+
+        function test_chip() {
+            compare(chip.text, "Core  ·  Kyrane.Core")
+            compare(chip.implicitHeight, 24)
+            compare(chip.implicitWidth, chip.contentItem.implicitWidth + 40)
+            compare(chip.background.color, Theme.semantic.backgroundBrandDefault)
+            mouseMove(chip, 5, 5)
+            tryCompare(chip.background, "color", Theme.semantic.backgroundBrandBold)
+        }
+
+        function test_unknownProduct() {
+            chip.currentId = "nothing"
+            compare(chip.current, null)
+            compare(chip.text, "product.nothing")
+        }
+
+        function test_rows() {
+            mouseClick(chip)
+            verify(chip.menuOpen)
+            const rows = menuRows()
+            compare(rows.length, 3)
+            compare(rows[0].height, 44)
+            verify(rows[0].enabled)
+            verify(!rows[1].enabled)
+            verify(!rows[2].enabled)
+            compare(rows[0].y + rows[0].parent.mapToItem(chip, 0, 0).y, chip.height + 6 + 4)
+        }
+
+        function test_pick() {
+            mouseClick(chip)
+            const rows = menuRows()
+            mouseClick(rows[0])
+            compare(pickedSpy.count, 1)
+            compare(pickedSpy.signalArguments[0][0], "core")
+            verify(!chip.menuOpen)
+        }
+
+        function test_comingSoonRowDoesNothing() {
+            mouseClick(chip)
+            mouseClick(menuRows()[1])
+            compare(pickedSpy.count, 0)
+            verify(chip.menuOpen)
+        }
+
+        function test_closing_data() {
+            return [
+                { tag: "chip click toggles" },
+                { tag: "escape" },
+                { tag: "press outside" }
+            ]
+        }
+
+        function test_closing(data) {
+            mouseClick(chip)
+            verify(chip.menuOpen)
+            if (data.tag === "escape")
+                keyClick(Qt.Key_Escape)
+            else if (data.tag === "press outside")
+                mouseClick(root, 550, 350)
+            else
+                mouseClick(chip)
+            tryVerify(function() { return !chip.menuOpen })
+            compare(pickedSpy.count, 0)
+        }
+
+        function test_korean() {
+            I18n.forced = "ko"
+            mouseClick(chip)
+            const rows = menuRows()
+            const texts = []
+            gather(rows[1], texts)
+            verify(texts.indexOf("준비 중") >= 0, texts.join("|"))
+        }
+
+        function gather(item, out) {
+            for (let i = 0; i < item.children.length; ++i) {
+                if (item.children[i].hasOwnProperty("elide"))
+                    out.push(item.children[i].text)
+                gather(item.children[i], out)
+            }
+        }
+    }
+}
