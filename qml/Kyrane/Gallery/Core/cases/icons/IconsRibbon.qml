@@ -1,0 +1,7 @@
+import QtQuick
+import Kyrane.Gallery.Core
+
+// The all-glyphs page narrowed to the ribbon family.
+IconsAll {
+    family: "ribbon"
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Kyrane.Core
+
+// The glyph properties as existing ribbon code reads them: they follow the active pack.
+KyRibbonGroup {
+    groupId: "icons"
+    title: "Icons.ribbon*"
+
+    KyRibbonButton {
+        commandId: "paste"
+        text: "Paste"
+        icon.source: Icons.ribbonPaste
+    }
+    KyRibbonButton {
+        commandId: "picture"
+        text: "Picture"
+        icon.source: Icons.ribbonPicture
+    }
+    KyRibbonButton {
+        commandId: "table"
+        text: "Table"
+        icon.source: Icons.ribbonTable
+    }
+}
