@@ -50,12 +50,19 @@ TestCase {
         return name === "transparent" ? Qt.rgba(0, 0, 0, 0) : Theme.button[name]
     }
 
+    // The row is made once something joins the label; until then the label
+    // sits alone in the content box.
     function row(button) {
-        return button.contentItem.children[0]
+        return findChild(button.contentItem, "button-row")
     }
 
     function label(button) {
-        return row(button).children[2]
+        return findChild(button.contentItem, "button-label")
+    }
+
+    // What is centred in the content box: the row, or the label alone.
+    function content(button) {
+        return row(button) || label(button)
     }
 
     function ring(button) {
@@ -64,8 +71,9 @@ TestCase {
 
     // Row positions its children when it is polished.
     function settle(button) {
-        if (isPolishScheduled(row(button)))
-            waitForItemPolished(row(button))
+        const item = content(button)
+        if (isPolishScheduled(item))
+            waitForItemPolished(item)
     }
 
     function ringShown(button) {
@@ -219,12 +227,12 @@ TestCase {
     function test_widthFollowsTheContent() {
         const button = makeButton({ text: "Save" })
         const textWidth = label(button).implicitWidth
-        compare(button.implicitWidth, textWidth + 12)
+        compare(button.implicitWidth, Math.ceil(textWidth + 12))
         compare(button.width, button.implicitWidth)
 
         button.icon.source = Icons.inputSearch
         settle(button)
-        compare(button.implicitWidth, 16 + 4 + textWidth + 12)
+        compare(button.implicitWidth, Math.ceil(16 + 4 + textWidth + 12))
         const withIcon = button.implicitWidth
         const icon = findChild(button, "button-icon")
         verify(icon.visible)
@@ -234,7 +242,7 @@ TestCase {
         // The spinner adds its width and one gap in front of everything.
         button.loading = true
         settle(button)
-        compare(button.implicitWidth, withIcon + 16 + 4)
+        compare(button.implicitWidth, Math.ceil(withIcon + 16 + 4))
         button.loading = false
         settle(button)
         compare(button.implicitWidth, withIcon)
@@ -242,7 +250,7 @@ TestCase {
         button.icon.source = ""
         settle(button)
         verify(!icon.visible)
-        compare(button.implicitWidth, textWidth + 12)
+        compare(button.implicitWidth, Math.ceil(textWidth + 12))
     }
 
     function test_longLabelIsNeverElided() {
@@ -250,7 +258,7 @@ TestCase {
         const button = makeButton({ text: text })
         compare(label(button).elide, Text.ElideNone)
         compare(label(button).text, text)
-        compare(button.implicitWidth, label(button).implicitWidth + 12)
+        compare(button.implicitWidth, Math.ceil(label(button).implicitWidth + 12))
         verify(button.width > 400)
     }
 
@@ -643,6 +651,21 @@ TestCase {
         tryCompare(tip, "opened", true, 2000)
     }
 
+    // The hand cursor comes with the first hover and follows the enabled state.
+    function test_cursor() {
+        const scene = makeScene()
+        const button = scene.button
+        compare(findChild(button, "button-cursor"), null, "made on first use")
+        mouseMove(button, 5, 5)
+        const cursor = findChild(button, "button-cursor")
+        verify(cursor !== null)
+        compare(cursor.cursorShape, Qt.PointingHandCursor)
+        mouseMove(button, 8, 6)
+        tryCompare(cursor, "hovered", true)
+        button.disabled = true
+        compare(cursor.cursorShape, Qt.ArrowCursor)
+    }
+
     function test_accessibleName_data() {
         return [
             { tag: "labelled", text: "Save", tooltip: "", iconOnly: false, name: "Save" },
@@ -802,10 +825,29 @@ TestCase {
         verify(button.implicitWidth > label(button).implicitWidth + 3 * button.spacing + 32)
     }
 
-    function test_slotItemAddedLaterIsCentred() {
+    function test_slotItemAddedLaterIsCentred_data() {
+        return [
+            { tag: "to a button with only a label", icon: false },
+            { tag: "to a button that has its row", icon: true },
+        ]
+    }
+
+    // Added to the content box, as the slot does, after the button was made.
+    function test_slotItemAddedLaterIsCentred(data) {
         const button = makeButton({ text: "Later" })
-        const item = createTemporaryQmlObject("import QtQuick; Rectangle { width: 8; height: 4 }", row(button))
+        if (data.icon) {
+            button.icon.source = Icons.inputSearch
+            settle(button)
+        }
+        const before = button.implicitWidth
+        const item = createTemporaryQmlObject("import QtQuick; Rectangle { width: 8; height: 4 }",
+                                              button.contentItem)
+        compare(item.parent, row(button))
+        verify(label(button).parent === row(button))
+        settle(button)
         fuzzyCompare(item.y, (row(button).height - 4) / 2, 0.5)
+        verify(item.x > label(button).x)
+        compare(button.implicitWidth, Math.ceil(before + 8 + button.spacing))
     }
 
     Component {
@@ -832,7 +874,7 @@ TestCase {
         const button = holder.button
         compare(button.width, 300)
         // The content stays centred in a wider button.
-        compare(row(button).x, (button.contentItem.width - row(button).width) / 2)
+        compare(content(button).x, (button.contentItem.width - content(button).width) / 2)
         holder.stretched = false
         compare(button.width, button.implicitWidth)
         button.text = "Bound and longer"

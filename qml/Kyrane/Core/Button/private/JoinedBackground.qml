@@ -11,7 +11,7 @@ CornerShape {
 
     objectName: "button-joined-background"
     parent: joined.box
-    visible: joined.box.joined
+    visible: joined.button.squareStart || joined.button.squareEnd
     width: joined.box.width
     height: joined.box.height
     topLeftRadius: joined.box.topLeftRadius
