@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
+#include <QQmlFileSelector>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -52,6 +54,22 @@ void addImportPaths(QQmlApplicationEngine &engine)
     engine.addImportPath(appDir + QStringLiteral("/../qml"));
 }
 
+// The engine's file selector checks every URL it resolves (each type, script, image and
+// icon) for "+selector" variants, one resource-tree walk per path part; the gallery ships
+// no such variants, and those checks were the largest single cost before the first frame.
+void dropFileSelector(QQmlApplicationEngine &engine)
+{
+    // The engine installs its selector on first use; this call is the one way to make it
+    // do so before the load.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QQmlFileSelector::get(&engine);
+    QT_WARNING_POP
+    const QList<QQmlAbstractUrlInterceptor *> interceptors = engine.urlInterceptors();
+    for (QQmlAbstractUrlInterceptor *interceptor : interceptors)
+        engine.removeUrlInterceptor(interceptor);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -75,6 +93,7 @@ int main(int argc, char *argv[])
 
     QQmlApplicationEngine engine;
     addImportPaths(engine);
+    dropFileSelector(engine);
     engine.setInitialProperties(options.initialProperties());
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] {
         std::fputs("gallery: failed to load Main.qml\n", stderr);
