@@ -261,6 +261,8 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // As in the gallery: the icon registry reads icon-pack files found in its folders.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
     QGuiApplication app(argc, argv);
     BenchCodeViewer bench;
     return QTest::qExec(&bench, argc, argv);

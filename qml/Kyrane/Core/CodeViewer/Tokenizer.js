@@ -241,6 +241,19 @@ const Scanners = (function() {
             || (c === fam.lineFirst && line.startsWith(fam.lineComment, i))
     }
 
+    // A comment from `start` up to and including `closer`, searched from `from`;
+    // -1 when it runs past the end of the line.
+    function commentRun(out, line, start, from, closer) {
+        const close = line.indexOf(closer, from)
+        if (close < 0) {
+            push(out, "comment", line.substring(start))
+            return -1
+        }
+        const end = close + closer.length
+        push(out, "comment", line.substring(start, end))
+        return end
+    }
+
     // One line of a code family; `state.inBlock` carries an open block comment.
     function scanCodeLine(line, fam, state) {
         let inBlock = state.inBlock
@@ -249,28 +262,19 @@ const Scanners = (function() {
         let i = 0
         while (i < n) {
             if (inBlock) {
-                const close = line.indexOf(fam.blockClose, i)
-                if (close < 0) {
-                    push(out, "comment", line.substring(i))
+                i = commentRun(out, line, i, i, fam.blockClose)
+                if (i < 0)
                     break
-                }
-                const end = close + fam.blockClose.length
-                push(out, "comment", line.substring(i, end))
-                i = end
                 inBlock = false
                 continue
             }
             const c = line.charCodeAt(i)
             if (c === fam.blockFirst && line.startsWith(fam.blockOpen, i)) {
-                const close = line.indexOf(fam.blockClose, i + fam.blockOpen.length)
-                if (close < 0) {
-                    push(out, "comment", line.substring(i))
+                i = commentRun(out, line, i, i + fam.blockOpen.length, fam.blockClose)
+                if (i < 0) {
                     inBlock = true
                     break
                 }
-                const end = close + fam.blockClose.length
-                push(out, "comment", line.substring(i, end))
-                i = end
                 continue
             }
             if (c === fam.lineFirst && line.startsWith(fam.lineComment, i)) {
@@ -333,26 +337,19 @@ const Scanners = (function() {
         let i = 0
         while (i < n) {
             if (inComment) {
-                const close = line.indexOf("-->", i)
-                if (close < 0) {
-                    push(out, "comment", line.substring(i))
+                i = commentRun(out, line, i, i, "-->")
+                if (i < 0)
                     break
-                }
-                push(out, "comment", line.substring(i, close + 3))
-                i = close + 3
                 inComment = false
                 continue
             }
             const c = line.charCodeAt(i)
             if (c === 60 && line.startsWith("<!--", i)) {
-                const close = line.indexOf("-->", i + 4)
-                if (close < 0) {
-                    push(out, "comment", line.substring(i))
+                i = commentRun(out, line, i, i + 4, "-->")
+                if (i < 0) {
                     inComment = true
                     break
                 }
-                push(out, "comment", line.substring(i, close + 3))
-                i = close + 3
                 continue
             }
             if (!inTag && c === 60) {
@@ -416,26 +413,19 @@ const Scanners = (function() {
         let i = 0
         while (i < n) {
             if (inComment) {
-                const close = line.indexOf("*/", i)
-                if (close < 0) {
-                    push(out, "comment", line.substring(i))
+                i = commentRun(out, line, i, i, "*/")
+                if (i < 0)
                     break
-                }
-                push(out, "comment", line.substring(i, close + 2))
-                i = close + 2
                 inComment = false
                 continue
             }
             const c = line.charCodeAt(i)
             if (c === 47 && line.charCodeAt(i + 1) === 42) {
-                const close = line.indexOf("*/", i + 2)
-                if (close < 0) {
-                    push(out, "comment", line.substring(i))
+                i = commentRun(out, line, i, i + 2, "*/")
+                if (i < 0) {
                     inComment = true
                     break
                 }
-                push(out, "comment", line.substring(i, close + 2))
-                i = close + 2
                 continue
             }
             if (c === 123 || c === 125) {
