@@ -38,14 +38,15 @@ if not complete:
 EOF
 }
 
+# A root shell on a server has no runtime folder; Qt would complain about it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+fi
+
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     out="$PWD/render"
     mkdir -p "$out"
-    # A root shell on a server has no runtime folder; Qt would complain about it.
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        XDG_RUNTIME_DIR=$(mktemp -d)
-        export XDG_RUNTIME_DIR
-    fi
     cases=$(existing_pages)
     if [ -n "$cases" ]; then
         echo "Rendering the pages that exist so far: $cases"
