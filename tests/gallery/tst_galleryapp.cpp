@@ -97,6 +97,16 @@ class TestGalleryApp : public QObject
         return {};
     }
 
+    // The route's id begins with one of the comma-separated prefixes.
+    static bool selected(const QVariantMap &route, const QString &cases)
+    {
+        const QString id = route.value("id").toString();
+        for (const QString &prefix : cases.split(','))
+            if (id.startsWith(prefix))
+                return true;
+        return false;
+    }
+
     static QString imageName(const QVariantMap &route)
     {
         const QString base = route.value("id").toString().replace('/', '-') + ".png";
@@ -192,6 +202,10 @@ private slots:
         QTest::newRow("unbounded viewport falls back") << QString() << "100000x100000" << QSize(1240, 1500);
         // Guides are never captured; route 0 is opened whether it is in the build or not.
         QTest::newRow("guides") << "guide/" << QString() << QSize(1240, 1500);
+        // Every page written so far, a whole-window capture among them.
+        QTest::newRow("first pages")
+            << "button/,form/,checkbox/,input/,textarea/,input-number/,icon/,label/,button-group/,tooltip/,popover/,code-viewer/"
+            << QString() << QSize(1240, 1500);
     }
 
     void renderRun()
@@ -220,12 +234,12 @@ private slots:
         QStringList captured;
         for (const QVariant &page : pages) {
             const QVariantMap route = page.toMap();
-            if (route.value("id").toString().startsWith(cases))
+            if (selected(route, cases))
                 expectedLines << "gallery: page " + route.value("id").toString() + " ok";
         }
         for (const QVariant &page : pages) {
             const QVariantMap route = page.toMap();
-            if (route.value("kind") == "case" && route.value("id").toString().startsWith(cases))
+            if (route.value("kind") == "case" && selected(route, cases))
                 captured << route.value("id").toString();
         }
         QCOMPARE(captured.isEmpty(), cases.startsWith("guide/"));
@@ -274,7 +288,11 @@ private slots:
         QVERIFY2(!result.err.contains("gallery: could not save"), qPrintable(result.err));
         // No warning of the engine (they name a document), not even for a page of route 0
         // that is not in the build yet.
-        QVERIFY2(!result.err.contains("qrc:/") && !result.err.contains("file:/"), qPrintable(result.err));
+        // (Code texts in the snippet lines may name such URLs themselves.)
+        for (const QString &line : result.errLines()) {
+            if (!line.startsWith(QLatin1String("gallery: snippet ")))
+                QVERIFY2(!line.contains("qrc:/") && !line.contains("file:/"), qPrintable(line));
+        }
     }
 
     // Nothing is selected: the window image shows route 0 and is the only file.
