@@ -16,8 +16,9 @@ class BenchFields : public QObject
 
     struct Timing { double median; double best; };
 
-    static constexpr int count = 1000;
-    static constexpr int rounds = 7;
+    // KYRANE_BENCH_COUNT and KYRANE_BENCH_ROUNDS shrink a run for callgrind.
+    const int count = qEnvironmentVariableIntValue("KYRANE_BENCH_COUNT") > 0 ? qEnvironmentVariableIntValue("KYRANE_BENCH_COUNT") : 1000;
+    const int rounds = qEnvironmentVariableIsSet("KYRANE_BENCH_ROUNDS") ? qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") : 7;
 
     QQmlEngine m_engine;
     std::unique_ptr<QQuickItem> m_parent;

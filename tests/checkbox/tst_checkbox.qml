@@ -98,7 +98,7 @@ TestCase {
     }
 
     function rowOf(box) {
-        return named(box, "focusRing").parent.parent.parent
+        return named(box, "box").parent.parent
     }
 
     // Made with the first non-empty title.
@@ -122,7 +122,7 @@ TestCase {
         compare(label.elide, Text.ElideNone)
         compare(label.wrapMode, Text.NoWrap)
         box.size = "large"
-        compare(named(box, "focusRing").parent.width, 16, "size plays no part")
+        compare(named(box, "box").width, 16, "size plays no part")
     }
 
     function test_slot() {
@@ -312,7 +312,7 @@ TestCase {
         compare(box.markColor, Theme.checkbox[data.mark])
         compare(box.textColor, Theme.checkbox[data.text])
         compare(box.outlineColor, Theme.checkbox[data.ring])
-        compare(named(box, "focusRing").parent.color, Theme.checkbox[data.box])
+        compare(named(box, "box").color, Theme.checkbox[data.box])
         compare(named(box, "label").color, Theme.checkbox[data.text])
         Theme.scheme = "dark"
         compare(box.boxColor, Theme.checkbox[data.box], "follows the scheme")
@@ -341,9 +341,9 @@ TestCase {
 
     function test_focusRing() {
         const box = create({ readonly: true, checked: true })
-        const ring = named(box, "focusRing")
-        compare(ring.visible, false)
+        compare(named(box, "focusRing"), null, "made when first shown")
         box.setFocus()
+        const ring = named(box, "focusRing")
         compare(ring.visible, true, "read-only boxes show the ring")
         compare(ring.border.color, Theme.checkbox.checkedFocusoutline)
         compare(ring.width, 18)
@@ -403,14 +403,14 @@ TestCase {
         compare(focusedSpy.count, 0)
         keyClick(Qt.Key_Space)
         compare(box.checked, false)
-        compare(named(box, "focusRing").visible, false)
+        compare(named(box, "focusRing"), null)
     }
 
     function test_tapDoesNotFocus() {
         const box = create({ text: "Label", required: true })
         mouseClick(named(box, "label"))
         compare(box.checked, true)
-        mouseClick(named(box, "focusRing").parent)
+        mouseClick(named(box, "box"))
         compare(box.checked, false)
         compare(box.hasFocus, false)
         compare(focusedSpy.count, 0)

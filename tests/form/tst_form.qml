@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
-import "../../qml/Kyrane/Core/Form/FieldRules.js" as FieldRules
+
 
 // The field base and the form: validity flags, hooks, error copy, layout,
 // readiness, and how a form collects, submits and resets its fields.

@@ -375,12 +375,13 @@ TestCase {
 
     function test_focusRing(data) {
         const input = create(data.props)
-        const ring = findChild(input, function(item) { return item.objectName === "focusRing" })
-        compare(ring.visible, false)
+        compare(icon(input, "focusRing"), null, "made when first shown")
         input.setFocus()
         verify(input.hasFocus)
-        compare(ring.visible, data.ring)
-        compare(ring.border.color, Theme.semantic.focusOutline)
+        const ring = icon(input, "focusRing")
+        compare(ring !== null && ring.visible, data.ring)
+        if (data.ring)
+            compare(ring.border.color, Theme.semantic.focusOutline)
     }
 
     function test_borderless() {
@@ -420,11 +421,12 @@ TestCase {
 
     function test_clearButtonClick() {
         const input = create({ clearable: true, value: "abc" })
-        const button = icon(input, "clearButton")
-        compare(button.visible, false, "hidden without the focus")
+        compare(icon(input, "clearButton"), null, "made when first shown")
         record(input)
         input.setFocus()
         compare(input.showClear, true)
+        const button = icon(input, "clearButton")
+        verify(button.visible)
         log = []
         tryVerify(function() { return button.parent.parent.width >= button.width })
         mouseClick(button)
@@ -436,8 +438,8 @@ TestCase {
 
     function test_clearButtonKeyboard() {
         const input = create({ clearable: true, value: "abc" })
-        const button = icon(input, "clearButton")
         input.setFocus()
+        const button = icon(input, "clearButton")
         keyClick(Qt.Key_Tab)
         verify(button.activeFocus, "Tab reaches the clear button")
         compare(input.showClear, true, "which stays shown")

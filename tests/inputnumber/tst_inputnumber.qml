@@ -574,9 +574,10 @@ TestCase {
 
     function test_focusRing() {
         const field = create({ borderless: true })
-        const ring = named(field, "focusRing")
         compare(field.showBorder, false)
+        compare(named(field, "focusRing"), null, "made when first shown")
         field.setFocus()
+        const ring = named(field, "focusRing")
         compare(ring.visible, true)
         compare(ring.border.color, Theme.inputNumber.inputnumberFormFocusoutline)
         compare(field.showBorder, true)

@@ -119,7 +119,7 @@ TestCase {
     }
 
     function boxOf(area) {
-        return named(area, "focusRing").parent
+        return named(area, "box")
     }
 
     // Null while the field cannot show one.
@@ -460,10 +460,10 @@ TestCase {
 
     function test_focusRingAndBorder() {
         const area = create({ borderless: true })
-        const ring = named(area, "focusRing")
         compare(area.showBorder, false)
-        compare(ring.visible, false)
+        compare(named(area, "focusRing"), null, "made when first shown")
         area.setFocus()
+        const ring = named(area, "focusRing")
         compare(ring.visible, true)
         compare(ring.border.color, Theme.textarea.formFieldFocusoutline)
         compare(area.showBorder, true)

@@ -24,69 +24,22 @@ KyFieldFrame {
     readonly property bool hovered: row.enabled && hover.hovered
     readonly property var formValue: control.checked ? control.value : null
     readonly property string mode: control.indeterminate ? "indeterminate" : control.checked ? "checked" : "unchecked"
-    readonly property string visualState: control.disabled ? "disabled"
-                                        : control.readonly ? "readonly"
-                                        : control.hasFocus ? "focus"
-                                        : control.hovered ? "hover"
-                                        : "enabled"
+    readonly property string visualState: look.visualState
 
     // The checked mode has no hover tokens: a hovered checked box keeps its
     // enabled tones. A box that is not indeterminate takes the checked marks.
-    readonly property color boxColor: control.mode === "indeterminate"
-        ? control.byState(Theme.checkbox.indeterminateBackgroundEnabled, Theme.checkbox.indeterminateBackgroundHover,
-                          Theme.checkbox.indeterminateBackgroundFocus, Theme.checkbox.indeterminateBackgroundDisabled,
-                          Theme.checkbox.indeterminateBackgroundReadonly)
-        : control.mode === "checked"
-        ? control.byState(Theme.checkbox.checkedBackgroundEnabled, Theme.checkbox.checkedBackgroundEnabled,
-                          Theme.checkbox.checkedBackgroundFocus, Theme.checkbox.checkedBackgroundDisabled,
-                          Theme.checkbox.checkedBackgroundReadonly)
-        : control.byState(Theme.checkbox.uncheckedBackgroundEnabled, Theme.checkbox.uncheckedBackgroundHover,
-                          Theme.checkbox.uncheckedBackgroundFocus, Theme.checkbox.uncheckedBackgroundDisabled,
-                          Theme.checkbox.uncheckedBackgroundReadonly)
-    readonly property color borderColor: control.mode === "indeterminate"
-        ? control.byState(Theme.checkbox.indeterminateBorderEnabled, Theme.checkbox.indeterminateBorderHover,
-                          Theme.checkbox.indeterminateBorderFocus, Theme.checkbox.indeterminateBorderDisabled,
-                          Theme.checkbox.indeterminateBorderReadonly)
-        : control.mode === "checked"
-        ? control.byState(Theme.checkbox.checkedBorderEnabled, Theme.checkbox.checkedBorderEnabled,
-                          Theme.checkbox.checkedBorderFocus, Theme.checkbox.checkedBorderDisabled,
-                          Theme.checkbox.checkedBorderReadonly)
-        : control.byState(Theme.checkbox.uncheckedBorderEnabled, Theme.checkbox.uncheckedBorderHover,
-                          Theme.checkbox.uncheckedBorderFocus, Theme.checkbox.uncheckedBorderDisabled,
-                          Theme.checkbox.uncheckedBorderReadonly)
-    readonly property color markColor: control.mode === "indeterminate"
-        ? control.byState(Theme.checkbox.indeterminateIconEnabled, Theme.checkbox.indeterminateIconHover,
-                          Theme.checkbox.indeterminateIconFocus, Theme.checkbox.indeterminateIconDisabled,
-                          Theme.checkbox.indeterminateIconReadonly)
-        : control.byState(Theme.checkbox.checkedIconEnabled, Theme.checkbox.checkedIconEnabled,
-                          Theme.checkbox.checkedIconFocus, Theme.checkbox.checkedIconDisabled,
-                          Theme.checkbox.checkedIconReadonly)
-    readonly property color textColor: control.mode === "indeterminate"
-        ? control.byState(Theme.checkbox.indeterminateTextEnabled, Theme.checkbox.indeterminateTextHover,
-                          Theme.checkbox.indeterminateTextFocus, Theme.checkbox.indeterminateTextDisabled,
-                          Theme.checkbox.indeterminateTextReadonly)
-        : control.mode === "checked"
-        ? control.byState(Theme.checkbox.checkedTextEnabled, Theme.checkbox.checkedTextEnabled,
-                          Theme.checkbox.checkedTextFocus, Theme.checkbox.checkedTextDisabled,
-                          Theme.checkbox.checkedTextReadonly)
-        : control.byState(Theme.checkbox.uncheckedTextEnabled, Theme.checkbox.uncheckedTextHover,
-                          Theme.checkbox.uncheckedTextFocus, Theme.checkbox.uncheckedTextDisabled,
-                          Theme.checkbox.uncheckedTextReadonly)
-    // Parented to the checkbox, whose `hovered` makes it the tooltip's anchor.
-    property KyTooltip __tooltip: null
-
+    readonly property color boxColor: look.background
+    readonly property color borderColor: look.border
+    readonly property color markColor: look.icon
+    readonly property color textColor: look.text
     readonly property color outlineColor: control.mode === "indeterminate" ? Theme.checkbox.indeterminateFocusoutline
                                         : control.mode === "checked" ? Theme.checkbox.checkedFocusoutline
                                         : Theme.checkbox.uncheckedFocusoutline
+    // Parented to the checkbox, whose `hovered` makes it the tooltip's anchor.
+    property KyTooltip __tooltip: null
 
     function byState(enabled, hover, focus, disabled, readonly) {
-        switch (control.visualState) {
-        case "disabled": return disabled
-        case "readonly": return readonly
-        case "focus": return focus
-        case "hover": return hover
-        default: return enabled
-        }
+        return FieldRules.pick(control.visualState, [enabled, hover, focus, disabled, readonly])
     }
 
     function computeStatus() {
@@ -163,6 +116,21 @@ KyFieldFrame {
         control.__makeTooltip()
     }
 
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.checkbox
+        prefix: control.mode
+        iconPrefix: control.mode === "indeterminate" ? "indeterminate" : "checked"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled
+        ringColor: control.outlineColor
+    }
+
     Item {
         id: row
 
@@ -182,6 +150,9 @@ KyFieldFrame {
             if (row.activeFocus) {
                 control.focused(true)
             } else {
+                // Focus given to the checkbox item later (a label's click)
+                // must not come back to the box through the focus scope.
+                row.focus = false
                 control.touched = true
                 control.blured(false)
             }
@@ -209,6 +180,7 @@ KyFieldFrame {
             Rectangle {
                 id: box
 
+                objectName: "box"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
@@ -216,17 +188,6 @@ KyFieldFrame {
                 color: control.boxColor
                 border.width: Theme.px(Foundation.borderSmall)
                 border.color: control.borderColor
-
-                Rectangle {
-                    objectName: "focusRing"
-                    anchors.fill: parent
-                    anchors.margins: -1
-                    visible: control.hasFocus && !control.disabled
-                    radius: box.radius + 1
-                    color: "transparent"
-                    border.width: Theme.px(Foundation.borderSmall)
-                    border.color: control.outlineColor
-                }
 
                 // Made when first needed: a table may hold thousands of unchecked boxes.
                 Loader {

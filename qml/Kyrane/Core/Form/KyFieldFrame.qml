@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import "FieldRules.js" as FieldRules
+import Kyrane.Core.Form
 
 // The base of every form field: the title line, the body the field declares,
 // the message or error line, and the validity vocabulary. It emits no signal
@@ -54,6 +54,8 @@ FocusScope {
 
     property bool __ready: false
     property bool __initialValueWritten: false
+    // The value the last value step saw: equal writes report nothing.
+    property var __reported
 
     signal changed(var detail)
     signal focused(var detail)
@@ -131,6 +133,19 @@ FocusScope {
         return FieldRules.typeMatches(type, text)
     }
 
+    // The value step every field shares: true when `value` differs from the
+    // value the last step saw (a var notifies equal writes too).
+    function __takeValue() {
+        const moved = !FieldRules.sameValue(control.value, control.__reported)
+        control.__reported = control.value
+        return moved
+    }
+
+    function __announce(moved) {
+        if (control.ready && moved)
+            control.changed(control.detail())
+    }
+
     implicitWidth: control.preferredWidth
     implicitHeight: messageLine.active ? messageLine.y + messageLine.height : bodyItem.y + bodyItem.height
 
@@ -178,11 +193,15 @@ FocusScope {
         id: messageLine
 
         y: bodyItem.y + bodyItem.height + control.lineSpacing
-        width: control.width
         active: control.showsError || control.showsMessage
+        // As wide as its text needs, up to the room the field's container
+        // leaves it: a narrow field (a checkbox) must not wrap a short error.
+        readonly property real room: control.parent && control.parent.width > control.width + control.x
+                                     ? control.parent.width - control.x : control.width
+
         sourceComponent: Text {
             objectName: "messageLine"
-            width: control.width
+            width: Math.min(implicitWidth, messageLine.room)
             text: control.showsError ? control.errorText : control.message
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

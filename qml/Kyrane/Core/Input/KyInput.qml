@@ -2,7 +2,6 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
-import "../Form/FieldRules.js" as FieldRules
 
 // The single-line text field: prefix items, the editor, then the clear button,
 // the password eye, the search glyph and suffix items. Return submits the
@@ -24,8 +23,8 @@ KyFieldFrame {
     property alias suffix: suffixSlot.children
     property bool passwordVisible: false
     property bool syncingEditor: false
-    // The value the last value-changed step saw: equal writes report nothing.
-    property var __reported
+    // The clear button is made the first time it shows.
+    property bool __clearMade: false
 
     readonly property bool hasFocus: field.activeFocus
     readonly property bool hovered: !control.disabled && hover.hovered
@@ -34,24 +33,11 @@ KyFieldFrame {
     readonly property string text: FieldRules.textOf(control.value)
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly
                                       && control.text !== "" && (control.hasFocus || clearButton.activeFocus)
-    readonly property string visualState: FieldRules.visualState(control.disabled, control.readonly, control.invalid,
-                                                                  control.status, control.hasFocus, control.hovered)
-    readonly property color backgroundColor: control.byState(
-        Theme.input.formFieldBackgroundEnabled, Theme.input.formFieldBackgroundHover, Theme.input.formFieldBackgroundFocus,
-        Theme.input.formFieldBackgroundDisabled, Theme.input.formFieldBackgroundReadonly, Theme.input.formFieldBackgroundInvaild,
-        Theme.input.formFieldBackgroundWarning, Theme.input.formFieldBackgroundError, Theme.input.formFieldBackgroundSuccess)
-    readonly property color borderColor: control.byState(
-        Theme.input.formFieldBorderEnabled, Theme.input.formFieldBorderHover, Theme.input.formFieldBorderFocus,
-        Theme.input.formFieldBorderDisabled, Theme.input.formFieldBorderReadonly, Theme.input.formFieldBorderInvaild,
-        Theme.input.formFieldBorderWarning, Theme.input.formFieldBorderError, Theme.input.formFieldBorderSuccess)
-    readonly property color textColor: control.byState(
-        Theme.input.formFieldTextEnabled, Theme.input.formFieldTextHover, Theme.input.formFieldTextFocus,
-        Theme.input.formFieldTextDisabled, Theme.input.formFieldTextReadonly, Theme.input.formFieldTextInvaild,
-        Theme.input.formFieldTextWarning, Theme.input.formFieldTextError, Theme.input.formFieldTextSuccess)
-    readonly property color iconColor: control.byState(
-        Theme.input.formFieldIconEnabled, Theme.input.formFieldIconHover, Theme.input.formFieldIconFocus,
-        Theme.input.formFieldIconDisabled, Theme.input.formFieldIconReadonly, Theme.input.formFieldIconInvaild,
-        Theme.input.formFieldIconWarning, Theme.input.formFieldIconError, Theme.input.formFieldIconSuccess)
+    readonly property string visualState: look.visualState
+    readonly property color backgroundColor: look.background
+    readonly property color borderColor: look.border
+    readonly property color textColor: look.text
+    readonly property color iconColor: look.icon
     readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
 
     signal clear()
@@ -93,15 +79,13 @@ KyFieldFrame {
             control.value = FieldRules.textOf(control.value)
             return
         }
-        const same = FieldRules.sameValue(control.value, control.__reported)
-        control.__reported = control.value
+        const moved = control.__takeValue()
         if (field.text !== control.value) {
             control.syncingEditor = true
             field.text = control.value
             control.syncingEditor = false
         }
-        if (control.ready && !same)
-            control.changed(control.detail())
+        control.__announce(moved)
     }
 
     function editorToValue() {
@@ -122,6 +106,10 @@ KyFieldFrame {
     validStatus: control.computeStatus()
 
     onValueChanged: control.valueToEditor()
+    onShowClearChanged: {
+        if (control.showClear)
+            control.__clearMade = true
+    }
     onMaxChanged: {
         if (control.ready)
             control.updateMaximumLength()
@@ -141,9 +129,26 @@ KyFieldFrame {
         }
     }
 
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        invalid: control.invalid
+        status: control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.input
+        prefix: "formField"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.semantic.focusOutline
+    }
+
     Rectangle {
         id: box
 
+        objectName: "box"
         width: parent.width
         height: control.controlHeight
         radius: control.cornerRadius
@@ -155,17 +160,6 @@ KyFieldFrame {
             id: hover
 
             enabled: !control.disabled
-        }
-
-        Rectangle {
-            objectName: "focusRing"
-            anchors.fill: parent
-            anchors.margins: -1
-            visible: control.hasFocus && !control.disabled && !control.readonly
-            radius: box.radius + 1
-            color: "transparent"
-            border.width: Theme.px(Foundation.borderSmall)
-            border.color: Theme.semantic.focusOutline
         }
 
         Row {
@@ -260,7 +254,7 @@ KyFieldFrame {
                 id: clearButton
 
                 anchors.verticalCenter: parent.verticalCenter
-                active: control.clearable
+                active: control.__clearMade
                 visible: control.showClear
                 sourceComponent: TrailingIcon {
                     objectName: "clearButton"

@@ -2,7 +2,6 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
-import "../Form/FieldRules.js" as FieldRules
 import "private/NumberRules.js" as NumberRules
 
 // The number field: a text box that keeps a number (or "", or the raw text
@@ -25,8 +24,6 @@ KyFieldFrame {
     property alias suffix: suffixSlot.children
     property bool syncingEditor: false
     property bool editingValue: false
-    // The value the last value-changed step saw: equal writes report nothing.
-    property var __reported
 
     readonly property var number: NumberRules.parseValue(control.value)
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
@@ -36,29 +33,12 @@ KyFieldFrame {
                                       && (control.number === null || control.number < control.max)
     readonly property bool canStepDown: !control.disabled && !control.readonly
                                         && (control.number === null || control.number > control.min)
-    readonly property string visualState: FieldRules.visualState(control.disabled, control.readonly, control.invalid,
-                                                                  control.status, control.hasFocus, control.hovered)
-    readonly property color backgroundColor: control.byState(
-        Theme.inputNumber.inputnumberFormFieldBackgroundEnabled, Theme.inputNumber.inputnumberFormFieldBackgroundHover,
-        Theme.inputNumber.inputnumberFormFieldBackgroundFocus, Theme.inputNumber.inputnumberFormFieldBackgroundDisabled,
-        Theme.inputNumber.inputnumberFormFieldBackgroundReadonly, Theme.inputNumber.inputnumberFormFieldBackgroundInvaild,
-        Theme.inputNumber.inputnumberFormFieldBackgroundWarning, Theme.inputNumber.inputnumberFormFieldBackgroundError,
-        Theme.inputNumber.inputnumberFormFieldBackgroundSuccess)
-    readonly property color borderColor: control.byState(
-        Theme.inputNumber.inputnumberFormFieldBorderEnabled, Theme.inputNumber.inputnumberFormFieldBorderHover,
-        Theme.inputNumber.inputnumberFormFieldBorderFocus, Theme.inputNumber.inputnumberFormFieldBorderDisabled,
-        Theme.inputNumber.inputnumberFormFieldBorderReadonly, Theme.inputNumber.inputnumberFormFieldBorderInvaild,
-        Theme.inputNumber.inputnumberFormFieldBorderWarning, Theme.inputNumber.inputnumberFormFieldBorderError,
-        Theme.inputNumber.inputnumberFormFieldBorderSuccess)
-    readonly property color textColor: control.byState(
-        Theme.inputNumber.inputnumberFormFieldTextEnabled, Theme.inputNumber.inputnumberFormFieldTextHover,
-        Theme.inputNumber.inputnumberFormFieldTextFocus, Theme.inputNumber.inputnumberFormFieldTextDisabled,
-        Theme.inputNumber.inputnumberFormFieldTextReadonly, Theme.inputNumber.inputnumberFormFieldTextInvaild,
-        Theme.inputNumber.inputnumberFormFieldTextWarning, Theme.inputNumber.inputnumberFormFieldTextError,
-        Theme.inputNumber.inputnumberFormFieldTextSuccess)
-    readonly property color iconColor: control.visualState === "focus" ? Theme.inputNumber.inputnumberFormFieldIconFocus
-                                     : control.visualState === "hover" ? Theme.inputNumber.inputnumberFormFieldIconHover
-                                     : Theme.inputNumber.inputnumberFormFieldIconEnabled
+    readonly property string visualState: look.visualState
+    readonly property color backgroundColor: look.background
+    readonly property color borderColor: look.border
+    readonly property color textColor: look.text
+    // The family has icon tokens for hover and focus only: other states take the enabled one.
+    readonly property color iconColor: look.icon
     readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
 
     function parseValue(v) {
@@ -163,16 +143,14 @@ KyFieldFrame {
     }
 
     function valueToText() {
-        const same = FieldRules.sameValue(control.value, control.__reported)
-        control.__reported = control.value
+        const moved = control.__takeValue()
         const shown = control.shownText()
         if (!control.editingValue && field.text !== shown) {
             control.syncingEditor = true
             field.text = shown
             control.syncingEditor = false
         }
-        if (control.ready && !same)
-            control.changed(control.detail())
+        control.__announce(moved)
     }
 
     function formatOnBlur() {
@@ -264,9 +242,26 @@ KyFieldFrame {
         }
     }
 
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        invalid: control.invalid
+        status: control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.inputNumber
+        prefix: "inputnumberFormField"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.inputNumber.inputnumberFormFocusoutline
+    }
+
     Rectangle {
         id: box
 
+        objectName: "box"
         width: parent.width
         height: control.controlHeight
         radius: control.cornerRadius
@@ -278,17 +273,6 @@ KyFieldFrame {
             id: hover
 
             enabled: !control.disabled
-        }
-
-        Rectangle {
-            objectName: "focusRing"
-            anchors.fill: parent
-            anchors.margins: -1
-            visible: control.hasFocus && !control.disabled && !control.readonly
-            radius: box.radius + 1
-            color: "transparent"
-            border.width: Theme.px(Foundation.borderSmall)
-            border.color: Theme.inputNumber.inputnumberFormFocusoutline
         }
 
         Row {

@@ -3,7 +3,6 @@ import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
-import "../Form/FieldRules.js" as FieldRules
 import "FocusTraversal.js" as FocusTraversal
 import "private/TextLimit.js" as TextLimit
 
@@ -39,25 +38,13 @@ KyFieldFrame {
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly && control.text !== ""
     readonly property bool canResizeWidth: control.resize === "horizontal" || control.resize === "both"
     readonly property bool canResizeHeight: control.resize === "vertical" || control.resize === "both"
-    readonly property string visualState: FieldRules.visualState(control.disabled, control.readonly, control.invalid,
-                                                                  control.status, control.hasFocus, control.hovered)
+    readonly property string visualState: look.visualState
     // The text area's family has no warning, error or success tones: the input's serve.
-    readonly property color backgroundColor: control.byState(
-        Theme.textarea.formFieldBackgroundEnabled, Theme.textarea.formFieldBackgroundHover, Theme.textarea.formFieldBackgroundFocused,
-        Theme.textarea.formFieldBackgroundDisabled, Theme.textarea.formFieldBackgroundReadonly, Theme.textarea.formFieldBackgroundInvaild,
-        Theme.input.formFieldBackgroundWarning, Theme.input.formFieldBackgroundError, Theme.input.formFieldBackgroundSuccess)
-    readonly property color borderColor: control.byState(
-        Theme.textarea.formFieldBorderEnabled, Theme.textarea.formFieldBorderHover, Theme.textarea.formFieldBorderFocused,
-        Theme.textarea.formFieldBorderDisabled, Theme.textarea.formFieldBorderReadonly, Theme.textarea.formFieldBorderInvaild,
-        Theme.input.formFieldBorderWarning, Theme.input.formFieldBorderError, Theme.input.formFieldBorderSuccess)
-    readonly property color textColor: control.byState(
-        Theme.textarea.formFieldTextEnabled, Theme.textarea.formFieldTextHover, Theme.textarea.formFieldTextFocused,
-        Theme.textarea.formFieldTextDisabled, Theme.textarea.formFieldTextReadonly, Theme.textarea.formFieldTextInvaild,
-        Theme.input.formFieldTextWarning, Theme.input.formFieldTextError, Theme.input.formFieldTextSuccess)
+    readonly property color backgroundColor: look.background
+    readonly property color borderColor: look.border
+    readonly property color textColor: look.text
     readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
 
-    // The value the last value-changed step saw: equal writes report nothing.
-    property var __reported
     // What the paste replaced, kept from the paste key to the text change it causes.
     property var __pasteFrom: null
 
@@ -98,12 +85,10 @@ KyFieldFrame {
             control.value = FieldRules.textOf(control.value)
             return
         }
-        const same = FieldRules.sameValue(control.value, control.__reported)
-        control.__reported = control.value
+        const moved = control.__takeValue()
         if (editor.text !== control.value)
             editor.text = control.value
-        if (control.ready && !same)
-            control.changed(control.detail())
+        control.__announce(moved)
     }
 
     function editorToValue() {
@@ -174,9 +159,28 @@ KyFieldFrame {
             control.setFocus()
     }
 
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        invalid: control.invalid
+        status: control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.textarea
+        fallbackTokens: Theme.input
+        prefix: "formField"
+        focusWord: "Focused"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.textarea.formFieldFocusoutline
+    }
+
     Rectangle {
         id: box
 
+        objectName: "box"
         width: parent.width
         height: control.boxHeight
         radius: control.cornerRadius
@@ -188,17 +192,6 @@ KyFieldFrame {
             id: hover
 
             enabled: !control.disabled
-        }
-
-        Rectangle {
-            objectName: "focusRing"
-            anchors.fill: parent
-            anchors.margins: -1
-            visible: control.hasFocus && !control.disabled && !control.readonly
-            radius: box.radius + 1
-            color: "transparent"
-            border.width: Theme.px(Foundation.borderSmall)
-            border.color: Theme.textarea.formFieldFocusoutline
         }
 
         Flickable {

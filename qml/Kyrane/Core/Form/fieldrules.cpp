@@ -1,0 +1,162 @@
+#include "fieldrules.h"
+
+#include "fieldstate.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace {
+
+// Whole-text matches: \z, since PCRE's $ also matches before a final line break.
+const QRegularExpression emailPattern(QStringLiteral(
+    "\\A[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?"
+    "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*\\z"));
+const QRegularExpression urlPattern(QStringLiteral("\\A[A-Za-z][A-Za-z0-9+.\\-]*:[^\\s]+\\z"));
+const QRegularExpression telPattern(QStringLiteral("\\A\\+?[0-9 ()\\-.]*[0-9][0-9 ()\\-.]*\\z"));
+const QRegularExpression numberPattern(QStringLiteral("\\A-?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?\\z"));
+
+constexpr double minimumSafe = -9007199254740991.0;
+
+QJSValue contextValue(const QJSValue &context, const QString &name)
+{
+    if (!context.isObject())
+        return QJSValue(QJSValue::UndefinedValue);
+    const QJSValue value = context.property(name);
+    return value.isNull() ? QJSValue(QJSValue::UndefinedValue) : value;
+}
+
+QString typeMismatchCopy(const QString &type)
+{
+    if (type == QLatin1String("email"))
+        return QStringLiteral("Please enter a valid email address");
+    if (type == QLatin1String("url"))
+        return QStringLiteral("Please enter a valid URL");
+    if (type == QLatin1String("tel"))
+        return QStringLiteral("Please enter a valid phone number");
+    if (type == QLatin1String("number"))
+        return QStringLiteral("Please enter a valid number");
+    return QStringLiteral("Please enter a valid value");
+}
+
+} // namespace
+
+FieldRules::FieldRules(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QStringList FieldRules::stateNames()
+{
+    return { QStringLiteral("enabled"), QStringLiteral("hover"), QStringLiteral("focus"), QStringLiteral("disabled"),
+             QStringLiteral("readonly"), QStringLiteral("invalid"), QStringLiteral("warning"), QStringLiteral("error"),
+             QStringLiteral("success") };
+}
+
+bool FieldRules::isEmpty(const QJSValue &value)
+{
+    return value.isUndefined() || value.isNull() || (value.isString() && value.toString().isEmpty());
+}
+
+bool FieldRules::sameValue(const QJSValue &a, const QJSValue &b)
+{
+    if (a.strictlyEquals(b))
+        return true;
+    return a.isNumber() && b.isNumber() && std::isnan(a.toNumber()) && std::isnan(b.toNumber());
+}
+
+QString FieldRules::textOf(const QJSValue &value)
+{
+    return value.isUndefined() || value.isNull() ? QString() : value.toString();
+}
+
+QString FieldRules::visualState(bool disabled, bool readonly, bool invalid, const QJSValue &status, bool hasFocus,
+                                bool hovered)
+{
+    const QString tone = status.isUndefined() ? QStringLiteral("default") : status.toString();
+    return FieldState::stateOf(disabled, readonly, invalid, tone, hasFocus, hovered);
+}
+
+QJSValue FieldRules::pick(const QString &state, const QJSValue &values)
+{
+    const int index = stateNames().indexOf(state);
+    const int length = values.property(QStringLiteral("length")).toInt();
+    return values.property(quint32(index >= 0 && index < length ? index : 0));
+}
+
+QString FieldRules::textStatus(bool disabled, bool readonly, bool customError, bool required, const QString &text,
+                               int minLength, int maxLength, const QJSValue &typeOk)
+{
+    if (disabled || readonly)
+        return QString();
+    if (customError)
+        return QStringLiteral("custom");
+    if (text.isEmpty())
+        return required ? QStringLiteral("valueMissing") : QString();
+    if (minLength >= 0 && text.size() < minLength)
+        return QStringLiteral("tooShort");
+    if (maxLength >= 0 && text.size() > maxLength)
+        return QStringLiteral("tooLong");
+    if (typeOk.isBool() && !typeOk.toBool())
+        return QStringLiteral("typeMismatch");
+    return QString();
+}
+
+QString FieldRules::baseStatus(bool disabled, bool customError, bool required, const QJSValue &value)
+{
+    if (disabled)
+        return QString();
+    if (customError)
+        return QStringLiteral("custom");
+    if (required && isEmpty(value))
+        return QStringLiteral("valueMissing");
+    return QString();
+}
+
+bool FieldRules::typeMatches(const QString &type, const QJSValue &text)
+{
+    const QString value = textOf(text);
+    if (type == QLatin1String("email"))
+        return emailPattern.match(value).hasMatch();
+    if (type == QLatin1String("url"))
+        return urlPattern.match(value).hasMatch();
+    if (type == QLatin1String("tel"))
+        return telPattern.match(value).hasMatch();
+    if (type == QLatin1String("number"))
+        return numberPattern.match(value).hasMatch();
+    return true;
+}
+
+QString FieldRules::errorCopy(const QString &status, const QJSValue &context)
+{
+    const QJSValue min = contextValue(context, QStringLiteral("min"));
+    const QJSValue max = contextValue(context, QStringLiteral("max"));
+    if (status.isEmpty())
+        return QString();
+    if (status == QLatin1String("valueMissing"))
+        return QStringLiteral("This field is required");
+    if (status == QLatin1String("tooShort"))
+        return QStringLiteral("Value must be at least %1 characters long").arg(min.toString());
+    if (status == QLatin1String("tooLong"))
+        return QStringLiteral("Value cannot exceed %1 characters").arg(max.toString());
+    if (status == QLatin1String("typeMismatch")) {
+        const QJSValue type = contextValue(context, QStringLiteral("type"));
+        return typeMismatchCopy(type.isUndefined() ? QString() : type.toString());
+    }
+    if (status == QLatin1String("rangeUnderflow"))
+        return QStringLiteral("Value must be at least %1").arg(min.toString());
+    if (status == QLatin1String("rangeOverflow"))
+        return QStringLiteral("Value cannot exceed %1").arg(max.toString());
+    if (status == QLatin1String("stepMismatch")) {
+        const QJSValue step = contextValue(context, QStringLiteral("step"));
+        const QString base = min.isNumber() && min.toNumber() > minimumSafe ? min.toString() : QStringLiteral("0");
+        return QStringLiteral("Value must be a multiple of %1 starting from %2").arg(step.toString(), base);
+    }
+    if (status == QLatin1String("custom"))
+        return QStringLiteral("Invalid by custom");
+    return QStringLiteral("Please enter a valid value");
+}
+
+QString FieldRules::messageKey(const QString &status)
+{
+    return QStringLiteral("validation.") + status;
+}

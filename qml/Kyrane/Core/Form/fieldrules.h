@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// Rules every form field shares: its visual state, the text checks of the
+// web's constraint validation and the English error copy.
+class FieldRules : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+    Q_PROPERTY(QStringList stateNames READ stateNames CONSTANT)
+
+public:
+    explicit FieldRules(QObject *parent = nullptr);
+
+    static QStringList stateNames();
+
+    // Lengths are UTF-16 code units, as the editors count them.
+    Q_INVOKABLE static bool isEmpty(const QJSValue &value);
+    // A var property notifies every write, an equal one too: fields report a
+    // change only when this says the value differs (NaN equals NaN here).
+    Q_INVOKABLE static bool sameValue(const QJSValue &a, const QJSValue &b);
+    // null and undefined read as an empty field, never as the words.
+    Q_INVOKABLE static QString textOf(const QJSValue &value);
+    // First match wins: disabled, readonly, invalid, a tone other than
+    // "default", focus, hover. An unlisted tone becomes the state itself.
+    Q_INVOKABLE static QString visualState(bool disabled, bool readonly, bool invalid, const QJSValue &status,
+                                           bool hasFocus, bool hovered);
+    // values: the candidates in the order of stateNames; any other state takes the first.
+    Q_INVOKABLE static QJSValue pick(const QString &state, const QJSValue &values);
+    // minLength and maxLength are -1 when unlimited; typeOk is false when the
+    // text fails the format test of its type.
+    Q_INVOKABLE static QString textStatus(bool disabled, bool readonly, bool customError, bool required,
+                                          const QString &text, int minLength, int maxLength, const QJSValue &typeOk);
+    // The status of a field that knows no constraint beyond `required`.
+    Q_INVOKABLE static QString baseStatus(bool disabled, bool customError, bool required, const QJSValue &value);
+    // Format tests, not full validators; every other type accepts any text.
+    Q_INVOKABLE static bool typeMatches(const QString &type, const QJSValue &text);
+    // The English copy of a status with its limits filled in, so no brace
+    // shows when no translator is installed. "" for a valid status.
+    Q_INVOKABLE static QString errorCopy(const QString &status, const QJSValue &context);
+    Q_INVOKABLE static QString messageKey(const QString &status);
+};
