@@ -395,15 +395,39 @@ TestCase {
         compare(box.checked, true, "Return and Enter do nothing")
     }
 
-    function test_focusOnItemIsNotTheBox() {
+    // Focus given to the checkbox item (as a label's click does) stays on the
+    // item, also after the box row has had Tab focus once.
+    function test_focusOnItemIsNotTheBox_data() {
+        return [
+            { tag: "never focused", tabbedBefore: false },
+            { tag: "after Tab focus", tabbedBefore: true },
+        ]
+    }
+
+    function test_focusOnItemIsNotTheBox(data) {
         const box = create()
+        if (data.tabbedBefore) {
+            elsewhere.forceActiveFocus()
+            let guard = 0
+            while (!box.hasFocus && guard++ < 10)
+                keyClick(Qt.Key_Tab)
+            verify(box.hasFocus)
+            elsewhere.forceActiveFocus()
+            box.touched = false
+            focusedSpy.clear()
+            bluredSpy.clear()
+        }
         box.forceActiveFocus()
         verify(box.activeFocus)
         compare(box.hasFocus, false)
         compare(focusedSpy.count, 0)
         keyClick(Qt.Key_Space)
         compare(box.checked, false)
-        compare(named(box, "focusRing"), null)
+        const ring = named(box, "focusRing")
+        verify(ring === null || !ring.visible, "no ring")
+        elsewhere.forceActiveFocus()
+        compare(box.touched, false)
+        compare(bluredSpy.count, 0)
     }
 
     function test_tapDoesNotFocus() {

@@ -260,6 +260,8 @@ TestCase {
             { tag: "negative count", current: 0, step: 1, direction: 1, count: -1, next: -1 },
             { tag: "down", current: 1, step: 0.25, direction: -1, count: 1, next: 0.75 },
             { tag: "unit rounds to zero", current: 5, step: 1e-120, direction: 1, count: 1, next: 5 },
+            { tag: "endless count", current: 5, step: 1, direction: 1, count: Infinity, next: Infinity },
+            { tag: "endless count down", current: 5, step: 1, direction: -1, count: Infinity, next: -Infinity },
         ]
     }
 
@@ -451,6 +453,8 @@ TestCase {
             { tag: "text starts at zero", props: {}, value: "abc", call: "down", n: 1, result: -1, text: "-1" },
             { tag: "step places shown", props: { step: 0.5 }, value: 1, call: "up", n: 1, result: 1.5, text: "1.5" },
             { tag: "decimal places rounding", props: { step: 0.125, decimalPlaces: 2 }, value: 0, call: "up", n: 1, result: 0.13, text: "0.13" },
+            { tag: "endless count clamps to max", props: { max: 10 }, value: 3, call: "up", n: Infinity, result: 10, text: "10" },
+            { tag: "endless count clamps to min", props: { min: -5 }, value: 3, call: "down", n: Infinity, result: -5, text: "-5" },
         ]
     }
 

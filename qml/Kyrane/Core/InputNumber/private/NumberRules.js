@@ -99,7 +99,8 @@ function clamp(n, min, max) {
 }
 
 // One move of `count` steps (1 when missing, 0 or not a number) from current.
-// A step too small for the scale leaves the number where it is.
+// A step too small for the scale leaves the number where it is; an endless
+// count gives an endless number, which the caller clamps to its range.
 function stepFrom(current, step, direction, count) {
     const places = Math.max(placesOf(step), placesOf(current))
     const m = Math.pow(10, places)
@@ -108,7 +109,7 @@ function stepFrom(current, step, direction, count) {
     if (unit === 0 || !isFinite(unit))
         return current
     const next = (roundNearest(current * m) + (direction > 0 ? 1 : -1) * unit * k) / m
-    return isFinite(next) ? next : current
+    return isNaN(next) ? current : next
 }
 
 // The validity word of a value, first match winning.
