@@ -301,6 +301,10 @@ TestCase {
             { tag: "Shift+Tab from the first item", start: "first", key: Qt.Key_Tab, modifiers: Qt.ShiftModifier, end: "last" },
             { tag: "Backtab from the first item", start: "first", key: Qt.Key_Backtab, modifiers: Qt.NoModifier, end: "last" },
             { tag: "Shift+Tab from the middle", start: "second", key: Qt.Key_Tab, modifiers: Qt.ShiftModifier, end: "first" },
+            { tag: "Shift+Tab after a wrap", start: "last", key: Qt.Key_Tab, modifiers: Qt.NoModifier,
+              then: Qt.ShiftModifier, end: "last" },
+            { tag: "Tab after a backward wrap", start: "first", key: Qt.Key_Tab, modifiers: Qt.ShiftModifier,
+              then: Qt.NoModifier, end: "first" },
         ]
     }
 
@@ -309,6 +313,8 @@ TestCase {
         layer.open = true
         layer[data.start].forceActiveFocus()
         keyClick(data.key, data.modifiers)
+        if (data.then !== undefined)
+            keyClick(Qt.Key_Tab, data.then)
         verify(layer[data.end].activeFocus, "focus is on " + focusItem())
         layer.open = false
     }
@@ -489,6 +495,8 @@ TestCase {
             { tag: "hidden, another layer open", breakIt: "hide", other: true },
             { tag: "disabled, another layer open", breakIt: "disable", other: true },
             { tag: "hidden, no other layer", breakIt: "hide", other: false },
+            { tag: "disabled, no other layer", breakIt: "disable", other: false },
+            { tag: "destroyed, no other layer", breakIt: "destroy", other: false },
         ]
     }
 
@@ -498,22 +506,33 @@ TestCase {
         if (data.other) {
             lower.open = true
             lower.second.forceActiveFocus()
+        } else if (data.breakIt === "destroy") {
+            createTemporaryQmlObject('import QtQuick; Item { activeFocusOnTab: true }', testCase).forceActiveFocus()
         } else {
             behindLast.forceActiveFocus()
         }
         upper.open = true
+        upper.last.forceActiveFocus()
         const previous = upper.previousFocus
         if (data.breakIt === "hide")
             previous.visible = false
-        else
+        else if (data.breakIt === "disable")
             previous.enabled = false
-        upper.open = false
-        if (data.other)
-            verify(lower.first.activeFocus, "the next layer's first focusable item: " + focusItem())
         else
-            verify(testCase.Window.window.contentItem.activeFocus)
-        previous.visible = true
-        previous.enabled = true
+            previous.destroy()
+        wait(0)
+        upper.open = false
+        if (data.other) {
+            verify(lower.first.activeFocus, "the next layer's first focusable item: " + focusItem())
+        } else {
+            // Keys must not reach the closed sheet's items any more.
+            verify(focusItem() === testCase.Window.window.contentItem, "focus is on " + focusItem())
+            verify(!upper.sheet.activeFocus && !upper.last.activeFocus)
+        }
+        if (previous) {
+            previous.visible = true
+            previous.enabled = true
+        }
         lower.open = false
     }
 

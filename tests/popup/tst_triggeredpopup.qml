@@ -50,6 +50,42 @@ TestCase {
         onClicked: clicks += 1
     }
 
+    // An anchor with its own mouse area and no clicked signal, as a list row has.
+    Rectangle {
+        id: areaAnchor
+
+        property bool hovered: false
+        property int presses: 0
+        property int clicks: 0
+        readonly property MouseArea area: ownArea
+
+        x: 100
+        y: 150
+        width: 100
+        height: 30
+
+        MouseArea {
+            id: ownArea
+
+            anchors.fill: parent
+            hoverEnabled: true
+            onPressed: areaAnchor.presses += 1
+            onClicked: areaAnchor.clicks += 1
+        }
+    }
+
+    TextInput {
+        id: textAnchor
+
+        property bool hovered: false
+
+        x: 100
+        y: 400
+        width: 100
+        height: 30
+        text: "field"
+    }
+
     Component {
         id: popupComponent
 
@@ -434,6 +470,59 @@ TestCase {
         mouseClick(button, 20, 10)
         compare(button.clicks, 2)
         compare(popup.isOpen, false)
+    }
+
+    // The popup only watches its anchor: the anchor's own hover, press, click and
+    // focus stay with the anchor, also when the popup is made while hovered.
+    function test_anchorKeepsItsOwnInput_data() {
+        return [
+            { tag: "hover", trigger: "hover" },
+            { tag: "click", trigger: "click" },
+            { tag: "focus", trigger: "focus" },
+        ]
+    }
+
+    function test_anchorKeepsItsOwnInput(data) {
+        areaAnchor.presses = 0
+        areaAnchor.clicks = 0
+        mouseMove(areaAnchor, 20, 10)
+        tryCompare(areaAnchor.area, "containsMouse", true)
+        const popup = makePopup({ trigger: data.trigger }, areaAnchor)
+        mouseMove(areaAnchor, 22, 12)
+        mouseMove(areaAnchor, 24, 12)
+        compare(areaAnchor.area.containsMouse, true, "hover stays with the anchor's mouse area")
+        if (data.trigger === "hover")
+            tryCompare(popup, "isOpen", true)
+        mouseClick(areaAnchor, 24, 12)
+        compare(areaAnchor.presses, 1, "the anchor's mouse area takes the press")
+        compare(areaAnchor.clicks, 1)
+        compare(areaAnchor.area.containsMouse, true)
+        if (data.trigger === "click")
+            compare(popup.isOpen, true, "the tap still toggles the popup")
+        mouseMove(testCase, 790, 10)
+        tryCompare(areaAnchor.area, "containsMouse", false)
+        if (data.trigger === "hover")
+            tryCompare(popup, "isOpen", false)
+    }
+
+    // The watch follows what the pointer reaches: an item that takes the pointer
+    // over the anchor (a mask, a sheet) hides the anchor from it.
+    function test_coveredAnchorIsNotHovered() {
+        const popup = makePopup({ trigger: "hover" })
+        const cover = createTemporaryQmlObject('import QtQuick; MouseArea { x: 300; y: 250; width: 50; height: 30; hoverEnabled: true }', testCase)
+        mouseMove(plainAnchor, 20, 10)
+        mouseMove(plainAnchor, 22, 10)
+        compare(popup.isOpen, false)
+        mouseMove(plainAnchor, 70, 10)
+        compare(popup.isOpen, true, "the uncovered part is the anchor's")
+        cover.destroy()
+    }
+
+    function test_clickTriggerLeavesTextInputFocus() {
+        const popup = makePopup({ trigger: "click" }, textAnchor)
+        mouseClick(textAnchor, 10, 10)
+        verify(textAnchor.activeFocus, "the text input takes the focus on its own press")
+        compare(popup.isOpen, true)
     }
 
     function test_focusTrigger() {

@@ -216,10 +216,25 @@ Item {
             else if (next && typeof next.moveFocus === "function")
                 next.moveFocus(true)
             else if (window)
-                window.contentItem.forceActiveFocus(Qt.PopupFocusReason)
+                control.focusContent(window)
         }
         control.previousFocus = null
         control.exited()
+    }
+
+    // The window's root already holds the active focus as the outermost scope:
+    // forcing it changes nothing until the item that holds the focus inside it
+    // lets go, or the focus would stay on a button of the hidden sheet.
+    function focusContent(window) {
+        const root = window.contentItem
+        let holder = null
+        for (let it = window.activeFocusItem; it && it !== root; it = it.parent) {
+            if (it.focus)
+                holder = it
+        }
+        if (holder)
+            holder.focus = false
+        root.forceActiveFocus(Qt.PopupFocusReason)
     }
 
     function containsFocus(item) {
@@ -279,13 +294,25 @@ Item {
             return
         if (control.containsFocus(focused)) {
             control.lastContainedFocus = focused
+            trapState.escapedTo = null
             return
         }
         control.adjustingFocus = true
         const last = control.lastContainedFocus
-        const backward = last !== null && last.nextItemInFocusChain(false) === focused
+        // Qt may hand the focus to the same outside item a second time once its
+        // own move ends; that second notice keeps the first one's direction.
+        const backward = focused === trapState.escapedTo ? trapState.backward
+                       : last !== null && last.nextItemInFocusChain(false) === focused
         control.moveFocus(!backward)
         control.adjustingFocus = false
+        trapState.escapedTo = focused
+        trapState.backward = backward
+        Qt.callLater(trapState.forget)
+        // The move's own change came while adjusting: note where it ended, so
+        // the next Shift+Tab counts from there.
+        const landed = window.activeFocusItem
+        if (landed && control.containsFocus(landed))
+            control.lastContainedFocus = landed
     }
 
     // A layer opened before its item reached a window (open at construction)
@@ -322,6 +349,18 @@ Item {
         property: "parent"
         value: String(control.animation).indexOf("reveal") === 0 ? revealContent : sheetItem
         when: control.panel !== null
+    }
+
+    // Working state of the trap, kept off the type's own members.
+    QtObject {
+        id: trapState
+
+        property Item escapedTo: null
+        property bool backward: false
+
+        function forget() {
+            trapState.escapedTo = null
+        }
     }
 
     Connections {

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
+import Kyrane.Core.Popup
 import "private/Placement.js" as Placement
 import "private/SurfaceMotion.js" as SurfaceMotion
 
@@ -64,50 +65,46 @@ KyAnchoredPopup {
     readonly property Item anchorTriggers: Item {
         id: anchorTriggersItem
 
-        // Made anew for each content item, inside it: a handler moved into an item
-        // created before it would not receive that item's hover events.
-        property HoverHandler surfaceHover: null
-
         parent: control.anchor
         anchors.fill: parent
 
-        // One pointer move may report entering the surface before leaving the
-        // anchor, or the other way round: a leave onto the other item is no leave.
-        HoverHandler {
+        // Watches from the window's event stream: the anchor keeps its own hover,
+        // press, click and focus. One pointer move may report entering the surface
+        // before leaving the anchor, or the other way round: a leave onto the
+        // other item is no leave.
+        AnchorWatch {
             id: anchorHover
 
-            enabled: control.trigger === "hover" && control.anchor !== null
+            // Follows the trigger item into a window: an item that enters one
+            // through an ancestor gets no window change of its own.
+            target: anchorTriggersItem.Window.window ? control.anchor : null
+            hoverEnabled: control.trigger === "hover"
+            tapEnabled: control.trigger === "click" && !control.anchorHasClickSignal
             onHoveredChanged: {
                 if (control.trigger !== "hover")
                     return
                 if (anchorHover.hovered)
                     control.requestOpen()
-                else if (!anchorTriggersItem.surfaceHover || !anchorTriggersItem.surfaceHover.hovered)
+                else if (!surfaceHover.hovered)
                     control.requestClose()
             }
-        }
-
-        TapHandler {
-            enabled: control.trigger === "click" && control.anchor !== null && !control.anchorHasClickSignal
             onTapped: control.toggle()
         }
 
-        Component {
-            id: surfaceHoverComponent
+        // Hovering the surface only holds a pending close; it never opens.
+        AnchorWatch {
+            id: surfaceHover
 
-            // Hovering the surface only holds a pending close; it never opens.
-            HoverHandler {
-                id: surfaceHandler
-
-                enabled: control.trigger === "hover"
-                onHoveredChanged: {
-                    if (control.trigger !== "hover")
-                        return
-                    if (surfaceHandler.hovered)
-                        control.closeTimer.stop()
-                    else if (!anchorHover.hovered)
-                        control.requestClose()
-                }
+            // Set while shown: the content reaches the window only with the popup.
+            target: control.visible ? control.contentItem : null
+            hoverEnabled: control.trigger === "hover"
+            onHoveredChanged: {
+                if (control.trigger !== "hover")
+                    return
+                if (surfaceHover.hovered)
+                    control.closeTimer.stop()
+                else if (!anchorHover.hovered)
+                    control.requestClose()
             }
         }
 
@@ -272,17 +269,6 @@ KyAnchoredPopup {
         return closed === neutral ? neutral : closed + (neutral - closed) * control.motionProgress
     }
 
-    // A derived type may replace contentItem at any time; the surface hover
-    // handler goes with the current one.
-    function attachSurfaceHover() {
-        const current = anchorTriggersItem.surfaceHover
-        if (current && current.parent === control.contentItem)
-            return
-        if (current)
-            current.destroy()
-        anchorTriggersItem.surfaceHover = control.contentItem ? surfaceHoverComponent.createObject(control.contentItem) : null
-    }
-
     // Reads the name itself: the animationSupported binding may not have
     // caught up when the change handler runs.
     function warnUnsupported() {
@@ -303,7 +289,6 @@ KyAnchoredPopup {
             control.motionProgress = 0
     }
     onClosed: control.motionProgress = 0
-    onContentItemChanged: control.attachSurfaceHover()
     onAnimationChanged: control.warnUnsupported()
 
     // The anchor walk: the anchor itself, its parent or its grandparent, the
@@ -317,7 +302,6 @@ KyAnchoredPopup {
                 break
             }
         }
-        control.attachSurfaceHover()
         control.bindPose()
     }
 

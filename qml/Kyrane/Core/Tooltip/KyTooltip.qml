@@ -18,14 +18,11 @@ KyTriggeredPopup {
     bottomPadding: Foundation.spacing3xsmall
     leftPadding: Foundation.spacingXsmall
     rightPadding: Foundation.spacingXsmall
-    // The width follows the text's natural width up to maxWidth; the id makes
-    // the content item immediate, which this binding needs from the start.
-    contentWidth: Math.min(label.implicitWidth,
+    // The width follows the text's natural width up to maxWidth.
+    contentWidth: Math.min(control.implicitContentWidth,
                            Math.max(0, control.maxWidth - control.leftPadding - control.rightPadding))
 
     contentItem: Text {
-        id: label
-
         text: control.content
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
