@@ -209,6 +209,42 @@ TestCase {
         verify(keys.indexOf("input-number/angle-up") < keys.indexOf("input/clear"))
     }
 
+    // Keys and pack ids come from outside: the names of Object's prototype are
+    // keys like any other and find nothing.
+    function test_prototypeNames_data() {
+        return [
+            { tag: "key constructor", key: "constructor", pack: "", id: "constructor" },
+            { tag: "key __proto__", key: "__proto__", pack: "", id: "__proto__" },
+            { tag: "key toString in the built-in pack", key: "toString", pack: "kyrane.default", id: "toString" },
+            { tag: "pack __proto__", key: "input/search", pack: "__proto__", id: "__proto__" },
+            { tag: "pack constructor", key: "input/search", pack: "constructor", id: "constructor" },
+            { tag: "pack hasOwnProperty", key: "input/search", pack: "hasOwnProperty", id: "hasOwnProperty" },
+        ]
+    }
+
+    function test_prototypeNames(data) {
+        compare(Icons.resolve(data.key, data.pack), "")
+        compare(Icons.isColored(data.key), false)
+        compare(Icons.catalog(data.id), [])
+        compare(Icons.usePack(data.id).code, "pack-not-found")
+        compare(Icons.activePack, "kyrane.default")
+    }
+
+    function test_prototypeNamesInAPack() {
+        const registry = makeRegistry()
+        const result = registry.registerPack(packText("constructor", [
+            { key: "constructor/prototype", mode: "original", svg: testCase.square, group: "constructor" },
+        ]))
+        verify(result.ok, result.message)
+        const url = registry.resolve("constructor/prototype", "constructor")
+        verify(url.indexOf("data:image/svg+xml,") === 0)
+        verify(registry.isColored(url))
+        compare(registry.catalog("constructor")[0].group, "constructor")
+        compare(registry.effectiveIcons("constructor").length, 165)
+        verify(registry.usePack("constructor").ok)
+        compare(registry.resolve("constructor/prototype", ""), url)
+    }
+
     function test_failures_data() {
         return [
             { tag: "use unknown", call: function(r) { return r.usePack("not.there") },
@@ -389,6 +425,22 @@ TestCase {
         compare(report.failures.map(function(f) { return f.code }), ["invalid-path", "invalid-json"])
         compare(report.failures[0].message, "Icon pack search paths must be local folders.")
         compare(registry.packs.map(function(p) { return p.id }), ["kyrane.default", "scan000", "scan001"])
+    }
+
+    // A resource folder is listed by Qt as "file::/..." and scans like a local one:
+    // the module's own default pack is found, read, and refused for its id.
+    function test_resourceFolderScans() {
+        const registry = makeRegistry()
+        const finished = spy(registry, "scanFinished")
+        const failed = spy(registry, "packFailed")
+        registry.searchPaths = [testCase.qrcIcons.slice(0, -1)]
+        registry.rescan()
+        tryCompare(finished, "count", 1, 5000)
+        const report = finished.signalArguments[0][0]
+        compare(report.loaded, 0)
+        compare(report.failures.map(function(f) { return f.code }), ["reserved-pack"])
+        compare(failed.signalArguments[0][0], testCase.qrcIcons + "default.kyiconpack")
+        verify(!registry.scanning)
     }
 
     function test_newerScanSupersedes() {
