@@ -317,7 +317,7 @@ TestCase {
         compare(second, first)
         verify(first.source.indexOf("My%20Pack.kyiconpack") !== -1)
         tryCompare(loaded, "count", 1)
-        wait(50)
+        compare(Object.keys(registry._requests).length, 0, "no read left in flight")
         compare(loaded.count, 1, "one read and one registration for two calls")
         const metadata = registry.packs[1]
         compare(metadata.origin, first.source)
@@ -473,7 +473,7 @@ TestCase {
         const quiet = makeRegistry()
         const quietScans = spy(quiet, "scanFinished")
         quiet.searchPaths = [dir]
-        wait(100)
+        tryCompare(quiet._searchPathsChangeStep, "running", false)
         verify(!quiet.scanning)
         compare(quietScans.count, 0, "no scan while autoDiscover is false")
 
@@ -483,7 +483,8 @@ TestCase {
         eager.searchPaths = [dir]
         eager.searchPaths = [dir, dir]
         tryCompare(eagerScans, "count", 1, 5000)
-        wait(100)
+        verify(!eager._searchPathsChangeStep.running)
+        verify(!eager.scanning)
         compare(eagerScans.count, 1, "several writes in one turn give one scan")
         compare(eager.packs.length, 2)
     }
