@@ -44,7 +44,8 @@ private slots:
             QCOMPARE(object->property("c").value<QColor>(), QColor(0x5a, 0x2a, 0x82));
         }
         std::sort(samples.begin(), samples.end());
-        QTest::setBenchmarkResult(samples.at(samples.size() / 2) / 1e6, QTest::WalltimeMilliseconds);
+        // Nanoseconds: a whole number of milliseconds hides what this measures.
+        QTest::setBenchmarkResult(samples.at(samples.size() / 2), QTest::WalltimeNanoseconds);
     }
 
     void schemeSwitch()

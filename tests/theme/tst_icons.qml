@@ -209,6 +209,42 @@ TestCase {
         verify(keys.indexOf("input-number/angle-up") < keys.indexOf("input/clear"))
     }
 
+    // Keys and pack ids come from outside: the names of Object's prototype are
+    // keys like any other and find nothing.
+    function test_prototypeNames_data() {
+        return [
+            { tag: "key constructor", key: "constructor", pack: "", id: "constructor" },
+            { tag: "key __proto__", key: "__proto__", pack: "", id: "__proto__" },
+            { tag: "key toString in the built-in pack", key: "toString", pack: "kyrane.default", id: "toString" },
+            { tag: "pack __proto__", key: "input/search", pack: "__proto__", id: "__proto__" },
+            { tag: "pack constructor", key: "input/search", pack: "constructor", id: "constructor" },
+            { tag: "pack hasOwnProperty", key: "input/search", pack: "hasOwnProperty", id: "hasOwnProperty" },
+        ]
+    }
+
+    function test_prototypeNames(data) {
+        compare(Icons.resolve(data.key, data.pack), "")
+        compare(Icons.isColored(data.key), false)
+        compare(Icons.catalog(data.id), [])
+        compare(Icons.usePack(data.id).code, "pack-not-found")
+        compare(Icons.activePack, "kyrane.default")
+    }
+
+    function test_prototypeNamesInAPack() {
+        const registry = makeRegistry()
+        const result = registry.registerPack(packText("constructor", [
+            { key: "constructor/prototype", mode: "original", svg: testCase.square, group: "constructor" },
+        ]))
+        verify(result.ok, result.message)
+        const url = registry.resolve("constructor/prototype", "constructor")
+        verify(url.indexOf("data:image/svg+xml,") === 0)
+        verify(registry.isColored(url))
+        compare(registry.catalog("constructor")[0].group, "constructor")
+        compare(registry.effectiveIcons("constructor").length, 165)
+        verify(registry.usePack("constructor").ok)
+        compare(registry.resolve("constructor/prototype", ""), url)
+    }
+
     function test_failures_data() {
         return [
             { tag: "use unknown", call: function(r) { return r.usePack("not.there") },
@@ -281,7 +317,7 @@ TestCase {
         compare(second, first)
         verify(first.source.indexOf("My%20Pack.kyiconpack") !== -1)
         tryCompare(loaded, "count", 1)
-        wait(50)
+        compare(Object.keys(registry._requests).length, 0, "no read left in flight")
         compare(loaded.count, 1, "one read and one registration for two calls")
         const metadata = registry.packs[1]
         compare(metadata.origin, first.source)
@@ -391,6 +427,22 @@ TestCase {
         compare(registry.packs.map(function(p) { return p.id }), ["kyrane.default", "scan000", "scan001"])
     }
 
+    // A resource folder is listed by Qt as "file::/..." and scans like a local one:
+    // the module's own default pack is found, read, and refused for its id.
+    function test_resourceFolderScans() {
+        const registry = makeRegistry()
+        const finished = spy(registry, "scanFinished")
+        const failed = spy(registry, "packFailed")
+        registry.searchPaths = [testCase.qrcIcons.slice(0, -1)]
+        registry.rescan()
+        tryCompare(finished, "count", 1, 5000)
+        const report = finished.signalArguments[0][0]
+        compare(report.loaded, 0)
+        compare(report.failures.map(function(f) { return f.code }), ["reserved-pack"])
+        compare(failed.signalArguments[0][0], testCase.qrcIcons + "default.kyiconpack")
+        verify(!registry.scanning)
+    }
+
     function test_newerScanSupersedes() {
         const dir = TestFiles.makeTempDir()
         writePacks(dir, 1, "only")
@@ -421,7 +473,7 @@ TestCase {
         const quiet = makeRegistry()
         const quietScans = spy(quiet, "scanFinished")
         quiet.searchPaths = [dir]
-        wait(100)
+        tryCompare(quiet._searchPathsChangeStep, "running", false)
         verify(!quiet.scanning)
         compare(quietScans.count, 0, "no scan while autoDiscover is false")
 
@@ -431,7 +483,8 @@ TestCase {
         eager.searchPaths = [dir]
         eager.searchPaths = [dir, dir]
         tryCompare(eagerScans, "count", 1, 5000)
-        wait(100)
+        verify(!eager._searchPathsChangeStep.running)
+        verify(!eager.scanning)
         compare(eagerScans.count, 1, "several writes in one turn give one scan")
         compare(eager.packs.length, 2)
     }

@@ -446,6 +446,47 @@ TestCase {
         }
     }
 
+    Component {
+        id: tokenSpy
+        SignalSpy {}
+    }
+
+    // A bound token follows a scheme switch and a rebranded role it is built on,
+    // in the family's own change signal; an assigned token stays quiet.
+    function test_tokenNotifications() {
+        const enabled = createTemporaryObject(tokenSpy, testCase, { target: Theme.button, signalName: "primaryBackgroundEnabledChanged" })
+        const ring = createTemporaryObject(tokenSpy, testCase, { target: Theme.checkbox, signalName: "uncheckedFocusoutlineChanged" })
+        const family = createTemporaryObject(tokenSpy, testCase, { target: Theme.button, signalName: "semanticChanged" })
+        Theme.scheme = "dark"
+        compare(enabled.count, 1)
+        compare(ring.count, 1)
+        compare(family.count, 1)
+        Theme.scheme = "light"
+        compare(enabled.count, 2)
+
+        const light = Theme.lightTokens
+        light.borderBrandBold = "#010203"
+        compare(ring.count, 3, "focusOutline is built on borderBrandBold")
+        compare(enabled.count, 2)
+        Theme.darkTokens.backgroundBrandContrastDefault = "#0a0b0c"
+        compare(enabled.count, 2, "the other table's roles reach no family")
+        Theme.scheme = "dark"
+        compare(text(Theme.button.primaryBackgroundEnabled), "#0a0b0c")
+        Theme.scheme = "light"
+        light.borderBrandBold = Qt.binding(function() { return Foundation.colorPurple600 })
+        Theme.darkTokens.backgroundBrandContrastDefault = Qt.binding(function() { return Foundation.colorPurple400 })
+        compare(text(Theme.checkbox.uncheckedFocusoutline), "#4a2a66")
+
+        const tag = Theme.tag
+        tag.blueBackgroundEnabled = "#123456"
+        const assigned = createTemporaryObject(tokenSpy, testCase, { target: tag, signalName: "blueBackgroundEnabledChanged" })
+        Theme.scheme = "dark"
+        Theme.scheme = "light"
+        compare(assigned.count, 0)
+        compare(text(tag.blueBackgroundEnabled), "#123456")
+        tag.blueBackgroundEnabled = Qt.binding(function() { return tag.semantic.backgroundExtendedBlueDefault })
+    }
+
     function test_rebrandRole() {
         const light = Theme.lightTokens
         light.borderDefault = "#102030"
@@ -601,27 +642,29 @@ TestCase {
             verify(!Theme.animationSupported(name), name)
     }
 
+    // The members may name other loader objects after a write of bundledFonts.
+    function loaders() {
+        return [Theme.robotoRegular, Theme.robotoMedium, Theme.robotoBold, Theme.robotoBlack, Theme.robotoMono]
+    }
+
     function test_fonts() {
-        const loaders = [Theme.robotoRegular, Theme.robotoMedium, Theme.robotoBold, Theme.robotoBlack, Theme.robotoMono]
-        for (const loader of loaders)
+        for (const loader of loaders())
             tryCompare(loader, "status", FontLoader.Ready)
         compare(Theme.robotoRegular.name, "Roboto")
         compare(Theme.robotoMono.name, "Roboto Mono")
         verify(String(Theme.robotoBold.source).endsWith("/Kyrane/Core/Theme/fonts/Roboto-Bold.ttf"))
 
-        // Qt 6.4's FontLoader treats a cleared source as one failed download.
-        ignoreWarning(/Unable to load font '': Protocol "" is unknown/)
-        for (const loader of loaders)
-            ignoreWarning(/QML FontLoader: Cannot load font: ""/)
+        // No loader may report a failed download: the theme reports nothing.
         Theme.bundledFonts = false
-        for (const loader of loaders) {
+        for (const loader of loaders()) {
             compare(String(loader.source), "")
-            tryCompare(loader, "status", FontLoader.Error)
+            verify(loader.status !== FontLoader.Error && loader.status !== FontLoader.Loading)
         }
         compare(Theme.fontFamily, "Roboto")
         compare(Theme.monoFontFamily, "Roboto Mono")
         Theme.bundledFonts = true
-        for (const loader of loaders)
+        for (const loader of loaders())
             tryCompare(loader, "status", FontLoader.Ready)
+        verify(String(Theme.robotoBold.source).endsWith("/Kyrane/Core/Theme/fonts/Roboto-Bold.ttf"))
     }
 }

@@ -279,5 +279,11 @@ Item {
             compare(GlyphCatalog.groupTitle("text", translate), "Text")
             compare(GlyphCatalog.groupTitle("page-setup", translate), "page setup")
         }
+
+        // A pack's groups are outside names: "constructor" is a category like any other.
+        function test_groupsOfPackNames() {
+            const glyphs = [{ group: "text" }, { group: "constructor" }, { group: "" }, { group: "text" }, { group: "__proto__" }]
+            compare(GlyphCatalog.groupsOf(glyphs), ["", "__proto__", "constructor", "text"])
+        }
     }
 }

@@ -52,8 +52,12 @@ QtObject {
                 task.finished = true
                 const files = []
                 const rows = Math.min(task.model.count, 128)
-                for (let row = 0; row < rows; ++row)
-                    files.push(String(task.model.get(row, "fileUrl")))
+                for (let row = 0; row < rows; ++row) {
+                    const file = String(task.model.get(row, "fileUrl"))
+                    // A resource folder lists its files as "file::/...": hand them
+                    // back as the qrc: URLs they are, which the registry reads.
+                    files.push(file.indexOf("file::/") === 0 ? "qrc" + file.slice(5) : file)
+                }
                 task.complete(files)
                 task.destroy()
             }

@@ -36,14 +36,19 @@ QtObject {
     property var _lastError: null
     property bool _scanning: false
     property int _epoch: 0
-    property var _requests: ({})
+    // Maps keyed by pack ids, keys and URLs have no prototype: "constructor" or
+    // "__proto__" must find nothing.
+    property var _requests: Object.create(null)
     property var _discovery: null
     // Resolved here: a deferred call has no document to resolve against.
     readonly property url _discoveryUrl: Qt.resolvedUrl("IconPackDiscovery.qml")
+    // The plug-in's file reader, made on the first read. The module's own documents
+    // cannot name its C++ types, so it is made from text that imports the module.
+    property var _reader: null
 
     // pack id -> { key -> entry }, for resolve().
     readonly property var _index: {
-        const index = {}
+        const index = Object.create(null)
         index[registry.builtinPack.id] = registry._byKey(registry.builtinIcons)
         for (const pack of registry._external)
             index[pack.metadata.id] = registry._byKey(pack.icons)
@@ -51,7 +56,7 @@ QtObject {
     }
     // Source key -> colored, so isColored() is one lookup.
     readonly property var _sourceModes: {
-        const modes = {}
+        const modes = Object.create(null)
         const add = function(entry) { modes[registry._sourceKey(entry.source)] = entry.colored }
         registry.builtinIcons.forEach(add)
         for (const pack of registry._external)
@@ -191,7 +196,7 @@ QtObject {
     }
 
     function _byKey(entries) {
-        const map = {}
+        const map = Object.create(null)
         for (const entry of entries)
             map[entry.family + "/" + entry.name] = entry
         return map
@@ -263,7 +268,7 @@ QtObject {
     }
 
     // One read per file however many callers ask at once; each callback gets the
-    // one result. A missing, empty or refused file ends as "file-unreadable".
+    // one result. A missing, empty or unreadable file ends as "file-unreadable".
     function _read(path, callback) {
         const source = PackFormat.localUrl(path)
         if (!source) {
@@ -278,25 +283,17 @@ QtObject {
             inFlight.callbacks.push(callback)
             return pending
         }
-        const xhr = new XMLHttpRequest()
-        const request = { xhr: xhr, callbacks: [callback] }
-        registry._requests[source] = request
-        xhr.onreadystatechange = function() {
-            if (xhr.readyState === XMLHttpRequest.DONE)
-                registry._finishRead(source, request, xhr.responseText)
+        if (!registry._reader) {
+            registry._reader = Qt.createQmlObject("import Kyrane.Core.Theme\nIconPackReader {}", registry, "IconPackReader")
+            registry._reader.finished.connect(registry._finishRead)
         }
-        try {
-            xhr.open("GET", source)
-            xhr.send()
-        } catch (e) {
-            // Qt can refuse a local read by throwing; answer on the next turn all the same.
-            Qt.callLater(function() { registry._finishRead(source, request, "") })
-        }
+        registry._requests[source] = { ticket: registry._reader.read(source), callbacks: [callback] }
         return pending
     }
 
-    function _finishRead(source, request, text) {
-        if (registry._requests[source] !== request)
+    function _finishRead(ticket, source, text) {
+        const request = registry._requests[source]
+        if (!request || request.ticket !== ticket)
             return
         delete registry._requests[source]
         const result = text
@@ -332,11 +329,22 @@ QtObject {
             registry.rescan()
     }
 
+    // Deferred to the next turn of the event loop, once however often asked for
+    // within a turn (Qt.callLater, in a form the linter can check).
+    property Timer _startUpStep: Timer {
+        interval: 0
+        onTriggered: registry._startUp()
+    }
+    property Timer _searchPathsChangeStep: Timer {
+        interval: 0
+        onTriggered: registry._searchPathsStep()
+    }
+
     // Writes during construction are the initial value, which start-up scans.
     property bool _completed: false
-    onSearchPathsChanged: if (registry._completed) Qt.callLater(registry._searchPathsStep)
+    onSearchPathsChanged: if (registry._completed) registry._searchPathsChangeStep.start()
     Component.onCompleted: {
         registry._completed = true
-        Qt.callLater(registry._startUp)
+        registry._startUpStep.start()
     }
 }

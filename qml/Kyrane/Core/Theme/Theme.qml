@@ -11,21 +11,19 @@ ThemeTokens {
     property var fileMetadataProvider: null
 
     property bool bundledFonts: true
-    readonly property FontLoader robotoRegular: FontLoader {
-        source: theme.bundledFonts ? Qt.resolvedUrl("fonts/Roboto-Regular.ttf") : ""
-    }
-    readonly property FontLoader robotoMedium: FontLoader {
-        source: theme.bundledFonts ? Qt.resolvedUrl("fonts/Roboto-Medium.ttf") : ""
-    }
-    readonly property FontLoader robotoBold: FontLoader {
-        source: theme.bundledFonts ? Qt.resolvedUrl("fonts/Roboto-Bold.ttf") : ""
-    }
-    readonly property FontLoader robotoBlack: FontLoader {
-        source: theme.bundledFonts ? Qt.resolvedUrl("fonts/Roboto-Black.ttf") : ""
-    }
-    readonly property FontLoader robotoMono: FontLoader {
-        source: theme.bundledFonts ? Qt.resolvedUrl("fonts/Roboto-Mono.ttf") : ""
-    }
+    readonly property FontLoader robotoRegular: theme.bundledFonts ? theme._robotoRegular : theme._noFont
+    readonly property FontLoader robotoMedium: theme.bundledFonts ? theme._robotoMedium : theme._noFont
+    readonly property FontLoader robotoBold: theme.bundledFonts ? theme._robotoBold : theme._noFont
+    readonly property FontLoader robotoBlack: theme.bundledFonts ? theme._robotoBlack : theme._noFont
+    readonly property FontLoader robotoMono: theme.bundledFonts ? theme._robotoMono : theme._noFont
+    // Qt 6.4's FontLoader takes a source changed to "" for a failed download and
+    // warns, so the members switch to a loader that never had a source instead.
+    readonly property FontLoader _robotoRegular: FontLoader { source: Qt.resolvedUrl("fonts/Roboto-Regular.ttf") }
+    readonly property FontLoader _robotoMedium: FontLoader { source: Qt.resolvedUrl("fonts/Roboto-Medium.ttf") }
+    readonly property FontLoader _robotoBold: FontLoader { source: Qt.resolvedUrl("fonts/Roboto-Bold.ttf") }
+    readonly property FontLoader _robotoBlack: FontLoader { source: Qt.resolvedUrl("fonts/Roboto-Black.ttf") }
+    readonly property FontLoader _robotoMono: FontLoader { source: Qt.resolvedUrl("fonts/Roboto-Mono.ttf") }
+    readonly property FontLoader _noFont: FontLoader {}
     property string fontFamily: "Roboto"
     property string monoFontFamily: "Roboto Mono"
 
