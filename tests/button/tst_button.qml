@@ -262,6 +262,30 @@ TestCase {
         verify(button.width > 400)
     }
 
+    Component {
+        id: plainTextComponent
+        Text { textFormat: Text.PlainText }
+    }
+
+    // A host's label is shown as written: tags are neither applied nor fetched.
+    function test_labelIsPlainText_data() {
+        return [
+            { tag: "bold tag", text: "<b>x</b>" },
+            { tag: "remote image", text: "<img src=\"http://example.invalid/a.png\">" },
+            { tag: "entity", text: "a &amp; b" },
+            { tag: "line break tag", text: "one<br>two" },
+        ]
+    }
+
+    function test_labelIsPlainText(data) {
+        const button = makeButton({ text: data.text })
+        const plain = createTemporaryObject(plainTextComponent, testCase, { text: data.text, font: button.font })
+        compare(label(button).text, data.text)
+        compare(label(button).lineCount, 1)
+        compare(label(button).implicitWidth, plain.implicitWidth)
+        compare(button.implicitWidth, Math.ceil(plain.implicitWidth + 12))
+    }
+
     function test_colours_data() {
         const rows = []
         for (const scheme of ["light", "dark"]) {
@@ -360,6 +384,70 @@ TestCase {
         }
         button.variant = "outlined"
         verify(button.variantPalette === button.defaultPalette)
+    }
+
+    // Each button owns its palettes, and its colours read them: a write reaches
+    // that button's colour in that state and no other button.
+    function test_paletteWriteRecoloursOnlyItsButton_data() {
+        return [
+            { tag: "primary background at rest", variant: "primary", palette: "primaryPalette",
+              member: "backgroundEnabled", state: "enabled", colour: "backgroundColor" },
+            { tag: "default text on hover", variant: "default", palette: "defaultPalette",
+              member: "textHover", state: "hover", colour: "textColor" },
+            { tag: "secondary icon while pressed", variant: "secondary", palette: "secondaryPalette",
+              member: "iconActive", state: "active", colour: "iconColor" },
+            { tag: "borderless border with focus", variant: "borderless", palette: "borderlessPalette",
+              member: "borderFocus", state: "focus", colour: "borderColor" },
+            { tag: "focus ring through variantPalette", variant: "primary", palette: "variantPalette",
+              member: "outlineFocus", state: "focus", colour: "outlineColor" },
+        ]
+    }
+
+    function test_paletteWriteRecoloursOnlyItsButton(data) {
+        const scene = makeScene()
+        const button = scene.button
+        const other = makeButton({ variant: data.variant, text: "Other", x: 500 })
+        button.variant = data.variant
+        // A string: a colour read from a property follows that property.
+        const token = String(other[data.palette][data.member])
+        button[data.palette][data.member] = "#123456"
+        compare(button[data.palette][data.member], "#123456")
+        compare(other[data.palette][data.member], token)
+        enter(scene, data.state)
+        compare(button[data.colour], "#123456")
+        compare(other.variantPalette[data.member], token)
+        // The written member stays through a scheme switch; the others follow it.
+        Theme.scheme = "dark"
+        compare(button[data.palette][data.member], "#123456")
+        compare(button[data.colour], "#123456")
+        verify(!Qt.colorEqual(other[data.palette][data.member], token))
+        if (data.state === "active")
+            mouseRelease(button, 5, 5)
+        // A disabled button keeps the default variant's disabled tokens.
+        button.disabled = true
+        compare(button.backgroundColor, Theme.button.defaultBackgroundDisabled)
+        compare(button.textColor, Theme.button.defaultTextDisabled)
+    }
+
+    Component {
+        id: declaredPaletteComponent
+        KyButton {
+            variant: "primary"
+            text: "Declared"
+            primaryPalette.backgroundEnabled: "#abcdef"
+            defaultPalette.textEnabled: "#fedcba"
+        }
+    }
+
+    function test_paletteMembersDeclaredOnAButton() {
+        const button = createTemporaryObject(declaredPaletteComponent, testCase)
+        verify(button)
+        compare(button.backgroundColor, "#abcdef")
+        compare(button.background.color, button.backgroundColor)
+        button.variant = "default"
+        compare(button.textColor, "#fedcba")
+        compare(label(button).color, button.textColor)
+        compare(makeButton({ variant: "primary" }).backgroundColor, Theme.button.primaryBackgroundEnabled)
     }
 
     function test_byState_data() {
