@@ -164,6 +164,25 @@ TestCase {
         compare(button.visualState, state)
     }
 
+    Component {
+        id: timerComponent
+        Timer {}
+    }
+
+    // Lets `ms` pass on a timer, for checks that something did not happen.
+    function elapse(ms) {
+        const timer = createTemporaryObject(timerComponent, testCase, { interval: ms, running: true })
+        tryCompare(timer, "running", false, ms + 5000)
+    }
+
+    function spinnerAnimating(spinner) {
+        for (let i = 0; i < spinner.data.length; ++i) {
+            if (spinner.data[i] instanceof Animation && spinner.data[i].running)
+                return true
+        }
+        return false
+    }
+
     function test_sizes_data() {
         return [
             { tag: "small", size: "small", height: 24, radius: 2, side: 4, gap: 2, spinner: 12, font: 12 },
@@ -713,7 +732,8 @@ TestCase {
         mouseMove(button, 5, 5)
         if (!data.shown) {
             compare(button.visualState, data.disabled || data.loading ? "disabled" : "hover")
-            wait(700)
+            // Well past the 500 ms delay, measured by a timer.
+            elapse(700)
             verify(!tip.visible)
             return
         }
@@ -734,7 +754,7 @@ TestCase {
         const button = makeButton({ text: "Search", tooltip: "Find it" })
         mouseMove(button, 5, 5)
         const tip = button.sharedTip
-        wait(200)
+        elapse(200)
         verify(!tip.visible)
         tryCompare(tip, "opened", true, 2000)
     }
@@ -811,10 +831,10 @@ TestCase {
         compare(shape.data[0].pathElements[0].startAngle, 0)
         compare(shape.rotation, 0)
         compare(spinner.rotation, 0)
-        wait(50)
-        compare(spinner.rotation, 0)
+        verify(!spinnerAnimating(spinner))
         Theme.reducedMotion = false
         verify(spinner.running)
+        verify(spinnerAnimating(spinner))
     }
 
     function test_hiddenSpinnerDoesNotRun() {
