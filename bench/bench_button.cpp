@@ -14,7 +14,9 @@ class BenchButton : public QObject
     Q_OBJECT
 
     static constexpr int count = 1000;
-    static constexpr int rounds = 21;
+    // KYRANE_BENCH_ROUNDS=1 gives a short run under callgrind.
+    const int rounds = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") > 0
+            ? qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") : 21;
 
     QQmlEngine m_engine;
     QQuickItem m_parent;
@@ -73,9 +75,12 @@ private slots:
         m_basic = component(R"(
             import QtQuick.Controls.Basic
             Button { text: "Button" })");
+        // KYRANE_BENCH_KIND=kyrane or basic creates only that kind, for a
+        // profile of instructions per instance.
+        const QByteArray kind = qgetenv("KYRANE_BENCH_KIND");
         for (int round = 0; round <= rounds; ++round) {
-            const qint64 kyrane = createAll(*m_kyrane);
-            const qint64 basic = createAll(*m_basic);
+            const qint64 kyrane = kind == "basic" ? 1 : createAll(*m_kyrane);
+            const qint64 basic = kind == "kyrane" ? 1 : createAll(*m_basic);
             if (round > 0) {
                 m_kyraneSamples.append(kyrane);
                 m_basicSamples.append(basic);

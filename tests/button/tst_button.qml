@@ -164,6 +164,25 @@ TestCase {
         compare(button.visualState, state)
     }
 
+    Component {
+        id: timerComponent
+        Timer {}
+    }
+
+    // Lets `ms` pass on a timer, for checks that something did not happen.
+    function elapse(ms) {
+        const timer = createTemporaryObject(timerComponent, testCase, { interval: ms, running: true })
+        tryCompare(timer, "running", false, ms + 5000)
+    }
+
+    function spinnerAnimating(spinner) {
+        for (let i = 0; i < spinner.data.length; ++i) {
+            if (spinner.data[i] instanceof Animation && spinner.data[i].running)
+                return true
+        }
+        return false
+    }
+
     function test_sizes_data() {
         return [
             { tag: "small", size: "small", height: 24, radius: 2, side: 4, gap: 2, spinner: 12, font: 12 },
@@ -260,6 +279,30 @@ TestCase {
         compare(label(button).text, text)
         compare(button.implicitWidth, Math.ceil(label(button).implicitWidth + 12))
         verify(button.width > 400)
+    }
+
+    Component {
+        id: plainTextComponent
+        Text { textFormat: Text.PlainText }
+    }
+
+    // A host's label is shown as written: tags are neither applied nor fetched.
+    function test_labelIsPlainText_data() {
+        return [
+            { tag: "bold tag", text: "<b>x</b>" },
+            { tag: "remote image", text: "<img src=\"http://example.invalid/a.png\">" },
+            { tag: "entity", text: "a &amp; b" },
+            { tag: "line break tag", text: "one<br>two" },
+        ]
+    }
+
+    function test_labelIsPlainText(data) {
+        const button = makeButton({ text: data.text })
+        const plain = createTemporaryObject(plainTextComponent, testCase, { text: data.text, font: button.font })
+        compare(label(button).text, data.text)
+        compare(label(button).lineCount, 1)
+        compare(label(button).implicitWidth, plain.implicitWidth)
+        compare(button.implicitWidth, Math.ceil(plain.implicitWidth + 12))
     }
 
     function test_colours_data() {
@@ -360,6 +403,70 @@ TestCase {
         }
         button.variant = "outlined"
         verify(button.variantPalette === button.defaultPalette)
+    }
+
+    // Each button owns its palettes, and its colours read them: a write reaches
+    // that button's colour in that state and no other button.
+    function test_paletteWriteRecoloursOnlyItsButton_data() {
+        return [
+            { tag: "primary background at rest", variant: "primary", palette: "primaryPalette",
+              member: "backgroundEnabled", state: "enabled", colour: "backgroundColor" },
+            { tag: "default text on hover", variant: "default", palette: "defaultPalette",
+              member: "textHover", state: "hover", colour: "textColor" },
+            { tag: "secondary icon while pressed", variant: "secondary", palette: "secondaryPalette",
+              member: "iconActive", state: "active", colour: "iconColor" },
+            { tag: "borderless border with focus", variant: "borderless", palette: "borderlessPalette",
+              member: "borderFocus", state: "focus", colour: "borderColor" },
+            { tag: "focus ring through variantPalette", variant: "primary", palette: "variantPalette",
+              member: "outlineFocus", state: "focus", colour: "outlineColor" },
+        ]
+    }
+
+    function test_paletteWriteRecoloursOnlyItsButton(data) {
+        const scene = makeScene()
+        const button = scene.button
+        const other = makeButton({ variant: data.variant, text: "Other", x: 500 })
+        button.variant = data.variant
+        // A string: a colour read from a property follows that property.
+        const token = String(other[data.palette][data.member])
+        button[data.palette][data.member] = "#123456"
+        compare(button[data.palette][data.member], "#123456")
+        compare(other[data.palette][data.member], token)
+        enter(scene, data.state)
+        compare(button[data.colour], "#123456")
+        compare(other.variantPalette[data.member], token)
+        // The written member stays through a scheme switch; the others follow it.
+        Theme.scheme = "dark"
+        compare(button[data.palette][data.member], "#123456")
+        compare(button[data.colour], "#123456")
+        verify(!Qt.colorEqual(other[data.palette][data.member], token))
+        if (data.state === "active")
+            mouseRelease(button, 5, 5)
+        // A disabled button keeps the default variant's disabled tokens.
+        button.disabled = true
+        compare(button.backgroundColor, Theme.button.defaultBackgroundDisabled)
+        compare(button.textColor, Theme.button.defaultTextDisabled)
+    }
+
+    Component {
+        id: declaredPaletteComponent
+        KyButton {
+            variant: "primary"
+            text: "Declared"
+            primaryPalette.backgroundEnabled: "#abcdef"
+            defaultPalette.textEnabled: "#fedcba"
+        }
+    }
+
+    function test_paletteMembersDeclaredOnAButton() {
+        const button = createTemporaryObject(declaredPaletteComponent, testCase)
+        verify(button)
+        compare(button.backgroundColor, "#abcdef")
+        compare(button.background.color, button.backgroundColor)
+        button.variant = "default"
+        compare(button.textColor, "#fedcba")
+        compare(label(button).color, button.textColor)
+        compare(makeButton({ variant: "primary" }).backgroundColor, Theme.button.primaryBackgroundEnabled)
     }
 
     function test_byState_data() {
@@ -625,7 +732,8 @@ TestCase {
         mouseMove(button, 5, 5)
         if (!data.shown) {
             compare(button.visualState, data.disabled || data.loading ? "disabled" : "hover")
-            wait(700)
+            // Well past the 500 ms delay, measured by a timer.
+            elapse(700)
             verify(!tip.visible)
             return
         }
@@ -646,7 +754,7 @@ TestCase {
         const button = makeButton({ text: "Search", tooltip: "Find it" })
         mouseMove(button, 5, 5)
         const tip = button.sharedTip
-        wait(200)
+        elapse(200)
         verify(!tip.visible)
         tryCompare(tip, "opened", true, 2000)
     }
@@ -723,10 +831,10 @@ TestCase {
         compare(shape.data[0].pathElements[0].startAngle, 0)
         compare(shape.rotation, 0)
         compare(spinner.rotation, 0)
-        wait(50)
-        compare(spinner.rotation, 0)
+        verify(!spinnerAnimating(spinner))
         Theme.reducedMotion = false
         verify(spinner.running)
+        verify(spinnerAnimating(spinner))
     }
 
     function test_hiddenSpinnerDoesNotRun() {

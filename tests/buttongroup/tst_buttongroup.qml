@@ -354,8 +354,10 @@ TestCase {
         compare(group.second.passes, 1, "the pass at creation ran before createObject returned")
         compare(group.second.groupPosition, "middle")
         data.trigger(group)
+        tryCompare(group.first, "passes", 1 + data.passes)
+        // Further turns bring no further pass.
         nextTurn()
-        wait(20)
+        nextTurn()
         compare(group.first.passes, 1 + data.passes)
     }
 
@@ -590,7 +592,14 @@ TestCase {
         group.schedule()
         group.buttons[0].visible = false
         group.destroy()
+        tryVerify(function() {
+            for (let i = 0; i < testCase.children.length; ++i) {
+                if (testCase.children[i] === group)
+                    return false
+            }
+            return true
+        })
+        // The pending pass finds the group gone and does nothing.
         nextTurn()
-        wait(20)
     }
 }

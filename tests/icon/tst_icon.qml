@@ -29,8 +29,7 @@ TestCase {
         return Icons.resolve("input/search", id)
     }
 
-    // A picture that cannot be loaded makes Qt's image warn once per attempt; an
-    // icon made with it tries three times while it is being set up.
+    // A picture that cannot be loaded makes Qt's image warn once per attempt.
     function expectLoadWarnings(pattern, count) {
         for (let i = 0; i < count; ++i)
             ignoreWarning(new RegExp(pattern))
@@ -194,7 +193,7 @@ TestCase {
             { tag: "glyph", source: Icons.inputSearch, markup: "", status: Image.Ready },
             { tag: "markup", source: "", markup: testCase.square, status: Image.Ready },
             { tag: "missing file", source: "qrc:/qt/qml/Kyrane/Core/Theme/icons/input/missing.svg", markup: "",
-              status: Image.Error, warning: "Cannot open: qrc:.*missing\\.svg", warnings: 3 },
+              status: Image.Error, warning: "Cannot open: qrc:.*missing\\.svg", warnings: 1 },
             { tag: "markup that is not SVG", source: "", markup: "<svg", status: Image.Error,
               warning: "Error decoding: data:image/svg", warnings: 2 },
         ]
@@ -262,18 +261,61 @@ TestCase {
         compare(Geometry.implicitWidth(data.pixels, data.natural, data.ratio), data.width)
     }
 
-    function test_explicitSizeKeepsTheRaster() {
-        const icon = makeIcon({ source: Icons.inputSearch, size: "small", width: 40, height: 40 })
+    // An explicit box still rasterises at pixelSize and scales that raster to fit.
+    function test_explicitSizeScalesTheRaster_data() {
+        return [
+            { tag: "larger square box", size: "small", width: 48, height: 48, painted: 48 },
+            { tag: "smaller box", size: "small", width: 8, height: 8, painted: 8 },
+            { tag: "wide box fits the height", size: "medium", width: 60, height: 30, painted: 30 },
+            { tag: "tall box fits the width", size: "large", width: 20, height: 50, painted: 20 },
+            { tag: "only a width", size: "medium", width: 40, painted: 16 },
+        ]
+    }
+
+    function test_explicitSizeScalesTheRaster(data) {
+        const properties = { source: Icons.inputSearch, size: data.size, width: data.width }
+        if (data.height !== undefined)
+            properties.height = data.height
+        const icon = makeIcon(properties)
         tryCompare(icon, "status", Image.Ready)
-        compare(image(icon).width, 40)
-        compare(image(icon).sourceSize.width, 14)
-        compare(image(icon).paintedWidth, 14)
-        icon.width = 8
-        icon.height = 8
-        // A box smaller than the raster fits the raster into it.
-        compare(image(icon).paintedWidth, 8)
-        icon.size = "large"
-        compare(image(icon).sourceSize.height, 18)
+        const picture = image(icon)
+        compare(picture.sourceSize.width, icon.pixelSize)
+        compare(picture.sourceSize.height, icon.pixelSize)
+        // The drawn square, in the icon's coordinates: centred and fitted.
+        const drawn = picture.mapToItem(icon, (picture.width - picture.paintedWidth) / 2,
+                                        (picture.height - picture.paintedHeight) / 2,
+                                        picture.paintedWidth, picture.paintedHeight)
+        compare(drawn.width, data.painted)
+        compare(drawn.height, data.painted)
+        compare(drawn.x, (icon.width - data.painted) / 2)
+        compare(drawn.y, (icon.height - data.painted) / 2)
+        icon.size = "xxxxlarge"
+        compare(picture.sourceSize.height, 40)
+    }
+
+    // Markup that cannot be encoded fails like broken markup: no exception, the
+    // error status, and the picture shown before is gone.
+    function test_unencodableMarkup_data() {
+        return [
+            { tag: "lone high surrogate", markup: testCase.square.replace("<path", "<title>\uD800</title><path") },
+            { tag: "lone low surrogate", markup: testCase.square.replace("<path", "<title>\uDC00</title><path") },
+            { tag: "reversed pair", markup: testCase.square.replace("<path", "<title>\uDE00\uD83D</title><path") },
+        ]
+    }
+
+    function test_unencodableMarkup(data) {
+        const icon = makeIcon({ svgMarkup: testCase.square })
+        tryCompare(icon, "status", Image.Ready)
+        verify(image(icon).paintedWidth > 0)
+        expectLoadWarnings("Error decoding: data:image/svg", 1)
+        icon.svgMarkup = data.markup
+        tryCompare(icon, "status", Image.Error)
+        compare(image(icon).paintedWidth, 0)
+        compare(icon.value, data.markup)
+        compare(icon.width, 16)
+        // A well-formed pair still draws.
+        icon.svgMarkup = testCase.square.replace("<path", "<title>\uD83D\uDE00</title><path")
+        tryCompare(icon, "status", Image.Ready)
     }
 
     // The registry decides whether artwork keeps its colours; `enabled` dims only that artwork.

@@ -183,6 +183,31 @@ TestCase {
         verify(p.row.x < 0)
     }
 
+    Component {
+        id: plainTextComponent
+        Text { textFormat: Text.PlainText }
+    }
+
+    // The title is a host's text: tags are shown as written, never applied or fetched.
+    function test_titleIsPlainText_data() {
+        return [
+            { tag: "bold tag", value: "<b>Name</b>" },
+            { tag: "remote image", value: "<img src=\"http://example.invalid/a.png\">" },
+            { tag: "entity", value: "Terms &amp; conditions" },
+            { tag: "line break tag", value: "one<br>two" },
+        ]
+    }
+
+    function test_titleIsPlainText(data) {
+        const label = makeLabel(labelComponent, { value: data.value })
+        const title = parts(label).title
+        const plain = createTemporaryObject(plainTextComponent, testCase, { text: data.value, font: title.font })
+        compare(title.text, data.value)
+        compare(title.lineCount, 1)
+        compare(title.implicitWidth, plain.implicitWidth)
+        compare(parts(label).column.width, plain.implicitWidth)
+    }
+
     function test_marks_data() {
         return [
             { tag: "left", required: true, requiredPosition: "left", left: true, right: false },

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import "private" as Private
 import "private/GroupLayout.js" as GroupLayout
@@ -37,7 +38,8 @@ Item {
         // Gone once the group is being destroyed.
         if (typeof control.layout !== "function")
             return
-        Qt.callLater(control.layout)
+        // Qt 6.4's lint types Qt.callLater as a plain property.
+        Qt.callLater(control.layout) // qmllint disable
     }
 
     implicitWidth: control.vertical ? GroupLayout.largest(internal.shownExtents("implicitWidth"))
@@ -78,7 +80,9 @@ Item {
     Component {
         id: memberComponent
 
-        Private.GroupMember {}
+        Private.GroupMember {
+            onNeedsLayout: control.schedule()
+        }
     }
 
     QtObject {
@@ -161,7 +165,6 @@ Item {
                 sizing: Qt.binding(function() { return internal.sizing }),
                 sizedWidth: Qt.binding(function() { return internal.sizedWidth })
             })
-            member.needsLayout.connect(control.schedule)
             return member
         }
 

@@ -29,6 +29,17 @@ Item {
     // the picture's own size is re-read whenever the box changes.
     property real _ratio: 1
 
+    // Not a binding on the picture's scale, which IconImage would re-read while loading.
+    property real _fit: 1
+    onWidthChanged: control._fit = control._fitScale()
+    onHeightChanged: control._fit = control._fitScale()
+    onImplicitWidthChanged: control._fit = control._fitScale()
+    onImplicitHeightChanged: control._fit = control._fitScale()
+
+    function _fitScale() {
+        return Math.min(control.width / control.implicitWidth, control.height / control.implicitHeight)
+    }
+
     function _measure() {
         // Until the picture is there (or after it failed) the box stays square.
         control._ratio = image.status === Image.Ready && image.implicitHeight > 0
@@ -82,12 +93,17 @@ Item {
         readonly property bool colored: Icons.isColored(control.resolvedSource)
 
         objectName: "icon-image"
-        anchors.fill: parent
+        // IconImage never enlarges its raster, so the picture keeps the natural
+        // box and is scaled, ratio kept, to fit a box the host sized.
+        anchors.centerIn: parent
+        width: control.implicitWidth
+        height: control.implicitHeight
+        scale: control._fit
         source: control.resolvedSource
         sourceSize.width: control.naturalAspect ? 0 : control.pixelSize
         sourceSize.height: control.pixelSize
         // IconImage picks its own fill mode: a raster larger than the box is fitted
-        // into it with its ratio kept, a smaller one is centred, never enlarged.
+        // into it with its ratio kept, a smaller one is centred.
         color: image.colored ? "transparent" : control.color
         // Monochrome art is dimmed by its caller's colour token; coloured art cannot be.
         opacity: image.colored && !control.enabled ? 0.4 : 1

@@ -43,8 +43,10 @@ Item {
         control.apply(false)
     }
 
+    // The title is a host's text: shown as written, never as markup.
     component Caption: Text {
         anchors.verticalCenter: parent.verticalCenter
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 14
     }

@@ -60,11 +60,8 @@ Row {
         }
     }
 
-    Component.onCompleted: {
-        row.adopt()
-        row.parent.implicitWidth = Qt.binding(function() { return row.implicitWidth })
-        row.parent.implicitHeight = Qt.binding(function() { return row.implicitHeight })
-    }
+    // The content box sizes itself to the row, its first child once the label is in.
+    Component.onCompleted: row.adopt()
 
     // Slot items added to the box later.
     Connections {

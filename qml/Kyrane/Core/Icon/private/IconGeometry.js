@@ -21,7 +21,15 @@ function implicitWidth(pixels, naturalAspect, ratio) {
     return naturalAspect ? Math.round(pixels * ratio) : pixels
 }
 
-// Inline markup becomes a data URL; the markup wins over the source.
+// Inline markup becomes a data URL; the markup wins over the source. Markup
+// that cannot be encoded (a lone surrogate) becomes an empty picture, which
+// fails to load like any other broken markup instead of keeping the old one.
 function resolvedSource(markup, source) {
-    return markup !== "" ? "data:image/svg+xml," + encodeURIComponent(markup) : source
+    if (markup === "")
+        return source
+    try {
+        return "data:image/svg+xml," + encodeURIComponent(markup)
+    } catch (error) {
+        return "data:image/svg+xml,"
+    }
 }

@@ -1,0 +1,541 @@
+#include "buttonbase.h"
+
+#include <QMetaProperty>
+#include <QQmlListReference>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
+#include <QSet>
+
+namespace {
+
+// The token behind each palette member, by variant, in the order of the
+// palette's members; null is the literal "transparent".
+const char *const paletteTokens[4][ButtonPalette::memberCount] = {
+    { "defaultBackgroundEnabled", "defaultBackgroundEnabled", "defaultBackgroundEnabled", "defaultBackgroundEnabled",
+      "defaultBorderEnabled", "defaultBorderHover", "defaultBorderActive", "defaultBorderFocus",
+      "defaultTextEnabled", "defaultTextHover", "defaultTextActive", "defaultTextFocus",
+      "defaultIconEnabled", "defaultIconHover", "defaultIconActive", "defaultIconFocus",
+      "defaultTextFocus" },
+    { "primaryBackgroundEnabled", "primaryBackgroundHover", "primaryBackgroundActive", "primaryBackgroundFocus",
+      "primaryBorderEnabled", "primaryBorderHover", "primaryBorderActive", "primaryBorderFocus",
+      "primaryTextEnabled", "primaryTextHover", "primaryTextActive", "primaryTextFocus",
+      "primaryIconEnabled", "primaryIconHover", "primaryIconActive", "primaryIconFocus",
+      "primaryBorderFocus" },
+    { "secondaryBackgroundEnabled", "secondaryBackgroundEnabled", "secondaryBackgroundEnabled",
+      "secondaryBackgroundEnabled",
+      "secondaryBorderEnabled", "secondaryBorderHover", "secondaryBorderActive", "secondaryBorderFocus",
+      "secondaryTextEnabled", "secondaryTextHover", "secondaryTextActive", "secondaryTextFocus",
+      "secondaryIconEnabled", "secondaryIconHover", "secondaryIconActive", "secondaryIconFocus",
+      "secondaryBorderFocus" },
+    // Transparent at rest; the border takes the state's background token.
+    { nullptr, "borderlessBackgroundHover", "borderlessBackgroundActive", "borderlessBackgroundFocus",
+      nullptr, "borderlessBackgroundHover", "borderlessBackgroundActive", "borderlessBackgroundFocus",
+      "borderlessTextEnabled", "borderlessTextHover", "borderlessTextActive", "borderlessTextFocus",
+      "borderlessIconEnabled", "borderlessIconHover", "borderlessIconActive", "borderlessIconFocus",
+      "borderlessBorderFocus" },
+};
+
+// Disabled looks the same in every variant: the default variant's tokens.
+const char *const disabledTokens[4] = {
+    "defaultBackgroundDisabled", "defaultBorderDisabled", "defaultTextDisabled", "defaultIconDisabled",
+};
+
+// Size rows: small, medium (also any unlisted size), large.
+const qreal fontPixelSizes[3] = { 12, 14, 16 };
+const qreal spinnerSizes[3] = { 12, 16, 20 };
+// The large side padding is the button's own number, not a token.
+const qreal largeSideSpacing = 10;
+
+int variantIndex(const QString &variant)
+{
+    if (variant == QLatin1String("primary"))
+        return 1;
+    if (variant == QLatin1String("secondary"))
+        return 2;
+    if (variant == QLatin1String("borderless"))
+        return 3;
+    return 0;
+}
+
+int sizeIndex(const QString &size)
+{
+    if (size == QLatin1String("small"))
+        return 0;
+    if (size == QLatin1String("large"))
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+// The button tokens of one engine's theme, read once and again whenever a
+// token changes (a scheme switch), shared by every button of that engine.
+class ButtonTokenTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ButtonTokenTable *forEngine(QQmlEngine *engine)
+    {
+        if (!engine)
+            return nullptr;
+        static const char key[] = "_kyraneButtonTokens";
+        if (auto *table = qobject_cast<ButtonTokenTable *>(engine->property(key).value<QObject *>()))
+            return table;
+        auto *table = new ButtonTokenTable(engine);
+        engine->setProperty(key, QVariant::fromValue<QObject *>(table));
+        return table;
+    }
+
+    QColor paletteColor(int variant, int member) const { return m_palettes[variant][member]; }
+    QColor disabledColor(int part) const { return m_disabled[part]; }
+
+    qreal controlHeights[3] = { 24, 32, 40 };
+    qreal cornerRadii[3] = { 2, 3, 3 };
+    qreal sideSpacings[3] = { 4, 6, largeSideSpacing };
+    qreal contentGaps[3] = { 2, 4, 6 };
+    qreal borderWidth = 1;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    explicit ButtonTokenTable(QQmlEngine *engine)
+        : QObject(engine)
+    {
+        // Qt 6.4 has no lookup of a document singleton by module and name in
+        // C++; a one-line document per engine hands the two over.
+        QQmlComponent component(engine);
+        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
+                          "QtObject { readonly property QtObject theme: Theme\n"
+                          "           readonly property QtObject foundation: Foundation }",
+                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Button/impl/ButtonTokens.qml")));
+        std::unique_ptr<QObject> holder(component.create());
+        QObject *theme = holder ? holder->property("theme").value<QObject *>() : nullptr;
+        QObject *foundation = holder ? holder->property("foundation").value<QObject *>() : nullptr;
+        if (!holder)
+            qWarning("KyButton: the theme is out of reach: %s", qPrintable(component.errorString()));
+        if (foundation) {
+            // Foundation's dimensions are constants: read once.
+            const auto read = [foundation](const char *name) { return foundation->property(name).toReal(); };
+            const qreal small = read("spacing3xsmall");
+            const qreal medium = read("spacing2xsmall");
+            controlHeights[0] = read("componentSmall");
+            controlHeights[1] = read("componentMedium");
+            controlHeights[2] = read("componentLarge");
+            cornerRadii[0] = read("borderRadiusSmall");
+            cornerRadii[1] = cornerRadii[2] = read("borderRadiusMedium");
+            sideSpacings[0] = small;
+            sideSpacings[1] = medium;
+            contentGaps[0] = read("spacing4xsmall");
+            contentGaps[1] = small;
+            contentGaps[2] = medium;
+            if (theme) {
+                // The theme's own reading of a CSS length.
+                QVariant width;
+                if (QMetaObject::invokeMethod(theme, "px", Q_RETURN_ARG(QVariant, width),
+                                              Q_ARG(QVariant, foundation->property("borderSmall"))))
+                    borderWidth = width.toReal();
+            }
+        }
+        m_tokens = theme ? theme->property("button").value<QObject *>() : nullptr;
+        if (!m_tokens)
+            return;
+        const QMetaObject *meta = m_tokens->metaObject();
+        const QMetaMethod refresh = metaObject()->method(metaObject()->indexOfSlot("refresh()"));
+        QSet<int> connected;
+        const auto follow = [&](const char *name) {
+            const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+            if (property.hasNotifySignal() && !connected.contains(property.notifySignalIndex())) {
+                connected.insert(property.notifySignalIndex());
+                connect(m_tokens, property.notifySignal(), this, refresh);
+            }
+            return property;
+        };
+        for (int variant = 0; variant < 4; ++variant) {
+            for (int member = 0; member < ButtonPalette::memberCount; ++member) {
+                if (const char *name = paletteTokens[variant][member])
+                    m_paletteProperties[variant][member] = follow(name);
+            }
+        }
+        for (int part = 0; part < 4; ++part)
+            m_disabledProperties[part] = follow(disabledTokens[part]);
+        read();
+    }
+
+    bool read()
+    {
+        bool changed = false;
+        const auto take = [&](QColor &color, const QMetaProperty &property) {
+            const QColor value = property.isValid() ? property.read(m_tokens).value<QColor>()
+                                                    : QColor(Qt::transparent);
+            if (value != color) {
+                color = value;
+                changed = true;
+            }
+        };
+        for (int variant = 0; variant < 4; ++variant) {
+            for (int member = 0; member < ButtonPalette::memberCount; ++member)
+                take(m_palettes[variant][member], m_paletteProperties[variant][member]);
+        }
+        for (int part = 0; part < 4; ++part)
+            take(m_disabled[part], m_disabledProperties[part]);
+        return changed;
+    }
+
+private Q_SLOTS:
+    void refresh()
+    {
+        if (read())
+            Q_EMIT changed();
+    }
+
+private:
+    QPointer<QObject> m_tokens;
+    QMetaProperty m_paletteProperties[4][ButtonPalette::memberCount];
+    QMetaProperty m_disabledProperties[4];
+    QColor m_palettes[4][ButtonPalette::memberCount];
+    QColor m_disabled[4];
+};
+
+ButtonPalette::ButtonPalette(ButtonTokenTable *table, int variant, QObject *parent)
+    : QObject(parent)
+    , m_table(table)
+    , m_variant(variant)
+{
+    if (table)
+        connect(table, &ButtonTokenTable::changed, this, &ButtonPalette::changed);
+}
+
+QColor ButtonPalette::color(int member) const
+{
+    if (m_written & (1u << member))
+        return m_colors[member];
+    return m_table ? m_table->paletteColor(m_variant, member) : QColor(Qt::transparent);
+}
+
+void ButtonPalette::setColor(int member, const QColor &value)
+{
+    const bool same = color(member) == value;
+    m_written |= 1u << member;
+    m_colors[member] = value;
+    if (!same)
+        Q_EMIT changed();
+}
+
+ButtonContent::ButtonContent(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+void ButtonContent::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
+        follow();
+}
+
+void ButtonContent::follow()
+{
+    QQuickItem *first = childItems().value(0);
+    if (first != m_first) {
+        if (m_first)
+            disconnect(m_first, nullptr, this, nullptr);
+        m_first = first;
+        if (first) {
+            connect(first, &QQuickItem::implicitWidthChanged, this, &ButtonContent::resize);
+            connect(first, &QQuickItem::implicitHeightChanged, this, &ButtonContent::resize);
+            connect(first, &QQuickItem::visibleChanged, this, &ButtonContent::resize);
+        }
+    }
+    resize();
+}
+
+void ButtonContent::resize()
+{
+    // The child's own flag: a button inside a hidden parent keeps its size.
+    const bool shown = m_first && QQuickItemPrivate::get(m_first)->explicitVisible;
+    setImplicitSize(shown ? m_first->implicitWidth() : 0, shown ? m_first->implicitHeight() : 0);
+}
+
+ButtonBase::ButtonBase(QQuickItem *parent)
+    : QQuickButton(parent)
+{
+    // An inert button reports no hover: no hover state, no tool tip.
+    setHoverEnabled(true);
+    connect(this, &QQuickItem::enabledChanged, this, [this] {
+        setHoverEnabled(isEnabled());
+        updateState();
+    });
+    connect(this, &QQuickAbstractButton::downChanged, this, &ButtonBase::updateState);
+    connect(this, &QQuickControl::visualFocusChanged, this, &ButtonBase::updateState);
+    connect(this, &QQuickControl::hoveredChanged, this, &ButtonBase::updateState);
+}
+
+// Reading contentItem makes the deferred content item at once.
+static QQmlListReference contentData(QQmlListProperty<QObject> *list)
+{
+    return QQmlListReference(static_cast<ButtonBase *>(list->object)->contentItem(), "data");
+}
+
+QQmlListProperty<QObject> ButtonBase::content()
+{
+    return QQmlListProperty<QObject>(
+            this, nullptr,
+            [](QQmlListProperty<QObject> *list, QObject *object) { contentData(list).append(object); },
+            [](QQmlListProperty<QObject> *list) -> qsizetype { return contentData(list).count(); },
+            [](QQmlListProperty<QObject> *list, qsizetype index) { return contentData(list).at(index); },
+            [](QQmlListProperty<QObject> *list) { contentData(list).clear(); });
+}
+
+void ButtonBase::classBegin()
+{
+    QQuickButton::classBegin();
+    table();
+}
+
+ButtonTokenTable *ButtonBase::table()
+{
+    if (!m_table) {
+        m_table = ButtonTokenTable::forEngine(qmlEngine(this));
+        if (m_table) {
+            connect(m_table, &ButtonTokenTable::changed, this, &ButtonBase::updateColors);
+            updateColors();
+        }
+    }
+    return m_table;
+}
+
+ButtonPalette *ButtonBase::palette(int variant)
+{
+    if (!m_palettes[variant]) {
+        m_palettes[variant] = new ButtonPalette(table(), variant, this);
+        connect(m_palettes[variant], &ButtonPalette::changed, this, &ButtonBase::updateColors);
+    }
+    return m_palettes[variant];
+}
+
+void ButtonBase::setVariant(const QString &variant)
+{
+    if (m_variant == variant)
+        return;
+    m_variant = variant;
+    const int index = variantIndex(variant);
+    const bool newPalette = index != m_variantIndex;
+    m_variantIndex = index;
+    Q_EMIT variantChanged();
+    if (newPalette) {
+        Q_EMIT variantPaletteChanged();
+        updateColors();
+    }
+}
+
+void ButtonBase::setSize(const QString &size)
+{
+    if (m_size == size)
+        return;
+    const qreal height = controlHeight(), radius = cornerRadius(), side = sideSpacing();
+    const qreal gap = contentGap(), spinner = spinnerSize(), font = fontPixelSize();
+    m_size = size;
+    m_sizeIndex = sizeIndex(size);
+    Q_EMIT sizeChanged();
+    if (height != controlHeight())
+        Q_EMIT controlHeightChanged();
+    if (radius != cornerRadius())
+        Q_EMIT cornerRadiusChanged();
+    if (side != sideSpacing())
+        Q_EMIT sideSpacingChanged();
+    if (gap != contentGap())
+        Q_EMIT contentGapChanged();
+    if (spinner != spinnerSize())
+        Q_EMIT spinnerSizeChanged();
+    if (font != fontPixelSize())
+        Q_EMIT fontPixelSizeChanged();
+}
+
+void ButtonBase::setDisabled(bool disabled)
+{
+    if (m_disabled == disabled)
+        return;
+    m_disabled = disabled;
+    Q_EMIT disabledChanged();
+    setEnabled(!m_disabled && !m_loading);
+}
+
+void ButtonBase::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+    setEnabled(!m_disabled && !m_loading);
+}
+
+void ButtonBase::setFullWidth(bool fullWidth)
+{
+    if (m_fullWidth == fullWidth)
+        return;
+    m_fullWidth = fullWidth;
+    Q_EMIT fullWidthChanged();
+}
+
+void ButtonBase::setIconOnly(bool iconOnly)
+{
+    if (m_iconOnly == iconOnly)
+        return;
+    m_iconOnly = iconOnly;
+    Q_EMIT iconOnlyChanged();
+}
+
+void ButtonBase::setTooltip(const QString &tooltip)
+{
+    if (m_tooltip == tooltip)
+        return;
+    m_tooltip = tooltip;
+    Q_EMIT tooltipChanged();
+}
+
+void ButtonBase::setGroupPosition(const QString &position)
+{
+    if (m_groupPosition == position)
+        return;
+    m_groupPosition = position;
+    const bool start = position == QLatin1String("middle") || position == QLatin1String("last");
+    const bool end = position == QLatin1String("middle") || position == QLatin1String("first");
+    const bool startChanged = start != m_squareStart;
+    const bool endChanged = end != m_squareEnd;
+    m_squareStart = start;
+    m_squareEnd = end;
+    if (startChanged)
+        Q_EMIT squareStartChanged();
+    if (endChanged)
+        Q_EMIT squareEndChanged();
+    Q_EMIT groupPositionChanged();
+}
+
+void ButtonBase::setGroupVertical(bool vertical)
+{
+    if (m_groupVertical == vertical)
+        return;
+    m_groupVertical = vertical;
+    Q_EMIT groupVerticalChanged();
+}
+
+QString ButtonBase::visualState() const
+{
+    switch (m_state) {
+    case Disabled: return QStringLiteral("disabled");
+    case Active: return QStringLiteral("active");
+    case Focus: return QStringLiteral("focus");
+    case Hover: return QStringLiteral("hover");
+    default: return QStringLiteral("enabled");
+    }
+}
+
+qreal ButtonBase::controlHeight() const
+{
+    return m_table ? m_table->controlHeights[m_sizeIndex] : 24 + 8 * m_sizeIndex;
+}
+
+qreal ButtonBase::cornerRadius() const
+{
+    return m_table ? m_table->cornerRadii[m_sizeIndex] : (m_sizeIndex == 0 ? 2 : 3);
+}
+
+qreal ButtonBase::sideSpacing() const
+{
+    static const qreal fallback[3] = { 4, 6, largeSideSpacing };
+    return m_table ? m_table->sideSpacings[m_sizeIndex] : fallback[m_sizeIndex];
+}
+
+qreal ButtonBase::contentGap() const
+{
+    return m_table ? m_table->contentGaps[m_sizeIndex] : 2 + 2 * m_sizeIndex;
+}
+
+qreal ButtonBase::spinnerSize() const
+{
+    return spinnerSizes[m_sizeIndex];
+}
+
+qreal ButtonBase::fontPixelSize() const
+{
+    return fontPixelSizes[m_sizeIndex];
+}
+
+qreal ButtonBase::borderWidth() const
+{
+    return m_table ? m_table->borderWidth : 1;
+}
+
+QVariant ButtonBase::byState(const QVariant &enabledColor, const QVariant &hoverColor,
+                             const QVariant &activeColor, const QVariant &focusColor) const
+{
+    switch (m_state) {
+    case Hover: return hoverColor;
+    case Active: return activeColor;
+    case Focus: return focusColor;
+    default: return enabledColor;
+    }
+}
+
+void ButtonBase::setFocus()
+{
+    forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void ButtonBase::setBlur()
+{
+    QQuickItem::setFocus(false);
+}
+
+// Tests the button's own flags, not `enabled`: a disabled ancestor does not stop it.
+void ButtonBase::setClick()
+{
+    if (!m_disabled && !m_loading)
+        Q_EMIT clicked();
+}
+
+void ButtonBase::updateState()
+{
+    const State state = !isEnabled() ? Disabled
+                      : isDown() ? Active
+                      : hasVisualFocus() ? Focus
+                      : isHovered() ? Hover
+                      : Enabled;
+    if (state == m_state)
+        return;
+    m_state = state;
+    updateColors();
+    Q_EMIT visualStateChanged();
+}
+
+void ButtonBase::updateColors()
+{
+    const ButtonTokenTable *tokens = m_table;
+    if (!tokens)
+        return;
+    const ButtonPalette *palette = m_palettes[m_variantIndex];
+    const auto member = [&](int index) {
+        return palette ? palette->color(index) : tokens->paletteColor(m_variantIndex, index);
+    };
+    QColor next[5];
+    for (int part = 0; part < 4; ++part)
+        next[part] = m_state == Disabled ? tokens->disabledColor(part) : member(part * 4 + int(m_state));
+    next[4] = member(16);
+    using Signal = void (ButtonBase::*)();
+    static const Signal notifiers[5] = {
+        &ButtonBase::backgroundColorChanged, &ButtonBase::borderColorChanged, &ButtonBase::textColorChanged,
+        &ButtonBase::iconColorChanged, &ButtonBase::outlineColorChanged,
+    };
+    for (int part = 0; part < 5; ++part) {
+        if (next[part] != m_colors[part]) {
+            m_colors[part] = next[part];
+            Q_EMIT (this->*notifiers[part])();
+        }
+    }
+}
+
+#include "buttonbase.moc"

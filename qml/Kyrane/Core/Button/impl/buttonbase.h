@@ -1,0 +1,259 @@
+#pragma once
+
+#include <QtQuickTemplates2/private/qquickbutton_p.h>
+#include <QColor>
+#include <QPointer>
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlregistration.h>
+
+class ButtonTokenTable;
+
+// The button's content item: as large as its first child (the label alone, or
+// the row that took the label in), or empty while that child is hidden.
+class ButtonContent : public QQuickItem
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ButtonContent)
+
+public:
+    explicit ButtonContent(QQuickItem *parent = nullptr);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+
+private:
+    void follow();
+    void resize();
+
+    QPointer<QQuickItem> m_first;
+};
+
+// The colours of one variant in its four interactive states, plus its focus
+// ring. A member follows its theme token until it is written; from then on it
+// keeps what was written, like a QML binding that an assignment replaces.
+class ButtonPalette : public QObject
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(QColor backgroundEnabled READ backgroundEnabled WRITE setBackgroundEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(QColor backgroundHover READ backgroundHover WRITE setBackgroundHover NOTIFY changed FINAL)
+    Q_PROPERTY(QColor backgroundActive READ backgroundActive WRITE setBackgroundActive NOTIFY changed FINAL)
+    Q_PROPERTY(QColor backgroundFocus READ backgroundFocus WRITE setBackgroundFocus NOTIFY changed FINAL)
+    Q_PROPERTY(QColor borderEnabled READ borderEnabled WRITE setBorderEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(QColor borderHover READ borderHover WRITE setBorderHover NOTIFY changed FINAL)
+    Q_PROPERTY(QColor borderActive READ borderActive WRITE setBorderActive NOTIFY changed FINAL)
+    Q_PROPERTY(QColor borderFocus READ borderFocus WRITE setBorderFocus NOTIFY changed FINAL)
+    Q_PROPERTY(QColor textEnabled READ textEnabled WRITE setTextEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(QColor textHover READ textHover WRITE setTextHover NOTIFY changed FINAL)
+    Q_PROPERTY(QColor textActive READ textActive WRITE setTextActive NOTIFY changed FINAL)
+    Q_PROPERTY(QColor textFocus READ textFocus WRITE setTextFocus NOTIFY changed FINAL)
+    Q_PROPERTY(QColor iconEnabled READ iconEnabled WRITE setIconEnabled NOTIFY changed FINAL)
+    Q_PROPERTY(QColor iconHover READ iconHover WRITE setIconHover NOTIFY changed FINAL)
+    Q_PROPERTY(QColor iconActive READ iconActive WRITE setIconActive NOTIFY changed FINAL)
+    Q_PROPERTY(QColor iconFocus READ iconFocus WRITE setIconFocus NOTIFY changed FINAL)
+    Q_PROPERTY(QColor outlineFocus READ outlineFocus WRITE setOutlineFocus NOTIFY changed FINAL)
+
+public:
+    static constexpr int memberCount = 17;
+
+    QColor backgroundEnabled() const { return color(0); }
+    void setBackgroundEnabled(const QColor &value) { setColor(0, value); }
+    QColor backgroundHover() const { return color(1); }
+    void setBackgroundHover(const QColor &value) { setColor(1, value); }
+    QColor backgroundActive() const { return color(2); }
+    void setBackgroundActive(const QColor &value) { setColor(2, value); }
+    QColor backgroundFocus() const { return color(3); }
+    void setBackgroundFocus(const QColor &value) { setColor(3, value); }
+    QColor borderEnabled() const { return color(4); }
+    void setBorderEnabled(const QColor &value) { setColor(4, value); }
+    QColor borderHover() const { return color(5); }
+    void setBorderHover(const QColor &value) { setColor(5, value); }
+    QColor borderActive() const { return color(6); }
+    void setBorderActive(const QColor &value) { setColor(6, value); }
+    QColor borderFocus() const { return color(7); }
+    void setBorderFocus(const QColor &value) { setColor(7, value); }
+    QColor textEnabled() const { return color(8); }
+    void setTextEnabled(const QColor &value) { setColor(8, value); }
+    QColor textHover() const { return color(9); }
+    void setTextHover(const QColor &value) { setColor(9, value); }
+    QColor textActive() const { return color(10); }
+    void setTextActive(const QColor &value) { setColor(10, value); }
+    QColor textFocus() const { return color(11); }
+    void setTextFocus(const QColor &value) { setColor(11, value); }
+    QColor iconEnabled() const { return color(12); }
+    void setIconEnabled(const QColor &value) { setColor(12, value); }
+    QColor iconHover() const { return color(13); }
+    void setIconHover(const QColor &value) { setColor(13, value); }
+    QColor iconActive() const { return color(14); }
+    void setIconActive(const QColor &value) { setColor(14, value); }
+    QColor iconFocus() const { return color(15); }
+    void setIconFocus(const QColor &value) { setColor(15, value); }
+    QColor outlineFocus() const { return color(16); }
+    void setOutlineFocus(const QColor &value) { setColor(16, value); }
+
+    ButtonPalette(ButtonTokenTable *table, int variant, QObject *parent);
+
+    QColor color(int member) const;
+    void setColor(int member, const QColor &value);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QPointer<ButtonTokenTable> m_table;
+    int m_variant;
+    quint32 m_written = 0;
+    QColor m_colors[memberCount];
+};
+
+// The button's state and look: the flags, the visual state, the size table
+// and the colours of the current state, all worked out here rather than in
+// bindings, which Qt 6.4 runs as script for every button.
+class ButtonBase : public QQuickButton
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ButtonBase)
+    // Slot items go into the content item, where the row takes them in.
+    Q_CLASSINFO("DefaultProperty", "content")
+
+    Q_PROPERTY(QQmlListProperty<QObject> content READ content FINAL)
+    Q_PROPERTY(QString variant READ variant WRITE setVariant NOTIFY variantChanged FINAL)
+    Q_PROPERTY(QString size READ size WRITE setSize NOTIFY sizeChanged FINAL)
+    Q_PROPERTY(bool disabled READ isDisabled WRITE setDisabled NOTIFY disabledChanged FINAL)
+    Q_PROPERTY(bool loading READ isLoading WRITE setLoading NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(bool fullWidth READ fullWidth WRITE setFullWidth NOTIFY fullWidthChanged FINAL)
+    Q_PROPERTY(bool iconOnly READ iconOnly WRITE setIconOnly NOTIFY iconOnlyChanged FINAL)
+    Q_PROPERTY(QString tooltip READ tooltip WRITE setTooltip NOTIFY tooltipChanged FINAL)
+    Q_PROPERTY(QString groupPosition READ groupPosition WRITE setGroupPosition NOTIFY groupPositionChanged FINAL)
+    Q_PROPERTY(bool groupVertical READ groupVertical WRITE setGroupVertical NOTIFY groupVerticalChanged FINAL)
+
+    Q_PROPERTY(bool squareStart READ squareStart NOTIFY squareStartChanged FINAL)
+    Q_PROPERTY(bool squareEnd READ squareEnd NOTIFY squareEndChanged FINAL)
+    Q_PROPERTY(QString visualState READ visualState NOTIFY visualStateChanged FINAL)
+    Q_PROPERTY(qreal controlHeight READ controlHeight NOTIFY controlHeightChanged FINAL)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY cornerRadiusChanged FINAL)
+    Q_PROPERTY(qreal sideSpacing READ sideSpacing NOTIFY sideSpacingChanged FINAL)
+    Q_PROPERTY(qreal contentGap READ contentGap NOTIFY contentGapChanged FINAL)
+    Q_PROPERTY(qreal spinnerSize READ spinnerSize NOTIFY spinnerSizeChanged FINAL)
+    Q_PROPERTY(qreal fontPixelSize READ fontPixelSize NOTIFY fontPixelSizeChanged FINAL)
+    Q_PROPERTY(ButtonPalette *defaultPalette READ defaultPalette CONSTANT FINAL)
+    Q_PROPERTY(ButtonPalette *primaryPalette READ primaryPalette CONSTANT FINAL)
+    Q_PROPERTY(ButtonPalette *secondaryPalette READ secondaryPalette CONSTANT FINAL)
+    Q_PROPERTY(ButtonPalette *borderlessPalette READ borderlessPalette CONSTANT FINAL)
+    Q_PROPERTY(ButtonPalette *variantPalette READ variantPalette NOTIFY variantPaletteChanged FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY backgroundColorChanged FINAL)
+    Q_PROPERTY(QColor borderColor READ borderColor NOTIFY borderColorChanged FINAL)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY textColorChanged FINAL)
+    Q_PROPERTY(QColor iconColor READ iconColor NOTIFY iconColorChanged FINAL)
+    Q_PROPERTY(QColor outlineColor READ outlineColor NOTIFY outlineColorChanged FINAL)
+    // Internal: the border width of the theme, read once per engine.
+    Q_PROPERTY(qreal _borderWidth READ borderWidth CONSTANT FINAL)
+
+public:
+    explicit ButtonBase(QQuickItem *parent = nullptr);
+
+    QQmlListProperty<QObject> content();
+
+    QString variant() const { return m_variant; }
+    void setVariant(const QString &variant);
+    QString size() const { return m_size; }
+    void setSize(const QString &size);
+    bool isDisabled() const { return m_disabled; }
+    void setDisabled(bool disabled);
+    bool isLoading() const { return m_loading; }
+    void setLoading(bool loading);
+    bool fullWidth() const { return m_fullWidth; }
+    void setFullWidth(bool fullWidth);
+    bool iconOnly() const { return m_iconOnly; }
+    void setIconOnly(bool iconOnly);
+    QString tooltip() const { return m_tooltip; }
+    void setTooltip(const QString &tooltip);
+    QString groupPosition() const { return m_groupPosition; }
+    void setGroupPosition(const QString &position);
+    bool groupVertical() const { return m_groupVertical; }
+    void setGroupVertical(bool vertical);
+
+    bool squareStart() const { return m_squareStart; }
+    bool squareEnd() const { return m_squareEnd; }
+    QString visualState() const;
+    qreal controlHeight() const;
+    qreal cornerRadius() const;
+    qreal sideSpacing() const;
+    qreal contentGap() const;
+    qreal spinnerSize() const;
+    qreal fontPixelSize() const;
+    ButtonPalette *defaultPalette() { return palette(0); }
+    ButtonPalette *primaryPalette() { return palette(1); }
+    ButtonPalette *secondaryPalette() { return palette(2); }
+    ButtonPalette *borderlessPalette() { return palette(3); }
+    ButtonPalette *variantPalette() { return palette(m_variantIndex); }
+    QColor backgroundColor() const { return m_colors[0]; }
+    QColor borderColor() const { return m_colors[1]; }
+    QColor textColor() const { return m_colors[2]; }
+    QColor iconColor() const { return m_colors[3]; }
+    QColor outlineColor() const { return m_colors[4]; }
+    qreal borderWidth() const;
+
+    Q_INVOKABLE QVariant byState(const QVariant &enabledColor, const QVariant &hoverColor,
+                                 const QVariant &activeColor, const QVariant &focusColor) const;
+    using QQuickItem::setFocus;
+    Q_INVOKABLE void setFocus();
+    Q_INVOKABLE void setBlur();
+    Q_INVOKABLE void setClick();
+
+Q_SIGNALS:
+    void variantChanged();
+    void sizeChanged();
+    void disabledChanged();
+    void loadingChanged();
+    void fullWidthChanged();
+    void iconOnlyChanged();
+    void tooltipChanged();
+    void groupPositionChanged();
+    void groupVerticalChanged();
+    void squareStartChanged();
+    void squareEndChanged();
+    void visualStateChanged();
+    void controlHeightChanged();
+    void cornerRadiusChanged();
+    void sideSpacingChanged();
+    void contentGapChanged();
+    void spinnerSizeChanged();
+    void fontPixelSizeChanged();
+    void variantPaletteChanged();
+    void backgroundColorChanged();
+    void borderColorChanged();
+    void textColorChanged();
+    void iconColorChanged();
+    void outlineColorChanged();
+
+protected:
+    void classBegin() override;
+
+private:
+    enum State { Enabled, Hover, Active, Focus, Disabled };
+
+    ButtonTokenTable *table();
+    ButtonPalette *palette(int variant);
+    void updateState();
+    void updateColors();
+
+    QPointer<ButtonTokenTable> m_table;
+    ButtonPalette *m_palettes[4] = {};
+    QString m_variant = QStringLiteral("default");
+    QString m_size = QStringLiteral("medium");
+    QString m_tooltip;
+    QString m_groupPosition;
+    QColor m_colors[5];
+    int m_variantIndex = 0;
+    int m_sizeIndex = 1;
+    State m_state = Enabled;
+    bool m_disabled = false;
+    bool m_loading = false;
+    bool m_fullWidth = false;
+    bool m_iconOnly = false;
+    bool m_groupVertical = false;
+    bool m_squareStart = false;
+    bool m_squareEnd = false;
+};
