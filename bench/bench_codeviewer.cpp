@@ -116,6 +116,22 @@ class BenchCodeViewer : public QObject
     }
 
     // Shows `code` in a fresh window and waits for the first rendered frame.
+    QByteArray fullHeightPage(const QString &language) const
+    {
+        return QString(R"(
+            import QtQuick
+            import Kyrane.Core.CodeViewer
+            Window {
+                width: 800; height: 600
+                Flickable {
+                    objectName: "page"
+                    anchors.fill: parent
+                    contentHeight: panel.height
+                    KyCodeScript { id: panel; objectName: "view"; language: "%1"; showLineNumbers: true }
+                }
+            })").arg(language).toUtf8();
+    }
+
     Sample showInWindow(const QByteArray &qml, const QString &code, int runs)
     {
         QList<Sample> samples;
@@ -214,24 +230,42 @@ private slots:
         report(qPrintable(language + " panel shown, height capped"), showInWindow(qml, source(language), 5));
     }
 
-    // The panel as tall as its content: every row is laid out.
+    // The panel as tall as its content inside a page, as documentation places it:
+    // only the rows the window shows are made.
     void showFullHeight_data() { tokenize_data(); }
 
     void showFullHeight()
     {
         QFETCH(QString, language);
-        const QByteArray qml = QString(R"(
-            import QtQuick
-            import Kyrane.Core.CodeViewer
-            Window {
-                width: 800; height: 600
-                Flickable {
-                    anchors.fill: parent
-                    contentHeight: panel.height
-                    KyCodeScript { id: panel; objectName: "view"; language: "%1"; showLineNumbers: true }
-                }
-            })").arg(language).toUtf8();
-        report(qPrintable(language + " panel shown, full height"), showInWindow(qml, source(language), 3));
+        report(qPrintable(language + " panel shown, full height"), showInWindow(fullHeightPage(language), source(language), 3));
+    }
+
+    // The page scrolled from top to bottom in 100 steps, a frame drawn after each:
+    // the worst frame is what a reader feels.
+    void scrollFullHeight_data() { tokenize_data(); }
+
+    void scrollFullHeight()
+    {
+        QFETCH(QString, language);
+        std::unique_ptr<QObject> root = create(fullHeightPage(language));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        root->findChild<QObject *>("view")->setProperty("code", source(language));
+        window->grabWindow();
+        QObject *page = root->findChild<QObject *>("page");
+        const double range = page->property("contentHeight").toDouble() - page->property("height").toDouble();
+        QList<double> frames;
+        for (int step = 1; step <= 100; ++step) {
+            QElapsedTimer timer;
+            timer.start();
+            page->setProperty("contentY", range * step / 100);
+            window->grabWindow();
+            frames.append(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(frames.begin(), frames.end());
+        qInfo("%-44s worst %6.1f ms  median %6.1f ms  (100 steps of %.0f px)",
+              qPrintable(language + " full-height page scrolled"), frames.last(), frames.at(50), range / 100);
     }
 
     // Nearest Qt Quick Controls equivalent: plain text, no colours, no rows.

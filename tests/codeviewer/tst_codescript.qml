@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtTest
 import Kyrane.Core.CodeViewer
 
@@ -39,6 +40,48 @@ TestCase {
 
         QtObject {
             property string renderSource: "from owner"
+        }
+    }
+
+    // A page that holds a panel at its full height below a heading.
+    Component {
+        id: flickablePageComponent
+
+        Flickable {
+            property alias panel: pagePanel
+
+            width: 600
+            height: 400
+            clip: true
+            contentHeight: pageColumn.height
+
+            Column {
+                id: pageColumn
+
+                width: 600
+
+                Item { width: 1; height: 150 }
+                KyCodeScript { id: pagePanel; width: 600 }
+                Item { width: 1; height: 150 }
+            }
+        }
+    }
+
+    Component {
+        id: scrollViewPageComponent
+
+        ScrollView {
+            property alias panel: pagePanel
+
+            width: 600
+            height: 400
+
+            Column {
+                width: 600
+
+                Item { width: 1; height: 150 }
+                KyCodeScript { id: pagePanel; width: 600 }
+            }
         }
     }
 
@@ -613,6 +656,128 @@ TestCase {
         for (const line of fresh.lines)
             seen.push(line)
         compare(JSON.stringify(seen), JSON.stringify(expected), "iterated")
+    }
+
+    function numbered(count) {
+        const list = []
+        for (let i = 1; i <= count; ++i)
+            list.push("let v" + i + " = " + i)
+        return list.join("\n")
+    }
+
+    // The flickable of a page, whichever type holds the panel.
+    function flickableOf(page) {
+        return page.contentY !== undefined ? page : page.contentItem
+    }
+
+    // At full height inside a page only the rows the window shows (and a margin)
+    // exist; they follow the page's scrolling and show the right lines.
+    function test_fullHeightInsideAPage_data() {
+        return [
+            { tag: "flickable", page: flickablePageComponent },
+            { tag: "scroll view", page: scrollViewPageComponent },
+        ]
+    }
+
+    function test_fullHeightInsideAPage(data) {
+        const page = createTemporaryObject(data.page, testCase)
+        const panel = page.panel
+        panel.language = "js"
+        panel.showLineNumbers = true
+        panel.code = numbered(5000)
+        const flick = flickableOf(page)
+        compare(panel.implicitHeight, 5000 * 21 + 56)
+        compare(panel.height, panel.implicitHeight)
+        const screenRows = Math.ceil(page.height / 21)
+        verify(rows(panel).length > 0)
+        verify(rows(panel).length <= 3 * screenRows, rows(panel).length + " rows at start")
+        compare(rows(panel)[0].lineNumber, 1)
+
+        // The page's column lays out later.
+        tryVerify(function() { return flick.contentHeight >= panel.height + 150 })
+        flick.contentY = flick.contentHeight - flick.height
+        tryVerify(function() { return rowAt(panel, 5000) !== null })
+        verify(rows(panel).length <= 3 * screenRows, rows(panel).length + " rows at the end")
+        verify(rowAt(panel, 1) === null)
+        const last = rowAt(panel, 5000)
+        compare(last.y, 4999 * 21)
+        const shown = codeTextOf(last).text
+        compare(shown, panel.markup(Tokenizer.tokenize("let v5000 = 5000", "js")[0]))
+        verify(shown.indexOf(String(Theme.editor.codeScriptTokenKeyword)) >= 0)
+
+        lineClickSpy.target = panel
+        const number = numberOf(last)
+        mouseClick(number, number.width - 4, number.height / 2)
+        compare(lineClickSpy.count, 1)
+        compare(lineClickSpy.signalArguments[0][0].line, 5000)
+
+        // Back in the middle: the rows there exist, in their places.
+        flick.contentY = 150 + 28 + 2500 * 21
+        tryVerify(function() { return rowAt(panel, 2501) !== null })
+        compare(rowAt(panel, 2501).y, 2500 * 21)
+        compare(codeTextOf(rowAt(panel, 2501)).text, panel.markup(Tokenizer.tokenize("let v2501 = 2501", "js")[0]))
+    }
+
+    // Lines of mixed lengths with breaks the estimate cannot foresee.
+    function ragged(count) {
+        const list = []
+        for (let i = 1; i <= count; ++i) {
+            const words = []
+            for (let w = 0; w < (i * 7) % 23; ++w)
+                words.push(w % 3 === 0 ? "longer-word-" + i : "w" + w)
+            list.push(i + " " + words.join(" "))
+        }
+        return list.join("\n")
+    }
+
+    // Wrapped rows are estimated until shown; correcting them moves neither the
+    // rows in view nor the scroll range's end.
+    function test_wrappedRowsStayUnderThePointer() {
+        const page = createTemporaryObject(flickablePageComponent, testCase)
+        const panel = page.panel
+        panel.wrap = true
+        panel.code = ragged(600)
+        tryVerify(function() { return page.contentHeight === panel.height + 300 })
+        page.contentY = page.contentHeight - page.height
+        tryVerify(function() { return rowAt(panel, 600) !== null })
+        for (let step = 0; step < 30; ++step) {
+            const centre = page.mapToItem(view(panel).contentItem, 0, page.height / 2).y
+            let anchor = null
+            const made = rows(panel)
+            for (let i = 0; i < made.length; ++i) {
+                if (made[i].y <= centre && made[i].y + made[i].height > centre)
+                    anchor = made[i]
+            }
+            verify(anchor !== null)
+            const before = anchor.mapToItem(null, 0, 0).y
+            page.contentY = Math.max(0, page.contentY - 150)
+            compare(anchor.mapToItem(null, 0, 0).y, before + 150, "step " + step)
+        }
+    }
+
+    // With a height cap, once every row has been laid out the content is the sum
+    // of the rows, and the end of the scroll range shows the last line.
+    function test_wrappedContentHeightIsTheSum() {
+        const panel = makePanel({ code: ragged(300), wrap: true, scriptHeight: 300 })
+        const list = view(panel)
+        const seen = []
+        for (let guard = 0; guard < 1000; ++guard) {
+            const made = rows(panel)
+            for (let i = 0; i < made.length; ++i)
+                seen[made[i].index] = made[i].height
+            if (list.contentY >= list.contentHeight + list.bottomMargin - list.height)
+                break
+            list.contentY = Math.min(list.contentY + 100, list.contentHeight + list.bottomMargin - list.height)
+        }
+        let sum = 0
+        for (let i = 0; i < 300; ++i) {
+            verify(seen[i] !== undefined, "row " + (i + 1) + " laid out")
+            sum += seen[i]
+        }
+        compare(list.contentHeight, sum)
+        compare(panel.implicitHeight, 300)
+        const last = rowAt(panel, 300)
+        compare(last.y + last.height + list.bottomMargin, list.contentY + list.height)
     }
 
     function test_codeChangedSignal() {

@@ -295,6 +295,25 @@ TestCase {
         compare(JSON.stringify(viewer.highlightedLines), JSON.stringify(data.lines))
     }
 
+    // Host text is shown as written, never as markup (a tag could fetch a remote image).
+    function test_triggerLabelIsPlainText_data() {
+        return [
+            { tag: "bold tag", label: "<b>x</b>" },
+            { tag: "image", label: "<img src=\"http://127.0.0.1:9/x.png\">" },
+            { tag: "entity", label: "a &amp; b" },
+        ]
+    }
+
+    function test_triggerLabelIsPlainText(data) {
+        const viewer = makeViewer(render + script)
+        viewer.triggerLabel = data.label
+        const label = findChild(viewer, "code-viewer-trigger-label")
+        compare(label.text, data.label)
+        compare(label.textFormat, Text.PlainText)
+        compare(label.lineCount, 1)
+        verify(label.implicitWidth > 0)
+    }
+
     function test_highlightedLinesWithoutPanel() {
         const viewer = makeViewer("highlightLines: '1-999999999'")
         compare(viewer.highlightedLines.length, 100000)

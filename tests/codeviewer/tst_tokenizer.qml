@@ -369,6 +369,16 @@ TestCase {
             { tag: "range beyond the limit", raw: "20-30", limit: 10, lines: [] },
             { tag: "single numbers stay exact", raw: "50, 2-3", limit: 10, lines: [2, 3, 50] },
             { tag: "ordinary range under the limit", raw: "2-4", limit: 10, lines: [2, 3, 4] },
+            // Past 2^53 adding one no longer changes a number: these once looped for ever.
+            { tag: "number past 2^53 is the cap", raw: "99999999999999999", lines: [100000] },
+            { tag: "number past 2^53 twice", raw: "99999999999999999,99999999999999998", lines: [100000] },
+            { tag: "number past 2^53 stays past the lines", raw: "99999999999999999, 2", limit: 10,
+              lines: [2, 100000] },
+            { tag: "ceiling follows a long text", raw: "99999999999999999", limit: 250000, lines: [250001] },
+            { tag: "range ends past 2^53", raw: "99999999999999999-99999999999999990, 9-99999999999999999",
+              limit: 10, lines: [9, 10] },
+            { tag: "four hundred digits", raw: "9".repeat(400) + ", " + "9".repeat(400) + "-1", limit: 3,
+              lines: [1, 2, 3, 100000] },
         ]
     }
 
@@ -378,15 +388,42 @@ TestCase {
         compare(show(lines), show(data.lines))
     }
 
-    // Without a line count a huge range stops at 100,000, and repeating it costs nothing more.
+    // One line of a megabyte that makes a backtracking scan retry from every
+    // position; the inline runs are still found where they are.
+    function test_markdownInlineIsLinear_data() {
+        const size = 1 << 20
+        return [
+            { tag: "open brackets", line: "[".repeat(size) },
+            { tag: "links without a target", line: "[a](".repeat(size / 4) },
+            { tag: "brackets without a link", line: "[a]".repeat(size / 3) },
+            { tag: "bold without an end", line: "**a*".repeat(size / 4) },
+            { tag: "open backticks then a link", line: "`" + "x".repeat(size) + "[a](b)" },
+        ]
+    }
+
+    function test_markdownInlineIsLinear(data) {
+        const started = Date.now()
+        const lines = Tokenizer.tokenize(data.line + "\n- [l](u) `c` **b**", "md")
+        const elapsed = Date.now() - started
+        verify(elapsed < 10000, "took " + elapsed + " ms")
+        let joined = ""
+        for (let t = 0; t < lines[0].length; ++t)
+            joined += lines[0][t].text
+        compare(joined.length, data.line.length)
+        verify(joined === data.line, "every character in one token")
+        compare(show(pairs([lines[1]])), show([[["operator", "- "], ["attribute", "[l](u)"], ["plain", " "],
+                                                ["string", "`c`"], ["plain", " "], ["keyword", "**b**"]]]))
+    }
+
+    // Without a line count a huge range stops at 100,000, a number past it counts
+    // as 100,000, and repeating a range costs nothing more.
     function test_parseHighlightLinesUnbounded() {
         const started = Date.now()
         const lines = Tokenizer.parseHighlightLines("1-999999999, 5-999999999, 999999999-1, 100001")
         const elapsed = Date.now() - started
-        compare(lines.length, 100001)
+        compare(lines.length, 100000)
         compare(lines[0], 1)
         compare(lines[99999], 100000)
-        compare(lines[100000], 100001)
         verify(elapsed < 1000, "took " + elapsed + " ms")
     }
 }

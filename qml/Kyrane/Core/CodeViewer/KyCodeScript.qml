@@ -7,6 +7,7 @@ import Kyrane.Core.Button
 import Kyrane.Core.CodeViewer
 import "Tokenizer.js" as TokenizerScript
 import "private/CodeMarkup.js" as CodeMarkup
+import "private/RowHeights.js" as RowHeights
 
 Item {
     id: control
@@ -101,11 +102,233 @@ Item {
                 set[control.highlighted[i]] = true
             return set
         }
-        readonly property real contentHeight: view.contentHeight + view.topMargin + view.bottomMargin
+        readonly property real contentHeight: internal.rowsHeight + view.topMargin + view.bottomMargin
         // Reads the font itself so the width follows a change of it: the measuring
         // function alone would not make this binding depend on the font.
         readonly property real widestText: control.wraps || metrics.font.family === "" ? 0
             : CodeMarkup.widestLine(control.resolvedCode, function(text) { return metrics.advanceWidth(text) })
+        // What a wrapped row's estimate depends on.
+        readonly property real wrapWidth: control.wraps ? view.width - control.gutterWidth
+                                                          - 2 * Foundation.spacingMedium : 0
+
+        property bool completed: false
+        // Heights of every row (estimated until shown) and their sum.
+        property var heights: null
+        property real rowsHeight: 0
+        // Rows made for the lines in view, by line index, and rows kept for reuse.
+        property var shown: new Map()
+        property var spare: []
+        property int first: 0
+        property int last: -1
+        property bool busy: false
+        property bool pending: false
+        // Flickables around the panel whose scrolling moves it.
+        property var watched: []
+
+        // Beyond what is in view, rows are made this far ahead in each direction.
+        readonly property real margin: 240
+
+        // From `lines` itself: `lineCount` may not have followed it yet.
+        function estimate() {
+            const count = control.lines.length
+            const rowHeight = control.lineHeight
+            if (!control.wraps)
+                return RowHeights.create(count, function() { return rowHeight })
+            const lineHeight = Math.max(1, metrics.height)
+            const perLine = Math.floor(Math.max(1, internal.wrapWidth) / Math.max(1, metrics.averageCharacterWidth))
+            const source = control.resolvedCode.split("\n")
+            return RowHeights.create(count, function(i) {
+                return Math.max(rowHeight, Math.ceil(RowHeights.wrappedLines(source[i] || "", perLine) * lineHeight))
+            })
+        }
+
+        // New line count, wrapping or width: every height is estimated again, and
+        // the rows already made report their own.
+        function relayout() {
+            if (!internal.completed)
+                return
+            internal.heights = internal.estimate()
+            internal.rowsHeight = internal.heights.total()
+            internal.first = 0
+            internal.last = -1
+            internal.refill()
+        }
+
+        // The part of the content (in the view's content coordinates) that the
+        // window shows through every clipping ancestor, or null when nothing shows.
+        function visibleSpan() {
+            const window = control.Window.window
+            let top = view.contentY
+            let bottom = view.contentY + view.height
+            if (window === null || !control.visible)
+                return null
+            const content = view.contentItem
+            const area = content.mapFromItem(null, 0, 0, window.width, window.height)
+            top = Math.max(top, area.y)
+            bottom = Math.min(bottom, area.y + area.height)
+            for (let item = control.parent; item !== null && bottom > top; item = item.parent) {
+                if (!item.clip)
+                    continue
+                const clipped = content.mapFromItem(item, 0, 0, item.width, item.height)
+                top = Math.max(top, clipped.y)
+                bottom = Math.min(bottom, clipped.y + clipped.height)
+            }
+            return bottom > top ? { top: top, bottom: bottom } : null
+        }
+
+        // Makes rows for the lines in view (and the margin around it), reusing the
+        // rows of lines that left it, and takes the heights the rows laid out at.
+        // A call made while one runs (a height or scroll change it caused) asks
+        // for another pass instead of nesting.
+        function refill() {
+            if (internal.heights === null || control.Window.window === null || !control.visible)
+                return
+            if (internal.busy) {
+                internal.pending = true
+                return
+            }
+            internal.busy = true
+            try {
+                for (let pass = 0; pass < 8; ++pass) {
+                    internal.pending = false
+                    if (!internal.fill() && !internal.pending)
+                        break
+                }
+            } finally {
+                internal.busy = false
+            }
+        }
+
+        // One pass of refill(); false when nothing changed.
+        function fill() {
+            const heights = internal.heights
+            const span = internal.visibleSpan()
+            let first = 0
+            let last = -1
+            if (span !== null) {
+                first = heights.indexAt(span.top - internal.margin)
+                last = heights.indexAt(span.bottom + internal.margin)
+            }
+            const shown = internal.shown
+            let changed = first !== internal.first || last !== internal.last
+            if (changed) {
+                internal.first = first
+                internal.last = last
+                const leaving = []
+                shown.forEach(function(row, index) {
+                    if (index < first || index > last)
+                        leaving.push(index)
+                })
+                for (let i = 0; i < leaving.length; ++i) {
+                    const row = shown.get(leaving[i])
+                    shown.delete(leaving[i])
+                    row.index = -1
+                    row.parent = null
+                    internal.spare.push(row)
+                }
+                for (let index = first; index <= last; ++index) {
+                    if (shown.has(index))
+                        continue
+                    let row = internal.spare.pop()
+                    if (row === undefined) {
+                        row = rowComponent.createObject(view.contentItem, { index: index })
+                    } else {
+                        row.parent = view.contentItem
+                        row.index = index
+                    }
+                    shown.set(index, row)
+                }
+                // Rows made far away do not linger.
+                while (internal.spare.length > 64)
+                    internal.spare.pop().destroy()
+            }
+            // Rows laid out at other heights than their estimates move the rows
+            // under them; for rows above what is in view the scroll position
+            // follows, so the rows in view stay where they are.
+            let above = 0
+            shown.forEach(function(row, index) {
+                const top = heights.offset(index)
+                const delta = heights.setHeight(index, row.height)
+                if (delta !== 0) {
+                    changed = true
+                    if (span !== null && top < span.top)
+                        above += delta
+                }
+            })
+            if (!changed)
+                return false
+            internal.rowsHeight = heights.total()
+            shown.forEach(function(row, index) {
+                row.y = heights.offset(index)
+            })
+            if (above !== 0)
+                internal.keepInView(above)
+            return true
+        }
+
+        function keepInView(delta) {
+            if (internal.contentHeight > view.height) {
+                view.contentY += delta
+                return
+            }
+            for (let item = control.parent; item !== null; item = item.parent) {
+                if (item.contentY !== undefined && item.contentItem !== undefined
+                        && item.contentHeight !== undefined) {
+                    item.contentY += delta
+                    return
+                }
+            }
+        }
+
+        // Flickables around the panel: their scrolling moves it in the window
+        // without any change of its own. Anything else that moves it is caught
+        // when the window next draws.
+        function watchAncestors() {
+            internal.unwatch()
+            const list = []
+            for (let item = control.parent; item !== null; item = item.parent) {
+                if (item.contentYChanged !== undefined && item.contentXChanged !== undefined) {
+                    item.contentYChanged.connect(internal.refill)
+                    list.push(item)
+                }
+            }
+            internal.watched = list
+        }
+
+        function unwatch() {
+            const list = internal.watched
+            for (let i = 0; i < list.length; ++i)
+                list[i].contentYChanged.disconnect(internal.refill)
+            internal.watched = []
+        }
+    }
+
+    onLinesChanged: internal.relayout()
+    onWrapsChanged: internal.relayout()
+    onParentChanged: {
+        if (internal.heights !== null) {
+            internal.watchAncestors()
+            internal.refill()
+        }
+    }
+    onVisibleChanged: internal.refill()
+    Component.onCompleted: {
+        view.contentY = -view.topMargin
+        internal.completed = true
+        internal.watchAncestors()
+        internal.relayout()
+    }
+    Component.onDestruction: internal.unwatch()
+
+    Connections {
+        target: control.Window.window
+        function onAfterAnimating() { internal.refill() }
+    }
+
+    Connections {
+        target: internal
+        enabled: control.wraps
+        function onWrapWidthChanged() { internal.relayout() }
     }
 
     FontMetrics {
@@ -124,9 +347,10 @@ Item {
         color: Theme.editor.codeScriptSourceBg
     }
 
-    // Rows are made only for the part in view (the rest is the same height when
-    // not wrapping), so a long text costs little until it is scrolled to.
-    ListView {
+    // Rows are made only for the lines that the window shows through the panel's
+    // own scrolling and every clipping item around it, so a long text at its full
+    // height inside a page costs little until it is scrolled to.
+    Flickable {
         id: view
 
         objectName: "code-script-view"
@@ -134,21 +358,24 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.AutoFlickIfNeeded
-        keyNavigationEnabled: false
-        currentIndex: -1
         topMargin: Foundation.spacingXlarge
         bottomMargin: Foundation.spacingXlarge
         contentWidth: control.wraps ? view.width
                                     : Math.max(view.width, control.gutterWidth + internal.widestText
                                                + 2 * Foundation.spacingMedium)
-        // A count, not the array: rows read their tokens from `lines` themselves,
-        // which spares a conversion of every token through the model.
-        model: control.lineCount
+        contentHeight: internal.rowsHeight
+        onContentYChanged: internal.refill()
+        // Later: the height follows the rows' sum, which a refill sets.
+        onHeightChanged: Qt.callLater(internal.refill)
+    }
 
-        delegate: Item {
+    Component {
+        id: rowComponent
+
+        Item {
             id: row
 
-            required property int index
+            property int index: -1
             readonly property int lineNumber: row.index + 1
             readonly property bool highlighted: internal.highlightSet[row.lineNumber] === true
 
@@ -156,6 +383,7 @@ Item {
                                  : Math.max(view.width, control.gutterWidth + codeText.implicitWidth
                                             + 2 * Foundation.spacingMedium)
             height: Math.max(control.lineHeight, codeText.implicitHeight)
+            onHeightChanged: internal.refill()
 
             Rectangle {
                 anchors.fill: parent
@@ -176,6 +404,7 @@ Item {
                 height: row.height
                 visible: control.lineNumbers
                 text: control.lineNumbers ? row.lineNumber : ""
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 font.family: Theme.monoFontFamily
@@ -205,7 +434,7 @@ Item {
                 font.family: Theme.monoFontFamily
                 font.pixelSize: 13
                 color: Theme.editor.codeScriptFg
-                text: control.markup(control.lines[row.index] || [])
+                text: row.index < 0 ? "" : control.markup(control.lines[row.index] || [])
             }
         }
     }

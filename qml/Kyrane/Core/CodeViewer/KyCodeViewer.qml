@@ -193,8 +193,10 @@ Item {
                 }
 
                 Text {
+                    objectName: "code-viewer-trigger-label"
                     anchors.verticalCenter: parent.verticalCenter
                     text: control.triggerLabel
+                    textFormat: Text.PlainText
                     font.family: Theme.monoFontFamily
                     font.pixelSize: 11
                     font.weight: Font.DemiBold

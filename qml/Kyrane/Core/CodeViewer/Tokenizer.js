@@ -20,16 +20,33 @@ const Scanners = (function() {
     // "1-999999999" cannot stall the GUI thread.
     const DEFAULT_RANGE_LIMIT = 100000
 
-    // A Set, not an object: looking a word up as a property name would intern every
-    // identifier of the text in the engine's identifier table.
+    // Words bucketed by length and first code unit in a plain array. Not an
+    // object: looking a word up as a property name would intern every identifier
+    // of the text; not a Set: this engine's Set compares its entries one by one.
     function words(list) {
-        const set = new Set()
+        const buckets = []
         const parts = String(list).split(/\s+/)
         for (let i = 0; i < parts.length; ++i) {
-            if (parts[i] !== "")
-                set.add(parts[i])
+            const word = parts[i]
+            if (word === "")
+                continue
+            const key = word.length * 128 + (word.charCodeAt(0) & 127)
+            const bucket = buckets[key] || (buckets[key] = [])
+            if (bucket.indexOf(word) < 0)
+                bucket.push(word)
         }
-        return set
+        return {
+            has: function(word) {
+                const bucket = buckets[word.length * 128 + (word.charCodeAt(0) & 127)]
+                if (bucket === undefined)
+                    return false
+                for (let k = 0; k < bucket.length; ++k) {
+                    if (bucket[k] === word)
+                        return true
+                }
+                return false
+            }
+        }
     }
 
     function family(keywords, types, lineComment, blockComment) {
@@ -509,9 +526,74 @@ const Scanners = (function() {
     const MD_HEADING = /^\s*#{1,6}\s/
     const MD_LIST = /^\s*([-*+]|\d+\.)\s/
     const MD_QUOTE = /^\s*>/
-    const MD_INLINE_TYPES = [null, "string", "keyword", "attribute"]
 
-    // One line of Markdown; nothing carries, but the inline pattern is the caller's own.
+    // The next index of `ch` at or after `from`, for queries whose `from` never
+    // decreases: each stretch of the line is searched once, so a line of a
+    // million "[" costs one pass instead of one pass per bracket.
+    function finder(line, ch) {
+        let from = -1
+        let found = -1
+        return function(at) {
+            if (from >= 0 && at >= from && (found < 0 || found >= at))
+                return found
+            from = at
+            found = line.indexOf(ch, at)
+            return found
+        }
+    }
+
+    // Inline code `…`, bold **…** and links […](…), leftmost first and in that
+    // order at one position: the same matches as the pattern
+    // (`[^`]*`)|(\*\*[^*]+\*\*)|(\[[^\]]*\]\([^)]*\)), found in linear time.
+    function scanMarkdownInline(out, line) {
+        const n = line.length
+        const tick = finder(line, "`")
+        const star = finder(line, "*")
+        const bracket = finder(line, "]")
+        const paren = finder(line, ")")
+        let plainFrom = 0
+        let i = 0
+        while (i < n) {
+            const c = line.charCodeAt(i)
+            let type = ""
+            let end = -1
+            if (c === 96) {
+                const close = tick(i + 1)
+                if (close >= 0) {
+                    type = "string"
+                    end = close + 1
+                }
+            } else if (c === 42) {
+                if (line.charCodeAt(i + 1) === 42 && i + 2 < n && line.charCodeAt(i + 2) !== 42) {
+                    const close = star(i + 3)
+                    if (close >= 0 && line.charCodeAt(close + 1) === 42) {
+                        type = "keyword"
+                        end = close + 2
+                    }
+                }
+            } else if (c === 91) {
+                const close = bracket(i + 1)
+                if (close >= 0 && line.charCodeAt(close + 1) === 40) {
+                    const target = paren(close + 2)
+                    if (target >= 0) {
+                        type = "attribute"
+                        end = target + 1
+                    }
+                }
+            }
+            if (end < 0) {
+                ++i
+                continue
+            }
+            push(out, "plain", line.substring(plainFrom, i))
+            push(out, type, line.substring(i, end))
+            plainFrom = end
+            i = end
+        }
+        push(out, "plain", line.substring(plainFrom))
+    }
+
+    // One line of Markdown; nothing carries from line to line.
     function scanMarkdownLine(source, state) {
         let line = source
         const out = []
@@ -528,19 +610,7 @@ const Scanners = (function() {
             push(out, "comment", line)
             return out
         }
-        const inline = state.inline
-        inline.lastIndex = 0
-        let from = 0
-        let match
-        while ((match = inline.exec(line)) !== null) {
-            push(out, "plain", line.substring(from, match.index))
-            let group = 1
-            while (match[group] === undefined)
-                ++group
-            push(out, MD_INLINE_TYPES[group], match[0])
-            from = match.index + match[0].length
-        }
-        push(out, "plain", line.substring(from))
+        scanMarkdownInline(out, line)
         return out
     }
 
@@ -557,11 +627,9 @@ const Scanners = (function() {
         return name !== undefined ? name : "plaintext"
     }
 
-    // What a scan carries from line to line. Built per call: a shared global pattern
-    // would carry `lastIndex` between callers.
+    // What a scan carries from line to line.
     function newState() {
-        return { inBlock: false, inComment: false, inTag: false,
-                 inline: /(`[^`]*`)|(\*\*[^*]+\*\*)|(\[[^\]]*\]\([^)]*\))/g }
+        return { inBlock: false, inComment: false, inTag: false }
     }
 
     function lineScanner(name) {
@@ -621,12 +689,14 @@ const Scanners = (function() {
     }
 
     // `limit` bounds every range (a panel passes its line count); single numbers are
-    // kept as written. Ranges are merged before they are expanded, so repeating a
-    // wide range costs no more than writing it once.
+    // kept as written up to a ceiling past every line the caller shows. No number
+    // is left above 2^53, where adding one no longer moves it on. Ranges are merged
+    // before they are expanded, so repeating a wide range costs no more than once.
     function parseHighlightLines(raw, limit) {
         const text = raw ? String(raw) : ""
-        const cap = typeof limit === "number" && limit >= 0 && limit < Infinity
-                  ? Math.floor(limit) : DEFAULT_RANGE_LIMIT
+        const bounded = typeof limit === "number" && limit >= 0 && limit < Infinity
+        const cap = bounded ? Math.floor(limit) : DEFAULT_RANGE_LIMIT
+        const ceiling = bounded ? Math.max(cap + 1, DEFAULT_RANGE_LIMIT) : DEFAULT_RANGE_LIMIT
         const spans = []
         const parts = text.split(",")
         for (let i = 0; i < parts.length; ++i) {
@@ -642,7 +712,7 @@ const Scanners = (function() {
                 if (low <= high)
                     spans.push([low, high])
             } else if (/^\d+$/.test(part)) {
-                const value = parseInt(part, 10)
+                const value = Math.min(parseInt(part, 10), ceiling)
                 spans.push([value, value])
             }
         }
