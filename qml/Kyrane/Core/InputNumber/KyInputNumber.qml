@@ -287,10 +287,10 @@ KyFieldFrame {
         TextInput {
             id: field
 
-            anchors.left: prefixSlot.right
-            anchors.leftMargin: prefixSlot.width > 0 ? control.contentGap : 0
-            anchors.right: suffixSlot.left
-            anchors.rightMargin: suffixSlot.width > 0 ? control.contentGap : 0
+            // Placed by bindings rather than anchors: anchors settle after the
+            // editor completes and make it lay its text out once more.
+            x: prefixSlot.x + prefixSlot.width + (prefixSlot.width > 0 ? control.contentGap : 0)
+            width: suffixSlot.x - (suffixSlot.width > 0 ? control.contentGap : 0) - field.x
             height: parent.height
             verticalAlignment: TextInput.AlignVCenter
             clip: true
