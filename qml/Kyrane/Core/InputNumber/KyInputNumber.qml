@@ -188,6 +188,8 @@ KyFieldFrame {
         required property var owner
         required property int direction
         readonly property bool able: cell.direction > 0 ? cell.owner.canStepUp : cell.owner.canStepDown
+        // A hold is under way: the first repeat is pending or repeats are running.
+        readonly property bool repeating: repeatDelay.running || repeater.running
 
         width: 16
         height: parent.height / 2
