@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.impl
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
@@ -194,9 +195,12 @@ KyFieldFrame {
         width: 16
         height: parent.height / 2
 
-        KyIcon {
+        // The glyph drawn straight at the icon set's xsmall size (12 px): the
+        // cell does its own pointer handling, so KyIcon's would be dead weight.
+        IconImage {
             anchors.centerIn: parent
-            size: "xsmall"
+            sourceSize.width: 12
+            sourceSize.height: 12
             source: cell.direction > 0 ? Icons.inputNumberAngleUp : Icons.inputNumberAngleDown
             color: !cell.able ? Theme.inputNumber.inputnumberFormFieldTextDisabled
                  : area.containsMouse ? Theme.inputNumber.inputnumberFormFieldIconHover
