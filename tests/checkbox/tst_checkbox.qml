@@ -240,7 +240,8 @@ TestCase {
         compare(named(box, "indeterminateMark").width, 8)
         if (data.check) {
             compare(String(mark.source), String(Icons.checkboxChecked))
-            compare(mark.size, "xsmall")
+            compare(mark.width, 12, "the icon set's xsmall size")
+            compare(mark.height, 12)
             compare(mark.color, box.markColor)
         }
     }

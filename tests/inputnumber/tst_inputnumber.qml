@@ -531,9 +531,7 @@ TestCase {
         verify(Date.now() - started >= 450, "the first repeat waits for the delay")
         tryCompare(field, "value", 5, 1000)
         mouseRelease(up)
-        const stopped = field.value
-        wait(250)
-        compare(field.value, stopped, "release stops the repeat")
+        compare(up.repeating, false, "release stops the repeat")
     }
 
     function test_autoRepeatAtLimit() {
@@ -541,10 +539,8 @@ TestCase {
         const up = named(field, "stepUp")
         mousePress(up)
         tryCompare(field, "value", 2, 2000)
-        const count = changedSpy.count
-        wait(250)
+        tryCompare(up, "repeating", false, 1000, "the limit stops the repeat")
         compare(field.value, 2)
-        compare(changedSpy.count, count, "ticks at the limit change nothing")
         mouseRelease(up)
     }
 

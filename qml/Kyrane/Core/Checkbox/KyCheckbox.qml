@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
@@ -190,15 +191,11 @@ KyFieldFrame {
                 border.color: control.borderColor
 
                 // Made when first needed: a table may hold thousands of unchecked boxes.
-                Loader {
-                    anchors.centerIn: parent
+                FieldPart {
+                    source: "qrc:/qt/qml/Kyrane/Core/Checkbox/private/CheckMark.qml"
+                    parentItem: box
+                    owner: control
                     active: control.mode === "checked"
-                    sourceComponent: KyIcon {
-                        objectName: "checkMark"
-                        source: Icons.checkboxChecked
-                        size: "xsmall"
-                        color: control.markColor
-                    }
                 }
 
                 Rectangle {

@@ -56,6 +56,7 @@ FocusScope {
     property bool __initialValueWritten: false
     // The value the last value step saw: equal writes report nothing.
     property var __reported
+    readonly property real __bodyBottom: bodyItem.y + bodyItem.height
 
     signal changed(var detail)
     signal focused(var detail)
@@ -147,68 +148,39 @@ FocusScope {
     }
 
     implicitWidth: control.preferredWidth
-    implicitHeight: messageLine.active ? messageLine.y + messageLine.height : bodyItem.y + bodyItem.height
+    implicitHeight: messageLine.item && messageLine.item.visible ? messageLine.item.y + messageLine.item.height
+                                                                 : control.__bodyBottom
 
     onInitialValueChanged: control.__initialValueWritten = true
 
     // Laid out by bindings, not a positioner, so sizes are right at once. The
-    // two lines exist only while they have something to show: most fields have
-    // neither, and a text costs more than the rest of the frame.
-    Loader {
+    // two lines are made the first time they have something to show: most
+    // fields have neither, and a text costs more than the rest of the frame.
+    FieldPart {
         id: titleLine
 
-        width: control.width
+        source: "qrc:/qt/qml/Kyrane/Core/Form/private/FieldTitle.qml"
+        parentItem: control
+        owner: control
         active: control.showTitle && control.label !== ""
-        sourceComponent: Text {
-            id: title
-
-            width: control.width
-            text: control.label
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            color: control.disabled ? Theme.input.labelTitleDisabled : Theme.input.labelTitleEnabled
-
-            Text {
-                x: Math.min(title.implicitWidth, title.width) + 2
-                visible: control.required
-                text: "*"
-                font: title.font
-                color: control.disabled ? Theme.input.labelRequiredDisabled : Theme.input.labelRequiredEnabled
-            }
-        }
     }
 
     Item {
         id: bodyItem
 
-        y: titleLine.active ? titleLine.height + control.lineSpacing : 0
+        y: titleLine.item && titleLine.item.visible ? titleLine.item.height + control.lineSpacing : 0
         width: control.width
         // Children's bottom edge; fields keep overhanging decorations inside their boxes.
         height: Math.max(0, bodyItem.childrenRect.y + bodyItem.childrenRect.height)
     }
 
-    Loader {
+    FieldPart {
         id: messageLine
 
-        y: bodyItem.y + bodyItem.height + control.lineSpacing
+        source: "qrc:/qt/qml/Kyrane/Core/Form/private/FieldMessage.qml"
+        parentItem: control
+        owner: control
         active: control.showsError || control.showsMessage
-        // As wide as its text needs, up to the room the field's container
-        // leaves it: a narrow field (a checkbox) must not wrap a short error.
-        readonly property real room: control.parent && control.parent.width > control.width + control.x
-                                     ? control.parent.width - control.x : control.width
-
-        sourceComponent: Text {
-            objectName: "messageLine"
-            width: Math.min(implicitWidth, messageLine.room)
-            text: control.showsError ? control.errorText : control.message
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            color: control.showsError ? Theme.input.formMessageTextInvaild : Theme.input.formMessageTextEnabled
-        }
     }
 
     // Created before the field's own handlers, so it completes after them: the

@@ -32,7 +32,7 @@ KyFieldFrame {
     readonly property bool isPassword: control.effectiveType === "password"
     readonly property string text: FieldRules.textOf(control.value)
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly
-                                      && control.text !== "" && (control.hasFocus || clearButton.activeFocus)
+                                      && control.text !== "" && (control.hasFocus || (clearButton.item !== null && clearButton.item.activeFocus))
     readonly property string visualState: look.visualState
     readonly property color backgroundColor: look.background
     readonly property color borderColor: look.border
@@ -122,13 +122,6 @@ KyFieldFrame {
             control.setFocus()
     }
 
-    component TrailingIcon: KyIcon {
-        Behavior on color {
-            enabled: !Theme.reducedMotion
-            ColorAnimation { duration: 150 }
-        }
-    }
-
     FieldState {
         id: look
 
@@ -174,10 +167,10 @@ KyFieldFrame {
         TextInput {
             id: field
 
-            anchors.left: prefixSlot.right
-            anchors.leftMargin: prefixSlot.width > 0 ? control.contentGap : 0
-            anchors.right: trailing.left
-            anchors.rightMargin: trailing.width > 0 ? control.contentGap : 0
+            // Placed by bindings rather than anchors: anchors settle after the
+            // editor completes and make it lay its text out once more.
+            x: prefixSlot.x + prefixSlot.width + (prefixSlot.width > 0 ? control.contentGap : 0)
+            width: trailing.x - (trailing.width > 0 ? control.contentGap : 0) - field.x
             // As tall as the box, so a press above or below the line still lands in it.
             height: parent.height
             verticalAlignment: TextInput.AlignVCenter
@@ -248,48 +241,32 @@ KyFieldFrame {
             anchors.verticalCenter: parent.verticalCenter
             spacing: control.contentGap
 
-            // Each icon exists only while its kind of field can show it: most
-            // fields show none, and an icon costs more than the rest of the row.
-            Loader {
+            // Each icon is made the first time its kind of field shows it:
+            // most fields show none, and an icon costs more than the rest of the row.
+            FieldPart {
                 id: clearButton
 
-                anchors.verticalCenter: parent.verticalCenter
+                source: "qrc:/qt/qml/Kyrane/Core/Input/private/ClearButton.qml"
+                parentItem: trailing
+                before: suffixSlot
+                owner: control
                 active: control.__clearMade
-                visible: control.showClear
-                sourceComponent: TrailingIcon {
-                    objectName: "clearButton"
-                    source: Icons.inputClear
-                    size: control.iconSize
-                    color: Theme.input.formClearableIconEnabled
-                    selectable: true
-                    accessibleName: "Clear"
-                    onSelected: control.clearByUser()
-                }
             }
 
-            Loader {
-                anchors.verticalCenter: parent.verticalCenter
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/Input/private/EyeButton.qml"
+                parentItem: trailing
+                before: suffixSlot
+                owner: control
                 active: control.isPassword
-                sourceComponent: TrailingIcon {
-                    objectName: "eye"
-                    source: control.passwordVisible ? Icons.inputEyeSlash : Icons.inputEye
-                    size: control.iconSize
-                    color: control.iconColor
-                    selectable: !control.disabled
-                    accessibleName: control.passwordVisible ? "Hide password" : "Show password"
-                    onSelected: control.passwordVisible = !control.passwordVisible
-                }
             }
 
-            Loader {
-                anchors.verticalCenter: parent.verticalCenter
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/Input/private/SearchGlyph.qml"
+                parentItem: trailing
+                before: suffixSlot
+                owner: control
                 active: control.variant === "search" && !control.isPassword
-                sourceComponent: TrailingIcon {
-                    objectName: "searchGlyph"
-                    source: Icons.inputSearch
-                    size: "medium"
-                    color: control.iconColor
-                }
             }
 
             Row {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.impl
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
@@ -188,13 +189,18 @@ KyFieldFrame {
         required property var owner
         required property int direction
         readonly property bool able: cell.direction > 0 ? cell.owner.canStepUp : cell.owner.canStepDown
+        // A hold is under way: the first repeat is pending or repeats are running.
+        readonly property bool repeating: repeatDelay.running || repeater.running
 
         width: 16
         height: parent.height / 2
 
-        KyIcon {
+        // The glyph drawn straight at the icon set's xsmall size (12 px): the
+        // cell does its own pointer handling, so KyIcon's would be dead weight.
+        IconImage {
             anchors.centerIn: parent
-            size: "xsmall"
+            sourceSize.width: 12
+            sourceSize.height: 12
             source: cell.direction > 0 ? Icons.inputNumberAngleUp : Icons.inputNumberAngleDown
             color: !cell.able ? Theme.inputNumber.inputnumberFormFieldTextDisabled
                  : area.containsMouse ? Theme.inputNumber.inputnumberFormFieldIconHover
@@ -287,10 +293,10 @@ KyFieldFrame {
         TextInput {
             id: field
 
-            anchors.left: prefixSlot.right
-            anchors.leftMargin: prefixSlot.width > 0 ? control.contentGap : 0
-            anchors.right: suffixSlot.left
-            anchors.rightMargin: suffixSlot.width > 0 ? control.contentGap : 0
+            // Placed by bindings rather than anchors: anchors settle after the
+            // editor completes and make it lay its text out once more.
+            x: prefixSlot.x + prefixSlot.width + (prefixSlot.width > 0 ? control.contentGap : 0)
+            width: suffixSlot.x - (suffixSlot.width > 0 ? control.contentGap : 0) - field.x
             height: parent.height
             verticalAlignment: TextInput.AlignVCenter
             clip: true

@@ -275,82 +275,19 @@ KyFieldFrame {
             }
         }
 
-        // Created only for fields that can show it: an icon costs more than the box.
-        Loader {
-            anchors.top: parent.top
-            anchors.right: parent.right
-            anchors.margins: control.textPadding
+        // Made only for fields that can show them: an icon costs more than the box.
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ClearIcon.qml"
+            parentItem: box
+            owner: control
             active: control.clearable
-            visible: control.showClear
-            sourceComponent: KyIcon {
-                objectName: "clearIcon"
-                source: Icons.textareaClear
-                size: control.iconSize
-                color: Theme.textarea.formClearableIconEnabled
-                selectable: true
-                accessibleName: "Clear"
-                onSelected: control.clearByUser()
-            }
         }
 
-        Loader {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 2
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ResizeGrip.qml"
+            parentItem: box
+            owner: control
             active: control.resize !== "none"
-            visible: !control.disabled
-            sourceComponent: Canvas {
-                id: grip
-
-                readonly property color strokeColor: Theme.textarea.formResizeIconEnabled
-
-                objectName: "resizeGrip"
-                width: 12
-                height: 12
-
-                onStrokeColorChanged: grip.requestPaint()
-                onPaint: {
-                    const ctx = grip.getContext("2d")
-                    ctx.reset()
-                    ctx.strokeStyle = grip.strokeColor
-                    ctx.lineWidth = 1
-                    ctx.beginPath()
-                    for (let i = 0; i < 3; ++i) {
-                        ctx.moveTo(grip.width - 1, 2 + 4 * i)
-                        ctx.lineTo(2 + 4 * i, grip.height - 1)
-                    }
-                    ctx.stroke()
-                }
-
-                Connections {
-                    target: Theme
-                    function onSchemeChanged() { grip.requestPaint() }
-                }
-
-                MouseArea {
-                    property point pressAt
-                    property real pressWidth
-                    property real pressHeight
-
-                    anchors.fill: parent
-                    preventStealing: true
-                    cursorShape: control.canResizeWidth && control.canResizeHeight ? Qt.SizeFDiagCursor
-                               : control.canResizeWidth ? Qt.SizeHorCursor
-                               : Qt.SizeVerCursor
-                    onPressed: function(mouse) {
-                        pressAt = mapToItem(null, mouse.x, mouse.y)
-                        pressWidth = control.width
-                        pressHeight = control.boxHeight
-                    }
-                    onPositionChanged: function(mouse) {
-                        const at = mapToItem(null, mouse.x, mouse.y)
-                        if (control.canResizeWidth)
-                            control.width = Math.max(80, pressWidth + at.x - pressAt.x)
-                        if (control.canResizeHeight)
-                            control.boxHeight = Math.max(32, pressHeight + at.y - pressAt.y)
-                    }
-                }
-            }
         }
     }
 

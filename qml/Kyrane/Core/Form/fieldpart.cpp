@@ -1,0 +1,107 @@
+#include "fieldpart.h"
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace {
+
+QQmlComponent *componentFor(QQmlEngine *engine, const QUrl &source)
+{
+    static QHash<QPair<QQmlEngine *, QUrl>, QPointer<QQmlComponent>> components;
+    QPointer<QQmlComponent> &component = components[qMakePair(engine, source)];
+    if (!component)
+        component = new QQmlComponent(engine, source, QQmlComponent::PreferSynchronous, engine);
+    return component;
+}
+
+} // namespace
+
+FieldPart::FieldPart(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void FieldPart::setSource(const QUrl &value)
+{
+    if (m_source == value)
+        return;
+    m_source = value;
+    emit sourceChanged();
+    make();
+}
+
+void FieldPart::setParentItem(QQuickItem *value)
+{
+    if (m_parentItem == value)
+        return;
+    m_parentItem = value;
+    emit parentItemChanged();
+    make();
+}
+
+void FieldPart::setOwner(QObject *value)
+{
+    if (m_owner == value)
+        return;
+    m_owner = value;
+    emit ownerChanged();
+    make();
+}
+
+void FieldPart::setActive(bool value)
+{
+    if (m_active == value)
+        return;
+    m_active = value;
+    emit activeChanged();
+    make();
+}
+
+void FieldPart::setBefore(QQuickItem *value)
+{
+    if (m_before == value)
+        return;
+    m_before = value;
+    emit beforeChanged();
+}
+
+void FieldPart::make()
+{
+    if (!m_complete || !m_active || m_item || !m_parentItem || !m_owner || m_source.isEmpty())
+        return;
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    QQmlComponent *component = componentFor(engine, m_source);
+    if (component->isError()) {
+        qWarning().noquote() << component->errorString();
+        return;
+    }
+    QObject *object = component->beginCreate(qmlContext(this));
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return;
+    }
+    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue(m_owner.data()) } });
+    item->setParent(m_parentItem);
+    item->setParentItem(m_parentItem);
+    if (m_before && m_before->parentItem() == m_parentItem)
+        item->stackBefore(m_before);
+    component->completeCreate();
+    m_item = item;
+    emit itemChanged();
+}
+
+void FieldPart::classBegin()
+{
+    m_complete = false;
+}
+
+void FieldPart::componentComplete()
+{
+    m_complete = true;
+    make();
+}

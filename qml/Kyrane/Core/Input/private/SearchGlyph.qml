@@ -1,0 +1,17 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Input
+
+// The search variant's glyph, 16 px whatever the input's size.
+TrailingIcon {
+    id: glyph
+
+    required property KyInput owner
+
+    objectName: "searchGlyph"
+    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    visible: glyph.owner.variant === "search" && !glyph.owner.isPassword
+    source: Icons.inputSearch
+    size: "medium"
+    color: glyph.owner.iconColor
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Form
+import Kyrane.Core.Checkbox
+import Kyrane.Core.Input
+import Kyrane.Core.Textarea
+import Kyrane.Core.InputNumber
+
+// The contract every field keeps with the frame and the form, run over each
+// field type: one row per type, so a field that breaks it shows by name.
+TestCase {
+    id: testCase
+    name: "FieldContract"
+    width: 400
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component { id: checkbox; KyCheckbox { text: "Accept" } }
+    Component { id: input; KyInput {} }
+    Component { id: textarea; KyTextarea {} }
+    Component { id: inputNumber; KyInputNumber {} }
+    Component { id: form; KyForm {} }
+
+    SignalSpy { id: changedSpy; signalName: "changed" }
+
+    // fill: makes the field valid for `required`; empty: its value when left alone.
+    function fields() {
+        return [
+            { tag: "checkbox", component: checkbox, fill: function(f) { f.checked = true }, empty: "on" },
+            { tag: "input", component: input, fill: function(f) { f.value = "x" }, empty: "" },
+            { tag: "textarea", component: textarea, fill: function(f) { f.value = "x" }, empty: "" },
+            { tag: "inputNumber", component: inputNumber, fill: function(f) { f.value = 4 }, empty: "" },
+        ]
+    }
+
+    function create(data, props) {
+        const field = createTemporaryObject(data.component, testCase, props || {})
+        verify(field)
+        changedSpy.target = field
+        changedSpy.clear()
+        return field
+    }
+
+    function test_required_data() { return fields() }
+
+    function test_required(data) {
+        const field = create(data, { required: true })
+        compare(field.formField, true)
+        compare(field.ready, true)
+        compare(changedSpy.count, 0, "nothing reported at creation")
+        compare(field.getStatus(), "valueMissing")
+        compare(field.checkValidity(), false)
+        compare(field.invalid, false, "not yet touched or submitted")
+        compare(field.reportValidity(), false)
+        compare(field.submitted, true)
+        compare(field.invalid, true)
+        compare(field.errorText, "This field is required")
+        data.fill(field)
+        compare(field.getStatus(), "")
+        compare(field.invalid, false)
+        compare(changedSpy.count, 1)
+    }
+
+    function test_customError_data() { return fields() }
+
+    function test_customError(data) {
+        const field = create(data)
+        field.setCustomError()
+        compare(field.getStatus(), "custom")
+        compare(field.touched, true)
+        compare(field.invalid, true)
+        field.clearCustomError()
+        compare(field.getStatus(), "")
+        compare(field.touched, true, "clearing keeps touched")
+        field.disabled = true
+        field.setCustomError()
+        compare(field.getStatus(), "", "a disabled field is never invalid")
+    }
+
+    function test_reset_data() { return fields() }
+
+    function test_reset(data) {
+        const field = create(data, { required: true })
+        compare(field.initialValue, data.empty)
+        data.fill(field)
+        field.setCustomError()
+        field.reportValidity()
+        field.reset()
+        compare(field.value, data.empty)
+        compare(field.touched, false)
+        compare(field.submitted, false)
+        compare(field.customError, false)
+    }
+
+    function test_ownerForm_data() { return fields() }
+
+    function test_ownerForm(data) {
+        const loose = create(data)
+        compare(loose.ownerForm(), null)
+        const owner = createTemporaryObject(form, testCase)
+        // Into the form's body, where declared fields land.
+        const field = data.component.createObject(owner.children[0], { name: "f", required: true })
+        compare(field.ownerForm(), owner)
+        compare(owner.fields().length, 1)
+        compare(owner.checkValidity(), false)
+        data.fill(field)
+        compare(owner.checkValidity(), true)
+        verify("f" in owner.values())
+    }
+
+    // Focus gained and lost through the field's own setFocus/setBlur marks it touched.
+    function test_touchedOnBlur_data() { return fields() }
+
+    function test_touchedOnBlur(data) {
+        const field = create(data)
+        field.setFocus()
+        verify(field.activeFocus)
+        compare(field.touched, false)
+        field.setBlur()
+        compare(field.touched, true)
+    }
+}
