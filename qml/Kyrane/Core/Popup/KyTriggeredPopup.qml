@@ -4,7 +4,6 @@ import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
 import Kyrane.Core.Popup
-import "private/Placement.js" as Placement
 import "private/SurfaceMotion.js" as SurfaceMotion
 
 // An anchored popup that opens and closes itself from its anchor's hover, click
@@ -53,7 +52,7 @@ KyAnchoredPopup {
         angle: control.towardsNeutral(control.closedMotion.ry, 0)
     }
     readonly property real arrowSize: 8
-    readonly property string side: control.actualPlacement.split("-")[0]
+    readonly property string side: PopupGeometry.sideOf(control.actualPlacement)
     readonly property real arrowAlong: control.side === "top" || control.side === "bottom"
                                        ? control.anchorRect.width / 2 - control.x
                                        : control.anchorRect.height / 2 - control.y
@@ -171,12 +170,9 @@ KyAnchoredPopup {
             color: Foundation.colorBlackAlpha6
         }
         Rectangle {
-            readonly property point corner: {
-                const size = control.arrowSize + 2
-                const at = Placement.arrowPosition(control.side, control.width, control.height,
-                                                   control.arrowAlong, size, control.surfaceRadius)
-                return Qt.point(at.x, at.y)
-            }
+            readonly property point corner: PopupGeometry.arrowPosition(control.side, control.width, control.height,
+                                                                        control.arrowAlong, control.arrowSize + 2,
+                                                                        control.surfaceRadius)
 
             visible: control.arrow
             antialiasing: true
@@ -244,7 +240,7 @@ KyAnchoredPopup {
     }
 
     function toPlacement(name) {
-        return Placement.toPlacement(name)
+        return PopupGeometry.toPlacement(name)
     }
 
     function hasClickSignal(item) {
