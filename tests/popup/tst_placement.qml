@@ -152,4 +152,26 @@ TestCase {
         const at = PopupGeometry.arrowPosition("left", 60, 12, 6, 10, 3)
         compare(at.y, 12 - 10 - 3 - 2, "the upper bound wins over r + 2")
     }
+
+    function test_boxShadow_data() {
+        return [
+            { tag: "theme form", css: "2px 2px 8px #dcdfe6", valid: true, parts: [2, 2, 8], color: "#dcdfe6" },
+            { tag: "bare numbers", css: "0 1 2 red", valid: true, parts: [0, 1, 2], color: "#ff0000" },
+            { tag: "negative offset", css: "-1px -2px 4px #80000000", valid: true, parts: [-1, -2, 4], color: "#80000000" },
+            { tag: "empty", css: "", valid: false },
+            { tag: "no colour", css: "2px 2px 8px", valid: false },
+            { tag: "not a colour", css: "2px 2px 8px nothing", valid: false },
+            { tag: "negative blur", css: "2px 2px -8px red", valid: false },
+            { tag: "spread is not read", css: "2px 2px 8px 1px red", valid: false },
+        ]
+    }
+
+    function test_boxShadow(data) {
+        const parts = PopupGeometry.boxShadow(data.css)
+        compare(parts.valid, data.valid)
+        if (data.valid) {
+            compare([parts.x, parts.y, parts.blur], data.parts)
+            compare(String(parts.color), data.color)
+        }
+    }
 }

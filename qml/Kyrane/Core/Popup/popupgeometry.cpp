@@ -1,5 +1,6 @@
 #include "popupgeometry.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMetaMethod>
 #include <cmath>
@@ -106,6 +107,34 @@ QPointF PopupGeometry::arrowPosition(const QString &side, qreal w, qreal h, qrea
     if (side == QLatin1String("right"))
         return QPointF(-size / 2 + 1, within(h));
     return QPointF(w - size / 2 - 1, within(h));
+}
+
+QVariantMap PopupGeometry::boxShadow(const QString &css)
+{
+    QVariantMap parts{ { QStringLiteral("valid"), false }, { QStringLiteral("x"), 0 }, { QStringLiteral("y"), 0 },
+                       { QStringLiteral("blur"), 0 }, { QStringLiteral("color"), QColor(Qt::transparent) } };
+    const QStringList words = css.simplified().split(QLatin1Char(' '));
+    if (words.size() != 4)
+        return parts;
+    qreal numbers[3];
+    for (int i = 0; i < 3; ++i) {
+        QString word = words.at(i);
+        if (word.endsWith(QLatin1String("px")))
+            word.chop(2);
+        bool ok = false;
+        numbers[i] = word.toDouble(&ok);
+        if (!ok)
+            return parts;
+    }
+    const QColor color = QColor::fromString(words.at(3));
+    if (!color.isValid() || numbers[2] < 0)
+        return parts;
+    parts[QStringLiteral("valid")] = true;
+    parts[QStringLiteral("x")] = numbers[0];
+    parts[QStringLiteral("y")] = numbers[1];
+    parts[QStringLiteral("blur")] = numbers[2];
+    parts[QStringLiteral("color")] = color;
+    return parts;
 }
 
 QString PopupGeometry::sideOf(const QString &placement)

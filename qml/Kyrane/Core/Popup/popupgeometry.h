@@ -34,6 +34,9 @@ public:
                                              qreal along, qreal size, qreal radius);
     // The side word of a placement: the part before the first dash.
     Q_INVOKABLE static QString sideOf(const QString &placement);
+    // {valid, x, y, blur, color} of a CSS box shadow "dx dy blur color", read
+    // once when the look is made; valid is false for anything else.
+    Q_INVOKABLE static QVariantMap boxShadow(const QString &css);
     // Places an anchored popup: writes its anchorRect, x, y and resolved.
     Q_INVOKABLE static void reposition(QObject *popup, QQuickItem *anchor, QQuickItem *overlay);
     // The layer sheet the anchor sits on (a direct child of the overlay with
