@@ -4,7 +4,6 @@ import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
 import Kyrane.Core.Popup
-import "private/SurfaceMotion.js" as SurfaceMotion
 
 // An anchored popup that opens and closes itself from its anchor's hover, click
 // or focus, with delays, a sticky mode, an arrow and a motion from the theme.
@@ -28,7 +27,7 @@ KyAnchoredPopup {
     readonly property bool isOpen: control.visible
     readonly property bool animationSupported: Theme.animationSupported(control.animation)
                                                && String(control.animation).indexOf("reveal") !== 0
-    readonly property int animationMs: SurfaceMotion.duration(control.animation, control.animationSpeed, Theme.reducedMotion)
+    readonly property int animationMs: PopupGeometry.motionDuration(control.animation, control.animationSpeed, Theme.reducedMotion)
     // Only a slide takes its direction from the side: the others leave the side
     // unread, so resolving the placement on the first opening recomputes no pose.
     readonly property var closedMotion: Theme.motionFor(control.animation,

@@ -137,6 +137,17 @@ QVariantMap PopupGeometry::boxShadow(const QString &css)
     return parts;
 }
 
+int PopupGeometry::motionDuration(const QString &animation, const QString &speed, bool reduced)
+{
+    if (reduced || animation == QLatin1String("none"))
+        return 0;
+    static const QHash<QString, int> speeds = {
+        { QStringLiteral("x-fast"), 100 }, { QStringLiteral("fast"), 150 }, { QStringLiteral("medium"), 250 },
+        { QStringLiteral("slow"), 350 }, { QStringLiteral("x-slow"), 500 },
+    };
+    return speeds.value(speed, 150);
+}
+
 QString PopupGeometry::sideOf(const QString &placement)
 {
     return placement.section(QLatin1Char('-'), 0, 0);

@@ -32,6 +32,9 @@ public:
                                          const QString &placement, qreal gap, bool flipEnabled);
     Q_INVOKABLE static QPointF arrowPosition(const QString &side, qreal width, qreal height,
                                              qreal along, qreal size, qreal radius);
+    // Milliseconds of an animated surface's entrance and exit: 0 for "none"
+    // or under reduced motion, else by speed word (150 for any other word).
+    Q_INVOKABLE static int motionDuration(const QString &animation, const QString &speed, bool reduced);
     // The side word of a placement: the part before the first dash.
     Q_INVOKABLE static QString sideOf(const QString &placement);
     // {valid, x, y, blur, color} of a CSS box shadow "dx dy blur color", read
