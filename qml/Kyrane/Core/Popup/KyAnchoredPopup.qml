@@ -91,16 +91,6 @@ T.Popup {
         if (control.anchor)
             control.parent = control.anchor
     }
-    onAboutToShow: {
-        sheetLift.sheet = control.hostSheet()
-        control.reposition()
-    }
-    // Without an entrance the opening has just been placed in aboutToShow.
-    onOpened: {
-        if (control.enter)
-            control.reposition()
-    }
-    onClosed: sheetLift.sheet = null
     onWidthChanged: control.repositionWhileVisible()
     onHeightChanged: control.repositionWhileVisible()
     onPlacementChanged: control.repositionWhileVisible()
@@ -108,15 +98,18 @@ T.Popup {
 
     Component.onCompleted: control.__kyraneResolveAnchor()
 
+    // Places the popup and finds its host sheet as it opens.
+    PopupDriver {
+        id: driver
+
+        popup: control
+    }
+
     Binding {
-        id: sheetLift
-
-        property Item sheet: null
-
         target: control
         property: "z"
-        value: sheetLift.sheet ? sheetLift.sheet.z + 0.5 : 0
-        when: sheetLift.sheet !== null
+        value: driver.sheet ? driver.sheet.z + 0.5 : 0
+        when: driver.sheet !== null
     }
 
     Connections {
