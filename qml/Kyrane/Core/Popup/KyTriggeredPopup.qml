@@ -272,18 +272,6 @@ KyAnchoredPopup {
             console.warn("KyTriggeredPopup: unsupported animation " + name)
     }
 
-    onAboutToShow: {
-        if (control.animationMs > 0)
-            control.bindPose()
-        else
-            control.motionProgress = 1
-    }
-    onAboutToHide: {
-        control.openTimer.stop()
-        if (control.animationMs === 0)
-            control.motionProgress = 0
-    }
-    onClosed: control.motionProgress = 0
     onAnimationChanged: control.warnUnsupported()
 
     // The anchor walk: the anchor itself, its parent or its grandparent, the
@@ -298,6 +286,13 @@ KyAnchoredPopup {
             }
         }
         control.bindPose()
+    }
+
+    // The motion steps of showing and hiding, run without a JavaScript handler.
+    PopupDriver {
+        popup: control
+        places: false
+        settlesMotion: true
     }
 
     Transition {

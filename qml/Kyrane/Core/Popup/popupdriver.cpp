@@ -27,6 +27,7 @@ void PopupDriver::setPopup(QObject *popup)
         link("aboutToShow()", "aboutToShow()");
         link("opened()", "opened()");
         link("closed()", "closed()");
+        link("aboutToHide()", "aboutToHide()");
     }
     emit popupChanged();
 }
@@ -49,6 +50,14 @@ QQuickItem *PopupDriver::overlay() const
 
 void PopupDriver::aboutToShow()
 {
+    if (m_settlesMotion) {
+        if (m_popup->property("animationMs").toInt() > 0)
+            QMetaObject::invokeMethod(m_popup, "bindPose");
+        else
+            m_popup->setProperty("motionProgress", 1.0);
+    }
+    if (!m_places)
+        return;
     auto *anchor = qvariant_cast<QQuickItem *>(m_popup->property("anchor"));
     QQuickItem *over = overlay();
     setSheet(PopupGeometry::hostSheet(anchor, over));
@@ -58,6 +67,8 @@ void PopupDriver::aboutToShow()
 // Without an entrance the opening has just been placed in aboutToShow.
 void PopupDriver::opened()
 {
+    if (!m_places)
+        return;
     if (!m_popup->property("enter").value<QObject *>())
         return;
     PopupGeometry::reposition(m_popup, qvariant_cast<QQuickItem *>(m_popup->property("anchor")), overlay());
@@ -65,5 +76,18 @@ void PopupDriver::opened()
 
 void PopupDriver::closed()
 {
+    if (m_settlesMotion)
+        m_popup->setProperty("motionProgress", 0.0);
     setSheet(nullptr);
+}
+
+// Every start of hiding stops a pending open, so it cannot reopen the popup.
+void PopupDriver::aboutToHide()
+{
+    if (!m_settlesMotion)
+        return;
+    if (auto *timer = m_popup->property("openTimer").value<QObject *>())
+        QMetaObject::invokeMethod(timer, "stop");
+    if (m_popup->property("animationMs").toInt() == 0)
+        m_popup->setProperty("motionProgress", 0.0);
 }

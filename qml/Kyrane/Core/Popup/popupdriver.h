@@ -5,15 +5,19 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// Runs an anchored popup's own steps of opening in C++: finds the layer sheet
-// its anchor sits on and places it, on aboutToShow and again on opened after
-// an entrance. A first opening then runs no JavaScript handler of the base.
+// Runs a popup's own steps of opening in C++, so a first opening runs no
+// JavaScript handler: with `places`, finds the layer sheet its anchor sits on
+// and places it on aboutToShow, and again on opened after an entrance; with
+// `settlesMotion`, sets a triggered popup's motion progress where no
+// transition runs, and binds its pose again before an animated opening.
 class PopupDriver : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
+    Q_PROPERTY(bool places MEMBER m_places)
+    Q_PROPERTY(bool settlesMotion MEMBER m_settlesMotion)
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
@@ -30,6 +34,7 @@ private slots:
     void aboutToShow();
     void opened();
     void closed();
+    void aboutToHide();
 
 private:
     QQuickItem *overlay() const;
@@ -37,4 +42,6 @@ private:
 
     QPointer<QObject> m_popup;
     QPointer<QQuickItem> m_sheet;
+    bool m_places = true;
+    bool m_settlesMotion = false;
 };
