@@ -162,6 +162,24 @@ TestCase {
         compare(popover.surfaceColor, Theme.popover.backgroundEnabled)
     }
 
+    // Without an arrow the card still stands out: the theme's box shadow lies
+    // under the surface, drawn beyond its edge, and follows `shadow`.
+    function test_elevation() {
+        const popover = createTemporaryObject(hoverAnchor, testCase).popover
+        const layers = popover.background.children
+        const elevation = Array.from(layers).pop()
+        verify(elevation.parts.valid, Theme.semantic.boxShadow)
+        compare(elevation.z, -1)
+        popover.setOpen()
+        tryCompare(popover, "opened", true)
+        const rings = Array.from(elevation.children).filter(item => item.width > 0)
+        verify(rings.length > 1)
+        verify(rings.some(ring => ring.x + ring.width > popover.width), "reaches past the right edge")
+        compare(String(rings[0].color), String(elevation.parts.color))
+        popover.shadow = false
+        compare(elevation.visible, false)
+    }
+
     function test_writableByName_data() {
         return [
             { tag: "position", name: "position", value: "leftTop" },

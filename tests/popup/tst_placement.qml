@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Popup
-import "qrc:/qt/qml/Kyrane/Core/Popup/private/Placement.js" as Placement
 
 // The placement arithmetic on its own: side and alignment, flip, clamp,
 // rounding, the position names and the arrow.
@@ -9,7 +8,7 @@ TestCase {
     name: "Placement"
 
     function rect(x, y, w, h) {
-        return { x: x, y: y, width: w, height: h }
+        return Qt.rect(x, y, w, h)
     }
 
     // Overlay, anchor rectangle, popup size, placement, gap, flip, then the
@@ -59,7 +58,7 @@ TestCase {
 
     function test_place(data) {
         const r = rect(data.anchor[0], data.anchor[1], data.anchor[2], data.anchor[3])
-        const spot = Placement.place(r, data.size[0], data.size[1], data.overlay[0], data.overlay[1],
+        const spot = PopupGeometry.place(r, data.size[0], data.size[1], data.overlay[0], data.overlay[1],
                                      data.placement, data.gap, data.flip)
         compare([spot.x, spot.y, spot.placement], [data.x, data.y, data.result])
     }
@@ -81,14 +80,14 @@ TestCase {
     }
 
     function test_flipSide(data) {
-        compare(Placement.flipSide(data.side, data.r, data.size[0], data.size[1], data.overlay[0], data.overlay[1], 0),
+        compare(PopupGeometry.flipSide(data.side, data.r, data.size[0], data.size[1], data.overlay[0], data.overlay[1], 0),
                 data.side2)
     }
 
     function test_gapCountsAsRoom() {
         const r = rect(100, 300, 100, 40)
-        compare(Placement.flipSide("bottom", r, 50, 60, 400, 400, 0), "bottom", "60 below without a gap")
-        compare(Placement.flipSide("bottom", r, 50, 60, 400, 400, 4), "top", "56 below with a gap of 4")
+        compare(PopupGeometry.flipSide("bottom", r, 50, 60, 400, 400, 0), "bottom", "60 below without a gap")
+        compare(PopupGeometry.flipSide("bottom", r, 50, 60, 400, 400, 4), "top", "56 below with a gap of 4")
     }
 
     function test_clamp_data() {
@@ -101,7 +100,7 @@ TestCase {
     }
 
     function test_clamp(data) {
-        const kept = Placement.clamp(data.at[0], data.at[1], data.size[0], data.size[1], 400, 400)
+        const kept = PopupGeometry.clamp(data.at[0], data.at[1], data.size[0], data.size[1], 400, 400)
         compare([kept.x, kept.y], data.out)
     }
 
@@ -126,7 +125,7 @@ TestCase {
     }
 
     function test_toPlacement(data) {
-        compare(Placement.toPlacement(data.name), data.placement)
+        compare(PopupGeometry.toPlacement(data.name), data.placement)
     }
 
     // Popup 120 x 40, square 10, radius 3: bounds along the edge are 5 and
@@ -145,12 +144,34 @@ TestCase {
     }
 
     function test_arrowPosition(data) {
-        const at = Placement.arrowPosition(data.side, 120, 40, data.along, 10, 3)
+        const at = PopupGeometry.arrowPosition(data.side, 120, 40, data.along, 10, 3)
         compare([at.x, at.y], data.at)
     }
 
     function test_arrowOnAShortPopupTakesTheUpperBound() {
-        const at = Placement.arrowPosition("left", 60, 12, 6, 10, 3)
+        const at = PopupGeometry.arrowPosition("left", 60, 12, 6, 10, 3)
         compare(at.y, 12 - 10 - 3 - 2, "the upper bound wins over r + 2")
+    }
+
+    function test_boxShadow_data() {
+        return [
+            { tag: "theme form", css: "2px 2px 8px #dcdfe6", valid: true, parts: [2, 2, 8], color: "#dcdfe6" },
+            { tag: "bare numbers", css: "0 1 2 red", valid: true, parts: [0, 1, 2], color: "#ff0000" },
+            { tag: "negative offset", css: "-1px -2px 4px #80000000", valid: true, parts: [-1, -2, 4], color: "#80000000" },
+            { tag: "empty", css: "", valid: false },
+            { tag: "no colour", css: "2px 2px 8px", valid: false },
+            { tag: "not a colour", css: "2px 2px 8px nothing", valid: false },
+            { tag: "negative blur", css: "2px 2px -8px red", valid: false },
+            { tag: "spread is not read", css: "2px 2px 8px 1px red", valid: false },
+        ]
+    }
+
+    function test_boxShadow(data) {
+        const parts = PopupGeometry.boxShadow(data.css)
+        compare(parts.valid, data.valid)
+        if (data.valid) {
+            compare([parts.x, parts.y, parts.blur], data.parts)
+            compare(String(parts.color), data.color)
+        }
     }
 }

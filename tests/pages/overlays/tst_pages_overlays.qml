@@ -310,6 +310,37 @@ Item {
                 verify(p.width > 0 && p.height > 0)
         }
 
+        // The open tooltips keep clear of one another and of every other button,
+        // on their own side, also in a view as narrow as a 1000 px window's.
+        function test_tooltipPositionsKeepClear_data() {
+            return [
+                { tag: "wide view", width: 900 },
+                { tag: "narrow view", width: 680 }
+            ]
+        }
+
+        function test_tooltipPositionsKeepClear(data) {
+            const view = open("tooltip/position", true)
+            view.width = data.width
+            const names = view.story.positions
+            const popups = names.map(name => popup(view, "tooltip-" + name, "anchor-" + name))
+            tryVerify(() => popups.every(p => p.opened), 1000, "all open")
+            waitForRendering(view)
+            const scene = item => item.mapToItem(null, 0, 0, item.width, item.height)
+            const meets = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height
+            const tips = popups.map(p => scene(p.contentItem.parent))
+            const buttons = names.map(name => scene(findChild(view.story, "anchor-" + name)))
+            for (let i = 0; i < names.length; ++i) {
+                compare(popups[i].actualPlacement, popups[i].placement, names[i] + " keeps its side")
+                verify(tips[i].x >= 0 && tips[i].x + tips[i].width <= root.width, names[i] + " inside the window")
+                for (let j = 0; j < names.length; ++j) {
+                    if (j > i)
+                        verify(!meets(tips[i], tips[j]), names[i] + " clear of the tooltip " + names[j])
+                    verify(!meets(tips[i], buttons[j]), names[i] + " clear of the button " + names[j])
+                }
+            }
+        }
+
         function test_popoverPositionRoutes_data() {
             return [
                 { tag: "position route: arrows back to off", id: "popover/position", position: null, arrow: false,

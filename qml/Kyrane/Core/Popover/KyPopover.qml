@@ -12,4 +12,13 @@ KyTriggeredPopup {
     surfaceColor: Theme.popover.backgroundEnabled
     surfaceBorderColor: Theme.semantic.borderSubtle
     padding: Foundation.spacingSmall
+
+    // The card's elevation from the theme's box shadow, under the base's
+    // surface, so a popover without an arrow still reads as floating.
+    SurfaceShadow {
+        parent: control.background
+        visible: control.shadow
+        spec: Theme.semantic.boxShadow
+        radius: control.surfaceRadius
+    }
 }

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
-import "private/Placement.js" as Placement
+import Kyrane.Core.Popup
 
 // A floating surface in the window overlay, attached to its anchor: placed on
 // a side with an alignment, flipped when the window lacks room, clamped into it.
@@ -65,17 +65,7 @@ T.Popup {
     }
 
     function reposition() {
-        const overlay = control.T.Overlay.overlay
-        const anchor = control.anchor
-        if (!anchor || !overlay)
-            return
-        const r = anchor.mapToItem(overlay, 0, 0, anchor.width, anchor.height)
-        control.anchorRect = r
-        const spot = Placement.place(r, control.width, control.height, overlay.width, overlay.height,
-                                     control.placement, control.gap, control.flipEnabled)
-        control.x = spot.x
-        control.y = spot.y
-        control.resolved = spot.placement
+        PopupGeometry.reposition(control, control.anchor, control.T.Overlay.overlay)
     }
 
     // Idempotent, so a derived type may run it before its own completion step.
@@ -89,12 +79,7 @@ T.Popup {
     // A popup whose anchor sits on a layer sheet draws just above that sheet,
     // so the sheet's mask neither hides it nor takes its presses.
     function hostSheet() {
-        const overlay = control.T.Overlay.overlay
-        for (let item = control.anchor; item && overlay; item = item.parent) {
-            if (item.parent === overlay)
-                return typeof item.__kyraneMoveTabFocus === "function" ? item : null
-        }
-        return null
+        return PopupGeometry.hostSheet(control.anchor, control.T.Overlay.overlay)
     }
 
     function repositionWhileVisible() {
@@ -106,16 +91,6 @@ T.Popup {
         if (control.anchor)
             control.parent = control.anchor
     }
-    onAboutToShow: {
-        sheetLift.sheet = control.hostSheet()
-        control.reposition()
-    }
-    // Without an entrance the opening has just been placed in aboutToShow.
-    onOpened: {
-        if (control.enter)
-            control.reposition()
-    }
-    onClosed: sheetLift.sheet = null
     onWidthChanged: control.repositionWhileVisible()
     onHeightChanged: control.repositionWhileVisible()
     onPlacementChanged: control.repositionWhileVisible()
@@ -123,15 +98,18 @@ T.Popup {
 
     Component.onCompleted: control.__kyraneResolveAnchor()
 
+    // Places the popup and finds its host sheet as it opens.
+    PopupDriver {
+        id: driver
+
+        popup: control
+    }
+
     Binding {
-        id: sheetLift
-
-        property Item sheet: null
-
         target: control
         property: "z"
-        value: sheetLift.sheet ? sheetLift.sheet.z + 0.5 : 0
-        when: sheetLift.sheet !== null
+        value: driver.sheet ? driver.sheet.z + 0.5 : 0
+        when: driver.sheet !== null
     }
 
     Connections {

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
-// second, explicit import of a module whose qmldir lists scripts.
-import "private/SurfaceMotion.js" as SurfaceMotion
+// second, explicit import of a module whose qmldir lists scripts. The module's
+// own import brings its plug-in types into its documents.
+import Kyrane.Core.Popup
 
 // A full-window surface (modal, drawer): an invisible item whose sheet lives in
 // the window overlay, keeps the keyboard while it is the top layer and reports
@@ -106,7 +107,7 @@ Item {
     }
     readonly property string phase: control.phaseValue
     readonly property bool shown: control.phaseValue !== "closed"
-    readonly property int animationMs: SurfaceMotion.duration(control.animation, control.animationSpeed, Theme.reducedMotion)
+    readonly property int animationMs: PopupGeometry.motionDuration(control.animation, control.animationSpeed, Theme.reducedMotion)
     property real motionOpacity: 1
     property real motionScale: 1
     property real motionX: 0
@@ -123,7 +124,7 @@ Item {
     property int stackLevel: 0
     property bool trapFocus: true
     property string accessibleTitle: ""
-    property var motionTarget: SurfaceMotion.neutral()
+    property var motionTarget: Theme.motionFor("none", "", 0)
 
     signal maskClicked()
     signal escapePressed()
@@ -171,7 +172,7 @@ Item {
         control.moveFocus(true)
         if (!reopening)
             control.applyMotion(control.motionFor(control.animation))
-        control.motionTarget = SurfaceMotion.neutral()
+        control.motionTarget = Theme.motionFor("none", "", 0)
         if (control.animationMs === 0) {
             control.applyMotion(control.motionTarget)
             control.finishEnter()
@@ -205,7 +206,7 @@ Item {
         LayerStack.remove(control)
         LayerStack.restack()
         sheetItem.visible = false
-        control.applyMotion(SurfaceMotion.neutral())
+        control.applyMotion(Theme.motionFor("none", "", 0))
         control.phaseValue = "closed"
         if (wasTop) {
             const previous = control.previousFocus
@@ -380,7 +381,7 @@ Item {
                 return
             motion.stop()
             if (control.phaseValue === "opening") {
-                control.applyMotion(SurfaceMotion.neutral())
+                control.applyMotion(Theme.motionFor("none", "", 0))
                 control.finishEnter()
             } else if (control.phaseValue === "closing") {
                 control.finishExit()

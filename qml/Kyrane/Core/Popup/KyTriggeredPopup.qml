@@ -4,8 +4,6 @@ import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
 import Kyrane.Core.Popup
-import "private/Placement.js" as Placement
-import "private/SurfaceMotion.js" as SurfaceMotion
 
 // An anchored popup that opens and closes itself from its anchor's hover, click
 // or focus, with delays, a sticky mode, an arrow and a motion from the theme.
@@ -29,7 +27,7 @@ KyAnchoredPopup {
     readonly property bool isOpen: control.visible
     readonly property bool animationSupported: Theme.animationSupported(control.animation)
                                                && String(control.animation).indexOf("reveal") !== 0
-    readonly property int animationMs: SurfaceMotion.duration(control.animation, control.animationSpeed, Theme.reducedMotion)
+    readonly property int animationMs: PopupGeometry.motionDuration(control.animation, control.animationSpeed, Theme.reducedMotion)
     // Only a slide takes its direction from the side: the others leave the side
     // unread, so resolving the placement on the first opening recomputes no pose.
     readonly property var closedMotion: Theme.motionFor(control.animation,
@@ -53,7 +51,7 @@ KyAnchoredPopup {
         angle: control.towardsNeutral(control.closedMotion.ry, 0)
     }
     readonly property real arrowSize: 8
-    readonly property string side: control.actualPlacement.split("-")[0]
+    readonly property string side: PopupGeometry.sideOf(control.actualPlacement)
     readonly property real arrowAlong: control.side === "top" || control.side === "bottom"
                                        ? control.anchorRect.width / 2 - control.x
                                        : control.anchorRect.height / 2 - control.y
@@ -171,12 +169,9 @@ KyAnchoredPopup {
             color: Foundation.colorBlackAlpha6
         }
         Rectangle {
-            readonly property point corner: {
-                const size = control.arrowSize + 2
-                const at = Placement.arrowPosition(control.side, control.width, control.height,
-                                                   control.arrowAlong, size, control.surfaceRadius)
-                return Qt.point(at.x, at.y)
-            }
+            readonly property point corner: PopupGeometry.arrowPosition(control.side, control.width, control.height,
+                                                                        control.arrowAlong, control.arrowSize + 2,
+                                                                        control.surfaceRadius)
 
             visible: control.arrow
             antialiasing: true
@@ -244,7 +239,7 @@ KyAnchoredPopup {
     }
 
     function toPlacement(name) {
-        return Placement.toPlacement(name)
+        return PopupGeometry.toPlacement(name)
     }
 
     function hasClickSignal(item) {
@@ -277,18 +272,6 @@ KyAnchoredPopup {
             console.warn("KyTriggeredPopup: unsupported animation " + name)
     }
 
-    onAboutToShow: {
-        if (control.animationMs > 0)
-            control.bindPose()
-        else
-            control.motionProgress = 1
-    }
-    onAboutToHide: {
-        control.openTimer.stop()
-        if (control.animationMs === 0)
-            control.motionProgress = 0
-    }
-    onClosed: control.motionProgress = 0
     onAnimationChanged: control.warnUnsupported()
 
     // The anchor walk: the anchor itself, its parent or its grandparent, the
@@ -303,6 +286,13 @@ KyAnchoredPopup {
             }
         }
         control.bindPose()
+    }
+
+    // The motion steps of showing and hiding, run without a JavaScript handler.
+    PopupDriver {
+        popup: control
+        places: false
+        settlesMotion: true
     }
 
     Transition {

@@ -12,6 +12,15 @@ Story {
     code: () => story.positions.map(name => Snippet.qml("KyButton", { text: name },
                                                          Snippet.qml("KyTooltip", { content: name, position: name }))).join("\n")
 
+    // Each tooltip faces away from the grid: the side ones stand in the outer
+    // columns and the top and bottom ones in the outer rows, so no two face each
+    // other across a gap and the stage holds them all at a window width of 1000.
+    readonly property var cells: ["topLeft", "top", "topRight",
+                                  "leftTop", "", "rightTop",
+                                  "left", "", "right",
+                                  "leftBottom", "", "rightBottom",
+                                  "bottomLeft", "bottom", "bottomRight"]
+
     Item {
         width: 600
         height: 340
@@ -19,28 +28,39 @@ Story {
         Grid {
             anchors.centerIn: parent
             columns: 3
-            columnSpacing: 110
-            rowSpacing: 60
+            columnSpacing: 20
+            rowSpacing: 16
 
             Repeater {
-                model: story.positions
+                model: story.cells
 
-                KyButton {
+                Item {
                     id: cell
 
                     required property string modelData
 
-                    objectName: "anchor-" + cell.modelData
                     width: 120
-                    text: cell.modelData
+                    height: button.implicitHeight
 
-                    KyTooltip {
-                        objectName: "tooltip-" + cell.modelData
-                        content: cell.modelData
-                        position: cell.modelData
-                        trigger: "none"
-                        // Opened on the next turn, once the anchor is in place, so a still capture shows all twelve.
-                        Component.onCompleted: Qt.callLater(setOpen)
+                    KyButton {
+                        id: button
+
+                        objectName: "anchor-" + cell.modelData
+                        visible: cell.modelData !== ""
+                        width: 120
+                        text: cell.modelData
+
+                        KyTooltip {
+                            objectName: "tooltip-" + cell.modelData
+                            content: cell.modelData
+                            position: cell.modelData
+                            trigger: "none"
+                            // Opened on the next turn, once the anchor is in place, so a still capture shows all twelve.
+                            Component.onCompleted: {
+                                if (cell.modelData !== "")
+                                    Qt.callLater(setOpen)
+                            }
+                        }
                     }
                 }
             }
