@@ -310,6 +310,40 @@ TestCase {
         compare(button.implicitWidth, Math.ceil(textWidth + 12))
     }
 
+    // A button's natural width is its own: a hidden ancestor does not shrink it,
+    // so a group or layout that shows it again finds the same width.
+    function test_hiddenAncestorKeepsTheWidth_data() {
+        return [
+            { tag: "label alone", row: false },
+            { tag: "label in the row beside an icon", row: true },
+        ]
+    }
+
+    function test_hiddenAncestorKeepsTheWidth(data) {
+        const scene = makeScene()
+        let button = scene.button
+        if (!data.row) {
+            button = makeButton({ text: "Action" })
+            button.parent = scene.holder
+        }
+        compare(row(button) !== null, data.row)
+        settle(button)
+        const shown = button.implicitWidth
+        verify(shown > button.controlHeight)
+        scene.holder.visible = false
+        settle(button)
+        compare(button.implicitWidth, shown)
+        button.text = "Longer action"
+        settle(button)
+        scene.holder.visible = true
+        settle(button)
+        const longer = button.implicitWidth
+        verify(longer > shown)
+        scene.holder.visible = false
+        settle(button)
+        compare(button.implicitWidth, longer)
+    }
+
     function test_longLabelIsNeverElided() {
         const text = "A label much longer than any button would normally carry, and then some more words"
         const button = makeButton({ text: text })
