@@ -218,6 +218,44 @@ TestCase {
         compare(button.background.implicitHeight, data.height)
     }
 
+    // The button's paddings, spacing, implicit height, font and icon are its
+    // own until a caller sets one; the caller's value then stays through size
+    // and state changes while the members it left alone follow them.
+    function test_callerValuesStay_data() {
+        return [
+            { tag: "left padding", set: function(b) { b.leftPadding = 20 }, read: function(b) { return b.leftPadding },
+              value: 20, other: function(b) { return b.rightPadding }, large: 10 },
+            { tag: "right padding", set: function(b) { b.rightPadding = 1 }, read: function(b) { return b.rightPadding },
+              value: 1, other: function(b) { return b.leftPadding }, large: 10 },
+            { tag: "spacing", set: function(b) { b.spacing = 9 }, read: function(b) { return b.spacing },
+              value: 9, other: function(b) { return b.implicitHeight }, large: 40 },
+            { tag: "implicit height", set: function(b) { b.implicitHeight = 50 }, read: function(b) { return b.implicitHeight },
+              value: 50, other: function(b) { return b.spacing }, large: 6 },
+            { tag: "font size", set: function(b) { b.font.pixelSize = 21 }, read: function(b) { return b.font.pixelSize },
+              value: 21, other: function(b) { return b.icon.width }, large: 18 },
+            { tag: "font family", set: function(b) { b.font.family = "Roboto Mono" }, read: function(b) { return b.font.family },
+              value: "Roboto Mono", other: function(b) { return b.font.pixelSize }, large: 16 },
+            { tag: "icon size", set: function(b) { b.icon.width = 30 }, read: function(b) { return b.icon.width },
+              value: 30, other: function(b) { return b.icon.height }, large: 18 },
+            { tag: "icon colour", set: function(b) { b.icon.color = "#ff0000" }, read: function(b) { return String(b.icon.color) },
+              value: "#ff0000", other: function(b) { return b.font.pixelSize }, large: 16 },
+        ]
+    }
+
+    function test_callerValuesStay(data) {
+        const scene = makeScene()
+        const button = scene.button
+        data.set(button)
+        compare(data.read(button), data.value)
+        button.size = "large"
+        enter(scene, "hover")
+        Theme.scheme = "dark"
+        compare(data.read(button), data.value)
+        compare(data.other(button), data.large)
+        compare(button.implicitWidth, Math.ceil(Math.max(button.controlHeight,
+                button.implicitContentWidth + button.leftPadding + button.rightPadding)))
+    }
+
     function test_squareButtons_data() {
         const rows = []
         for (const size of ["small", "medium", "large"]) {
@@ -270,6 +308,40 @@ TestCase {
         settle(button)
         verify(!icon.visible)
         compare(button.implicitWidth, Math.ceil(textWidth + 12))
+    }
+
+    // A button's natural width is its own: a hidden ancestor does not shrink it,
+    // so a group or layout that shows it again finds the same width.
+    function test_hiddenAncestorKeepsTheWidth_data() {
+        return [
+            { tag: "label alone", row: false },
+            { tag: "label in the row beside an icon", row: true },
+        ]
+    }
+
+    function test_hiddenAncestorKeepsTheWidth(data) {
+        const scene = makeScene()
+        let button = scene.button
+        if (!data.row) {
+            button = makeButton({ text: "Action" })
+            button.parent = scene.holder
+        }
+        compare(row(button) !== null, data.row)
+        settle(button)
+        const shown = button.implicitWidth
+        verify(shown > button.controlHeight)
+        scene.holder.visible = false
+        settle(button)
+        compare(button.implicitWidth, shown)
+        button.text = "Longer action"
+        settle(button)
+        scene.holder.visible = true
+        settle(button)
+        const longer = button.implicitWidth
+        verify(longer > shown)
+        scene.holder.visible = false
+        settle(button)
+        compare(button.implicitWidth, longer)
     }
 
     function test_longLabelIsNeverElided() {

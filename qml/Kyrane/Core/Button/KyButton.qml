@@ -10,23 +10,10 @@ import Kyrane.Core.Button.impl
 ButtonBase {
     id: control
 
+    // A binding, so that a container that bound the width and let go gives the
+    // natural width back. The implicit size, paddings, spacing, font and icon
+    // size and colour are the base's, kept until a caller sets them.
     width: control.implicitWidth
-    // Whole pixels: a layered corner shape would lose its last column to a fraction.
-    implicitWidth: Math.ceil(Math.max(control.controlHeight,
-                                      control.implicitContentWidth + control.leftPadding + control.rightPadding))
-    implicitHeight: control.controlHeight
-    topPadding: 0
-    bottomPadding: 0
-    leftPadding: control.sideSpacing
-    rightPadding: control.sideSpacing
-    spacing: control.contentGap
-    font.family: Theme.fontFamily
-    font.pixelSize: control.fontPixelSize
-    // Font.Normal as a number: a literal costs no binding.
-    font.weight: 400
-    icon.width: control.fontPixelSize + 2
-    icon.height: control.fontPixelSize + 2
-    icon.color: control.iconColor
 
     Accessible.name: control.iconOnly && control.tooltip !== "" ? control.tooltip : control.text
 

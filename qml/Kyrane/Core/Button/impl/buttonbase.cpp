@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <memory>
 #include <QSet>
+#include <cmath>
 
 namespace {
 
@@ -90,6 +91,7 @@ public:
     }
 
     QColor paletteColor(int variant, int member) const { return m_palettes[variant][member]; }
+    QString fontFamily() const { return m_theme ? m_theme->property("fontFamily").toString() : QString(); }
     QColor disabledColor(int part) const { return m_disabled[part]; }
 
     qreal controlHeights[3] = { 24, 32, 40 };
@@ -100,6 +102,7 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void fontFamilyChanged();
 
 private:
     explicit ButtonTokenTable(QQmlEngine *engine)
@@ -138,6 +141,15 @@ private:
                 if (QMetaObject::invokeMethod(theme, "px", Q_RETURN_ARG(QVariant, width),
                                               Q_ARG(QVariant, foundation->property("borderSmall"))))
                     borderWidth = width.toReal();
+            }
+        }
+        m_theme = theme;
+        if (theme) {
+            const QMetaObject *meta = theme->metaObject();
+            const QMetaProperty family = meta->property(meta->indexOfProperty("fontFamily"));
+            if (family.hasNotifySignal()) {
+                connect(theme, family.notifySignal(), this,
+                        metaObject()->method(metaObject()->indexOfSignal("fontFamilyChanged()")));
             }
         }
         m_tokens = theme ? theme->property("button").value<QObject *>() : nullptr;
@@ -193,6 +205,7 @@ private Q_SLOTS:
     }
 
 private:
+    QPointer<QObject> m_theme;
     QPointer<QObject> m_tokens;
     QMetaProperty m_paletteProperties[4][ButtonPalette::memberCount];
     QMetaProperty m_disabledProperties[4];
@@ -272,6 +285,9 @@ ButtonBase::ButtonBase(QQuickItem *parent)
     connect(this, &QQuickAbstractButton::downChanged, this, &ButtonBase::updateState);
     connect(this, &QQuickControl::visualFocusChanged, this, &ButtonBase::updateState);
     connect(this, &QQuickControl::hoveredChanged, this, &ButtonBase::updateState);
+    connect(this, &QQuickControl::implicitContentWidthChanged, this, &ButtonBase::applyImplicitWidth);
+    connect(this, &QQuickControl::leftPaddingChanged, this, &ButtonBase::applyImplicitWidth);
+    connect(this, &QQuickControl::rightPaddingChanged, this, &ButtonBase::applyImplicitWidth);
 }
 
 // Reading contentItem makes the deferred content item at once.
@@ -294,6 +310,87 @@ void ButtonBase::classBegin()
 {
     QQuickButton::classBegin();
     table();
+    // Before any binding or caller's value: the button's own geometry, font and icon.
+    setTopPadding(0);
+    setBottomPadding(0);
+    applySize();
+    m_applied = true;
+    if (m_table)
+        connect(m_table, &ButtonTokenTable::fontFamilyChanged, this, &ButtonBase::applyFont);
+}
+
+// Writes `value` unless a caller has replaced what the button wrote last.
+template <typename T, typename Get, typename Set>
+static void writeOwn(bool first, T &written, const T &value, Get get, Set set)
+{
+    if (!first && get() != written)
+        return;
+    written = value;
+    set(value);
+}
+
+void ButtonBase::applySize()
+{
+    const bool first = !m_applied;
+    const qreal height = controlHeight(), side = sideSpacing(), gap = contentGap();
+    writeOwn(first, m_written.implicitHeight, height, [this] { return implicitHeight(); },
+             [this](qreal value) { setImplicitHeight(value); });
+    writeOwn(first, m_written.leftPadding, side, [this] { return leftPadding(); },
+             [this](qreal value) { setLeftPadding(value); });
+    writeOwn(first, m_written.rightPadding, side, [this] { return rightPadding(); },
+             [this](qreal value) { setRightPadding(value); });
+    writeOwn(first, m_written.spacing, gap, [this] { return spacing(); }, [this](qreal value) { setSpacing(value); });
+    applyFont();
+    applyIcon();
+    applyImplicitWidth();
+}
+
+void ButtonBase::applyImplicitWidth()
+{
+    // Whole pixels: a layered corner shape would lose its last column to a fraction.
+    const qreal width = std::ceil(std::max(controlHeight(), implicitContentWidth() + leftPadding() + rightPadding()));
+    writeOwn(!m_applied, m_written.implicitWidth, width, [this] { return implicitWidth(); },
+             [this](qreal value) { setImplicitWidth(value); });
+}
+
+void ButtonBase::applyFont()
+{
+    const bool first = !m_applied;
+    QFont next = font();
+    const int pixelSize = int(fontPixelSize());
+    if (first || next.pixelSize() == m_written.pixelSize) {
+        next.setPixelSize(pixelSize);
+        m_written.pixelSize = pixelSize;
+    }
+    const QString family = m_table ? m_table->fontFamily() : QString();
+    if (!family.isEmpty() && (first || next.family() == m_written.family)) {
+        next.setFamily(family);
+        m_written.family = family;
+    }
+    if (first)
+        next.setWeight(QFont::Normal);
+    if (first || next != font() || next.resolveMask() != font().resolveMask())
+        setFont(next);
+}
+
+void ButtonBase::applyIcon()
+{
+    const bool first = !m_applied;
+    QQuickIcon next = icon();
+    const int size = int(fontPixelSize()) + 2;
+    if (first || next.width() == m_written.iconWidth) {
+        next.setWidth(size);
+        m_written.iconWidth = size;
+    }
+    if (first || next.height() == m_written.iconHeight) {
+        next.setHeight(size);
+        m_written.iconHeight = size;
+    }
+    if (first || next.color() == m_written.iconColor) {
+        next.setColor(iconColor());
+        m_written.iconColor = iconColor();
+    }
+    setIcon(next);
 }
 
 ButtonTokenTable *ButtonBase::table()
@@ -353,6 +450,8 @@ void ButtonBase::setSize(const QString &size)
         Q_EMIT spinnerSizeChanged();
     if (font != fontPixelSize())
         Q_EMIT fontPixelSizeChanged();
+    if (m_applied)
+        applySize();
 }
 
 void ButtonBase::setDisabled(bool disabled)
@@ -530,12 +629,15 @@ void ButtonBase::updateColors()
         &ButtonBase::backgroundColorChanged, &ButtonBase::borderColorChanged, &ButtonBase::textColorChanged,
         &ButtonBase::iconColorChanged, &ButtonBase::outlineColorChanged,
     };
+    const bool iconChanged = next[3] != m_colors[3];
     for (int part = 0; part < 5; ++part) {
         if (next[part] != m_colors[part]) {
             m_colors[part] = next[part];
             Q_EMIT (this->*notifiers[part])();
         }
     }
+    if (iconChanged && m_applied)
+        applyIcon();
 }
 
 #include "buttonbase.moc"

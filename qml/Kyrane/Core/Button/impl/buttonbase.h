@@ -234,6 +234,27 @@ protected:
 private:
     enum State { Enabled, Hover, Active, Focus, Disabled };
 
+    // What the button last wrote into a member a caller may also set: once the
+    // member holds anything else, the caller's value stands and is left alone.
+    struct Written
+    {
+        qreal implicitWidth = -1;
+        qreal implicitHeight = -1;
+        qreal leftPadding = -1;
+        qreal rightPadding = -1;
+        qreal spacing = -1;
+        int pixelSize = -1;
+        QString family;
+        int iconWidth = -1;
+        int iconHeight = -1;
+        QColor iconColor;
+    };
+
+    void applySize();
+    void applyImplicitWidth();
+    void applyFont();
+    void applyIcon();
+
     ButtonTokenTable *table();
     ButtonPalette *palette(int variant);
     void updateState();
@@ -246,6 +267,8 @@ private:
     QString m_tooltip;
     QString m_groupPosition;
     QColor m_colors[5];
+    Written m_written;
+    bool m_applied = false;
     int m_variantIndex = 0;
     int m_sizeIndex = 1;
     State m_state = Enabled;
