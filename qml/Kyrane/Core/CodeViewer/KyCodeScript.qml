@@ -439,11 +439,14 @@ Item {
         }
     }
 
+    // Inside the padding above the first row, so it never lies over code that
+    // is not scrolled: at 8 px from the top it reached into the first line.
     KyButton {
         objectName: "code-script-copy"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: Foundation.spacingXsmall
+        anchors.topMargin: Math.max(0, Math.floor((view.topMargin - height) / 2))
+        anchors.rightMargin: Foundation.spacingXsmall
         visible: control.copyButton
         variant: "borderless"
         size: "small"
