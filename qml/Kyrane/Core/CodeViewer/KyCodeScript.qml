@@ -147,10 +147,15 @@ Item {
         function relayout() {
             if (!internal.completed)
                 return
+            // As a pass of its own: the new height reaches the view, whose change
+            // must not start a refill inside this one.
+            const busy = internal.busy
+            internal.busy = true
             internal.heights = internal.estimate()
             internal.rowsHeight = internal.heights.total()
             internal.first = 0
             internal.last = -1
+            internal.busy = busy
             internal.refill()
         }
 
@@ -365,8 +370,7 @@ Item {
                                                + 2 * Foundation.spacingMedium)
         contentHeight: internal.rowsHeight
         onContentYChanged: internal.refill()
-        // Later: the height follows the rows' sum, which a refill sets.
-        onHeightChanged: Qt.callLater(internal.refill)
+        onHeightChanged: internal.refill()
     }
 
     Component {
