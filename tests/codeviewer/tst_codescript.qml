@@ -737,6 +737,18 @@ TestCase {
         compare(codeTextOf(rowAt(panel, 2501)).text, panel.markup(Tokenizer.tokenize("let v2501 = 2501", "js")[0]))
     }
 
+    // A panel gone before the page that scrolled it leaves nothing listening.
+    function test_panelDestroyedBeforeItsPage() {
+        const page = createTemporaryObject(flickablePageComponent, testCase)
+        const before = page.contentItem.children.length
+        const panel = panelComponent.createObject(page.contentItem, { code: numbered(200) })
+        compare(page.contentItem.children.length, before + 1)
+        panel.destroy()
+        tryCompare(page.contentItem.children, "length", before)
+        page.contentY = 40
+        compare(page.contentY, 40)
+    }
+
     // Lines of mixed lengths with breaks the estimate cannot foresee.
     function ragged(count) {
         const list = []

@@ -186,7 +186,9 @@ Item {
         // A call made while one runs (a height or scroll change it caused) asks
         // for another pass instead of nesting.
         function refill() {
-            if (internal.heights === null || control.Window.window === null || !control.visible)
+            // Rows and the view still report changes while the panel is torn down.
+            if (internal === null || internal.heights === null || control.Window.window === null
+                    || !control.visible)
                 return
             if (internal.busy) {
                 internal.pending = true
@@ -293,7 +295,8 @@ Item {
             const list = []
             for (let item = control.parent; item !== null; item = item.parent) {
                 if (item.contentYChanged !== undefined && item.contentXChanged !== undefined) {
-                    item.contentYChanged.connect(internal.refill)
+                    // Tied to `internal`: a panel destroyed first leaves no connection.
+                    item.contentYChanged.connect(internal, internal.refill)
                     list.push(item)
                 }
             }
@@ -303,7 +306,7 @@ Item {
         function unwatch() {
             const list = internal.watched
             for (let i = 0; i < list.length; ++i)
-                list[i].contentYChanged.disconnect(internal.refill)
+                list[i].contentYChanged.disconnect(internal, internal.refill)
             internal.watched = []
         }
     }
@@ -323,7 +326,6 @@ Item {
         internal.watchAncestors()
         internal.relayout()
     }
-    Component.onDestruction: internal.unwatch()
 
     Connections {
         target: control.Window.window
