@@ -586,7 +586,7 @@ TestCase {
         compare(button.Accessible.name, "Copy")
         compare(button.width, 24)
         compare(button.x, panel.width - 8 - 24)
-        compare(button.y, 8)
+        compare(button.y, 2)
         mouseMove(testCase, testCase.width - 1, testCase.height - 1)
         tryCompare(button, "opacity", 0.55)
         mouseMove(panel, 20, 20)
@@ -598,11 +598,30 @@ TestCase {
         verify(!button.visible)
     }
 
+    // A first line that runs past the button's column stays clear of it.
+    function test_copyButtonLeavesTheFirstLineClear_data() {
+        return [
+            { tag: "scrolling sideways", wrap: false },
+            { tag: "wrapping", wrap: true },
+        ]
+    }
+
+    function test_copyButtonLeavesTheFirstLineClear(data) {
+        const panel = makePanel({ code: "const total = items.reduce((sum, i) => sum + i.price, 0) // in cents\nx",
+                                  language: "js", showLineNumbers: true, wrap: data.wrap })
+        const button = findChild(panel, "code-script-copy")
+        const first = codeTextOf(rowAt(panel, 1))
+        const text = first.mapToItem(panel, 0, 0, first.width, first.height)
+        const box = button.mapToItem(panel, 0, 0, button.width, button.height)
+        verify(text.x + text.width > box.x, "the line reaches the button's column")
+        verify(box.y + box.height <= text.y, "button " + JSON.stringify(box) + ", line " + JSON.stringify(text))
+    }
+
     function test_copyButtonStaysWhileScrolling() {
         const panel = makePanel({ code: lines(40), scriptHeight: 120 })
         const button = findChild(panel, "code-script-copy")
         view(panel).contentY = 200
-        compare(button.y, 8)
+        compare(button.y, 2)
     }
 
     function test_schemeSwitchRecolours() {
@@ -716,6 +735,18 @@ TestCase {
         tryVerify(function() { return rowAt(panel, 2501) !== null })
         compare(rowAt(panel, 2501).y, 2500 * 21)
         compare(codeTextOf(rowAt(panel, 2501)).text, panel.markup(Tokenizer.tokenize("let v2501 = 2501", "js")[0]))
+    }
+
+    // A panel gone before the page that scrolled it leaves nothing listening.
+    function test_panelDestroyedBeforeItsPage() {
+        const page = createTemporaryObject(flickablePageComponent, testCase)
+        const before = page.contentItem.children.length
+        const panel = panelComponent.createObject(page.contentItem, { code: numbered(200) })
+        compare(page.contentItem.children.length, before + 1)
+        panel.destroy()
+        tryCompare(page.contentItem.children, "length", before)
+        page.contentY = 40
+        compare(page.contentY, 40)
     }
 
     // Lines of mixed lengths with breaks the estimate cannot foresee.

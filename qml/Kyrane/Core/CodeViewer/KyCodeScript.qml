@@ -147,10 +147,15 @@ Item {
         function relayout() {
             if (!internal.completed)
                 return
+            // As a pass of its own: the new height reaches the view, whose change
+            // must not start a refill inside this one.
+            const busy = internal.busy
+            internal.busy = true
             internal.heights = internal.estimate()
             internal.rowsHeight = internal.heights.total()
             internal.first = 0
             internal.last = -1
+            internal.busy = busy
             internal.refill()
         }
 
@@ -181,7 +186,9 @@ Item {
         // A call made while one runs (a height or scroll change it caused) asks
         // for another pass instead of nesting.
         function refill() {
-            if (internal.heights === null || control.Window.window === null || !control.visible)
+            // Rows and the view still report changes while the panel is torn down.
+            if (internal === null || internal.heights === null || control.Window.window === null
+                    || !control.visible)
                 return
             if (internal.busy) {
                 internal.pending = true
@@ -288,7 +295,8 @@ Item {
             const list = []
             for (let item = control.parent; item !== null; item = item.parent) {
                 if (item.contentYChanged !== undefined && item.contentXChanged !== undefined) {
-                    item.contentYChanged.connect(internal.refill)
+                    // Tied to `internal`: a panel destroyed first leaves no connection.
+                    item.contentYChanged.connect(internal, internal.refill)
                     list.push(item)
                 }
             }
@@ -298,7 +306,7 @@ Item {
         function unwatch() {
             const list = internal.watched
             for (let i = 0; i < list.length; ++i)
-                list[i].contentYChanged.disconnect(internal.refill)
+                list[i].contentYChanged.disconnect(internal, internal.refill)
             internal.watched = []
         }
     }
@@ -318,7 +326,6 @@ Item {
         internal.watchAncestors()
         internal.relayout()
     }
-    Component.onDestruction: internal.unwatch()
 
     Connections {
         target: control.Window.window
@@ -365,8 +372,7 @@ Item {
                                                + 2 * Foundation.spacingMedium)
         contentHeight: internal.rowsHeight
         onContentYChanged: internal.refill()
-        // Later: the height follows the rows' sum, which a refill sets.
-        onHeightChanged: Qt.callLater(internal.refill)
+        onHeightChanged: internal.refill()
     }
 
     Component {
@@ -439,11 +445,14 @@ Item {
         }
     }
 
+    // Inside the padding above the first row, so it never lies over code that
+    // is not scrolled: at 8 px from the top it reached into the first line.
     KyButton {
         objectName: "code-script-copy"
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: Foundation.spacingXsmall
+        anchors.topMargin: Math.max(0, Math.floor((view.topMargin - height) / 2))
+        anchors.rightMargin: Foundation.spacingXsmall
         visible: control.copyButton
         variant: "borderless"
         size: "small"

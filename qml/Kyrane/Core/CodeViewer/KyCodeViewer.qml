@@ -24,8 +24,11 @@ Item {
 
     readonly property bool hasRender: control.render !== null
     readonly property bool hasScript: control.script !== null
-    readonly property string renderSource: control.render !== null && control.render.source !== undefined
-                                           ? String(control.render.source) : ""
+    // Any item with the marker can be the render: its source is read untyped.
+    readonly property string renderSource: {
+        const source = control.render !== null ? control.render["source"] : undefined
+        return source !== undefined ? String(source) : ""
+    }
     // The viewer knows no line count of its own: the tokenizer's default bound applies.
     readonly property var highlightedLines: TokenizerScript.parseHighlightLines(control.highlightLines)
     readonly property bool showsTrigger: control.collapsible && control.hasRender && control.hasScript
@@ -41,8 +44,9 @@ Item {
         control.lastExpandSource = "user"
         control.expanded = expanded
         // Also when the value did not change: no expandedChanged follows then,
-        // and the source must not stay "user".
-        Qt.callLater(internal.resetExpandSource)
+        // and the source must not stay "user". (Qt 6.4's qmllint takes
+        // Qt.callLater for a property of unknown kind, hence the line markers.)
+        Qt.callLater(internal.resetExpandSource) // qmllint disable
     }
 
     function collect() {
@@ -72,7 +76,7 @@ Item {
 
     onExpandedChanged: {
         if (control.lastExpandSource === "user")
-            Qt.callLater(internal.resetExpandSource)
+            Qt.callLater(internal.resetExpandSource) // qmllint disable
     }
 
     Component.onCompleted: {
@@ -117,7 +121,7 @@ Item {
         id: slot
 
         visible: false
-        onChildrenChanged: Qt.callLater(control.collect)
+        onChildrenChanged: Qt.callLater(control.collect) // qmllint disable
     }
 
     Rectangle {

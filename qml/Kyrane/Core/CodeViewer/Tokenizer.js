@@ -20,39 +20,48 @@ const Scanners = (function() {
     // "1-999999999" cannot stall the GUI thread.
     const DEFAULT_RANGE_LIMIT = 100000
 
-    // Words bucketed by length and first code unit in a plain array. Not an
-    // object: looking a word up as a property name would intern every identifier
-    // of the text; not a Set: this engine's Set compares its entries one by one.
-    function words(list) {
+    const KEYWORD = 1
+    const TYPE = 2
+
+    // The class of every listed word (a keyword wins over a type), bucketed by
+    // length and first code unit in a plain array, each bucket a run of word and
+    // class pairs. Not an object: looking a word up as a property name would
+    // intern every identifier of the text; not a Set: this engine's Set compares
+    // its entries one by one.
+    function wordTable(keywords, types) {
         const buckets = []
-        const parts = String(list).split(/\s+/)
-        for (let i = 0; i < parts.length; ++i) {
-            const word = parts[i]
-            if (word === "")
-                continue
-            const key = word.length * 128 + (word.charCodeAt(0) & 127)
-            const bucket = buckets[key] || (buckets[key] = [])
-            if (bucket.indexOf(word) < 0)
-                bucket.push(word)
-        }
-        return {
-            has: function(word) {
-                const bucket = buckets[word.length * 128 + (word.charCodeAt(0) & 127)]
-                if (bucket === undefined)
-                    return false
-                for (let k = 0; k < bucket.length; ++k) {
-                    if (bucket[k] === word)
-                        return true
-                }
-                return false
+        function add(list, kind) {
+            const parts = String(list).split(/\s+/)
+            for (let i = 0; i < parts.length; ++i) {
+                const word = parts[i]
+                if (word === "")
+                    continue
+                const key = word.length * 128 + (word.charCodeAt(0) & 127)
+                const bucket = buckets[key] || (buckets[key] = [])
+                if (bucket.indexOf(word) < 0)
+                    bucket.push(word, kind)
             }
         }
+        add(keywords, KEYWORD)
+        add(types, TYPE)
+        return buckets
+    }
+
+    // KEYWORD, TYPE or 0 for a word of `table`.
+    function wordClass(table, word) {
+        const bucket = table[word.length * 128 + (word.charCodeAt(0) & 127)]
+        if (bucket !== undefined) {
+            for (let k = 0; k < bucket.length; k += 2) {
+                if (bucket[k] === word)
+                    return bucket[k + 1]
+            }
+        }
+        return 0
     }
 
     function family(keywords, types, lineComment, blockComment) {
         return {
-            keywords: words(keywords),
-            types: words(types),
+            words: wordTable(keywords, types),
             lineComment: lineComment,
             lineFirst: lineComment ? lineComment.charCodeAt(0) : -1,
             blockOpen: blockComment ? blockComment[0] : "",
@@ -107,7 +116,10 @@ const Scanners = (function() {
     const STARTS_CODE = IDENT_START | DIGIT | PUNCTUATION | OPERATOR | QUOTE
 
     const CLASSES = (function() {
-        const table = new Uint16Array(128)
+        // A plain array: this engine reads typed arrays through a slow generic path.
+        const table = []
+        for (let c = 0; c < 128; ++c)
+            table.push(0)
         function mark(chars, flag) {
             for (let i = 0; i < chars.length; ++i)
                 table[chars.charCodeAt(i)] |= flag
@@ -220,9 +232,10 @@ const Scanners = (function() {
         const first = word.charCodeAt(0)
         if (first === 64 || first === 36)
             return "variable"
-        if (fam.keywords.has(word))
+        const kind = wordClass(fam.words, word)
+        if (kind === KEYWORD)
             return "keyword"
-        if (fam.types.has(word) || isTypeName(word))
+        if (kind === TYPE || isTypeName(word))
             return "type"
         const next = skipSpace(line, end)
         const c = line.charCodeAt(next)
@@ -302,14 +315,14 @@ const Scanners = (function() {
             let j = i + 1
             if ((flags & QUOTE) !== 0) {
                 j = stringEnd(line, i, true)
-                push(out, "string", line.substring(i, j))
+                out.push({ type: "string", text: line.substring(i, j) })
             } else if ((flags & DIGIT) !== 0 || (c === 46 && isDigit(line.charCodeAt(j)))) {
                 j = runEnd(line, j, NUMBER)
-                push(out, "number", slice(line, i, j))
+                out.push({ type: "number", text: slice(line, i, j) })
             } else if ((flags & IDENT_START) !== 0) {
                 j = runEnd(line, j, IDENT)
                 const word = slice(line, i, j)
-                push(out, classifyWord(word, line, j, fam), word)
+                out.push({ type: classifyWord(word, line, j, fam), text: word })
             } else if ((flags & PUNCTUATION) !== 0) {
                 // A dot before a digit starts a number instead.
                 while (j < n) {

@@ -8,8 +8,9 @@
 // `estimate(i)` gives the height of row i until it is measured.
 function create(count, estimate) {
     const n = Math.max(0, count)
-    const heights = new Float64Array(n)
-    const tree = new Float64Array(n + 1)
+    // Plain arrays: this engine reads typed arrays through a slow generic path.
+    const heights = new Array(n).fill(0)
+    const tree = new Array(n + 1).fill(0)
     let total = 0
     for (let i = 0; i < n; ++i) {
         const h = estimate(i)
