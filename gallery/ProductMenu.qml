@@ -120,6 +120,7 @@ T.Button {
                             id: nameText
 
                             text: I18n.t("product." + row.modelData.id)
+                            textFormat: Text.PlainText
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             font.weight: Font.Medium
@@ -129,6 +130,7 @@ T.Button {
 
                         Text {
                             text: row.available ? row.modelData.pack.moduleName : I18n.t("product.comingSoon")
+                            textFormat: Text.PlainText
                             font.family: row.available ? Theme.monoFontFamily : Theme.fontFamily
                             font.pixelSize: 11
                             color: Theme.semantic.textSubtlest

@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core
+import "private/SnippetText.js" as SnippetText
 
 // The event log of an example page: the last five lines its samples logged,
 // each also written to the real console.
@@ -28,7 +29,8 @@ Rectangle {
         x: 12
         y: 12
         width: control.width - 24
-        text: control.lines.length > 0 ? control.lines.join("\n") : control.placeholder
+        // join() would print null and undefined as empty lines.
+        text: control.lines.length > 0 ? control.lines.map(SnippetText.text).join("\n") : control.placeholder
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: Theme.monoFontFamily

@@ -32,6 +32,7 @@ T.ComboBox {
         contentItem: Text {
             leftPadding: 8
             text: String(option.modelData)
+            textFormat: Text.PlainText
             font: control.font
             verticalAlignment: Text.AlignVCenter
             color: option.index === control.currentIndex ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
@@ -52,6 +53,7 @@ T.ComboBox {
 
     contentItem: Text {
         text: control.displayText
+        textFormat: Text.PlainText
         font: control.font
         color: Theme.input.formFieldTextEnabled
         verticalAlignment: Text.AlignVCenter
@@ -88,6 +90,11 @@ T.ComboBox {
             boundsBehavior: Flickable.StopAtBounds
 
             T.ScrollBar.vertical: T.ScrollBar {
+                id: bar
+
+                objectName: "gallery-select-scrollbar"
+                // The template draws its handle whatever the policy: hide it while every row fits.
+                visible: bar.size < 1
                 implicitWidth: 6
                 policy: T.ScrollBar.AsNeeded
                 contentItem: Rectangle {

@@ -13,7 +13,7 @@ function glyphsOf(entries, family) {
 
 // "" first, then every distinct non-empty group, in plain string order.
 function groupsOf(glyphs) {
-    var seen = {}
+    var seen = Object.create(null)
     var groups = []
     for (var i = 0; i < glyphs.length; ++i) {
         var group = glyphs[i].group
