@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
@@ -47,7 +48,8 @@ T.ComboBox {
         x: control.width - width - 10
         anchors.verticalCenter: parent.verticalCenter
         source: Icons.selectAngleDown
-        sourceSize: Qt.size(14, 14)
+        sourceSize.width: 14
+        sourceSize.height: 14
         color: Theme.semantic.iconDefault
     }
 
@@ -77,24 +79,21 @@ T.ComboBox {
         y: control.height + 4
         width: control.width
         padding: 4
-        implicitHeight: Math.min(list.contentHeight + 8, 320, overlayLimit)
+        implicitHeight: Math.min(implicitContentHeight + topPadding + bottomPadding, 320, overlayLimit)
 
+        // No ids below: the popup and its content are deferred until first shown.
         contentItem: ListView {
-            id: list
-
             clip: true
-            implicitHeight: list.contentHeight
+            implicitHeight: contentHeight
             // Rows exist only while the list is shown.
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
 
             T.ScrollBar.vertical: T.ScrollBar {
-                id: bar
-
                 objectName: "gallery-select-scrollbar"
                 // The template draws its handle whatever the policy: hide it while every row fits.
-                visible: bar.size < 1
+                visible: size < 1
                 implicitWidth: 6
                 policy: T.ScrollBar.AsNeeded
                 contentItem: Rectangle {
