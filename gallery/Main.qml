@@ -219,7 +219,8 @@ ApplicationWindow {
                     height: 40
                     anchors.verticalCenter: parent.verticalCenter
                     source: Theme.dark ? "qrc:/assets/kyrane-logo-dark.svg" : "qrc:/assets/kyrane-logo.svg"
-                    sourceSize: Qt.size(129 * Screen.devicePixelRatio, 40 * Screen.devicePixelRatio)
+                    sourceSize.width: 129 * Screen.devicePixelRatio
+                    sourceSize.height: 40 * Screen.devicePixelRatio
                     fillMode: Image.PreserveAspectFit
                     Accessible.role: Accessible.Graphic
                     Accessible.name: "Kyrane"

@@ -251,16 +251,12 @@ Rectangle {
             Accessible.name: rowItem.modelData.label
             Accessible.ignored: rowItem.selectable
 
-            ListView.onPooled: {
-                if (tip.item)
-                    tip.item.requestClose()
-            }
-
             onHoveredChanged: {
                 if (rowItem.hovered)
                     tip.wanted = true
-                if (tip.item)
-                    rowItem.hovered ? tip.item.requestOpen() : tip.item.requestClose()
+                const tooltip = tip.item as KyTooltip
+                if (tooltip)
+                    rowItem.hovered ? tooltip.requestOpen() : tooltip.requestClose()
             }
 
             // Headings: the section, category and group labels.
@@ -326,7 +322,8 @@ Rectangle {
                     width: 12
                     height: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(12, 12)
+                    sourceSize.width: 12
+                    sourceSize.height: 12
                     source: rowItem.kind !== "component" ? "" : rowItem.modelData.open ? Icons.navAngleDown
                                                                                        : Icons.navAngleRight
                     color: Theme.semantic.iconSubtle
@@ -374,7 +371,7 @@ Rectangle {
                 }
                 onLoaded: {
                     if (rowItem.hovered)
-                        tip.item.requestOpen()
+                        (tip.item as KyTooltip).requestOpen()
                 }
             }
         }
