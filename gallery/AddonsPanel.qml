@@ -18,6 +18,7 @@ Column {
 
         Text {
             text: I18n.t("ui.controls")
+            textFormat: Text.PlainText
             color: Theme.semantic.textDefault
             font.family: Theme.fontFamily
             font.pixelSize: 14
@@ -60,6 +61,7 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: I18n.t("ui.code")
+                textFormat: Text.PlainText
                 color: Theme.semantic.textDefault
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -70,6 +72,7 @@ Column {
                 visible: !control.codeOpen
                 anchors.verticalCenter: parent.verticalCenter
                 text: I18n.t("ui.codeHint")
+                textFormat: Text.PlainText
                 color: Theme.semantic.textSubtlest
                 font.family: Theme.fontFamily
                 font.pixelSize: 12

@@ -88,6 +88,7 @@ Column {
     Text {
         width: control.width
         text: CaseText.title(control.entry, control.translate)
+        textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         color: Theme.semantic.textDefault
         font.family: Theme.fontFamily
@@ -103,6 +104,7 @@ Column {
         Text {
             id: summary
 
+            objectName: "gallery-summary"
             visible: control.summaryText !== ""
             width: parent.width
             text: control.summaryText
@@ -112,7 +114,7 @@ Column {
             color: Theme.semantic.textSubtle
             font.family: Theme.fontFamily
             font.pixelSize: 14
-            onLinkActivated: function(link) { Qt.openUrlExternally(link) }
+            onLinkActivated: function(link) { DocMarkdown.openLink(link) }
         }
 
         Column {
@@ -125,6 +127,7 @@ Column {
 
             Text {
                 text: I18n.t("ui.imports")
+                textFormat: Text.PlainText
                 color: Theme.semantic.textDefault
                 font.family: Theme.fontFamily
                 font.pixelSize: 12

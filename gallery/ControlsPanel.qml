@@ -16,6 +16,7 @@ Column {
     Text {
         visible: control.controls.length === 0
         text: I18n.t("ui.noControls")
+        textFormat: Text.PlainText
         color: Theme.semantic.textSubtlest
         font.family: Theme.fontFamily
         font.pixelSize: 13
@@ -58,6 +59,7 @@ Column {
                     width: Math.min(200, 0.4 * row.width)
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData.label ? row.modelData.label : row.modelData.name
+                    textFormat: Text.PlainText
                     wrapMode: Text.WrapAnywhere
                     color: Theme.semantic.textDefault
                     font.family: Theme.fontFamily
@@ -77,6 +79,7 @@ Column {
                 visible: row.error !== ""
                 width: row.width
                 text: row.error
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 color: Theme.semantic.textError
                 font.family: Theme.fontFamily

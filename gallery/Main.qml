@@ -1,10 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtCore
 import Qt.labs.settings
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import "private/RenderRun.js" as RenderRun
 
 // The gallery window: top bar, sidebar and the current page. With a render folder
 // the same window walks the selected pages and saves them as PNG images.
@@ -32,13 +30,11 @@ ApplicationWindow {
     readonly property var current: control.currentIndex >= 0 && control.currentIndex < control.pages.length
                                    ? control.pages[control.currentIndex] : null
 
-    // Render run state.
-    property int smokeIndex: -1
-    property int renderIndex: -1
-    property int loadWaits: 0
-    property bool samplePrepared: false
-    property int renderFailures: 0
-    property bool awaitingFrame: false
+    // The render run's state lives in its runner; these name it on the window.
+    property alias smokeIndex: runner.smokeIndex
+    property alias renderIndex: runner.renderIndex
+    property alias loadWaits: runner.loadWaits
+    property alias samplePrepared: runner.samplePrepared
     property bool completed: false
 
     width: 1240
@@ -100,143 +96,20 @@ ApplicationWindow {
         settings.iconPackFiles = control.storedList(settings.iconPackFiles).filter(function(r) { return r && r.id !== packId })
     }
 
-    // A render run scans no folder and restores no saved pack.
-    function renderIconSetup() {
-        Icons.autoDiscover = false
-        Icons.searchPaths = [String(StandardPaths.writableLocation(StandardPaths.GenericDataLocation)) + "/Kyrane/icon-packs"]
+    function selectedEntry(entry) {
+        return runner.selectedEntry(entry)
     }
 
-    function startRender() {
-        Theme.reducedMotion = true
-        Theme.scheme = control.renderScheme === "dark" ? "dark" : "light"
-        I18n.forced = control.renderLanguage !== "" ? control.renderLanguage : "en"
-        console.log("gallery: product " + control.productId)
-        control.width = RenderRun.side(control.renderWidth, 1240)
-        control.height = RenderRun.side(control.renderHeight, 1500)
-        const first = control.pages[RenderRun.firstCase(control.pages, control.renderCases)]
-        if (first && first.component)
-            sidebar.expand(first.component)
-        control.smokeIndex = -1
-        control.currentIndex = 0
-        control.renderSettle()
+    function isGolden(entry) {
+        return runner.isGolden(entry)
     }
 
-    // The next step comes once the change has been drawn and the event loop has run
-    // the calls it queued; the 120 ms timer stays as the bound when nothing is drawn.
-    function renderSettle() {
-        control.awaitingFrame = true
-        renderTimer.restart()
-    }
-
-    function renderTick() {
-        const pages = control.pages
-        const route = pages[control.currentIndex]
-        // The window opens on route 0 whatever --cases selects; a page the run did not
-        // select (one whose component is not built yet) must not fail it.
-        const settled = caseView.loaded === Loader.Ready
-                || (caseView.loaded === Loader.Error && !!route && !RenderRun.selectedEntry(route, control.renderCases))
-        if ((caseView.loaded === Loader.Error && !settled) || ++control.loadWaits > 100) {
-            console.error("gallery: failed loading " + (route ? route.id : ""))
-            caseView.loadError.split("\n").forEach(function(line) {
-                if (line.trim() !== "")
-                    console.error("gallery: " + line)
-            })
-            Qt.exit(2)
-            return
-        }
-        if (!settled) {
-            renderTimer.restart()
-            return
-        }
-        control.loadWaits = 0
-        if (control.smokeIndex < pages.length) {
-            if (control.smokeIndex >= 0)
-                console.log("gallery: page " + pages[control.smokeIndex].id + " ok")
-            let next = control.smokeIndex + 1
-            while (next < pages.length && !RenderRun.selectedEntry(pages[next], control.renderCases))
-                ++next
-            control.smokeIndex = next
-            control.currentIndex = next < pages.length ? next : RenderRun.firstCase(pages, control.renderCases)
-            control.renderSettle()
-            return
-        }
-        control.capture()
-    }
-
-    // The window's own root item: it also holds the popup overlay, so open popups are in the image.
-    function windowRoot() {
-        let item = root
-        while (item.parent)
-            item = item.parent
-        return item
-    }
-
-    // A script error inside a step would leave the run waiting for ever: it fails the run.
-    function renderStep() {
-        try {
-            control.renderTick()
-        } catch (error) {
-            const route = control.pages[control.currentIndex]
-            console.error("gallery: failed loading " + (route ? route.id : ""))
-            console.error("gallery: " + error)
-            Qt.exit(2)
-        }
-    }
-
-    function capture() {
-        const first = control.renderIndex < 0
-        const entry = first ? null : control.pages[control.renderIndex]
-        if (!first && control.renderSamples && !control.samplePrepared) {
-            const storyWidth = caseView.story ? caseView.story.implicitWidth : 0
-            caseView.canvas.width = RenderRun.sampleCanvasWidth(storyWidth, caseView.width)
-            control.samplePrepared = true
-            control.renderSettle()
-            return
-        }
-        const kind = RenderRun.target(entry, control.renderSamples, control.renderCases)
-        const target = kind === "root" ? root : kind === "window" ? control.windowRoot() : caseView.canvas
-        const path = RenderRun.imagePath(control.renderDir, entry, control.renderSamples)
-        if (entry) {
-            if (control.renderSamples)
-                console.log("gallery: sample " + entry.id + " " + Math.round(target.width) + "x" + Math.round(target.height))
-            const code = caseView.codeText
-            console.log("gallery: source " + entry.id + " " + code.length)
-            console.log("gallery: snippet " + entry.id + " " + RenderRun.asciiJson(code))
-        }
-        const started = target.grabToImage(function(result) {
-            if (!result.saveToFile(path)) {
-                console.warn("gallery: could not save " + path)
-                control.renderFailures += 1
-            }
-            control.renderNext()
-        })
-        if (!started) {
-            console.warn("gallery: grabToImage refused for " + path)
-            control.renderFailures += 1
-            control.renderNext()
-        }
+    function firstCase() {
+        return runner.firstCase()
     }
 
     function renderNext() {
-        const pages = control.pages
-        let next = control.renderIndex + 1
-        while (next < pages.length && !RenderRun.isGolden(pages[next], control.renderCases))
-            ++next
-        control.renderIndex = next
-        if (next >= pages.length) {
-            // A failed save or grab must not pass for a complete set of images.
-            if (control.renderFailures > 0)
-                Qt.exit(2)
-            else
-                Qt.quit()
-            return
-        }
-        control.samplePrepared = false
-        caseView.canvas.width = Qt.binding(function() { return caseView.width })
-        control.currentIndex = next
-        if (pages[next].component)
-            sidebar.expand(pages[next].component)
-        control.renderSettle()
+        runner.renderNext()
     }
 
     // A newly opened page starts at its top.
@@ -251,13 +124,13 @@ ApplicationWindow {
 
     Component.onCompleted: {
         if (control.renderRun)
-            control.renderIconSetup()
+            runner.prepareIcons()
         else
             control.restoreIconPacks()
         Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
         control.completed = true
         if (control.renderRun)
-            control.startRender()
+            runner.start()
     }
 
     Settings {
@@ -301,29 +174,24 @@ ApplicationWindow {
         id: products
     }
 
-    Timer {
-        id: renderTimer
+    RenderRunner {
+        id: runner
 
-        interval: 120
-        onTriggered: {
-            control.awaitingFrame = false
-            control.renderStep()
-        }
-    }
-
-    Timer {
-        id: settleTimer
-
-        interval: 0
-        onTriggered: control.renderStep()
-    }
-
-    onFrameSwapped: {
-        if (!control.awaitingFrame)
-            return
-        control.awaitingFrame = false
-        renderTimer.stop()
-        settleTimer.restart()
+        window: control
+        root: root
+        sidebar: sidebar
+        caseView: caseView
+        renderDir: control.renderDir
+        renderLanguage: control.renderLanguage
+        renderScheme: control.renderScheme
+        renderCases: control.renderCases
+        renderSamples: control.renderSamples
+        renderWidth: control.renderWidth
+        renderHeight: control.renderHeight
+        productId: control.productId
+        pages: control.pages
+        currentIndex: control.currentIndex
+        onOpenRequested: function(index) { control.currentIndex = index }
     }
 
     Rectangle {
@@ -351,7 +219,8 @@ ApplicationWindow {
                     height: 40
                     anchors.verticalCenter: parent.verticalCenter
                     source: Theme.dark ? "qrc:/assets/kyrane-logo-dark.svg" : "qrc:/assets/kyrane-logo.svg"
-                    sourceSize: Qt.size(129 * Screen.devicePixelRatio, 40 * Screen.devicePixelRatio)
+                    sourceSize.width: 129 * Screen.devicePixelRatio
+                    sourceSize.height: 40 * Screen.devicePixelRatio
                     fillMode: Image.PreserveAspectFit
                     Accessible.role: Accessible.Graphic
                     Accessible.name: "Kyrane"
@@ -360,6 +229,7 @@ ApplicationWindow {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "QML Gallery"
+                    textFormat: Text.PlainText
                     color: Theme.semantic.textDefault
                     font.family: Theme.fontFamily
                     font.pixelSize: 15

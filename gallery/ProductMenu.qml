@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core
@@ -120,6 +121,7 @@ T.Button {
                             id: nameText
 
                             text: I18n.t("product." + row.modelData.id)
+                            textFormat: Text.PlainText
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
                             font.weight: Font.Medium
@@ -129,6 +131,7 @@ T.Button {
 
                         Text {
                             text: row.available ? row.modelData.pack.moduleName : I18n.t("product.comingSoon")
+                            textFormat: Text.PlainText
                             font.family: row.available ? Theme.monoFontFamily : Theme.fontFamily
                             font.pixelSize: 11
                             color: Theme.semantic.textSubtlest

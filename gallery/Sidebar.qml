@@ -29,16 +29,19 @@ Rectangle {
 
     color: Theme.semantic.backgroundBold
 
-    function expand(component) {
-        const next = Object.assign({}, control.expanded)
-        next[component] = true
+    // Component names come from product tables: a key such as "__proto__" must stay a key.
+    function withEntry(component, open) {
+        const next = Object.assign(Object.create(null), control.expanded)
+        next[component] = open
         control.expanded = next
     }
 
+    function expand(component) {
+        control.withEntry(component, true)
+    }
+
     function toggle(component) {
-        const next = Object.assign({}, control.expanded)
-        next[component] = !(next[component] === true)
-        control.expanded = next
+        control.withEntry(component, !(control.expanded[component] === true))
     }
 
     function collapseAll() {
@@ -83,6 +86,15 @@ Rectangle {
         return -1
     }
 
+    // The height of rows [from, to).
+    function rowsHeight(from, to) {
+        const rows = control.rows
+        let height = 0
+        for (let i = from; i < to; ++i)
+            height += SidebarRows.rowHeight(rows[i].kind)
+        return height
+    }
+
     function revealSelection() {
         list.cancelFlick()
         list.forceLayout()
@@ -95,8 +107,11 @@ Rectangle {
                 list.positionViewAtIndex(position, ListView.Beginning)
                 const item = list.itemAtIndex(position)
                 if (item) {
-                    const top = list.originY
-                    const bottom = list.originY + Math.max(0, list.contentHeight - list.height)
+                    // The list only estimates the place of rows it has not made, so its
+                    // origin is a guess here; every row height is known, so the bounds are
+                    // taken from the rows themselves and the row lands exactly where it was.
+                    const top = item.y - control.rowsHeight(0, position)
+                    const bottom = top + Math.max(0, control.rowsHeight(0, control.rows.length) - list.height)
                     list.contentY = Math.min(bottom, Math.max(top, item.y - anchor.offset))
                     if (anchor.focused)
                         item.box.forceActiveFocus(Qt.OtherFocusReason)
@@ -107,6 +122,59 @@ Rectangle {
         }
         if (target >= 0)
             list.positionViewAtIndex(target, ListView.Contain)
+    }
+
+    function isSelectable(row) {
+        return !!row && (row.kind === "guide" || row.kind === "component" || row.kind === "case")
+    }
+
+    // The next selectable row from `from` in direction `step`, or -1.
+    function selectableFrom(from, step) {
+        const rows = control.rows
+        for (let i = from; i >= 0 && i < rows.length; i += step) {
+            if (control.isSelectable(rows[i]))
+                return i
+        }
+        return -1
+    }
+
+    // Rows exist only where the list shows them, so focus moves by row position and
+    // the row is brought into view (and so made) before it takes focus. The focused row
+    // is the list's current one, which the list keeps even while it is scrolled away.
+    function focusRow(position, reason) {
+        if (position < 0)
+            return false
+        list.currentIndex = position
+        list.positionViewAtIndex(position, ListView.Contain)
+        list.forceLayout()
+        const item = list.itemAtIndex(position)
+        if (!item)
+            return false
+        item.box.forceActiveFocus(reason)
+        return true
+    }
+
+    // Tab from the search field enters the list at the current page's row, as a tree does.
+    function focusEntry() {
+        const selected = control.selectedRow()
+        return control.focusRow(selected >= 0 ? selected : control.selectableFrom(0, 1), Qt.TabFocusReason)
+    }
+
+    function stepFocus(position, step, event) {
+        const next = control.selectableFrom(position + step, step)
+        const reason = step > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason
+        if (next >= 0) {
+            event.accepted = control.focusRow(next, reason)
+        } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+            // Past either end the focus leaves the sidebar as the window's chain has it.
+            const outside = step > 0 ? tabExit.nextItemInFocusChain(true) : search
+            if (outside) {
+                outside.forceActiveFocus(reason)
+                event.accepted = true
+            }
+        } else {
+            event.accepted = true
+        }
     }
 
     function activate(row, item) {
@@ -138,6 +206,7 @@ Rectangle {
         placeholderText: I18n.t("ui.search")
         Accessible.name: I18n.t("ui.search")
         onTextChanged: control.query = search.text
+        Keys.onTabPressed: function(event) { event.accepted = control.focusEntry() }
     }
 
     ListView {
@@ -153,23 +222,42 @@ Rectangle {
         cacheBuffer: 0
         model: control.rows
 
+        // Pointer hover is tracked once for the whole list and each row compares its own place
+        // with it, so a row the list re-uses or moves under a resting pointer is lit exactly
+        // while it is under the pointer.
+        readonly property bool pointerInside: listHover.hovered && listHover.point.position.y >= list.y
+        // The pointer in the list's own coordinates (the handler sits on the sidebar, so a
+        // scroll under a resting pointer leaves this alone and moves the rows instead).
+        readonly property point hoverPoint: Qt.point(listHover.point.position.x - list.x,
+                                                     listHover.point.position.y - list.y)
+
         delegate: Item {
             id: rowItem
 
             required property var modelData
             required property int index
             readonly property string kind: rowItem.modelData.kind
-            readonly property bool selectable: rowItem.kind === "guide" || rowItem.kind === "component"
-                                               || rowItem.kind === "case"
+            readonly property bool selectable: control.isSelectable(rowItem.modelData)
             readonly property bool selected: (rowItem.kind === "guide" || rowItem.kind === "case")
                                              && rowItem.modelData.index === control.currentIndex
+            readonly property bool hovered: list.pointerInside && rowItem.visible
+                                            && list.hoverPoint.y + list.contentY >= rowItem.y
+                                            && list.hoverPoint.y + list.contentY < rowItem.y + rowItem.height
             readonly property alias box: box
 
             width: ListView.view.width
-            height: SidebarRows.rowHeights[rowItem.kind] || 30
+            height: SidebarRows.rowHeight(rowItem.kind)
             Accessible.role: rowItem.selectable ? Accessible.NoRole : Accessible.StaticText
             Accessible.name: rowItem.modelData.label
             Accessible.ignored: rowItem.selectable
+
+            onHoveredChanged: {
+                if (rowItem.hovered)
+                    tip.wanted = true
+                const tooltip = tip.item as KyTooltip
+                if (tooltip)
+                    rowItem.hovered ? tooltip.requestOpen() : tooltip.requestClose()
+            }
 
             // Headings: the section, category and group labels.
             Text {
@@ -178,6 +266,7 @@ Rectangle {
                 y: rowItem.kind === "section" ? rowItem.height - 7 - height : (rowItem.height - height) / 2
                 text: rowItem.selectable ? "" : rowItem.kind === "section" ? String(rowItem.modelData.label).toUpperCase()
                                                                             : rowItem.modelData.label
+                textFormat: Text.PlainText
                 color: rowItem.kind === "section" ? Theme.semantic.textSubtle
                      : rowItem.kind === "group" ? Theme.semantic.textSubtlest : Theme.semantic.textSubtler
                 font.family: Theme.fontFamily
@@ -190,7 +279,8 @@ Rectangle {
             Rectangle {
                 id: box
 
-                readonly property bool hovered: pointer.overBox
+                readonly property bool hovered: rowItem.selectable && rowItem.hovered
+                                                && list.hoverPoint.x >= box.x && list.hoverPoint.x < box.x + box.width
 
                 visible: rowItem.selectable
                 enabled: rowItem.selectable
@@ -211,6 +301,18 @@ Rectangle {
                 Keys.onReturnPressed: control.activate(rowItem.modelData, rowItem)
                 Keys.onEnterPressed: control.activate(rowItem.modelData, rowItem)
                 Keys.onSpacePressed: control.activate(rowItem.modelData, rowItem)
+                Keys.onTabPressed: function(event) { control.stepFocus(rowItem.index, 1, event) }
+                Keys.onBacktabPressed: function(event) { control.stepFocus(rowItem.index, -1, event) }
+                Keys.onDownPressed: function(event) { control.stepFocus(rowItem.index, 1, event) }
+                Keys.onUpPressed: function(event) { control.stepFocus(rowItem.index, -1, event) }
+
+                // Whatever moved the focus here (a click, the window's own chain), the row shows.
+                onActiveFocusChanged: {
+                    if (!box.activeFocus)
+                        return
+                    list.currentIndex = rowItem.index
+                    list.positionViewAtIndex(rowItem.index, ListView.Contain)
+                }
 
                 // The bare tinted image: a full KyIcon in each of the 56 component rows
                 // was the larger part of building the list.
@@ -220,7 +322,8 @@ Rectangle {
                     width: 12
                     height: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(12, 12)
+                    sourceSize.width: 12
+                    sourceSize.height: 12
                     source: rowItem.kind !== "component" ? "" : rowItem.modelData.open ? Icons.navAngleDown
                                                                                        : Icons.navAngleRight
                     color: Theme.semantic.iconSubtle
@@ -231,37 +334,24 @@ Rectangle {
                     width: box.width - x - 8
                     anchors.verticalCenter: parent.verticalCenter
                     text: rowItem.selectable ? rowItem.modelData.label : ""
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: rowItem.selected ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     font.weight: rowItem.selected || rowItem.kind === "component" ? Font.Medium : Font.Normal
                 }
-            }
 
-            // One MouseArea per row rather than handlers: its hover state is refreshed when
-            // rows scroll under a resting pointer, so no row stays lit after a wheel turn.
-            MouseArea {
-                id: pointer
-
-                readonly property bool overBox: rowItem.selectable && pointer.containsMouse
-                                                && pointer.mouseX >= box.x && pointer.mouseX < box.x + box.width
-                                                && pointer.mouseY >= box.y && pointer.mouseY < box.y + box.height
-                property bool tipWanted: false
-
-                anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: pointer.overBox ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: {
-                    if (!pointer.overBox)
-                        return
-                    box.forceActiveFocus(Qt.MouseFocusReason)
-                    control.activate(rowItem.modelData, rowItem)
-                }
-                onContainsMouseChanged: {
-                    pointer.tipWanted = pointer.tipWanted || pointer.containsMouse
-                    if (tip.item)
-                        pointer.containsMouse ? tip.item.requestOpen() : tip.item.requestClose()
+                // Presses only: hover belongs to the list's handler, so nothing here can be
+                // left holding a stale hover state.
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: rowItem.selectable
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        box.forceActiveFocus(Qt.MouseFocusReason)
+                        control.activate(rowItem.modelData, rowItem)
+                    }
                 }
             }
 
@@ -270,7 +360,9 @@ Rectangle {
             Loader {
                 id: tip
 
-                active: pointer.tipWanted
+                property bool wanted: false
+
+                active: tip.wanted
                 sourceComponent: KyTooltip {
                     anchor: rowItem
                     content: rowItem.modelData.label
@@ -278,10 +370,20 @@ Rectangle {
                     opendelay: 500
                 }
                 onLoaded: {
-                    if (pointer.containsMouse)
-                        tip.item.requestOpen()
+                    if (rowItem.hovered)
+                        (tip.item as KyTooltip).requestOpen()
                 }
             }
         }
+    }
+
+    HoverHandler {
+        id: listHover
+    }
+
+    // Marks the end of the sidebar in the window's focus chain: Tab past the last row
+    // goes to whatever follows the sidebar.
+    Item {
+        id: tabExit
     }
 }

@@ -4,6 +4,10 @@
 var rowHeights = { section: 36, category: 30, group: 24, guide: 30, component: 30, "case": 30 }
 var groupRank = { "": 0, properties: 1, events: 2, methods: 3 }
 
+function rowHeight(kind) {
+    return Object.prototype.hasOwnProperty.call(rowHeights, kind) ? rowHeights[kind] : 30
+}
+
 function isOverview(entry) {
     return !!entry && (entry.titleKey === "case.overview" || /\/overview$/.test(String(entry.id)))
 }
@@ -30,9 +34,10 @@ function compareText(a, b) {
     return a.toLowerCase().localeCompare(b.toLowerCase())
 }
 
+// Group names come from product page tables: "constructor" must not find Object's member.
 function rankOf(group) {
-    const rank = groupRank[group || ""]
-    return rank === undefined ? 4 : rank
+    const key = String(group || "")
+    return Object.prototype.hasOwnProperty.call(groupRank, key) ? groupRank[key] : 4
 }
 
 function build(pages, categories, query, expanded, t) {

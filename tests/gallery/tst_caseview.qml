@@ -71,6 +71,28 @@ Item {
             compare(view.codeText, "")
         }
 
+        // The summary comes from product catalogs: only web and mail links reach the desktop,
+        // which the offscreen platform answers with a warning.
+        function test_summaryLinks_data() {
+            return [
+                { tag: "https", link: "https://example.com/", opened: true },
+                { tag: "mailto", link: "mailto:team@example.com", opened: true },
+                { tag: "file", link: "file:///etc/passwd", opened: false },
+                { tag: "javascript", link: "javascript:alert(1)", opened: false },
+                { tag: "custom scheme", link: "kyrane-gallery://open", opened: false },
+                { tag: "relative", link: "guide/theme", opened: false },
+            ]
+        }
+
+        function test_summaryLinks(data) {
+            const view = createTemporaryObject(viewComponent, root, { entry: entry("PlainStory.qml") })
+            const summary = findChild(view, "gallery-summary")
+            verify(summary)
+            if (data.opened)
+                ignoreWarning(new RegExp("openUrl"))
+            summary.linkActivated(data.link)
+        }
+
         function test_overviewGeometryAndImports() {
             const view = createTemporaryObject(viewComponent, root, { entry: entry("PlainStory.qml") })
             compare(view.loaded, Loader.Ready)

@@ -52,6 +52,8 @@ Item {
             pickedSpy.clear()
             // The window answers a pick by making the page current.
             sidebar.picked.connect(function(index) { sidebar.currentIndex = index })
+            // No pointer left resting over the list by an earlier case.
+            mouseMove(root, root.width - 2, root.height - 2)
             // The reveal of the initial page runs on the next event-loop turn.
             wait(0)
         }
@@ -166,6 +168,179 @@ Item {
                 const item = list.itemAtIndex(rowIndex("component", "Button"))
                 return item && item.box.activeFocus
             }, 1000, "focus survives the rebuild")
+        }
+
+        // Row items live only where the list shows them: walk them by position.
+        function shownRows() {
+            const shown = []
+            const children = list.contentItem.children
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].box !== undefined && children[i].visible)
+                    shown.push(children[i])
+            }
+            return shown
+        }
+
+        function focusedPosition() {
+            const focused = shownRows().filter(function(item) { return item.box.activeFocus })
+            return focused.length === 1 ? focused[0].index : -1
+        }
+
+        function inView(item) {
+            return item.y >= list.contentY - 0.5 && item.y + item.height <= list.contentY + list.height + 0.5
+        }
+
+        function selectablePositions() {
+            const positions = []
+            sidebar.rows.forEach(function(row, i) {
+                if (sidebar.isSelectable(row))
+                    positions.push(i)
+            })
+            return positions
+        }
+
+        function test_keyboardWalk_data() {
+            return [
+                { tag: "closed tree", open: [], forward: Qt.Key_Tab, backward: Qt.Key_Backtab },
+                { tag: "open nodes", open: ["Button", "Input"], forward: Qt.Key_Tab, backward: Qt.Key_Backtab },
+                { tag: "arrows", open: ["Checkbox"], forward: Qt.Key_Down, backward: Qt.Key_Up },
+            ]
+        }
+
+        // Every selectable row is reached in order, shown whole and ringed when focused,
+        // far below the rows the list has made.
+        function test_keyboardWalk(data) {
+            data.open.forEach(function(component) { sidebar.expand(component) })
+            // Tab enters the list at the current page's row: make that the first row.
+            sidebar.currentIndex = sidebar.rows[1].index
+            const expected = selectablePositions()
+            verify(expected.length > 40, "more rows than one screen holds")
+            findChild(sidebar, "gallery-search").forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            const seen = []
+            for (let n = 0; n < expected.length; ++n) {
+                const at = focusedPosition()
+                verify(at >= 0, "a row has focus after " + n + " steps")
+                const item = list.itemAtIndex(at)
+                verify(inView(item), "row " + at + " is shown whole")
+                compare(item.box.border.width, 1, "row " + at + " shows the ring")
+                seen.push(at)
+                if (n + 1 < expected.length)
+                    keyClick(data.forward)
+            }
+            compare(seen, expected)
+            const back = seen.slice(-3).reverse()
+            for (let k = 1; k < back.length; ++k) {
+                keyClick(data.backward)
+                compare(focusedPosition(), back[k])
+            }
+            for (let k = 1; k < back.length; ++k)
+                keyClick(data.forward)
+            compare(focusedPosition(), expected[expected.length - 1])
+            keyClick(data.forward)
+            if (data.forward === Qt.Key_Tab)
+                compare(focusedPosition(), -1, "Tab past the last row leaves the list")
+            else
+                compare(focusedPosition(), expected[expected.length - 1], "Down stops at the last row")
+        }
+
+        // Arrows keep the ring on the row they reach, and Return opens that row.
+        function test_arrowsThenReturn() {
+            sidebar.currentIndex = sidebar.rows[1].index
+            findChild(sidebar, "gallery-search").forceActiveFocus()
+            keyClick(Qt.Key_Tab)
+            const first = focusedPosition()
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Up)
+            const at = focusedPosition()
+            compare(at, selectablePositions()[1])
+            verify(at !== first)
+            keyClick(Qt.Key_Return)
+            compare(pickedSpy.count, 1)
+            compare(pickedSpy.signalArguments[0][0], sidebar.rows[at].index)
+            keyClick(Qt.Key_Up)
+            compare(focusedPosition(), first)
+            keyClick(Qt.Key_Up)
+            compare(focusedPosition(), first, "Up stays on the first row")
+            keyClick(Qt.Key_Backtab)
+            verify(findChild(sidebar, "gallery-search").activeFocus, "Shift+Tab goes back to the search field")
+        }
+
+        function litRows() {
+            return shownRows().filter(function(item) { return item.box.hovered })
+        }
+
+        // The lit row is the one under the pointer and no other, also when the rows move under
+        // a resting pointer, when the list makes them anew, and once the pointer has left.
+        function test_hoverFollowsThePointer() {
+            const a = rowItem(1)
+            mouseMove(a.box, 30, 10)
+            tryVerify(function() { return a.box.hovered })
+            compare(a.box.color, Theme.semantic.backgroundBolder)
+            compare(litRows().length, 1)
+
+            const b = rowItem(2)
+            mouseMove(b.box, 30, 10)
+            tryVerify(function() { return b.box.hovered && !a.box.hovered })
+            compare(litRows().length, 1)
+
+            // The rows scroll under the resting pointer.
+            const pointerY = b.mapToItem(list, 0, 10).y
+            list.contentY += 120
+            tryVerify(function() {
+                const lit = litRows()
+                return lit.length === 1 && lit[0] !== b && Math.abs(lit[0].mapToItem(list, 0, 10).y - pointerY) < 30
+            }, 2000, "the row now under the pointer is lit")
+            list.contentY = 0
+
+            // A click rebuilds every row; the row made under the pointer is lit, then the pointer leaves.
+            const position = rowIndex("component", "Button")
+            const button = rowItem(position)
+            mouseMove(button.box, 40, 10)
+            mouseClick(button.box, 40, 10)
+            tryVerify(function() {
+                const lit = litRows()
+                return lit.length === 1 && lit[0].modelData.component === "Button"
+            }, 2000)
+            mouseMove(root, 390, 690)
+            tryVerify(function() { return litRows().length === 0 }, 2000, "nothing stays lit once the pointer has left")
+            shownRows().forEach(function(item) {
+                verify(item.box.color !== Theme.semantic.backgroundBolder, "row " + item.index)
+            })
+        }
+
+        // Opening a node keeps its row, and everything above it, where it was on screen.
+        function test_openingKeepsThePlace_data() {
+            return [
+                { tag: "near the top", component: "Button", scroll: 0 },
+                { tag: "scrolled", component: "Input", scroll: 200 },
+            ]
+        }
+
+        function test_openingKeepsThePlace(data) {
+            list.contentY = data.scroll
+            const position = rowIndex("component", data.component)
+            verify(position >= 0)
+            const item = rowItem(position)
+            const before = item.mapToItem(sidebar, 0, 0).y
+            const contentBefore = list.contentY - list.originY
+            const topRow = list.indexAt(0, list.contentY + 1)
+            const topBefore = list.itemAtIndex(topRow).mapToItem(sidebar, 0, 0).y
+            mouseClick(item.box)
+            verify(sidebar.rows[position].open)
+            // Let the reveal and the list's own layout run, then compare.
+            tryVerify(function() {
+                const again = list.itemAtIndex(position)
+                return again && again.box.activeFocus
+            }, 2000)
+            waitForRendering(list)
+            const after = list.itemAtIndex(position)
+            compare(after.mapToItem(sidebar, 0, 0).y, before, "the opened row stays put")
+            const top = list.itemAtIndex(topRow)
+            verify(top, "the top row is still shown")
+            compare(top.mapToItem(sidebar, 0, 0).y, topBefore, "the rows above stay put")
+            compare(list.contentY - list.originY, contentBefore)
         }
 
         function test_searchCaseTitle() {

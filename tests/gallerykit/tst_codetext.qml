@@ -23,6 +23,10 @@ TestCase {
             { tag: "object", value: ({ a: 1 }), text: "\"[object Object]\"" },
             { tag: "colour", value: Qt.color("#ff0000"), text: "\"#ff0000\"" },
             { tag: "url", value: Qt.resolvedUrl("https://example.com/a"), text: "\"https://example.com/a\"" },
+            { tag: "object without prototype", value: Object.create(null), text: "\"[object Object]\"" },
+            { tag: "throwing toString", value: ({ toString: function() { throw new Error("no") } }),
+              text: "\"[object Object]\"" },
+            { tag: "raw of an object without prototype", value: Snippet.raw(Object.create(null)), text: "[object Object]" },
         ]
     }
 
@@ -48,6 +52,12 @@ TestCase {
               text: "KyButton {\n    text: \"x\"\n    Text {\n        text: \"y\"\n    }\n}" },
             { tag: "children only", type: "Column", props: {}, children: "Item {}",
               text: "Column {\n    Item {}\n}" },
+            { tag: "props without prototype", type: "KyTag", props: Object.assign(Object.create(null), { text: "a" }),
+              text: "KyTag { text: \"a\" }" },
+            { tag: "value without prototype", type: "KyTag", props: { model: Object.create(null) },
+              text: "KyTag { model: \"[object Object]\" }" },
+            { tag: "children without prototype", type: "Column", props: {}, children: Object.create(null),
+              text: "Column {\n    [object Object]\n}" },
         ]
     }
 

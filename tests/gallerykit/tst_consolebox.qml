@@ -67,6 +67,26 @@ TestCase {
         compare(box.children[0].text, "3\ntrue")
     }
 
+    // Every logged value shows in its text form, those without one included.
+    function test_textForm_data() {
+        return [
+            { tag: "null", value: null, text: "null" },
+            { tag: "undefined", value: undefined, text: "undefined" },
+            { tag: "empty string", value: "", text: "" },
+            { tag: "list", value: [1, null], text: "1," },
+            { tag: "object without prototype", value: Object.create(null), text: "[object Object]" },
+        ]
+    }
+
+    function test_textForm(data) {
+        const box = createTemporaryObject(boxComponent, testCase)
+        box.log("first")
+        box.log(data.value)
+        compare(box.lines.length, 2)
+        verify(box.lines[1] === data.value, "stored unchanged")
+        compare(box.children[0].text, "first\n" + data.text)
+    }
+
     function test_growsWithWrappedLines() {
         const box = createTemporaryObject(boxComponent, testCase, { width: 200 })
         const line = "word ".repeat(40) + "x".repeat(80)

@@ -91,6 +91,33 @@ TestCase {
         compare(summary(DocMarkdown.parse(data.source)), data.blocks)
     }
 
+    // Lines of a megabyte that made the old patterns try every split of a blank run.
+    function test_longLinesStayLinear_data() {
+        const blanks = " ".repeat(1 << 20)
+        return [
+            { tag: "heading, blanks, word", source: "# a" + blanks + "b", blocks: ["h1:a" + blanks + "b"] },
+            { tag: "heading, trailing blanks", source: "# a" + blanks, blocks: ["h1:a"] },
+            { tag: "heading, blanks, closing run", source: "## a" + blanks + "##", blocks: ["h2:a"] },
+            { tag: "heading, blanks, hash and word", source: "# a" + blanks + "#x", blocks: ["h1:a" + blanks + "#x"] },
+            { tag: "hash and blanks", source: "#" + blanks, blocks: ["p:#" + blanks] },
+            { tag: "blanks, seven hashes", source: blanks + "#######x", blocks: ["p:" + blanks + "#######x"] },
+        ]
+    }
+
+    function test_longLinesStayLinear(data) {
+        const started = Date.now()
+        const blocks = DocMarkdown.parse(data.source)
+        const elapsed = Date.now() - started
+        // Compared by length first: a failing compare of megabyte texts says little.
+        compare(blocks.length, data.blocks.length)
+        const shown = summary(blocks)
+        for (let i = 0; i < shown.length; ++i) {
+            compare(shown[i].length, data.blocks[i].length, "block " + i)
+            verify(shown[i] === data.blocks[i], "block " + i)
+        }
+        verify(elapsed < 3000, "parsed in " + elapsed + " ms")
+    }
+
     function test_notes_data() {
         return [
             { tag: "behavior section", source: "## Behavior\n\n**States.** Text here\nmore", blocks: ["h2:Behavior", "note[States.]:Text here\nmore"] },

@@ -41,8 +41,9 @@ TestCase {
         for (let i = 0; i < 30; ++i)
             many.push("option " + i)
         return [
-            { tag: "30 options scroll", model: many, height: 320 },
-            { tag: "3 options", model: ["a", "b", "c"], height: 3 * 30 + 8 },
+            { tag: "30 options scroll", model: many, height: 320, scrollBar: true },
+            { tag: "3 options", model: ["a", "b", "c"], height: 3 * 30 + 8, scrollBar: false },
+            { tag: "2 options", model: ["English", "한국어"], height: 2 * 30 + 8, scrollBar: false },
         ]
     }
 
@@ -52,6 +53,9 @@ TestCase {
         select.popup.open()
         tryCompare(select.popup, "opened", true)
         compare(select.popup.height, data.height)
+        const bar = findChild(select.popup.contentItem, "gallery-select-scrollbar")
+        verify(bar)
+        tryCompare(bar, "visible", data.scrollBar, 1000, "a scroll bar only when the rows do not fit")
         compare(select.background.border.color, Theme.input.formFieldBorderFocus, "an open popup shows the focus border")
         select.popup.close()
         tryCompare(select.popup, "visible", false)

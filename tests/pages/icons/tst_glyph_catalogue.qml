@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import "../../../qml/Kyrane/Gallery/Core/cases/icons/GlyphCatalog.js" as GlyphCatalog
+import "../../../qml/Kyrane/Gallery/Kit/private/GlyphCatalog.js" as GlyphCatalog
 
 // The all-glyphs and ribbon pages: listing, filters, selection, pack preview and code text.
 Item {
@@ -272,6 +272,20 @@ Item {
         function test_propertyNames(data) {
             compare(GlyphCatalog.propertyName(data.family, data.name), data.expected)
             verify(Icons[data.expected] !== undefined, "the registry has that property")
+        }
+
+        // Group names come from pack files: names that Object carries must still be groups.
+        function test_groupsOf_data() {
+            return [
+                { tag: "sorted, ungrouped first", groups: ["text", "", "align", "text"], expected: ["", "align", "text"] },
+                { tag: "prototype names", groups: ["constructor", "toString", "__proto__", "constructor"],
+                  expected: ["", "__proto__", "constructor", "toString"] },
+            ]
+        }
+
+        function test_groupsOf(data) {
+            const glyphs = data.groups.map(group => ({ family: "ribbon", name: "x", group: group }))
+            compare(GlyphCatalog.groupsOf(glyphs), data.expected)
         }
 
         function test_groupTitleFallback() {

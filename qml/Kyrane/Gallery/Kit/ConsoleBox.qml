@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core
+import "private/SnippetText.js" as SnippetText
 
 // The event log of an example page: the last five lines its samples logged,
 // each also written to the real console.
@@ -9,13 +10,22 @@ Rectangle {
     property var lines: []
     property string placeholder: I18n.t("ui.console")
     // An empty console is gallery tooling and stays out of unattended sample captures.
-    property bool renderSamples: Qt.application.arguments.indexOf("--render-samples") >= 0
+    property bool renderSamples: control.hasArgument("--render-samples")
 
     implicitWidth: 420
     implicitHeight: Math.max(56, label.implicitHeight + 24)
     visible: !(control.renderSamples && control.lines.length === 0)
     color: Theme.semantic.backgroundBold
     radius: Foundation.borderRadiusMedium
+
+    function hasArgument(name) {
+        const args = Qt.application.arguments
+        for (let i = 0; i < args.length; ++i) {
+            if (args[i] === name)
+                return true
+        }
+        return false
+    }
 
     function log(line) {
         console.log(line)
@@ -28,7 +38,8 @@ Rectangle {
         x: 12
         y: 12
         width: control.width - 24
-        text: control.lines.length > 0 ? control.lines.join("\n") : control.placeholder
+        // join() would print null and undefined as empty lines.
+        text: control.lines.length > 0 ? control.lines.map(SnippetText.text).join("\n") : control.placeholder
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font.family: Theme.monoFontFamily

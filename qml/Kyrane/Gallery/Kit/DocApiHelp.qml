@@ -47,7 +47,11 @@ KyPopover {
             codeBlock.copyButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // The card sums its parts through these ids before it first opens, so the content is
+    // meant to be made at once rather than deferred.
+    // qmllint disable deferred-property-id
     contentItem: Flickable {
+        // qmllint enable deferred-property-id
         contentWidth: width
         contentHeight: control.bodyHeight
         clip: true

@@ -30,6 +30,7 @@ Rectangle {
         x: 16
         y: 12
         text: control.language.toUpperCase()
+        textFormat: Text.PlainText
         font.family: Theme.monoFontFamily
         font.pixelSize: 11
         color: Theme.semantic.textSubtle

@@ -3,7 +3,6 @@
 // The gallery's documentation dialect: finds blocks only. Inline formatting
 // stays in the block texts for Qt's Markdown text format.
 
-var headingLine = /^\s*(#{1,6})\s+([\s\S]*)$/
 var fenceLine = /^\s*(`{3,}|~{3,})(\S*)\s*$/
 var closingFenceLine = /^\s*(`+|~+)\s*$/
 var listLine = /^([ \t]*)([-+*]|\d+[.)])\s+([\s\S]+)$/
@@ -18,9 +17,40 @@ function isPipeLine(line) {
     return /^\s*\|/.test(line)
 }
 
+// The white space of a pattern's \s, by code unit: a pattern per character costs
+// microseconds, which adds up to seconds over a megabyte of blanks.
+function isSpaceAt(text, i) {
+    var c = text.charCodeAt(i)
+    if (c === 32 || (c >= 9 && c <= 13) || c === 0xa0)
+        return true
+    if (c < 0x1680)
+        return false
+    return c === 0x1680 || (c >= 0x2000 && c <= 0x200a) || c === 0x2028 || c === 0x2029 || c === 0x202f
+        || c === 0x205f || c === 0x3000 || c === 0xfeff
+}
+
+// Hand-written rather than a pattern: the patterns tried every split of a long blank
+// run, which took seconds on one line of blanks.
+function heading(line) {
+    var text = String(line)
+    var i = 0
+    while (i < text.length && isSpaceAt(text, i))
+        ++i
+    var hashes = i
+    while (i < text.length && text.charCodeAt(i) === 35)
+        ++i
+    var level = i - hashes
+    if (level < 1 || level > 6 || i >= text.length || !isSpaceAt(text, i))
+        return null
+    while (i < text.length && isSpaceAt(text, i))
+        ++i
+    if (i >= text.length)
+        return null
+    return { kind: "heading", level: level, text: headingText(text.slice(i)) }
+}
+
 function isHeading(line) {
-    var match = headingLine.exec(line)
-    return match !== null && !isBlank(match[2])
+    return heading(line) !== null
 }
 
 function isSpecial(line) {
@@ -71,11 +101,21 @@ function tableKind(header) {
     return ""
 }
 
-// A closing run of "#" goes only when nothing follows it; one character stays.
+// `rest` starts with a non-blank. A closing run of "#" goes, with the blanks before
+// it, only when nothing follows it; one character stays.
 function headingText(rest) {
-    var closed = /^([\s\S]+?)\s*#+$/.exec(rest)
-    var text = closed ? closed[1] : rest
-    return text.replace(/\s+$/, "")
+    var end = rest.length
+    if (rest.charCodeAt(end - 1) === 35) {
+        var cut = end
+        while (cut > 0 && rest.charCodeAt(cut - 1) === 35)
+            --cut
+        while (cut > 0 && isSpaceAt(rest, cut - 1))
+            --cut
+        end = Math.max(1, cut)
+    }
+    while (end > 1 && isSpaceAt(rest, end - 1))
+        --end
+    return rest.slice(0, end)
 }
 
 function indentLevel(indent) {
@@ -97,11 +137,10 @@ function parse(source) {
         if (isBlank(line)) {
             ++i
         } else if (isHeading(line)) {
-            match = headingLine.exec(line)
-            var heading = { kind: "heading", level: match[1].length, text: headingText(match[2]) }
-            if (heading.level <= 2)
-                behavior = /behavior|동작|행동/i.test(heading.text)
-            blocks.push(heading)
+            var title = heading(line)
+            if (title.level <= 2)
+                behavior = /behavior|동작|행동/i.test(title.text)
+            blocks.push(title)
             ++i
         } else if ((match = fenceLine.exec(line)) !== null) {
             var run = match[1]

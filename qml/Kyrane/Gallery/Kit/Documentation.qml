@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core
 import "DocMarkdown.js" as Docs
@@ -16,10 +17,7 @@ Column {
 
     // Only web and mail links leave the gallery; true when the link was handed on.
     function __openLink(link) {
-        if (!Links.openable(link))
-            return false
-        Qt.openUrlExternally(link)
-        return true
+        return DocMarkdown.openLink(link)
     }
 
     function componentFor(kind) {
@@ -93,6 +91,7 @@ Column {
             Text {
                 x: 2
                 text: "•"
+                textFormat: Text.PlainText
                 font.pixelSize: 16
                 color: Theme.semantic.textBrandDefault
             }
@@ -172,6 +171,7 @@ Column {
                 width: 20
                 visible: textItem.kind === "list"
                 text: textItem.block.marker || ""
+                textFormat: Text.PlainText
                 lineHeight: 1.5
                 font.family: Theme.fontFamily
                 font.pixelSize: 14

@@ -15,10 +15,12 @@ QtObject {
     ]
     property string forced: ""
     readonly property Settings settings: Settings {
+        id: stored
+
         category: "gallery"
         property string language: "en"
     }
-    readonly property string language: control.forced.length > 0 ? control.forced : control.settings.language
+    readonly property string language: control.forced.length > 0 ? control.forced : stored.language
     property var productCatalogs: ({})
 
     // Reads language and productCatalogs on every call, so every binding that

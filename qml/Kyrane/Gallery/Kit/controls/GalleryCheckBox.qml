@@ -30,7 +30,8 @@ T.CheckBox {
             anchors.centerIn: parent
             visible: control.checked
             source: Icons.checkboxChecked
-            sourceSize: Qt.size(10, 10)
+            sourceSize.width: 10
+            sourceSize.height: 10
             color: Theme.checkbox.checkedIconEnabled
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
@@ -32,6 +33,7 @@ T.ComboBox {
         contentItem: Text {
             leftPadding: 8
             text: String(option.modelData)
+            textFormat: Text.PlainText
             font: control.font
             verticalAlignment: Text.AlignVCenter
             color: option.index === control.currentIndex ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
@@ -46,12 +48,14 @@ T.ComboBox {
         x: control.width - width - 10
         anchors.verticalCenter: parent.verticalCenter
         source: Icons.selectAngleDown
-        sourceSize: Qt.size(14, 14)
+        sourceSize.width: 14
+        sourceSize.height: 14
         color: Theme.semantic.iconDefault
     }
 
     contentItem: Text {
         text: control.displayText
+        textFormat: Text.PlainText
         font: control.font
         color: Theme.input.formFieldTextEnabled
         verticalAlignment: Text.AlignVCenter
@@ -75,19 +79,21 @@ T.ComboBox {
         y: control.height + 4
         width: control.width
         padding: 4
-        implicitHeight: Math.min(list.contentHeight + 8, 320, overlayLimit)
+        implicitHeight: Math.min(implicitContentHeight + topPadding + bottomPadding, 320, overlayLimit)
 
+        // No ids below: the popup and its content are deferred until first shown.
         contentItem: ListView {
-            id: list
-
             clip: true
-            implicitHeight: list.contentHeight
+            implicitHeight: contentHeight
             // Rows exist only while the list is shown.
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
             boundsBehavior: Flickable.StopAtBounds
 
             T.ScrollBar.vertical: T.ScrollBar {
+                objectName: "gallery-select-scrollbar"
+                // The template draws its handle whatever the policy: hide it while every row fits.
+                visible: size < 1
                 implicitWidth: 6
                 policy: T.ScrollBar.AsNeeded
                 contentItem: Rectangle {

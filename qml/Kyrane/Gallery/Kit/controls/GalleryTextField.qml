@@ -27,6 +27,7 @@ T.TextField {
         anchors.verticalCenter: parent.verticalCenter
         visible: control.length === 0 && control.preeditText.length === 0 && control.placeholderText.length > 0
         text: control.placeholderText
+        textFormat: Text.PlainText
         font: control.font
         color: control.placeholderTextColor
         elide: Text.ElideRight

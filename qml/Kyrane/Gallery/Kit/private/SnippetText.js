@@ -4,15 +4,27 @@ function raw(expression) {
     return { __raw: expression }
 }
 
+// The text form of any value. An object without a prototype (or with a throwing
+// toString) has no String() form and gets the generic object text instead.
+function text(v) {
+    try {
+        var result = String(v)
+        if (typeof result === "string")
+            return result
+    } catch (error) {
+    }
+    return Object.prototype.toString.call(v)
+}
+
 // Null, lists, colours and urls print as the quoted text of their string form.
 function value(v) {
     if (v !== null && typeof v === "object" && v.__raw !== undefined)
-        return String(v.__raw)
+        return text(v.__raw)
     if (typeof v === "string")
         return JSON.stringify(v)
     if (typeof v === "boolean" || typeof v === "number")
         return String(v)
-    return JSON.stringify(String(v))
+    return JSON.stringify(text(v))
 }
 
 function indent(text) {
@@ -28,8 +40,9 @@ function qml(type, props, children) {
             parts.push(name + ": " + value(props[name]))
         }
     }
-    var hasChildren = children !== undefined && children !== null && String(children) !== ""
-    var body = hasChildren ? parts.concat([String(children)]) : parts
+    var childText = children === undefined || children === null ? "" : text(children)
+    var hasChildren = childText !== ""
+    var body = hasChildren ? parts.concat([childText]) : parts
     if (body.length === 0)
         return type + " {}"
     if (!hasChildren && parts.length <= 3)

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Dialogs
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import "GlyphCatalog.js" as GlyphCatalog
 
 // Loads, previews, applies and unloads icon packs, all through the Icons registry; the
 // gallery window records what should survive a restart.

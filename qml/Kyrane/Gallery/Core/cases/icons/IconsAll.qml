@@ -1,7 +1,6 @@
 import QtQuick
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import "GlyphCatalog.js" as GlyphCatalog
 
 // Every glyph of one pack as a grid of tiles; the selected glyph's usage is the code text.
 Story {

@@ -1,6 +1,5 @@
 pragma Singleton
 import QtQuick
-import Kyrane.Gallery.Kit
 import "private/PageRules.js" as PageRules
 
 // The text rules every example page shares, for pages and their code functions: console calls,

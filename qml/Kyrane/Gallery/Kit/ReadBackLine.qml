@@ -10,6 +10,7 @@ Text {
     property var terms: []
 
     text: PageRules.readBack(control.terms)
+    textFormat: Text.PlainText
     font.family: Theme.monoFontFamily
     font.pixelSize: 12
     color: Theme.semantic.textSubtle
