@@ -1,0 +1,147 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+
+Item {
+    id: control
+
+    property string text: ""
+    property string color: "gray"
+    property string size: "medium"
+    property bool disabled: false
+    property bool readonly: false
+    property bool removable: false
+    property bool rounded: false
+    property bool selectable: false
+    property bool manualClose: false
+    property bool checked: false
+
+    readonly property bool interactive: control.selectable && !control.disabled && !control.readonly
+    readonly property bool hovered: hover.hovered
+    readonly property real controlHeight: {
+        var size = control.size
+        return size === "small" ? 18 : size === "large" ? 26 : 22
+    }
+    readonly property color backgroundColor: {
+        var tokens = Theme.tag
+        if (control.disabled)
+            return tokens.grayBackgroundDisabled
+        if (!control.selectable)
+            return control.colorToken("Background")
+        return control.readonly ? tokens.grayBackgroundReadonly
+             : control.checked ? tokens.selectableSelectedBackgroundEnabled
+             : control.hovered ? tokens.selectableUnselectedBackgroundHover
+             : tokens.selectableUnselectedBackgroundEnabled
+    }
+    readonly property color borderColor: {
+        var tokens = Theme.tag
+        if (control.disabled)
+            return tokens.grayBorderDisabled
+        if (!control.selectable)
+            return control.colorToken("Border")
+        return control.readonly ? tokens.grayBorderReadonly
+             : control.checked ? tokens.selectableSelectedBorderEnabled
+             : control.hovered ? tokens.selectableUnselectedBorderHover
+             : tokens.selectableUnselectedBorderEnabled
+    }
+    readonly property color textColor: {
+        var tokens = Theme.tag
+        if (control.disabled)
+            return tokens.grayTextDisabled
+        if (!control.selectable)
+            return control.colorToken("Text")
+        return control.readonly ? tokens.grayTextReadonly
+             : control.checked ? tokens.selectableSelectedTextEnabled
+             : control.hovered ? tokens.selectableUnselectedTextHover
+             : tokens.selectableUnselectedTextEnabled
+    }
+    readonly property color removeIconColor: control.disabled ? Theme.tag.grayIconDisabled
+                                           : control._glyphHovered && !control.readonly ? Theme.tag.removableIconHover
+                                           : Theme.tag.removableIconEnabled
+
+    // Written by the glyph's own hover tracker, which lives only while the glyph does.
+    property bool _glyphHovered: false
+    property Item _glyph: null
+
+    signal selected()
+    signal removed(bool isManualRemove)
+
+    function colorToken(part) {
+        var tokens = Theme.tag
+        var name = control.color
+        var known = name === "purple" || name === "blue" || name === "green" || name === "cyan"
+                 || name === "yellow" || name === "orange" || name === "red"
+        var prefix = known ? name : "gray"
+        var suffix = part === "Background" ? "BackgroundEnabled"
+                   : part === "Border" ? "BorderEnabled" : "TextEnabled"
+        return tokens[prefix + suffix]
+    }
+
+    function setRemove(force) {
+        control.removeEvent(force === true)
+    }
+
+    function removeEvent(force) {
+        if (!control.removable || control.disabled || control.readonly)
+            return
+        var manual = force ? false : control.manualClose
+        control.removed(manual)
+        // After the handlers: a handler that shows the tag again is overruled.
+        if (!manual)
+            control.visible = false
+    }
+
+    // Most tags are never removable: the glyph is made on first need.
+    function _makeGlyph() {
+        if (control._glyph === null && control.removable)
+            control._glyph = Qt.createComponent("private/TagRemoveGlyph.qml").createObject(row, { tag: control })
+    }
+
+    onRemovableChanged: control._makeGlyph()
+    Component.onCompleted: control._makeGlyph()
+
+    implicitWidth: row.implicitWidth + 2 * Foundation.spacingXsmall
+    implicitHeight: control.controlHeight
+
+    Accessible.role: control.selectable ? Accessible.Button : Accessible.StaticText
+    Accessible.name: control.text
+
+    Rectangle {
+        anchors.fill: parent
+        radius: control.rounded ? height / 2 : Foundation.borderRadiusSmall
+        color: control.backgroundColor
+        border.width: 1
+        border.color: control.borderColor
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: control.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    TapHandler {
+        objectName: "tag-tap"
+        enabled: control.interactive
+        onTapped: {
+            control.checked = !control.checked
+            control.selected()
+        }
+    }
+
+    Row {
+        id: row
+
+        anchors.centerIn: parent
+        spacing: Foundation.spacing3xsmall
+
+        Text {
+            objectName: "tag-label"
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: control.textColor
+        }
+    }
+}
