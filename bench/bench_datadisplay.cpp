@@ -1,0 +1,114 @@
+#include <QtTest>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+// Creation of 1,000 tags, avatars and badges beside 1,000 of the nearest Qt Quick
+// Controls Basic control, in one engine and one run; each pair prints its ratio.
+class BenchDataDisplay : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int count = 1000;
+    static constexpr int rounds = 15;
+
+    struct Pair
+    {
+        const char *name;
+        std::unique_ptr<QQmlComponent> kyrane;
+        std::unique_ptr<QQmlComponent> basic;
+        QList<qint64> kyraneSamples;
+        QList<qint64> basicSamples;
+    };
+
+    QQmlEngine m_engine;
+    QQuickItem m_parent;
+    std::vector<Pair> m_pairs;
+
+    std::unique_ptr<QQmlComponent> component(const QByteArray &qml)
+    {
+        auto result = std::make_unique<QQmlComponent>(&m_engine);
+        result->setData(qml, QUrl(QStringLiteral("bench.qml")));
+        if (!result->isReady())
+            qFatal("%s", qPrintable(result->errorString()));
+        return result;
+    }
+
+    // Nanoseconds to create `count` instances, from a collected heap.
+    qint64 createAll(QQmlComponent &component)
+    {
+        m_engine.collectGarbage();
+        std::vector<std::unique_ptr<QObject>> objects;
+        objects.reserve(count);
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < count; ++i) {
+            QObject *object = component.beginCreate(m_engine.rootContext());
+            static_cast<QQuickItem *>(object)->setParentItem(&m_parent);
+            component.completeCreate();
+            objects.emplace_back(object);
+        }
+        return timer.nsecsElapsed();
+    }
+
+    static double median(QList<qint64> samples)
+    {
+        std::sort(samples.begin(), samples.end());
+        return samples.at(samples.size() / 2) / 1e6;
+    }
+
+    static double best(const QList<qint64> &samples)
+    {
+        return *std::min_element(samples.begin(), samples.end()) / 1e6;
+    }
+
+    void report(const Pair &pair)
+    {
+        const double kyrane = median(pair.kyraneSamples);
+        const double basic = median(pair.basicSamples);
+        QVERIFY(basic > 0);
+        qInfo("%s: ours median %.2f ms (best %.2f), Qt median %.2f ms (best %.2f); ratio of medians %.2f, of bests %.2f",
+              pair.name, kyrane, best(pair.kyraneSamples), basic, best(pair.basicSamples),
+              kyrane / basic, best(pair.kyraneSamples) / best(pair.basicSamples));
+    }
+
+private slots:
+    // The kinds take turns, so a change in machine load touches all alike; the
+    // first round warms the type caches and is not counted.
+    void initTestCase()
+    {
+        m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        m_pairs.push_back({ "1,000 KyTag vs Button",
+                            component("import Kyrane.Core.Tag\nKyTag { text: \"Design\" }"),
+                            component("import QtQuick.Controls.Basic\nButton { text: \"Design\" }"), {}, {} });
+        m_pairs.push_back({ "1,000 KyAvatar vs RoundButton",
+                            component("import Kyrane.Core.Avatar\nKyAvatar { text: \"Ada Lovelace\" }"),
+                            component("import QtQuick.Controls.Basic\nRoundButton { text: \"AL\" }"), {}, {} });
+        m_pairs.push_back({ "1,000 KyBadge vs Label with a rounded background",
+                            component("import Kyrane.Core.Badge\nKyBadge { value: 7 }"),
+                            component("import QtQuick\nimport QtQuick.Controls.Basic\n"
+                                      "Label { text: \"7\"; background: Rectangle { radius: 10; color: \"red\" } }"),
+                            {}, {} });
+        for (int round = 0; round <= rounds; ++round) {
+            for (Pair &pair : m_pairs) {
+                const qint64 kyrane = createAll(*pair.kyrane);
+                const qint64 basic = createAll(*pair.basic);
+                if (round > 0) {
+                    pair.kyraneSamples.append(kyrane);
+                    pair.basicSamples.append(basic);
+                }
+            }
+        }
+    }
+
+    void tag() { report(m_pairs[0]); }
+    void avatar() { report(m_pairs[1]); }
+    void badge() { report(m_pairs[2]); }
+};
+
+QTEST_MAIN(BenchDataDisplay)
+#include "bench_datadisplay.moc"
