@@ -28,14 +28,58 @@ Item {
     readonly property bool hasImage: String(control.image) !== "" && control._photoStatus === Image.Ready
     readonly property bool hasIcon: !control.hasImage && String(control.icon) !== ""
     readonly property bool interactive: control.clickable && !control.disabled
-    readonly property color backgroundColor: control.token("bg")
-    readonly property color borderColor: control.token("border")
-    readonly property color textColor: control.token("text")
+    // Written out member by member so that the compiler turns them into native code;
+    // `token()` gives the same answers to hosts.
+    readonly property color backgroundColor: {
+        var variant = control.variant
+        return variant === "red" ? Theme.avatar.redBackgroundEnabled
+             : variant === "orange" ? Theme.avatar.orangeBackgroundEnabled
+             : variant === "yellow" ? Theme.avatar.yellowBackgroundEnabled
+             : variant === "lime" ? Theme.avatar.limeBackgroundEnabled
+             : variant === "green" ? Theme.avatar.greenBackgroundEnabled
+             : variant === "teal" ? Theme.avatar.tealBackgroundEnabled
+             : variant === "blue" ? Theme.avatar.blueBackgroundEnabled
+             : variant === "purple" ? Theme.avatar.purpleBackgroundEnabled
+             : variant === "magenta" ? Theme.avatar.magentaBackgroundEnabled
+             : variant === "darkgray" ? Theme.avatar.darkgrayBackgroundEnabled
+             : Theme.avatar.lightgrayBackgroundEnabled
+    }
+    readonly property color borderColor: {
+        var variant = control.variant
+        return variant === "red" ? Theme.avatar.redBorderEnabled
+             : variant === "orange" ? Theme.avatar.orangeBorderEnabled
+             : variant === "yellow" ? Theme.avatar.yellowBorderEnabled
+             : variant === "lime" ? Theme.avatar.limeBorderEnabled
+             : variant === "green" ? Theme.avatar.greenBorderEnabled
+             : variant === "teal" ? Theme.avatar.tealBorderEnabled
+             : variant === "blue" ? Theme.avatar.blueBorderEnabled
+             : variant === "purple" ? Theme.avatar.purpleBorderEnabled
+             : variant === "magenta" ? Theme.avatar.magentaBorderEnabled
+             : variant === "darkgray" ? Theme.avatar.darkgrayBorderEnabled
+             : Theme.avatar.lightgrayBorderEnabled
+    }
+    readonly property color textColor: {
+        var variant = control.variant
+        return variant === "red" ? Theme.avatar.redTextEnabled
+             : variant === "orange" ? Theme.avatar.orangeTextEnabled
+             : variant === "yellow" ? Theme.avatar.yellowTextEnabled
+             : variant === "lime" ? Theme.avatar.limeTextEnabled
+             : variant === "green" ? Theme.avatar.greenTextEnabled
+             : variant === "teal" ? Theme.avatar.tealTextEnabled
+             : variant === "blue" ? Theme.avatar.blueTextEnabled
+             : variant === "purple" ? Theme.avatar.purpleTextEnabled
+             : variant === "magenta" ? Theme.avatar.magentaTextEnabled
+             : variant === "darkgray" ? Theme.avatar.darkgrayTextEnabled
+             : Theme.avatar.lightgrayTextEnabled
+    }
 
     // Reported by the photo part, made when `image` is first set.
     property int _photoStatus: Image.Null
     property Item _photo: null
     property Item _glyph: null
+    property Item _input: null
+    property NumberAnimation _fader: null
+    property bool _ready: false
 
     signal selected(var detail)
 
@@ -50,7 +94,7 @@ Item {
 
     // Only the space separates words; the cut to two comes before upper-casing,
     // which may give more than two letters ("ß" becomes "SS").
-    function initialsOf(letter, text) {
+    function initialsOf(letter: string, text: string): string {
         var fixed = String(letter).trim()
         if (fixed !== "")
             return fixed.substring(0, 2).toUpperCase()
@@ -86,18 +130,43 @@ Item {
             control._glyph = Qt.createComponent("private/AvatarGlyph.qml").createObject(disc, { avatar: control })
     }
 
+    // Most avatars are never clickable and never disabled: the pointer areas and
+    // the fade are made when first needed.
+    function _makeInput() {
+        if (control._input === null && control.clickable)
+            control._input = Qt.createComponent("private/AvatarInput.qml").createObject(control, { avatar: control })
+    }
+
+    function _fade() {
+        var target = control.disabled ? 0.5 : 1
+        if (Theme.reducedMotion || !control._ready) {
+            if (control._fader !== null)
+                control._fader.stop()
+            control.opacity = target
+            return
+        }
+        if (control._fader === null)
+            control._fader = Qt.createComponent("private/AvatarFade.qml").createObject(control, { target: control })
+        control._fader.stop()
+        control._fader.to = target
+        control._fader.start()
+    }
+
     onImageChanged: control._makeParts()
     onIconChanged: control._makeParts()
-    Component.onCompleted: control._makeParts()
+    onClickableChanged: control._makeInput()
+    onDisabledChanged: control._fade()
+    Component.onCompleted: {
+        control._makeParts()
+        control._makeInput()
+        if (control.disabled)
+            control._fade()
+        control._ready = true
+    }
 
     implicitWidth: control.diameter
     implicitHeight: control.diameter
-    opacity: control.disabled ? 0.5 : 1
-
-    Behavior on opacity {
-        enabled: !Theme.reducedMotion
-        NumberAnimation { duration: 120 }
-    }
+    opacity: 1
 
     Accessible.role: control.clickable ? Accessible.Button : Accessible.Graphic
     Accessible.name: control.label
@@ -126,15 +195,5 @@ Item {
             return size === "small" ? 12 : size === "large" ? 16 : 14
         }
         color: control.textColor
-    }
-
-    HoverHandler {
-        enabled: control.interactive
-        cursorShape: Qt.PointingHandCursor
-    }
-
-    TapHandler {
-        enabled: control.interactive
-        onTapped: control.activate()
     }
 }

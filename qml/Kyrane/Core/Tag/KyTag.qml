@@ -17,7 +17,7 @@ Item {
     property bool checked: false
 
     readonly property bool interactive: control.selectable && !control.disabled && !control.readonly
-    readonly property bool hovered: hover.hovered
+    readonly property bool hovered: area.containsMouse
     readonly property real controlHeight: {
         var size = control.size
         return size === "small" ? 18 : size === "large" ? 26 : 22
@@ -94,13 +94,16 @@ Item {
     // Most tags are never removable: the glyph is made on first need.
     function _makeGlyph() {
         if (control._glyph === null && control.removable)
-            control._glyph = Qt.createComponent("private/TagRemoveGlyph.qml").createObject(row, { tag: control })
+            control._glyph = Qt.createComponent("private/TagRemoveGlyph.qml").createObject(control, { tag: control, label: label })
     }
 
     onRemovableChanged: control._makeGlyph()
     Component.onCompleted: control._makeGlyph()
 
-    implicitWidth: row.implicitWidth + 2 * Foundation.spacingXsmall
+    readonly property real _contentWidth: label.implicitWidth
+                                          + (control.removable ? Foundation.spacing3xsmall + 10 : 0)
+
+    implicitWidth: control._contentWidth + 2 * Foundation.spacingXsmall
     implicitHeight: control.controlHeight
 
     Accessible.role: control.selectable ? Accessible.Button : Accessible.StaticText
@@ -114,34 +117,33 @@ Item {
         border.color: control.borderColor
     }
 
-    HoverHandler {
-        id: hover
-        cursorShape: control.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
-    }
+    // One area for hover (always tracked) and taps (only while interactive);
+    // the glyph above it takes its own taps exclusively.
+    MouseArea {
+        id: area
 
-    TapHandler {
-        objectName: "tag-tap"
-        enabled: control.interactive
-        onTapped: {
+        objectName: "tag-area"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: control.interactive ? Qt.LeftButton : Qt.NoButton
+        cursorShape: control.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: {
             control.checked = !control.checked
             control.selected()
         }
     }
 
-    Row {
-        id: row
+    // Laid out by hand rather than by a Row: one object less on every tag.
+    Text {
+        id: label
 
-        anchors.centerIn: parent
-        spacing: Foundation.spacing3xsmall
-
-        Text {
-            objectName: "tag-label"
-            anchors.verticalCenter: parent.verticalCenter
-            text: control.text
-            textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-            color: control.textColor
-        }
+        objectName: "tag-label"
+        x: (control.width - control._contentWidth) / 2
+        anchors.verticalCenter: parent.verticalCenter
+        text: control.text
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: control.textColor
     }
 }

@@ -8,9 +8,12 @@ KyIcon {
 
     // The KyTag this part belongs to.
     required property var tag
+    // The label it follows.
+    required property Item label
 
     objectName: "tag-remove"
-    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+    x: glyph.label.x + glyph.label.implicitWidth + Foundation.spacing3xsmall
+    y: (glyph.tag.height - glyph.height) / 2
     visible: glyph.tag.removable
     source: Icons.tagClose
     size: "xxsmall"
