@@ -105,6 +105,32 @@ private slots:
         }
     }
 
+    // No Qt equivalent: the sparkline's layout of 10,000 points, best of 20 runs of 10 calls.
+    void sparklineGeometry()
+    {
+        auto chart = component(R"(
+            import Kyrane.Core.SparklineChart
+            KySparklineChart {
+                function timeGeometry() {
+                    var data = []
+                    for (var i = 0; i < 10000; ++i)
+                        data.push(Math.sin(i / 50) * 100)
+                    var best = Infinity
+                    for (var round = 0; round < 20; ++round) {
+                        var started = Date.now()
+                        for (var call = 0; call < 10; ++call)
+                            geometryFor(data, data)
+                        best = Math.min(best, (Date.now() - started) / 10)
+                    }
+                    return best
+                }
+            })");
+        std::unique_ptr<QObject> object(chart->create());
+        QVariant best;
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "timeGeometry", Q_RETURN_ARG(QVariant, best)));
+        qInfo("geometryFor over 10,000 points: best %.2f ms per call", best.toDouble());
+    }
+
     void tag() { report(m_pairs[0]); }
     void avatar() { report(m_pairs[1]); }
     void badge() { report(m_pairs[2]); }

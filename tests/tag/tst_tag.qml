@@ -101,6 +101,12 @@ TestCase {
         compare(tag.borderColor, Theme.tag[data.tokens[1]])
         compare(tag.textColor, Theme.tag[data.tokens[2]])
         compare(findChild(tag, "tag-label").color, Theme.tag[data.tokens[2]])
+        // The public lookup agrees with the written-out bindings.
+        if (!data.props.selectable && !data.props.disabled) {
+            compare(tag.colorToken("Background"), Theme.tag[data.tokens[0]])
+            compare(tag.colorToken("Border"), Theme.tag[data.tokens[1]])
+            compare(tag.colorToken("anything"), Theme.tag[data.tokens[2]])
+        }
     }
 
     function test_hoverColours() {

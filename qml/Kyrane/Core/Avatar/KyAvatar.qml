@@ -15,7 +15,7 @@ Item {
     property bool disabled: false
     property string tooltipContent: ""
 
-    readonly property string initials: control.initialsOf(control.letter, control.text)
+    readonly property string initials: AvatarSupport.initials(control.letter, control.text)
     readonly property string label: control.tooltipContent.trim() !== "" ? control.tooltipContent
                                   : control.text.trim() !== "" ? control.text
                                   : control.letter
@@ -92,75 +92,15 @@ Item {
         return Theme.avatar[(known ? variant : "lightgray") + suffix]
     }
 
-    // Only the space separates words; the cut to two comes before upper-casing,
-    // which may give more than two letters ("ß" becomes "SS").
-    function initialsOf(letter: string, text: string): string {
-        var fixed = String(letter).trim()
-        if (fixed !== "")
-            return fixed.substring(0, 2).toUpperCase()
-        var name = String(text).trim()
-        if (name === "")
-            return ""
-        if (name.indexOf(" ") < 0)
-            return name.substring(0, 2).toUpperCase()
-        var firsts = ""
-        var words = name.split(" ")
-        for (var i = 0; i < words.length; ++i) {
-            if (words[i] !== "")
-                firsts += words[i].charAt(0)
-        }
-        return firsts.substring(0, 2).toUpperCase()
-    }
-
-    function activate() {
-        if (!control.interactive)
-            return
-        control.selected({
-            letter: control.letter,
-            text: control.text,
-            icon: String(control.icon),
-            image: String(control.image)
-        })
-    }
-
-    function _makeParts() {
-        if (control._photo === null && String(control.image) !== "")
-            control._photo = Qt.createComponent("private/AvatarPhoto.qml").createObject(disc, { avatar: control })
-        if (control._glyph === null && String(control.icon) !== "")
-            control._glyph = Qt.createComponent("private/AvatarGlyph.qml").createObject(disc, { avatar: control })
-    }
-
-    // Most avatars are never clickable and never disabled: the pointer areas and
-    // the fade are made when first needed.
-    function _makeInput() {
-        if (control._input === null && control.clickable)
-            control._input = Qt.createComponent("private/AvatarInput.qml").createObject(control, { avatar: control })
-    }
-
-    function _fade() {
-        var target = control.disabled ? 0.5 : 1
-        if (Theme.reducedMotion || !control._ready) {
-            if (control._fader !== null)
-                control._fader.stop()
-            control.opacity = target
-            return
-        }
-        if (control._fader === null)
-            control._fader = Qt.createComponent("private/AvatarFade.qml").createObject(control, { target: control })
-        control._fader.stop()
-        control._fader.to = target
-        control._fader.start()
-    }
-
-    onImageChanged: control._makeParts()
-    onIconChanged: control._makeParts()
-    onClickableChanged: control._makeInput()
-    onDisabledChanged: control._fade()
+    // The helpers live in one shared object: a function of the type costs every avatar.
+    onImageChanged: AvatarSupport.makeParts(control, disc)
+    onIconChanged: AvatarSupport.makeParts(control, disc)
+    onClickableChanged: AvatarSupport.makeParts(control, disc)
+    onDisabledChanged: AvatarSupport.fade(control)
     Component.onCompleted: {
-        control._makeParts()
-        control._makeInput()
+        AvatarSupport.makeParts(control, disc)
         if (control.disabled)
-            control._fade()
+            AvatarSupport.fade(control)
         control._ready = true
     }
 

@@ -26,8 +26,17 @@ Item {
         var tokens = Theme.tag
         if (control.disabled)
             return tokens.grayBackgroundDisabled
-        if (!control.selectable)
-            return control.colorToken("Background")
+        if (!control.selectable) {
+            var name = control.color
+            return name === "purple" ? tokens.purpleBackgroundEnabled
+                 : name === "blue" ? tokens.blueBackgroundEnabled
+                 : name === "green" ? tokens.greenBackgroundEnabled
+                 : name === "cyan" ? tokens.cyanBackgroundEnabled
+                 : name === "yellow" ? tokens.yellowBackgroundEnabled
+                 : name === "orange" ? tokens.orangeBackgroundEnabled
+                 : name === "red" ? tokens.redBackgroundEnabled
+                 : tokens.grayBackgroundEnabled
+        }
         return control.readonly ? tokens.grayBackgroundReadonly
              : control.checked ? tokens.selectableSelectedBackgroundEnabled
              : control.hovered ? tokens.selectableUnselectedBackgroundHover
@@ -37,8 +46,17 @@ Item {
         var tokens = Theme.tag
         if (control.disabled)
             return tokens.grayBorderDisabled
-        if (!control.selectable)
-            return control.colorToken("Border")
+        if (!control.selectable) {
+            var name = control.color
+            return name === "purple" ? tokens.purpleBorderEnabled
+                 : name === "blue" ? tokens.blueBorderEnabled
+                 : name === "green" ? tokens.greenBorderEnabled
+                 : name === "cyan" ? tokens.cyanBorderEnabled
+                 : name === "yellow" ? tokens.yellowBorderEnabled
+                 : name === "orange" ? tokens.orangeBorderEnabled
+                 : name === "red" ? tokens.redBorderEnabled
+                 : tokens.grayBorderEnabled
+        }
         return control.readonly ? tokens.grayBorderReadonly
              : control.checked ? tokens.selectableSelectedBorderEnabled
              : control.hovered ? tokens.selectableUnselectedBorderHover
@@ -48,8 +66,17 @@ Item {
         var tokens = Theme.tag
         if (control.disabled)
             return tokens.grayTextDisabled
-        if (!control.selectable)
-            return control.colorToken("Text")
+        if (!control.selectable) {
+            var name = control.color
+            return name === "purple" ? tokens.purpleTextEnabled
+                 : name === "blue" ? tokens.blueTextEnabled
+                 : name === "green" ? tokens.greenTextEnabled
+                 : name === "cyan" ? tokens.cyanTextEnabled
+                 : name === "yellow" ? tokens.yellowTextEnabled
+                 : name === "orange" ? tokens.orangeTextEnabled
+                 : name === "red" ? tokens.redTextEnabled
+                 : tokens.grayTextEnabled
+        }
         return control.readonly ? tokens.grayTextReadonly
              : control.checked ? tokens.selectableSelectedTextEnabled
              : control.hovered ? tokens.selectableUnselectedTextHover
@@ -91,14 +118,16 @@ Item {
             control.visible = false
     }
 
-    // Most tags are never removable: the glyph is made on first need.
-    function _makeGlyph() {
+    // Most tags are never removable: the glyph is made on first need, from a
+    // handler, as a function of the type would cost every tag.
+    onRemovableChanged: {
         if (control._glyph === null && control.removable)
             control._glyph = Qt.createComponent("private/TagRemoveGlyph.qml").createObject(control, { tag: control, label: label })
     }
-
-    onRemovableChanged: control._makeGlyph()
-    Component.onCompleted: control._makeGlyph()
+    Component.onCompleted: {
+        if (control.removable)
+            control.removableChanged()
+    }
 
     readonly property real _contentWidth: label.implicitWidth
                                           + (control.removable ? Foundation.spacing3xsmall + 10 : 0)

@@ -16,6 +16,14 @@ Item {
 
     TapHandler {
         enabled: input.avatar.interactive
-        onTapped: input.avatar.activate()
+        onTapped: {
+            var avatar = input.avatar
+            avatar.selected({
+                letter: avatar.letter,
+                text: avatar.text,
+                icon: String(avatar.icon),
+                image: String(avatar.image)
+            })
+        }
     }
 }
