@@ -169,6 +169,13 @@ TestCase {
         verify(!badge.standalone)
         compare(badge.implicitWidth, 30)
         compare(badge.implicitHeight, 20)
+        // Several children: the union of their boxes, also when one moves.
+        const second = childComponent.createObject(findChild(badge, "badge-host"), { x: 40, y: 10, width: 10, height: 30 })
+        compare(badge.implicitWidth, 50)
+        compare(badge.implicitHeight, 40)
+        second.x = 50
+        compare(badge.implicitWidth, 60)
+        second.destroy()
         child.destroy()
         tryCompare(badge, "standalone", true)
         compare(badge.implicitWidth, 20)

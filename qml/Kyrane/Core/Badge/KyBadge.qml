@@ -29,19 +29,19 @@ Item {
     }
     readonly property color backgroundColor: {
         var variant = control.variant
-        return variant === "yellow" ? Theme.badge.warningBackgroundEnabled
-             : variant === "green" ? Theme.badge.successBackgroundEnabled
-             : variant === "blue" ? Theme.badge.infoBackgroundEnabled
-             : variant === "gray" ? Theme.badge.neutralBackgroundEnabled
-             : Theme.badge.errorBackgroundEnabled
+        return variant === "yellow" ? BadgePalette.warningBackground
+             : variant === "green" ? BadgePalette.successBackground
+             : variant === "blue" ? BadgePalette.infoBackground
+             : variant === "gray" ? BadgePalette.neutralBackground
+             : BadgePalette.errorBackground
     }
     readonly property color textColor: {
         var variant = control.variant
-        return variant === "yellow" ? Theme.badge.warningTextEnabled
-             : variant === "green" ? Theme.badge.successTextEnabled
-             : variant === "blue" ? Theme.badge.infoTextEnabled
-             : variant === "gray" ? Theme.badge.neutralTextEnabled
-             : Theme.badge.errorTextEnabled
+        return variant === "yellow" ? BadgePalette.warningText
+             : variant === "green" ? BadgePalette.successText
+             : variant === "blue" ? BadgePalette.infoText
+             : variant === "gray" ? BadgePalette.neutralText
+             : BadgePalette.errorText
     }
 
     implicitWidth: control.standalone ? mark.width : host.width
@@ -52,8 +52,30 @@ Item {
 
         objectName: "badge-host"
         visible: !control.standalone
-        width: host.childrenRect.width
-        height: host.childrenRect.height
+        // The union of the children's boxes, measured by hand: `childrenRect` is
+        // costly to set up and most badges are standalone.
+        width: {
+            var kids = host.children
+            var left = 0
+            var right = 0
+            for (var i = 0; i < kids.length; ++i) {
+                var kid = kids[i]
+                left = i === 0 ? kid.x : Math.min(left, kid.x)
+                right = i === 0 ? kid.x + kid.width : Math.max(right, kid.x + kid.width)
+            }
+            return right - left
+        }
+        height: {
+            var kids = host.children
+            var top = 0
+            var bottom = 0
+            for (var i = 0; i < kids.length; ++i) {
+                var kid = kids[i]
+                top = i === 0 ? kid.y : Math.min(top, kid.y)
+                bottom = i === 0 ? kid.y + kid.height : Math.max(bottom, kid.y + kid.height)
+            }
+            return bottom - top
+        }
     }
 
     Rectangle {
@@ -90,7 +112,7 @@ Item {
             visible: !control.dot
             text: control.displayValue
             textFormat: Text.PlainText
-            font.family: Theme.fontFamily
+            font.family: BadgePalette.fontFamily
             font.pixelSize: 12
             font.bold: true
             color: control.textColor
