@@ -1,11 +1,14 @@
 #include <QtTest>
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <algorithm>
 #include <memory>
 #include <vector>
+
+#include "creation_timing.h"
+
+using CreationTiming::best;
+using CreationTiming::median;
 
 // Creation of 1,000 tags, avatars and badges beside 1,000 of the nearest Qt Quick
 // Controls Basic control, in one engine and one run; each pair prints its ratio.
@@ -31,39 +34,7 @@ class BenchDataDisplay : public QObject
 
     std::unique_ptr<QQmlComponent> component(const QByteArray &qml)
     {
-        auto result = std::make_unique<QQmlComponent>(&m_engine);
-        result->setData(qml, QUrl(QStringLiteral("bench.qml")));
-        if (!result->isReady())
-            qFatal("%s", qPrintable(result->errorString()));
-        return result;
-    }
-
-    // Nanoseconds to create `count` instances, from a collected heap.
-    qint64 createAll(QQmlComponent &component)
-    {
-        m_engine.collectGarbage();
-        std::vector<std::unique_ptr<QObject>> objects;
-        objects.reserve(count);
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < count; ++i) {
-            QObject *object = component.beginCreate(m_engine.rootContext());
-            static_cast<QQuickItem *>(object)->setParentItem(&m_parent);
-            component.completeCreate();
-            objects.emplace_back(object);
-        }
-        return timer.nsecsElapsed();
-    }
-
-    static double median(QList<qint64> samples)
-    {
-        std::sort(samples.begin(), samples.end());
-        return samples.at(samples.size() / 2) / 1e6;
-    }
-
-    static double best(const QList<qint64> &samples)
-    {
-        return *std::min_element(samples.begin(), samples.end()) / 1e6;
+        return CreationTiming::component(m_engine, qml);
     }
 
     void report(const Pair &pair)
@@ -95,8 +66,8 @@ private slots:
                             {}, {} });
         for (int round = 0; round <= rounds; ++round) {
             for (Pair &pair : m_pairs) {
-                const qint64 kyrane = createAll(*pair.kyrane);
-                const qint64 basic = createAll(*pair.basic);
+                const qint64 kyrane = CreationTiming::createAll(m_engine, *pair.kyrane, m_parent, count);
+                const qint64 basic = CreationTiming::createAll(m_engine, *pair.basic, m_parent, count);
                 if (round > 0) {
                     pair.kyraneSamples.append(kyrane);
                     pair.basicSamples.append(basic);
