@@ -1,0 +1,109 @@
+import QtQuick
+import Kyrane.Core.Theme
+
+Item {
+    id: control
+
+    default property alias content: slot.data
+    property string variant: "stack"
+    property string size: "medium"
+    property bool clickable: false
+    property int maxCount: 0
+    property var wired: []
+    property Item _more: null
+
+    readonly property var avatars: {
+        var result = []
+        var children = slot.children
+        for (var i = 0; i < children.length; ++i) {
+            var child = children[i]
+            // Members are known by their string `initials`, whatever their type.
+            if (child && typeof child.initials === "string")
+                result.push(child)
+        }
+        return result
+    }
+    readonly property int shownCount: control.shownOf(control.avatars.length)
+    readonly property var remaining: control.avatars.slice(control.shownCount)
+    readonly property real diameter: {
+        var size = control.size
+        return size === "small" ? Foundation.componentSmall
+             : size === "large" ? Foundation.componentLarge
+             : Foundation.componentMedium
+    }
+    readonly property real step: control.stepFor(control.size, control.variant)
+
+    signal selected(var detail)
+
+    function stepFor(size, variant) {
+        var grid = variant === "grid"
+        if (size === "small")
+            return grid ? Foundation.componentSmall + Foundation.spacing4xsmall : 20
+        if (size === "large")
+            return grid ? Foundation.componentLarge + Foundation.spacing2xsmall : 32
+        return grid ? Foundation.componentMedium + Foundation.spacing3xsmall : 26
+    }
+
+    function shownOf(count) {
+        return control.maxCount > 0 ? Math.min(control.maxCount, count) : count
+    }
+
+    function detailOf(member) {
+        return {
+            letter: member.letter,
+            text: member.text,
+            icon: String(member.icon),
+            image: String(member.image)
+        }
+    }
+
+    // The "+n" disc is made the first time members overflow.
+    function _makeMore() {
+        if (control._more === null && control.remaining.length > 0)
+            control._more = Qt.createComponent("private/AvatarGroupMore.qml").createObject(control, { group: control })
+    }
+
+    // Reads the settings afresh: a change handler may run before the bindings that follow it.
+    function layout() {
+        var members = control.avatars
+        var shown = control.shownOf(members.length)
+        var step = control.stepFor(control.size, control.variant)
+        for (var i = 0; i < members.length; ++i) {
+            var member = members[i]
+            member.size = control.size
+            // Only ever switched on: a member's own `clickable` outlives a plain group.
+            if (control.clickable)
+                member.clickable = true
+            member.visible = i < shown
+            member.x = i * step
+            member.y = 0
+            member.z = i
+            if (control.wired.indexOf(member) < 0) {
+                control.wired = control.wired.concat([member])
+                member.selected.connect(control.selected)
+            }
+        }
+    }
+
+    implicitWidth: control.avatars.length === 0 ? 0
+                 : control.diameter + (control.shownCount - 1 + (control.remaining.length > 0 ? 1 : 0)) * control.step
+    implicitHeight: control.diameter
+
+    // At once, not on the next turn: hosts read positions right after a change.
+    onAvatarsChanged: control.layout()
+    onSizeChanged: control.layout()
+    onClickableChanged: control.layout()
+    onMaxCountChanged: control.layout()
+    onStepChanged: control.layout()
+    onRemainingChanged: control._makeMore()
+    Component.onCompleted: {
+        control.layout()
+        control._makeMore()
+    }
+
+    Item {
+        id: slot
+
+        anchors.fill: parent
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// The disabled fade, made on the first change of `disabled`.
+NumberAnimation {
+    property: "opacity"
+    duration: 120
+}

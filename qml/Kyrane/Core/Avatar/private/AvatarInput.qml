@@ -1,0 +1,29 @@
+import QtQuick
+
+// Hand cursor and tap, made when an avatar first turns clickable.
+Item {
+    id: input
+
+    // The KyAvatar this part belongs to.
+    required property var avatar
+
+    anchors.fill: parent
+
+    HoverHandler {
+        enabled: input.avatar.interactive
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    TapHandler {
+        enabled: input.avatar.interactive
+        onTapped: {
+            var avatar = input.avatar
+            avatar.selected({
+                letter: avatar.letter,
+                text: avatar.text,
+                icon: String(avatar.icon),
+                image: String(avatar.image)
+            })
+        }
+    }
+}

@@ -1,0 +1,392 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Avatar
+
+// KyAvatar: initials, label, sizes, colours, the photo and its fallback, and
+// the tap. KyAvatarGroup: the layout, the "+n" disc and its list, and relaying.
+TestCase {
+    id: testCase
+    name: "Avatar"
+    width: 480
+    height: 320
+    visible: true
+    when: windowShown
+
+    Component {
+        id: avatarComponent
+        KyAvatar { x: 20; y: 20 }
+    }
+
+    Component {
+        id: groupComponent
+        KyAvatarGroup {
+            x: 20; y: 20
+            KyAvatar { text: "Ada Lovelace" }
+            KyAvatar { text: "Brian Kernighan" }
+            KyAvatar { text: "Claude Shannon" }
+            KyAvatar { text: "Dennis Ritchie"; variant: "teal" }
+            KyAvatar { letter: "e"; disabled: true }
+        }
+    }
+
+    Component {
+        id: mixedGroupComponent
+        KyAvatarGroup {
+            KyAvatar { text: "One" }
+            Rectangle { objectName: "stranger"; x: 7; y: 9; width: 5; height: 5 }
+            KyAvatar { text: "Two" }
+        }
+    }
+
+    Component {
+        id: emptyGroupComponent
+        KyAvatarGroup {}
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy { signalName: "selected" }
+    }
+
+    function make(component, props) {
+        const item = createTemporaryObject(component, testCase, props || {})
+        verify(item)
+        return item
+    }
+
+    function spyOn(target) {
+        return createTemporaryObject(spyComponent, testCase, { target: target })
+    }
+
+    function cleanup() {
+        Theme.scheme = "light"
+        Theme.reducedMotion = false
+    }
+
+    function test_initials_data() {
+        return [
+            { tag: "one letter", letter: "a", text: "", initials: "A" },
+            { tag: "letter cut to two", letter: "abc", text: "Zed", initials: "AB" },
+            { tag: "blank letter falls to text", letter: "   ", text: "Jane Doe", initials: "JD" },
+            { tag: "one word", letter: "", text: "jane", initials: "JA" },
+            { tag: "spaces around and between", letter: "", text: "  jane    doe  ", initials: "JD" },
+            { tag: "three words", letter: "", text: "anna maria lee", initials: "AM" },
+            { tag: "tab does not split", letter: "", text: "jane\tdoe", initials: "JA" },
+            { tag: "cut then upper case", letter: "", text: "ßa", initials: "SSA" },
+            { tag: "nothing", letter: "", text: "  ", initials: "" }
+        ]
+    }
+
+    function test_initials(data) {
+        const avatar = make(avatarComponent, { letter: data.letter, text: data.text })
+        compare(avatar.initials, data.initials)
+        const shown = findChild(avatar, "avatar-initials")
+        verify(shown.visible)
+        compare(shown.text, data.initials)
+        compare(shown.textFormat, Text.PlainText)
+    }
+
+    function test_label_data() {
+        return [
+            { tag: "tooltip", props: { tooltipContent: " Ada ", text: "Bob", letter: "C" }, label: " Ada " },
+            { tag: "blank tooltip", props: { tooltipContent: "  ", text: " Bob", letter: "C" }, label: " Bob" },
+            { tag: "blank text", props: { tooltipContent: "", text: "  ", letter: "C" }, label: "C" },
+            { tag: "nothing", props: {}, label: "" }
+        ]
+    }
+
+    function test_label(data) {
+        const avatar = make(avatarComponent, data.props)
+        compare(avatar.label, data.label)
+        compare(avatar.Accessible.name, data.label)
+    }
+
+    function test_sizes_data() {
+        return [
+            { tag: "small", size: "small", diameter: 24, text: 12, glyph: 14 },
+            { tag: "medium", size: "medium", diameter: 32, text: 14, glyph: 18 },
+            { tag: "large", size: "large", diameter: 40, text: 16, glyph: 24 },
+            { tag: "unknown", size: "huge", diameter: 32, text: 14, glyph: 14 }
+        ]
+    }
+
+    function test_sizes(data) {
+        const avatar = make(avatarComponent, { size: data.size, text: "Ada" })
+        compare(avatar.diameter, data.diameter)
+        compare(avatar.implicitWidth, data.diameter)
+        compare(avatar.implicitHeight, data.diameter)
+        compare(findChild(avatar, "avatar-initials").font.pixelSize, data.text)
+        avatar.icon = Icons.tagClose
+        const glyph = findChild(avatar, "avatar-glyph")
+        verify(glyph)
+        compare(glyph.pixelSize, data.glyph)
+        verify(avatar.hasIcon)
+        verify(!findChild(avatar, "avatar-initials").visible)
+        compare(glyph.color, avatar.textColor)
+    }
+
+    function test_colours_data() {
+        const rows = []
+        const names = ["lightgray", "red", "orange", "yellow", "lime", "green", "teal", "blue",
+                       "purple", "magenta", "darkgray"]
+        for (const scheme of ["light", "dark"]) {
+            for (const name of names)
+                rows.push({ tag: scheme + " " + name, scheme: scheme, variant: name, palette: name })
+            rows.push({ tag: scheme + " unknown", scheme: scheme, variant: "pink", palette: "lightgray" })
+        }
+        return rows
+    }
+
+    function test_colours(data) {
+        Theme.scheme = data.scheme
+        const avatar = make(avatarComponent, { variant: data.variant })
+        compare(avatar.backgroundColor, Theme.avatar[data.palette + "BackgroundEnabled"])
+        compare(avatar.borderColor, Theme.avatar[data.palette + "BorderEnabled"])
+        compare(avatar.textColor, Theme.avatar[data.palette + "TextEnabled"])
+        compare(avatar.token("anything"), Theme.avatar[data.palette + "TextEnabled"])
+        const disc = findChild(avatar, "avatar-disc")
+        compare(disc.color, avatar.backgroundColor)
+        compare(disc.border.color, avatar.borderColor)
+    }
+
+    // A photo replaces glyph and initials once loaded; a broken one changes nothing.
+    function test_photo_data() {
+        return [
+            { tag: "loads", image: Qt.resolvedUrl("portrait.svg"), loaded: true },
+            { tag: "fails", image: Qt.resolvedUrl("no-such-portrait.svg"), loaded: false }
+        ]
+    }
+
+    function test_photo(data) {
+        // Qt's image element always reports a file it cannot open.
+        if (!data.loaded)
+            ignoreWarning(new RegExp("Cannot open: .*no-such-portrait.svg"))
+        const avatar = make(avatarComponent, { text: "Ada", icon: Icons.tagClose })
+        verify(avatar.hasIcon)
+        avatar.image = data.image
+        const photo = findChild(avatar, "avatar-photo")
+        verify(photo)
+        if (data.loaded) {
+            tryCompare(avatar, "hasImage", true)
+            verify(photo.visible)
+            verify(!avatar.hasIcon)
+            verify(!findChild(avatar, "avatar-glyph").visible)
+            compare(photo.width, 30)
+        } else {
+            tryCompare(avatar, "_photoStatus", Image.Error)
+            verify(!avatar.hasImage)
+            verify(!photo.visible)
+            verify(avatar.hasIcon)
+            avatar.icon = ""
+            verify(findChild(avatar, "avatar-initials").visible)
+            compare(findChild(avatar, "avatar-initials").text, "AD")
+        }
+    }
+
+    function test_tap_data() {
+        return [
+            { tag: "clickable", props: { clickable: true }, emits: true, role: Accessible.Button },
+            { tag: "plain", props: {}, emits: false, role: Accessible.Graphic },
+            { tag: "clickable disabled", props: { clickable: true, disabled: true }, emits: false, role: Accessible.Button }
+        ]
+    }
+
+    function test_tap(data) {
+        const avatar = make(avatarComponent, Object.assign({ text: " Ada ", letter: "x", icon: Icons.tagClose }, data.props))
+        const spy = spyOn(avatar)
+        compare(avatar.Accessible.role, data.role)
+        mouseClick(avatar)
+        compare(spy.count, data.emits ? 1 : 0)
+        if (data.emits) {
+            const detail = spy.signalArguments[0][0]
+            compare(Object.keys(detail), ["letter", "text", "icon", "image"])
+            compare(detail.letter, "x")
+            compare(detail.text, " Ada ")
+            compare(detail.icon, String(Icons.tagClose))
+            compare(detail.image, "")
+        }
+    }
+
+    function test_disabledOpacity() {
+        const avatar = make(avatarComponent)
+        avatar.disabled = true
+        tryCompare(avatar, "opacity", 0.5)
+        Theme.reducedMotion = true
+        avatar.disabled = false
+        compare(avatar.opacity, 1)
+        compare(avatar.backgroundColor, Theme.avatar.lightgrayBackgroundEnabled)
+    }
+
+    // Group ------------------------------------------------------------------
+
+    function members(group) {
+        return group.avatars
+    }
+
+    function test_groupSteps_data() {
+        return [
+            { tag: "small stack", size: "small", variant: "stack", diameter: 24, step: 20 },
+            { tag: "medium stack", size: "medium", variant: "stack", diameter: 32, step: 26 },
+            { tag: "large stack", size: "large", variant: "stack", diameter: 40, step: 32 },
+            { tag: "small grid", size: "small", variant: "grid", diameter: 24, step: 26 },
+            { tag: "medium grid", size: "medium", variant: "grid", diameter: 32, step: 36 },
+            { tag: "large grid", size: "large", variant: "grid", diameter: 40, step: 46 },
+            { tag: "unknown size and variant", size: "huge", variant: "pile", diameter: 32, step: 26 }
+        ]
+    }
+
+    function test_groupSteps(data) {
+        const group = make(groupComponent)
+        // Laid out at once on each change, with no event-loop turn in between.
+        group.size = data.size
+        group.variant = data.variant
+        compare(group.diameter, data.diameter)
+        compare(group.step, data.step)
+        const list = members(group)
+        compare(list.length, 5)
+        for (let i = 0; i < list.length; ++i) {
+            compare(list[i].x, i * data.step)
+            compare(list[i].y, 0)
+            compare(list[i].z, i)
+            compare(list[i].size, data.size)
+            verify(list[i].visible)
+        }
+        compare(group.implicitWidth, data.diameter + 4 * data.step)
+        compare(group.implicitHeight, data.diameter)
+    }
+
+    function test_groupCap_data() {
+        return [
+            { tag: "cap 3", maxCount: 3, shown: 3, more: "+2", width: 110 },
+            { tag: "cap 5", maxCount: 5, shown: 5, more: "", width: 32 + 4 * 26 },
+            { tag: "cap 9", maxCount: 9, shown: 5, more: "", width: 32 + 4 * 26 },
+            { tag: "cap 0", maxCount: 0, shown: 5, more: "", width: 32 + 4 * 26 },
+            { tag: "negative cap", maxCount: -2, shown: 5, more: "", width: 32 + 4 * 26 }
+        ]
+    }
+
+    function test_groupCap(data) {
+        const group = make(groupComponent, { maxCount: data.maxCount })
+        compare(group.shownCount, data.shown)
+        compare(group.remaining.length, 5 - data.shown)
+        const list = members(group)
+        for (let i = 0; i < list.length; ++i) {
+            compare(list[i].visible, i < data.shown)
+            compare(list[i].x, i * 26)
+        }
+        compare(group.implicitWidth, data.width)
+        const disc = findChild(group, "avatar-group-more")
+        if (data.more === "") {
+            verify(!disc)
+            return
+        }
+        verify(disc)
+        compare(disc.mapToItem(group, 0, 0).x, 78)
+        compare(disc.width, 32)
+        compare(disc.color, Theme.avatar.lightgrayBackgroundEnabled)
+        compare(findChild(disc, "avatar-group-more-text").text, data.more)
+        // Raising the cap shows the hidden members again.
+        group.maxCount = 0
+        verify(list[4].visible)
+    }
+
+    function test_groupIgnoresStrangers() {
+        const group = make(mixedGroupComponent)
+        compare(group.avatars.length, 2)
+        const stranger = findChild(group, "stranger")
+        compare(stranger.x, 7)
+        compare(stranger.y, 9)
+        compare(group.avatars[1].x, 26)
+        compare(make(emptyGroupComponent).implicitWidth, 0)
+        compare(make(emptyGroupComponent).implicitHeight, 32)
+    }
+
+    function test_groupClickableIsNeverReset() {
+        const group = make(groupComponent)
+        const list = members(group)
+        verify(!list[0].clickable)
+        group.clickable = true
+        verify(list.every(member => member.clickable))
+        group.clickable = false
+        verify(list.every(member => member.clickable))
+    }
+
+    function test_groupRelaysSelected() {
+        const group = make(groupComponent)
+        const spy = spyOn(group)
+        const first = members(group)[0]
+        first.clickable = true
+        // Extra layouts must not wire a member twice.
+        group.layout()
+        group.layout()
+        compare(group.wired.length, 5)
+        mouseClick(first)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0].text, "Ada Lovelace")
+    }
+
+    function test_groupList_data() {
+        return [
+            { tag: "clickable", clickable: true },
+            { tag: "not clickable", clickable: false }
+        ]
+    }
+
+    function test_groupList(data) {
+        const group = make(groupComponent, { maxCount: 3, clickable: data.clickable })
+        const spy = spyOn(group)
+        const disc = findChild(group, "avatar-group-more")
+        mouseMove(disc, disc.width / 2, disc.height / 2)
+        const list = findChild(disc, "avatar-group-list")
+        tryCompare(list, "opened", true)
+        compare(list.width, 160)
+        compare(list.y, disc.height + 4)
+        compare(disc.color, data.clickable ? Theme.semantic.backgroundBold : Theme.avatar.lightgrayBackgroundEnabled)
+        const rows = findChildren(list.contentItem, "avatar-group-row")
+        compare(rows.length, 2)
+        const labels = rows.map(row => findChild(row, "avatar-group-row-label").text)
+        // The last member has only a letter: its label is that letter.
+        compare(labels, ["Dennis Ritchie", "e"])
+        compare(list.height, 2 * 32 + 8)
+        // The second row's member is disabled; a clickable group still reports it.
+        mouseMove(rows[1], 20, 16)
+        compare(rows[1].color, data.clickable ? Theme.semantic.backgroundBold : Qt.rgba(0, 0, 0, 0))
+        mouseClick(rows[1], 20, 16)
+        if (data.clickable) {
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0].letter, "e")
+            tryCompare(list, "visible", false)
+        } else {
+            compare(spy.count, 0)
+            verify(list.visible)
+            // Away from disc and list, the list closes by itself.
+            mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+            tryCompare(list, "visible", false)
+        }
+    }
+
+    function findChildren(item, name) {
+        const found = []
+        const walk = node => {
+            for (let i = 0; i < node.children.length; ++i) {
+                const child = node.children[i]
+                if (child.objectName === name)
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(item)
+        return found
+    }
+
+    function test_groupListLabelFallback() {
+        const group = make(groupComponent, { maxCount: 4 })
+        members(group)[4].letter = ""
+        const disc = findChild(group, "avatar-group-more")
+        mouseMove(disc, 5, 5)
+        const list = findChild(disc, "avatar-group-list")
+        tryCompare(list, "opened", true)
+        const rows = findChildren(list.contentItem, "avatar-group-row")
+        compare(findChild(rows[0], "avatar-group-row-label").text, "Avatar")
+    }
+}
