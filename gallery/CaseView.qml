@@ -175,6 +175,14 @@ Column {
         border.color: Theme.semantic.borderSubtle
         radius: 6
 
+        // The page's own colour behind the rounded corners: a capture of the canvas alone
+        // then shows them as the window does, whether or not the grab keeps transparency.
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            color: Theme.semantic.backgroundDefault
+        }
+
         Flickable {
             id: viewport
 

@@ -26,7 +26,8 @@ Item {
             objectName: "gallery-code-text"
             x: 16
             y: 16
-            width: box.width - 32
+            // The copy button floats at the top right: keep the text clear of it.
+            width: box.width - 32 - copyButton.width - 8
             text: control.text
             readOnly: true
             selectByMouse: true
@@ -40,6 +41,9 @@ Item {
         }
 
         KyButton {
+            id: copyButton
+
+            objectName: "gallery-code-copy"
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.topMargin: 8

@@ -263,6 +263,15 @@ Item {
             compare(code.height, 56, "one line: the minimum height")
         }
 
+        function test_copyButtonLeavesTheCodeClear() {
+            const view = createTemporaryObject(viewComponent, root, { entry: entry("WideStory.qml") })
+            const code = findChild(view, "gallery-code-view")
+            const text = findChild(code, "gallery-code-text")
+            const button = findChild(code, "gallery-code-copy")
+            verify(button.width > 0)
+            verify(text.x + text.width <= button.x, "the text column ends before the copy button")
+        }
+
         function test_copyPutsTheWholeCodeOnTheClipboard() {
             const view = createTemporaryObject(viewComponent, root, { entry: entry("PlainStory.qml") })
             const code = findChild(view, "gallery-code-view")
