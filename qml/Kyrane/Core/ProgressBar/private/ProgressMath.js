@@ -1,0 +1,54 @@
+.pragma library
+
+// Shared by the bar and the ring: the clamped value and the segment stops.
+
+function clamp(percent) {
+    if (typeof percent !== "number" || isNaN(percent))
+        return 0
+    return Math.min(100, Math.max(0, percent))
+}
+
+// A list of { percent, status } stops, or its JSON text. The text is parsed,
+// never evaluated; one trailing comma is forgiven; anything unreadable gives [].
+function stops(segment) {
+    let list = segment
+    if (typeof segment === "string") {
+        const text = segment.trim()
+        if (text === "")
+            return []
+        try {
+            list = JSON.parse(text.replace(/,(\s*\]?\s*)$/, "$1"))
+        } catch (error) {
+            return []
+        }
+    }
+    if (list === null || list === undefined || typeof list.length !== "number")
+        return []
+    const result = []
+    for (let i = 0; i < list.length; ++i) {
+        const stop = list[i]
+        if (stop === null || typeof stop !== "object")
+            continue
+        result.push({ percent: clamp(stop.percent),
+                      status: typeof stop.status === "string" ? stop.status : "" })
+    }
+    result.sort((a, b) => a.percent - b.percent)
+    return result
+}
+
+// Consecutive { from, to, status } parts from cumulative stops, up to `end`;
+// `tail` names the status of a last part that fills the rest up to `end`, or is
+// "" for none. A stop without status takes `fallback`.
+function parts(list, end, fallback, tail) {
+    const result = []
+    let from = 0
+    for (let i = 0; i < list.length && from < end; ++i) {
+        const to = Math.min(list[i].percent, end)
+        if (to > from)
+            result.push({ from: from, to: to, status: list[i].status !== "" ? list[i].status : fallback })
+        from = Math.max(from, to)
+    }
+    if (tail !== "" && from < end)
+        result.push({ from: from, to: end, status: tail })
+    return result
+}

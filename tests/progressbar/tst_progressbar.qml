@@ -1,0 +1,202 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.ProgressBar
+
+// KyProgressBar: the clamped value and its `changed` events, getValue() in a
+// binding, label positions with the short-fill fallback, status colours,
+// segments from lists and JSON text, and the indeterminate runner.
+TestCase {
+    id: testCase
+    name: "ProgressBar"
+    width: 400
+    height: 200
+    visible: true
+    when: windowShown
+
+    Component {
+        id: plain
+        KyProgressBar {}
+    }
+
+    // Counts its own events from the first moment, construction included.
+    Component {
+        id: counting
+        KyProgressBar {
+            property var log: []
+            onChanged: percent => log.push(percent)
+        }
+    }
+
+    Component {
+        id: reader
+        Item {
+            property alias bar: bar
+            readonly property real seen: bar.getValue()
+            KyProgressBar { id: bar }
+        }
+    }
+
+    function parts(bar) {
+        const result = []
+        const track = findChild(bar, "progress-fill").parent
+        for (let i = 0; i < track.children.length; ++i) {
+            if (track.children[i].objectName === "progress-part")
+                result.push(track.children[i])
+        }
+        return result.sort((a, b) => a.width - b.width)
+    }
+
+    function token(status) {
+        return Theme.progress[{ default: "lineInprogressBarBackgroundEnabled",
+                                error: "lineErrorBarBackgroundEnabled",
+                                complete: "lineCompletedBarBackgroundEnabled" }[status]]
+    }
+
+    function test_changedEvents() {
+        const bar = createTemporaryObject(counting, testCase, { percent: 40 })
+        compare(bar.log, [], "no event during construction")
+        bar.percent = 0
+        for (let i = 0; i < 5; ++i)
+            bar.percent += 25
+        compare(bar.log, [0, 25, 50, 75, 100])
+        compare(bar.percent, 125)
+        compare(bar.value, 100)
+        bar.percent = 200
+        compare(bar.log.length, 5, "150 to 200 is no change")
+        bar.percent = 0
+        bar.percent = -10
+        compare(bar.log, [0, 25, 50, 75, 100, 0])
+    }
+
+    function test_clamp_data() {
+        return [
+            { tag: "inside", percent: 42.4, value: 42.4, label: "42%" },
+            { tag: "rounds up", percent: 66.5, value: 66.5, label: "67%" },
+            { tag: "below", percent: -5, value: 0, label: "0%" },
+            { tag: "above", percent: 150, value: 100, label: "100%" },
+            { tag: "NaN", percent: NaN, value: 0, label: "0%" },
+            { tag: "infinity", percent: Infinity, value: 100, label: "100%" }
+        ]
+    }
+
+    function test_clamp(data) {
+        const bar = createTemporaryObject(plain, testCase, { percent: data.percent })
+        compare(bar.value, data.value)
+        compare(bar.getValue(), data.value)
+        compare(findChild(bar, "progress-label").text, data.label)
+        compare(bar.Accessible.name, data.label)
+    }
+
+    function test_getValueInBinding() {
+        const host = createTemporaryObject(reader, testCase)
+        compare(host.seen, 0)
+        host.bar.percent = 30
+        compare(host.seen, 30)
+        host.bar.percent = 130
+        compare(host.seen, 100)
+    }
+
+    function test_labelPosition_data() {
+        // Width 240, label padding 8; fill = 2.4 px per percent.
+        return [
+            { tag: "center", position: "center", percent: 30, x: w => (240 - w) / 2 },
+            { tag: "left", position: "left", percent: 30, x: w => 8 },
+            { tag: "right", position: "right", percent: 30, x: w => 240 - w - 8 },
+            { tag: "progress-left", position: "progress-left", percent: 50, x: w => 8 },
+            { tag: "progress-center", position: "progress-center", percent: 50, x: w => (120 - w) / 2 },
+            { tag: "progress-right", position: "progress-right", percent: 50, x: w => 120 - w - 8 },
+            { tag: "short fill falls back", position: "progress-right", percent: 20, x: w => 8 },
+            { tag: "fallback at exactly 50 px", position: "progress-center", percent: 25, width: 200, x: w => 8 },
+            { tag: "just past 50 px", position: "progress-right", percent: 21, x: w => 240 * 0.21 - w - 8 },
+            { tag: "unknown draws center", position: "middle", percent: 30, x: w => (240 - w) / 2 }
+        ]
+    }
+
+    function test_labelPosition(data) {
+        const bar = createTemporaryObject(plain, testCase, { width: data.width || 240, percent: data.percent,
+                                                             valuePosition: data.position })
+        const label = findChild(bar, "progress-label")
+        fuzzyCompare(label.x, data.x(label.implicitWidth), 0.01)
+    }
+
+    function test_label_data() {
+        return [
+            { tag: "shown", props: {}, visible: true },
+            { tag: "hidePercent", props: { hidePercent: true }, visible: false },
+            { tag: "indeterminate", props: { indeterminate: true }, visible: false }
+        ]
+    }
+
+    function test_label(data) {
+        const bar = createTemporaryObject(plain, testCase, Object.assign({ percent: 40 }, data.props))
+        compare(findChild(bar, "progress-label").visible, data.visible)
+    }
+
+    function test_status_data() {
+        return [
+            { tag: "default", status: "default", palette: "default" },
+            { tag: "error", status: "error", palette: "error" },
+            { tag: "complete", status: "complete", palette: "complete" },
+            { tag: "success shows as complete", status: "success", palette: "complete" },
+            { tag: "unknown draws default", status: "warning", palette: "default" }
+        ]
+    }
+
+    function test_status(data) {
+        const bar = createTemporaryObject(plain, testCase, { percent: 60, status: data.status })
+        for (const scheme of ["light", "dark"]) {
+            Theme.scheme = scheme
+            compare(findChild(bar, "progress-fill").color, token(data.palette), scheme)
+        }
+        Theme.scheme = "light"
+        // Reaching 100 switches nothing by itself.
+        bar.percent = 100
+        compare(findChild(bar, "progress-fill").color, token(data.palette))
+    }
+
+    function test_segment_data() {
+        const stops = [{ percent: 30, status: "complete" }, { percent: 60, status: "error" }]
+        return [
+            { tag: "list", segment: stops, parts: [[30, "complete"], [60, "error"], [100, "default"]] },
+            { tag: "unsorted list", segment: [stops[1], stops[0]],
+              parts: [[30, "complete"], [60, "error"], [100, "default"]] },
+            { tag: "JSON text", segment: JSON.stringify(stops),
+              parts: [[30, "complete"], [60, "error"], [100, "default"]] },
+            { tag: "trailing comma", segment: '[{"percent": 40, "status": "error"},]',
+              parts: [[40, "error"], [100, "default"]] },
+            { tag: "clamped stop", segment: [{ percent: 140, status: "error" }], parts: [[100, "error"]] },
+            { tag: "invalid JSON", segment: "[{percent: 40}", parts: [] },
+            { tag: "code is not run", segment: "(function() { throw 1 })()", parts: [] },
+            { tag: "not a list", segment: '{"percent": 40}', parts: [] },
+            { tag: "empty", segment: [], parts: [] }
+        ]
+    }
+
+    function test_segment(data) {
+        const bar = createTemporaryObject(plain, testCase, { width: 200, percent: 10, segment: data.segment })
+        const found = parts(bar)
+        compare(found.length, data.parts.length)
+        for (let i = 0; i < found.length; ++i) {
+            fuzzyCompare(found[i].width, data.parts[i][0] * 2, 0.01)
+            compare(found[i].color, token(data.parts[i][1]))
+        }
+        compare(findChild(bar, "progress-fill").visible, data.parts.length === 0)
+    }
+
+    function test_indeterminate() {
+        const bar = createTemporaryObject(plain, testCase, { width: 200, indeterminate: true })
+        const runner = findChild(bar, "progress-runner")
+        verify(runner)
+        compare(runner.width, 100)
+        verify(!findChild(bar, "progress-fill").visible)
+        compare(bar.Accessible.name, "Loading")
+        // It slides from -50 % to +100 %.
+        tryVerify(() => runner.x > 0)
+        Theme.reducedMotion = true
+        tryCompare(runner, "x", 50)
+        Theme.reducedMotion = false
+        bar.indeterminate = false
+        verify(findChild(bar, "progress-fill").visible)
+    }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.ProgressCircular
+
+// KyProgressCircular: ring sizes, the middle (number or status glyph), the
+// clamped value and its events, segments, the eased fill and the indeterminate arc.
+TestCase {
+    id: testCase
+    name: "ProgressCircular"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component {
+        id: plain
+        KyProgressCircular {}
+    }
+
+    Component {
+        id: counting
+        KyProgressCircular {
+            property var log: []
+            onChanged: percent => log.push(percent)
+        }
+    }
+
+    function init() {
+        Theme.reducedMotion = true
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+    }
+
+    function parts(ring) {
+        const result = []
+        const rings = findChild(ring, "progress-fill").parent
+        for (let i = 0; i < rings.children.length; ++i) {
+            if (rings.children[i].objectName === "progress-part")
+                result.push(rings.children[i])
+        }
+        return result.sort((a, b) => a.from - b.from)
+    }
+
+    function arcToken(status) {
+        return Theme.progressCircular[{ default: "progressCircluarInprogressBorderEnabled",
+                                        error: "progressCircluarErrorBorderEnabled",
+                                        complete: "progressCircluarCompleteBorderEnabled" }[status]]
+    }
+
+    function test_size_data() {
+        return [
+            { tag: "small", size: "small", diameter: 56, number: 12 },
+            { tag: "medium", size: "medium", diameter: 92, number: 20 },
+            { tag: "large", size: "large", diameter: 128, number: 30 },
+            { tag: "unknown draws medium", size: "xlarge", diameter: 92, number: 20 }
+        ]
+    }
+
+    function test_size(data) {
+        const ring = createTemporaryObject(plain, testCase, { size: data.size, percent: 25 })
+        compare(ring.implicitWidth, data.diameter)
+        compare(ring.implicitHeight, data.diameter)
+        compare(findChild(ring, "progress-number").font.pixelSize, data.number)
+        const path = findChild(ring, "progress-track").data[0]
+        compare(path.strokeWidth, data.diameter * 2 / 40)
+        compare(path.pathElements[0].radiusX, data.diameter * 18 / 40)
+    }
+
+    function test_middle_data() {
+        return [
+            { tag: "default", props: {}, number: true, glyph: "" },
+            { tag: "error", props: { status: "error" }, number: false, glyph: "error" },
+            { tag: "complete", props: { status: "complete" }, number: false, glyph: "complete" },
+            { tag: "unknown draws default", props: { status: "paused" }, number: true, glyph: "" },
+            { tag: "hideText", props: { hideText: true }, number: false, glyph: "" },
+            { tag: "hideText hides the glyph", props: { hideText: true, status: "error" }, number: false, glyph: "" },
+            { tag: "indeterminate", props: { indeterminate: true, status: "complete" }, number: false, glyph: "" }
+        ]
+    }
+
+    function test_middle(data) {
+        const ring = createTemporaryObject(plain, testCase, Object.assign({ percent: 100 }, data.props))
+        compare(findChild(ring, "progress-number").visible, data.number)
+        const icon = findChild(ring, "progress-glyph")
+        compare(icon !== null, data.glyph !== "")
+        if (data.glyph === "")
+            return
+        const name = data.glyph === "error" ? "Error" : "Complete"
+        compare(icon.source, Icons["progressCircular" + name])
+        compare(icon.color, Theme.progressCircular["progressCircluar" + name + "IconEnabled"])
+        compare(icon.status, Image.Ready)
+        // Nothing switches at 100 by itself: the fill keeps the status colour.
+        compare(findChild(ring, "progress-fill").data[0].strokeColor, arcToken(data.glyph))
+    }
+
+    function test_changedEvents() {
+        const ring = createTemporaryObject(counting, testCase, { percent: 40 })
+        compare(ring.log, [])
+        ring.percent = 0
+        for (let i = 0; i < 5; ++i)
+            ring.percent += 25
+        compare(ring.log, [0, 25, 50, 75, 100])
+        ring.percent = NaN
+        compare(ring.log, [0, 25, 50, 75, 100, 0])
+        compare(ring.getValue(), 0)
+        compare(findChild(ring, "progress-number").text, "0%")
+    }
+
+    function test_segment_data() {
+        const stops = [{ percent: 70 }, { percent: 30, status: "error" }]
+        return [
+            { tag: "stops define the fill", percent: 0, segment: stops,
+              parts: [[0, 30, "error"], [30, 70, "complete"]] },
+            { tag: "value cuts the stops", percent: 50, segment: stops,
+              parts: [[0, 30, "error"], [30, 50, "complete"]] },
+            { tag: "value beyond the stops", percent: 90, segment: stops,
+              parts: [[0, 30, "error"], [30, 70, "complete"]] },
+            { tag: "JSON text", percent: 0, segment: '[{"percent": 30, "status": "error"}, {"percent": 70},]',
+              parts: [[0, 30, "error"], [30, 70, "complete"]] },
+            { tag: "clamped", percent: 0, segment: [{ percent: -20, status: "error" }, { percent: 250 }],
+              parts: [[0, 100, "complete"]] },
+            { tag: "invalid JSON gives a plain fill", percent: 40, segment: "[{", parts: [] }
+        ]
+    }
+
+    function test_segment(data) {
+        const ring = createTemporaryObject(plain, testCase,
+                                           { status: "complete", percent: data.percent, segment: data.segment })
+        const found = parts(ring)
+        compare(found.length, data.parts.length)
+        for (let i = 0; i < found.length; ++i) {
+            fuzzyCompare(found[i].from, data.parts[i][0] * 3.6, 0.001)
+            fuzzyCompare(found[i].sweep, (data.parts[i][1] - data.parts[i][0]) * 3.6, 0.001)
+            compare(found[i].color, arcToken(data.parts[i][2]))
+        }
+        compare(findChild(ring, "progress-fill").visible, data.parts.length === 0)
+    }
+
+    function test_fillEases() {
+        Theme.reducedMotion = false
+        const ring = createTemporaryObject(plain, testCase, { percent: 10 })
+        const fill = findChild(ring, "progress-fill")
+        compare(fill.sweep, 36)
+        ring.percent = 60
+        verify(fill.sweep < 216, "eases rather than jumps")
+        tryCompare(fill, "sweep", 216)
+
+        Theme.reducedMotion = true
+        ring.percent = 20
+        compare(fill.sweep, 72)
+    }
+
+    function test_indeterminate() {
+        Theme.reducedMotion = false
+        const ring = createTemporaryObject(plain, testCase, { percent: 40, indeterminate: true })
+        const runner = findChild(ring, "progress-runner")
+        compare(runner.sweep, 144)
+        verify(!findChild(ring, "progress-fill").visible)
+        tryVerify(() => runner.rotation > 0)
+        Theme.reducedMotion = true
+        const still = runner.rotation
+        wait(50)
+        compare(runner.rotation, still)
+    }
+}
