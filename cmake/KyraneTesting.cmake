@@ -7,18 +7,26 @@ function(kyrane_register_test name)
     set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${KYRANE_WARNING_PATTERN}")
 endfunction()
 
-# kyrane_add_qml_test(<name> <folder with tst_*.qml files> [DEPENDS targets...])
-function(kyrane_add_qml_test name folder)
+# Test-only QML modules (the shared helpers) live here, apart from the library tree.
+set(KYRANE_TEST_QML_DIR ${CMAKE_BINARY_DIR}/tests/qml)
+
+# kyrane_add_qml_runner(<name> <folder with tst_*.qml files> [DEPENDS targets...]):
+# a Qt Quick Test program over the folder, not registered with ctest.
+function(kyrane_add_qml_runner name folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
     add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/common/quicktest_main.cpp)
     target_compile_definitions(${name} PRIVATE
         KYRANE_TEST_NAME=${name}
         QUICK_TEST_SOURCE_DIR="${folder}"
-        KYRANE_QML_DIR="${KYRANE_QML_DIR}")
+        KYRANE_QML_DIR="${KYRANE_QML_DIR}"
+        KYRANE_TEST_QML_DIR="${KYRANE_TEST_QML_DIR}")
     target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Qml Qt6::Quick)
-    if(ARG_DEPENDS)
-        add_dependencies(${name} ${ARG_DEPENDS})
-    endif()
+    add_dependencies(${name} KyraneTestCommon ${ARG_DEPENDS})
+endfunction()
+
+# kyrane_add_qml_test(<name> <folder with tst_*.qml files> [DEPENDS targets...])
+function(kyrane_add_qml_test name folder)
+    kyrane_add_qml_runner(${name} ${folder} ${ARGN})
     kyrane_register_test(${name})
 endfunction()
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Checkbox
 
 // KyCheckbox: modes and toggling, validity, tones by mode and state, focus,
@@ -81,24 +82,8 @@ TestCase {
         return box
     }
 
-    function findChild(item, predicate) {
-        if (predicate(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findChild(children[i], predicate)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function named(box, name) {
-        return findChild(box, function(item) { return item.objectName === name })
-    }
-
     function rowOf(box) {
-        return named(box, "box").parent.parent
+        return Find.childNamed(box, "box").parent.parent
     }
 
     // Made with the first non-empty title.
@@ -117,18 +102,18 @@ TestCase {
         tryVerify(function() { return row.width > 200 })
         compare(box.preferredWidth, row.width)
         compare(box.width, row.width)
-        const label = named(box, "label")
+        const label = Find.childNamed(box, "label")
         compare(label.font.pixelSize, 14)
         compare(label.elide, Text.ElideNone)
         compare(label.wrapMode, Text.NoWrap)
         box.size = "large"
-        compare(named(box, "box").width, 16, "size plays no part")
+        compare(Find.childNamed(box, "box").width, 16, "size plays no part")
     }
 
     function test_slot() {
         const box = createTemporaryObject(slotComponent, testCase)
-        const item = named(box, "slotItem")
-        const label = named(box, "label")
+        const item = Find.childNamed(box, "slotItem")
+        const label = Find.childNamed(box, "label")
         verify(item)
         tryVerify(function() { return item.mapToItem(box, 0, 0).x >= label.mapToItem(box, 0, 0).x + label.width + 4 })
         compare(rowOf(box).height, 30, "a taller slot item makes the row taller")
@@ -214,8 +199,8 @@ TestCase {
         const status = box.validStatus
         box.indeterminate = true
         compare(box.mode, "indeterminate")
-        compare(named(box, "indeterminateMark").visible, true)
-        compare(named(box, "checkMark"), null)
+        compare(Find.childNamed(box, "indeterminateMark").visible, true)
+        compare(Find.childNamed(box, "checkMark"), null)
         compare(changedSpy.count, 0)
         compare(box.validStatus, status)
         compare(box.formValue, null)
@@ -234,10 +219,10 @@ TestCase {
     function test_mode(data) {
         const box = create({ indeterminate: data.indeterminate, checked: data.checked })
         compare(box.mode, data.mode)
-        const mark = named(box, "checkMark")
+        const mark = Find.childNamed(box, "checkMark")
         compare(mark !== null && mark.visible, data.check)
-        compare(named(box, "indeterminateMark").visible, data.square)
-        compare(named(box, "indeterminateMark").width, 8)
+        compare(Find.childNamed(box, "indeterminateMark").visible, data.square)
+        compare(Find.childNamed(box, "indeterminateMark").width, 8)
         if (data.check) {
             compare(String(mark.source), String(Icons.checkboxChecked))
             compare(mark.width, 12, "the icon set's xsmall size")
@@ -313,8 +298,8 @@ TestCase {
         compare(box.markColor, Theme.checkbox[data.mark])
         compare(box.textColor, Theme.checkbox[data.text])
         compare(box.outlineColor, Theme.checkbox[data.ring])
-        compare(named(box, "box").color, Theme.checkbox[data.box])
-        compare(named(box, "label").color, Theme.checkbox[data.text])
+        compare(Find.childNamed(box, "box").color, Theme.checkbox[data.box])
+        compare(Find.childNamed(box, "label").color, Theme.checkbox[data.text])
         Theme.scheme = "dark"
         compare(box.boxColor, Theme.checkbox[data.box], "follows the scheme")
         Theme.scheme = "light"
@@ -342,9 +327,9 @@ TestCase {
 
     function test_focusRing() {
         const box = create({ readonly: true, checked: true })
-        compare(named(box, "focusRing"), null, "made when first shown")
+        compare(Find.childNamed(box, "focusRing"), null, "made when first shown")
         box.setFocus()
-        const ring = named(box, "focusRing")
+        const ring = Find.childNamed(box, "focusRing")
         compare(ring.visible, true, "read-only boxes show the ring")
         compare(ring.border.color, Theme.checkbox.checkedFocusoutline)
         compare(ring.width, 18)
@@ -424,7 +409,7 @@ TestCase {
         compare(focusedSpy.count, 0)
         keyClick(Qt.Key_Space)
         compare(box.checked, false)
-        const ring = named(box, "focusRing")
+        const ring = Find.childNamed(box, "focusRing")
         verify(ring === null || !ring.visible, "no ring")
         elsewhere.forceActiveFocus()
         compare(box.touched, false)
@@ -433,9 +418,9 @@ TestCase {
 
     function test_tapDoesNotFocus() {
         const box = create({ text: "Label", required: true })
-        mouseClick(named(box, "label"))
+        mouseClick(Find.childNamed(box, "label"))
         compare(box.checked, true)
-        mouseClick(named(box, "box"))
+        mouseClick(Find.childNamed(box, "box"))
         compare(box.checked, false)
         compare(box.hasFocus, false)
         compare(focusedSpy.count, 0)
@@ -524,102 +509,5 @@ TestCase {
             wait(50)
             compare(tip.isOpen, false)
         }
-    }
-
-    // One sheet per scheme and mode with every state, for a person to look at:
-    // KYRANE_SNAPSHOT_DIR=/tmp/shots ctest -R tst_checkbox
-    Component {
-        id: sheetComponent
-
-        Rectangle {
-            id: sheet
-
-            property bool checked: false
-            property bool indeterminate: false
-            readonly property Item focusCell: focusBox
-            readonly property Item hoverCell: hoverBox
-            readonly property Item titleCell: titleBox
-
-            width: 640
-            height: column.implicitHeight + 24
-            color: Theme.semantic.backgroundDefault
-
-            Column {
-                id: column
-
-                x: 12
-                y: 12
-                spacing: 12
-
-                Row {
-                    spacing: 16
-                    KyCheckbox { text: "Enabled"; checked: sheet.checked; indeterminate: sheet.indeterminate }
-                    KyCheckbox { id: hoverBox; text: "Hover"; checked: sheet.checked; indeterminate: sheet.indeterminate }
-                    KyCheckbox { id: focusBox; text: "Focus"; checked: sheet.checked; indeterminate: sheet.indeterminate }
-                    KyCheckbox { text: "Disabled"; disabled: true; checked: sheet.checked; indeterminate: sheet.indeterminate }
-                    KyCheckbox { text: "Read only"; readonly: true; checked: sheet.checked; indeterminate: sheet.indeterminate }
-                    KyCheckbox { checked: sheet.checked; indeterminate: sheet.indeterminate }
-                }
-                Row {
-                    spacing: 16
-                    KyCheckbox {
-                        label: "Terms"
-                        text: "I agree"
-                        required: true
-                        submitted: true
-                        checked: false
-                    }
-                    KyCheckbox {
-                        text: "Newsletter"
-                        message: "Once a month"
-                        checked: sheet.checked
-                        indeterminate: sheet.indeterminate
-                        Rectangle { width: 36; height: 16; radius: 8; color: Theme.semantic.backgroundBrandDefault }
-                    }
-                    KyCheckbox {
-                        id: titleBox
-                        text: "With a title"
-                        title: "A hover title\non two lines"
-                        checked: sheet.checked
-                        indeterminate: sheet.indeterminate
-                    }
-                }
-            }
-        }
-    }
-
-    function test_zz_snapshot_data() {
-        const rows = []
-        for (const scheme of ["light", "dark"]) {
-            rows.push({ tag: scheme + "-unchecked", scheme: scheme, checked: false, indeterminate: false })
-            rows.push({ tag: scheme + "-checked", scheme: scheme, checked: true, indeterminate: false })
-            rows.push({ tag: scheme + "-indeterminate", scheme: scheme, checked: false, indeterminate: true })
-        }
-        return rows
-    }
-
-    function test_zz_snapshot(data) {
-        const dir = typeof TestFiles !== "undefined" ? TestFiles.env("KYRANE_SNAPSHOT_DIR") : ""
-        if (dir === "")
-            skip("KYRANE_SNAPSHOT_DIR is not set")
-        Theme.scheme = data.scheme
-        const sheet = createTemporaryObject(sheetComponent, testCase,
-                                            { checked: data.checked, indeterminate: data.indeterminate })
-        sheet.focusCell.setFocus()
-        mouseMove(sheet.hoverCell, 8, 12)
-        let saved = false
-        sheet.grabToImage(function(result) { saved = result.saveToFile(dir + "/checkbox-" + data.tag + ".png") })
-        tryVerify(function() { return saved })
-        if (data.checked) {
-            // The title draws in the window overlay: take the whole window.
-            mouseMove(sheet.titleCell, 8, 12)
-            tryCompare(tooltipOf(sheet.titleCell), "isOpen", true)
-            saved = false
-            testCase.Window.contentItem.grabToImage(function(result) {
-                saved = result.saveToFile(dir + "/checkbox-" + data.scheme + "-title.png")
-            })
-            tryVerify(function() { return saved })
-        }
-        Theme.scheme = "light"
     }
 }

@@ -3,8 +3,8 @@ import QtTest
 import Kyrane.Core.CodeViewer
 
 // A grid of viewers in seven languages, with line numbers, highlighted lines,
-// wrapping, a folded viewer and a standalone panel, in both schemes. With
-// KYRANE_SNAPSHOT_DIR set it saves codeviewer-light.png and codeviewer-dark.png.
+// wrapping, a folded viewer and a standalone panel, in both schemes.
+// tools/snapshots.sh (sheet "codeviewer") also saves them as PNG images.
 TestCase {
     id: testCase
     name: "Look"

@@ -38,7 +38,7 @@ private:
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
 };
 
-// Every Qt Quick Test suite finds the built modules under one import path.
+// Every Qt Quick Test suite finds the built modules and the shared test helpers.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -46,6 +46,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        engine->addImportPath(QStringLiteral(KYRANE_TEST_QML_DIR));
         engine->rootContext()->setContextProperty(QStringLiteral("TestFiles"), new TestFiles(engine));
     }
 };

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Gallery.Kit
 import Kyrane.Gallery.Core
@@ -43,19 +44,6 @@ TestCase {
         const story = createTemporaryObject(component, testCase, { feature: {}, apiReference: {}, width: 760 })
         verify(story !== null, id)
         return story
-    }
-
-    function findChild(parent, name) {
-        if (!parent)
-            return null
-        if (parent.objectName === name)
-            return parent
-        for (let i = 0; i < parent.children.length; ++i) {
-            const found = findChild(parent.children[i], name)
-            if (found)
-                return found
-        }
-        return null
     }
 
     function test_documents_data() {
@@ -217,7 +205,7 @@ TestCase {
         const story = guide("guide/defaults")
         compare(story.args.component, "Badge")
         compare(story.sampleIndex, 3)
-        compare(findChild(story, "defaults-position").text, "Badge  ·  4 / 56")
+        compare(Find.childNamed(story, "defaults-position").text, "Badge  ·  4 / 56")
         compare(story.controls.length, 1)
         compare(story.controls[0].name, "component")
         compare(story.controls[0].type, "select")
@@ -237,8 +225,8 @@ TestCase {
     function test_defaultsNavigation(data) {
         const story = guide("guide/defaults")
         story.args.component = data.component
-        const previous = findChild(story, "defaults-previous")
-        const next = findChild(story, "defaults-next")
+        const previous = Find.childNamed(story, "defaults-previous")
+        const next = Find.childNamed(story, "defaults-next")
         compare(previous.disabled, !data.previous)
         compare(next.disabled, !data.next)
         const index = story.sampleIndex
@@ -255,14 +243,14 @@ TestCase {
         story.args.component = "Nothing"
         compare(story.sampleIndex, -1)
         compare(story.sample, DefaultExamples.samples[0].qml)
-        compare(findChild(story, "defaults-position").text, "Nothing  ·  0 / 56")
+        compare(Find.childNamed(story, "defaults-position").text, "Nothing  ·  0 / 56")
     }
 
     function test_defaultsPreviousButton() {
         const story = guide("guide/defaults")
-        mouseClick(findChild(story, "defaults-previous"))
+        mouseClick(Find.childNamed(story, "defaults-previous"))
         compare(story.args.component, "Avatar Group")
-        compare(findChild(story, "defaults-position").text, "Avatar Group  ·  3 / 56")
+        compare(Find.childNamed(story, "defaults-position").text, "Avatar Group  ·  3 / 56")
     }
 
     function test_defaultsCode() {
@@ -275,73 +263,9 @@ TestCase {
     function test_defaultsLabelInKorean() {
         const story = guide("guide/defaults")
         I18n.forced = "ko"
-        compare(findChild(story, "defaults-previous").text, "이전")
-        compare(findChild(story, "defaults-next").text, "다음")
+        compare(Find.childNamed(story, "defaults-previous").text, "이전")
+        compare(Find.childNamed(story, "defaults-next").text, "다음")
         compare(story.docs, product.catalogs.ko["docs.defaults"])
-    }
-
-    // For a person to look at: the defaults canvas on a few samples, in both schemes.
-    function test_snapshot_data() {
-        return [
-            { tag: "button light", component: "Button", scheme: "light" },
-            { tag: "button dark", component: "Button", scheme: "dark" },
-            { tag: "checkbox dark", component: "Checkbox", scheme: "dark" },
-            { tag: "badge light", component: "Badge", scheme: "light" },
-            { tag: "tooltip light", component: "Tooltip", scheme: "light" }
-        ]
-    }
-
-    function test_snapshot(data) {
-        const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-        if (folder === "")
-            skip("set KYRANE_SNAPSHOT_DIR to save the canvas")
-        Theme.scheme = data.scheme
-        const frame = createTemporaryQmlObject("import QtQuick; Rectangle { width: 800; height: 240 }", testCase)
-        frame.color = Theme.semantic.backgroundDefault
-        const story = guide("guide/defaults")
-        story.parent = frame
-        story.x = 20
-        story.y = 20
-        story.args.component = data.component
-        waitForRendering(frame)
-        let saved = false
-        frame.grabToImage(function(result) {
-            saved = result.saveToFile(folder + "/defaults-" + data.tag.replace(" ", "-") + ".png")
-        })
-        tryVerify(() => saved)
-        Theme.scheme = "light"
-    }
-
-    // For a person to look at: guide and reference documents as the documentation renderer shows them.
-    function test_snapshotDocuments_data() {
-        return [
-            { tag: "components en", language: "en", page: "guide/components" },
-            { tag: "components ko", language: "ko", page: "guide/components" },
-            { tag: "introduction en", language: "en", key: "docs.introduction" },
-            { tag: "theming ko", language: "ko", key: "docs.theming" },
-            { tag: "button en", language: "en", key: "docs.button.overview" },
-            { tag: "input ko", language: "ko", key: "docs.input.overview" },
-            { tag: "form en", language: "en", key: "docs.form.overview" }
-        ]
-    }
-
-    function test_snapshotDocuments(data) {
-        const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-        if (folder === "")
-            skip("set KYRANE_SNAPSHOT_DIR to save the documents")
-        I18n.forced = data.language
-        const text = data.page ? guide(data.page).docs : product.catalogs[data.language][data.key]
-        const frame = createTemporaryQmlObject(
-            "import QtQuick; import Kyrane.Core.Theme; import Kyrane.Gallery.Kit;"
-            + "Rectangle { width: 820; height: doc.implicitHeight + 40; color: Theme.semantic.backgroundDefault;"
-            + " property alias text: doc.text; Documentation { id: doc; x: 20; y: 20; width: 780 } }", testCase)
-        frame.text = text
-        waitForRendering(frame)
-        let saved = false
-        frame.grabToImage(function(result) {
-            saved = result.saveToFile(folder + "/docs-" + data.tag.replace(" ", "-") + ".png")
-        })
-        tryVerify(() => saved)
     }
 
     // The preview holds one live sample, or the notice of a sample whose module is not built yet.
@@ -350,7 +274,7 @@ TestCase {
         story.args.component = "Button"
         verify(story.liveSample !== null, story.sampleError)
         compare(story.liveSample.text, "Save")
-        compare(findChild(story, "defaults-preview").height, story.liveSample.height)
+        compare(Find.childNamed(story, "defaults-preview").height, story.liveSample.height)
         const first = story.liveSample
         story.args.component = "Checkbox"
         verify(!first.visible || first !== story.liveSample, "the previous sample is hidden")
@@ -358,7 +282,7 @@ TestCase {
             story.args.component = sample.name
             verify((story.liveSample !== null) !== (story.sampleError !== ""), sample.name)
             if (story.liveSample === null)
-                compare(findChild(story, "defaults-notice").text, story.sampleError)
+                compare(Find.childNamed(story, "defaults-notice").text, story.sampleError)
         }
     }
 }

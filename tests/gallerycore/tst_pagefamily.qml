@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Gallery.Kit
 import Kyrane.Gallery.Core
 
@@ -178,19 +179,6 @@ TestCase {
         return story
     }
 
-    function findChild(parent, name) {
-        if (!parent)
-            return null
-        if (parent.objectName === name)
-            return parent
-        for (let i = 0; i < parent.children.length; ++i) {
-            const found = findChild(parent.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function record(id) {
         return FeatureCatalog.groups["button/methods"].find(r => r.id === id)
     }
@@ -199,7 +187,7 @@ TestCase {
         const story = page()
         compare(story.visibleControls.map(r => r.name), ["text", "variant", "disabled"])
         for (const name of ["method-setFocus", "method-setBlur", "method-setClick"])
-            verify(findChild(story, name).visible, name)
+            verify(Find.childNamed(story, name).visible, name)
         compare(story.snippet(), [
             'KyButton { id: actionButton; text: "Save"; variant: "primary" }',
             "",
@@ -207,7 +195,7 @@ TestCase {
             "actionButton.setBlur()     // takes the focus away",
             "actionButton.setClick()    // clicks it from code"
         ].join("\n"))
-        compare(findChild(story, "readback").text, "actionButton.activeFocus === false")
+        compare(Find.childNamed(story, "readback").text, "actionButton.activeFocus === false")
     }
 
     function test_codeFollowsArguments() {
@@ -231,7 +219,7 @@ TestCase {
     function test_focusedMethodRoute(data) {
         const story = page(record(data.id))
         for (const name of ["method-setFocus", "method-setBlur", "method-setClick"])
-            compare(findChild(story, name).visible, data.shown.indexOf(name) >= 0, name)
+            compare(Find.childNamed(story, name).visible, data.shown.indexOf(name) >= 0, name)
         const lines = story.snippet().split("\n")
         compare(lines.length, data.lines, story.snippet())
         verify(lines[0].startsWith("KyButton {"))
@@ -240,22 +228,22 @@ TestCase {
 
     function test_methodButtonsAct() {
         const story = page()
-        const button = findChild(story, "subject")
-        mouseClick(findChild(story, "method-setFocus"))
+        const button = Find.childNamed(story, "subject")
+        mouseClick(Find.childNamed(story, "method-setFocus"))
         verify(button.activeFocus)
-        tryCompare(findChild(story, "readback"), "text", "actionButton.activeFocus === true")
-        mouseClick(findChild(story, "method-setClick"))
-        compare(findChild(story, "output").lines, ["clicked"])
+        tryCompare(Find.childNamed(story, "readback"), "text", "actionButton.activeFocus === true")
+        mouseClick(Find.childNamed(story, "method-setClick"))
+        compare(Find.childNamed(story, "output").lines, ["clicked"])
     }
 
     function test_gatedHandler() {
         // On a route focused on another signal, the handler stays connected but writes nothing.
         const story = page({ id: "x/events/other", member: "other", group: "events", peers: ["clicked", "other"], dependencies: [] })
-        findChild(story, "subject").setClick()
-        compare(findChild(story, "output").lines, [])
+        Find.childNamed(story, "subject").setClick()
+        compare(Find.childNamed(story, "output").lines, [])
         const open = page()
         I18n.forced = "ko"
-        findChild(open, "subject").setClick()
-        compare(findChild(open, "output").lines, ["클릭됨"])
+        Find.childNamed(open, "subject").setClick()
+        compare(Find.childNamed(open, "output").lines, ["클릭됨"])
     }
 }

@@ -5,7 +5,7 @@ import Kyrane.Core
 import Kyrane.Gallery.Kit
 
 // Renders a story with its control rows, a document and the API help card in
-// both schemes; with KYRANE_SNAPSHOT_DIR set the images are saved there.
+// both schemes; tools/snapshots.sh (sheet "gallerykit") also saves the images.
 TestCase {
     id: testCase
     name: "Snapshot"

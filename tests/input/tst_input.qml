@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Input
 
 // KyInput: kinds of field, validity, value and editor in step, the limit,
@@ -71,20 +72,8 @@ TestCase {
         return input
     }
 
-    function findChild(item, predicate) {
-        if (predicate(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findChild(children[i], predicate)
-            if (found)
-                return found
-        }
-        return null
-    }
-
     function editorOf(input) {
-        return findChild(input, function(item) { return item.echoMode !== undefined })
+        return Find.childWhere(input, function(item) { return item.echoMode !== undefined })
     }
 
     function boxOf(input) {
@@ -93,7 +82,7 @@ TestCase {
 
     // The trailing icons by name; null while the field's kind has none.
     function icon(input, name) {
-        return findChild(input, function(item) { return item.objectName === name })
+        return Find.childWhere(input, function(item) { return item.objectName === name })
     }
 
     function shown(input, name) {
@@ -510,8 +499,8 @@ TestCase {
 
     function test_slots() {
         const input = createTemporaryObject(slotComponent, testCase)
-        const prefix = findChild(input, function(item) { return item.objectName === "prefixItem" })
-        const suffix = findChild(input, function(item) { return item.objectName === "suffixItem" })
+        const prefix = Find.childWhere(input, function(item) { return item.objectName === "prefixItem" })
+        const suffix = Find.childWhere(input, function(item) { return item.objectName === "suffixItem" })
         verify(prefix && suffix)
         const editor = editorOf(input)
         tryVerify(function() {
@@ -529,94 +518,5 @@ TestCase {
         compare(focusedSpy.count, 1)
         elsewhere.forceActiveFocus()
         compare(bluredSpy.count, 1)
-    }
-
-    // Every state in one sheet per scheme and size, for a person to look at:
-    // KYRANE_SNAPSHOT_DIR=/tmp/shots ctest -R tst_input
-    Component {
-        id: sheetComponent
-
-        Rectangle {
-            id: sheet
-
-            property string size: "medium"
-            readonly property Item focusCell: focusInput
-            readonly property Item hoverCell: hoverInput
-
-            width: 560
-            height: column.implicitHeight + 24
-            color: Theme.semantic.backgroundDefault
-
-            component Cell: Row {
-                property string caption
-                default property alias field: slot.data
-                spacing: 12
-                Text {
-                    width: 110
-                    text: parent.caption
-                    color: Theme.semantic.textSubtle
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                }
-                Item { id: slot; width: 400; height: childrenRect.height }
-            }
-
-            Column {
-                id: column
-
-                x: 12
-                y: 12
-                spacing: 10
-
-                Cell { caption: "enabled"; KyInput { size: sheet.size; placeholder: "Placeholder" } }
-                Cell { caption: "value"; KyInput { size: sheet.size; value: "Desk lamp" } }
-                Cell { caption: "hover"; KyInput { id: hoverInput; size: sheet.size; value: "Hovered" } }
-                Cell { caption: "focus + clear"; KyInput { id: focusInput; size: sheet.size; value: "Focused"; clearable: true } }
-                Cell { caption: "disabled"; KyInput { size: sheet.size; value: "Disabled"; disabled: true; variant: "password" } }
-                Cell { caption: "readonly"; KyInput { size: sheet.size; value: "Read only"; readonly: true } }
-                Cell { caption: "invalid"; KyInput { size: sheet.size; label: "Email"; type: "email"; value: "ana@"; required: true; touched: true } }
-                Cell { caption: "warning"; KyInput { size: sheet.size; value: "Warning"; status: "warning" } }
-                Cell { caption: "error"; KyInput { size: sheet.size; value: "Error"; status: "error" } }
-                Cell { caption: "success"; KyInput { size: sheet.size; value: "Success"; status: "success"; message: "Looks good" } }
-                Cell { caption: "borderless"; KyInput { size: sheet.size; placeholder: "Borderless"; borderless: true } }
-                Cell { caption: "password"; KyInput { size: sheet.size; variant: "password"; value: "secret" } }
-                Cell { caption: "search"; KyInput { size: sheet.size; variant: "search" } }
-                Cell {
-                    caption: "label, slots"
-                    KyInput {
-                        size: sheet.size
-                        label: "Amount"
-                        required: true
-                        value: "120"
-                        message: "Whole euros"
-                        prefix: Text { text: "€"; color: Theme.semantic.textSubtle; font.pixelSize: 14 }
-                        suffix: Text { text: "EUR"; color: Theme.semantic.textSubtlest; font.pixelSize: 12 }
-                    }
-                }
-            }
-        }
-    }
-
-    function test_zz_snapshot_data() {
-        const rows = []
-        for (const scheme of ["light", "dark"]) {
-            for (const size of ["small", "medium", "large"])
-                rows.push({ tag: scheme + "-" + size, scheme: scheme, size: size })
-        }
-        return rows
-    }
-
-    function test_zz_snapshot(data) {
-        const dir = typeof TestFiles !== "undefined" ? TestFiles.env("KYRANE_SNAPSHOT_DIR") : ""
-        if (dir === "")
-            skip("KYRANE_SNAPSHOT_DIR is not set")
-        Theme.scheme = data.scheme
-        const sheet = createTemporaryObject(sheetComponent, testCase, { size: data.size })
-        sheet.focusCell.setFocus()
-        mouseMove(sheet.hoverCell, 60, 8)
-        let saved = false
-        sheet.grabToImage(function(result) { saved = result.saveToFile(dir + "/input-" + data.tag + ".png") })
-        tryVerify(function() { return saved })
-        mouseMove(testCase, 590, 390)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.InputNumber
 import "../../qml/Kyrane/Core/InputNumber/private/NumberRules.js" as NumberRules
 
@@ -62,24 +63,8 @@ TestCase {
         return field
     }
 
-    function findChild(item, predicate) {
-        if (predicate(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findChild(children[i], predicate)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function named(field, name) {
-        return findChild(field, function(item) { return item.objectName === name })
-    }
-
     function editorOf(field) {
-        return findChild(field, function(item) { return item.echoMode !== undefined })
+        return Find.childWhere(field, function(item) { return item.echoMode !== undefined })
     }
 
     function iconOf(cell) {
@@ -281,19 +266,19 @@ TestCase {
 
     function test_sizes(data) {
         const field = create({ size: data.size })
-        const handles = named(field, "handles")
+        const handles = Find.childNamed(field, "handles")
         compare(handles.parent.height, data.height)
         compare(editorOf(field).font.pixelSize, data.font)
         compare(handles.width, 16)
         compare(handles.height, data.height)
-        compare(named(field, "stepUp").height, data.height / 2)
+        compare(Find.childNamed(field, "stepUp").height, data.height / 2)
         compare(handles.x + handles.width, handles.parent.width - field.sidePadding)
     }
 
     function test_suffixBeforeArrows() {
         const field = createTemporaryObject(suffixComponent, testCase)
-        const suffix = named(field, "suffixItem")
-        const handles = named(field, "handles")
+        const suffix = Find.childNamed(field, "suffixItem")
+        const handles = Find.childNamed(field, "handles")
         tryVerify(function() {
             return suffix.mapToItem(handles.parent, 0, 0).x + suffix.width === handles.x - field.contentGap
         })
@@ -485,7 +470,7 @@ TestCase {
         compare(field.canStepDown, data.down)
         for (const direction of [1, -1]) {
             const able = direction > 0 ? data.up : data.down
-            const cell = named(field, direction > 0 ? "stepUp" : "stepDown")
+            const cell = Find.childNamed(field, direction > 0 ? "stepUp" : "stepDown")
             compare(iconOf(cell).color, able ? field.iconColor : Theme.inputNumber.inputnumberFormFieldTextDisabled)
             if (able)
                 continue
@@ -511,19 +496,19 @@ TestCase {
 
     function test_arrowKeepsFocus() {
         const field = create({ value: 1 })
-        const up = named(field, "stepUp")
+        const up = Find.childNamed(field, "stepUp")
         mouseClick(up)
         compare(field.value, 2)
         verify(!field.hasFocus, "an unfocused box stays unfocused")
         field.setFocus()
-        mouseClick(named(field, "stepDown"))
+        mouseClick(Find.childNamed(field, "stepDown"))
         compare(field.value, 1)
         verify(field.hasFocus, "a focused box keeps its focus")
     }
 
     function test_autoRepeat() {
         const field = create({ value: 0 })
-        const up = named(field, "stepUp")
+        const up = Find.childNamed(field, "stepUp")
         const started = Date.now()
         mousePress(up)
         compare(field.value, 1, "one step at the press")
@@ -536,7 +521,7 @@ TestCase {
 
     function test_autoRepeatAtLimit() {
         const field = create({ value: 0, max: 2 })
-        const up = named(field, "stepUp")
+        const up = Find.childNamed(field, "stepUp")
         mousePress(up)
         tryCompare(field, "value", 2, 2000)
         tryCompare(up, "repeating", false, 1000, "the limit stops the repeat")
@@ -564,7 +549,7 @@ TestCase {
         if (data.setup === "focus")
             field.setFocus()
         if (data.setup === "hover")
-            mouseMove(named(field, "handles").parent, 20, 10)
+            mouseMove(Find.childNamed(field, "handles").parent, 20, 10)
         compare(field.visualState, data.state)
         compare(field.backgroundColor, Theme.inputNumber["inputnumberFormFieldBackground" + data.stem])
         compare(field.borderColor, Theme.inputNumber["inputnumberFormFieldBorder" + data.stem])
@@ -575,9 +560,9 @@ TestCase {
     function test_focusRing() {
         const field = create({ borderless: true })
         compare(field.showBorder, false)
-        compare(named(field, "focusRing"), null, "made when first shown")
+        compare(Find.childNamed(field, "focusRing"), null, "made when first shown")
         field.setFocus()
-        const ring = named(field, "focusRing")
+        const ring = Find.childNamed(field, "focusRing")
         compare(ring.visible, true)
         compare(ring.border.color, Theme.inputNumber.inputnumberFormFocusoutline)
         compare(field.showBorder, true)
@@ -646,91 +631,5 @@ TestCase {
         compare(field.errorText, "Value must be at least 1")
         field.value = "x"
         compare(field.errorText, "Please enter a valid number")
-    }
-
-    // Every state in one sheet per scheme and size, for a person to look at:
-    // KYRANE_SNAPSHOT_DIR=/tmp/shots ctest -R tst_inputnumber
-    Component {
-        id: sheetComponent
-
-        Rectangle {
-            id: sheet
-
-            property string size: "medium"
-            readonly property Item focusCell: focusField
-            readonly property Item hoverCell: hoverField
-
-            width: 560
-            height: column.implicitHeight + 24
-            color: Theme.semantic.backgroundDefault
-
-            component Cell: Row {
-                property string caption
-                default property alias field: slot.data
-                spacing: 12
-                Text {
-                    width: 130
-                    text: parent.caption
-                    color: Theme.semantic.textSubtle
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                }
-                Item { id: slot; width: 400; height: childrenRect.height }
-            }
-
-            Column {
-                id: column
-
-                x: 12
-                y: 12
-                spacing: 10
-
-                Cell { caption: "enabled"; KyInputNumber { size: sheet.size; placeholder: "Quantity" } }
-                Cell { caption: "value"; KyInputNumber { size: sheet.size; value: 42 } }
-                Cell { caption: "hover"; KyInputNumber { id: hoverField; size: sheet.size; value: 7 } }
-                Cell { caption: "focus"; KyInputNumber { id: focusField; size: sheet.size; value: 3.5; step: 0.5 } }
-                Cell { caption: "disabled"; KyInputNumber { size: sheet.size; value: 10; disabled: true } }
-                Cell { caption: "readonly"; KyInputNumber { size: sheet.size; value: 10; readonly: true } }
-                Cell { caption: "invalid, at max"; KyInputNumber { size: sheet.size; label: "Age"; value: 130; max: 120; touched: true } }
-                Cell { caption: "warning"; KyInputNumber { size: sheet.size; value: 1; status: "warning" } }
-                Cell { caption: "error"; KyInputNumber { size: sheet.size; value: 1; status: "error" } }
-                Cell { caption: "success"; KyInputNumber { size: sheet.size; value: 1; status: "success"; message: "In stock" } }
-                Cell { caption: "borderless"; KyInputNumber { size: sheet.size; value: 5; borderless: true } }
-                Cell { caption: "at min, places"; KyInputNumber { size: sheet.size; value: 0; min: 0; decimalPlaces: 2 } }
-                Cell {
-                    caption: "prefix, suffix"
-                    KyInputNumber {
-                        size: sheet.size
-                        value: 19.99
-                        step: 0.01
-                        prefix: Text { text: "€"; color: Theme.semantic.textSubtle; font.pixelSize: 14 }
-                        suffix: Text { text: "EUR"; color: Theme.semantic.textSubtlest; font.pixelSize: 12 }
-                    }
-                }
-            }
-        }
-    }
-
-    function test_zz_snapshot_data() {
-        const rows = []
-        for (const scheme of ["light", "dark"]) {
-            for (const size of ["small", "medium", "large"])
-                rows.push({ tag: scheme + "-" + size, scheme: scheme, size: size })
-        }
-        return rows
-    }
-
-    function test_zz_snapshot(data) {
-        const dir = typeof TestFiles !== "undefined" ? TestFiles.env("KYRANE_SNAPSHOT_DIR") : ""
-        if (dir === "")
-            skip("KYRANE_SNAPSHOT_DIR is not set")
-        Theme.scheme = data.scheme
-        const sheet = createTemporaryObject(sheetComponent, testCase, { size: data.size })
-        sheet.focusCell.setFocus()
-        mouseMove(sheet.hoverCell, 60, 8)
-        let saved = false
-        sheet.grabToImage(function(result) { saved = result.saveToFile(dir + "/inputnumber-" + data.tag + ".png") })
-        tryVerify(function() { return saved })
-        Theme.scheme = "light"
     }
 }

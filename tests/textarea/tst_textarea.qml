@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Textarea
 import Kyrane.Core.Popup as Popup
 import "../../qml/Kyrane/Core/Textarea/private/TextLimit.js" as TextLimit
@@ -98,33 +99,17 @@ TestCase {
         return area
     }
 
-    function findChild(item, predicate) {
-        if (predicate(item))
-            return item
-        const children = item.children || []
-        for (let i = 0; i < children.length; ++i) {
-            const found = findChild(children[i], predicate)
-            if (found)
-                return found
-        }
-        return null
-    }
-
-    function named(area, name) {
-        return findChild(area, function(item) { return item.objectName === name })
-    }
-
     function editorOf(area) {
-        return findChild(area, function(item) { return item.wrapMode !== undefined && item.cursorRectangle !== undefined && item.textFormat !== undefined && item.selectByMouse !== undefined })
+        return Find.childWhere(area, function(item) { return item.wrapMode !== undefined && item.cursorRectangle !== undefined && item.textFormat !== undefined && item.selectByMouse !== undefined })
     }
 
     function boxOf(area) {
-        return named(area, "box")
+        return Find.childNamed(area, "box")
     }
 
     // Null while the field cannot show one.
     function clearIconOf(area) {
-        return named(area, "clearIcon")
+        return Find.childNamed(area, "clearIcon")
     }
 
     function shown(item) {
@@ -244,7 +229,7 @@ TestCase {
 
     function test_counter(data) {
         const area = create({ counter: data.counter, max: data.max, value: data.value })
-        const counter = named(area, "counter")
+        const counter = Find.childNamed(area, "counter")
         compare(counter.visible, data.shown)
         if (data.shown) {
             compare(counter.text, data.text)
@@ -461,9 +446,9 @@ TestCase {
     function test_focusRingAndBorder() {
         const area = create({ borderless: true })
         compare(area.showBorder, false)
-        compare(named(area, "focusRing"), null, "made when first shown")
+        compare(Find.childNamed(area, "focusRing"), null, "made when first shown")
         area.setFocus()
-        const ring = named(area, "focusRing")
+        const ring = Find.childNamed(area, "focusRing")
         compare(ring.visible, true)
         compare(ring.border.color, Theme.textarea.formFieldFocusoutline)
         compare(area.showBorder, true)
@@ -537,7 +522,7 @@ TestCase {
 
     function test_grip(data) {
         const area = create({ resize: data.resize })
-        const grip = named(area, "resizeGrip")
+        const grip = Find.childNamed(area, "resizeGrip")
         compare(shown(grip), data.visible)
         if (!data.visible)
             return
@@ -560,7 +545,7 @@ TestCase {
 
     function test_gripLimits() {
         const area = create({ resize: "both", readonly: true })
-        const grip = named(area, "resizeGrip")
+        const grip = Find.childNamed(area, "resizeGrip")
         verify(grip.visible, "read-only fields keep the grip")
         const at = grip.mapToItem(testCase, 6, 6)
         mousePress(testCase, at.x, at.y)
@@ -576,7 +561,7 @@ TestCase {
 
     function test_gripHiddenWhileDisabled() {
         const area = create({ resize: "both", disabled: true })
-        compare(shown(named(area, "resizeGrip")), false)
+        compare(shown(Find.childNamed(area, "resizeGrip")), false)
         area.setFocus()
         compare(area.hasFocus, false)
         mouseMove(boxOf(area), 20, 20)
@@ -586,7 +571,7 @@ TestCase {
 
     function test_gripRepaintsOnScheme() {
         const area = create({ resize: "both" })
-        const grip = named(area, "resizeGrip")
+        const grip = Find.childNamed(area, "resizeGrip")
         tryVerify(function() { return grip.available })
         const paintSpy = createTemporaryObject(spyComponent, testCase, { target: grip, signalName: "paint" })
         Theme.scheme = "dark"
@@ -609,95 +594,5 @@ TestCase {
         verify(r.y + r.height <= viewport.contentY + viewport.height + 0.5)
         keyClick(Qt.Key_Home, Qt.ControlModifier)
         compare(viewport.contentY, 0, "and back up")
-    }
-
-    // Every state in one sheet per scheme and size, for a person to look at:
-    // KYRANE_SNAPSHOT_DIR=/tmp/shots ctest -R tst_textarea
-    Component {
-        id: sheetComponent
-
-        Rectangle {
-            id: sheet
-
-            property string size: "medium"
-            readonly property Item focusCell: focusArea
-            readonly property Item hoverCell: hoverArea
-
-            width: 900
-            height: grid.implicitHeight + 24
-            color: Theme.semantic.backgroundDefault
-
-            component Cell: Column {
-                property string caption
-                default property alias field: slot.data
-                spacing: 4
-                Text {
-                    text: parent.caption
-                    color: Theme.semantic.textSubtle
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                }
-                Item { id: slot; width: 270; height: childrenRect.height }
-            }
-
-            Grid {
-                id: grid
-
-                x: 12
-                y: 12
-                columns: 3
-                columnSpacing: 16
-                rowSpacing: 12
-
-                Cell { caption: "enabled"; KyTextarea { size: sheet.size; rows: 2; placeholder: "Tell us about yourself" } }
-                Cell { caption: "value, counter"; KyTextarea { size: sheet.size; rows: 2; value: "A lamp for the desk."; counter: true; max: 60 } }
-                Cell { caption: "hover"; KyTextarea { id: hoverArea; size: sheet.size; rows: 2; value: "Hovered" } }
-                Cell { caption: "focus, clearable"; KyTextarea { id: focusArea; size: sheet.size; rows: 2; value: "Focused text"; clearable: true } }
-                Cell { caption: "disabled"; KyTextarea { size: sheet.size; rows: 2; value: "Disabled"; disabled: true; resize: "both" } }
-                Cell { caption: "readonly, grip"; KyTextarea { size: sheet.size; rows: 2; value: "Read only"; readonly: true; resize: "both" } }
-                Cell { caption: "invalid"; KyTextarea { size: sheet.size; rows: 2; label: "Bio"; required: true; touched: true } }
-                Cell { caption: "warning"; KyTextarea { size: sheet.size; rows: 2; value: "Warning"; status: "warning" } }
-                Cell { caption: "error"; KyTextarea { size: sheet.size; rows: 2; value: "Error"; status: "error" } }
-                Cell { caption: "success"; KyTextarea { size: sheet.size; rows: 2; value: "Success"; status: "success"; message: "Saved" } }
-                Cell { caption: "borderless"; KyTextarea { size: sheet.size; rows: 2; placeholder: "Borderless"; borderless: true } }
-                Cell {
-                    caption: "scrolling, over the limit"
-                    KyTextarea {
-                        size: sheet.size
-                        rows: 2
-                        counter: true
-                        max: 40
-                        resize: "vertical"
-                        value: "Line one of a longer note\nline two\nline three\nline four\nline five"
-                    }
-                }
-            }
-        }
-    }
-
-    function test_zz_snapshot_data() {
-        const rows = []
-        for (const scheme of ["light", "dark"]) {
-            for (const size of ["small", "medium", "large"])
-                rows.push({ tag: scheme + "-" + size, scheme: scheme, size: size })
-        }
-        return rows
-    }
-
-    function test_zz_snapshot(data) {
-        const dir = typeof TestFiles !== "undefined" ? TestFiles.env("KYRANE_SNAPSHOT_DIR") : ""
-        if (dir === "")
-            skip("KYRANE_SNAPSHOT_DIR is not set")
-        Theme.scheme = data.scheme
-        const sheet = createTemporaryObject(sheetComponent, testCase, { size: data.size })
-        sheet.focusCell.setFocus()
-        mouseMove(sheet.hoverCell, 60, 20)
-        // The grips are canvases: they paint on a frame of their own.
-        waitForRendering(sheet)
-        waitForRendering(sheet)
-        let saved = false
-        sheet.grabToImage(function(result) { saved = result.saveToFile(dir + "/textarea-" + data.tag + ".png") })
-        tryVerify(function() { return saved })
-        mouseMove(testCase, 690, 490)
     }
 }

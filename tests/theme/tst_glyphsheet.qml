@@ -3,7 +3,7 @@ import QtTest
 import Kyrane.Core.Theme
 
 // Every built-in glyph must load as an image at the sizes components draw it.
-// With KYRANE_CONTACT_SHEET=<file.png> the grid is also saved for a look.
+// tools/snapshots.sh (sheet "glyphs") also saves the grid for a look.
 TestCase {
     id: testCase
     name: "GlyphSheet"

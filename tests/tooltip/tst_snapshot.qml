@@ -4,8 +4,8 @@ import QtTest
 import Kyrane.Core.Tooltip
 
 // Two stacked layers, a popup opened from the lower one and tooltips on every
-// side inside the upper one, in both schemes. With KYRANE_SNAPSHOT_DIR set the
-// window is saved as popup-layers-<scheme>.png for a person to look at.
+// side inside the upper one, in both schemes. tools/snapshots.sh (sheet "tooltip")
+// also saves the window as popup-layers-<scheme>.png for a person to look at.
 TestCase {
     id: testCase
     name: "Snapshot"
@@ -241,7 +241,10 @@ TestCase {
             verify(tip.z > scene.upper.sheet.z)
         }
         compare(scene.tips[2].actualPlacement, "left-start")
-        wait(50)
+        // The picture shows the tips at rest, after their entrance.
+        for (const tip of scene.tips)
+            tryCompare(tip, "motionProgress", 1)
+        waitForRendering(scene.contentItem)
 
         const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
         if (folder) {

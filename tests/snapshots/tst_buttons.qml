@@ -1,5 +1,4 @@
 import QtQuick
-import QtTest
 import Kyrane.Core.Button
 import Kyrane.Core.ButtonGroup
 import Kyrane.Core.Icon
@@ -8,28 +7,18 @@ import Kyrane.Core.Label
 // Sheets of every button variant, size and state (icon-only ones too), button
 // groups, icons and labels in both schemes. Each state is brought about by real
 // input, one button at a time, and grabbed; the grabs are laid out as a sheet.
-// They are drawn only when KYRANE_SNAPSHOT_DIR names a folder to save them in.
-TestCase {
+SnapshotCase {
     id: testCase
-    name: "Look"
+    name: "Buttons"
     width: 1400
     height: 1000
-    visible: true
-    when: windowShown
 
     readonly property var variants: ["default", "primary", "secondary", "borderless"]
     readonly property var sizes: ["small", "medium", "large"]
     readonly property var states: ["enabled", "hover", "active", "focus", "disabled", "loading"]
-    readonly property string snapshotDir: TestFiles.env("KYRANE_SNAPSHOT_DIR")
 
     property string cellDir: ""
     property int cellCount: 0
-
-    // Drawing the sheets takes a while and checks little the other suites do not.
-    function init() {
-        if (snapshotDir === "")
-            skip("set KYRANE_SNAPSHOT_DIR to draw the sheets")
-    }
 
     function cleanup() {
         Theme.scheme = "light"
@@ -106,9 +95,9 @@ TestCase {
         return path
     }
 
-    function save(item, file) {
+    function saveSheet(item, file) {
         waitForRendering(item)
-        grabTo(item, snapshotDir + "/" + file)
+        save(item, file)
     }
 
     function cellFolder() {
@@ -199,7 +188,7 @@ TestCase {
     function test_buttons(data) {
         const sheet = buttonSheet(data.scheme)
         verify(sheet.width > 400)
-        save(sheet, "buttons-" + data.scheme + ".png")
+        saveSheet(sheet, "buttons-" + data.scheme + ".png")
     }
 
     Component {
@@ -322,9 +311,9 @@ TestCase {
         keyClick(Qt.Key_Tab)
         verify(sheet.focusTarget.activeFocus)
         // The group raises the focused button on its next pass.
-        wait(50)
-        save(sheet, "groups-icons-labels-" + data.scheme + ".png")
+        tryCompare(sheet.focusTarget, "z", 2)
+        saveSheet(sheet, "groups-icons-labels-" + data.scheme + ".png")
         sheet.focusIcon()
-        save(sheet, "groups-icons-labels-focused-icon-" + data.scheme + ".png")
+        saveSheet(sheet, "groups-icons-labels-focused-icon-" + data.scheme + ".png")
     }
 }

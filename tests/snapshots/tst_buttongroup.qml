@@ -1,17 +1,13 @@
 import QtQuick
-import QtTest
 import Kyrane.Core.ButtonGroup
 
 // Every variant as a row and as a column, in three sizes, with icons, a
-// justified row, a disabled and a focused member, in both schemes, for a person
-// to look at: KYRANE_SNAPSHOT_DIR=/tmp/shots ctest -R tst_buttongroup
-TestCase {
+// justified row, a disabled and a focused member, in both schemes.
+SnapshotCase {
     id: testCase
-    name: "Snapshot"
+    name: "ButtonGroup"
     width: 900
     height: 1000
-    visible: true
-    when: windowShown
 
     Component {
         id: sheetComponent
@@ -166,9 +162,6 @@ TestCase {
     }
 
     function test_sheet(data) {
-        const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-        if (folder === "")
-            skip("KYRANE_SNAPSHOT_DIR is not set")
         Theme.scheme = data.scheme
         const sheet = createTemporaryObject(sheetComponent, testCase)
         sheet.focusTarget.forceActiveFocus(Qt.TabFocusReason)
@@ -176,8 +169,6 @@ TestCase {
         waitForRendering(sheet)
         wait(0)
         waitForRendering(sheet)
-        let saved = false
-        sheet.grabToImage(function(result) { saved = result.saveToFile(folder + "/buttongroup-" + data.tag + ".png") })
-        tryVerify(function() { return saved })
+        save(sheet, "buttongroup-" + data.tag + ".png")
     }
 }

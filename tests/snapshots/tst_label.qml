@@ -1,17 +1,13 @@
 import QtQuick
-import QtTest
 import Kyrane.Core.Label
 
 // Labels with marks on both sides, aligned titles in a fixed column, a disabled
-// label, one without a control and one taller control, in both schemes, for a
-// person to look at: KYRANE_SNAPSHOT_DIR=/tmp/shots ctest -R tst_label
-TestCase {
+// label, one without a control and one taller control, in both schemes.
+SnapshotCase {
     id: testCase
-    name: "Snapshot"
+    name: "Label"
     width: 700
     height: 700
-    visible: true
-    when: windowShown
 
     Component {
         id: sheetComponent
@@ -79,14 +75,9 @@ TestCase {
     }
 
     function test_sheet(data) {
-        const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-        if (folder === "")
-            skip("KYRANE_SNAPSHOT_DIR is not set")
         Theme.scheme = data.scheme
         const sheet = createTemporaryObject(sheetComponent, testCase)
         waitForRendering(sheet)
-        let saved = false
-        sheet.grabToImage(function(result) { saved = result.saveToFile(folder + "/label-" + data.tag + ".png") })
-        tryVerify(function() { return saved })
+        save(sheet, "label-" + data.tag + ".png")
     }
 }
