@@ -7,10 +7,11 @@ QtObject {
     // Only the space separates words; the cut to two comes before upper-casing,
     // which may give more than two letters ("ß" becomes "SS").
     function initials(letter: string, text: string): string {
-        var fixed = letter.trim()
+        // String(...) around a typed parameter: qmllint 6.4 crashes on a method call on it.
+        var fixed = String(letter).trim()
         if (fixed !== "")
             return fixed.substring(0, 2).toUpperCase()
-        var name = text.trim()
+        var name = String(text).trim()
         if (name === "")
             return ""
         if (name.indexOf(" ") < 0)
