@@ -1,7 +1,6 @@
 import QtQuick
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
 
 Story {
     id: story
