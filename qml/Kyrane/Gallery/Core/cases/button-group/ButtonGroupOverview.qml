@@ -6,8 +6,10 @@ Story {
     id: story
 
     // The three buttons as every code text of this folder prints them.
-    readonly property string buttonLines: ["sample.day", "sample.week", "sample.month"]
-        .map(key => "KyButton { text: " + JSON.stringify(I18n.t(key)) + " }").join("\n")
+    readonly property string buttonLines: {
+        const keys = ["sample.day", "sample.week", "sample.month"]
+        return keys.map(key => "KyButton { text: " + JSON.stringify(I18n.t(key)) + " }").join("\n")
+    }
 
     args: QtObject {
         id: storyArgs

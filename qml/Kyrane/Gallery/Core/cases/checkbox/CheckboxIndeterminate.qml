@@ -27,7 +27,10 @@ Story {
             indeterminate: !all.checked && (a.checked || b.checked || c.checked)
             // Deferred: a row written while the bound `checked` is still being updated would
             // re-enter that binding.
+            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+            // qmllint disable type
             onCheckedChanged: Qt.callLater(all.applyToRows)
+            // qmllint enable type
 
             function applyToRows() {
                 a.checked = all.checked

@@ -5,23 +5,32 @@ import Kyrane.Gallery.Kit
 Story {
     id: featureStory
 
-    readonly property string js: [
-        "const total = items.reduce((sum, i) => sum + i.price, 0) // in cents",
-        "render(`Total: ${total / 100}`)"
-    ].join("\n")
-    readonly property string html: [
-        "<section class=\"card\">",
-        "  <h2 id=\"title\">Orders</h2>",
-        "  <!-- rows -->",
-        "</section>"
-    ].join("\n")
-    readonly property string css: [
-        ".card {",
-        "  --gap: 8px;",
-        "  padding: var(--gap) 12px;",
-        "  color: #1f2937;",
-        "}"
-    ].join("\n")
+    readonly property string js: {
+        const lines = [
+            "const total = items.reduce((sum, i) => sum + i.price, 0) // in cents",
+            "render(`Total: ${total / 100}`)"
+        ]
+        return lines.join("\n")
+    }
+    readonly property string html: {
+        const lines = [
+            "<section class=\"card\">",
+            "  <h2 id=\"title\">Orders</h2>",
+            "  <!-- rows -->",
+            "</section>"
+        ]
+        return lines.join("\n")
+    }
+    readonly property string css: {
+        const lines = [
+            ".card {",
+            "  --gap: 8px;",
+            "  padding: var(--gap) 12px;",
+            "  color: #1f2937;",
+            "}"
+        ]
+        return lines.join("\n")
+    }
     readonly property string json: "{ \"id\": 42, \"name\": \"Robin Lee\", \"active\": true, \"tags\": [\"core\", \"qml\"] }"
 
     function declaration(language, setting, text) {

@@ -6,13 +6,16 @@ Story {
     id: story
 
     // The live sample's own source; its texts follow the gallery language.
-    readonly property string sample: [
-        "Row {",
-        "    spacing: 8",
-        "    KyButton { text: " + JSON.stringify(I18n.t("sample.codeViewer.save")) + "; variant: \"primary\" }",
-        "    KyTag { text: " + JSON.stringify(I18n.t("sample.codeViewer.draft")) + "; color: \"yellow\" }",
-        "}"
-    ].join("\n")
+    readonly property string sample: {
+        const lines = [
+            "Row {",
+            "    spacing: 8",
+            "    KyButton { text: " + JSON.stringify(I18n.t("sample.codeViewer.save")) + "; variant: \"primary\" }",
+            "    KyTag { text: " + JSON.stringify(I18n.t("sample.codeViewer.draft")) + "; color: \"yellow\" }",
+            "}"
+        ]
+        return lines.join("\n")
+    }
 
     imports: [I18n.t("imports.codeViewer.only"), I18n.t("imports.all")]
     docs: I18n.t("docs.codeViewer.overview")

@@ -171,7 +171,7 @@ Story {
                 required property int index
 
                 objectName: "icon-pack-folder-" + folderRow.index
-                width: page.width
+                width: parent ? parent.width : 0
                 spacing: 8
 
                 Text {
@@ -187,7 +187,10 @@ Story {
                     objectName: "icon-pack-remove-folder"
                     anchors.verticalCenter: parent.verticalCenter
                     text: I18n.t("case.icon.packs.removeFolder")
+                    // A bound document breaks the ribbon Loader on 6.4, so this delegate reads the story unbound.
+                    // qmllint disable unqualified
                     onClicked: featureStory.removeFolder(folderRow.index)
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -286,7 +289,10 @@ Story {
 
                             objectName: "icon-pack-preview-" + modelData
                             size: "xxxxlarge"
+                            // A bound document breaks the ribbon Loader on 6.4, so this delegate reads the story unbound.
+                            // qmllint disable unqualified
                             source: Icons.resolve(modelData, featureStory.selectedPack.id)
+                            // qmllint enable unqualified
                         }
                     }
                 }

@@ -6,12 +6,10 @@ Story {
     id: featureStory
 
     function textInputBlock(width, text) {
-        return [
-            "TextInput {",
-            "    width: " + width + "; text: " + JSON.stringify(text),
-            "    font.family: Theme.fontFamily; font.pixelSize: 14; color: Theme.semantic.textDefault",
-            "}"
-        ].join("\n")
+        return "TextInput {\n"
+            + "    width: " + width + "; text: " + JSON.stringify(text) + "\n"
+            + "    font.family: Theme.fontFamily; font.pixelSize: 14; color: Theme.semantic.textDefault\n"
+            + "}"
     }
 
     args: QtObject {

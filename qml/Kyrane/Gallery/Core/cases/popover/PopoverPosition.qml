@@ -44,7 +44,10 @@ Story {
                         trigger: "none"
                         // Opened on the next turn, once the anchor is in place, so a still capture shows all four.
                         Component.onCompleted: {
+                            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+                            // qmllint disable type
                             Qt.callLater(setOpen)
+                            // qmllint enable type
                             story.registersFeature(popover, ["position", "arrow"])
                         }
 

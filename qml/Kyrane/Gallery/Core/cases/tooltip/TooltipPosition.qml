@@ -57,8 +57,11 @@ Story {
                             trigger: "none"
                             // Opened on the next turn, once the anchor is in place, so a still capture shows all twelve.
                             Component.onCompleted: {
+                                // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+                                // qmllint disable type
                                 if (cell.modelData !== "")
                                     Qt.callLater(setOpen)
+                                // qmllint enable type
                             }
                         }
                     }
