@@ -460,7 +460,6 @@ TestCase {
         const popup = makePopup({ trigger: "click" })
         mouseClick(plainAnchor, 20, 10)
         compare(popup.isOpen, true)
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(plainAnchor, 20, 10)
         compare(popup.isOpen, false, "the second click closes; its press did not")
         mouseClick(plainAnchor, 20, 10)
@@ -477,7 +476,6 @@ TestCase {
         mouseRelease(button, 20, 10)
         compare(button.clicks, 1, "the button's own click still happens")
         compare(popup.isOpen, true, "opened on clicked")
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(button, 20, 10)
         compare(button.clicks, 2)
         compare(popup.isOpen, false)
@@ -606,7 +604,6 @@ TestCase {
         compare(popup.isOpen, true)
         mouseClick(testCase, 700, 100)
         compare(popup.isOpen, true)
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(plainAnchor, 20, 10)
         compare(popup.isOpen, false)
     }
