@@ -506,7 +506,7 @@ TestCase {
             mouseMove(testCase, 590, 390)
             tryCompare(tip, "isOpen", false)
         } else {
-            wait(50)
+            verify(!tip.openTimer.running, "no opening pending")
             compare(tip.isOpen, false)
         }
     }

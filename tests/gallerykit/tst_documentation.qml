@@ -529,7 +529,7 @@ TestCase {
         tryVerify(() => help.sticky)
         const copy = help.codeBlock.copyButton
         mouseMove(copy, copy.width / 2, copy.height / 2)
-        wait(400)
+        tryCompare(help.closeTimer, "running", false)
         compare(help.visible, true, "the card and its copy button keep it open")
         mouseClick(copy)
         tryCompare(spy, "count", 1)

@@ -204,7 +204,7 @@ TestCase {
         const content = popover.contentItem
         // From the anchor onto the card: the pending close is dropped.
         mouseMove(content, content.width / 2, content.height / 2)
-        wait(200)
+        tryCompare(popover.closeTimer, "running", false)
         compare(popover.isOpen, true)
         mouseMove(testCase, 5, 5)
         compare(popover.isOpen, true, "closes only after closedelay")
@@ -235,7 +235,7 @@ TestCase {
         mouseClick(testCase, 5, 390)
         keyClick(Qt.Key_Escape)
         mouseMove(testCase, 5, 5)
-        wait(150)
+        verify(!popover.closeTimer.running, "no close pending")
         compare(popover.isOpen, true, "outside presses, Escape and leaving do not close it")
         mouseClick(anchor.closeButton)
         tryCompare(popover, "isOpen", false)

@@ -730,7 +730,8 @@ TestCase {
             compare(viewport.x + viewport.width, 600, "grows leftward from the panel's right edge")
             compare(viewport.height, 300)
             compare(layer.box.x, 200)
-            wait(30)
+            const last = viewport.width
+            tryVerify(function() { return viewport.width !== last || layer.phase !== "opening" })
         }
         verify(widths.length > 3)
         verify(widths[2] > widths[1] && widths[1] >= widths[0])
@@ -763,13 +764,14 @@ TestCase {
         const layer = makeLayer({ animation: "fade", animationSpeed: "x-slow" })
         layer.open = true
         tryVerify(function() { return layer.motionOpacity > 0.3 }, 1000)
+        const closedAt = Date.now()
         layer.open = false
         compare(layer.phase, "closing")
         const reached = layer.motionOpacity
         verify(reached > 0.3 && reached < 1, "turns back from the pose reached")
-        wait(250)
-        compare(layer.phase, "closing", "the exit takes the full duration")
-        tryCompare(layer, "phase", "closed", 1000)
+        tryCompare(layer, "phase", "closed")
+        // A lower bound only, so a slow machine cannot fail it.
+        verify(Date.now() - closedAt >= layer.animationMs * 0.9, "the exit takes the full duration")
         compare(enteredSpy.count, 0)
         compare(exitedSpy.count, 1)
     }
@@ -812,7 +814,8 @@ TestCase {
             tryCompare(layer, "phase", "open", 1000)
             layer.open = false
         }
-        wait(50)
+        tryVerify(function() { return layer.motionOpacity > 0 && layer.motionOpacity < 1 })
+        compare(layer.phase, data.open ? "opening" : "closing", "caught in motion")
         Theme.reducedMotion = true
         compare(layer.phase, data.phase)
         compare(enteredSpy.count, data.entered)

@@ -354,19 +354,20 @@ TestCase {
         compare(popup.isOpen, false, "leaving closes at once without a delay")
     }
 
+    // pending: a close is waiting on closedelay once the path is walked.
     function test_hoverCloseDelay_data() {
         return [
-            { tag: "reaching the popup keeps it", path: ["anchor", "popup"], wait: 200, open: true },
-            { tag: "leaving the popup closes it later", path: ["anchor", "popup", "away"], wait: 40, open: true },
-            { tag: "leaving the popup closes it", path: ["anchor", "popup", "away"], wait: 250, open: false },
-            { tag: "returning to the anchor keeps it", path: ["anchor", "popup", "away", "anchor"], wait: 250, open: true },
-            { tag: "leaving the anchor closes it", path: ["anchor", "away"], wait: 250, open: false },
-            { tag: "from the popup straight back to the anchor", path: ["anchor", "popup", "anchor"], wait: 250, open: true },
+            { tag: "reaching the popup keeps it", path: ["anchor", "popup"], pending: false, open: true },
+            { tag: "leaving the popup closes it later", path: ["anchor", "popup", "away"], pending: true, open: true },
+            { tag: "leaving the popup closes it", path: ["anchor", "popup", "away"], pending: true, open: false },
+            { tag: "returning to the anchor keeps it", path: ["anchor", "popup", "away", "anchor"], pending: false, open: true },
+            { tag: "leaving the anchor closes it", path: ["anchor", "away"], pending: true, open: false },
+            { tag: "from the popup straight back to the anchor", path: ["anchor", "popup", "anchor"], pending: false, open: true },
         ]
     }
 
     function test_hoverCloseDelay(data) {
-        const popup = makePopup({ closedelay: 100 })
+        const popup = makePopup({ closedelay: 200 })
         for (const step of data.path) {
             if (step === "anchor")
                 mouseMove(plainAnchor, 50, 15)
@@ -375,14 +376,18 @@ TestCase {
             else
                 mouseMove(testCase, 790, 10)
         }
-        wait(data.wait)
-        compare(popup.isOpen, data.open)
+        // A late hover update would leave the timer running: let it settle first.
+        tryCompare(popup.closeTimer, "running", data.pending)
+        if (data.open)
+            compare(popup.isOpen, true)
+        else
+            tryCompare(popup, "isOpen", false)
     }
 
     function test_openDelay_data() {
         return [
-            { tag: "leaving before the delay", leaveAfter: 50, open: false },
-            { tag: "staying past the delay", leaveAfter: -1, open: true },
+            { tag: "leaving before the delay", leave: true, open: false },
+            { tag: "staying past the delay", leave: false, open: true },
         ]
     }
 
@@ -391,30 +396,36 @@ TestCase {
         mouseMove(plainAnchor, 50, 15)
         compare(popup.isOpen, false)
         verify(popup.openTimer.running)
-        if (data.leaveAfter >= 0) {
-            wait(data.leaveAfter)
+        if (data.leave) {
             mouseMove(testCase, 790, 10)
-            verify(!popup.openTimer.running)
+            verify(!popup.openTimer.running, "nothing left to open it")
+            compare(popup.isOpen, false)
+        } else {
+            tryCompare(popup, "isOpen", true)
         }
-        wait(300)
-        compare(popup.isOpen, data.open)
     }
 
+    // Only the restart is timed: a second request 80 ms in must push the opening
+    // a full delay past it; without the restart it would come 120 ms after it.
     function test_repeatedRequestRestartsTheDelay() {
-        const popup = makePopup({ trigger: "none", opendelay: 150 })
+        const popup = makePopup({ trigger: "none", opendelay: 200 })
         popup.requestOpen()
-        wait(100)
+        wait(80)
+        compare(popup.isOpen, false)
+        const again = Date.now()
         popup.requestOpen()
-        wait(100)
-        compare(popup.isOpen, false, "restarted from the full delay")
-        tryCompare(popup, "isOpen", true, 500)
+        tryCompare(popup, "isOpen", true, 1000)
+        // A coarse timer may fire up to 5% early.
+        verify(Date.now() - again >= 190, "restarted from the full delay")
     }
 
     function test_openTimerChecksInteractivity() {
         const popup = makePopup({ trigger: "none", opendelay: 80 })
+        const fired = createTemporaryQmlObject('import QtTest; SignalSpy { signalName: "triggered" }', testCase)
+        fired.target = popup.openTimer
         popup.requestOpen()
         plainAnchor.enabled = false
-        wait(200)
+        fired.wait()
         compare(popup.isOpen, false)
     }
 
@@ -423,7 +434,8 @@ TestCase {
         popup.requestOpen()
         popup.open()
         popup.close()
-        wait(200)
+        // Stopped or fired: either way the pending open is settled.
+        tryCompare(popup.openTimer, "running", false)
         compare(popup.isOpen, false, "the pending open does not reopen it")
     }
 
@@ -437,7 +449,6 @@ TestCase {
         verify(popup.closeTimer.running)
         popup.setOpen()
         verify(!popup.closeTimer.running)
-        wait(150)
         compare(popup.isOpen, true)
         popup.requestClose()
         popup.setClose()
@@ -449,7 +460,6 @@ TestCase {
         const popup = makePopup({ trigger: "click" })
         mouseClick(plainAnchor, 20, 10)
         compare(popup.isOpen, true)
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(plainAnchor, 20, 10)
         compare(popup.isOpen, false, "the second click closes; its press did not")
         mouseClick(plainAnchor, 20, 10)
@@ -466,7 +476,6 @@ TestCase {
         mouseRelease(button, 20, 10)
         compare(button.clicks, 1, "the button's own click still happens")
         compare(popup.isOpen, true, "opened on clicked")
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(button, 20, 10)
         compare(button.clicks, 2)
         compare(popup.isOpen, false)
@@ -584,8 +593,9 @@ TestCase {
         mouseMove(plainAnchor, 50, 15)
         compare(popup.isOpen, true)
         data.act(popup)
-        wait(100)
-        compare(popup.isOpen, data.open)
+        // Sticky never leaves a close pending; what closes it does so at once.
+        tryCompare(popup.closeTimer, "running", false)
+        tryCompare(popup, "isOpen", data.open)
     }
 
     function test_stickyClickTriggerClosesOnSecondClick() {
@@ -594,7 +604,6 @@ TestCase {
         compare(popup.isOpen, true)
         mouseClick(testCase, 700, 100)
         compare(popup.isOpen, true)
-        wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(plainAnchor, 20, 10)
         compare(popup.isOpen, false)
     }
@@ -679,7 +688,7 @@ TestCase {
         mouseMove(plainAnchor, 50, 15)
         compare(popup.isOpen, true, "the anchor's hover handler survived")
         mouseMove(popup.contentItem, 5, 5)
-        wait(200)
+        tryCompare(popup.closeTimer, "running", false)
         compare(popup.isOpen, true, "hovering the new content item holds the close")
         mouseMove(testCase, 790, 10)
         tryCompare(popup, "isOpen", false, 500)
@@ -688,7 +697,7 @@ TestCase {
         mouseMove(plainAnchor, 50, 15)
         compare(popup.isOpen, true)
         mouseMove(popup.contentItem, 40, 15)
-        wait(200)
+        tryCompare(popup.closeTimer, "running", false)
         compare(popup.isOpen, true, "and follows a content item replaced at run time")
     }
 

@@ -162,6 +162,7 @@ TestCase {
         tryVerify(() => runner.rotation > 0)
         Theme.reducedMotion = true
         const still = runner.rotation
+        // The spin exposes no running flag: give a running one a few frames to move.
         wait(50)
         compare(runner.rotation, still)
     }

@@ -380,13 +380,15 @@ TestCase {
         const discovery = createTemporaryObject(discoveryComponent, testCase)
         let calls = 0
         let files = null
+        const scanned = Date.now()
         discovery.scan(TestFiles.urlOf(dir), function(list) { ++calls; files = list })
         compare(calls, 0, "never calls back before it returns")
         tryVerify(function() { return files !== null }, 3000)
         compare(files, [TestFiles.urlOf(dir + "/pack000.kyiconpack"),
                         TestFiles.urlOf(dir + "/pack001.kyiconpack"),
                         TestFiles.urlOf(dir + "/pack002.kyiconpack")])
-        wait(1700)
+        // The scan's fixed 1.5 s time-out has no state to wait on: sleep until it is past.
+        wait(Math.max(0, scanned + 1600 - Date.now()))
         compare(calls, 1, "exactly once, also after the time-out")
 
         const paths = discovery.defaultPaths
@@ -449,10 +451,13 @@ TestCase {
         const registry = makeRegistry()
         const finished = spy(registry, "scanFinished")
         registry.searchPaths = [dir]
+        const scanned = Date.now()
         registry.rescan()
         registry.rescan()
         tryCompare(finished, "count", 1, 5000)
-        wait(1700)
+        // The superseded scan reports back by the discovery's fixed 1.5 s time-out at
+        // the latest, and no state shows it: sleep until that is past.
+        wait(Math.max(0, scanned + 1600 - Date.now()))
         compare(finished.count, 1)
         compare(finished.signalArguments[0][0].loaded, 1)
         verify(!registry.scanning)

@@ -234,7 +234,7 @@ TestCase {
             { tag: "hover", trigger: "hover", open: function(tip) { mouseMove(saveButton, 20, 10) },
               close: function(tip) { mouseMove(testCase, 790, 10) } },
             { tag: "click", trigger: "click", open: function(tip) { mouseClick(saveButton, 20, 10) },
-              close: function(tip) { wait(Qt.styleHints.mouseDoubleClickInterval + 50); mouseClick(saveButton, 20, 10) } },
+              close: function(tip) { mouseClick(saveButton, 20, 10) } },
             { tag: "none", trigger: "none", open: function(tip) { tip.setOpen() }, close: function(tip) { tip.setClose() } },
         ]
     }

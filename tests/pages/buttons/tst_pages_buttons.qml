@@ -604,7 +604,8 @@ Item {
             tryVerify(function() { return a.checked && b.checked && c.checked }, 1000, "every row checked")
             mouseClick(b)
             verify(!b.checked)
-            wait(20)
+            // The click repaints b: a rendered frame lets any deferred update of "all" run.
+            waitForRendering(view)
             verify(all.checked, "the click replaced the binding")
             verify(!b.checked)
         }

@@ -116,6 +116,7 @@ Item {
             verify(view.canvas.visible)
             verify(view.codeText.length > 0)
             verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
+            // No state to wait on: a short grace so a warning from deferred work is caught here.
             wait(20)
         }
 
@@ -304,7 +305,7 @@ Item {
             for (const name of data.names)
                 mouseMove(findChild(view.story, "anchor-" + name))
             mouseMove(root, 1, 1)
-            wait(50)
+            verify(popups.every(p => !p.closeTimer.running), "no close pending")
             verify(popups.every(p => p.isOpen), "still open")
             for (const p of popups)
                 verify(p.width > 0 && p.height > 0)
@@ -396,11 +397,11 @@ Item {
             const view = open("tooltip/delay")
             const slow = popup(view, "tooltip-slow")
             mouseMove(findChild(view.story, "anchor-slow"))
-            wait(150)
+            verify(slow.openTimer.running, "the open waits for its delay")
             verify(!slow.isOpen, "not before the open delay")
             tryVerify(() => slow.isOpen, 1500)
             mouseMove(root, 1, 1)
-            wait(100)
+            verify(slow.closeTimer.running, "the close waits for its delay")
             verify(slow.isOpen, "the close delay holds it")
             tryVerify(() => !slow.isOpen, 1500)
         }
@@ -428,7 +429,7 @@ Item {
             tryVerify(() => !focus.isOpen, 1000, "losing focus closes")
 
             mouseClick(findChild(view.story, "anchor-none"))
-            wait(50)
+            verify(!manual.openTimer.running, "no opening pending")
             verify(!manual.isOpen, "a click does not open a \"none\" tooltip")
             mouseClick(findChild(view.story, "method-setOpen"))
             tryVerify(() => manual.isOpen, 1000)
@@ -460,7 +461,7 @@ Item {
             tryVerify(() => card.isOpen, 1000)
             const surface = card.contentItem
             mouseMove(surface, surface.width / 2, surface.height / 2)
-            wait(250)
+            tryVerify(() => !card.closeTimer.running, 1000, "the pending close is dropped")
             verify(card.isOpen, "still open over the card")
             mouseMove(root, 1, 1)
             tryVerify(() => !card.isOpen, 1000, "closes after leaving both")
@@ -474,7 +475,7 @@ Item {
             tryVerify(() => card.isOpen, 1000)
             mouseClick(root, root.width - 5, root.height - 5)
             keyClick(Qt.Key_Escape)
-            wait(150)
+            verify(!card.closeTimer.running, "no close pending")
             verify(card.isOpen, "outside presses and Escape leave it open")
             const close = findChild(card.contentItem, "close")
             verify(close)
