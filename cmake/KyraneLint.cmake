@@ -55,11 +55,4 @@ function(kyrane_add_qmllint_gate)
     foreach(target IN LISTS modules)
         kyrane_add_qmllint_test(${target})
     endforeach()
-    # Still carrying warnings (delegates reading outer ids): listed by ctest as
-    # disabled until they are clean, then taken off here.
-    foreach(target IN ITEMS kyrane-gallery)
-        if(TEST qmllint_${target})
-            set_tests_properties(qmllint_${target} PROPERTIES DISABLED TRUE)
-        endif()
-    endforeach()
 endfunction()

@@ -108,7 +108,10 @@ Column {
             visible: control.summaryText !== ""
             width: parent.width
             text: control.summaryText
+            // 6.4's lint reads Text.MarkdownText as an attached object inside a positioner.
+            // qmllint disable type
             textFormat: Text.MarkdownText
+            // qmllint enable type
             wrapMode: Text.WordWrap
             lineHeight: 1.25
             color: Theme.semantic.textSubtle
@@ -253,7 +256,10 @@ Column {
         visible: control.featureHint !== ""
         width: control.width
         text: control.featureHint
+        // 6.4's lint reads Text.MarkdownText as an attached object inside a positioner.
+        // qmllint disable type
         textFormat: Text.MarkdownText
+        // qmllint enable type
         wrapMode: Text.WordWrap
         lineHeight: 1.3
         color: Theme.semantic.textSubtle
@@ -276,6 +282,8 @@ Column {
         visible: active
         width: control.width
         sourceComponent: MarkdownText {
+            // inline page parts read the view's members; Bound components fail to load in these Loaders on 6.4
+            // qmllint disable unqualified
             width: control.width
             text: "### " + I18n.t("ui.usageNotes") + "\n\n" + control.descriptionText
         }
@@ -288,6 +296,7 @@ Column {
         sourceComponent: MarkdownText {
             width: control.width
             text: control.story ? control.story.docs : ""
+            // qmllint enable unqualified
         }
     }
 }

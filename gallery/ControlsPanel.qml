@@ -30,6 +30,8 @@ Column {
 
             required property var modelData
             readonly property string kind: String(row.modelData.type)
+            // row templates read the panel's story; Bound components fail to load in this Repeater on 6.4
+            // qmllint disable unqualified
             readonly property bool primary: !!control.story && control.story.focusMember !== ""
                                             && control.story.focusMember === row.modelData.name
             readonly property var info: control.story ? control.story.controlInfo(row.modelData.name) : ({})
@@ -90,7 +92,10 @@ Column {
                 visible: row.description !== ""
                 width: row.width
                 text: row.description
+                // 6.4's lint reads Text.MarkdownText as an attached object inside a positioner.
+                // qmllint disable type
                 textFormat: Text.MarkdownText
+                // qmllint enable type
                 wrapMode: Text.WordWrap
                 lineHeight: 1.25
                 color: Theme.semantic.textSubtle
@@ -102,7 +107,10 @@ Column {
                 visible: row.typeLine !== ""
                 width: row.width
                 text: row.typeLine
+                // 6.4's lint reads Text.MarkdownText as an attached object inside a positioner.
+                // qmllint disable type
                 textFormat: Text.MarkdownText
+                // qmllint enable type
                 wrapMode: Text.WordWrap
                 color: Theme.semantic.textSubtle
                 font.family: Theme.monoFontFamily
@@ -164,6 +172,7 @@ Column {
                     model: options
                     currentIndex: Math.max(0, options.indexOf(String(row.value)))
                     Accessible.name: row.modelData.name
+                    // qmllint enable unqualified
                     onActivated: function(index) { row.write(options[index]) }
                 }
             }

@@ -25,7 +25,10 @@ ApplicationWindow {
     // An object property: re-reading the same product (a pick of the product on show, a
     // rewrite of the saved one) is no change of pack and keeps the current page.
     readonly property QtObject pack: control.productEntry ? control.productEntry.pack : null
+    // The pack is a product document typed as QtObject here; its members are its own.
+    // qmllint disable type
     readonly property var pages: control.pack && control.pack.pages ? control.pack.pages : []
+    // qmllint enable type
     property int currentIndex: 0
     readonly property var current: control.currentIndex >= 0 && control.currentIndex < control.pages.length
                                    ? control.pages[control.currentIndex] : null
@@ -167,7 +170,10 @@ ApplicationWindow {
     Binding {
         target: I18n
         property: "productCatalogs"
+        // The pack is a product document typed as QtObject here; its members are its own.
+        // qmllint disable type
         value: control.pack && control.pack.catalogs ? control.pack.catalogs : ({})
+        // qmllint enable type
     }
 
     Products {

@@ -33,6 +33,8 @@ T.Button {
 
     onClicked: menu.visible ? menu.close() : menu.open()
 
+    // The chip's text item is read by id for its width, so this content is made at once.
+    // qmllint disable deferred-property-id
     contentItem: Text {
         id: chipText
 
@@ -41,6 +43,7 @@ T.Button {
         font.family: Theme.fontFamily
         font.pixelSize: 11
         verticalAlignment: Text.AlignVCenter
+    // qmllint enable deferred-property-id
     }
 
     background: Rectangle {
@@ -81,6 +84,8 @@ T.Button {
             radius: Foundation.borderRadiusMedium
         }
 
+        // The rows are read by id for the menu's keyboard handling, so this content is made at once.
+        // qmllint disable deferred-property-id
         contentItem: Column {
             id: rows
 
@@ -144,6 +149,7 @@ T.Button {
                     }
                 }
             }
+        // qmllint enable deferred-property-id
         }
     }
 }

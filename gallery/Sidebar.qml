@@ -193,8 +193,11 @@ Rectangle {
         }
     }
 
+    // 6.4's lint takes Qt.callLater for a plain property; it is the documented method.
+    // qmllint disable type
     onRowsChanged: Qt.callLater(control.revealLater)
     onCurrentIndexChanged: Qt.callLater(control.revealLater)
+    // qmllint enable type
 
     GalleryTextField {
         id: search
@@ -237,6 +240,8 @@ Rectangle {
             required property var modelData
             required property int index
             readonly property string kind: rowItem.modelData.kind
+            // row templates read the sidebar's own members; Bound components fail to load in this Loader/ListView on 6.4
+            // qmllint disable unqualified
             readonly property bool selectable: control.isSelectable(rowItem.modelData)
             readonly property bool selected: (rowItem.kind === "guide" || rowItem.kind === "case")
                                              && rowItem.modelData.index === control.currentIndex
@@ -366,6 +371,7 @@ Rectangle {
                 sourceComponent: KyTooltip {
                     anchor: rowItem
                     content: rowItem.modelData.label
+                    // qmllint enable unqualified
                     trigger: "hover"
                     opendelay: 500
                 }
