@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "creation_timing.h"
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,44 +22,6 @@ class BenchProgress : public QObject
     QQmlEngine m_engine;
     QQuickItem m_parent;
 
-    std::unique_ptr<QQmlComponent> component(const QByteArray &qml)
-    {
-        auto result = std::make_unique<QQmlComponent>(&m_engine);
-        result->setData(qml, QUrl(QStringLiteral("bench.qml")));
-        if (!result->isReady())
-            qFatal("%s", qPrintable(result->errorString()));
-        return result;
-    }
-
-    // Nanoseconds to create `count` instances. Each round starts from a collected
-    // heap, so that no round pays for the garbage of another.
-    qint64 createAll(QQmlComponent &component)
-    {
-        m_engine.collectGarbage();
-        std::vector<std::unique_ptr<QObject>> objects;
-        objects.reserve(count);
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < count; ++i) {
-            QObject *object = component.beginCreate(m_engine.rootContext());
-            static_cast<QQuickItem *>(object)->setParentItem(&m_parent);
-            component.completeCreate();
-            objects.emplace_back(object);
-        }
-        return timer.nsecsElapsed();
-    }
-
-    static double median(QList<qint64> samples)
-    {
-        std::sort(samples.begin(), samples.end());
-        return samples.at(samples.size() / 2) / 1e6;
-    }
-
-    static double best(const QList<qint64> &samples)
-    {
-        return *std::min_element(samples.begin(), samples.end()) / 1e6;
-    }
-
     struct Pair
     {
         const char *name;
@@ -71,7 +34,7 @@ class BenchProgress : public QObject
 
     void add(const char *name, const QByteArray &kyrane, const QByteArray &basic)
     {
-        m_pairs.push_back({ name, component(kyrane), component(basic), {}, {} });
+        m_pairs.push_back({ name, CreationTiming::component(m_engine, kyrane), CreationTiming::component(m_engine, basic), {}, {} });
     }
 
 private slots:
@@ -94,8 +57,8 @@ private slots:
         const QByteArray kind = qgetenv("KYRANE_BENCH_KIND");
         for (int round = 0; round <= rounds; ++round) {
             for (Pair &pair : m_pairs) {
-                const qint64 kyrane = kind == "basic" ? 1 : createAll(*pair.kyrane);
-                const qint64 basic = kind == "kyrane" ? 1 : createAll(*pair.basic);
+                const qint64 kyrane = kind == "basic" ? 1 : CreationTiming::createAll(m_engine, *pair.kyrane, m_parent, count);
+                const qint64 basic = kind == "kyrane" ? 1 : CreationTiming::createAll(m_engine, *pair.basic, m_parent, count);
                 if (round > 0) {
                     pair.kyraneSamples.append(kyrane);
                     pair.basicSamples.append(basic);
@@ -107,12 +70,12 @@ private slots:
     void ratio()
     {
         for (const Pair &pair : m_pairs) {
-            const double kyrane = median(pair.kyraneSamples);
-            const double basic = median(pair.basicSamples);
+            const double kyrane = CreationTiming::median(pair.kyraneSamples);
+            const double basic = CreationTiming::median(pair.basicSamples);
             QVERIFY(basic > 0);
             qInfo("%s, 1,000 each: median %.2f ms vs %.2f ms (bests %.2f vs %.2f); ratio of medians %.2f, of bests %.2f",
-                  pair.name, kyrane, basic, best(pair.kyraneSamples), best(pair.basicSamples),
-                  kyrane / basic, best(pair.kyraneSamples) / best(pair.basicSamples));
+                  pair.name, kyrane, basic, CreationTiming::best(pair.kyraneSamples), CreationTiming::best(pair.basicSamples),
+                  kyrane / basic, CreationTiming::best(pair.kyraneSamples) / CreationTiming::best(pair.basicSamples));
         }
     }
 };
