@@ -53,4 +53,62 @@ inline double best(const QList<qint64> &samples)
     return *std::min_element(samples.begin(), samples.end()) / 1e6;
 }
 
+// Pairs of one of ours against its nearest Qt control, created in turns so a change in
+// machine load touches both alike; round 0 warms the type caches and is not counted.
+// KYRANE_BENCH_KIND=kyrane or basic creates only that kind, for a profile of
+// instructions per instance.
+struct Pair
+{
+    const char *name;
+    std::unique_ptr<QQmlComponent> kyrane;
+    std::unique_ptr<QQmlComponent> basic;
+    QList<qint64> kyraneSamples;
+    QList<qint64> basicSamples;
+};
+
+class Pairs
+{
+public:
+    explicit Pairs(QQmlEngine &engine, int count) : m_engine(engine), m_count(count) { }
+
+    void add(const char *name, const QByteArray &kyrane, const QByteArray &basic)
+    {
+        m_pairs.push_back({ name, component(m_engine, kyrane), component(m_engine, basic), {}, {} });
+    }
+
+    void run(int rounds)
+    {
+        const QByteArray kind = qgetenv("KYRANE_BENCH_KIND");
+        for (int round = 0; round <= rounds; ++round) {
+            for (Pair &pair : m_pairs) {
+                const qint64 kyrane = kind == "basic" ? 1 : createAll(m_engine, *pair.kyrane, m_parent, m_count);
+                const qint64 basic = kind == "kyrane" ? 1 : createAll(m_engine, *pair.basic, m_parent, m_count);
+                if (round > 0) {
+                    pair.kyraneSamples.append(kyrane);
+                    pair.basicSamples.append(basic);
+                }
+            }
+        }
+    }
+
+    // One line per pair: medians, bests and both ratios.
+    void report(int index) const
+    {
+        const Pair &pair = m_pairs.at(index);
+        const double kyrane = median(pair.kyraneSamples);
+        const double basic = median(pair.basicSamples);
+        qInfo("%s, %d each: median %.2f ms vs %.2f ms (bests %.2f vs %.2f); ratio of medians %.2f, of bests %.2f",
+              pair.name, m_count, kyrane, basic, best(pair.kyraneSamples), best(pair.basicSamples),
+              kyrane / basic, best(pair.kyraneSamples) / best(pair.basicSamples));
+    }
+
+    int size() const { return int(m_pairs.size()); }
+
+private:
+    QQmlEngine &m_engine;
+    const int m_count;
+    QQuickItem m_parent;
+    std::vector<Pair> m_pairs;
+};
+
 } // namespace CreationTiming
