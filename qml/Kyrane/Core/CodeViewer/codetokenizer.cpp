@@ -19,6 +19,9 @@ namespace {
 // crosses into C++ once per batch rather than once per line.
 constexpr int kLazyBatch = 64;
 
+// Tokens of a line gathered on the engine's stack before their array is made.
+constexpr int kGathered = 1024;
+
 // The text of a call: the script's String(code), with null and undefined empty.
 QString codeText(const QJSValue &code)
 {
@@ -69,6 +72,10 @@ struct CodeTokenizer::Values
         QV4::ScopedArrayObject result(scope, newArray(v4, to - from));
         QV4::ScopedArrayObject line(scope);
         QV4::ScopedObject record(scope);
+        // A line's records gather here and make an array of exactly their
+        // number; reserving rounds up to a power of two, and memory the engine
+        // takes it zeroes and later gives back, page by page.
+        QV4::Value *gathered = scope.alloc(kGathered);
         // Every record and string stays reachable from `result` while the call
         // runs, and the collector does not move them.
         QHash<QStringView, QV4::Heap::Object *> records[KindCount];
@@ -77,19 +84,26 @@ struct CodeTokenizer::Values
             const QStringView text = lines.at(l);
             tokens.clear();
             scanLine(family, text, state, tokens);
-            line = newArray(v4, tokens.size());
+            const bool fits = tokens.size() <= kGathered;
+            if (!fits)
+                line = newArray(v4, tokens.size());
             for (qsizetype t = 0; t < tokens.size(); ++t) {
                 const Token &token = tokens.at(t);
-                QV4::Heap::Object *&shared = records[token.kind][text.sliced(token.from, token.to - token.from)];
+                const QStringView tokenText = text.sliced(token.from, token.to - token.from);
+                QV4::Heap::Object *&shared = records[token.kind][tokenText];
                 if (shared == nullptr) {
                     record = v4->newObject(layout->d());
                     record->setProperty(0, kinds[token.kind]);
-                    record->setProperty(1, QV4::Value::fromHeapObject(
-                                               v4->newString(text.sliced(token.from, token.to - token.from).toString())));
+                    record->setProperty(1, QV4::Value::fromHeapObject(v4->newString(tokenText.toString())));
                     shared = record->d();
                 }
-                line->arrayPut(uint(t), QV4::Value::fromHeapObject(shared));
+                if (fits)
+                    gathered[t] = QV4::Value::fromHeapObject(shared);
+                else
+                    line->arrayPut(uint(t), QV4::Value::fromHeapObject(shared));
             }
+            if (fits)
+                line = v4->newArrayObject(gathered, int(tokens.size()));
             result->arrayPut(uint(l - from), line);
         }
         return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
