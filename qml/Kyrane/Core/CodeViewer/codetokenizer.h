@@ -10,8 +10,9 @@ class QQmlEngine;
 
 // Syntax colouring, not parsing: every character of the input lands in exactly
 // one token, nothing throws, and no state survives a call. Lines come back as
-// arrays of { type, text } objects built directly in the engine: converting
-// variant lists costs more than the scan itself.
+// arrays of { type, text } records made directly in the engine, equal tokens of
+// a call sharing one frozen record: making script values, not the scan, is
+// what a call costs.
 class CodeTokenizer : public QObject
 {
     Q_OBJECT
