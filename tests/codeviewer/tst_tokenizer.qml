@@ -88,6 +88,8 @@ TestCase {
                 [["type", "If"], ["plain", " "], ["type", "Void"]]] },
             { tag: "white space and stray characters are plain", code: "\ta \\ é\r", language: "js", lines: [
                 [["plain", "\t"], ["identifier", "a"], ["plain", " \\ é\r"]]] },
+            { tag: "characters past ASCII are plain", code: "x\u00a0\uD83D\uDE00 y", language: "js", lines: [
+                [["identifier", "x"], ["plain", "\u00a0\uD83D\uDE00 "], ["identifier", "y"]]] },
         ]
     }
 
@@ -229,6 +231,13 @@ TestCase {
             { tag: "quote", code: "  > a `b`", language: "markdown", lines: [[["comment", "  > a `b`"]]] },
             { tag: "numbered item", code: "1. item", language: "md", lines: [[["operator", "1. "], ["plain", "item"]]] },
             { tag: "marker needs a blank", code: "-x", language: "md", lines: [[["plain", "-x"]]] },
+            { tag: "six hashes", code: "###### x", language: "md", lines: [[["keyword", "###### x"]]] },
+            { tag: "non-breaking space after the hash", code: "#\u00a0T", language: "md", lines: [
+                [["keyword", "#\u00a0T"]]] },
+            { tag: "long number and a tab", code: "12.\titem", language: "md", lines: [
+                [["operator", "12.\t"], ["plain", "item"]]] },
+            { tag: "indented plus marker", code: "  + x", language: "md", lines: [[["operator", "  + "], ["plain", "x"]]] },
+            { tag: "parenthesis is no marker", code: "1) x", language: "md", lines: [[["plain", "1) x"]]] },
             { tag: "inline runs", code: "Use `x` and **y** [a](b)", language: "md", lines: [
                 [["plain", "Use "], ["string", "`x`"], ["plain", " and "], ["keyword", "**y**"], ["plain", " "],
                  ["attribute", "[a](b)"]]] },
@@ -302,6 +311,43 @@ TestCase {
         compareLines("x", "js", [[["identifier", "x"]]])
         compareLines("b c", "html", [[["plain", "b c"]]])
         compareLines("x", "css", [[["tag", "x"]]])
+    }
+
+    // Equal tokens of one call share a record: writing to one must not change the others.
+    function test_recordsAreReadOnly() {
+        const lines = Tokenizer.tokenize("a a\na", "js")
+        try {
+            lines[0][0].text = "b"
+            lines[0][0].type = "keyword"
+        } catch (error) {
+            // Strict code throws; either way nothing changes.
+        }
+        compare(show(pairs(lines)), show([[["identifier", "a"], ["plain", " "], ["identifier", "a"]],
+                                          [["identifier", "a"]]]))
+        lines[1].push({ type: "plain", text: "!" })
+        compare(lines[1].length, 2, "the lines themselves are plain arrays")
+    }
+
+    // Every alias scans as its family: a probe that each family reads differently.
+    function test_aliasesScanAsTheirFamily_data() {
+        const ids = "javascript js jsx mjs cjs node react typescript ts tsx qml java c cpp c++ cxx cc h hpp csharp cs c# "
+                  + "go golang rust rs kotlin kt swift scala dart php python py ruby rb bash shell sh zsh bashrc sql json "
+                  + "yaml yml html xml svg vue htm angular css scss sass less markdown md plaintext text txt"
+        return ids.split(" ").map(function(id) { return { tag: id, language: id } })
+    }
+
+    function test_aliasesScanAsTheirFamily(data) {
+        const probe = "# a // b -- c\n<d e=1> { f: 2px } `g` **h** def echo"
+        const canonical = { clike: "js", python: "py", bash: "sh", sql: "sql", json: "json", yaml: "yml",
+                            html: "html", css: "css", markdown: "md", plaintext: "txt" }
+        const seen = []
+        for (const family in canonical) {
+            const text = show(pairs(Tokenizer.tokenize(probe, canonical[family])))
+            verify(seen.indexOf(text) < 0, family + " reads the probe as another family does")
+            seen.push(text)
+        }
+        compare(show(pairs(Tokenizer.tokenize(probe, data.language))),
+                show(pairs(Tokenizer.tokenize(probe, canonical[Tokenizer.familyOf(data.language)]))))
     }
 
     function test_familyOf_data() {
@@ -379,6 +425,13 @@ TestCase {
               limit: 10, lines: [9, 10] },
             { tag: "four hundred digits", raw: "9".repeat(400) + ", " + "9".repeat(400) + "-1", limit: 3,
               lines: [1, 2, 3, 100000] },
+            // A bound past any line count once let a number past 2^53 loop for ever.
+            { tag: "limit past every line count", raw: "99999999999999999, 2", limit: 1e300,
+              lines: [2, 2147483648] },
+            { tag: "infinite limit is no limit", raw: "3-1", limit: Infinity, lines: [1, 2, 3] },
+            { tag: "limit that is not a number", raw: "2-4", limit: "3", lines: [2, 3, 4] },
+            { tag: "limit NaN", raw: "2-4", limit: NaN, lines: [2, 3, 4] },
+            { tag: "negative limit", raw: "2-4", limit: -1, lines: [2, 3, 4] },
         ]
     }
 

@@ -3,9 +3,8 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
-// For CodeClipboard: the plug-in's C++ types are not part of this folder's implicit import.
+// For CodeClipboard and Tokenizer: the plug-in's C++ types are not part of this folder's implicit import.
 import Kyrane.Core.CodeViewer
-import "Tokenizer.js" as TokenizerScript
 import "private/CodeMarkup.js" as CodeMarkup
 import "private/RowHeights.js" as RowHeights
 
@@ -43,9 +42,9 @@ Item {
         : control.owner && control.owner.highlightLines !== undefined ? String(control.owner.highlightLines)
         : ""
     // Scanned as rows ask for them: only the rows in view are made.
-    readonly property var lines: TokenizerScript.tokenizeLazily(control.resolvedCode, control.resolvedLanguage)
+    readonly property var lines: Tokenizer.tokenizeLazily(control.resolvedCode, control.resolvedLanguage)
     readonly property int lineCount: control.lines.length
-    readonly property var highlighted: TokenizerScript.parseHighlightLines(control.highlightSpec, control.lineCount)
+    readonly property var highlighted: Tokenizer.parseHighlightLines(control.highlightSpec, control.lineCount)
     readonly property real lineHeight: Math.round(13 * 1.6)
     readonly property real gutterWidth: control.lineNumbers
         ? Math.max(28, String(control.lineCount).length * 9 + 16) : 0

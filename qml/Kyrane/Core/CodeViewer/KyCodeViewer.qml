@@ -1,7 +1,8 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
-import "Tokenizer.js" as TokenizerScript
+// For Tokenizer: the plug-in's C++ types are not part of this folder's implicit import.
+import Kyrane.Core.CodeViewer
 
 Item {
     id: control
@@ -30,7 +31,7 @@ Item {
         return source !== undefined ? String(source) : ""
     }
     // The viewer knows no line count of its own: the tokenizer's default bound applies.
-    readonly property var highlightedLines: TokenizerScript.parseHighlightLines(control.highlightLines)
+    readonly property var highlightedLines: Tokenizer.parseHighlightLines(control.highlightLines)
     readonly property bool showsTrigger: control.collapsible && control.hasRender && control.hasScript
     readonly property bool scriptShown: control.hasScript && (!control.showsTrigger || control.expanded)
 
