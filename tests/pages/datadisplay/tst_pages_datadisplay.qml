@@ -672,6 +672,31 @@ Item {
             compare(part(open("avatar-group/variant"), "grid").step, 36)
         }
 
+        // The one handler of the group also hears the rows of the "+2" list.
+        function test_avatarGroupListRows_data() {
+            return [{ tag: "first row", row: 0, name: "Jordan Park" }, { tag: "second row", row: 1, name: "Riley Chen" }]
+        }
+
+        function test_avatarGroupListRows(data) {
+            const view = open("avatar-group/events")
+            const group = part(view, "subject")
+            const disc = findChild(group, "avatar-group-more")
+            waitForRendering(disc)
+            mouseMove(disc, disc.width / 2, disc.height / 2)
+            const list = findChild(disc, "avatar-group-list")
+            tryCompare(list, "opened", true)
+            const rows = []
+            for (let i = 0; i < list.contentItem.children.length; ++i) {
+                if (list.contentItem.children[i].objectName === "avatar-group-row")
+                    rows.push(list.contentItem.children[i])
+            }
+            compare(rows.length, 2)
+            mouseMove(rows[data.row], 20, 16)
+            mouseClick(rows[data.row], 20, 16)
+            compare(consoleLines(view), ["selected: " + data.name])
+            tryCompare(list, "visible", false)
+        }
+
         function test_skeletonMethods() {
             const view = open("skeleton/methods")
             const readback = part(view, "readback")
