@@ -329,8 +329,7 @@ Item {
             verify(view.codeText.indexOf("KyTag { text: \\\"" + label + "\\\"") >= 0, "the source literal follows")
             verify(script.resolvedCode.indexOf(save) >= 0)
             verify(findChild(view.story, "viewer").renderSource.indexOf(label) >= 0)
-            const shown = draft.tag ? draft.tag.text : I18n.t("sample.codeViewer.draft")
-            compare(shown, label)
+            compare(draft.text, label, "the live tag follows")
             verify(!!findChildByText(view.story, save), "the live button follows")
 
             const labelView = open("label/overview")

@@ -521,6 +521,100 @@ var references = {
             "toggle": {"description": "열려 있으면 닫고, 아니면 열기를 요청합니다(`opendelay` 적용).", "type": "", "defaultValue": "", "signature": "`toggle()`"}
         }
     },
+    "Sparkline Chart": {
+        "en": {
+            "values": {"description": "Numbers, a comma text, a JSON array text, or candles for \"stock\".", "type": "var", "defaultValue": "`[]`", "signature": "`values`"},
+            "type": {"description": "\"line\" · \"area\" · \"column\" · \"pie\" · \"stock\".", "type": "string", "defaultValue": "`\"line\"`", "signature": "`type`", "options": ["line", "area", "column", "pie", "stock"]},
+            "width": {"description": "The chart's width.", "type": "real", "defaultValue": "`160`", "signature": "`width`"},
+            "height": {"description": "The chart's height.", "type": "real", "defaultValue": "`40`", "signature": "`height`"},
+            "min": {"description": "Pins the bottom of the range; NaN follows the data.", "type": "real", "defaultValue": "NaN", "signature": "`min`"},
+            "max": {"description": "Pins the top of the range; NaN follows the data.", "type": "real", "defaultValue": "NaN", "signature": "`max`"},
+            "smooth": {"description": "Curves the line from three points up; `curved` is an alias.", "type": "bool", "defaultValue": "`false`", "signature": "`smooth`"},
+            "showPoints": {"description": "A dot at every point.", "type": "bool", "defaultValue": "`false`", "signature": "`showPoints`"},
+            "showValue": {"description": "The label of the active, else the last, value.", "type": "bool", "defaultValue": "`false`", "signature": "`showValue`"},
+            "textPosition": {"description": "\"top\" · \"bottom\".", "type": "string", "defaultValue": "`\"top\"`", "signature": "`textPosition`", "options": ["top", "bottom"]},
+            "interactive": {"description": "Hover, click and keys.", "type": "bool", "defaultValue": "`true`", "signature": "`interactive`"},
+            "label": {"description": "The accessible name.", "type": "string", "defaultValue": "`\"Sparkline chart\"`", "signature": "`label`"},
+            "emptyText": {"description": "Shown without data.", "type": "string", "defaultValue": "`\"No data\"`", "signature": "`emptyText`"},
+            "formatter": {"description": "A function of value and index giving the label and tooltip text.", "type": "var", "defaultValue": "`null`", "signature": "`formatter`"},
+            "color": {"description": "The series colour; empty uses the brand colour.", "type": "string", "defaultValue": "`\"\"`", "signature": "`color`"},
+            "fontColor": {"description": "The value label's colour.", "type": "string", "defaultValue": "`\"#000000\"`", "signature": "`fontColor`"},
+            "fontSize": {"description": "px numbers, em/rem, pt or %; empty is 12 px.", "type": "string", "defaultValue": "`\"\"`", "signature": "`fontSize`"},
+            "referenceLine": {"description": "A number draws a dashed reference line.", "type": "string", "defaultValue": "`\"\"`", "signature": "`referenceLine`"},
+            "thickness": {"description": "The line's width.", "type": "real", "defaultValue": "`2`", "signature": "`thickness`"},
+            "stockColorScheme": {"description": "\"us\" (up green, down red) · \"kr\" (up red, down blue).", "type": "string", "defaultValue": "`\"us\"`", "signature": "`stockColorScheme`", "options": ["us", "kr"]},
+            "showTooltip": {"description": "A tooltip over the active point.", "type": "bool", "defaultValue": "`true`", "signature": "`showTooltip`"},
+            "stream": {"description": "Keeps a sliding window of `streamCap` values.", "type": "bool", "defaultValue": "`false`", "signature": "`stream`"},
+            "animated": {"description": "Slides streamed appends in.", "type": "bool", "defaultValue": "`true`", "signature": "`animated`"},
+            "streamDuration": {"description": "The longest transition of a streamed append.", "type": "int (ms)", "defaultValue": "`1000`", "signature": "`streamDuration`"},
+            "activeIndex": {"description": "The active point; -1 is none.", "type": "int", "defaultValue": "`-1`", "signature": "`activeIndex`"},
+            "series": {"description": "The parsed values, cut to the stream window.", "type": "var (read-only)", "defaultValue": "`[]`", "signature": "`series`"},
+            "hasData": {"description": "The series is not empty.", "type": "bool (read-only)", "defaultValue": "`false`", "signature": "`hasData`"},
+            "streamCap": {"description": "The window size, fixed once `stream` has been on.", "type": "int (read-only)", "defaultValue": "`10`", "signature": "`streamCap`"},
+            "lastStreamAddTime": {"description": "The time of the last streamed append.", "type": "real (read-only)", "defaultValue": "`-1`", "signature": "`lastStreamAddTime`"},
+            "transitionDuration": {"description": "The duration of the last streamed append.", "type": "int (read-only)", "defaultValue": "`1000`", "signature": "`transitionDuration`"},
+            "pointFocused": {"description": "The active point changes by hover, keys or `setActiveIndex`.", "type": "", "defaultValue": "", "signature": "`pointFocused(detail)`"},
+            "pointSelected": {"description": "A click, Return or Space on the active point.", "type": "", "defaultValue": "", "signature": "`pointSelected(detail)`"},
+            "valueAdded": {"description": "After `addValue`.", "type": "", "defaultValue": "", "signature": "`valueAdded(detail)`"},
+            "valueUpdated": {"description": "After `updateValue`.", "type": "", "defaultValue": "", "signature": "`valueUpdated(detail)`"},
+            "valueRemoved": {"description": "After `removeValue`.", "type": "", "defaultValue": "", "signature": "`valueRemoved(detail)`"},
+            "addValue": {"description": "Appends one value (ignored when it does not parse) and keeps the stream window.", "type": "", "defaultValue": "", "signature": "`addValue(value)`"},
+            "updateValue": {"description": "Replaces one value; ignored out of range.", "type": "", "defaultValue": "", "signature": "`updateValue(index, value)`"},
+            "removeValue": {"description": "Removes one value; ignored out of range.", "type": "", "defaultValue": "", "signature": "`removeValue(index)`"},
+            "setActiveIndex": {"description": "Makes the rounded, clamped index active.", "type": "", "defaultValue": "", "signature": "`setActiveIndex(index)`"},
+            "getValues": {"description": "A copy of `series`.", "type": "", "defaultValue": "", "signature": "`getValues()`"},
+            "setStockColorScheme": {"description": "\"kr\" for \"kr\", otherwise \"us\".", "type": "", "defaultValue": "", "signature": "`setStockColorScheme(scheme)`"},
+            "valueAt": {"description": "The number at the index (a candle's close).", "type": "", "defaultValue": "", "signature": "`valueAt(index)`"},
+            "formatValue": {"description": "The `formatter` text, else the value as text.", "type": "", "defaultValue": "", "signature": "`formatValue(value, index)`"},
+            "timeInterval": {"description": "The sample feed's timer interval in ms, at least 16.", "type": "int (ms)", "defaultValue": "`1500`"}
+        },
+        "ko": {
+            "values": {"description": "숫자, 쉼표 텍스트, JSON 배열 텍스트, \"stock\"에서는 캔들.", "type": "var", "defaultValue": "`[]`", "signature": "`values`"},
+            "type": {"description": "\"line\" · \"area\" · \"column\" · \"pie\" · \"stock\".", "type": "string", "defaultValue": "`\"line\"`", "signature": "`type`", "options": ["line", "area", "column", "pie", "stock"]},
+            "width": {"description": "차트 너비.", "type": "real", "defaultValue": "`160`", "signature": "`width`"},
+            "height": {"description": "차트 높이.", "type": "real", "defaultValue": "`40`", "signature": "`height`"},
+            "min": {"description": "범위의 아래 끝 고정. NaN이면 데이터를 따름.", "type": "real", "defaultValue": "NaN", "signature": "`min`"},
+            "max": {"description": "범위의 위 끝 고정. NaN이면 데이터를 따름.", "type": "real", "defaultValue": "NaN", "signature": "`max`"},
+            "smooth": {"description": "점이 셋 이상이면 선을 곡선으로. `curved`는 별칭.", "type": "bool", "defaultValue": "`false`", "signature": "`smooth`"},
+            "showPoints": {"description": "모든 점에 점 표시.", "type": "bool", "defaultValue": "`false`", "signature": "`showPoints`"},
+            "showValue": {"description": "활성 값, 없으면 마지막 값의 라벨.", "type": "bool", "defaultValue": "`false`", "signature": "`showValue`"},
+            "textPosition": {"description": "\"top\" · \"bottom\".", "type": "string", "defaultValue": "`\"top\"`", "signature": "`textPosition`", "options": ["top", "bottom"]},
+            "interactive": {"description": "호버, 클릭, 키.", "type": "bool", "defaultValue": "`true`", "signature": "`interactive`"},
+            "label": {"description": "접근성 이름.", "type": "string", "defaultValue": "`\"Sparkline chart\"`", "signature": "`label`"},
+            "emptyText": {"description": "데이터가 없을 때 표시.", "type": "string", "defaultValue": "`\"No data\"`", "signature": "`emptyText`"},
+            "formatter": {"description": "값과 인덱스로 라벨과 툴팁 텍스트를 만드는 함수.", "type": "var", "defaultValue": "`null`", "signature": "`formatter`"},
+            "color": {"description": "계열 색. 비어 있으면 브랜드 색.", "type": "string", "defaultValue": "`\"\"`", "signature": "`color`"},
+            "fontColor": {"description": "값 라벨 색.", "type": "string", "defaultValue": "`\"#000000\"`", "signature": "`fontColor`"},
+            "fontSize": {"description": "px 숫자, em/rem, pt, %. 비어 있으면 12 px.", "type": "string", "defaultValue": "`\"\"`", "signature": "`fontSize`"},
+            "referenceLine": {"description": "숫자를 넣으면 점선 기준선을 그립니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`referenceLine`"},
+            "thickness": {"description": "선 두께.", "type": "real", "defaultValue": "`2`", "signature": "`thickness`"},
+            "stockColorScheme": {"description": "\"us\"(상승 초록, 하락 빨강) · \"kr\"(상승 빨강, 하락 파랑).", "type": "string", "defaultValue": "`\"us\"`", "signature": "`stockColorScheme`", "options": ["us", "kr"]},
+            "showTooltip": {"description": "활성 점 위의 툴팁.", "type": "bool", "defaultValue": "`true`", "signature": "`showTooltip`"},
+            "stream": {"description": "`streamCap`개 값의 미끄러지는 창을 유지.", "type": "bool", "defaultValue": "`false`", "signature": "`stream`"},
+            "animated": {"description": "스트리밍 추가를 미끄러지듯 보여 줌.", "type": "bool", "defaultValue": "`true`", "signature": "`animated`"},
+            "streamDuration": {"description": "스트리밍 추가의 가장 긴 전환 시간.", "type": "int (ms)", "defaultValue": "`1000`", "signature": "`streamDuration`"},
+            "activeIndex": {"description": "활성 점. -1은 없음.", "type": "int", "defaultValue": "`-1`", "signature": "`activeIndex`"},
+            "series": {"description": "스트림 창으로 자른 해석된 값.", "type": "var (읽기 전용)", "defaultValue": "`[]`", "signature": "`series`"},
+            "hasData": {"description": "계열이 비어 있지 않음.", "type": "bool (읽기 전용)", "defaultValue": "`false`", "signature": "`hasData`"},
+            "streamCap": {"description": "창 크기. `stream`을 한 번 켜면 고정.", "type": "int (읽기 전용)", "defaultValue": "`10`", "signature": "`streamCap`"},
+            "lastStreamAddTime": {"description": "마지막 스트리밍 추가 시각.", "type": "real (읽기 전용)", "defaultValue": "`-1`", "signature": "`lastStreamAddTime`"},
+            "transitionDuration": {"description": "마지막 스트리밍 추가의 전환 시간.", "type": "int (읽기 전용)", "defaultValue": "`1000`", "signature": "`transitionDuration`"},
+            "pointFocused": {"description": "호버, 키, `setActiveIndex`로 활성 점이 바뀔 때.", "type": "", "defaultValue": "", "signature": "`pointFocused(detail)`"},
+            "pointSelected": {"description": "활성 점에서 클릭, Return, Space.", "type": "", "defaultValue": "", "signature": "`pointSelected(detail)`"},
+            "valueAdded": {"description": "`addValue` 뒤.", "type": "", "defaultValue": "", "signature": "`valueAdded(detail)`"},
+            "valueUpdated": {"description": "`updateValue` 뒤.", "type": "", "defaultValue": "", "signature": "`valueUpdated(detail)`"},
+            "valueRemoved": {"description": "`removeValue` 뒤.", "type": "", "defaultValue": "", "signature": "`valueRemoved(detail)`"},
+            "addValue": {"description": "값 하나를 덧붙이고(해석되지 않으면 무시) 스트림 창을 유지합니다.", "type": "", "defaultValue": "", "signature": "`addValue(value)`"},
+            "updateValue": {"description": "값 하나를 바꿉니다. 범위 밖이면 무시.", "type": "", "defaultValue": "", "signature": "`updateValue(index, value)`"},
+            "removeValue": {"description": "값 하나를 뺍니다. 범위 밖이면 무시.", "type": "", "defaultValue": "", "signature": "`removeValue(index)`"},
+            "setActiveIndex": {"description": "반올림하고 범위에 맞춘 인덱스를 활성화합니다.", "type": "", "defaultValue": "", "signature": "`setActiveIndex(index)`"},
+            "getValues": {"description": "`series`의 복사본.", "type": "", "defaultValue": "", "signature": "`getValues()`"},
+            "setStockColorScheme": {"description": "\"kr\"이면 \"kr\", 아니면 \"us\".", "type": "", "defaultValue": "", "signature": "`setStockColorScheme(scheme)`"},
+            "valueAt": {"description": "인덱스의 숫자(캔들은 종가).", "type": "", "defaultValue": "", "signature": "`valueAt(index)`"},
+            "formatValue": {"description": "`formatter` 텍스트, 없으면 값 그대로의 텍스트.", "type": "", "defaultValue": "", "signature": "`formatValue(value, index)`"},
+            "timeInterval": {"description": "예제 공급 타이머의 간격(ms), 최소 16.", "type": "int (ms)", "defaultValue": "`1500`"}
+        }
+    },
     "Code Viewer": {
         "en": {
             "language": {"description": "Language id or alias for the script panel.", "type": "string", "defaultValue": "`\"plaintext\"`", "signature": "`language`"},
@@ -627,6 +721,118 @@ var references = {
             "apply": {"description": "레이블의 플래그를 컨트롤에 씁니다. `force`가 true면 두 플래그를 모두, 아니면 레이블에서 true인 것만 씁니다.", "type": "", "defaultValue": "", "signature": "`apply(force)`"}
         }
     },
+    "Skeleton": {
+        "en": {
+            "type": {"description": "\"text\" · \"avatar\" · \"image\" · \"gallery\" · \"button\" · \"table\" · \"tree\".", "type": "string", "defaultValue": "`\"text\"`", "signature": "`type`", "options": ["text", "avatar", "image", "gallery", "button", "table", "tree"]},
+            "rows": {"description": "The number of blocks; 0 and below count as one.", "type": "int", "defaultValue": "`0`", "signature": "`rows`"},
+            "columns": {"description": "Table columns; 0 follows the width.", "type": "int", "defaultValue": "`0`", "signature": "`columns`"},
+            "disabled": {"description": "Flat tone, no shimmer.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "animating": {"description": "The shimmer flag the methods set.", "type": "bool (read-only)", "defaultValue": "`true`", "signature": "`animating`"},
+            "stopAnimation": {"description": "Freezes the shimmer; `animating` becomes false.", "type": "", "defaultValue": "", "signature": "`stopAnimation()`"},
+            "resetAnimation": {"description": "Starts it again; `animating` becomes true.", "type": "", "defaultValue": "", "signature": "`resetAnimation()`"}
+        },
+        "ko": {
+            "type": {"description": "\"text\" · \"avatar\" · \"image\" · \"gallery\" · \"button\" · \"table\" · \"tree\".", "type": "string", "defaultValue": "`\"text\"`", "signature": "`type`", "options": ["text", "avatar", "image", "gallery", "button", "table", "tree"]},
+            "rows": {"description": "블록 수. 0 이하는 하나.", "type": "int", "defaultValue": "`0`", "signature": "`rows`"},
+            "columns": {"description": "표 열 수. 0이면 너비를 따릅니다.", "type": "int", "defaultValue": "`0`", "signature": "`columns`"},
+            "disabled": {"description": "평평한 톤, 반짝임 없음.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "animating": {"description": "메서드가 바꾸는 반짝임 값.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`animating`"},
+            "stopAnimation": {"description": "반짝임을 멈춥니다. `animating`이 false가 됩니다.", "type": "", "defaultValue": "", "signature": "`stopAnimation()`"},
+            "resetAnimation": {"description": "다시 시작합니다. `animating`이 true가 됩니다.", "type": "", "defaultValue": "", "signature": "`resetAnimation()`"}
+        }
+    },
+    "Empty": {
+        "en": {
+            "text": {"description": "The line under the glyph, plain text.", "type": "string", "defaultValue": "`\"No Data\"`", "signature": "`text`"},
+            "icon": {"description": "The glyph, tinted in the empty state's icon colour.", "type": "url", "defaultValue": "`Icons.emptyInbox`", "signature": "`icon`"},
+            "showText": {"description": "Draws the text line.", "type": "bool", "defaultValue": "`true`", "signature": "`showText`"},
+            "content": {"description": "Items shown under the text.", "type": "list (default)", "defaultValue": "empty", "signature": "`content`"},
+            "customIcon": {"description": "Shows the search glyph in place of the inbox.", "type": "bool", "defaultValue": "`false`"}
+        },
+        "ko": {
+            "text": {"description": "글리프 아래 줄, 일반 텍스트.", "type": "string", "defaultValue": "`\"No Data\"`", "signature": "`text`"},
+            "icon": {"description": "빈 상태 아이콘 색으로 칠한 글리프.", "type": "url", "defaultValue": "`Icons.emptyInbox`", "signature": "`icon`"},
+            "showText": {"description": "텍스트 줄을 그립니다.", "type": "bool", "defaultValue": "`true`", "signature": "`showText`"},
+            "content": {"description": "텍스트 아래에 보여 줄 항목.", "type": "list (기본)", "defaultValue": "비어 있음", "signature": "`content`"},
+            "customIcon": {"description": "받은편지함 대신 검색 글리프를 보여 줍니다.", "type": "bool", "defaultValue": "`false`"}
+        }
+    },
+    "Avatar": {
+        "en": {
+            "image": {"description": "A photo, loaded asynchronously.", "type": "url", "defaultValue": "empty", "signature": "`image`"},
+            "icon": {"description": "A glyph shown when no photo is loaded.", "type": "url", "defaultValue": "empty", "signature": "`icon`"},
+            "letter": {"description": "Up to two characters in place of the initials.", "type": "string", "defaultValue": "`\"\"`", "signature": "`letter`"},
+            "text": {"description": "The name: its initials, and the accessible name.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "variant": {"description": "\"lightgray\" · \"red\" · \"orange\" · \"yellow\" · \"lime\" · \"green\" · \"teal\" · \"blue\" · \"purple\" · \"magenta\" · \"darkgray\".", "type": "string", "defaultValue": "`\"lightgray\"`", "signature": "`variant`", "options": ["lightgray", "red", "orange", "yellow", "lime", "green", "teal", "blue", "purple", "magenta", "darkgray"]},
+            "size": {"description": "\"small\" (24 px) · \"medium\" (32 px) · \"large\" (40 px).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "clickable": {"description": "Pointer cursor and `selected` on a tap.", "type": "bool", "defaultValue": "`false`", "signature": "`clickable`"},
+            "disabled": {"description": "Half opacity, no tap.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "tooltipContent": {"description": "The accessible name when set.", "type": "string", "defaultValue": "`\"\"`", "signature": "`tooltipContent`"},
+            "initials": {"description": "The characters drawn without photo and glyph.", "type": "string (read-only)", "defaultValue": "`\"\"`", "signature": "`initials`"},
+            "selected": {"description": "A tap while `clickable` and not `disabled`.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "content": {"description": "What the disc shows: the initials of text, a glyph or the sample photo.", "type": "string", "defaultValue": "`\"text\"`"}
+        },
+        "ko": {
+            "image": {"description": "비동기로 불러오는 사진.", "type": "url", "defaultValue": "비어 있음", "signature": "`image`"},
+            "icon": {"description": "사진이 없을 때 보여 줄 글리프.", "type": "url", "defaultValue": "비어 있음", "signature": "`icon`"},
+            "letter": {"description": "머리글자 대신 쓸 최대 두 글자.", "type": "string", "defaultValue": "`\"\"`", "signature": "`letter`"},
+            "text": {"description": "이름. 머리글자와 접근성 이름이 됩니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "variant": {"description": "\"lightgray\" · \"red\" · \"orange\" · \"yellow\" · \"lime\" · \"green\" · \"teal\" · \"blue\" · \"purple\" · \"magenta\" · \"darkgray\".", "type": "string", "defaultValue": "`\"lightgray\"`", "signature": "`variant`", "options": ["lightgray", "red", "orange", "yellow", "lime", "green", "teal", "blue", "purple", "magenta", "darkgray"]},
+            "size": {"description": "\"small\"(24 px) · \"medium\"(32 px) · \"large\"(40 px).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "clickable": {"description": "포인터 커서, 탭하면 `selected`.", "type": "bool", "defaultValue": "`false`", "signature": "`clickable`"},
+            "disabled": {"description": "반투명, 탭 없음.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "tooltipContent": {"description": "지정하면 접근성 이름이 됩니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`tooltipContent`"},
+            "initials": {"description": "사진과 글리프가 없을 때 그리는 글자.", "type": "string (읽기 전용)", "defaultValue": "`\"\"`", "signature": "`initials`"},
+            "selected": {"description": "`clickable`이고 `disabled`가 아닐 때 탭.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "content": {"description": "원에 보여 줄 내용: text의 머리글자, 글리프, 예제 사진.", "type": "string", "defaultValue": "`\"text\"`"}
+        }
+    },
+    "Avatar Group": {
+        "en": {
+            "variant": {"description": "\"stack\" · \"grid\".", "type": "string", "defaultValue": "`\"stack\"`", "signature": "`variant`", "options": ["stack", "grid"]},
+            "size": {"description": "\"small\" · \"medium\" · \"large\", written into every member.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "maxCount": {"description": "Members shown before the \"+n\" disc; 0 shows all.", "type": "int", "defaultValue": "`0`", "signature": "`maxCount`"},
+            "clickable": {"description": "Makes every member and list row clickable.", "type": "bool", "defaultValue": "`false`", "signature": "`clickable`"},
+            "content": {"description": "The member avatars.", "type": "list (default)", "defaultValue": "empty", "signature": "`content`"},
+            "selected": {"description": "A member is tapped, or a row of the \"+n\" list is clicked while `clickable`.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "layout": {"description": "Places the members at once (the group also does it by itself on every change).", "type": "", "defaultValue": "", "signature": "`layout()`"}
+        },
+        "ko": {
+            "variant": {"description": "\"stack\" · \"grid\".", "type": "string", "defaultValue": "`\"stack\"`", "signature": "`variant`", "options": ["stack", "grid"]},
+            "size": {"description": "\"small\" · \"medium\" · \"large\". 모든 구성원에 적용.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "maxCount": {"description": "\"+n\" 원 앞에 보일 구성원 수. 0이면 모두.", "type": "int", "defaultValue": "`0`", "signature": "`maxCount`"},
+            "clickable": {"description": "모든 구성원과 목록 행을 클릭할 수 있게 합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`clickable`"},
+            "content": {"description": "구성원 아바타.", "type": "list (기본)", "defaultValue": "비어 있음", "signature": "`content`"},
+            "selected": {"description": "구성원을 탭하거나, `clickable`일 때 \"+n\" 목록 행을 클릭.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "layout": {"description": "구성원을 즉시 배치합니다(바뀔 때마다 스스로도 합니다).", "type": "", "defaultValue": "", "signature": "`layout()`"}
+        }
+    },
+    "Badge": {
+        "en": {
+            "value": {"description": "The count.", "type": "int", "defaultValue": "`0`", "signature": "`value`"},
+            "overflowCount": {"description": "The cap; 0 never caps.", "type": "int", "defaultValue": "`0`", "signature": "`overflowCount`"},
+            "dot": {"description": "A plain dot without digits.", "type": "bool", "defaultValue": "`false`", "signature": "`dot`"},
+            "hidden": {"description": "Hides the mark, keeps the content.", "type": "bool", "defaultValue": "`false`", "signature": "`hidden`"},
+            "standalone": {"description": "Draws the mark alone and hides the content.", "type": "bool", "defaultValue": "true without content", "signature": "`standalone`"},
+            "position": {"description": "\"topLeft\" · \"topRight\" · \"bottomLeft\" · \"bottomRight\".", "type": "string", "defaultValue": "`\"topRight\"`", "signature": "`position`", "options": ["topLeft", "topRight", "bottomLeft", "bottomRight"]},
+            "size": {"description": "\"small\" (16 px) · \"medium\" (20 px).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium"]},
+            "variant": {"description": "\"red\" · \"yellow\" · \"green\" · \"blue\" · \"gray\".", "type": "string", "defaultValue": "`\"red\"`", "signature": "`variant`", "options": ["red", "yellow", "green", "blue", "gray"]},
+            "content": {"description": "The wrapped items.", "type": "list (default)", "defaultValue": "empty", "signature": "`content`"},
+            "displayValue": {"description": "The text of the mark.", "type": "string (read-only)", "defaultValue": "`\"0\"`", "signature": "`displayValue`"}
+        },
+        "ko": {
+            "value": {"description": "숫자.", "type": "int", "defaultValue": "`0`", "signature": "`value`"},
+            "overflowCount": {"description": "상한. 0이면 제한하지 않습니다.", "type": "int", "defaultValue": "`0`", "signature": "`overflowCount`"},
+            "dot": {"description": "숫자 없는 점.", "type": "bool", "defaultValue": "`false`", "signature": "`dot`"},
+            "hidden": {"description": "표시를 숨기고 콘텐츠는 남깁니다.", "type": "bool", "defaultValue": "`false`", "signature": "`hidden`"},
+            "standalone": {"description": "표시만 그리고 콘텐츠를 숨깁니다.", "type": "bool", "defaultValue": "콘텐츠가 없으면 true", "signature": "`standalone`"},
+            "position": {"description": "\"topLeft\" · \"topRight\" · \"bottomLeft\" · \"bottomRight\".", "type": "string", "defaultValue": "`\"topRight\"`", "signature": "`position`", "options": ["topLeft", "topRight", "bottomLeft", "bottomRight"]},
+            "size": {"description": "\"small\"(16 px) · \"medium\"(20 px).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium"]},
+            "variant": {"description": "\"red\" · \"yellow\" · \"green\" · \"blue\" · \"gray\".", "type": "string", "defaultValue": "`\"red\"`", "signature": "`variant`", "options": ["red", "yellow", "green", "blue", "gray"]},
+            "content": {"description": "감싼 항목.", "type": "list (기본)", "defaultValue": "비어 있음", "signature": "`content`"},
+            "displayValue": {"description": "표시의 텍스트.", "type": "string (읽기 전용)", "defaultValue": "`\"0\"`", "signature": "`displayValue`"}
+        }
+    },
     "Icon": {
         "en": {
             "source": {"description": "The picture: an `Icons` glyph URL or any SVG or image URL.", "type": "url", "defaultValue": "—", "signature": "`source`"},
@@ -661,6 +867,38 @@ var references = {
             "status": {"description": "그림의 불러오기 상태.", "type": "enumeration (읽기 전용)", "defaultValue": "—", "signature": "`status`"},
             "selected": {"description": "선택 가능하고 활성이며 보이는 아이콘이 키, 탭, 접근성 누르기 동작, `activate()`로 활성화될 때.", "type": "", "defaultValue": "", "signature": "`selected(value)`"},
             "activate": {"description": "아이콘을 활성화합니다. `source`(\"keyboard\", \"pointer\", 비어 있으면 \"api\")를 `lastActivation`에 기록한 뒤 `selected`를 보냅니다. 선택 가능하고 활성이며 보이는 경우에만 동작합니다.", "type": "", "defaultValue": "", "signature": "`activate(source)`"}
+        }
+    },
+    "Tag": {
+        "en": {
+            "text": {"description": "The label, plain text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "color": {"description": "\"gray\" · \"purple\" · \"blue\" · \"green\" · \"cyan\" · \"yellow\" · \"orange\" · \"red\"; any other value is gray.", "type": "string", "defaultValue": "`\"gray\"`", "signature": "`color`", "options": ["gray", "purple", "blue", "green", "cyan", "yellow", "orange", "red"]},
+            "size": {"description": "\"small\" (18 px) · \"medium\" (22 px) · \"large\" (26 px).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "rounded": {"description": "Corner radius half the height (a pill).", "type": "bool", "defaultValue": "`false`", "signature": "`rounded`"},
+            "removable": {"description": "Shows the remove glyph after the label.", "type": "bool", "defaultValue": "`false`", "signature": "`removable`"},
+            "manualClose": {"description": "× and `setRemove()` only emit `removed(true)`; the tag stays.", "type": "bool", "defaultValue": "`false`", "signature": "`manualClose`"},
+            "selectable": {"description": "A click flips `checked` and emits `selected()`.", "type": "bool", "defaultValue": "`false`", "signature": "`selectable`"},
+            "checked": {"description": "The toggle state; an assignment from code emits nothing.", "type": "bool", "defaultValue": "`false`", "signature": "`checked`"},
+            "disabled": {"description": "Gray disabled tones; × and the toggle are inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "readonly": {"description": "× and the toggle are inert; a selectable tag turns gray.", "type": "bool", "defaultValue": "`false`", "signature": "`readonly`"},
+            "selected": {"description": "After a click has flipped `checked`; the handler reads the new value.", "type": "", "defaultValue": "", "signature": "`selected()`"},
+            "removed": {"description": "× or `setRemove()`; `false`: the tag hides right after the handlers, `true`: `manualClose` is on and it stays.", "type": "", "defaultValue": "", "signature": "`removed(isManualRemove)`"},
+            "setRemove": {"description": "Removes the tag as × does; with `force` true it emits `removed(false)` and hides even with `manualClose`. Ignored unless `removable` and neither `disabled` nor `readonly`.", "type": "", "defaultValue": "", "signature": "`setRemove(force)`"}
+        },
+        "ko": {
+            "text": {"description": "라벨, 일반 텍스트.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "color": {"description": "\"gray\" · \"purple\" · \"blue\" · \"green\" · \"cyan\" · \"yellow\" · \"orange\" · \"red\". 그 밖의 값은 회색.", "type": "string", "defaultValue": "`\"gray\"`", "signature": "`color`", "options": ["gray", "purple", "blue", "green", "cyan", "yellow", "orange", "red"]},
+            "size": {"description": "\"small\"(18 px) · \"medium\"(22 px) · \"large\"(26 px).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "rounded": {"description": "모서리 반지름을 높이의 절반으로(알약 모양).", "type": "bool", "defaultValue": "`false`", "signature": "`rounded`"},
+            "removable": {"description": "라벨 뒤에 제거 글리프를 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`removable`"},
+            "manualClose": {"description": "×와 `setRemove()`가 `removed(true)`만 알리고 태그는 남습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`manualClose`"},
+            "selectable": {"description": "클릭하면 `checked`가 바뀌고 `selected()`가 발생합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`selectable`"},
+            "checked": {"description": "토글 상태. 코드에서 바꾸면 아무것도 발생하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`checked`"},
+            "disabled": {"description": "회색 비활성 톤. ×와 토글이 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "readonly": {"description": "×와 토글이 반응하지 않습니다. 선택형 태그는 회색이 됩니다.", "type": "bool", "defaultValue": "`false`", "signature": "`readonly`"},
+            "selected": {"description": "클릭으로 `checked`가 바뀐 뒤. 핸들러는 새 값을 읽습니다.", "type": "", "defaultValue": "", "signature": "`selected()`"},
+            "removed": {"description": "× 또는 `setRemove()`. `false`: 핸들러 직후 태그가 숨겨짐, `true`: `manualClose`가 켜져 있어 남음.", "type": "", "defaultValue": "", "signature": "`removed(isManualRemove)`"},
+            "setRemove": {"description": "×처럼 태그를 제거합니다. `force`가 true이면 `manualClose`가 있어도 `removed(false)`를 알리고 숨겨집니다. `removable`이 아니거나 `disabled`, `readonly`이면 무시합니다.", "type": "", "defaultValue": "", "signature": "`setRemove(force)`"}
         }
     }
 }

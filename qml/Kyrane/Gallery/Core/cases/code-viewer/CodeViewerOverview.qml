@@ -60,49 +60,6 @@ Story {
         "KyCodeScript { }"
     ].join("\n"))
 
-    // The yellow KyTag of the sample, made at run time: a document that names a type its build
-    // lacks does not load at all. Until the tag module is built, a look-alike drawn from the
-    // tag tokens keeps the preview in step with the code.
-    component DraftTag: Item {
-        id: draftTag
-
-        property Item tag: null
-
-        implicitWidth: draftTag.tag ? draftTag.tag.implicitWidth : standIn.width
-        implicitHeight: draftTag.tag ? draftTag.tag.implicitHeight : standIn.height
-
-        Component.onCompleted: {
-            try {
-                draftTag.tag = Qt.createQmlObject("import Kyrane.Core\nKyTag { color: \"yellow\" }", draftTag, "DraftTag")
-                draftTag.tag.text = Qt.binding(() => I18n.t("sample.codeViewer.draft"))
-            } catch (error) {
-                draftTag.tag = null
-            }
-        }
-
-        Rectangle {
-            id: standIn
-
-            visible: !draftTag.tag
-            width: standInText.implicitWidth + 2 * Foundation.spacingXsmall + 2
-            height: 22
-            radius: Foundation.borderRadiusSmall
-            color: Theme.tag.yellowBackgroundEnabled
-            border.width: 1
-            border.color: Theme.tag.yellowBorderEnabled
-
-            Text {
-                id: standInText
-
-                anchors.centerIn: parent
-                text: I18n.t("sample.codeViewer.draft")
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-                color: Theme.tag.yellowTextEnabled
-            }
-        }
-    }
-
     KyCodeViewer {
         objectName: "viewer"
         width: 520
@@ -126,8 +83,10 @@ Story {
                     variant: "primary"
                 }
 
-                DraftTag {
+                KyTag {
                     objectName: "draftTag"
+                    text: I18n.t("sample.codeViewer.draft")
+                    color: "yellow"
                 }
             }
         }
