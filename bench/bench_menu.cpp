@@ -23,7 +23,7 @@ private slots:
         m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
         m_pairs.add("KyMenu in a KyButton vs Menu in a Button",
             "import Kyrane.Core.Button\nimport Kyrane.Core.Menu\n"
-            "KyButton { text: \"Actions\"; KyMenu { trigger: \"click\"\n"
+            "KyButton { text: \"Actions\"; KyMenu {\n"
             "KyMenuItem { text: \"Edit\"; value: \"edit\" }\n"
             "KyMenuItem { text: \"Duplicate\"; value: \"duplicate\" }\n"
             "KyMenuItem { text: \"Remove\"; value: \"remove\" } } }",

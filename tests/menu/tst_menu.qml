@@ -189,6 +189,10 @@ TestCase {
         compare(menu.width > 0 && menu.height > 0, data.takesRoom)
         compare(menu.open, false)
         if (data.mode === "popup") {
+            // Made on the first need, anchored at the button.
+            compare(menu.__popup, null)
+            menu.setOpen()
+            tryCompare(menu, "open", true)
             compare(menu.__popup.anchor, fixture.button)
         } else {
             compare(menu.__popup, null)

@@ -25,6 +25,7 @@ Item {
     // Decided once the declaration is complete: "inline", "dropdown" or "popup".
     property string __mode: "inline"
     property var __host: null
+    property var __button: null
     property var __popup: null
     readonly property alias __list: list
 
@@ -34,7 +35,7 @@ Item {
     onOpenChanged: control.opened(control.open)
 
     function setOpen() {
-        if (control.__popup !== null)
+        if (control.__wakePopup())
             control.__popup.setOpen()
     }
 
@@ -44,7 +45,7 @@ Item {
     }
 
     function toggle() {
-        if (control.__popup !== null)
+        if (control.__wakePopup())
             control.__popup.toggle()
     }
 
@@ -56,18 +57,62 @@ Item {
         list.eachRow(function(row) { row.select = false })
     }
 
+    // The popup is made on its first need: most menus of a page are never
+    // opened, and the popup costs more than the menu and its rows together.
+    function __wakePopup() {
+        if (control.__popup === null && control.__button !== null) {
+            control.__popup = Qt.createComponent("private/MenuPopup.qml")
+                .createObject(control, { menu: control, anchor: control.__button })
+            list.focus = true
+        }
+        return control.__popup !== null
+    }
+
+    // Until the popup exists the menu watches the button itself; afterwards
+    // the popup's own triggers take over.
+    function __buttonClicked() {
+        if (control.__popup === null && control.trigger === "click" && control.__wakePopup())
+            control.__popup.toggle()
+    }
+
+    function __buttonHovered() {
+        if (control.trigger !== "hover")
+            return
+        if (control.__button.hovered) {
+            if (control.__popup === null && control.__wakePopup())
+                control.__popup.requestOpen()
+        } else if (control.__popup !== null) {
+            // The popup made under the pointer has not seen it enter: the
+            // leave is checked here once hover has settled on both sides.
+            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+            // qmllint disable type
+            Qt.callLater(control.__leaveCheck)
+            // qmllint enable type
+        }
+    }
+
+    function __leaveCheck() {
+        if (control.__popup !== null && !control.__button.hovered && !list.pointerInside)
+            control.__popup.requestClose()
+    }
+
+    onTriggerChanged: {
+        if (control.trigger === "contextmenu")
+            control.__wakePopup()
+    }
+
     Component.onCompleted: {
         const place = MenuRules.placeOf(control)
         control.__mode = place.mode
         if (place.mode === "popup") {
-            // A popup takes in only a content item without a parent.
+            control.__button = place.host
+            // Out of the button until the popup takes it: a popup takes in only
+            // a content item without a parent.
             list.parent = null
-            // Anchored at the menu's parent, so the popup's own walk up to
-            // three items reaches the button through its content row.
-            control.__popup = Qt.createComponent("private/MenuPopup.qml")
-                .createObject(control, { menu: control, anchor: control.parent })
-            // Keys go to the rows while the popup, a focus scope, has the focus.
-            list.focus = true
+            place.host.clicked.connect(control.__buttonClicked)
+            place.host.hoveredChanged.connect(control.__buttonHovered)
+            if (control.trigger === "contextmenu")
+                control.__wakePopup()
         } else {
             control.__host = place.mode === "dropdown" ? place.host : null
             list.framed = place.mode === "inline"

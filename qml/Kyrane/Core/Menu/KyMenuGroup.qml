@@ -17,6 +17,11 @@ Column {
 
     width: control.list !== null ? control.list.rowWidth : implicitWidth
 
+    onTitleWidthChanged: {
+        if (control.list !== null)
+            control.list.measure()
+    }
+
     Accessible.role: Accessible.Grouping
     Accessible.name: control.title
 
@@ -42,7 +47,7 @@ Column {
 
         // Rows a Repeater adds or removes later join the menu's list.
         onChildrenChanged: {
-            if (control.list !== null)
+            if (control.list !== null && control.list.complete)
                 control.list.takeIn()
         }
     }

@@ -22,13 +22,23 @@ Item {
     property bool keyboard: false
     property real rowWidth: 0
     readonly property real inset: list.framed ? Foundation.spacing3xsmall : 0
+    readonly property bool pointerInside: pointer.containsMouse
+    // Rows are taken in once the declaration is complete, then on every change.
+    property bool complete: false
 
     implicitWidth: list.rowWidth + 2 * list.inset
     implicitHeight: column.implicitHeight + 2 * list.inset
 
     Accessible.role: Accessible.PopupMenu
 
-    onMenuChanged: list.takeIn()
+    onMenuChanged: {
+        if (list.complete)
+            list.takeIn()
+    }
+    Component.onCompleted: {
+        list.complete = true
+        list.takeIn()
+    }
     onVisibleChanged: {
         if (!list.visible) {
             list.closeSubs(null)
@@ -58,7 +68,10 @@ Item {
 
         x: list.inset
         y: list.inset
-        onChildrenChanged: list.takeIn()
+        onChildrenChanged: {
+            if (list.complete)
+                list.takeIn()
+        }
     }
 
     MouseArea {
@@ -113,17 +126,11 @@ Item {
             return
         const rows = MenuRules.rowsOf(column)
         for (const row of rows) {
-            if (row.list !== list) {
-                row.list = list
-                row.implicitWidthChanged.connect(list.measure)
-            }
+            row.list = list
             row.menu = list.menu
         }
         for (const group of MenuRules.groupsOf(column)) {
-            if (group.list !== list) {
-                group.list = list
-                group.titleWidthChanged.connect(list.measure)
-            }
+            group.list = list
             group.menu = list.menu
         }
         if (list.currentRow !== null && rows.indexOf(list.currentRow) < 0)

@@ -48,6 +48,11 @@ Item {
     Accessible.selectable: control.selectable
     Accessible.selected: control.select
 
+    // Every row of a list is as wide as the widest.
+    onImplicitWidthChanged: {
+        if (control.list !== null)
+            control.list.measure()
+    }
     onShowsCheckChanged: {
         if (control.showsCheck)
             control._part("RowCheck.qml", "menu-row-check")
