@@ -27,6 +27,9 @@ Item {
     property var __host: null
     property var __button: null
     property var __popup: null
+    // When the popup last closed by its own rule (a press outside, Escape).
+    property double __pressClosedAt: 0
+    property bool __closingByCall: false
     readonly property alias __list: list
 
     implicitWidth: control.__mode === "popup" ? 0 : list.implicitWidth
@@ -40,11 +43,22 @@ Item {
     }
 
     function setClose() {
-        if (control.__popup !== null)
-            control.__popup.setClose()
+        if (control.__popup === null)
+            return
+        control.__closingByCall = true
+        control.__popup.setClose()
+        control.__closingByCall = false
     }
 
     function toggle() {
+        if (control.__popup !== null && control.__popup.visible) {
+            control.setClose()
+            return
+        }
+        // A click elsewhere closes the popup with its press, before the click
+        // that asks for the toggle: that close was the toggle's.
+        if (control.__popup !== null && Date.now() - control.__pressClosedAt < 800)
+            return
         if (control.__wakePopup())
             control.__popup.toggle()
     }

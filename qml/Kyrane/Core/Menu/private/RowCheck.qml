@@ -10,16 +10,22 @@ Rectangle {
     required property var row
 
     objectName: "menu-row-check"
+    // Made while the row is still being built, before its background.
+    z: 1
     visible: box.row.showsCheck
     x: Foundation.spacingSmall
     anchors.verticalCenter: parent.verticalCenter
     width: 16
     height: 16
     radius: Foundation.borderRadiusSmall
-    color: box.row.checked ? (box.row.inert ? Theme.semantic.backgroundBolder : Theme.semantic.backgroundBrandBold)
-                           : Theme.semantic.backgroundDefault
-    border.width: box.row.checked ? 0 : Theme.px(Foundation.borderSmall)
-    border.color: box.row.inert ? Theme.semantic.borderDefault : Theme.semantic.borderBold
+    // The semantic roles of the check box family's checked and inert boxes.
+    color: box.row.inert ? Theme.semantic.backgroundSubtlest
+         : box.row.checked ? Theme.semantic.backgroundBrandContrastDefault
+         : Theme.semantic.backgroundDefault
+    border.width: Theme.px(Foundation.borderSmall)
+    border.color: box.row.inert ? Theme.semantic.borderSubtlest
+                : box.row.checked ? Theme.semantic.borderBrandDefault
+                : Theme.semantic.borderBold
 
     IconImage {
         anchors.centerIn: parent

@@ -9,6 +9,7 @@ KySpinner {
     required property var row
 
     objectName: "menu-row-spinner"
+    z: 1
     size: "medium"
     hidden: !spinner.row.loading
     anchors.verticalCenter: parent.verticalCenter
