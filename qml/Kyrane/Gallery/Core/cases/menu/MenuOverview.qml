@@ -6,7 +6,7 @@ Story {
     id: story
 
     // The rows as the code text prints them.
-    readonly property string members: [
+    readonly property var memberLines: [
         Snippet.qml("KyMenuItem", { text: I18n.t("sample.menu.edit"), value: "edit" }),
         Snippet.qml("KyMenuItem", { text: I18n.t("sample.menu.duplicate"), value: "duplicate" }),
         "KyMenuGroup {",
@@ -19,7 +19,8 @@ Story {
         "    }",
         "}",
         Snippet.qml("KyMenuItem", { text: I18n.t("sample.menu.remove"), value: "remove", disabled: true })
-    ].join("\n")
+    ]
+    readonly property string members: story.memberLines.join("\n")
 
     args: QtObject {
         id: storyArgs
