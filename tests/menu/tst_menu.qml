@@ -115,6 +115,12 @@ TestCase {
     }
 
     Component {
+        id: plainButton
+
+        KyButton { text: "Open menu" }
+    }
+
+    Component {
         id: repeaterFixture
 
         Column {
@@ -189,6 +195,10 @@ TestCase {
         compare(menu.width > 0 && menu.height > 0, data.takesRoom)
         compare(menu.open, false)
         if (data.mode === "popup") {
+            // The button keeps the size of its label alone.
+            const plain = createTemporaryObject(plainButton, testCase)
+            // The button's row lays out on its next polish.
+            tryCompare(fixture.button, "width", plain.width)
             // Made on the first need, anchored at the button.
             compare(menu.__popup, null)
             menu.setOpen()
