@@ -144,7 +144,22 @@ TestCase {
                     }
                 }
                 KyMenuItem { objectName: "last"; text: "Last"; value: "last" }
+                KyMenuGroup {
+                    title: "Group"
+                    Repeater {
+                        model: groupRows
+                        KyMenuItem {
+                            required property int index
+
+                            objectName: "group" + index
+                            text: "Group row " + index
+                            value: "group" + index
+                        }
+                    }
+                }
             }
+            ListModel { id: groupRows }
+            function addGroupRow() { groupRows.append({}) }
         }
     }
 
@@ -311,6 +326,21 @@ TestCase {
             fuzzyCompare(surface.x, box.x, 1)
         else
             fuzzyCompare(surface.x + surface.width, box.x + box.width, 1)
+    }
+
+    // A click on another control closes the popup with its press; the toggle
+    // that the click then asks for must not open it again.
+    function test_toggleAfterOutsidePress() {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        menu.setOpen()
+        tryCompare(menu, "open", true)
+        mousePress(testCase, 5, 5)
+        tryCompare(menu, "open", false)
+        mouseRelease(testCase, 5, 5)
+        menu.toggle()
+        compare(menu.open, false)
+        compare(openedSpy.count, 2)
     }
 
     function test_methods() {
@@ -567,6 +597,10 @@ TestCase {
         compare(names(), ["first", "row0", "row1", "last"])
         fixture.model = 4
         compare(names(), ["first", "row0", "row1", "row2", "row3", "last"])
+        // A group's Repeater rows join the menu's list too.
+        fixture.addGroupRow()
+        compare(names(), ["first", "row0", "row1", "row2", "row3", "last", "group0"])
+        compare(row(menu, "group0").menu, menu)
         const added = row(menu, "row3")
         compare(added.menu, menu)
         // The column places new rows on its next polish.
@@ -579,11 +613,12 @@ TestCase {
         tryVerify(() => row(menu, "first").width === added.implicitWidth)
         list.forceActiveFocus()
         keyClick(Qt.Key_End)
-        compare(list.currentRow, row(menu, "last"))
+        compare(list.currentRow, row(menu, "group0"))
+        keyClick(Qt.Key_Up)
         keyClick(Qt.Key_Up)
         compare(list.currentRow, added)
         fixture.model = 1
-        compare(names(), ["first", "row0", "last"])
+        compare(names(), ["first", "row0", "last", "group0"])
         tryCompare(list, "currentRow", null)
         keyClick(Qt.Key_Down)
         compare(list.currentRow, row(menu, "first"))
