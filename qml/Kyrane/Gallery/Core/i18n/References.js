@@ -521,6 +521,56 @@ var references = {
             "toggle": {"description": "열려 있으면 닫고, 아니면 열기를 요청합니다(`opendelay` 적용).", "type": "", "defaultValue": "", "signature": "`toggle()`"}
         }
     },
+    "Menu": {
+        "en": {
+            "trigger": {"description": "In a button: \"hover\" opens on entering the button and closes once the pointer has left button and list · \"click\" toggles on a click · \"contextmenu\" toggles on a right click.", "type": "string", "defaultValue": "`\"hover\"`", "signature": "`trigger`", "options": ["hover", "click", "contextmenu"]},
+            "position": {"description": "In a button: \"bottomLeft\" · \"bottomRight\" · \"topLeft\" · \"topRight\", under or over the button on its left or right edge.", "type": "string", "defaultValue": "`\"bottomLeft\"`", "signature": "`position`", "options": ["bottomLeft", "bottomRight", "topLeft", "topRight"]},
+            "checkable": {"description": "Every row gets a check box.", "type": "bool", "defaultValue": "`false`", "signature": "`checkable`"},
+            "direction": {"description": "\"right\" · \"left\": the side where submenus open.", "type": "string", "defaultValue": "`\"right\"`", "signature": "`direction`", "options": ["right", "left"]},
+            "disabled": {"description": "Every row is inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "open": {"description": "The popup of a menu in a button is open.", "type": "bool (read-only)", "defaultValue": "`false`", "signature": "`open`"},
+            "rows": {"description": "The `KyMenuItem`, `KyMenuGroup` and `KyMenuSub` rows, and any `Repeater` of them.", "type": "list (default property)", "defaultValue": "—", "signature": "`rows`"},
+            "text": {"description": "`KyMenuItem`: the row's text, reported as `label`.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "value": {"description": "`KyMenuItem`: the value a pick reports.", "type": "string", "defaultValue": "`\"\"`", "signature": "`value`"},
+            "selectable": {"description": "`KyMenuItem`: a pick keeps the highlight.", "type": "bool", "defaultValue": "`false`", "signature": "`selectable`"},
+            "select": {"description": "`KyMenuItem`: the highlight.", "type": "bool", "defaultValue": "`false`", "signature": "`select`"},
+            "checked": {"description": "`KyMenuItem`: the check box's state.", "type": "bool", "defaultValue": "`false`", "signature": "`checked`"},
+            "loading": {"description": "`KyMenuItem`: the row shows a spinner and is inert.", "type": "bool", "defaultValue": "`false`", "signature": "`loading`"},
+            "title": {"description": "`KyMenuGroup` and `KyMenuSub`: the section title or the submenu row's text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "opened": {"description": "The popup has opened (true) or closed (false).", "type": "", "defaultValue": "", "signature": "`opened(state)`"},
+            "itemSelected": {"description": "A plain or selectable row was picked; then the popup closes or the dropdown's `select` is called.", "type": "", "defaultValue": "", "signature": "`itemSelected(detail)`"},
+            "itemChecked": {"description": "A checkable row was toggled; the popup stays open.", "type": "", "defaultValue": "", "signature": "`itemChecked(detail)`"},
+            "setOpen": {"description": "Opens the popup of a menu in a button, whatever its trigger.", "type": "", "defaultValue": "", "signature": "`setOpen()`"},
+            "setClose": {"description": "Closes the popup.", "type": "", "defaultValue": "", "signature": "`setClose()`"},
+            "toggle": {"description": "Closes an open popup, or opens it.", "type": "", "defaultValue": "", "signature": "`toggle()`"},
+            "setSelectableAllItems": {"description": "Makes every row selectable.", "type": "", "defaultValue": "", "signature": "`setSelectableAllItems()`"},
+            "clearSelectedItem": {"description": "Removes the highlight.", "type": "", "defaultValue": "", "signature": "`clearSelectedItem()`"}
+        },
+        "ko": {
+            "trigger": {"description": "버튼 안에서: \"hover\"는 버튼에 들어가면 열리고 포인터가 버튼과 목록을 모두 벗어나면 닫힘 · \"click\"은 클릭할 때마다 전환 · \"contextmenu\"는 마우스 오른쪽 클릭으로 전환.", "type": "string", "defaultValue": "`\"hover\"`", "signature": "`trigger`", "options": ["hover", "click", "contextmenu"]},
+            "position": {"description": "버튼 안에서: \"bottomLeft\" · \"bottomRight\" · \"topLeft\" · \"topRight\", 버튼 아래나 위에서 왼쪽 또는 오른쪽 가장자리에 맞춤.", "type": "string", "defaultValue": "`\"bottomLeft\"`", "signature": "`position`", "options": ["bottomLeft", "bottomRight", "topLeft", "topRight"]},
+            "checkable": {"description": "모든 행에 체크 상자가 생깁니다.", "type": "bool", "defaultValue": "`false`", "signature": "`checkable`"},
+            "direction": {"description": "\"right\" · \"left\": 하위 메뉴가 열리는 쪽.", "type": "string", "defaultValue": "`\"right\"`", "signature": "`direction`", "options": ["right", "left"]},
+            "disabled": {"description": "모든 행이 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "open": {"description": "버튼 안 메뉴의 팝업이 열려 있습니다.", "type": "bool (읽기 전용)", "defaultValue": "`false`", "signature": "`open`"},
+            "rows": {"description": "`KyMenuItem`, `KyMenuGroup`, `KyMenuSub` 행과 이들의 `Repeater`.", "type": "list (기본 속성)", "defaultValue": "—", "signature": "`rows`"},
+            "text": {"description": "`KyMenuItem`: 행의 텍스트이며 `label`로 알려집니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "value": {"description": "`KyMenuItem`: 선택 시 알리는 값.", "type": "string", "defaultValue": "`\"\"`", "signature": "`value`"},
+            "selectable": {"description": "`KyMenuItem`: 선택 후에도 강조를 유지합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`selectable`"},
+            "select": {"description": "`KyMenuItem`: 강조.", "type": "bool", "defaultValue": "`false`", "signature": "`select`"},
+            "checked": {"description": "`KyMenuItem`: 체크 상자의 상태.", "type": "bool", "defaultValue": "`false`", "signature": "`checked`"},
+            "loading": {"description": "`KyMenuItem`: 스피너를 표시하며 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`loading`"},
+            "title": {"description": "`KyMenuGroup`과 `KyMenuSub`: 구역 제목 또는 하위 메뉴 행의 텍스트.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "opened": {"description": "팝업이 열렸거나(true) 닫혔습니다(false).", "type": "", "defaultValue": "", "signature": "`opened(state)`"},
+            "itemSelected": {"description": "일반 행이나 선택 유지 행을 선택했습니다. 그다음 팝업이 닫히거나 드롭다운의 `select`가 호출됩니다.", "type": "", "defaultValue": "", "signature": "`itemSelected(detail)`"},
+            "itemChecked": {"description": "체크 가능한 행을 전환했습니다. 팝업은 열려 있습니다.", "type": "", "defaultValue": "", "signature": "`itemChecked(detail)`"},
+            "setOpen": {"description": "트리거와 관계없이 버튼 안 메뉴의 팝업을 엽니다.", "type": "", "defaultValue": "", "signature": "`setOpen()`"},
+            "setClose": {"description": "팝업을 닫습니다.", "type": "", "defaultValue": "", "signature": "`setClose()`"},
+            "toggle": {"description": "열린 팝업을 닫거나, 닫혀 있으면 엽니다.", "type": "", "defaultValue": "", "signature": "`toggle()`"},
+            "setSelectableAllItems": {"description": "모든 행을 선택 유지로 만듭니다.", "type": "", "defaultValue": "", "signature": "`setSelectableAllItems()`"},
+            "clearSelectedItem": {"description": "강조를 지웁니다.", "type": "", "defaultValue": "", "signature": "`clearSelectedItem()`"}
+        }
+    },
     "Sparkline Chart": {
         "en": {
             "values": {"description": "Numbers, a comma text, a JSON array text, or candles for \"stock\".", "type": "var", "defaultValue": "`[]`", "signature": "`values`"},

@@ -1,0 +1,142 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import "private"
+import "private/MenuRules.js" as MenuRules
+
+// A list of actions. Where it is declared decides how it shows: in a
+// dropdown's content or on its own it is an inline list; in a button it is a
+// popup from that button and takes no room. The root is an Item so that
+// `open` and `opened(bool)` do not collide with a popup's own members.
+Item {
+    id: control
+
+    default property alias rows: list.rows
+    property string trigger: "hover"
+    property string position: "bottomLeft"
+    property bool checkable: false
+    property string direction: "right"
+    property bool disabled: false
+    readonly property bool open: control.__popup !== null && control.__popup.visible
+
+    signal opened(bool state)
+    signal itemSelected(var detail)
+    signal itemChecked(var detail)
+
+    // Decided once the declaration is complete: "inline", "dropdown" or "popup".
+    property string __mode: "inline"
+    property var __host: null
+    property var __button: null
+    property var __popup: null
+    // When the popup last closed by its own rule (a press outside, Escape).
+    property double __pressClosedAt: 0
+    property bool __closingByCall: false
+    readonly property alias __list: list
+
+    implicitWidth: control.__mode === "popup" ? 0 : list.implicitWidth
+    implicitHeight: control.__mode === "popup" ? 0 : list.implicitHeight
+
+    onOpenChanged: control.opened(control.open)
+
+    function setOpen() {
+        if (control.__wakePopup())
+            control.__popup.setOpen()
+    }
+
+    function setClose() {
+        if (control.__popup === null)
+            return
+        control.__closingByCall = true
+        control.__popup.setClose()
+        control.__closingByCall = false
+    }
+
+    function toggle() {
+        if (control.__popup !== null && control.__popup.visible) {
+            control.setClose()
+            return
+        }
+        // A click elsewhere closes the popup with its press, before the click
+        // that asks for the toggle: that close was the toggle's.
+        if (control.__popup !== null && Date.now() - control.__pressClosedAt < 800)
+            return
+        if (control.__wakePopup())
+            control.__popup.toggle()
+    }
+
+    function setSelectableAllItems() {
+        list.eachRow(function(row) { row.selectable = true })
+    }
+
+    function clearSelectedItem() {
+        list.eachRow(function(row) { row.select = false })
+    }
+
+    // The popup is made on its first need: most menus of a page are never
+    // opened, and the popup costs more than the menu and its rows together.
+    function __wakePopup() {
+        if (control.__popup === null && control.__button !== null) {
+            control.__popup = Qt.createComponent("private/MenuPopup.qml")
+                .createObject(control, { menu: control, anchor: control.__button })
+            list.focus = true
+        }
+        return control.__popup !== null
+    }
+
+    // Until the popup exists the menu watches the button itself; afterwards
+    // the popup's own triggers take over.
+    function __buttonClicked() {
+        if (control.__popup === null && control.trigger === "click" && control.__wakePopup())
+            control.__popup.toggle()
+    }
+
+    function __buttonHovered() {
+        if (control.trigger !== "hover")
+            return
+        if (control.__button.hovered) {
+            if (control.__popup === null && control.__wakePopup())
+                control.__popup.requestOpen()
+        } else if (control.__popup !== null) {
+            // The popup made under the pointer has not seen it enter: the
+            // leave is checked here once hover has settled on both sides.
+            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+            // qmllint disable type
+            Qt.callLater(control.__leaveCheck)
+            // qmllint enable type
+        }
+    }
+
+    function __leaveCheck() {
+        if (control.__popup !== null && !control.__button.hovered && !list.pointerInside)
+            control.__popup.requestClose()
+    }
+
+    onTriggerChanged: {
+        if (control.trigger === "contextmenu")
+            control.__wakePopup()
+    }
+
+    Component.onCompleted: {
+        const place = MenuRules.placeOf(control)
+        control.__mode = place.mode
+        if (place.mode === "popup") {
+            control.__button = place.host
+            // Out of the button until the popup takes it: a popup takes in only
+            // a content item without a parent.
+            list.parent = null
+            place.host.clicked.connect(control.__buttonClicked)
+            place.host.hoveredChanged.connect(control.__buttonHovered)
+            if (control.trigger === "contextmenu")
+                control.__wakePopup()
+        } else {
+            control.__host = place.mode === "dropdown" ? place.host : null
+            list.framed = place.mode === "inline"
+            list.activeFocusOnTab = true
+        }
+    }
+
+    MenuList {
+        id: list
+
+        menu: control
+    }
+}

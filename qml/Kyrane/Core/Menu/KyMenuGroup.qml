@@ -1,0 +1,54 @@
+import QtQuick
+
+// A titled section of a menu over the rows declared inside it; the rows take
+// part in the menu's keys and picks as if they stood in the menu itself.
+Column {
+    id: control
+
+    property string title: ""
+    default property alias rows: rowColumn.data
+
+    // Written by the list that takes the group in.
+    property var menu: null
+    property var list: null
+    readonly property string menuRole: "group"
+    readonly property alias rowColumn: rowColumn
+    readonly property real titleWidth: Math.ceil(heading.implicitWidth) + 2 * Foundation.spacingSmall
+
+    width: control.list !== null ? control.list.rowWidth : implicitWidth
+
+    onTitleWidthChanged: {
+        if (control.list !== null)
+            control.list.measure()
+    }
+
+    Accessible.role: Accessible.Grouping
+    Accessible.name: control.title
+
+    Text {
+        id: heading
+
+        visible: control.title !== ""
+        width: control.width
+        height: Foundation.componentSmall
+        leftPadding: Foundation.spacingSmall
+        rightPadding: Foundation.spacingSmall
+        verticalAlignment: Text.AlignVCenter
+        text: control.title
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: Theme.menu.grouptitleTextEnabled
+    }
+
+    Column {
+        id: rowColumn
+
+        // Rows a Repeater adds or removes later join the menu's list.
+        onChildrenChanged: {
+            if (control.list !== null && control.list.complete)
+                control.list.takeIn()
+        }
+    }
+}

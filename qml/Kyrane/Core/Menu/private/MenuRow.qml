@@ -1,0 +1,106 @@
+import QtQuick
+import Kyrane.Core.Menu
+
+// The look and state of one row of a menu list. The list owns the pointer and
+// the keys for all its rows, so a row holds no handler of its own; the check
+// box and the spinner are made the first time a row needs them.
+Item {
+    id: control
+
+    property string text: ""
+    property string value: ""
+    property bool selectable: false
+    property bool select: false
+    property bool checkable: false
+    property bool checked: false
+    property bool disabled: false
+    property bool loading: false
+
+    // Written by the list that takes the row in.
+    property var menu: null
+    property var list: null
+    property string menuRole: "item"
+    readonly property bool inert: control.disabled || control.loading
+                                  || (control.menu !== null && control.menu.disabled)
+    readonly property bool showsCheck: control.checkable || (control.menu !== null && control.menu.checkable)
+    readonly property bool current: control.list !== null && control.list.currentRow === control
+    readonly property bool pressed: control.list !== null && control.list.pressedRow === control
+    // An open submenu keeps its row lit while the pointer is in the submenu.
+    property bool expanded: false
+    readonly property string visualState: control.inert ? "disabled"
+                                        : control.select ? "selected"
+                                        : control.pressed ? "active"
+                                        : control.current || control.expanded ? "hover"
+                                        : "enabled"
+    // Room the arrow of a submenu row takes at the right.
+    property real trailing: 0
+    readonly property real leading: control.showsCheck ? 16 + Foundation.spacingXsmall : 0
+
+    implicitWidth: Math.ceil(label.implicitWidth) + control.leading + control.trailing
+                   + (control.loading ? 16 + Foundation.spacingXsmall : 0) + 2 * Foundation.spacingSmall
+    implicitHeight: Foundation.componentMedium
+    width: control.list !== null ? control.list.rowWidth : control.implicitWidth
+
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: control.text
+    Accessible.checkable: control.showsCheck
+    Accessible.checked: control.checked
+    Accessible.selectable: control.selectable
+    Accessible.selected: control.select
+
+    // Every row of a list is as wide as the widest.
+    onImplicitWidthChanged: {
+        if (control.list !== null)
+            control.list.measure()
+    }
+    onShowsCheckChanged: {
+        if (control.showsCheck)
+            control._part("RowCheck.qml", "menu-row-check")
+    }
+    onLoadingChanged: {
+        if (control.loading)
+            control._part("RowSpinner.qml", "menu-row-spinner")
+    }
+    Component.onCompleted: {
+        if (control.loading)
+            control._part("RowSpinner.qml", "menu-row-spinner")
+    }
+
+    // The one function of a row: parts are made once, on their first need.
+    function _part(file: string, name: string) {
+        for (let i = 0; i < control.children.length; ++i) {
+            if (control.children[i].objectName === name)
+                return
+        }
+        Qt.createComponent(file).createObject(control, { row: control })
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Foundation.borderRadiusSmall
+        color: control.visualState === "selected" ? Theme.menu.menuitemDefaultBackgroundSelected
+             : control.visualState === "active" ? Theme.menu.menuitemDefaultBackgroundActive
+             : control.visualState === "hover" ? Theme.menu.menuitemDefaultBackgroundHover
+             : "transparent"
+    }
+
+    Text {
+        id: label
+
+        x: Foundation.spacingSmall + control.leading
+        anchors.verticalCenter: parent.verticalCenter
+        width: control.width - x - control.trailing - Foundation.spacingSmall
+               - (control.loading ? 16 + Foundation.spacingXsmall : 0)
+        text: control.text
+        // A host's text, never markup.
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: control.visualState === "disabled" ? Theme.menu.menuitemDefaultTextDisabled
+             : control.visualState === "selected" ? Theme.menu.menuitemDefaultTextSelected
+             : control.visualState === "hover" || control.visualState === "active"
+               ? Theme.menu.menuitemDefaultTextHover
+             : Theme.menu.menuitemDefaultTextEnabled
+    }
+}

@@ -1,0 +1,627 @@
+import QtQuick
+import QtTest
+import KyraneTest.Common
+import Kyrane.Core.Button
+import Kyrane.Core.Menu
+
+TestCase {
+    id: testCase
+    name: "Menu"
+    width: 640
+    height: 480
+    visible: true
+    when: windowShown
+
+    // The host side of the dropdown contract, and nothing more: a marker, a
+    // content item that names its owner and a select() that takes any value.
+    Component {
+        id: dropdownFixture
+
+        Item {
+            id: host
+
+            readonly property bool dropdownHost: true
+            property var log: []
+            property alias menu: menu
+
+            function select(detail) {
+                host.log.push("select " + detail.value + " " + detail.label)
+            }
+
+            Item {
+                readonly property Item dropdownOwner: host
+
+                KyMenu {
+                    id: menu
+
+                    onItemSelected: (detail) => host.log.push("itemSelected " + detail.value + " " + detail.label)
+                    onItemChecked: (detail) => host.log.push("itemChecked " + detail.value + " " + detail.checked)
+
+                    KyMenuItem { objectName: "edit"; text: "Edit"; value: "edit" }
+                    KyMenuItem { objectName: "pin"; text: "Pin"; value: "pin"; selectable: true }
+                    KyMenuItem { objectName: "bold"; text: "Bold"; value: "bold"; checkable: true }
+                    KyMenuItem { objectName: "remove"; text: "Remove"; value: "remove"; disabled: true }
+                    KyMenuSub {
+                        objectName: "export"
+                        title: "Export"
+                        KyMenuItem { objectName: "pdf"; text: "PDF"; value: "pdf" }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: aloneFixture
+
+        Column {
+            property alias menu: menu
+
+            x: 20
+            y: 20
+
+            KyMenu {
+                id: menu
+
+                KyMenuItem { objectName: "edit"; text: "Edit"; value: "edit" }
+                KyMenuGroup {
+                    objectName: "share"
+                    title: "Share"
+                    KyMenuItem { objectName: "link"; text: "Copy link"; value: "link" }
+                    KyMenuItem { objectName: "mail"; text: "Mail"; value: "mail"; loading: true }
+                    KyMenuSub {
+                        objectName: "export"
+                        title: "Export"
+                        KyMenuItem { objectName: "pdf"; text: "PDF"; value: "pdf" }
+                        KyMenuItem { objectName: "csv"; text: "CSV"; value: "csv" }
+                    }
+                }
+                KyMenuItem { objectName: "remove"; text: "Remove"; value: "remove"; disabled: true }
+            }
+        }
+    }
+
+    Component {
+        id: buttonFixture
+
+        Item {
+            property alias button: button
+            property alias menu: menu
+
+            anchors.fill: parent
+
+            KyButton {
+                id: button
+
+                x: 200
+                y: 150
+                text: "Open menu"
+
+                KyMenu {
+                    id: menu
+
+                    trigger: "click"
+                    KyMenuItem { objectName: "edit"; text: "Edit"; value: "edit" }
+                    KyMenuItem { objectName: "bold"; text: "Bold"; value: "bold"; checkable: true }
+                    KyMenuItem { objectName: "duplicate"; text: "Duplicate"; value: "duplicate" }
+                    KyMenuSub {
+                        objectName: "more"
+                        title: "More"
+                        KyMenuItem { objectName: "archive"; text: "Archive"; value: "archive" }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: plainButton
+
+        KyButton { text: "Open menu" }
+    }
+
+    Component {
+        id: repeaterFixture
+
+        Column {
+            property alias menu: menu
+            property alias model: rows.model
+
+            KyMenu {
+                id: menu
+
+                KyMenuItem { objectName: "first"; text: "First"; value: "first" }
+                Repeater {
+                    id: rows
+
+                    model: 2
+                    KyMenuItem {
+                        required property int index
+
+                        objectName: "row" + index
+                        text: "Row " + index
+                        value: "row" + index
+                    }
+                }
+                KyMenuItem { objectName: "last"; text: "Last"; value: "last" }
+                KyMenuGroup {
+                    title: "Group"
+                    Repeater {
+                        model: groupRows
+                        KyMenuItem {
+                            required property int index
+
+                            objectName: "group" + index
+                            text: "Group row " + index
+                            value: "group" + index
+                        }
+                    }
+                }
+            }
+            ListModel { id: groupRows }
+            function addGroupRow() { groupRows.append({}) }
+        }
+    }
+
+    SignalSpy { id: selectedSpy; signalName: "itemSelected" }
+    SignalSpy { id: checkedSpy; signalName: "itemChecked" }
+    SignalSpy { id: openedSpy; signalName: "opened" }
+
+    function init() {
+        selectedSpy.clear()
+        checkedSpy.clear()
+        openedSpy.clear()
+    }
+
+    function make(component, properties) {
+        const fixture = createTemporaryObject(component, testCase, properties || {})
+        verify(fixture)
+        selectedSpy.target = fixture.menu
+        checkedSpy.target = fixture.menu
+        openedSpy.target = fixture.menu
+        return fixture
+    }
+
+    function row(menu, name) {
+        let found = null
+        menu.__list.eachRow(function(r) { if (r.objectName === name) found = r })
+        verify(found, name)
+        return found
+    }
+
+    function sceneRect(item) {
+        const p = item.mapToItem(null, 0, 0)
+        return Qt.rect(p.x, p.y, item.width, item.height)
+    }
+
+    // Where the menu is declared decides how it shows.
+    function test_modes_data() {
+        return [
+            { tag: "alone", fixture: aloneFixture, mode: "inline", takesRoom: true },
+            { tag: "dropdown", fixture: dropdownFixture, mode: "dropdown", takesRoom: true },
+            { tag: "button", fixture: buttonFixture, mode: "popup", takesRoom: false },
+        ]
+    }
+
+    function test_modes(data) {
+        const fixture = make(data.fixture)
+        const menu = fixture.menu
+        compare(menu.__mode, data.mode)
+        compare(menu.width > 0 && menu.height > 0, data.takesRoom)
+        compare(menu.open, false)
+        if (data.mode === "popup") {
+            // The button keeps the size of its label alone.
+            const plain = createTemporaryObject(plainButton, testCase)
+            // The button's row lays out on its next polish.
+            tryCompare(fixture.button, "width", plain.width)
+            // Made on the first need, anchored at the button.
+            compare(menu.__popup, null)
+            menu.setOpen()
+            tryCompare(menu, "open", true)
+            compare(menu.__popup.anchor, fixture.button)
+        } else {
+            compare(menu.__popup, null)
+            verify(row(menu, "edit").visible)
+            // Inline calls of the popup methods are harmless.
+            menu.setOpen()
+            compare(menu.open, false)
+        }
+    }
+
+    // The host learns of a pick after the menu's own signal, with { value, label };
+    // a toggle, an inert row and a submenu row never reach select().
+    function test_dropdownContract_data() {
+        return [
+            { tag: "plain", row: "edit", log: ["itemSelected edit Edit", "select edit Edit"] },
+            { tag: "selectable", row: "pin", log: ["itemSelected pin Pin", "select pin Pin"] },
+            { tag: "checkable", row: "bold", log: ["itemChecked bold true"] },
+            { tag: "disabled", row: "remove", log: [] },
+            { tag: "submenu row", row: "export", log: [] },
+        ]
+    }
+
+    function test_dropdownContract(data) {
+        const fixture = make(dropdownFixture)
+        mouseClick(row(fixture.menu, data.row))
+        compare(fixture.log, data.log)
+        if (data.tag === "selectable")
+            compare(row(fixture.menu, "pin").select, true)
+    }
+
+    function test_dropdownPickInSubmenu() {
+        const fixture = make(dropdownFixture)
+        const sub = row(fixture.menu, "export")
+        mouseClick(sub)
+        tryVerify(() => sub.subPopup !== null && sub.subPopup.opened)
+        mouseClick(row(fixture.menu, "pdf"))
+        compare(fixture.log, ["itemSelected pdf PDF", "select pdf PDF"])
+        tryCompare(sub.subPopup, "visible", false)
+    }
+
+    function test_triggers_data() {
+        return [
+            { tag: "hover", trigger: "hover" },
+            { tag: "click", trigger: "click" },
+            { tag: "contextmenu", trigger: "contextmenu" },
+        ]
+    }
+
+    function test_triggers(data) {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        const button = fixture.button
+        menu.trigger = data.trigger
+        if (data.trigger === "hover") {
+            mouseMove(button)
+            tryCompare(menu, "open", true)
+            mouseMove(testCase, 5, 5)
+            tryCompare(menu, "open", false)
+        } else if (data.trigger === "click") {
+            mouseMove(button)
+            compare(menu.open, false)
+            mouseClick(button)
+            tryCompare(menu, "open", true)
+            mouseClick(button)
+            tryCompare(menu, "open", false)
+        } else {
+            mouseClick(button)
+            compare(menu.open, false)
+            mouseClick(button, button.width / 2, button.height / 2, Qt.RightButton)
+            tryCompare(menu, "open", true)
+            mouseClick(button, button.width / 2, button.height / 2, Qt.RightButton)
+            tryCompare(menu, "open", false)
+        }
+        compare(openedSpy.count, 2)
+        compare(openedSpy.signalArguments[0][0], true)
+        compare(openedSpy.signalArguments[1][0], false)
+    }
+
+    // Under or over the button, aligned to its left or right edge; flipped
+    // above when the window has no room below.
+    function test_positions_data() {
+        return [
+            { tag: "bottomLeft", position: "bottomLeft", y: 150, below: true, left: true },
+            { tag: "bottomRight", position: "bottomRight", y: 150, below: true, left: false },
+            { tag: "topLeft", position: "topLeft", y: 300, below: false, left: true },
+            { tag: "topRight", position: "topRight", y: 300, below: false, left: false },
+            { tag: "flipped above", position: "bottomLeft", y: 440, below: false, left: true },
+            { tag: "flipped below", position: "topRight", y: 10, below: true, left: false },
+        ]
+    }
+
+    function test_positions(data) {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        fixture.button.y = data.y
+        menu.position = data.position
+        menu.setOpen()
+        tryCompare(menu, "open", true)
+        const surface = sceneRect(menu.__popup.contentItem.parent)
+        const box = sceneRect(fixture.button)
+        if (data.below)
+            verify(surface.y >= box.y + box.height, JSON.stringify([surface, box]))
+        else
+            verify(surface.y + surface.height <= box.y, JSON.stringify([surface, box]))
+        if (data.left)
+            fuzzyCompare(surface.x, box.x, 1)
+        else
+            fuzzyCompare(surface.x + surface.width, box.x + box.width, 1)
+    }
+
+    // A click on another control closes the popup with its press; the toggle
+    // that the click then asks for must not open it again.
+    function test_toggleAfterOutsidePress() {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        menu.setOpen()
+        tryCompare(menu, "open", true)
+        mousePress(testCase, 5, 5)
+        tryCompare(menu, "open", false)
+        mouseRelease(testCase, 5, 5)
+        menu.toggle()
+        compare(menu.open, false)
+        compare(openedSpy.count, 2)
+    }
+
+    function test_methods() {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        menu.setOpen()
+        tryCompare(menu, "open", true)
+        menu.setOpen()
+        menu.toggle()
+        tryCompare(menu, "open", false)
+        menu.toggle()
+        tryCompare(menu, "open", true)
+        menu.setClose()
+        tryCompare(menu, "open", false)
+        compare(openedSpy.count, 4)
+        compare(openedSpy.signalArguments.map(a => a[0]), [true, false, true, false])
+    }
+
+    // A pick closes the popup after the menu reports it; a toggle leaves it open.
+    function test_popupPick_data() {
+        return [
+            { tag: "pick", row: "edit", open: false, selected: 1, checked: 0 },
+            { tag: "toggle", row: "bold", open: true, selected: 0, checked: 1 },
+        ]
+    }
+
+    function test_popupPick(data) {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        mouseClick(fixture.button)
+        tryCompare(menu, "open", true)
+        const target = row(menu, data.row)
+        tryVerify(() => target.width > 0)
+        mouseClick(target)
+        tryCompare(menu, "open", data.open)
+        compare(selectedSpy.count, data.selected)
+        compare(checkedSpy.count, data.checked)
+        if (data.selected)
+            compare(JSON.stringify(selectedSpy.signalArguments[0][0]), JSON.stringify({ value: "edit", label: "Edit" }))
+        if (data.checked) {
+            compare(JSON.stringify(checkedSpy.signalArguments[0][0]), JSON.stringify({ value: "bold", checked: true }))
+            compare(target.checked, true)
+        }
+    }
+
+    // A submenu of a popup: a press in its list neither closes the popup first
+    // nor loses the pick, and a hover menu stays open while the pointer is in it.
+    function test_popupSubmenu_data() {
+        return [
+            { tag: "click", trigger: "click" },
+            { tag: "hover", trigger: "hover" },
+        ]
+    }
+
+    function test_popupSubmenu(data) {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        menu.trigger = data.trigger
+        if (data.trigger === "hover")
+            mouseMove(fixture.button)
+        else
+            mouseClick(fixture.button)
+        tryCompare(menu, "open", true)
+        const more = row(menu, "more")
+        tryVerify(() => more.width > 0)
+        mouseMove(more)
+        tryVerify(() => more.subPopup !== null && more.subPopup.opened)
+        const archive = row(menu, "archive")
+        tryVerify(() => archive.width > 0)
+        mouseMove(archive)
+        // No close is pending once the pointer is in the submenu.
+        tryVerify(() => !menu.__popup.closeTimer.running)
+        compare(menu.open, true)
+        mouseClick(archive)
+        compare(selectedSpy.count, 1)
+        compare(selectedSpy.signalArguments[0][0].value, "archive")
+        tryCompare(menu, "open", false)
+        tryCompare(more.subPopup, "visible", false)
+    }
+
+    function test_rowStates_data() {
+        return [
+            { tag: "enabled", props: {}, menuProps: {}, state: "enabled", picks: true },
+            { tag: "disabled", props: { disabled: true }, menuProps: {}, state: "disabled", picks: false },
+            { tag: "loading", props: { loading: true }, menuProps: {}, state: "disabled", picks: false },
+            { tag: "menu disabled", props: {}, menuProps: { disabled: true }, state: "disabled", picks: false },
+            { tag: "highlight", props: { select: true }, menuProps: {}, state: "selected", picks: true },
+            { tag: "checkable menu", props: {}, menuProps: { checkable: true }, state: "enabled", picks: true },
+        ]
+    }
+
+    function test_rowStates(data) {
+        const fixture = make(aloneFixture)
+        const menu = fixture.menu
+        const edit = row(menu, "edit")
+        for (const key in data.props)
+            edit[key] = data.props[key]
+        for (const key in data.menuProps)
+            menu[key] = data.menuProps[key]
+        compare(edit.visualState, data.state)
+        mouseClick(edit)
+        compare(selectedSpy.count + checkedSpy.count, data.picks ? 1 : 0)
+        // A checkable menu gives every row a box and turns picks into toggles.
+        if (data.menuProps.checkable) {
+            compare(checkedSpy.count, 1)
+            verify(Find.childNamed(row(menu, "link"), "menu-row-check").visible)
+        }
+        if (data.props.loading)
+            verify(Find.childNamed(edit, "menu-row-spinner"))
+    }
+
+    function test_selectionHighlight() {
+        const fixture = make(aloneFixture)
+        const menu = fixture.menu
+        const edit = row(menu, "edit")
+        const link = row(menu, "link")
+        mouseClick(edit)
+        compare(edit.select, false)
+        menu.setSelectableAllItems()
+        verify(row(menu, "pdf").selectable)
+        mouseClick(edit)
+        compare(edit.select, true)
+        compare(edit.visualState, "selected")
+        // One highlight per menu.
+        mouseClick(link)
+        compare(edit.select, false)
+        compare(link.select, true)
+        menu.clearSelectedItem()
+        compare(link.select, false)
+        compare(selectedSpy.count, 3)
+    }
+
+    function test_plainText() {
+        const fixture = make(aloneFixture)
+        const edit = row(fixture.menu, "edit")
+        edit.text = "<b>Bold</b> <img src='x.png'>"
+        const label = Find.childWhere(edit, (item) => item !== edit && item.text === edit.text)
+        verify(label)
+        compare(label.textFormat, Text.PlainText)
+    }
+
+    function test_accessibility() {
+        const fixture = make(dropdownFixture)
+        const bold = row(fixture.menu, "bold")
+        compare(bold.Accessible.role, Accessible.MenuItem)
+        compare(bold.Accessible.name, "Bold")
+        compare(bold.Accessible.checkable, true)
+        mouseClick(bold)
+        compare(bold.Accessible.checked, true)
+    }
+
+    // The submenu opens on the menu's `direction` side, by pointer and by keys,
+    // and the opposite arrow or Escape brings the keys back to its row.
+    function test_submenus_data() {
+        return [
+            { tag: "right", direction: "right", into: Qt.Key_Right, back: Qt.Key_Left },
+            { tag: "left", direction: "left", into: Qt.Key_Left, back: Qt.Key_Right },
+            { tag: "left, escape", direction: "left", into: Qt.Key_Left, back: Qt.Key_Escape },
+        ]
+    }
+
+    function test_submenus(data) {
+        const fixture = make(aloneFixture, { x: 200 })
+        const menu = fixture.menu
+        menu.direction = data.direction
+        const sub = row(menu, "export")
+        mouseMove(sub)
+        tryVerify(() => sub.subPopup !== null && sub.subPopup.opened)
+        const rowBox = sceneRect(sub)
+        const listBox = sceneRect(sub.subPopup.contentItem.parent)
+        if (data.direction === "right")
+            verify(listBox.x >= rowBox.x + rowBox.width)
+        else
+            verify(listBox.x + listBox.width <= rowBox.x)
+        // Moving onto another row closes it.
+        mouseMove(row(menu, "edit"))
+        tryCompare(sub.subPopup, "visible", false)
+
+        // Keys: Tab-less focus, then down to the submenu row past the inert Mail row.
+        menu.__list.forceActiveFocus()
+        compare(menu.__list.currentRow, row(menu, "edit"))
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(menu.__list.currentRow, sub)
+        keyClick(data.into)
+        tryVerify(() => sub.subPopup.opened)
+        verify(sub.subList.activeFocus)
+        compare(sub.subList.currentRow, row(menu, "pdf"))
+        keyClick(Qt.Key_Down)
+        compare(sub.subList.currentRow, row(menu, "csv"))
+        keyClick(data.back)
+        tryCompare(sub.subPopup, "visible", false)
+        verify(menu.__list.activeFocus)
+        compare(menu.__list.currentRow, sub)
+        keyClick(data.into)
+        tryVerify(() => sub.subPopup.opened)
+        keyClick(Qt.Key_Return)
+        compare(selectedSpy.count, 1)
+        compare(selectedSpy.signalArguments[0][0].value, "pdf")
+        tryCompare(sub.subPopup, "visible", false)
+    }
+
+    // Arrows move over enabled rows only and wrap; Home and End reach the ends.
+    function test_keys_data() {
+        return [
+            { tag: "down skips inert", keys: [Qt.Key_Down], current: "link" },
+            { tag: "down twice skips loading", keys: [Qt.Key_Down, Qt.Key_Down], current: "export" },
+            { tag: "up wraps past disabled", keys: [Qt.Key_Up], current: "export" },
+            { tag: "down wraps", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], current: "edit" },
+            { tag: "end", keys: [Qt.Key_End], current: "export" },
+            { tag: "home", keys: [Qt.Key_End, Qt.Key_Home], current: "edit" },
+        ]
+    }
+
+    function test_keys(data) {
+        const fixture = make(aloneFixture)
+        const list = fixture.menu.__list
+        list.forceActiveFocus()
+        compare(list.currentRow, row(fixture.menu, "edit"))
+        for (const key of data.keys)
+            keyClick(key)
+        compare(list.currentRow, row(fixture.menu, data.current))
+    }
+
+    function test_popupKeys() {
+        const fixture = make(buttonFixture)
+        const menu = fixture.menu
+        mouseClick(fixture.button)
+        tryCompare(menu, "open", true)
+        tryVerify(() => menu.__list.activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        compare(menu.__list.currentRow, row(menu, "bold"))
+        keyClick(Qt.Key_Space)
+        compare(checkedSpy.count, 1)
+        compare(menu.open, true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "open", false)
+        mouseClick(fixture.button)
+        tryCompare(menu, "open", true)
+        tryVerify(() => menu.__list.activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "open", false)
+        compare(selectedSpy.signalArguments[0][0].value, "edit")
+    }
+
+    // Rows a Repeater makes or drops at any time are rows of the menu.
+    function test_repeaterRows() {
+        const fixture = make(repeaterFixture)
+        const menu = fixture.menu
+        const list = menu.__list
+        const names = () => list.allRows().map(r => r.objectName)
+        compare(names(), ["first", "row0", "row1", "last"])
+        fixture.model = 4
+        compare(names(), ["first", "row0", "row1", "row2", "row3", "last"])
+        // A group's Repeater rows join the menu's list too.
+        fixture.addGroupRow()
+        compare(names(), ["first", "row0", "row1", "row2", "row3", "last", "group0"])
+        compare(row(menu, "group0").menu, menu)
+        const added = row(menu, "row3")
+        compare(added.menu, menu)
+        // The column places new rows on its next polish.
+        tryVerify(() => added.y > row(menu, "row2").y)
+        mouseClick(added)
+        compare(selectedSpy.signalArguments[0][0].value, "row3")
+        compare(selectedSpy.signalArguments[0][0].label, "Row 3")
+        // A longer row widens every row.
+        added.text = "A much longer row than the others"
+        tryVerify(() => row(menu, "first").width === added.implicitWidth)
+        list.forceActiveFocus()
+        keyClick(Qt.Key_End)
+        compare(list.currentRow, row(menu, "group0"))
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        compare(list.currentRow, added)
+        fixture.model = 1
+        compare(names(), ["first", "row0", "last", "group0"])
+        tryCompare(list, "currentRow", null)
+        keyClick(Qt.Key_Down)
+        compare(list.currentRow, row(menu, "first"))
+        tryVerify(() => row(menu, "first").width < 300)
+    }
+}
