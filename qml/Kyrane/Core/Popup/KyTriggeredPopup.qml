@@ -35,20 +35,20 @@ KyAnchoredPopup {
                                                         ? control.side : "", 12)
     readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
     readonly property Translate displacement: Translate {
-        x: control.towardsNeutral(control.closedMotion.x, 0)
-        y: control.towardsNeutral(control.closedMotion.y, 0)
+        x: motion.x
+        y: motion.y
     }
     readonly property Rotation flipHorizontal: Rotation {
         axis { x: 1; y: 0; z: 0 }
         origin.x: control.width / 2
         origin.y: control.height / 2
-        angle: control.towardsNeutral(control.closedMotion.rx, 0)
+        angle: motion.rotationX
     }
     readonly property Rotation flipVertical: Rotation {
         axis { x: 0; y: 1; z: 0 }
         origin.x: control.width / 2
         origin.y: control.height / 2
-        angle: control.towardsNeutral(control.closedMotion.ry, 0)
+        angle: motion.rotationY
     }
     readonly property real arrowSize: 8
     readonly property string side: PopupGeometry.sideOf(control.actualPlacement)
@@ -146,27 +146,18 @@ KyAnchoredPopup {
                : control.trigger === "click" ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
                : T.Popup.CloseOnEscape
 
+    opacity: motion.opacity
+    scale: motion.scale
+
     // Without motion there is no transition: the template then settles an
     // opening or a closing within the call that starts it.
     enter: control.animationMs > 0 ? enterTransition : null
     exit: control.animationMs > 0 ? exitTransition : null
 
     background: Item {
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 3
-            anchors.leftMargin: 1
-            anchors.rightMargin: -1
-            visible: control.shadow
-            radius: control.surfaceRadius + 1
-            color: Foundation.colorBlackAlpha6
-        }
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 1
+        SurfaceShadow {
             visible: control.shadow
             radius: control.surfaceRadius
-            color: Foundation.colorBlackAlpha6
         }
         Rectangle {
             readonly property point corner: PopupGeometry.arrowPosition(control.side, control.width, control.height,
@@ -250,20 +241,6 @@ KyAnchoredPopup {
         return typeof item.hovered === "boolean"
     }
 
-    // Qt puts the opacity and scale of before the exit back once the exit has
-    // ended, behind the bindings' back; binding them again before every opening
-    // keeps the first frame of the entrance at the closed pose.
-    function bindPose() {
-        control.opacity = Qt.binding(function() { return control.towardsNeutral(control.closedMotion.opacity, 1) })
-        control.scale = Qt.binding(function() { return control.towardsNeutral(control.closedMotion.scale, 1) })
-    }
-
-    // One field of the pose at the current progress. A field that does not move
-    // leaves motionProgress unread, so its binding sleeps through every opening.
-    function towardsNeutral(closed, neutral) {
-        return closed === neutral ? neutral : closed + (neutral - closed) * control.motionProgress
-    }
-
     // Reads the name itself: the animationSupported binding may not have
     // caught up when the change handler runs.
     function warnUnsupported() {
@@ -285,14 +262,21 @@ KyAnchoredPopup {
                 break
             }
         }
-        control.bindPose()
     }
 
     // The motion steps of showing and hiding, run without a JavaScript handler.
     PopupDriver {
         popup: control
         places: false
-        settlesMotion: true
+        motion: motion
+    }
+
+    // The pose at the current progress, from the closed pose to the neutral one.
+    SurfaceMotion {
+        id: motion
+
+        from: control.closedMotion
+        progress: control.motionProgress
     }
 
     Transition {
@@ -328,7 +312,7 @@ KyAnchoredPopup {
         target: control.motionItem
         property: "rotation"
         when: control.motionItem !== null
-        value: control.towardsNeutral(control.closedMotion.rotation, 0)
+        value: motion.rotation
     }
     // A plain array does not reach a list property through a Binding; a
     // declared list does. Declared after the Binding, so it goes after it too.

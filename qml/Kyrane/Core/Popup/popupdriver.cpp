@@ -50,11 +50,15 @@ QQuickItem *PopupDriver::overlay() const
 
 void PopupDriver::aboutToShow()
 {
-    if (m_settlesMotion) {
-        if (m_popup->property("animationMs").toInt() > 0)
-            QMetaObject::invokeMethod(m_popup, "bindPose");
-        else
+    if (m_motion) {
+        // Qt puts back the opacity and scale of before the exit once the exit has
+        // ended, behind the bindings' back: the entrance starts at the closed pose.
+        if (m_popup->property("animationMs").toInt() > 0) {
+            m_popup->setProperty("opacity", m_motion->opacity());
+            m_popup->setProperty("scale", m_motion->scale());
+        } else {
             m_popup->setProperty("motionProgress", 1.0);
+        }
     }
     if (!m_places)
         return;
@@ -76,7 +80,7 @@ void PopupDriver::opened()
 
 void PopupDriver::closed()
 {
-    if (m_settlesMotion)
+    if (m_motion)
         m_popup->setProperty("motionProgress", 0.0);
     setSheet(nullptr);
 }
@@ -84,7 +88,7 @@ void PopupDriver::closed()
 // Every start of hiding stops a pending open, so it cannot reopen the popup.
 void PopupDriver::aboutToHide()
 {
-    if (!m_settlesMotion)
+    if (!m_motion)
         return;
     if (auto *timer = m_popup->property("openTimer").value<QObject *>())
         QMetaObject::invokeMethod(timer, "stop");

@@ -5,11 +5,13 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "surfacemotion.h"
+
 // Runs a popup's own steps of opening in C++, so a first opening runs no
 // JavaScript handler: with `places`, finds the layer sheet its anchor sits on
 // and places it on aboutToShow, and again on opened after an entrance; with
-// `settlesMotion`, sets a triggered popup's motion progress where no
-// transition runs, and binds its pose again before an animated opening.
+// `motion`, sets a triggered popup's motion progress where no transition runs,
+// and writes its pose again before an animated opening.
 class PopupDriver : public QObject
 {
     Q_OBJECT
@@ -17,7 +19,7 @@ class PopupDriver : public QObject
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool places MEMBER m_places)
-    Q_PROPERTY(bool settlesMotion MEMBER m_settlesMotion)
+    Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion)
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
@@ -25,6 +27,8 @@ public:
     QObject *popup() const { return m_popup; }
     void setPopup(QObject *popup);
     QQuickItem *sheet() const { return m_sheet; }
+    SurfaceMotion *motion() const { return m_motion; }
+    void setMotion(SurfaceMotion *motion) { m_motion = motion; }
 
 signals:
     void popupChanged();
@@ -43,5 +47,5 @@ private:
     QPointer<QObject> m_popup;
     QPointer<QQuickItem> m_sheet;
     bool m_places = true;
-    bool m_settlesMotion = false;
+    QPointer<SurfaceMotion> m_motion;
 };
