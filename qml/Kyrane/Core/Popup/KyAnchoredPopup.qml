@@ -54,7 +54,7 @@ T.Popup {
     }
 
     function reposition() {
-        PopupGeometry.reposition(control, control.anchor, control.T.Overlay.overlay)
+        driver.reposition(control.T.Overlay.overlay)
     }
 
     // Idempotent, so a derived type may run it before its own completion step.

@@ -51,10 +51,8 @@ KyAnchoredPopup {
         angle: motion.rotationY
     }
     readonly property real arrowSize: 8
-    readonly property string side: PopupGeometry.sideOf(control.actualPlacement)
-    readonly property real arrowAlong: control.side === "top" || control.side === "bottom"
-                                       ? control.anchorRect.width / 2 - control.x
-                                       : control.anchorRect.height / 2 - control.y
+    readonly property string side: arrowPlace.side
+    readonly property real arrowAlong: arrowPlace.along
     readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
     readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
 
@@ -160,14 +158,11 @@ KyAnchoredPopup {
             radius: control.surfaceRadius
         }
         Rectangle {
-            readonly property point corner: PopupGeometry.arrowPosition(control.side, control.width, control.height,
-                                                                        control.arrowAlong, control.arrowSize + 2,
-                                                                        control.surfaceRadius)
-
             visible: control.arrow
             antialiasing: true
-            x: corner.x
-            y: corner.y
+            // The popup's teardown may resize the surface after the tracker is gone.
+            x: arrowPlace ? arrowPlace.x : 0
+            y: arrowPlace ? arrowPlace.y : 0
             width: control.arrowSize + 2
             height: control.arrowSize + 2
             rotation: 45
@@ -204,16 +199,22 @@ KyAnchoredPopup {
             control.close()
     }
 
+    // A timer is stopped only while it runs, and the popup shown by its
+    // visibility as open() does: reads cost the opening less than calls.
     function setOpen() {
-        control.closeTimer.stop()
-        control.openTimer.stop()
+        if (control.closeTimer.running)
+            control.closeTimer.stop()
+        if (control.openTimer.running)
+            control.openTimer.stop()
         if (control.anchorInteractive)
-            control.open()
+            control.visible = true
     }
 
     function setClose() {
-        control.openTimer.stop()
-        control.closeTimer.stop()
+        if (control.openTimer.running)
+            control.openTimer.stop()
+        if (control.closeTimer.running)
+            control.closeTimer.stop()
         control.close()
     }
 
@@ -269,6 +270,13 @@ KyAnchoredPopup {
         popup: control
         places: false
         motion: motion
+    }
+
+    // Side, anchor middle and arrow corner, kept in step with the placement.
+    PopupArrow {
+        id: arrowPlace
+
+        popup: control
     }
 
     // The pose at the current progress, from the closed pose to the neutral one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -11,7 +12,8 @@
 // JavaScript handler: with `places`, finds the layer sheet its anchor sits on
 // and places it on aboutToShow, and again on opened after an entrance; with
 // `motion`, sets a triggered popup's motion progress where no transition runs,
-// and writes its pose again before an animated opening.
+// and writes its pose again before an animated opening. The popup's members are
+// looked up once, when the popup is set, not by name at every opening.
 class PopupDriver : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,10 @@ public:
     SurfaceMotion *motion() const { return m_motion; }
     void setMotion(SurfaceMotion *motion) { m_motion = motion; }
 
+    // Places the popup next to its anchor in the window overlay: writes
+    // anchorRect, resolved, x and y.
+    Q_INVOKABLE void reposition(QQuickItem *overlay);
+
 signals:
     void popupChanged();
     void sheetChanged();
@@ -41,11 +47,22 @@ private slots:
     void aboutToHide();
 
 private:
+    // The popup's members the opening reads and writes.
+    enum Member {
+        Anchor, ContentItem, Width, Height, Placement, Gap, FlipEnabled, AnchorRect, Resolved, X, Y,
+        Enter, AnimationMs, MotionProgress, Opacity, Scale, OpenTimer, MemberCount
+    };
+
+    QVariant read(Member member) const;
+    // Each write wakes the bindings that read the member: an unchanged value
+    // is not written again.
+    void write(Member member, const QVariant &value);
     QQuickItem *overlay() const;
     void setSheet(QQuickItem *sheet);
 
     QPointer<QObject> m_popup;
     QPointer<QQuickItem> m_sheet;
-    bool m_places = true;
     QPointer<SurfaceMotion> m_motion;
+    QMetaProperty m_members[MemberCount];
+    bool m_places = true;
 };

@@ -183,32 +183,6 @@ QString PopupGeometry::sideOf(const QString &placement)
     return placement.section(QLatin1Char('-'), 0, 0);
 }
 
-namespace {
-
-// Each write wakes the bindings that read the property: an unchanged value
-// is not written again.
-void update(QObject *object, const char *name, const QVariant &value)
-{
-    if (object->property(name) != value)
-        object->setProperty(name, value);
-}
-
-} // namespace
-
-void PopupGeometry::reposition(QObject *popup, QQuickItem *anchor, QQuickItem *overlay)
-{
-    if (!popup || !anchor || !overlay)
-        return;
-    const QRectF r = anchor->mapRectToItem(overlay, QRectF(0, 0, anchor->width(), anchor->height()));
-    update(popup, "anchorRect", r);
-    const Spot spot = compute(r, popup->property("width").toReal(), popup->property("height").toReal(),
-                              overlay->width(), overlay->height(), popup->property("placement").toString(),
-                              popup->property("gap").toReal(), popup->property("flipEnabled").toBool());
-    update(popup, "resolved", spot.placement);
-    update(popup, "x", spot.x);
-    update(popup, "y", spot.y);
-}
-
 QQuickItem *PopupGeometry::hostSheet(QQuickItem *anchor, QQuickItem *overlay)
 {
     if (!overlay)

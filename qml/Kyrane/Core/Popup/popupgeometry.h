@@ -46,8 +46,6 @@ public:
     // every popup, two layers below and right of the edge; a box shadow gives a
     // few widening layers; anything else none.
     Q_INVOKABLE static QVariantList shadowLayers(const QString &css);
-    // Places an anchored popup: writes its anchorRect, x, y and resolved.
-    Q_INVOKABLE static void reposition(QObject *popup, QQuickItem *anchor, QQuickItem *overlay);
     // The layer sheet the anchor sits on (a direct child of the overlay with
     // the sheet's Tab entry point), or null.
     Q_INVOKABLE static QQuickItem *hostSheet(QQuickItem *anchor, QQuickItem *overlay);
