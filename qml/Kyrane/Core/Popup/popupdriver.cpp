@@ -4,6 +4,7 @@
 #include "popupgeometry.h"
 
 #include <QMetaMethod>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
 
 PopupDriver::PopupDriver(QObject *parent)
     : QObject(parent)
@@ -26,6 +27,7 @@ void PopupDriver::setPopup(QObject *popup)
     if (m_popup)
         disconnect(m_popup, nullptr, this, nullptr);
     m_popup = popup;
+    m_template = qobject_cast<QQuickPopup *>(popup);
     if (m_popup) {
         const QMetaObject *meta = m_popup->metaObject();
         const auto link = [&](const char *signal, const char *slot) {
@@ -62,12 +64,19 @@ void PopupDriver::reposition(QQuickItem *over)
     if (!anchor || !over)
         return;
     const QRectF r = anchor->mapRectToItem(over, QRectF(0, 0, anchor->width(), anchor->height()));
+    const qreal width = m_template ? m_template->width() : read(Width).toReal();
+    const qreal height = m_template ? m_template->height() : read(Height).toReal();
     const PopupGeometry::Spot spot = PopupGeometry::compute(
-            r, read(Width).toReal(), read(Height).toReal(), over->width(), over->height(),
+            r, width, height, over->width(), over->height(),
             read(Placement).toString(), read(Gap).toReal(), read(FlipEnabled).toBool());
     PopupArrow::beginPlacing(m_popup);
-    write(X, spot.x);
-    write(Y, spot.y);
+    if (m_template) {
+        m_template->setX(spot.x);
+        m_template->setY(spot.y);
+    } else {
+        write(X, spot.x);
+        write(Y, spot.y);
+    }
     write(AnchorRect, r);
     write(Resolved, spot.placement);
     PopupArrow::endPlacing();

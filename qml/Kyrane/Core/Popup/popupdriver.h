@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class QQuickPopup;
+
 #include "surfacemotion.h"
 
 // Runs a popup's own steps of opening in C++, so a first opening runs no
@@ -61,6 +63,8 @@ private:
     void setSheet(QQuickItem *sheet);
 
     QPointer<QObject> m_popup;
+    // The template under the popup, whose own geometry is read and written directly.
+    QQuickPopup *m_template = nullptr;
     QPointer<QQuickItem> m_sheet;
     QPointer<SurfaceMotion> m_motion;
     QMetaProperty m_members[MemberCount];
