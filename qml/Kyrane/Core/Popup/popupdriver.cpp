@@ -71,8 +71,8 @@ void PopupDriver::reposition(QQuickItem *over)
             read(Placement).toString(), read(Gap).toReal(), read(FlipEnabled).toBool());
     PopupArrow::beginPlacing(m_popup);
     if (m_template) {
-        m_template->setX(spot.x);
-        m_template->setY(spot.y);
+        // Both coordinates in one move of the template.
+        m_template->setPosition(QPointF(spot.x, spot.y));
     } else {
         write(X, spot.x);
         write(Y, spot.y);
