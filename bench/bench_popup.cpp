@@ -56,6 +56,13 @@ class BenchPopup : public QObject
             })", count);
     }
 
+    // The timed call alone, apart so that callgrind can count it:
+    // valgrind --tool=callgrind --toggle-collect='BenchPopup::openOnce*'
+    Q_NEVER_INLINE static void openOnce(QObject *popup, const char *open)
+    {
+        QMetaObject::invokeMethod(popup, open);
+    }
+
     // Opens every popup of a fresh scene once, closing it again, and returns the
     // time of each opening call in nanoseconds.
     static QList<qint64> openings(const QByteArray &qml, const char *open, const char *close)
@@ -79,7 +86,7 @@ class BenchPopup : public QObject
             QObject *popup = popups.at(i);
             QElapsedTimer timer;
             timer.start();
-            QMetaObject::invokeMethod(popup, open);
+            openOnce(popup, open);
             times.append(timer.nsecsElapsed());
             if (!popup->property("opened").toBool())
                 qFatal("the popup did not open");

@@ -91,18 +91,23 @@ TestCase {
     function test_defaultLook() {
         const popup = makePopup()
         const layers = popup.background.children
-        compare(layers.length, 3)
-        compare(String(layers[0].color), String(Foundation.colorBlackAlpha6))
-        compare([layers[0].anchors.topMargin, layers[0].anchors.leftMargin, layers[0].anchors.rightMargin], [3, 1, -1])
-        compare(layers[0].radius, 4)
-        compare(layers[1].anchors.topMargin, 1)
-        compare(layers[1].radius, 3)
-        compare(layers[2].color, Theme.semantic.backgroundDefault)
-        compare(layers[2].border.color, Theme.semantic.borderSubtle)
-        compare(layers[2].border.width, 1)
+        compare(layers.length, 2)
+        // The shared shadow's two rounded layers, outer first.
+        const shadow = Array.from(layers[0].children).filter(item => item.radius !== undefined)
+        compare(shadow.length, 2)
+        compare(String(shadow[0].color), String(Foundation.colorBlackAlpha6))
+        compare([shadow[0].anchors.topMargin, shadow[0].anchors.leftMargin, shadow[0].anchors.rightMargin,
+                 shadow[0].anchors.bottomMargin], [3, 1, -1, 0])
+        compare(shadow[0].radius, 4)
+        compare([shadow[1].anchors.topMargin, shadow[1].anchors.leftMargin, shadow[1].anchors.rightMargin], [1, 0, 0])
+        compare(shadow[1].radius, 3)
+        compare(String(shadow[1].color), String(Foundation.colorBlackAlpha6))
+        compare(layers[1].color, Theme.semantic.backgroundDefault)
+        compare(layers[1].border.color, Theme.semantic.borderSubtle)
+        compare(layers[1].border.width, 1)
         Theme.scheme = "dark"
-        compare(layers[2].color, Theme.semantic.backgroundDefault)
-        verify(String(layers[2].color) !== String(Theme.lightTokens.backgroundDefault))
+        compare(layers[1].color, Theme.semantic.backgroundDefault)
+        verify(String(layers[1].color) !== String(Theme.lightTokens.backgroundDefault))
         Theme.scheme = "light"
     }
 

@@ -618,7 +618,7 @@ TestCase {
     }
 
     function arrowOf(popup) {
-        return popup.background.children[2]
+        return popup.background.children[1]
     }
 
     function test_arrowPlacement_data() {
@@ -666,20 +666,24 @@ TestCase {
 
     function test_surfaceLook() {
         const popup = createTemporaryObject(replacedContentComponent, plainAnchor)
+        popup.open()
         const layers = popup.background.children
-        compare([layers[0].visible, layers[1].visible], [false, false], "no shadow")
-        compare(layers[3].border.width, 1)
-        compare(String(layers[3].border.color), "#336699")
+        const shadow = layers[0]
+        compare(shadow.visible, false, "no shadow")
+        compare(layers[2].border.width, 1)
+        compare(String(layers[2].border.color), "#336699")
         compare(arrowOf(popup).visible, false)
         popup.surfaceBorderColor = "transparent"
-        compare(layers[3].border.width, 0)
+        compare(layers[2].border.width, 0)
         compare(arrowOf(popup).border.width, 0)
         popup.surfaceRadius = 6
-        compare(layers[3].radius, 6)
+        compare(layers[2].radius, 6)
         popup.shadow = true
-        compare(layers[0].radius, 7)
+        compare(shadow.visible, true)
+        const radii = Array.from(shadow.children).filter(item => item.radius !== undefined).map(item => item.radius)
+        compare(radii, [7, 6], "the shadow's layers follow the surface's radius")
         Theme.scheme = "dark"
-        compare(layers[3].color, Theme.semantic.backgroundDefault)
+        compare(layers[2].color, Theme.semantic.backgroundDefault)
         Theme.scheme = "light"
     }
 

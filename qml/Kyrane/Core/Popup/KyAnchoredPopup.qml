@@ -30,19 +30,8 @@ T.Popup {
     implicitHeight: control.contentHeight + control.topPadding + control.bottomPadding
 
     background: Item {
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 3
-            anchors.leftMargin: 1
-            anchors.rightMargin: -1
-            radius: Foundation.borderRadiusMedium + 1
-            color: Foundation.colorBlackAlpha6
-        }
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 1
+        SurfaceShadow {
             radius: Foundation.borderRadiusMedium
-            color: Foundation.colorBlackAlpha6
         }
         Rectangle {
             anchors.fill: parent
@@ -65,7 +54,7 @@ T.Popup {
     }
 
     function reposition() {
-        PopupGeometry.reposition(control, control.anchor, control.T.Overlay.overlay)
+        driver.reposition(control.T.Overlay.overlay)
     }
 
     // Idempotent, so a derived type may run it before its own completion step.

@@ -108,14 +108,14 @@ Item {
     readonly property string phase: control.phaseValue
     readonly property bool shown: control.phaseValue !== "closed"
     readonly property int animationMs: PopupGeometry.motionDuration(control.animation, control.animationSpeed, Theme.reducedMotion)
-    property real motionOpacity: 1
-    property real motionScale: 1
-    property real motionX: 0
-    property real motionY: 0
-    property real motionRotationX: 0
-    property real motionRotationY: 0
-    property real motionRotation: 0
-    property real motionReveal: 1
+    property real motionOpacity: motion.opacity
+    property real motionScale: motion.scale
+    property real motionX: motion.x
+    property real motionY: motion.y
+    property real motionRotationX: motion.rotationX
+    property real motionRotationY: motion.rotationY
+    property real motionRotation: motion.rotation
+    property real motionReveal: motion.reveal
     readonly property string revealSide: Theme.motionDirection(control.animation, control.slideSide)
     property string phaseValue: "closed"
     property Item previousFocus: null
@@ -146,21 +146,14 @@ Item {
     }
 
     function applyMotion(pose) {
-        control.motionOpacity = pose.opacity
-        control.motionScale = pose.scale
-        control.motionX = pose.x
-        control.motionY = pose.y
-        control.motionRotationX = pose.rx ?? 0
-        control.motionRotationY = pose.ry ?? 0
-        control.motionRotation = pose.rotation ?? 0
-        control.motionReveal = pose.reveal ?? 1
+        motion.place(pose)
     }
 
     function show() {
         if (control.phaseValue === "opening" || control.phaseValue === "open")
             return
         const reopening = control.phaseValue === "closing"
-        motion.stop()
+        motionRun.stop()
         if (!reopening) {
             const window = control.sheetWindow()
             control.previousFocus = window ? window.activeFocusItem : null
@@ -177,22 +170,28 @@ Item {
             control.applyMotion(control.motionTarget)
             control.finishEnter()
         } else {
-            motion.start()
+            control.runMotion()
         }
     }
 
     function hide() {
         if (control.phaseValue === "closed" || control.phaseValue === "closing")
             return
-        motion.stop()
+        motionRun.stop()
         control.phaseValue = "closing"
         control.motionTarget = control.motionFor(control.animation)
         if (control.animationMs === 0) {
             control.applyMotion(control.motionTarget)
             control.finishExit()
         } else {
-            motion.start()
+            control.runMotion()
         }
+    }
+
+    // Every field moves from where it stands to the target over the full duration.
+    function runMotion() {
+        motion.retarget(control.motionTarget)
+        motionRun.start()
     }
 
     function finishEnter() {
@@ -379,7 +378,7 @@ Item {
         function onReducedMotionChanged() {
             if (!Theme.reducedMotion)
                 return
-            motion.stop()
+            motionRun.stop()
             if (control.phaseValue === "opening") {
                 control.applyMotion(Theme.motionFor("none", "", 0))
                 control.finishEnter()
@@ -389,51 +388,28 @@ Item {
         }
     }
 
-    ParallelAnimation {
+    SurfaceMotion {
         id: motion
 
-        readonly property bool entering: control.phaseValue === "opening"
+        eased: true
+        animation: control.animation
+        entering: control.phaseValue === "opening"
+    }
 
+    // The one animated value: the poses of all eight fields follow from it.
+    NumberAnimation {
+        id: motionRun
+
+        target: motion
+        property: "progress"
+        from: 0
+        to: 1
+        duration: control.animationMs
         onFinished: {
             if (control.phaseValue === "opening")
                 control.finishEnter()
             else if (control.phaseValue === "closing")
                 control.finishExit()
-        }
-
-        NumberAnimation {
-            target: control; property: "motionOpacity"; to: control.motionTarget.opacity
-            duration: control.animationMs; easing.type: Easing.OutCubic
-        }
-        NumberAnimation {
-            target: control; property: "motionScale"; to: control.motionTarget.scale
-            duration: control.animationMs
-            easing.type: control.animation === "pop" && motion.entering ? Easing.OutBack : Easing.OutCubic
-        }
-        NumberAnimation {
-            target: control; property: "motionX"; to: control.motionTarget.x
-            duration: control.animationMs; easing.type: Easing.OutCubic
-        }
-        NumberAnimation {
-            target: control; property: "motionY"; to: control.motionTarget.y
-            duration: control.animationMs
-            easing.type: control.animation === "bounce" && motion.entering ? Easing.OutBounce : Easing.OutCubic
-        }
-        NumberAnimation {
-            target: control; property: "motionRotationX"; to: control.motionTarget.rx ?? 0
-            duration: control.animationMs; easing.type: Easing.OutCubic
-        }
-        NumberAnimation {
-            target: control; property: "motionRotationY"; to: control.motionTarget.ry ?? 0
-            duration: control.animationMs; easing.type: Easing.OutCubic
-        }
-        NumberAnimation {
-            target: control; property: "motionRotation"; to: control.motionTarget.rotation ?? 0
-            duration: control.animationMs; easing.type: Easing.OutCubic
-        }
-        NumberAnimation {
-            target: control; property: "motionReveal"; to: control.motionTarget.reveal ?? 1
-            duration: control.animationMs; easing.type: Easing.OutCubic
         }
     }
 }

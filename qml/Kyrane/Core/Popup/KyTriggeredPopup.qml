@@ -35,26 +35,24 @@ KyAnchoredPopup {
                                                         ? control.side : "", 12)
     readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
     readonly property Translate displacement: Translate {
-        x: control.towardsNeutral(control.closedMotion.x, 0)
-        y: control.towardsNeutral(control.closedMotion.y, 0)
+        x: motion.x
+        y: motion.y
     }
     readonly property Rotation flipHorizontal: Rotation {
         axis { x: 1; y: 0; z: 0 }
         origin.x: control.width / 2
         origin.y: control.height / 2
-        angle: control.towardsNeutral(control.closedMotion.rx, 0)
+        angle: motion.rotationX
     }
     readonly property Rotation flipVertical: Rotation {
         axis { x: 0; y: 1; z: 0 }
         origin.x: control.width / 2
         origin.y: control.height / 2
-        angle: control.towardsNeutral(control.closedMotion.ry, 0)
+        angle: motion.rotationY
     }
     readonly property real arrowSize: 8
-    readonly property string side: PopupGeometry.sideOf(control.actualPlacement)
-    readonly property real arrowAlong: control.side === "top" || control.side === "bottom"
-                                       ? control.anchorRect.width / 2 - control.x
-                                       : control.anchorRect.height / 2 - control.y
+    readonly property string side: arrowPlace.side
+    readonly property real arrowAlong: arrowPlace.along
     readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
     readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
 
@@ -146,37 +144,25 @@ KyAnchoredPopup {
                : control.trigger === "click" ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
                : T.Popup.CloseOnEscape
 
+    opacity: motion.opacity
+    scale: motion.scale
+
     // Without motion there is no transition: the template then settles an
     // opening or a closing within the call that starts it.
     enter: control.animationMs > 0 ? enterTransition : null
     exit: control.animationMs > 0 ? exitTransition : null
 
     background: Item {
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 3
-            anchors.leftMargin: 1
-            anchors.rightMargin: -1
-            visible: control.shadow
-            radius: control.surfaceRadius + 1
-            color: Foundation.colorBlackAlpha6
-        }
-        Rectangle {
-            anchors.fill: parent
-            anchors.topMargin: 1
+        SurfaceShadow {
             visible: control.shadow
             radius: control.surfaceRadius
-            color: Foundation.colorBlackAlpha6
         }
         Rectangle {
-            readonly property point corner: PopupGeometry.arrowPosition(control.side, control.width, control.height,
-                                                                        control.arrowAlong, control.arrowSize + 2,
-                                                                        control.surfaceRadius)
-
             visible: control.arrow
             antialiasing: true
-            x: corner.x
-            y: corner.y
+            // The popup's teardown may resize the surface after the tracker is gone.
+            x: arrowPlace ? arrowPlace.x : 0
+            y: arrowPlace ? arrowPlace.y : 0
             width: control.arrowSize + 2
             height: control.arrowSize + 2
             rotation: 45
@@ -213,16 +199,22 @@ KyAnchoredPopup {
             control.close()
     }
 
+    // A timer is stopped only while it runs, and the popup shown by its
+    // visibility as open() does: reads cost the opening less than calls.
     function setOpen() {
-        control.closeTimer.stop()
-        control.openTimer.stop()
+        if (control.closeTimer.running)
+            control.closeTimer.stop()
+        if (control.openTimer.running)
+            control.openTimer.stop()
         if (control.anchorInteractive)
-            control.open()
+            control.visible = true
     }
 
     function setClose() {
-        control.openTimer.stop()
-        control.closeTimer.stop()
+        if (control.openTimer.running)
+            control.openTimer.stop()
+        if (control.closeTimer.running)
+            control.closeTimer.stop()
         control.close()
     }
 
@@ -250,20 +242,6 @@ KyAnchoredPopup {
         return typeof item.hovered === "boolean"
     }
 
-    // Qt puts the opacity and scale of before the exit back once the exit has
-    // ended, behind the bindings' back; binding them again before every opening
-    // keeps the first frame of the entrance at the closed pose.
-    function bindPose() {
-        control.opacity = Qt.binding(function() { return control.towardsNeutral(control.closedMotion.opacity, 1) })
-        control.scale = Qt.binding(function() { return control.towardsNeutral(control.closedMotion.scale, 1) })
-    }
-
-    // One field of the pose at the current progress. A field that does not move
-    // leaves motionProgress unread, so its binding sleeps through every opening.
-    function towardsNeutral(closed, neutral) {
-        return closed === neutral ? neutral : closed + (neutral - closed) * control.motionProgress
-    }
-
     // Reads the name itself: the animationSupported binding may not have
     // caught up when the change handler runs.
     function warnUnsupported() {
@@ -285,14 +263,28 @@ KyAnchoredPopup {
                 break
             }
         }
-        control.bindPose()
     }
 
     // The motion steps of showing and hiding, run without a JavaScript handler.
     PopupDriver {
         popup: control
         places: false
-        settlesMotion: true
+        motion: motion
+    }
+
+    // Side, anchor middle and arrow corner, kept in step with the placement.
+    PopupArrow {
+        id: arrowPlace
+
+        popup: control
+    }
+
+    // The pose at the current progress, from the closed pose to the neutral one.
+    SurfaceMotion {
+        id: motion
+
+        from: control.closedMotion
+        progress: control.motionProgress
     }
 
     Transition {
@@ -328,7 +320,7 @@ KyAnchoredPopup {
         target: control.motionItem
         property: "rotation"
         when: control.motionItem !== null
-        value: control.towardsNeutral(control.closedMotion.rotation, 0)
+        value: motion.rotation
     }
     // A plain array does not reach a list property through a Binding; a
     // declared list does. Declared after the Binding, so it goes after it too.

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+class QQuickPopup;
+
+#include "surfacemotion.h"
+
 // Runs a popup's own steps of opening in C++, so a first opening runs no
 // JavaScript handler: with `places`, finds the layer sheet its anchor sits on
 // and places it on aboutToShow, and again on opened after an entrance; with
-// `settlesMotion`, sets a triggered popup's motion progress where no
-// transition runs, and binds its pose again before an animated opening.
+// `motion`, sets a triggered popup's motion progress where no transition runs,
+// and writes its pose again before an animated opening. The popup's members are
+// looked up once, when the popup is set, not by name at every opening.
 class PopupDriver : public QObject
 {
     Q_OBJECT
@@ -17,7 +23,7 @@ class PopupDriver : public QObject
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool places MEMBER m_places)
-    Q_PROPERTY(bool settlesMotion MEMBER m_settlesMotion)
+    Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion)
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
@@ -25,6 +31,12 @@ public:
     QObject *popup() const { return m_popup; }
     void setPopup(QObject *popup);
     QQuickItem *sheet() const { return m_sheet; }
+    SurfaceMotion *motion() const { return m_motion; }
+    void setMotion(SurfaceMotion *motion) { m_motion = motion; }
+
+    // Places the popup next to its anchor in the window overlay: writes
+    // anchorRect, resolved, x and y.
+    Q_INVOKABLE void reposition(QQuickItem *overlay);
 
 signals:
     void popupChanged();
@@ -37,11 +49,24 @@ private slots:
     void aboutToHide();
 
 private:
+    // The popup's members the opening reads and writes.
+    enum Member {
+        Anchor, ContentItem, Width, Height, Placement, Gap, FlipEnabled, AnchorRect, Resolved, X, Y,
+        Enter, AnimationMs, MotionProgress, Opacity, Scale, OpenTimer, MemberCount
+    };
+
+    QVariant read(Member member) const;
+    // Each write wakes the bindings that read the member: an unchanged value
+    // is not written again.
+    void write(Member member, const QVariant &value);
     QQuickItem *overlay() const;
     void setSheet(QQuickItem *sheet);
 
     QPointer<QObject> m_popup;
+    // The template under the popup, whose own geometry is read and written directly.
+    QQuickPopup *m_template = nullptr;
     QPointer<QQuickItem> m_sheet;
+    QPointer<SurfaceMotion> m_motion;
+    QMetaProperty m_members[MemberCount];
     bool m_places = true;
-    bool m_settlesMotion = false;
 };

@@ -137,6 +137,36 @@ QVariantMap PopupGeometry::boxShadow(const QString &css)
     return parts;
 }
 
+QVariantList PopupGeometry::shadowLayers(const QString &css)
+{
+    const auto layer = [](qreal left, qreal top, qreal right, qreal bottom, qreal grow, qreal opacity,
+                          const QColor &color) {
+        QVariantMap map{ { QStringLiteral("left"), left },   { QStringLiteral("top"), top },
+                         { QStringLiteral("right"), right }, { QStringLiteral("bottom"), bottom },
+                         { QStringLiteral("grow"), grow },   { QStringLiteral("opacity"), opacity } };
+        if (color.isValid())
+            map.insert(QStringLiteral("color"), color);
+        return map;
+    };
+    if (css.isEmpty())
+        return { layer(1, 3, -1, 0, 1, 1, QColor()), layer(0, 1, 0, 0, 0, 1, QColor()) };
+    const QVariantMap parts = boxShadow(css);
+    if (!parts.value(QStringLiteral("valid")).toBool())
+        return {};
+    const qreal x = parts.value(QStringLiteral("x")).toReal();
+    const qreal y = parts.value(QStringLiteral("y")).toReal();
+    const qreal blur = parts.value(QStringLiteral("blur")).toReal();
+    const QColor color = parts.value(QStringLiteral("color")).value<QColor>();
+    // Half the blur lies outside the surface's edge, half under it.
+    constexpr int steps = 4;
+    QVariantList layers;
+    for (int i = 1; i <= steps; ++i) {
+        const qreal grow = blur * (qreal(i) / steps - 0.5);
+        layers.append(layer(x - grow, y - grow, -(x + grow), -(y + grow), grow, 1.0 / steps, color));
+    }
+    return layers;
+}
+
 int PopupGeometry::motionDuration(const QString &animation, const QString &speed, bool reduced)
 {
     if (reduced || animation == QLatin1String("none"))
@@ -151,32 +181,6 @@ int PopupGeometry::motionDuration(const QString &animation, const QString &speed
 QString PopupGeometry::sideOf(const QString &placement)
 {
     return placement.section(QLatin1Char('-'), 0, 0);
-}
-
-namespace {
-
-// Each write wakes the bindings that read the property: an unchanged value
-// is not written again.
-void update(QObject *object, const char *name, const QVariant &value)
-{
-    if (object->property(name) != value)
-        object->setProperty(name, value);
-}
-
-} // namespace
-
-void PopupGeometry::reposition(QObject *popup, QQuickItem *anchor, QQuickItem *overlay)
-{
-    if (!popup || !anchor || !overlay)
-        return;
-    const QRectF r = anchor->mapRectToItem(overlay, QRectF(0, 0, anchor->width(), anchor->height()));
-    update(popup, "anchorRect", r);
-    const Spot spot = compute(r, popup->property("width").toReal(), popup->property("height").toReal(),
-                              overlay->width(), overlay->height(), popup->property("placement").toString(),
-                              popup->property("gap").toReal(), popup->property("flipEnabled").toBool());
-    update(popup, "resolved", spot.placement);
-    update(popup, "x", spot.x);
-    update(popup, "y", spot.y);
 }
 
 QQuickItem *PopupGeometry::hostSheet(QQuickItem *anchor, QQuickItem *overlay)

@@ -40,8 +40,12 @@ public:
     // {valid, x, y, blur, color} of a CSS box shadow "dx dy blur color", read
     // once when the look is made; valid is false for anything else.
     Q_INVOKABLE static QVariantMap boxShadow(const QString &css);
-    // Places an anchored popup: writes its anchorRect, x, y and resolved.
-    Q_INVOKABLE static void reposition(QObject *popup, QQuickItem *anchor, QQuickItem *overlay);
+    // The rounded layers of a surface's shadow, each {left, top, right, bottom}
+    // (insets from the surface's edges), grow (added to its radius), opacity and,
+    // unless it has the base colour, color. An empty css gives the base shadow of
+    // every popup, two layers below and right of the edge; a box shadow gives a
+    // few widening layers; anything else none.
+    Q_INVOKABLE static QVariantList shadowLayers(const QString &css);
     // The layer sheet the anchor sits on (a direct child of the overlay with
     // the sheet's Tab entry point), or null.
     Q_INVOKABLE static QQuickItem *hostSheet(QQuickItem *anchor, QQuickItem *overlay);

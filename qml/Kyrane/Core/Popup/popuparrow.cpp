@@ -1,0 +1,121 @@
+#include "popuparrow.h"
+
+#include "popupgeometry.h"
+
+#include <QMetaMethod>
+#include <QRectF>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+
+namespace {
+
+const char *const memberNames[] = {
+    "resolved", "anchorRect", "x", "y", "width", "height", "surfaceRadius", "arrowSize",
+};
+
+} // namespace
+
+QPointer<QObject> PopupArrow::s_placing;
+QPointer<PopupArrow> PopupArrow::s_pending;
+
+void PopupArrow::beginPlacing(QObject *popup)
+{
+    s_placing = popup;
+}
+
+void PopupArrow::endPlacing()
+{
+    s_placing = nullptr;
+    if (PopupArrow *arrow = s_pending) {
+        s_pending = nullptr;
+        arrow->update();
+    }
+}
+
+PopupArrow::PopupArrow(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void PopupArrow::setPopup(QObject *popup)
+{
+    if (m_popup == popup)
+        return;
+    if (m_popup)
+        disconnect(m_popup, nullptr, this, nullptr);
+    m_popup = popup;
+    m_template = qobject_cast<QQuickPopup *>(popup);
+    m_resolved.clear();
+    if (m_popup) {
+        const QMetaObject *meta = m_popup->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("update()"));
+        for (int i = 0; i < MemberCount; ++i) {
+            m_members[i] = meta->property(meta->indexOfProperty(memberNames[i]));
+            if (m_members[i].hasNotifySignal())
+                connect(m_popup, m_members[i].notifySignal(), this, slot);
+        }
+    }
+    update();
+    emit popupChanged();
+}
+
+void PopupArrow::componentComplete()
+{
+    m_complete = true;
+    update();
+}
+
+// The template's own geometry is read directly, sparing a variant each.
+qreal PopupArrow::real(Member member) const
+{
+    if (m_template) {
+        switch (member) {
+        case X: return m_template->x();
+        case Y: return m_template->y();
+        case Width: return m_template->width();
+        case Height: return m_template->height();
+        default: break;
+        }
+    }
+    return m_members[member].read(m_popup).toReal();
+}
+
+// The members are read only once the popup's own bindings have been set up.
+void PopupArrow::update()
+{
+    if (!m_complete || !m_popup)
+        return;
+    if (s_placing && s_placing == m_popup) {
+        s_pending = this;
+        return;
+    }
+    // The side is worked out again only for a new placement word.
+    const QString resolved = m_members[Resolved].read(m_popup).toString();
+    bool sideMoved = false;
+    if (resolved != m_resolved || m_resolved.isNull()) {
+        m_resolved = resolved;
+        const QString side = PopupGeometry::sideOf(resolved);
+        sideMoved = side != m_side;
+        m_side = side;
+    }
+    const QString &side = m_side;
+    const QRectF anchor = m_members[AnchorRect].read(m_popup).toRectF();
+    const bool across = side == QLatin1String("top") || side == QLatin1String("bottom");
+    const qreal along = across ? anchor.width() / 2 - real(X) : anchor.height() / 2 - real(Y);
+    const QPointF corner = PopupGeometry::arrowPosition(side, real(Width), real(Height), along,
+                                                        real(ArrowSize) + 2, real(SurfaceRadius));
+    // Every value is set before any change is told.
+    const bool alongMoved = along != m_along;
+    const bool xMoved = corner.x() != m_x;
+    const bool yMoved = corner.y() != m_y;
+    m_along = along;
+    m_x = corner.x();
+    m_y = corner.y();
+    if (sideMoved)
+        emit sideChanged();
+    if (alongMoved)
+        emit alongChanged();
+    if (xMoved)
+        emit xChanged();
+    if (yMoved)
+        emit yChanged();
+}
