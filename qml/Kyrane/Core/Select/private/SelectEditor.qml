@@ -12,8 +12,9 @@ TextInput {
     objectName: "editor"
     parent: editor.owner.__multi && editor.owner.__tagsPart.item ? editor.owner.__tagsPart.item : editor.owner.__box
     x: editor.owner.__multi ? 0 : editor.owner.sidePadding
+    // After tags it is as wide as its text, so an empty editor never wraps onto a line of its own.
     width: editor.owner.__multi ? (editor.owner.__selection.length === 0 ? parent.width
-                                                                         : Math.min(parent.width, Math.max(32, editor.contentWidth + 8)))
+                                                                         : Math.min(parent.width, editor.contentWidth + 4))
                                 : Math.max(0, editor.owner.__textRight - editor.x)
     height: editor.owner.__multi ? editor.owner.__tagHeight : editor.owner.__box.height
     verticalAlignment: TextInput.AlignVCenter
