@@ -450,6 +450,53 @@ TestCase {
         }
     }
 
+    function test_listStates_data() {
+        return [
+            { tag: "loading", props: { loading: true }, spinner: true, empty: false, rows: false },
+            { tag: "empty", props: { empty: true }, spinner: false, empty: true, rows: false },
+            { tag: "loading wins over empty", props: { loading: true, empty: true }, spinner: true, empty: false, rows: false },
+            { tag: "rows", props: {}, spinner: false, empty: false, rows: true },
+        ]
+    }
+
+    function test_listStates(data) {
+        const select = make(data.props)
+        select.openDropdown()
+        const body = list(select).view.parent
+        const spinner = Find.childWhere(body, function(item) { return item.hasOwnProperty("spinnerSize") })
+        const empty = Find.childWhere(body, function(item) { return item.objectName === "empty-text" })
+        compare(spinner !== null && spinner.visible, data.spinner)
+        compare(empty !== null && empty.visible, data.empty)
+        compare(list(select).view.visible, data.rows)
+        verify(list(select).popup.height > 0)
+        verify(list(select).popup.height <= 300)
+    }
+
+    function test_longListScrolls() {
+        const select = make()
+        const rows = []
+        for (let i = 0; i < 40; ++i)
+            rows.push(optionComponent.createObject(select, { value: "v" + i }))
+        select.options = rows
+        select.setFocus()
+        keyClick(Qt.Key_Down)
+        compare(list(select).popup.height, 300, "at most 300 px, scrolling beyond")
+        keyClick(Qt.Key_End)
+        compare(select.__highlight, 39)
+        const view = list(select).view
+        verify(view.contentY > 0, "the highlighted row is scrolled into view")
+        keyClick(Qt.Key_Return)
+        compare(select.value, "v39")
+    }
+
+    function test_flipsAboveWithoutRoomBelow() {
+        const select = make({ y: testCase.height - 40 })
+        select.openDropdown()
+        const popup = list(select).popup
+        compare(popup.actualPlacement.indexOf("top"), 0)
+        verify(popup.y < 0, "drawn above the box")
+    }
+
     function test_hideLeavesPicksOut() {
         const select = make({ mode: "multiple", hide: true, defaultValue: ["banana"] })
         select.openDropdown()

@@ -33,8 +33,9 @@ KyFieldFrame {
     property bool __committing: false
     property bool __started: false
     property bool __listMade: false
-    readonly property bool __multi: SelectSupport.isMulti(control.mode)
-    readonly property bool __editable: SelectSupport.isEditable(control.mode)
+    // Written out rather than asked of the support singleton: compiled bindings, no call per instance.
+    readonly property bool __multi: control.mode === "multiple" || control.mode === "tag"
+    readonly property bool __editable: control.__multi || control.mode === "searchable"
     readonly property bool __showClear: control.clearable && !control.disabled && !control.readonly
                                         && control.__selection.length > 0
     readonly property real __tagHeight: control.__sizeKey === "small" ? 18 : control.__sizeKey === "large" ? 26 : 22
@@ -155,7 +156,8 @@ KyFieldFrame {
 
         Accessible.role: Accessible.ComboBox
         Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
-        Accessible.description: control.invalid ? control.errorText : SelectSupport.labels(control)
+        Accessible.description: control.invalid ? control.errorText
+                              : control.__selection.length > 0 ? SelectSupport.labels(control) : ""
         Accessible.editable: false
         Accessible.readOnly: control.readonly
         Accessible.focusable: !control.disabled
