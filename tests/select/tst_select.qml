@@ -628,6 +628,39 @@ TestCase {
         compare(select.__box.border.color, Theme.select[data.border], "follows the scheme")
     }
 
+    function test_focusRing_data() {
+        return [
+            { tag: "focused", props: {}, open: false, ring: true },
+            { tag: "open without focus", props: {}, open: true, ring: true },
+            { tag: "readonly", props: { readonly: true }, open: false, ring: false },
+        ]
+    }
+
+    function test_focusRing(data) {
+        const select = make(data.props)
+        if (data.open)
+            select.openDropdown()
+        else
+            select.setFocus()
+        compare(select.hasFocus, true)
+        const ring = Find.childNamed(select.__box, "focusRing")
+        compare(ring !== null && ring.visible, data.ring)
+        if (data.ring)
+            compare(ring.border.color, Theme.select.formFocusoutline)
+        elsewhere.forceActiveFocus()
+        select.closeDropdown()
+        compare(select.hasFocus, false)
+        verify(!ring || !ring.visible)
+    }
+
+    // `value` is derived; a host that writes it anyway gets what setValue would give.
+    function test_hostValueWrite() {
+        const select = make({ mode: "multiple" })
+        select.value = ["cherry", "kiwi"]
+        compare(select.value, ["cherry"])
+        compare(selectedSpy.count, 0)
+    }
+
     function test_motion() {
         const select = make()
         select.openDropdown()
