@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick.Controls.impl
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Form
 
 // A field that picks one value or several from a list of KyOption rows:
@@ -44,7 +44,9 @@ KyFieldFrame {
     // What takes the focus: the editor in the editable modes, else the box.
     readonly property Item __editor: control.__editable && editorPart.item ? editorPart.item : box
     readonly property FieldPart __tagsPart: tags
-    readonly property real __textRight: trailing.x - control.contentGap
+    // Where the value text ends: before the clear mark while it shows, else before the chevron.
+    readonly property real __textRight: (control.__showClear && clearPart.item ? clearPart.item.x : arrow.x) - control.contentGap
+    readonly property Item __arrow: arrow
     readonly property FieldPart __listPart: listPart
 
     signal opened()
@@ -158,7 +160,6 @@ KyFieldFrame {
         Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
         Accessible.description: control.invalid ? control.errorText
                               : control.__selection.length > 0 ? SelectSupport.labels(control) : ""
-        Accessible.editable: false
         Accessible.readOnly: control.readonly
         Accessible.focusable: !control.disabled
 
@@ -216,31 +217,30 @@ KyFieldFrame {
             active: control.__editable
         }
 
-        Row {
-            id: trailing
+        // The chevron is drawn straight from the glyph: a KyIcon, with its
+        // focus, keys and pointer handling, would cost more than the rest of the select.
+        IconImage {
+            id: arrow
 
-            anchors.right: parent.right
-            anchors.rightMargin: control.sidePadding
+            x: box.width - control.sidePadding - arrow.width
             anchors.verticalCenter: parent.verticalCenter
-            spacing: control.contentGap
+            width: control.iconPixelSize
+            height: control.iconPixelSize
+            sourceSize.width: control.iconPixelSize
+            sourceSize.height: control.iconPixelSize
+            source: Icons.selectAngleDown
+            color: look.icon
+            rotation: control.__open ? 180 : 0
+        }
 
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectClear.qml"
-                parentItem: trailing
-                before: arrow
-                owner: control
-                active: control.__showClear
-            }
+        // Left of the chevron, made the first time there is something to clear.
+        FieldPart {
+            id: clearPart
 
-            KyIcon {
-                id: arrow
-
-                anchors.verticalCenter: parent.verticalCenter
-                source: Icons.selectAngleDown
-                size: control.iconSize
-                color: look.icon
-                rotation: control.__open ? 180 : 0
-            }
+            source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectClear.qml"
+            parentItem: box
+            owner: control
+            active: control.__showClear
         }
     }
 

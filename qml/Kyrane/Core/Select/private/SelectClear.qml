@@ -10,6 +10,7 @@ KyIcon {
     required property KySelect owner
 
     objectName: "clearMark"
+    x: mark.owner.__arrow.x - mark.owner.contentGap - mark.width
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     visible: mark.owner.__showClear
     source: Icons.selectClear

@@ -173,10 +173,13 @@ QtObject {
                 control.options = declared
         }
         control.__started = true
-        if (!control.__valueWritten)
-            apply(control, control.defaultValue)
-        else
+        const start = control.defaultValue
+        if (control.__valueWritten)
             refresh(control)
+        else if (start === "" || start === undefined || start === null || (Array.isArray(start) && start.length === 0))
+            commit(control, [])
+        else
+            apply(control, start)
     }
 
     function rows(control) {

@@ -15,8 +15,7 @@ Flow {
     objectName: "tags"
     x: Foundation.spacing3xsmall + (part.owner.controlHeight - part.owner.__tagHeight) / 2
     y: part.owner.__tagPad
-    width: part.owner.__box.width - part.x - part.owner.sidePadding - part.owner.iconPixelSize
-           - (part.owner.__showClear ? part.owner.iconPixelSize + part.owner.contentGap : 0) - part.owner.contentGap
+    width: part.owner.__textRight - part.x
     visible: part.owner.__multi
     spacing: Foundation.spacing3xsmall
 
