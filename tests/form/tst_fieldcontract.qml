@@ -5,6 +5,7 @@ import Kyrane.Core.Checkbox
 import Kyrane.Core.Input
 import Kyrane.Core.Textarea
 import Kyrane.Core.InputNumber
+import Kyrane.Core.Select
 
 // The contract every field keeps with the frame and the form, run over each
 // field type: one row per type, so a field that breaks it shows by name.
@@ -20,6 +21,7 @@ TestCase {
     Component { id: input; KyInput {} }
     Component { id: textarea; KyTextarea {} }
     Component { id: inputNumber; KyInputNumber {} }
+    Component { id: select; KySelect { KyOption { value: "apple" } } }
     Component { id: form; KyForm {} }
 
     SignalSpy { id: changedSpy; signalName: "changed" }
@@ -31,6 +33,8 @@ TestCase {
             { tag: "input", component: input, fill: function(f) { f.value = "x" }, empty: "" },
             { tag: "textarea", component: textarea, fill: function(f) { f.value = "x" }, empty: "" },
             { tag: "inputNumber", component: inputNumber, fill: function(f) { f.value = 4 }, empty: "" },
+            // setValue is silent: a select reports user picks through `selected`, not `changed`.
+            { tag: "select", component: select, fill: function(f) { f.setValue("apple") }, empty: "", reports: 0 },
         ]
     }
 
@@ -59,7 +63,7 @@ TestCase {
         data.fill(field)
         compare(field.getStatus(), "")
         compare(field.invalid, false)
-        compare(changedSpy.count, 1)
+        compare(changedSpy.count, data.reports === undefined ? 1 : data.reports)
     }
 
     function test_customError_data() { return fields() }

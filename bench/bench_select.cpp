@@ -1,0 +1,171 @@
+#include <QtTest>
+#include "creation_timing.h"
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <algorithm>
+
+// A select beside the nearest Qt Quick Controls Basic control, a ComboBox with
+// the same three rows: creation of 1,000 of each in turns, and the first
+// opening of the list (only the call that opens is timed):
+// - cold: the first list opened in a fresh engine (median over fresh engines);
+// - warm: the first opening of each of 100 lists in one engine (median).
+class BenchSelect : public QObject
+{
+    Q_OBJECT
+
+    static constexpr int count = 1000;
+    // KYRANE_BENCH_ROUNDS=1 gives a short run under callgrind.
+    const int rounds = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") > 0
+            ? qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") : 15;
+
+    QQmlEngine m_engine;
+    CreationTiming::Pairs m_pairs { m_engine, count };
+    QMap<QByteArray, qint64> m_openings;
+
+    static QByteArray kySelect()
+    {
+        return R"(KySelect {
+                    KyOption { value: "apple"; label: "Apple" }
+                    KyOption { value: "banana"; label: "Banana" }
+                    KyOption { value: "cherry"; label: "Cherry" }
+                })";
+    }
+
+    static QByteArray comboBox()
+    {
+        return R"(ComboBox {
+                    textRole: "label"; valueRole: "value"
+                    model: [{ value: "apple", label: "Apple" }, { value: "banana", label: "Banana" },
+                            { value: "cherry", label: "Cherry" }]
+                })";
+    }
+
+    // A window of `lists` fields; each field pushes the object whose call opens it.
+    static QByteArray scene(const QByteArray &imports, const QByteArray &field, const QByteArray &opener, int lists)
+    {
+        return imports + R"(
+            Window {
+                property list<QtObject> openers
+                width: 800; height: 600; visible: true
+                Repeater {
+                    model: )" + QByteArray::number(lists) + R"(
+                    Item {
+                        x: 10 + (index % 5) * 150; y: 10 + Math.floor(index / 5) * 26
+                        width: 140; height: 24
+                        )" + field.left(field.lastIndexOf('}')) + R"(
+                            width: 140
+                            Component.onCompleted: openers.push()" + opener + R"()
+                        }
+                    }
+                }
+            })";
+    }
+
+    struct Side
+    {
+        QByteArray qml;
+        const char *open;
+        const char *close;
+        const char *shown;
+    };
+
+    static Side side(bool kyrane, int lists)
+    {
+        if (kyrane)
+            return { scene("import QtQuick\nimport Kyrane.Core.Select\n", kySelect(), "this", lists),
+                     "openDropdown", "closeDropdown", "hasFocus" };
+        return { scene("import QtQuick\nimport QtQuick.Controls.Basic\n", comboBox(), "popup", lists),
+                 "open", "close", "visible" };
+    }
+
+    static QList<qint64> openings(const Side &side)
+    {
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        QQmlComponent component(&engine);
+        component.setData(side.qml, QUrl());
+        std::unique_ptr<QObject> root(component.create());
+        if (!root)
+            qFatal("%s", qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            qFatal("the window did not show");
+        engine.collectGarbage();
+
+        QList<qint64> times;
+        QQmlListReference openers(root.get(), "openers");
+        for (qsizetype i = 0; i < openers.count(); ++i) {
+            QObject *opener = openers.at(i);
+            QElapsedTimer timer;
+            timer.start();
+            QMetaObject::invokeMethod(opener, side.open);
+            times.append(timer.nsecsElapsed());
+            if (!opener->property(side.shown).toBool())
+                qFatal("the list did not open");
+            QMetaObject::invokeMethod(opener, side.close);
+        }
+        return times;
+    }
+
+    static qint64 median(QList<qint64> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
+    }
+
+    void cold(const QByteArray &name, bool kyrane)
+    {
+        QList<qint64> firsts;
+        for (int i = 0; i < 21; ++i)
+            firsts.append(openings(side(kyrane, 1)).first());
+        m_openings.insert(name, median(firsts));
+        QTest::setBenchmarkResult(median(firsts), QTest::WalltimeNanoseconds);
+    }
+
+    void warm(const QByteArray &name, bool kyrane)
+    {
+        const qint64 result = median(openings(side(kyrane, 100)));
+        m_openings.insert(name, result);
+        QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
+    }
+
+    void reportOpening(const char *what)
+    {
+        const qint64 ours = m_openings.value(QByteArray(what) + " KySelect");
+        const qint64 theirs = m_openings.value(QByteArray(what) + " ComboBox");
+        QVERIFY(theirs > 0);
+        qInfo("%s first opening: KySelect median %.3f ms vs ComboBox %.3f ms; ratio %.2f",
+              what, ours / 1e6, theirs / 1e6, double(ours) / double(theirs));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        m_pairs.add("KySelect (three options) vs ComboBox",
+                    "import Kyrane.Core.Select\n" + kySelect(),
+                    "import QtQuick.Controls.Basic\n" + comboBox());
+    }
+
+    void creation()
+    {
+        m_pairs.run(rounds);
+        m_pairs.report(0);
+    }
+
+    void coldKySelect() { cold("cold KySelect", true); }
+    void coldComboBox() { cold("cold ComboBox", false); }
+    void warmKySelect() { warm("warm KySelect", true); }
+    void warmComboBox() { warm("warm ComboBox", false); }
+
+    void openingRatios()
+    {
+        reportOpening("cold");
+        reportOpening("warm");
+    }
+};
+
+QTEST_MAIN(BenchSelect)
+#include "bench_select.moc"

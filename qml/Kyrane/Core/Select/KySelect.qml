@@ -1,0 +1,255 @@
+import QtQuick
+import QtQuick.Controls.impl
+import Kyrane.Core.Theme
+import Kyrane.Core.Form
+
+// A field that picks one value or several from a list of KyOption rows:
+// "default" and "searchable" pick one, "multiple" and "tag" show picks as
+// tags. The list, the tags and the clear mark are made on first need.
+KyFieldFrame {
+    id: control
+
+    property var options: []
+    property var defaultValue: ""
+    property string mode: "default"
+    property string placeholder: ""
+    property string status: "default"
+    property bool clearable: false
+    property bool readonly: false
+    property bool loading: false
+    property bool empty: false
+    property bool hide: false
+    property int maxTagCount: 0
+
+    readonly property bool hasFocus: control.__editor.activeFocus || control.__open
+    readonly property bool hovered: !control.disabled && hover.hovered
+
+    // The picks, each { value, label, isCustomTag }; `value` follows them.
+    property var __selection: []
+    property string __typed: ""
+    property int __highlight: -1
+    property bool __open: false
+    property bool __valueWritten: false
+    property bool __committing: false
+    property bool __started: false
+    property bool __listMade: false
+    // Written out rather than asked of the support singleton: compiled bindings, no call per instance.
+    readonly property bool __multi: control.mode === "multiple" || control.mode === "tag"
+    readonly property bool __editable: control.__multi || control.mode === "searchable"
+    readonly property bool __showClear: control.clearable && !control.disabled && !control.readonly
+                                        && control.__selection.length > 0
+    readonly property real __tagHeight: control.__sizeKey === "small" ? 18 : control.__sizeKey === "large" ? 26 : 22
+    readonly property real __tagPad: (control.controlHeight - control.__tagHeight) / 2
+    readonly property Item __box: box
+    // What takes the focus: the editor in the editable modes, else the box.
+    readonly property Item __editor: control.__editable && editorPart.item ? editorPart.item : box
+    readonly property FieldPart __tagsPart: tags
+    // Where the value text ends: before the clear mark while it shows, else before the chevron.
+    readonly property real __textRight: (control.__showClear && clearPart.item ? clearPart.item.x : arrow.x) - control.contentGap
+    readonly property Item __arrow: arrow
+    readonly property FieldPart __listPart: listPart
+
+    signal opened()
+    signal selected(var detail)
+    signal removed(var detail)
+    signal cleared()
+    signal inputChanged(string text)
+
+    function computeStatus() {
+        return FieldRules.baseStatus(control.disabled || control.readonly, control.customError, control.required,
+                                     control.__selection.length > 0 ? "picked" : "")
+    }
+
+    function currentStatus() {
+        return control.computeStatus()
+    }
+
+    function detail() {
+        const state = control.currentStatus()
+        return { value: control.value, selectedOptions: SelectSupport.copyOf(control.options, control.__selection),
+                 isValid: state === "", status: state }
+    }
+
+    function setValue(values) {
+        control.__valueWritten = true
+        SelectSupport.apply(control, values)
+    }
+
+    function clearValue() {
+        SelectSupport.clear(control)
+    }
+
+    function openDropdown() {
+        SelectSupport.open(control)
+    }
+
+    function closeDropdown() {
+        SelectSupport.close(control)
+    }
+
+    function reset() {
+        SelectSupport.apply(control, control.defaultValue)
+        control.touched = false
+        control.submitted = false
+        control.customError = false
+    }
+
+    function setFocus() {
+        if (!control.disabled)
+            control.__editor.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        control.__editor.focus = false
+    }
+
+    value: ""
+    validStatus: control.computeStatus()
+
+    onOptionsChanged: {
+        if (control.__started)
+            SelectSupport.refresh(control)
+    }
+    onDefaultValueChanged: {
+        if (control.__started)
+            SelectSupport.apply(control, control.defaultValue)
+    }
+    onModeChanged: {
+        if (control.__started)
+            SelectSupport.refresh(control)
+    }
+    // The value is derived from the picks: a host's write is taken as setValue.
+    onValueChanged: {
+        if (!control.__committing && control.ready)
+            control.setValue(control.value)
+    }
+    Component.onCompleted: SelectSupport.start(control)
+
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        // Error tones come before the open and focus tones; validity stays the field's.
+        status: control.invalid || control.status === "error" ? "error" : "default"
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        focusWord: control.__open ? "Active" : "Focus"
+        tokens: Theme.select
+        prefix: "form"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.select.formFocusoutline
+    }
+
+    Rectangle {
+        id: box
+
+        objectName: "box"
+        width: parent.width
+        height: control.__multi && tags.item ? Math.max(control.controlHeight, tags.item.height + 2 * control.__tagPad)
+                                             : control.controlHeight
+        radius: control.cornerRadius
+        color: look.background
+        border.width: Theme.px(Foundation.borderSmall)
+        border.color: look.border
+        // In "default" mode the box itself takes the focus and the keys.
+        activeFocusOnTab: !control.__editable && !control.disabled
+
+        Accessible.role: Accessible.ComboBox
+        Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
+        Accessible.description: control.invalid ? control.errorText
+                              : control.__selection.length > 0 ? SelectSupport.labels(control) : ""
+        Accessible.readOnly: control.readonly
+        Accessible.focusable: !control.disabled
+
+        Keys.onPressed: (event) => { event.accepted = SelectSupport.key(control, event) }
+        onActiveFocusChanged: SelectSupport.focusMoved(control, box.activeFocus)
+
+        HoverHandler {
+            id: hover
+
+            enabled: !control.disabled
+        }
+
+        // Under the content: presses on the padding, the value and the tags'
+        // bodies open the list; the tags' remove marks take their own.
+        MouseArea {
+            anchors.fill: parent
+            enabled: !control.disabled
+            cursorShape: control.readonly ? Qt.ArrowCursor : Qt.PointingHandCursor
+            onPressed: SelectSupport.pressBox(control)
+        }
+
+        Text {
+            x: control.sidePadding
+            width: control.__textRight - x
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.__typed === "" && (control.__multi ? control.__selection.length === 0 : text !== "")
+            text: !control.__multi && control.__selection.length > 0 ? SelectSupport.labelFor(control.options, control.__selection[0])
+                                                                    : control.placeholder
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: control.fontPixelSize
+            color: control.__multi || control.__selection.length === 0 ? Theme.select.formTextPlaceholder
+                 : control.disabled ? Theme.select.formTextDisabled
+                 : control.readonly ? Theme.select.formTextReadonly
+                 : Theme.select.formTextEnabled
+        }
+
+        FieldPart {
+            id: tags
+
+            source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectTags.qml"
+            parentItem: box
+            owner: control
+            active: control.__multi
+        }
+
+        // The editable modes type into an editor, made the first time one of them shows.
+        FieldPart {
+            id: editorPart
+
+            source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectEditor.qml"
+            parentItem: box
+            owner: control
+            active: control.__editable
+        }
+
+        // The chevron is drawn straight from the glyph: a KyIcon, with its
+        // focus, keys and pointer handling, would cost more than the rest of the select.
+        IconImage {
+            id: arrow
+
+            x: box.width - control.sidePadding - arrow.width
+            anchors.verticalCenter: parent.verticalCenter
+            width: control.iconPixelSize
+            height: control.iconPixelSize
+            sourceSize.width: control.iconPixelSize
+            sourceSize.height: control.iconPixelSize
+            source: Icons.selectAngleDown
+            color: look.icon
+            rotation: control.__open ? 180 : 0
+        }
+
+        // Left of the chevron, made the first time there is something to clear.
+        FieldPart {
+            id: clearPart
+
+            source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectClear.qml"
+            parentItem: box
+            owner: control
+            active: control.__showClear
+        }
+    }
+
+    FieldPart {
+        id: listPart
+
+        source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectList.qml"
+        parentItem: box
+        owner: control
+        active: control.__listMade
+    }
+}

@@ -1,0 +1,165 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Kyrane.Core.Theme
+import Kyrane.Core.Popup
+import Kyrane.Core.Form
+import Kyrane.Core.Select
+
+// The list under the box, made the first time it opens. Keyboard focus stays
+// in the box; one hover watcher and one tap handler serve every row.
+Item {
+    id: part
+
+    required property KySelect owner
+    readonly property var rows: SelectSupport.visibleRows(part.owner.options, part.owner.__selection, part.owner.hide,
+                                                          part.owner.__typed, part.owner.__editable)
+    readonly property bool showEmpty: !part.owner.loading && (part.owner.empty || part.rows.length === 0)
+    readonly property real rowHeight: part.owner.controlHeight
+    readonly property real pad: Foundation.spacing3xsmall
+    readonly property alias popup: popup
+    readonly property alias view: view
+    property real grow: 1
+    readonly property Scale growScale: Scale {
+        origin.y: PopupGeometry.sideOf(popup.actualPlacement) === "top" ? popup.height : 0
+        yScale: part.grow
+    }
+
+    function open() {
+        popup.open()
+    }
+
+    function close() {
+        popup.close()
+    }
+
+    function showRow(index) {
+        view.positionViewAtIndex(index, ListView.Contain)
+    }
+
+    KyAnchoredPopup {
+        id: popup
+
+        objectName: "selectList"
+        anchor: part.owner.__box
+        matchWidth: true
+        gap: Foundation.spacing3xsmall
+        // Presses on the box are the box's own: it toggles the list itself.
+        closePolicy: T.Popup.CloseOnPressOutsideParent
+        padding: part.pad
+        enter: Theme.reducedMotion ? null : growIn
+
+        onVisibleChanged: {
+            part.owner.__open = popup.visible
+            if (!popup.visible)
+                SelectSupport.closed(part.owner)
+        }
+
+        Item {
+            id: listBody
+
+            implicitWidth: part.owner.__box.width - 2 * part.pad
+            implicitHeight: part.owner.loading ? part.rowHeight
+                          : part.showEmpty ? (emptyState.item ? emptyState.item.implicitHeight : 0)
+                          : Math.min(300 - 2 * part.pad, view.contentHeight)
+
+            ListView {
+                id: view
+
+                objectName: "selectRows"
+                anchors.fill: parent
+                visible: !part.owner.loading && !part.showEmpty
+                model: part.rows
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                Accessible.role: Accessible.List
+
+                delegate: Rectangle {
+                    id: row
+
+                    required property var modelData
+                    required property int index
+                    readonly property bool picked: SelectSupport.isSelected(part.owner.__selection, row.modelData.value)
+
+                    width: ListView.view.width
+                    height: part.rowHeight
+                    radius: Foundation.borderRadiusSmall
+                    color: row.index === part.owner.__highlight && !row.modelData.disabled ? Theme.semantic.backgroundBold
+                         : row.picked ? Theme.semantic.backgroundBrandDefault
+                         : "transparent"
+
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: SelectSupport.labelOf(row.modelData)
+                    Accessible.selectable: !row.modelData.disabled
+                    Accessible.selected: row.picked
+
+                    Text {
+                        x: part.owner.sidePadding
+                        width: row.width - 2 * part.owner.sidePadding
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: SelectSupport.labelOf(row.modelData)
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.family: Theme.fontFamily
+                        font.pixelSize: part.owner.fontPixelSize
+                        color: row.modelData.disabled ? Theme.semantic.textSubtlest : Theme.semantic.textDefault
+                    }
+                }
+
+                HoverHandler {
+                    onPointChanged: SelectSupport.hoverRow(part.owner, view.indexAt(point.position.x + view.contentX,
+                                                                                    point.position.y + view.contentY))
+                }
+
+                TapHandler {
+                    onTapped: (eventPoint) => SelectSupport.pressRow(part.owner, view.indexAt(eventPoint.position.x + view.contentX,
+                                                                                           eventPoint.position.y + view.contentY))
+                }
+            }
+
+            // Most lists never load nor run empty: both rows are made on first need.
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectLoadingRow.qml"
+                parentItem: listBody
+                owner: part.owner
+                active: part.owner.loading
+            }
+
+            FieldPart {
+                id: emptyState
+
+                source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectEmptyRow.qml"
+                parentItem: listBody
+                owner: part
+                active: part.showEmpty
+            }
+        }
+    }
+
+    // The list grows in from the box's edge; the whole surface follows.
+    Transition {
+        id: growIn
+
+        NumberAnimation {
+            target: part
+            property: "grow"
+            from: 0
+            to: 1
+            duration: 200
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    Binding {
+        target: popup.contentItem ? popup.contentItem.parent : null
+        property: "transform"
+        when: popup.contentItem !== null
+        value: transforms.items
+    }
+    // A plain array does not reach a list property through a Binding; a declared list does.
+    QtObject {
+        id: transforms
+
+        readonly property list<QtObject> items: [part.growScale]
+    }
+}

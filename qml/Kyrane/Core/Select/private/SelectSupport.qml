@@ -1,0 +1,427 @@
+pragma Singleton
+import QtQuick
+
+// What every select shares: the selection rules, the keys and the user's picks.
+// Kept here rather than on the type, where each function would cost every
+// instance. A selection entry is { value, label, isCustomTag }, values as text.
+QtObject {
+    function isMulti(mode: string): bool {
+        return mode === "multiple" || mode === "tag"
+    }
+
+    function isEditable(mode: string): bool {
+        return mode === "searchable" || mode === "multiple" || mode === "tag"
+    }
+
+    function labelOf(option) {
+        return option.label !== "" ? option.label : option.value
+    }
+
+    function entryOf(option) {
+        return { value: String(option.value), label: labelOf(option), isCustomTag: false }
+    }
+
+    // The label of a pick as its row has it now, so a relabelled row (another
+    // language) shows at once; read in bindings, which then follow the row.
+    function labelFor(options, entry) {
+        if (entry.isCustomTag)
+            return entry.label
+        const option = findOption(options, entry.value)
+        return option ? labelOf(option) : entry.label
+    }
+
+    function copyOf(options, selection) {
+        return selection.map(function(entry) {
+            return { value: entry.value, label: labelFor(options, entry), isCustomTag: entry.isCustomTag }
+        })
+    }
+
+    // Only KyOption objects count; anything else in a written list is skipped.
+    function optionsOf(list) {
+        const result = []
+        if (!list)
+            return result
+        for (let i = 0; i < list.length; ++i) {
+            const item = list[i]
+            if (item && item.kyOption === true)
+                result.push(item)
+        }
+        return result
+    }
+
+    function findOption(options, value) {
+        const rows = optionsOf(options)
+        for (let i = 0; i < rows.length; ++i) {
+            if (rows[i].value === value)
+                return rows[i]
+        }
+        return null
+    }
+
+    function indexOfValue(selection, value) {
+        for (let i = 0; i < selection.length; ++i) {
+            if (selection[i].value === value)
+                return i
+        }
+        return -1
+    }
+
+    function isSelected(selection, value) {
+        return indexOfValue(selection, value) >= 0
+    }
+
+    // A value or a list of values, as entries: unknown values are dropped, or
+    // become custom tags in "tag" mode; a single mode keeps the first known one.
+    function resolve(options, values, mode) {
+        const list = Array.isArray(values) ? values
+                   : values === undefined || values === null || values === "" ? [] : [values]
+        const result = []
+        const seen = new Set()
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i] === undefined || list[i] === null)
+                continue
+            const text = String(list[i])
+            if (seen.has(text))
+                continue
+            const option = findOption(options, text)
+            if (option) {
+                result.push(entryOf(option))
+                seen.add(text)
+            } else if (mode === "tag" && text.trim() !== "") {
+                result.push({ value: text, label: text, isCustomTag: true })
+                seen.add(text)
+            }
+        }
+        return isMulti(mode) ? result : result.slice(0, 1)
+    }
+
+    function valueOf(selection, mode) {
+        if (isMulti(mode))
+            return selection.map(function(entry) { return entry.value })
+        return selection.length > 0 ? selection[0].value : ""
+    }
+
+    // Rows the list shows: hidden picks leave it, typed text filters by label.
+    function visibleRows(options, selection, hide, typed, editable) {
+        const needle = editable ? String(typed).toLowerCase() : ""
+        return optionsOf(options).filter(function(option) {
+            if (hide && isSelected(selection, option.value))
+                return false
+            return needle === "" || String(labelOf(option)).toLowerCase().indexOf(needle) >= 0
+        })
+    }
+
+    // The tags shown before the "+n" fold; 0 shows all.
+    function shownTags(selection, maxTagCount) {
+        return maxTagCount > 0 && selection.length > maxTagCount ? selection.slice(0, maxTagCount) : selection
+    }
+
+    function foldedCount(selection, maxTagCount) {
+        return maxTagCount > 0 && selection.length > maxTagCount ? selection.length - maxTagCount : 0
+    }
+
+    function status(control) {
+        if (control.readonly)
+            return ""
+        return control.computeStatus()
+    }
+
+    function detail(control, extra) {
+        const state = control.currentStatus()
+        const result = { selectedOptions: copyOf(control.options, control.__selection), isValid: state === "", status: state }
+        if (extra)
+            result.item = extra
+        return result
+    }
+
+    function commit(control, selection) {
+        // Nothing picked before or after: only a value of the wrong shape changes.
+        if (selection.length === 0 && control.__selection.length === 0
+                && (isMulti(control.mode) ? Array.isArray(control.value) : control.value === ""))
+            return
+        control.__selection = selection
+        control.__committing = true
+        control.value = valueOf(selection, control.mode)
+        control.__committing = false
+    }
+
+    // Silent: no event for setValue, defaultValue or reset.
+    function apply(control, values) {
+        commit(control, resolve(control.options, values, control.mode))
+    }
+
+    // Options replaced: picks whose row is gone leave, custom tags stay.
+    function refresh(control) {
+        const kept = []
+        const selection = control.__selection
+        for (let i = 0; i < selection.length; ++i) {
+            const entry = selection[i]
+            const option = findOption(control.options, entry.value)
+            if (option)
+                kept.push(entryOf(option))
+            else if (entry.isCustomTag)
+                kept.push(entry)
+        }
+        commit(control, isMulti(control.mode) ? kept : kept.slice(0, 1))
+    }
+
+    // Collected once at creation, unless a host wrote rows into `options` first.
+    function start(control) {
+        if (optionsOf(control.options).length === 0) {
+            const declared = optionsOf(control.body)
+            if (declared.length > 0)
+                control.options = declared
+        }
+        control.__started = true
+        const start = control.defaultValue
+        if (control.__valueWritten)
+            refresh(control)
+        else if (start === "" || start === undefined || start === null || (Array.isArray(start) && start.length === 0))
+            commit(control, [])
+        else
+            apply(control, start)
+    }
+
+    function rows(control) {
+        const list = control.__listPart.item
+        return list ? list.rows : []
+    }
+
+    function setHighlight(control, index) {
+        control.__highlight = index
+        const list = control.__listPart.item
+        if (list && index >= 0)
+            list.showRow(index)
+    }
+
+    // Wraps at both ends and steps over disabled rows.
+    function moveHighlight(control, step) {
+        const list = rows(control)
+        const count = list.length
+        if (count === 0) {
+            setHighlight(control, -1)
+            return
+        }
+        let index = control.__highlight
+        for (let i = 0; i < count; ++i) {
+            index = index < 0 ? (step > 0 ? 0 : count - 1) : (index + step + count) % count
+            if (!list[index].disabled) {
+                setHighlight(control, index)
+                return
+            }
+        }
+        setHighlight(control, -1)
+    }
+
+    function edgeHighlight(control, fromStart) {
+        control.__highlight = -1
+        moveHighlight(control, fromStart ? 1 : -1)
+    }
+
+    function open(control) {
+        if (control.disabled || control.readonly || control.__open)
+            return
+        control.__listMade = true
+        const list = control.__listPart.item
+        if (!list)
+            return
+        list.open()
+        edgeHighlight(control, true)
+        control.opened()
+    }
+
+    function close(control) {
+        const list = control.__listPart.item
+        if (list)
+            list.close()
+    }
+
+    // After any closing, also a press outside: searchable drops its typed text.
+    function closed(control) {
+        control.__highlight = -1
+        if (control.mode === "searchable")
+            setTyped(control, "")
+    }
+
+    function setTyped(control, text) {
+        const editor = control.__editor
+        if (editor !== control.__box && editor.text !== text)
+            editor.text = text
+        control.__typed = text
+    }
+
+    // The labels of the picks, for the accessible description.
+    function labels(control) {
+        return control.__selection.map(function(entry) { return labelFor(control.options, entry) }).join(", ")
+    }
+
+    function pick(control, option) {
+        if (control.disabled || control.readonly || !option || option.disabled)
+            return
+        const entry = entryOf(option)
+        control.touched = true
+        if (isMulti(control.mode)) {
+            const index = indexOfValue(control.__selection, entry.value)
+            if (index >= 0) {
+                removeAt(control, index)
+                return
+            }
+            commit(control, control.__selection.concat([entry]))
+            if (control.__typed !== "")
+                setTyped(control, "")
+        } else {
+            commit(control, [entry])
+            setTyped(control, "")
+            close(control)
+        }
+        control.selected(detail(control))
+    }
+
+    // A typed tag: trimmed, duplicates ignored, the highlighted row's own label picks the row.
+    function enterTag(control) {
+        const text = control.__typed.trim()
+        const list = rows(control)
+        const highlighted = control.__highlight >= 0 && control.__highlight < list.length ? list[control.__highlight] : null
+        if (highlighted && labelOf(highlighted) === text) {
+            if (!isSelected(control.__selection, highlighted.value))
+                pick(control, highlighted)
+            setTyped(control, "")
+            return
+        }
+        setTyped(control, "")
+        if (text === "" || isSelected(control.__selection, text))
+            return
+        const option = findOption(control.options, text)
+        if (option) {
+            pick(control, option)
+            return
+        }
+        control.touched = true
+        commit(control, control.__selection.concat([{ value: text, label: text, isCustomTag: true }]))
+        control.selected(detail(control))
+    }
+
+    function removeAt(control, index) {
+        if (control.disabled || control.readonly || index < 0 || index >= control.__selection.length)
+            return
+        const item = control.__selection[index]
+        const rest = control.__selection.slice()
+        rest.splice(index, 1)
+        control.touched = true
+        commit(control, rest)
+        control.removed(detail(control, { value: item.value, label: item.label, isCustomTag: item.isCustomTag }))
+    }
+
+    function removeValue(control, value) {
+        removeAt(control, indexOfValue(control.__selection, value))
+    }
+
+    function clear(control) {
+        if (control.disabled || control.readonly)
+            return
+        setTyped(control, "")
+        commit(control, [])
+        control.cleared()
+    }
+
+    function pressBox(control) {
+        if (control.disabled)
+            return
+        control.__editor.forceActiveFocus(Qt.MouseFocusReason)
+        if (control.__open && control.mode === "default")
+            close(control)
+        else
+            open(control)
+    }
+
+    function pressRow(control, index) {
+        const list = rows(control)
+        if (index >= 0 && index < list.length)
+            pick(control, list[index])
+        control.__editor.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
+    function hoverRow(control, index) {
+        const list = rows(control)
+        if (index >= 0 && index < list.length && !list[index].disabled && index !== control.__highlight)
+            control.__highlight = index
+    }
+
+    function edited(control, text) {
+        control.__typed = text
+        control.inputChanged(text)
+        if (!control.__open)
+            open(control)
+        else
+            edgeHighlight(control, true)
+    }
+
+    function focusMoved(control, focused) {
+        if (focused) {
+            control.focused(control.detail())
+            return
+        }
+        close(control)
+        control.touched = true
+        control.blured(control.detail())
+    }
+
+    // Returns true when the key was used.
+    function key(control, event) {
+        if (control.disabled)
+            return false
+        const k = event.key
+        const isOpen = control.__open
+        if (k === Qt.Key_Down || k === Qt.Key_Up) {
+            if (!isOpen)
+                open(control)
+            else
+                moveHighlight(control, k === Qt.Key_Down ? 1 : -1)
+            return !control.readonly
+        }
+        if ((k === Qt.Key_Home || k === Qt.Key_End) && isOpen) {
+            edgeHighlight(control, k === Qt.Key_Home)
+            return true
+        }
+        if (k === Qt.Key_Escape) {
+            if (!isOpen)
+                return false
+            close(control)
+            return true
+        }
+        if (k === Qt.Key_Return || k === Qt.Key_Enter) {
+            if (control.readonly)
+                return false
+            if (!isOpen) {
+                open(control)
+            } else if (control.mode === "tag" && control.__typed.trim() !== "") {
+                enterTag(control)
+            } else {
+                const list = rows(control)
+                if (control.__highlight >= 0 && control.__highlight < list.length)
+                    pick(control, list[control.__highlight])
+            }
+            return true
+        }
+        if (k === Qt.Key_Space && control.mode === "default") {
+            if (control.readonly)
+                return false
+            if (!isOpen) {
+                open(control)
+            } else {
+                const list = rows(control)
+                if (control.__highlight >= 0 && control.__highlight < list.length)
+                    pick(control, list[control.__highlight])
+                else
+                    close(control)
+            }
+            return true
+        }
+        if (k === Qt.Key_Backspace && isMulti(control.mode) && control.__typed === ""
+                && control.__selection.length > 0 && !control.readonly) {
+            removeAt(control, control.__selection.length - 1)
+            return true
+        }
+        return false
+    }
+}

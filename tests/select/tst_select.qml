@@ -1,0 +1,705 @@
+import QtQuick
+import QtTest
+import KyraneTest.Common
+import Kyrane.Core.Theme
+import Kyrane.Core.Select
+
+// KySelect: value shapes per mode, silent writes, picks by pointer and keys,
+// tags, removal and clearing, guards, validity, the start-up rule and looks.
+TestCase {
+    id: testCase
+    name: "Select"
+    width: 600
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: fruitComponent
+
+        KySelect {
+            KyOption { value: "apple"; label: "Apple" }
+            KyOption { value: "banana"; label: "Banana" }
+            KyOption { value: "cherry"; label: "Cherry" }
+            KyOption { value: "durian"; label: "Durian"; disabled: true }
+        }
+    }
+
+    Component { id: optionComponent; KyOption {} }
+
+    // A host that fills the rows and the selection from its own completion
+    // handler, as a page-size select is filled; one row is also declared.
+    Component {
+        id: hostComponent
+
+        Item {
+            readonly property KySelect select: sizeSelect
+
+            width: 200
+            height: 40
+
+            KySelect {
+                id: sizeSelect
+
+                width: 98
+                size: "small"
+                defaultValue: "5"
+
+                KyOption { value: "5"; label: "5 / page" }
+
+                Component.onCompleted: {
+                    const made = [10, 20, 50].map(function(n) {
+                        return optionComponent.createObject(sizeSelect, { value: String(n), label: n + " / page" })
+                    })
+                    sizeSelect.options = made
+                    sizeSelect.setValue("20")
+                }
+            }
+        }
+    }
+
+    Rectangle { id: elsewhere; x: 400; y: 560; width: 40; height: 20; activeFocusOnTab: true }
+
+    SignalSpy { id: selectedSpy; signalName: "selected" }
+    SignalSpy { id: removedSpy; signalName: "removed" }
+    SignalSpy { id: clearedSpy; signalName: "cleared" }
+    SignalSpy { id: openedSpy; signalName: "opened" }
+    SignalSpy { id: inputSpy; signalName: "inputChanged" }
+
+    function init() {
+        Theme.reducedMotion = true
+        elsewhere.forceActiveFocus()
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+        for (const spy of [selectedSpy, removedSpy, clearedSpy, openedSpy, inputSpy]) {
+            spy.clear()
+            spy.target = null
+        }
+    }
+
+    function make(props) {
+        const select = createTemporaryObject(fruitComponent, testCase, Object.assign({ x: 20, y: 20 }, props || {}))
+        verify(select)
+        for (const spy of [selectedSpy, removedSpy, clearedSpy, openedSpy, inputSpy])
+            spy.target = select
+        return select
+    }
+
+    function list(select) {
+        return select.__listPart.item
+    }
+
+    function labels(detail) {
+        return detail.selectedOptions.map(function(o) { return o.label })
+    }
+
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    function rowCenter(select, index) {
+        const view = list(select).view
+        return { item: view, x: view.width / 2, y: (index + 0.5) * select.controlHeight - view.contentY }
+    }
+
+    function clickRow(select, index) {
+        const at = rowCenter(select, index)
+        mouseClick(at.item, at.x, at.y)
+    }
+
+    // --- value shapes and silent writes ---
+
+    function test_valueShapes_data() {
+        return [
+            { tag: "default, nothing", mode: "default", start: "", value: "" },
+            { tag: "default, known", mode: "default", start: "banana", value: "banana" },
+            { tag: "default, unknown dropped", mode: "default", start: "kiwi", value: "" },
+            { tag: "default, list takes the first known", mode: "default", start: ["kiwi", "cherry", "apple"], value: "cherry" },
+            { tag: "searchable, known", mode: "searchable", start: "apple", value: "apple" },
+            { tag: "multiple, nothing", mode: "multiple", start: "", value: [] },
+            { tag: "multiple, one text", mode: "multiple", start: "apple", value: ["apple"] },
+            { tag: "multiple, unknown and repeats dropped", mode: "multiple", start: ["cherry", "kiwi", "apple", "cherry"], value: ["cherry", "apple"] },
+            { tag: "tag, unknown become custom tags", mode: "tag", start: ["apple", "kiwi"], value: ["apple", "kiwi"], custom: [false, true] },
+            { tag: "tag, blank dropped", mode: "tag", start: ["  ", "banana"], value: ["banana"], custom: [false] },
+            { tag: "disabled row by code", mode: "default", start: "durian", value: "durian" },
+        ]
+    }
+
+    function test_valueShapes(data) {
+        const select = make({ mode: data.mode, defaultValue: data.start })
+        compare(select.value, data.value)
+        compare(select.initialValue, data.value, "initialValue sees the start-up selection")
+        if (data.custom)
+            compare(select.detail().selectedOptions.map(function(o) { return o.isCustomTag }), data.custom)
+        // The same through setValue on a fresh select, and back through reset().
+        const other = make({ mode: data.mode })
+        other.setValue(data.start)
+        compare(other.value, data.value)
+        other.setValue([])
+        compare(other.value, SelectSupport.isMulti(data.mode) ? [] : "")
+        other.defaultValue = data.start
+        compare(other.value, data.value, "a changed defaultValue applies")
+        other.setValue("apple")
+        other.reset()
+        compare(other.value, data.value, "reset() returns to defaultValue")
+        compare(selectedSpy.count, 0, "writes by code are silent")
+    }
+
+    function test_setValueWhileLocked_data() {
+        return [{ tag: "disabled", disabled: true }, { tag: "readonly", readonly: true }]
+    }
+
+    function test_setValueWhileLocked(data) {
+        const select = make({ disabled: !!data.disabled, readonly: !!data.readonly })
+        select.setValue("cherry")
+        compare(select.value, "cherry")
+        compare(selectedSpy.count, 0)
+    }
+
+    // Rows written into `options` and a setValue from the instance's own
+    // completion handler survive the select's start-up.
+    function test_startupRule() {
+        const host = createTemporaryObject(hostComponent, testCase)
+        verify(host)
+        const select = host.select
+        compare(select.ready, true)
+        compare(select.options.length, 3)
+        compare(select.value, "20")
+        compare(select.detail().selectedOptions[0].label, "20 / page")
+        compare(select.height, 24)
+        // A later rebuild replaces the rows; a pick of a row that left is dropped.
+        select.options = [optionComponent.createObject(select, { value: "10", label: "10 / page" })]
+        compare(select.value, "")
+        select.setValue("10")
+        compare(select.value, "10")
+    }
+
+    function test_optionsWrittenLater() {
+        const select = make({ mode: "multiple", defaultValue: ["apple", "cherry"] })
+        const rows = [optionComponent.createObject(select, { value: "cherry", label: "Red cherry" }),
+                      optionComponent.createObject(select, { value: "plum" })]
+        select.options = rows
+        compare(select.value, ["cherry"])
+        compare(select.detail().selectedOptions[0].label, "Red cherry", "labels follow the new rows")
+        select.openDropdown()
+        compare(list(select).rows.length, 2)
+        compare(SelectSupport.labelOf(rows[1]), "plum", "an empty label shows the value")
+        compare(selectedSpy.count, 0)
+    }
+
+    function test_modeSwitchKeepsFirst() {
+        const select = make({ mode: "multiple", defaultValue: ["cherry", "apple"] })
+        select.mode = "default"
+        compare(select.value, "cherry")
+        select.mode = "multiple"
+        compare(select.value, ["cherry"])
+    }
+
+    // --- picks by pointer and keys ---
+
+    function test_pointerPicks_data() {
+        return [
+            { tag: "default", mode: "default", rows: [1], value: "banana", closes: true, picks: [["Banana"]] },
+            { tag: "default, second pick replaces", mode: "default", rows: [1, 2], value: "cherry", closes: true, picks: [["Banana"], ["Cherry"]] },
+            { tag: "multiple", mode: "multiple", rows: [0, 2], value: ["apple", "cherry"], closes: false, picks: [["Apple"], ["Apple", "Cherry"]] },
+            { tag: "disabled row ignored", mode: "default", rows: [3], value: "", closes: false, picks: [] },
+        ]
+    }
+
+    function test_pointerPicks(data) {
+        const select = make({ mode: data.mode })
+        for (let i = 0; i < data.rows.length; ++i) {
+            if (!select.__open)
+                mouseClick(select.__box)
+            verify(select.__open)
+            verify(select.hasFocus)
+            clickRow(select, data.rows[i])
+        }
+        compare(select.value, data.value)
+        compare(select.__open, !data.closes)
+        compare(selectedSpy.count, data.picks.length)
+        for (let i = 0; i < data.picks.length; ++i) {
+            const detail = selectedSpy.signalArguments[i][0]
+            compare(labels(detail), data.picks[i])
+            compare(detail.isValid, true)
+            compare(detail.status, "")
+            compare(typeof detail.selectedOptions[0].value, "string")
+            compare(detail.selectedOptions[0].isCustomTag, false)
+        }
+        if (data.picks.length > 0)
+            compare(select.touched, true, "a pick touches the field")
+    }
+
+    function test_pickAgainRemovesInMultiModes() {
+        const select = make({ mode: "multiple", defaultValue: ["apple", "banana"] })
+        mouseClick(select.__box)
+        clickRow(select, 0)
+        compare(select.value, ["banana"])
+        compare(removedSpy.count, 1)
+        const detail = removedSpy.signalArguments[0][0]
+        compare(detail.item.label, "Apple")
+        compare(detail.item.value, "apple")
+        compare(labels(detail), ["Banana"])
+        compare(selectedSpy.count, 0)
+    }
+
+    function test_clickTogglesInDefaultMode() {
+        const select = make()
+        mouseClick(select.__box)
+        verify(select.__open)
+        compare(openedSpy.count, 1)
+        mouseClick(select.__box)
+        verify(!select.__open)
+        mouseClick(select.__box)
+        compare(openedSpy.count, 2)
+    }
+
+    function test_keys_data() {
+        return [
+            { tag: "Down opens, Enter picks the first", mode: "default", keys: [Qt.Key_Down, Qt.Key_Return], value: "apple", picks: 1 },
+            { tag: "Down moves", mode: "default", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Enter], value: "banana", picks: 1 },
+            { tag: "Down wraps over the disabled row", mode: "default", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Down, Qt.Key_Return], value: "apple", picks: 1 },
+            { tag: "Up wraps to the last enabled row", mode: "default", keys: [Qt.Key_Up, Qt.Key_Up, Qt.Key_Return], value: "cherry", picks: 1 },
+            { tag: "End", mode: "default", keys: [Qt.Key_Space, Qt.Key_End, Qt.Key_Return], value: "cherry", picks: 1 },
+            { tag: "Home", mode: "default", keys: [Qt.Key_Return, Qt.Key_Down, Qt.Key_Down, Qt.Key_Home, Qt.Key_Return], value: "apple", picks: 1 },
+            { tag: "Space opens and picks", mode: "default", keys: [Qt.Key_Space, Qt.Key_Down, Qt.Key_Space], value: "banana", picks: 1 },
+            { tag: "Escape drops nothing", mode: "default", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Escape], value: "", open: false, picks: 0 },
+            { tag: "multiple stays open", mode: "multiple", keys: [Qt.Key_Down, Qt.Key_Return, Qt.Key_Down, Qt.Key_Return], value: ["apple", "banana"], open: true, picks: 2 },
+            { tag: "multiple Enter again removes", mode: "multiple", keys: [Qt.Key_Down, Qt.Key_Return, Qt.Key_Return], value: [], open: true, picks: 1 },
+        ]
+    }
+
+    function test_keys(data) {
+        const select = make({ mode: data.mode })
+        select.setFocus()
+        for (const key of data.keys)
+            keyClick(key)
+        compare(select.value, data.value)
+        if (data.open !== undefined)
+            compare(select.__open, data.open)
+        compare(openedSpy.count, 1)
+        compare(selectedSpy.count, data.picks)
+    }
+
+    function test_typingFilters_data() {
+        return [
+            { tag: "searchable", mode: "searchable", text: "ERR", rows: ["Cherry"], value: "cherry" },
+            { tag: "multiple", mode: "multiple", text: "an", rows: ["Banana", "Durian"], value: ["banana"] },
+            { tag: "no match shows the empty state", mode: "searchable", text: "zz", rows: [], value: "" },
+        ]
+    }
+
+    function test_typingFilters(data) {
+        const select = make({ mode: data.mode })
+        select.setFocus()
+        typeText(data.text)
+        verify(select.__open, "typing opens the list")
+        compare(openedSpy.count, 1)
+        compare(inputSpy.count, data.text.length)
+        compare(inputSpy.signalArguments[data.text.length - 1][0], data.text, "the bare text")
+        compare(list(select).rows.map(function(o) { return SelectSupport.labelOf(o) }), data.rows)
+        compare(list(select).showEmpty, data.rows.length === 0)
+        keyClick(Qt.Key_Return)
+        compare(select.value, data.value)
+    }
+
+    function test_searchableDropsTypedTextOnClose() {
+        const select = make({ mode: "searchable", defaultValue: "apple" })
+        select.setFocus()
+        typeText("ch")
+        compare(select.__typed, "ch")
+        keyClick(Qt.Key_Escape)
+        verify(!select.__open)
+        compare(select.__typed, "")
+        compare(select.__editor.text, "")
+        compare(select.value, "apple")
+    }
+
+    function test_closesOnFocusLossAndPressOutside() {
+        const select = make()
+        select.setFocus()
+        select.openDropdown()
+        verify(select.__open)
+        elsewhere.forceActiveFocus()
+        verify(!select.__open)
+        compare(select.touched, true, "a blur touches the field")
+        mouseClick(select.__box)
+        verify(select.__open)
+        mouseClick(testCase, 500, 300)
+        tryCompare(select, "__open", false)
+        compare(select.hasFocus, select.__editor.activeFocus)
+    }
+
+    // --- tag mode ---
+
+    function test_tagMode_data() {
+        return [
+            { tag: "custom tag", text: "kiwi", value: ["kiwi"], custom: true, label: "kiwi" },
+            { tag: "trimmed", text: "  kiwi ", value: ["kiwi"], custom: true, label: "kiwi" },
+            { tag: "label of the highlighted row picks it", text: "Cherry", value: ["cherry"], custom: false, label: "Cherry" },
+            { tag: "a row's value is that row", text: "banana", value: ["banana"], custom: false, label: "Banana" },
+            { tag: "markup stays text", text: "<b>x</b><img src=q>", value: ["<b>x</b><img src=q>"], custom: true, label: "<b>x</b><img src=q>" },
+        ]
+    }
+
+    function test_tagMode(data) {
+        const select = make({ mode: "tag" })
+        select.setFocus()
+        typeText(data.text)
+        keyClick(Qt.Key_Return)
+        compare(select.value, data.value)
+        compare(selectedSpy.count, 1)
+        const entry = selectedSpy.signalArguments[0][0].selectedOptions[0]
+        compare(entry.isCustomTag, data.custom)
+        compare(entry.label, data.label)
+        compare(select.__typed, "", "the typed text goes into the tag")
+        const tag = Find.childWhere(select, function(item) { return item.objectName === "tag-label" && item.visible })
+        verify(tag)
+        compare(tag.text, data.label)
+        compare(tag.textFormat, Text.PlainText)
+        // The same text again is a duplicate.
+        typeText(data.text)
+        keyClick(Qt.Key_Return)
+        compare(select.value, data.value)
+        compare(selectedSpy.count, 1)
+    }
+
+    // --- removal, clearing and the fold ---
+
+    function test_removal_data() {
+        return [
+            { tag: "remove mark", how: "mark" },
+            { tag: "Backspace in the empty box", how: "backspace" },
+        ]
+    }
+
+    function test_removal(data) {
+        const select = make({ mode: "multiple", defaultValue: ["apple", "cherry"] })
+        if (data.how === "mark") {
+            const glyph = Find.childWhere(select, function(item) {
+                return item.objectName === "tag-remove" && item.tag.text === "Cherry"
+            })
+            verify(glyph, "the remove mark of the Cherry tag")
+            mouseClick(glyph)
+        } else {
+            select.setFocus()
+            keyClick(Qt.Key_Backspace)
+        }
+        compare(select.value, ["apple"])
+        compare(removedSpy.count, 1)
+        const detail = removedSpy.signalArguments[0][0]
+        compare(detail.item, { value: "cherry", label: "Cherry", isCustomTag: false })
+        compare(labels(detail), ["Apple"])
+        compare(detail.isValid, true)
+    }
+
+    function test_clear_data() {
+        return [
+            { tag: "mark, single", mode: "default", start: "banana", how: "mark", empty: "" },
+            { tag: "mark, multiple", mode: "multiple", start: ["apple", "banana"], how: "mark", empty: [] },
+            { tag: "clearValue", mode: "tag", start: ["kiwi"], how: "method", empty: [] },
+        ]
+    }
+
+    function test_clear(data) {
+        const select = make({ mode: data.mode, defaultValue: data.start, clearable: true })
+        if (data.how === "mark") {
+            const mark = Find.childNamed(select, "clearMark")
+            verify(mark && mark.visible)
+            mouseClick(mark)
+        } else {
+            select.clearValue()
+        }
+        compare(select.value, data.empty)
+        compare(clearedSpy.count, 1)
+        compare(removedSpy.count, 0, "clearing is no removal")
+        const mark = Find.childNamed(select, "clearMark")
+        verify(!mark || !mark.visible, "nothing left to clear")
+    }
+
+    function test_tagFold_data() {
+        return [
+            { tag: "all shown", max: 0, tags: ["Apple", "Banana", "Cherry"], fold: "" },
+            { tag: "two and +1", max: 2, tags: ["Apple", "Banana"], fold: "+1" },
+            { tag: "one and +2", max: 1, tags: ["Apple"], fold: "+2" },
+            { tag: "limit above the count", max: 5, tags: ["Apple", "Banana", "Cherry"], fold: "" },
+        ]
+    }
+
+    function test_tagFold(data) {
+        const select = make({ mode: "multiple", maxTagCount: data.max, defaultValue: ["apple", "banana", "cherry"] })
+        const flow = Find.childNamed(select, "tags")
+        verify(flow)
+        const shown = []
+        let fold = null
+        for (let i = 0; i < flow.children.length; ++i) {
+            const child = flow.children[i]
+            if (child.objectName === "foldTag")
+                fold = child
+            else if (child.hasOwnProperty("removable") && child.visible)
+                shown.push(child.text)
+        }
+        compare(shown, data.tags)
+        compare(fold.visible, data.fold !== "")
+        if (data.fold !== "") {
+            compare(fold.text, data.fold)
+            compare(fold.removable, false, "the fold cannot be removed")
+        }
+    }
+
+    function test_listStates_data() {
+        return [
+            { tag: "loading", props: { loading: true }, spinner: true, empty: false, rows: false },
+            { tag: "empty", props: { empty: true }, spinner: false, empty: true, rows: false },
+            { tag: "loading wins over empty", props: { loading: true, empty: true }, spinner: true, empty: false, rows: false },
+            { tag: "rows", props: {}, spinner: false, empty: false, rows: true },
+        ]
+    }
+
+    function test_listStates(data) {
+        const select = make(data.props)
+        select.openDropdown()
+        const body = list(select).view.parent
+        const spinner = Find.childWhere(body, function(item) { return item.hasOwnProperty("spinnerSize") })
+        const empty = Find.childWhere(body, function(item) { return item.objectName === "empty-text" })
+        compare(spinner !== null && spinner.visible, data.spinner)
+        compare(empty !== null && empty.visible, data.empty)
+        compare(list(select).view.visible, data.rows)
+        verify(list(select).popup.height > 0)
+        verify(list(select).popup.height <= 300)
+    }
+
+    function test_longListScrolls() {
+        const select = make()
+        const rows = []
+        for (let i = 0; i < 40; ++i)
+            rows.push(optionComponent.createObject(select, { value: "v" + i }))
+        select.options = rows
+        select.setFocus()
+        keyClick(Qt.Key_Down)
+        compare(list(select).popup.height, 300, "at most 300 px, scrolling beyond")
+        keyClick(Qt.Key_End)
+        compare(select.__highlight, 39)
+        const view = list(select).view
+        verify(view.contentY > 0, "the highlighted row is scrolled into view")
+        keyClick(Qt.Key_Return)
+        compare(select.value, "v39")
+    }
+
+    function test_flipsAboveWithoutRoomBelow() {
+        const select = make({ y: testCase.height - 40 })
+        select.openDropdown()
+        const popup = list(select).popup
+        compare(popup.actualPlacement.indexOf("top"), 0)
+        verify(popup.y < 0, "drawn above the box")
+    }
+
+    function test_hideLeavesPicksOut() {
+        const select = make({ mode: "multiple", hide: true, defaultValue: ["banana"] })
+        select.openDropdown()
+        compare(list(select).rows.map(function(o) { return o.value }), ["apple", "cherry", "durian"])
+    }
+
+    // --- guards, validity, opening ---
+
+    function test_guards_data() {
+        return [
+            { tag: "disabled", disabled: true },
+            { tag: "readonly", readonly: true },
+        ]
+    }
+
+    function test_guards(data) {
+        const select = make({ mode: "multiple", clearable: true, defaultValue: ["apple"],
+                              disabled: !!data.disabled, readonly: !!data.readonly })
+        select.openDropdown()
+        mouseClick(select.__box)
+        select.setFocus()
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Backspace)
+        typeText("b")
+        compare(select.__open, false)
+        compare(openedSpy.count, 0)
+        select.clearValue()
+        compare(clearedSpy.count, 0)
+        compare(select.value, ["apple"])
+        compare(removedSpy.count + selectedSpy.count + inputSpy.count, 0)
+        const mark = Find.childNamed(select, "clearMark")
+        verify(!mark || !mark.visible, "no clear mark")
+        const tag = Find.childWhere(select, function(item) { return item.hasOwnProperty("removable") && item.text === "Apple" })
+        compare(tag.removable, !data.readonly, "tags lose their remove mark while readonly")
+        compare(select.__editor.activeFocus, !data.disabled, "a disabled select takes no focus")
+    }
+
+    function test_openedOnce_data() {
+        return [
+            { tag: "openDropdown", how: "method" },
+            { tag: "click", how: "click" },
+            { tag: "ArrowDown", how: "key" },
+        ]
+    }
+
+    function test_openedOnce(data) {
+        const select = make()
+        if (data.how === "method")
+            select.openDropdown()
+        else if (data.how === "click")
+            mouseClick(select.__box)
+        else {
+            select.setFocus()
+            keyClick(Qt.Key_Down)
+        }
+        verify(select.__open)
+        compare(list(select).popup.width, select.width, "as wide as the box")
+        compare(select.__highlight, 0, "the first row is highlighted")
+        select.openDropdown()
+        compare(openedSpy.count, 1, "already open: ignored")
+        select.closeDropdown()
+        verify(!select.__open)
+        compare(select.value, "")
+    }
+
+    function test_validity_data() {
+        return [
+            { tag: "optional empty", props: {}, status: "" },
+            { tag: "required empty", props: { required: true }, status: "valueMissing" },
+            { tag: "required empty list", props: { required: true, mode: "multiple" }, status: "valueMissing" },
+            { tag: "required filled list", props: { required: true, mode: "multiple", defaultValue: ["apple"] }, status: "" },
+            { tag: "status error stays valid", props: { status: "error" }, status: "" },
+            { tag: "required disabled", props: { required: true, disabled: true }, status: "" },
+            { tag: "required readonly", props: { required: true, readonly: true }, status: "" },
+        ]
+    }
+
+    function test_validity(data) {
+        const select = make(data.props)
+        compare(select.getStatus(), data.status)
+        compare(select.checkValidity(), data.status === "")
+        compare(select.invalid, false, "nothing shows before a touch")
+        compare(select.reportValidity(), data.status === "")
+        compare(select.invalid, data.status !== "")
+        select.setCustomError()
+        compare(select.getStatus(), data.props.disabled || data.props.readonly ? "" : "custom")
+        select.clearCustomError()
+        compare(select.getStatus(), data.status)
+    }
+
+    // --- looks and accessibility ---
+
+    function test_sizes_data() {
+        return [
+            { tag: "small", size: "small", height: 24 },
+            { tag: "medium", size: "medium", height: 32 },
+            { tag: "large", size: "large", height: 40 },
+            { tag: "unknown", size: "huge", height: 32 },
+        ]
+    }
+
+    function test_sizes(data) {
+        const select = make({ size: data.size })
+        compare(select.__box.height, data.height)
+        const multi = make({ size: data.size, mode: "multiple", defaultValue: ["apple"] })
+        compare(multi.__box.height, data.height, "one line of tags fits the box")
+        const tag = Find.childWhere(multi, function(item) { return item.hasOwnProperty("removable") && item.text === "Apple" })
+        compare(tag.size, multi.__sizeKey, "tags follow the size")
+    }
+
+    function test_tones_data() {
+        return [
+            { tag: "enabled", props: {}, open: false, border: "formBorderEnabled" },
+            { tag: "open", props: {}, open: true, border: "formBorderActive" },
+            { tag: "error before open", props: { status: "error" }, open: true, border: "formBorderError" },
+            { tag: "readonly before error", props: { status: "error", readonly: true }, open: false, border: "formBorderReadonly" },
+            { tag: "disabled first", props: { status: "error", readonly: true, disabled: true }, open: false, border: "formBorderDisabled" },
+        ]
+    }
+
+    function test_tones(data) {
+        Theme.scheme = "dark"
+        const select = make(data.props)
+        if (data.open)
+            select.openDropdown()
+        compare(select.__box.border.color, Theme.select[data.border])
+        Theme.scheme = "light"
+        compare(select.__box.border.color, Theme.select[data.border], "follows the scheme")
+    }
+
+    function test_focusRing_data() {
+        return [
+            { tag: "focused", props: {}, open: false, ring: true },
+            { tag: "open without focus", props: {}, open: true, ring: true },
+            { tag: "readonly", props: { readonly: true }, open: false, ring: false },
+        ]
+    }
+
+    function test_focusRing(data) {
+        const select = make(data.props)
+        if (data.open)
+            select.openDropdown()
+        else
+            select.setFocus()
+        compare(select.hasFocus, true)
+        const ring = Find.childNamed(select.__box, "focusRing")
+        compare(ring !== null && ring.visible, data.ring)
+        if (data.ring)
+            compare(ring.border.color, Theme.select.formFocusoutline)
+        elsewhere.forceActiveFocus()
+        select.closeDropdown()
+        compare(select.hasFocus, false)
+        verify(!ring || !ring.visible)
+    }
+
+    // `value` is derived; a host that writes it anyway gets what setValue would give.
+    function test_hostValueWrite() {
+        const select = make({ mode: "multiple" })
+        select.value = ["cherry", "kiwi"]
+        compare(select.value, ["cherry"])
+        compare(selectedSpy.count, 0)
+    }
+
+    function test_motion() {
+        const select = make()
+        select.openDropdown()
+        compare(list(select).popup.enter, null, "no transition under reduced motion")
+        compare(list(select).grow, 1)
+        select.closeDropdown()
+        Theme.reducedMotion = false
+        select.openDropdown()
+        verify(list(select).popup.enter !== null)
+        tryCompare(list(select), "grow", 1)
+        tryCompare(list(select).popup, "opened", true)
+    }
+
+    function test_accessibility() {
+        const select = make({ label: "Fruit", defaultValue: "banana" })
+        compare(select.__editor.Accessible.role, Accessible.ComboBox)
+        compare(select.__editor.Accessible.name, "Fruit")
+        compare(select.__editor.Accessible.description, "Banana")
+        select.openDropdown()
+        const view = list(select).view
+        compare(view.Accessible.role, Accessible.List)
+        const row = view.itemAtIndex(1)
+        compare(row.Accessible.role, Accessible.ListItem)
+        compare(row.Accessible.name, "Banana")
+        compare(row.Accessible.selected, true)
+        compare(view.itemAtIndex(3).Accessible.selectable, false)
+    }
+
+    // Labels are plain text in the box and in the list.
+    function test_plainLabels() {
+        const select = make()
+        const option = optionComponent.createObject(select, { value: "x", label: "<i>odd</i>" })
+        select.options = [option]
+        select.setValue("x")
+        const shown = Find.childWhere(select.__box, function(item) { return item.text === "<i>odd</i>" && item.visible })
+        verify(shown)
+        compare(shown.textFormat, Text.PlainText)
+        select.openDropdown()
+        const rowText = Find.childWhere(list(select).view.itemAtIndex(0), function(item) { return item.text === "<i>odd</i>" })
+        compare(rowText.textFormat, Text.PlainText)
+    }
+}
