@@ -39,6 +39,9 @@ ApplicationWindow {
     property alias loadWaits: runner.loadWaits
     property alias samplePrepared: runner.samplePrepared
     property bool completed: false
+    // The first frame shows the shell alone; the sidebar's rows and the page come on the
+    // frames after it, so the window appears without waiting for them.
+    property bool shellShown: false
 
     width: 1240
     height: 820
@@ -145,6 +148,24 @@ ApplicationWindow {
         property bool iconPackFoldersConfigured: false
         property var iconPackFiles: []
         property string iconPackId: "kyrane.default"
+    }
+
+    // Others wait on the same frame (the start-up's first-frame probe): the fill starts on
+    // the next event-loop turn, once they have all seen it.
+    Connections {
+        target: control
+        enabled: !control.shellShown
+
+        function onFrameSwapped() {
+            fillTimer.start()
+        }
+    }
+
+    Timer {
+        id: fillTimer
+
+        interval: 0
+        onTriggered: control.shellShown = true
     }
 
     // A render run leaves the saved icon-pack choices alone.
@@ -295,7 +316,7 @@ ApplicationWindow {
             y: topBar.height
             width: 272
             height: parent.height - topBar.height
-            pack: control.pack
+            pack: control.shellShown ? control.pack : null
             currentIndex: control.currentIndex
             onPicked: function(index) { control.currentIndex = index }
         }
@@ -332,7 +353,7 @@ ApplicationWindow {
                 y: 32
                 width: Math.min(pageArea.width - 80, 920)
                 pack: control.pack
-                entry: control.current
+                entry: control.shellShown ? control.current : null
             }
         }
     }
