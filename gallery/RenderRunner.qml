@@ -1,6 +1,6 @@
 import QtQuick
 import QtCore
-import Kyrane.Core
+import Kyrane.Core.Theme
 import Kyrane.Gallery.Kit
 import "private/RenderRun.js" as RenderRun
 
