@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.impl
-import Kyrane.Core
+import Kyrane.Core.Theme
 import Kyrane.Gallery.Kit
 import "private/SidebarRows.js" as SidebarRows
 
