@@ -79,7 +79,9 @@ void readThemeFirst(QQmlEngine &engine)
     QQmlComponent reader(&engine);
     reader.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property string family: Theme.fontFamily }",
                    QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Gallery/ThemeReader.qml")));
-    delete reader.create();
+    // Without the theme module the window fails to load and says so itself.
+    if (reader.isReady())
+        delete reader.create();
 }
 
 } // namespace
