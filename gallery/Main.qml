@@ -39,6 +39,11 @@ ApplicationWindow {
     property alias loadWaits: runner.loadWaits
     property alias samplePrepared: runner.samplePrepared
     property bool completed: false
+    // The first frame shows the shell alone; the sidebar's rows and the page come on the
+    // frames after it, so the window appears without waiting for them.
+    property bool shellShown: false
+    // The case view, made with the page after the first frame; null until then.
+    readonly property Item caseView: caseLoader.item as Item
 
     width: 1240
     height: 820
@@ -147,6 +152,24 @@ ApplicationWindow {
         property string iconPackId: "kyrane.default"
     }
 
+    // Others wait on the same frame (the start-up's first-frame probe): the fill starts on
+    // the next event-loop turn, once they have all seen it.
+    Connections {
+        target: control
+        enabled: !control.shellShown
+
+        function onFrameSwapped() {
+            fillTimer.start()
+        }
+    }
+
+    Timer {
+        id: fillTimer
+
+        interval: 0
+        onTriggered: control.shellShown = true
+    }
+
     // A render run leaves the saved icon-pack choices alone.
     Connections {
         target: Icons
@@ -186,7 +209,7 @@ ApplicationWindow {
         window: control
         root: root
         sidebar: sidebar
-        caseView: caseView
+        caseView: control.caseView
         renderDir: control.renderDir
         renderLanguage: control.renderLanguage
         renderScheme: control.renderScheme
@@ -295,7 +318,7 @@ ApplicationWindow {
             y: topBar.height
             width: 272
             height: parent.height - topBar.height
-            pack: control.pack
+            pack: control.shellShown ? control.pack : null
             currentIndex: control.currentIndex
             onPicked: function(index) { control.currentIndex = index }
         }
@@ -319,20 +342,33 @@ ApplicationWindow {
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
             contentWidth: width
-            contentHeight: caseView.implicitHeight + 72
+            contentHeight: (control.caseView ? control.caseView.implicitHeight : 0) + 72
 
             ScrollBar.vertical: ScrollBar {
                 policy: pageArea.contentHeight > pageArea.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
             }
 
-            CaseView {
-                id: caseView
+            // Named by address, not by type: the case view's documents and everything they
+            // import are then read only when it is made, after the first frame.
+            Loader {
+                id: caseLoader
 
                 x: 40
                 y: 32
                 width: Math.min(pageArea.width - 80, 920)
-                pack: control.pack
-                entry: control.current
+                source: control.shellShown ? "CaseView.qml" : ""
+            }
+
+            Binding {
+                target: control.caseView
+                property: "pack"
+                value: control.pack
+            }
+
+            Binding {
+                target: control.caseView
+                property: "entry"
+                value: control.current
             }
         }
     }

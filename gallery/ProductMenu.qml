@@ -69,6 +69,10 @@ T.Button {
     T.Popup {
         id: menu
 
+        // The rows (and the mono face of their module names) are made on the first opening,
+        // not with the window's first frame.
+        property bool made: false
+
         y: control.height + 6
         width: 240
         padding: 4
@@ -76,6 +80,11 @@ T.Button {
         implicitHeight: rows.implicitHeight + 8
         // A press on the chip is left to its click, which toggles.
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+        onAboutToShow: {
+            menu.made = true
+            // Placed now, so the rows stand where they are drawn from the opening frame on.
+            rows.forceLayout()
+        }
 
         background: Rectangle {
             color: Theme.semantic.backgroundDefault
@@ -90,7 +99,7 @@ T.Button {
             id: rows
 
             Repeater {
-                model: control.products
+                model: menu.made ? control.products : []
 
                 T.ItemDelegate {
                     id: row

@@ -1,6 +1,6 @@
 import QtQuick
 import QtCore
-import Kyrane.Core
+import Kyrane.Core.Theme
 import Kyrane.Gallery.Kit
 import "private/RenderRun.js" as RenderRun
 
@@ -14,7 +14,8 @@ QtObject {
     required property Window window
     required property Item root
     required property Sidebar sidebar
-    required property CaseView caseView
+    // The window's CaseView; null until the window has made it.
+    property var caseView: null
     // The window's current page; the run asks for another one through openRequested.
     property int currentIndex: 0
 
@@ -115,12 +116,13 @@ QtObject {
         const pages = runner.pages
         const view = runner.caseView
         const route = pages[runner.currentIndex]
+        const loaded = view ? view.loaded : Loader.Null
         // The window opens on route 0 whatever --cases selects; a page the run did not
         // select (one whose component is not built yet) must not fail it.
-        const settled = view.loaded === Loader.Ready
-                || (view.loaded === Loader.Error && !!route && !runner.selectedEntry(route))
-        if ((view.loaded === Loader.Error && !settled) || ++runner.loadWaits > 100) {
-            runner.fail(route, view.loadError.split("\n"))
+        const settled = loaded === Loader.Ready
+                || (loaded === Loader.Error && !!route && !runner.selectedEntry(route))
+        if ((loaded === Loader.Error && !settled) || ++runner.loadWaits > 100) {
+            runner.fail(route, view ? view.loadError.split("\n") : [])
             return
         }
         if (!settled) {

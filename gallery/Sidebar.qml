@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.impl
-import Kyrane.Core
+import Kyrane.Core.Theme
 import Kyrane.Gallery.Kit
 import "private/SidebarRows.js" as SidebarRows
 
@@ -24,6 +24,7 @@ Rectangle {
     // Held in a property so that Qt.callLater sees one function object and coalesces.
     readonly property var revealLater: function() { control.revealSelection() }
     readonly property alias list: list
+    readonly property url tipSource: Qt.resolvedUrl("private/SidebarTip.qml")
 
     signal picked(int index)
 
@@ -240,8 +241,9 @@ Rectangle {
             required property var modelData
             required property int index
             readonly property string kind: rowItem.modelData.kind
-            // row templates read the sidebar's own members; Bound components fail to load in this Loader/ListView on 6.4
-            // qmllint disable unqualified
+            // row templates read the sidebar's own members; Bound components fail to load in this Loader/ListView on 6.4;
+            // the tooltip is loaded by address, so its members are reached untyped
+            // qmllint disable unqualified property
             readonly property bool selectable: control.isSelectable(rowItem.modelData)
             readonly property bool selected: (rowItem.kind === "guide" || rowItem.kind === "case")
                                              && rowItem.modelData.index === control.currentIndex
@@ -257,11 +259,11 @@ Rectangle {
             Accessible.ignored: rowItem.selectable
 
             onHoveredChanged: {
-                if (rowItem.hovered)
-                    tip.wanted = true
-                const tooltip = tip.item as KyTooltip
-                if (tooltip)
-                    rowItem.hovered ? tooltip.requestOpen() : tooltip.requestClose()
+                // The document is compiled in, so the loader makes it within this call.
+                if (rowItem.hovered && tip.status === Loader.Null)
+                    tip.setSource(control.tipSource, { anchor: rowItem, content: rowItem.modelData.label })
+                if (tip.item)
+                    rowItem.hovered ? tip.item.requestOpen() : tip.item.requestClose()
             }
 
             // Headings: the section, category and group labels.
@@ -365,21 +367,9 @@ Rectangle {
             Loader {
                 id: tip
 
-                property bool wanted: false
-
-                active: tip.wanted
-                sourceComponent: KyTooltip {
-                    anchor: rowItem
-                    content: rowItem.modelData.label
-                    // qmllint enable unqualified
-                    trigger: "hover"
-                    opendelay: 500
-                }
-                onLoaded: {
-                    if (rowItem.hovered)
-                        (tip.item as KyTooltip).requestOpen()
-                }
+                objectName: "gallery-row-tip"
             }
+            // qmllint enable unqualified property
         }
     }
 

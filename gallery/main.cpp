@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlFileSelector>
 #include <QQuickWindow>
 
@@ -70,6 +71,19 @@ void dropFileSelector(QQmlApplicationEngine &engine)
         engine.removeUrlInterceptor(interceptor);
 }
 
+// The theme adds its bundled fonts to the font database when it is first read, and a
+// window lays every text out again when the database changes under it: read before the
+// window exists, the fonts are in place when its texts are first laid out.
+void readThemeFirst(QQmlEngine &engine)
+{
+    QQmlComponent reader(&engine);
+    reader.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property string family: Theme.fontFamily }",
+                   QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Gallery/ThemeReader.qml")));
+    // Without the theme module the window fails to load and says so itself.
+    if (reader.isReady())
+        delete reader.create();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -94,6 +108,7 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     addImportPaths(engine);
     dropFileSelector(engine);
+    readThemeFirst(engine);
     engine.setInitialProperties(options.initialProperties());
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] {
         std::fputs("gallery: failed to load Main.qml\n", stderr);

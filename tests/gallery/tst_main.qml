@@ -74,8 +74,30 @@ Item {
             return window
         }
 
+        // The page area is filled after the first frame.
+        function caseViewOf(window) {
+            tryVerify(function() { return window.caseView !== null }, 5000, "the case view is made")
+            return window.caseView
+        }
+
+        // The first frame shows the shell alone; the rows and the page follow without a request.
+        function test_shellFirst() {
+            const window = openWindow()
+            compare(window.caseView, null, "no page before the first frame")
+            const sidebar = findChild(window.contentItem, "gallery-navigation").parent
+            compare(sidebar.rows.length, 1, "the sidebar's rows wait for the first frame")
+            const view = caseViewOf(window)
+            tryVerify(function() { return view.loaded === Loader.Ready || view.loaded === Loader.Error })
+            compare(view.entry, window.pack.pages[0])
+            compare(view.pack, window.pack)
+            verify(sidebar.rows.length > 1)
+            compare(sidebar.pack, window.pack)
+            compare(window.caseView, view, "made once")
+        }
+
         function test_layout() {
             const window = openWindow()
+            caseViewOf(window)
             compare(window.width, 1240)
             compare(window.height, 820)
             compare(window.title, "Kyrane Design System — Core")
@@ -162,6 +184,7 @@ Item {
 
         function test_pickOpensPage() {
             const window = openWindow()
+            caseViewOf(window)
             const sidebar = findChild(window.contentItem, "gallery-navigation").parent
             sidebar.picked(15)
             compare(window.currentIndex, 15)
@@ -170,6 +193,7 @@ Item {
 
             // A pick of the product on show is saved and changes nothing else.
             const view = findChild(window.contentItem, "gallery-addons").parent
+            compare(view.entry, window.pack.pages[15])
             const page = view.story
             window.switchProduct("core")
             compare(window.currentIndex, 15)

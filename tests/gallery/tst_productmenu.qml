@@ -90,6 +90,7 @@ Item {
         }
 
         function test_rows() {
+            compare(menuRows().length, 0, "the rows are made on the first opening")
             mouseClick(chip)
             verify(chip.menuOpen)
             const rows = menuRows()

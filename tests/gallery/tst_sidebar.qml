@@ -310,6 +310,33 @@ Item {
             })
         }
 
+        // Every row, a heading too, shows its label in a tooltip while hovered; the tooltip
+        // is made on the row's first hover.
+        function test_rowTooltip_data() {
+            return [
+                { tag: "guide", kind: "guide" },
+                { tag: "heading", kind: "section" },
+                { tag: "component", kind: "component" }
+            ]
+        }
+
+        function test_rowTooltip(data) {
+            const position = sidebar.rows.findIndex(function(row) { return row.kind === data.kind })
+            const item = rowItem(position)
+            const tip = findChild(item, "gallery-row-tip")
+            verify(tip)
+            compare(tip.item, null, "no tooltip before a hover")
+            mouseMove(item, 60, 10)
+            tryVerify(function() { return tip.item !== null && tip.item.isOpen }, 3000, "the tooltip opens")
+            compare(tip.item.content, item.modelData.label)
+            compare(tip.item.anchor, item)
+            mouseMove(root, 390, 690)
+            tryVerify(function() { return !tip.item.isOpen }, 3000, "the tooltip closes")
+            mouseMove(item, 60, 10)
+            tryVerify(function() { return tip.item.isOpen }, 3000, "and opens again")
+            mouseMove(root, 390, 690)
+        }
+
         // Opening a node keeps its row, and everything above it, where it was on screen.
         function test_openingKeepsThePlace_data() {
             return [

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.impl
-import Kyrane.Core
+import Kyrane.Core.Theme
 
 // The gallery's own select over a list of strings; long lists scroll inside
 // a popup that never grows past 320 px or the window.

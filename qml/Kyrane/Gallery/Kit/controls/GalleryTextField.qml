@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
-import Kyrane.Core
+import Kyrane.Core.Theme
 
 // The gallery's own text field: search, control-row editors, path fields.
 T.TextField {
