@@ -127,10 +127,13 @@ private slots:
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         auto *list = object->property("list").value<QQuickItem *>();
+        // Repeater rows are not QObject children of the column: walk the skeletons.
         const auto running = [list] {
             int count = 0;
-            for (QObject *sweep : list->findChildren<QObject *>(QStringLiteral("skeleton-sweep")))
-                count += sweep->property("running").toBool() ? 1 : 0;
+            for (QQuickItem *skeleton : list->childItems()) {
+                for (QObject *sweep : skeleton->findChildren<QObject *>(QStringLiteral("skeleton-sweep")))
+                    count += sweep->property("running").toBool() ? 1 : 0;
+            }
             return count;
         };
         qInfo("skeletons: %d sweeps running for 20 skeletons", running());
