@@ -2,12 +2,53 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <memory>
 #include <vector>
 
 #include "creation_timing.h"
 
 using CreationTiming::best;
+
+// Frame intervals of a window over a stretch of time. Offscreen there is no
+// vertical sync: the animation timer paces frames at about 16 ms, and a frame
+// that takes longer than 25 ms counts as dropped.
+namespace Frames {
+struct Log
+{
+    QList<qint64> intervals;
+};
+
+inline Log watch(QQuickWindow &window, int ms)
+{
+    Log log;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = -1;
+    const auto connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0)
+            log.intervals.append(now - last);
+        last = now;
+    });
+    QTest::qWait(ms);
+    QObject::disconnect(connection);
+    return log;
+}
+
+inline void report(const char *name, const Log &log)
+{
+    if (log.intervals.isEmpty()) {
+        qInfo("%s: no frame", name);
+        return;
+    }
+    QList<qint64> sorted = log.intervals;
+    std::sort(sorted.begin(), sorted.end());
+    const qint64 dropped = std::count_if(sorted.begin(), sorted.end(), [](qint64 ns) { return ns > 25000000; });
+    qInfo("%s: %lld frames, median interval %.1f ms, worst %.1f ms, %lld over 25 ms", name,
+          qint64(sorted.size()), sorted.at(sorted.size() / 2) / 1e6, sorted.last() / 1e6, dropped);
+}
+} // namespace Frames
 using CreationTiming::median;
 
 // Creation of 1,000 tags, avatars and badges beside 1,000 of the nearest Qt Quick
@@ -17,7 +58,7 @@ class BenchDataDisplay : public QObject
     Q_OBJECT
 
     static constexpr int count = 1000;
-    static constexpr int rounds = 15;
+    const int rounds = CreationTiming::rounds(15);
 
     QQmlEngine m_engine;
     CreationTiming::Pairs m_pairs { m_engine, count };
@@ -65,9 +106,84 @@ private slots:
         qInfo("geometryFor over 10,000 points: best %.2f ms per call", best.toDouble());
     }
 
-    void tag() { m_pairs.report(0); }
-    void avatar() { m_pairs.report(1); }
-    void badge() { m_pairs.report(2); }
+    // 20 shimmering skeletons of five rows in a window: one running animation each,
+    // the frame intervals while they shimmer, and no animation or frame once hidden.
+    void skeletonFrames()
+    {
+        auto scene = CreationTiming::component(m_engine, R"(
+            import QtQuick
+            import Kyrane.Core.Skeleton
+            Window {
+                width: 520; height: 900; visible: true
+                property alias list: list
+                Column {
+                    id: list
+                    spacing: 4
+                    Repeater { model: 20; KySkeleton { width: 500; rows: 5 } }
+                }
+            })");
+        std::unique_ptr<QObject> object(scene->create());
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *list = object->property("list").value<QQuickItem *>();
+        // Repeater rows are not QObject children of the column: walk the skeletons.
+        const auto running = [list] {
+            int count = 0;
+            for (QQuickItem *skeleton : list->childItems()) {
+                for (QObject *sweep : skeleton->findChildren<QObject *>(QStringLiteral("skeleton-sweep")))
+                    count += sweep->property("running").toBool() ? 1 : 0;
+            }
+            return count;
+        };
+        qInfo("skeletons: %d sweeps running for 20 skeletons", running());
+        Frames::report("20 shimmering skeletons", Frames::watch(*window, 2000));
+        list->setVisible(false);
+        QTest::qWait(100);
+        const Frames::Log hidden = Frames::watch(*window, 1000);
+        qInfo("skeletons hidden: %d sweeps running, %lld frames in 1 s", running(),
+              qint64(hidden.intervals.size()));
+    }
+
+    // A sparkline with a 1,000-value window fed 60 values a second, animated as shipped.
+    void sparklineStreamFrames()
+    {
+        auto scene = CreationTiming::component(m_engine, R"(
+            import QtQuick
+            import Kyrane.Core.SparklineChart
+            Window {
+                width: 640; height: 200; visible: true
+                KySparklineChart {
+                    id: chart
+                    anchors.fill: parent
+                    stream: true
+                    streamCap: 1000
+                    Component.onCompleted: {
+                        var start = []
+                        for (var i = 0; i < 1000; ++i)
+                            start.push(Math.sin(i / 20) * 50)
+                        chart.values = start
+                    }
+                }
+                Timer {
+                    property int n: 1000
+                    interval: 16; repeat: true; running: true
+                    onTriggered: chart.addValue(Math.sin(++n / 20) * 50 + Math.random() * 5)
+                }
+            })");
+        std::unique_ptr<QObject> object(scene->create());
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(300);
+        Frames::report("sparkline streamed at 60 values/s, 1,000-value window", Frames::watch(*window, 3000));
+    }
+
+    void ratio()
+    {
+        for (int i = 0; i < m_pairs.size(); ++i)
+            m_pairs.report(i);
+    }
 };
 
 QTEST_MAIN(BenchDataDisplay)

@@ -15,9 +15,7 @@ class BenchProgress : public QObject
     Q_OBJECT
 
     static constexpr int count = 1000;
-    // KYRANE_BENCH_ROUNDS=1 gives a short run under callgrind.
-    const int rounds = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") > 0
-            ? qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") : 21;
+    const int rounds = CreationTiming::rounds(21);
 
     QQmlEngine m_engine;
     CreationTiming::Pairs m_pairs { m_engine, count };

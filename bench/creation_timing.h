@@ -41,6 +41,13 @@ inline qint64 createAll(QQmlEngine &engine, QQmlComponent &component, QQuickItem
     return timer.nsecsElapsed();
 }
 
+// Rounds of a run: KYRANE_BENCH_ROUNDS, for a short run under callgrind, or the bench's own count.
+inline int rounds(int fallback)
+{
+    const int asked = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS");
+    return asked > 0 ? asked : fallback;
+}
+
 // Milliseconds.
 inline double median(QList<qint64> samples)
 {
@@ -71,8 +78,12 @@ class Pairs
 public:
     explicit Pairs(QQmlEngine &engine, int count) : m_engine(engine), m_count(count) { }
 
+    // KYRANE_BENCH_ONLY=text keeps only the pairs whose name holds it, for a profile of one.
     void add(const char *name, const QByteArray &kyrane, const QByteArray &basic)
     {
+        const QByteArray only = qgetenv("KYRANE_BENCH_ONLY");
+        if (!only.isEmpty() && !QByteArray(name).contains(only))
+            return;
         m_pairs.push_back({ name, component(m_engine, kyrane), component(m_engine, basic), {}, {} });
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Icon
-import "qrc:/qt/qml/Kyrane/Core/Icon/private/IconGeometry.js" as Geometry
+import Kyrane.Core.Icon.impl
 
 // KyIcon: size table, source resolution, rasterisation, tint against the icon
 // registry, and the selectable icon's focus, keys, taps and activation.
@@ -29,7 +29,7 @@ TestCase {
         return Icons.resolve("input/search", id)
     }
 
-    // A picture that cannot be loaded makes Qt's image warn once per attempt.
+    // A picture that cannot be loaded warns once per load.
     function expectLoadWarnings(pattern, count) {
         for (let i = 0; i < count; ++i)
             ignoreWarning(new RegExp(pattern))
@@ -169,8 +169,8 @@ TestCase {
 
     function test_encodingKeepsOnlyTheUnreservedMarks() {
         const marks = "-_.!~*'()"
-        compare(Geometry.resolvedSource(marks + " <>#%&", ""), "data:image/svg+xml," + marks + "%20%3C%3E%23%25%26")
-        compare(Geometry.resolvedSource("", "file:///a.svg"), "file:///a.svg")
+        compare(IconGeometry.resolvedSource(marks + " <>#%&", ""), "data:image/svg+xml," + marks + "%20%3C%3E%23%25%26")
+        compare(IconGeometry.resolvedSource("", "file:///a.svg"), "file:///a.svg")
     }
 
     function test_clearingMarkupDrawsTheSourceAgain() {
@@ -195,7 +195,7 @@ TestCase {
             { tag: "missing file", source: "qrc:/qt/qml/Kyrane/Core/Theme/icons/input/missing.svg", markup: "",
               status: Image.Error, warning: "Cannot open: qrc:.*missing\\.svg", warnings: 1 },
             { tag: "markup that is not SVG", source: "", markup: "<svg", status: Image.Error,
-              warning: "Error decoding: data:image/svg", warnings: 2 },
+              warning: "Error decoding: data:image/svg", warnings: 1 },
         ]
     }
 
@@ -230,7 +230,7 @@ TestCase {
             { tag: "wide, natural, large", markup: testCase.wide, natural: true, size: "xxxxlarge", width: 80, ratio: 2 },
             { tag: "square, natural", markup: testCase.square, natural: true, size: "medium", width: 16, ratio: 1 },
             { tag: "broken, natural", markup: "<svg", natural: true, size: "medium", width: 16, ratio: 1,
-              warnings: 2 },
+              warnings: 1 },
         ]
     }
 
@@ -258,7 +258,7 @@ TestCase {
     }
 
     function test_naturalWidthRounding(data) {
-        compare(Geometry.implicitWidth(data.pixels, data.natural, data.ratio), data.width)
+        compare(IconGeometry.implicitWidth(data.pixels, data.natural, data.ratio), data.width)
     }
 
     // An explicit box still rasterises at pixelSize and scales that raster to fit.

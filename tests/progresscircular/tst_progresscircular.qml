@@ -64,9 +64,9 @@ TestCase {
         compare(ring.implicitWidth, data.diameter)
         compare(ring.implicitHeight, data.diameter)
         compare(findChild(ring, "progress-number").font.pixelSize, data.number)
-        const path = findChild(ring, "progress-track").data[0]
-        compare(path.strokeWidth, data.diameter * 2 / 40)
-        compare(path.pathElements[0].radiusX, data.diameter * 18 / 40)
+        const track = findChild(ring, "progress-track")
+        compare(track.stroke, data.diameter * 2 / 40)
+        compare(track.radius, data.diameter * 18 / 40)
     }
 
     function test_middle_data() {
@@ -93,7 +93,7 @@ TestCase {
         compare(icon.color, Theme.progressCircular["progressCircluar" + name + "IconEnabled"])
         compare(icon.status, Image.Ready)
         // Nothing switches at 100 by itself: the fill keeps the status colour.
-        compare(findChild(ring, "progress-fill").data[0].strokeColor, arcToken(data.glyph))
+        compare(findChild(ring, "progress-fill").color, arcToken(data.glyph))
     }
 
     function test_changedEvents() {

@@ -159,6 +159,10 @@ TestCase {
         const spinner = createTemporaryObject(plain, testCase, { description: data.description })
         compare(spinner.Accessible.role, Accessible.Indicator)
         compare(spinner.Accessible.name, data.name)
-        compare(findChild(spinner, "spinner-description").textFormat, Text.PlainText)
+        // The description line is made only once there is a description.
+        const description = findChild(spinner, "spinner-description")
+        compare(description !== null, data.description !== "")
+        if (description)
+            compare(description.textFormat, Text.PlainText)
     }
 }

@@ -1,10 +1,10 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import "private/ProgressMath.js" as ProgressMath
 
 // A linear progress bar: a rounded track, a fill (or segment parts) and the
-// value label, drawn twice so the part over the fill reads in the inverse colour.
+// value label, drawn twice so the part over the fill reads in the inverse
+// colour. Segment parts, the runner and the inverse label are made on first need.
 Item {
     id: control
 
@@ -15,7 +15,7 @@ Item {
     property bool indeterminate: false
     property var segment: []
 
-    readonly property real value: ProgressMath.clamp(control.percent)
+    readonly property real value: isNaN(control.percent) ? 0 : Math.min(100, Math.max(0, control.percent))
 
     signal changed(real percent)
 
@@ -23,13 +23,16 @@ Item {
         return control.value
     }
 
-    // The token stem of a status; "success" is what the file upload passes.
-    function _stem(status) {
-        return ({ error: "lineError", complete: "lineCompleted", success: "lineCompleted" })[status]
-                || "lineInprogress"
+    // "success" is what the file upload passes.
+    function _fillColor(status: string): color {
+        return status === "error" ? Theme.progress.lineErrorBarBackgroundEnabled
+             : status === "complete" || status === "success" ? Theme.progress.lineCompletedBarBackgroundEnabled
+             : Theme.progress.lineInprogressBarBackgroundEnabled
     }
-    function _fillColor(status) {
-        return Theme.progress[control._stem(status) + "BarBackgroundEnabled"]
+    function _textColor(status: string): color {
+        return status === "error" ? Theme.progress.lineErrorBarTextEnabled
+             : status === "complete" || status === "success" ? Theme.progress.lineCompletedBarTextEnabled
+             : Theme.progress.lineInprogressBarTextEnabled
     }
 
     readonly property var _parts: {
@@ -39,9 +42,12 @@ Item {
     readonly property real _fillWidth: control.width * control.value / 100
     // The "progress-" positions sit in the fill, and fall back to its left end while it is short.
     readonly property string _position: {
-        const known = ["center", "left", "right", "progress-left", "progress-center", "progress-right"]
-        const position = known.indexOf(control.valuePosition) >= 0 ? control.valuePosition : "center"
-        return position.startsWith("progress-") && control._fillWidth <= 50 ? "progress-left" : position
+        const position = control.valuePosition
+        if (position === "left" || position === "right")
+            return position
+        if (position === "progress-left" || position === "progress-center" || position === "progress-right")
+            return control._fillWidth <= 50 ? "progress-left" : position
+        return "center"
     }
     readonly property real _labelX: {
         const pad = Foundation.spacingXsmall
@@ -55,10 +61,31 @@ Item {
         }
         return (control.width - w) / 2
     }
+    readonly property bool _labelMeetsFill: label.visible
+                                            && (control._parts.length > 0 || control._fillWidth > control._labelX)
 
     property bool _ready: false
     Component.onCompleted: control._ready = true
     onValueChanged: if (control._ready) control.changed(control.value)
+
+    property Item _segments: null
+    property Item _runner: null
+    property Item _inverse: null
+    on_PartsChanged: {
+        if (control._parts.length > 0 && !control._segments)
+            control._segments = control._make("private/BarParts.qml", track, { bar: control })
+    }
+    onIndeterminateChanged: {
+        if (control.indeterminate && !control._runner)
+            control._runner = control._make("private/BarRunner.qml", track, { bar: control })
+    }
+    on_LabelMeetsFillChanged: {
+        if (control._labelMeetsFill && !control._inverse)
+            control._inverse = control._make("private/BarInverseLabel.qml", control, { bar: control, label: label })
+    }
+    function _make(file: string, parent: Item, properties: var): Item {
+        return Qt.createComponent(file).createObject(parent, properties) as Item
+    }
 
     implicitWidth: 240
     implicitHeight: 20
@@ -68,56 +95,19 @@ Item {
 
     Rectangle {
         id: track
-        anchors.fill: parent
+        width: control.width
+        height: control.height
         radius: height / 2
         color: Theme.progress.lineInitialInnerBackgroundEnabled
         clip: true
 
         Rectangle {
-            id: fill
             objectName: "progress-fill"
             visible: !control.indeterminate && control._parts.length === 0
             width: control._fillWidth
-            height: parent.height
+            height: control.height
             radius: height / 2
             color: control._fillColor(control.status)
-        }
-
-        Repeater {
-            model: control.indeterminate ? [] : control._parts
-            delegate: Rectangle {
-                required property var modelData
-                required property int index
-                objectName: "progress-part"
-                // Each part runs from the start and lies under the ones before it,
-                // so every boundary shows the fill's rounded end.
-                z: control._parts.length - index
-                width: control.width * modelData.to / 100
-                height: control.height
-                radius: height / 2
-                color: control._fillColor(modelData.status)
-            }
-        }
-
-        // Made on first need, as a Repeater: a Loader's bound component fails to load here in Qt 6.4.
-        Repeater {
-            model: control.indeterminate ? 1 : 0
-            delegate: Rectangle {
-                id: runner
-                objectName: "progress-runner"
-                width: control.width / 2
-                height: control.height
-                radius: height / 2
-                color: control._fillColor(control.status)
-                x: Theme.reducedMotion ? control.width / 4 : 0
-                NumberAnimation on x {
-                    running: !Theme.reducedMotion && runner.visible
-                    from: -control.width / 2
-                    to: control.width
-                    duration: 1500
-                    loops: Animation.Infinite
-                }
-            }
         }
     }
 
@@ -126,27 +116,11 @@ Item {
         objectName: "progress-label"
         visible: !control.hidePercent && !control.indeterminate
         x: control._labelX
-        anchors.verticalCenter: parent.verticalCenter
+        y: (control.height - label.height) / 2
         text: Math.round(control.value) + "%"
         textFormat: Text.PlainText
         color: Theme.semantic.textDefault
         font.family: Theme.fontFamily
         font.pixelSize: 12
-    }
-    // The same label again, seen only where it lies over the fill.
-    Item {
-        visible: label.visible
-        // Segment parts colour the whole bar.
-        width: control._parts.length > 0 ? control.width : control.value > 0 ? control._fillWidth : 0
-        height: control.height
-        clip: true
-        Text {
-            x: label.x
-            y: label.y
-            text: label.text
-            textFormat: Text.PlainText
-            color: Theme.progress[control._stem(control.status) + "BarTextEnabled"]
-            font: label.font
-        }
     }
 }

@@ -1,12 +1,12 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import Kyrane.Core.Spinner.impl
 import "private/ProgressMath.js" as ProgressMath
 
 // A ring progress: a track, the fill arc (or the segment arcs) clockwise from
-// the top, and in the middle the value or the status glyph.
+// the top, and in the middle the value or the status glyph. Segment arcs, the
+// indeterminate runner and the glyph are made on first need.
 Item {
     id: control
 
@@ -17,7 +17,7 @@ Item {
     property bool indeterminate: false
     property var segment: []
 
-    readonly property real value: ProgressMath.clamp(control.percent)
+    readonly property real value: isNaN(control.percent) ? 0 : Math.min(100, Math.max(0, control.percent))
 
     signal changed(real percent)
 
@@ -25,36 +25,51 @@ Item {
         return control.value
     }
 
-    readonly property int _diameter: ({ small: 56, medium: 92, large: 128 })[control.size] || 92
-    readonly property int _numberHeight: ({ small: 12, medium: 20, large: 30 })[control.size] || 20
+    readonly property int _diameter: control.size === "small" ? 56 : control.size === "large" ? 128 : 92
+    readonly property int _numberHeight: control.size === "small" ? 12 : control.size === "large" ? 30 : 20
     readonly property string _status: control.status === "error" || control.status === "complete"
                                                ? control.status : "default"
     readonly property real _stroke: control._diameter * 2 / 40
     readonly property real _radius: control._diameter * 18 / 40
+    readonly property bool _glyphShown: !control.hideText && !control.indeterminate && control._status !== "default"
 
-    function _arcColor(status) {
-        return Theme.progressCircular[({ error: "progressCircluarErrorBorderEnabled",
-                                         complete: "progressCircluarCompleteBorderEnabled" })[status]
-                                      || "progressCircluarInprogressBorderEnabled"]
+    function _arcColor(status: string): color {
+        return status === "error" ? Theme.progressCircular.progressCircluarErrorBorderEnabled
+             : status === "complete" ? Theme.progressCircular.progressCircluarCompleteBorderEnabled
+             : Theme.progressCircular.progressCircluarInprogressBorderEnabled
     }
 
     // With a value the arcs stop there; at 0 the stops alone say how far the ring fills.
     readonly property var _parts: {
         const stops = ProgressMath.stops(control.segment)
-        const end = control.value > 0 ? control.value : (stops.length > 0 ? stops[stops.length - 1].percent : 0)
+        if (stops.length === 0)
+            return []
+        const end = control.value > 0 ? control.value : stops[stops.length - 1].percent
         return ProgressMath.parts(stops, end, control._status, "")
-    }
-
-    // The value the fill arc shows, eased towards `value`.
-    property real _shown: control.value
-    Behavior on _shown {
-        enabled: !Theme.reducedMotion
-        NumberAnimation { duration: 500; easing.type: Easing.OutCubic }
     }
 
     property bool _ready: false
     Component.onCompleted: control._ready = true
     onValueChanged: if (control._ready) control.changed(control.value)
+
+    property Item _segments: null
+    property Item _runner: null
+    property Item _glyph: null
+    on_PartsChanged: {
+        if (control._parts.length > 0 && !control._segments)
+            control._segments = control._make("private/RingParts.qml")
+    }
+    onIndeterminateChanged: {
+        if (control.indeterminate && !control._runner)
+            control._runner = control._make("private/RingRunner.qml")
+    }
+    on_GlyphShownChanged: {
+        if (control._glyphShown && !control._glyph)
+            control._glyph = control._make("private/RingGlyph.qml")
+    }
+    function _make(file: string): Item {
+        return Qt.createComponent(file).createObject(control, { ring: control }) as Item
+    }
 
     implicitWidth: control._diameter
     implicitHeight: control._diameter
@@ -62,90 +77,26 @@ Item {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: control.indeterminate ? "Loading" : Math.round(control.value) + "%"
 
-    component Arc: Shape {
-        id: arc
-        property real from: 0
-        property real sweep: 0
-        property color color
-        property real stroke: 0
-        property real radius: 0
-        ShapePath {
-            strokeColor: arc.color
-            strokeWidth: arc.stroke
-            fillColor: "transparent"
-            capStyle: ShapePath.FlatCap
-            PathAngleArc {
-                centerX: arc.width / 2
-                centerY: arc.height / 2
-                radiusX: arc.radius
-                radiusY: arc.radius
-                startAngle: arc.from - 90
-                sweepAngle: arc.sweep
-            }
-        }
+    ArcItem {
+        objectName: "progress-track"
+        width: control.width
+        height: control.height
+        stroke: control._stroke
+        radius: control._radius
+        sweep: 360
+        color: Theme.progressCircular.progressCircluarInitialInnerBackgroundEnabled
     }
-
-    Item {
-        id: rings
-        anchors.fill: parent
-        // The default renderer has no antialiasing of its own.
-        layer.enabled: true
-        layer.samples: 4
-
-        Arc {
-            objectName: "progress-track"
-            width: control.width
-            height: control.height
-            stroke: control._stroke
-            radius: control._radius
-            sweep: 360
-            color: Theme.progressCircular.progressCircluarInitialInnerBackgroundEnabled
-        }
-        Arc {
-            objectName: "progress-fill"
-            width: control.width
-            height: control.height
-            stroke: control._stroke
-            radius: control._radius
-            visible: !control.indeterminate && control._parts.length === 0
-            sweep: control._shown * 3.6
-            color: control._arcColor(control._status)
-        }
-        Repeater {
-            model: control.indeterminate ? [] : control._parts
-            delegate: Arc {
-                required property var modelData
-                objectName: "progress-part"
-                width: control.width
-                height: control.height
-                stroke: control._stroke
-                radius: control._radius
-                from: modelData.from * 3.6
-                sweep: (modelData.to - modelData.from) * 3.6
-                color: control._arcColor(modelData.status)
-            }
-        }
-        // Made on first need, as a Repeater: a Loader's bound component fails to load here in Qt 6.4.
-        Repeater {
-            model: control.indeterminate ? 1 : 0
-            delegate: Arc {
-                id: runner
-                objectName: "progress-runner"
-                width: control.width
-                height: control.height
-                stroke: control._stroke
-                radius: control._radius
-                sweep: 144
-                color: control._arcColor(control._status)
-                RotationAnimation on rotation {
-                    running: !Theme.reducedMotion && runner.visible
-                    from: 0
-                    to: 360
-                    duration: 1000
-                    loops: Animation.Infinite
-                }
-            }
-        }
+    ArcItem {
+        objectName: "progress-fill"
+        width: control.width
+        height: control.height
+        stroke: control._stroke
+        radius: control._radius
+        visible: !control.indeterminate && control._parts.length === 0
+        // Eases to a new value, like a Behavior.
+        easing: Theme.reducedMotion ? 0 : 500
+        sweep: control.value * 3.6
+        color: control._arcColor(control._status)
     }
 
     Text {
@@ -160,18 +111,6 @@ Item {
         Behavior on color {
             enabled: !Theme.reducedMotion
             ColorAnimation { duration: 300 }
-        }
-    }
-    Repeater {
-        model: !control.hideText && !control.indeterminate && control._status !== "default" ? 1 : 0
-        delegate: KyIcon {
-            objectName: "progress-glyph"
-            anchors.centerIn: parent
-            width: control._diameter * 0.32
-            height: control._diameter * 0.32
-            source: control._status === "error" ? Icons.progressCircularError : Icons.progressCircularComplete
-            color: Theme.progressCircular[control._status === "error" ? "progressCircluarErrorIconEnabled"
-                                                                     : "progressCircluarCompleteIconEnabled"]
         }
     }
 }

@@ -185,6 +185,13 @@ Item {
             if (numbers[i] > high)
                 high = numbers[i]
         }
+        return control._bounds(low, high, numbers.length)
+    }
+
+    // The domain from the lowest and highest of `count` numbers, `min` and `max` winning.
+    function _bounds(low, high, count) {
+        if (count === 0)
+            return { min: 0, max: 1 }
         if (isFinite(control.min))
             low = control.min
         if (isFinite(control.max))
@@ -271,20 +278,38 @@ Item {
             return g
         }
 
+        // One pass for the bounds, one for the points, into a local list: every
+        // member lookup inside these loops is paid 10,000 times on a long series.
+        var low = 0
+        var high = 0
+        var count = 0
         for (i = 0; i < domainValues.length; ++i) {
-            if (typeof domainValues[i] === "number")
-                numbers.push(domainValues[i])
+            var number = domainValues[i]
+            if (typeof number !== "number")
+                continue
+            if (count++ === 0) {
+                low = number
+                high = number
+            } else if (number < low) {
+                low = number
+            } else if (number > high) {
+                high = number
+            }
         }
-        d = control.domain(numbers)
-        range = d.max - d.min || 1
+        d = control._bounds(low, high, count)
+        var bottom = d.min
+        range = d.max - bottom || 1
         var divisor = stream ? Math.max(1, control.streamCap - 1) : Math.max(1, n - 1)
+        var centred = n === 1 && !stream
+        var points = []
         for (i = 0; i < n; ++i) {
             var v = data[i]
             if (typeof v !== "number")
                 continue
-            var x = n === 1 && !stream ? 2 + usableWidth / 2 : 2 + (i / divisor) * usableWidth
-            g.points.push({ index: i, value: v, x: x, y: 2 + (1 - (v - d.min) / range) * usableHeight })
+            points.push({ index: i, value: v, x: centred ? 2 + usableWidth / 2 : 2 + (i / divisor) * usableWidth,
+                          y: 2 + (1 - (v - bottom) / range) * usableHeight })
         }
+        g.points = points
         if (!isNaN(baseline))
             g.baselineY = 2 + (1 - (baseline - d.min) / range) * usableHeight
         if (type === "column") {

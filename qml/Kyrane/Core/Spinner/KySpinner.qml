@@ -1,9 +1,10 @@
 import QtQuick
 import Kyrane.Core.Theme
-import "private"
+import Kyrane.Core.Spinner.impl
 
 // A loading indicator: a turning arc, an optional description and whatever is
 // declared inside, stacked and centred. `inline` lays it over its own geometry.
+// The description and the inline veil are made on first need.
 Item {
     id: control
 
@@ -17,7 +18,8 @@ Item {
 
     readonly property bool shown: !control.hidden && !waiting.running
     readonly property bool spinning: control.shown && control.visible && !Theme.reducedMotion
-    readonly property int spinnerSize: ({ small: 12, medium: 16, large: 20, xlarge: 24 })[control.size] || 16
+    readonly property int spinnerSize: control.size === "small" ? 12 : control.size === "large" ? 20
+                                     : control.size === "xlarge" ? 24 : 16
 
     implicitWidth: control.hidden || control.inline ? 0 : stack.implicitWidth
     implicitHeight: control.hidden || control.inline ? 0 : stack.implicitHeight
@@ -25,64 +27,62 @@ Item {
     Accessible.role: Accessible.Indicator
     Accessible.name: control.description !== "" ? control.description : "Loading"
 
-    // The wait starts at creation and again whenever `delay` is assigned.
-    onDelayChanged: control._wait()
-    Component.onCompleted: control._wait()
-    function _wait() {
-        if (control.delay > 0)
-            waiting.restart()
-        else
-            waiting.stop()
+    onInlineChanged: {
+        if (control.inline && !control._mask)
+            control._mask = Qt.createComponent("private/SpinnerMask.qml").createObject(control, { spinner: control })
     }
+    onDescriptionChanged: {
+        if (control.description !== "" && !control._description) {
+            control._description = Qt.createComponent("private/SpinnerDescription.qml")
+                    .createObject(stack, { spinner: control })
+        }
+    }
+    property Item _mask: null
+    property Item _description: null
+
+    // The wait starts at creation and again whenever `delay` changes: a new
+    // interval restarts a running timer, and the binding starts a finished one.
     Timer {
         id: waiting
         interval: control.delay
+        running: control.delay > 0
     }
 
-    Rectangle {
-        objectName: "spinner-mask"
-        anchors.fill: parent
-        visible: control.inline && control.shown
-        color: Theme.semantic.backgroundDefault
-        opacity: 0.8
-    }
-
-    Column {
+    // Arc, description and content stacked by hand: the description joins later.
+    Item {
         id: stack
-        anchors.centerIn: parent
+
+        readonly property Item description: control._description && control._description.visible
+                                            ? control._description : null
+
+        x: (control.width - stack.width) / 2
+        y: (control.height - stack.height) / 2
+        width: Math.max(control.spinnerSize, content.width, stack.description ? stack.description.width : 0)
+        height: content.y + content.height
+        implicitWidth: stack.width
+        implicitHeight: stack.height
         visible: control.shown
 
-        SpinnerArc {
+        ArcItem {
             objectName: "spinner-arc"
-            anchors.horizontalCenter: parent.horizontalCenter
-            diameter: control.spinnerSize
+            x: (stack.width - control.spinnerSize) / 2
+            width: control.spinnerSize
+            height: control.spinnerSize
+            color: Theme.spinner.icon
+            roundCap: true
+            // A three-quarter circle that turns while its sweep breathes from 2 degrees.
+            sweep: 270
             running: control.spinning
-        }
-        Item {
-            width: 1
-            height: 4
-            visible: description.visible
-        }
-        Text {
-            id: description
-            objectName: "spinner-description"
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: control.description !== ""
-            text: control.description
-            textFormat: Text.PlainText
-            color: Theme.spinner.text
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-        }
-        Item {
-            width: 1
-            height: 16
-            visible: content.children.length > 0
+            spinDuration: 1400
+            spinAngle: 270
+            breathDuration: 350
         }
         Column {
             id: content
             objectName: "spinner-content"
-            anchors.horizontalCenter: parent.horizontalCenter
+            x: (stack.width - content.width) / 2
+            y: control.spinnerSize + (stack.description ? stack.description.height : 0)
+            topPadding: content.children.length > 0 ? 16 : 0
         }
     }
 }

@@ -1,0 +1,25 @@
+import QtQuick
+
+// The label again in the inverse colour, seen only where it lies over the fill;
+// made the first time the two meet.
+Item {
+    id: part
+
+    required property var bar
+    required property Text label
+
+    visible: part.label.visible
+    // Segment parts colour the whole bar.
+    width: part.bar._parts.length > 0 ? part.bar.width : part.bar.value > 0 ? part.bar._fillWidth : 0
+    height: part.bar.height
+    clip: true
+
+    Text {
+        x: part.label.x
+        y: part.label.y
+        text: part.label.text
+        textFormat: Text.PlainText
+        color: part.bar._textColor(part.bar.status)
+        font: part.label.font
+    }
+}
