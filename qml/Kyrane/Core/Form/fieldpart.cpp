@@ -71,28 +71,35 @@ void FieldPart::make()
 {
     if (!m_complete || !m_active || m_item || !m_parentItem || !m_owner || m_source.isEmpty())
         return;
-    QQmlEngine *engine = qmlEngine(this);
+    m_item = create(this, m_source, m_parentItem, m_owner, m_before);
+    if (m_item)
+        emit itemChanged();
+}
+
+QQuickItem *FieldPart::create(QObject *context, const QUrl &source, QQuickItem *parentItem, QObject *owner,
+                              QQuickItem *before)
+{
+    QQmlEngine *engine = qmlEngine(context);
     if (!engine)
-        return;
-    QQmlComponent *component = componentFor(engine, m_source);
+        return nullptr;
+    QQmlComponent *component = componentFor(engine, source);
     if (component->isError()) {
         qWarning().noquote() << component->errorString();
-        return;
+        return nullptr;
     }
-    QObject *object = component->beginCreate(qmlContext(this));
+    QObject *object = component->beginCreate(qmlContext(context));
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
         delete object;
-        return;
+        return nullptr;
     }
-    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue(m_owner.data()) } });
-    item->setParent(m_parentItem);
-    item->setParentItem(m_parentItem);
-    if (m_before && m_before->parentItem() == m_parentItem)
-        item->stackBefore(m_before);
+    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue(owner) } });
+    item->setParent(parentItem);
+    item->setParentItem(parentItem);
+    if (before && before->parentItem() == parentItem)
+        item->stackBefore(before);
     component->completeCreate();
-    m_item = item;
-    emit itemChanged();
+    return item;
 }
 
 void FieldPart::classBegin()

@@ -41,6 +41,11 @@ public:
     QQuickItem *before() const { return m_before; }
     void setBefore(QQuickItem *value);
 
+    // Makes `source` under `parentItem` with `owner` as its required owner, before
+    // `before` when given, in the context of `context`; null on failure.
+    static QQuickItem *create(QObject *context, const QUrl &source, QQuickItem *parentItem, QObject *owner,
+                              QQuickItem *before);
+
     void classBegin() override;
     void componentComplete() override;
 

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
@@ -38,15 +37,18 @@ KyFieldFrame {
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly && control.text !== ""
     readonly property bool canResizeWidth: control.resize === "horizontal" || control.resize === "both"
     readonly property bool canResizeHeight: control.resize === "vertical" || control.resize === "both"
-    readonly property string visualState: look.visualState
+    readonly property alias visualState: look.visualState
     // The text area's family has no warning, error or success tones: the input's serve.
-    readonly property color backgroundColor: look.background
-    readonly property color borderColor: look.border
-    readonly property color textColor: look.text
+    readonly property alias backgroundColor: look.background
+    readonly property alias borderColor: look.border
+    readonly property alias textColor: look.text
     readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
 
     // What the paste replaced, kept from the paste key to the text change it causes.
     property var __pasteFrom: null
+
+    // The editor, for the parts made on first need.
+    readonly property alias __editor: editor
 
     signal clear()
 
@@ -185,7 +187,7 @@ KyFieldFrame {
         height: control.boxHeight
         radius: control.cornerRadius
         color: control.backgroundColor
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: control.__borderWidth
         border.color: control.showBorder ? control.borderColor : "transparent"
 
         HoverHandler {
@@ -206,22 +208,6 @@ KyFieldFrame {
             interactive: viewport.contentHeight > viewport.height
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
-
-            T.ScrollBar.vertical: T.ScrollBar {
-                parent: box
-                x: box.width - width - 1
-                y: viewport.y
-                height: viewport.height
-                implicitWidth: 6
-                policy: T.ScrollBar.AsNeeded
-                visible: viewport.contentHeight > viewport.height
-                contentItem: Rectangle {
-                    implicitWidth: 6
-                    radius: 3
-                    color: Theme.semantic.borderBold
-                    opacity: 0.6
-                }
-            }
 
             TextEdit {
                 id: editor
@@ -256,23 +242,32 @@ KyFieldFrame {
                     }
                 }
 
-                Text {
-                    width: parent.width
-                    visible: editor.text === "" && editor.preeditText === "" && control.placeholder !== ""
-                    text: control.placeholder
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: editor.font
-                    color: Theme.textarea.formFieldTextPlaceholder
+                // Made the first time the field has a placeholder to show.
+                FieldPart {
+                    source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/Placeholder.qml"
+                    parentItem: editor
+                    before: arrowCursor
+                    owner: control
+                    active: control.placeholder !== ""
                 }
 
                 // A disabled editor takes no pointer, but must not keep showing the I-beam.
                 MouseArea {
+                    id: arrowCursor
+
                     anchors.fill: parent
                     enabled: control.disabled
                     cursorShape: Qt.ArrowCursor
                 }
             }
+        }
+
+        // Made the first time the text overflows.
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ScrollIndicator.qml"
+            parentItem: box
+            owner: viewport
+            active: viewport.contentHeight > viewport.height
         }
 
         // Made only for fields that can show them: an icon costs more than the box.
