@@ -53,10 +53,6 @@ KyFieldFrame {
         return ""
     }
 
-    function currentStatus() {
-        return control.computeStatus()
-    }
-
     function detail() {
         return {
             value: control.checked,

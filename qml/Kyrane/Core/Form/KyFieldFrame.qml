@@ -36,28 +36,6 @@ FieldFrame {
         return { value: control.value, isValid: status === "", status: status }
     }
 
-    function getStatus() {
-        return control.currentStatus()
-    }
-
-    function checkValidity() {
-        return control.currentStatus() === ""
-    }
-
-    function reportValidity() {
-        control.submitted = true
-        return control.checkValidity()
-    }
-
-    function setCustomError() {
-        control.customError = true
-        control.touched = true
-    }
-
-    function clearCustomError() {
-        control.customError = false
-    }
-
     function reset() {
         control.value = control.initialValue
         control.touched = false
@@ -65,32 +43,11 @@ FieldFrame {
         control.customError = false
     }
 
-    function setFocus() {
-        if (!control.disabled)
-            control.forceActiveFocus(Qt.OtherFocusReason)
-    }
-
-    function setBlur() {
-        control.focus = false
-    }
-
-    function ownerForm() {
-        for (let item = control.parent; item; item = item.parent) {
-            if (item.kyForm === true)
-                return item
-        }
-        return null
-    }
-
     function messageFor(status) {
         if (!status)
             return ""
         return Theme.message(FieldRules.messageKey(status), control.validationContext,
                              FieldRules.errorCopy(status, control.validationContext))
-    }
-
-    function typeMatches(type, text) {
-        return FieldRules.typeMatches(type, text)
     }
 
     // The value step every field shares: true when `value` differs from the

@@ -1,6 +1,7 @@
 #include "fieldframe.h"
 
 #include "fieldpart.h"
+#include "fieldrules.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -165,7 +166,7 @@ QQmlListProperty<QObject> FieldFrame::body()
         after;                                             \
     }
 
-KY_FRAME_SETTER(setCustomError, m_customError, bool, customErrorChanged, )
+KY_FRAME_SETTER(writeCustomError, m_customError, bool, customErrorChanged, )
 KY_FRAME_SETTER(setRequired, m_required, bool, requiredChanged, )
 KY_FRAME_SETTER(setDisabled, m_disabled, bool, disabledChanged, )
 KY_FRAME_SETTER(setName, m_name, const QString &, nameChanged, )
@@ -438,4 +439,60 @@ void FieldFrame::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, 
 {
     if (change.heightChange())
         layout();
+}
+
+QString FieldFrame::getStatus()
+{
+    QVariant status;
+    QMetaObject::invokeMethod(this, "currentStatus", Q_RETURN_ARG(QVariant, status));
+    return status.toString();
+}
+
+bool FieldFrame::checkValidity()
+{
+    return getStatus().isEmpty();
+}
+
+bool FieldFrame::reportValidity()
+{
+    setSubmitted(true);
+    return checkValidity();
+}
+
+void FieldFrame::setCustomError()
+{
+    writeCustomError(true);
+    setTouched(true);
+}
+
+void FieldFrame::clearCustomError()
+{
+    writeCustomError(false);
+}
+
+void FieldFrame::setFocus()
+{
+    if (!m_disabled)
+        forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void FieldFrame::setBlur()
+{
+    QQuickItem::setFocus(false);
+}
+
+// The enclosing form, found by its marker, or null.
+QQuickItem *FieldFrame::ownerForm() const
+{
+    for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
+        const QVariant marker = item->property("kyForm");
+        if (marker.metaType().id() == QMetaType::Bool && marker.toBool())
+            return item;
+    }
+    return nullptr;
+}
+
+bool FieldFrame::typeMatches(const QString &type, const QJSValue &text) const
+{
+    return FieldRules::typeMatches(type, text);
 }

@@ -44,7 +44,7 @@ class FieldFrame : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(bool invalid READ invalid NOTIFY invalidChanged)
     Q_PROPERTY(bool touched READ touched WRITE setTouched NOTIFY touchedChanged)
     Q_PROPERTY(bool submitted READ submitted WRITE setSubmitted NOTIFY submittedChanged)
-    Q_PROPERTY(bool customError READ customError WRITE setCustomError NOTIFY customErrorChanged)
+    Q_PROPERTY(bool customError READ customError WRITE writeCustomError NOTIFY customErrorChanged)
     Q_PROPERTY(bool required READ required WRITE setRequired NOTIFY requiredChanged)
     Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
@@ -87,7 +87,7 @@ public:
     bool submitted() const { return m_submitted; }
     void setSubmitted(bool value);
     bool customError() const { return m_customError; }
-    void setCustomError(bool value);
+    void writeCustomError(bool value);
     bool required() const { return m_required; }
     void setRequired(bool value);
     bool disabled() const { return m_disabled; }
@@ -126,6 +126,19 @@ public:
 
     // Called once the field's own start-up handlers have run.
     Q_INVOKABLE void __finish();
+
+    // The methods no field replaces live here, natively: a method declared in a
+    // document costs every instance a function object. They reach the hooks a
+    // field does replace (`currentStatus`) through the object.
+    Q_INVOKABLE QString getStatus();
+    Q_INVOKABLE bool checkValidity();
+    Q_INVOKABLE bool reportValidity();
+    Q_INVOKABLE void setCustomError();
+    Q_INVOKABLE void clearCustomError();
+    Q_INVOKABLE void setFocus();
+    Q_INVOKABLE void setBlur();
+    Q_INVOKABLE QQuickItem *ownerForm() const;
+    Q_INVOKABLE bool typeMatches(const QString &type, const QJSValue &text) const;
 
 signals:
     void readyChanged();

@@ -53,10 +53,6 @@ KyFieldFrame {
                                      text === "" || control.typeMatches(control.effectiveType, text))
     }
 
-    function currentStatus() {
-        return control.computeStatus()
-    }
-
     function byState(enabled, hover, focus, disabled, readonly, invalid, warning, error, success) {
         return FieldRules.pick(control.visualState, [enabled, hover, focus, disabled, readonly, invalid, warning, error, success])
     }

@@ -75,10 +75,6 @@ KyFieldFrame {
                                   control.disabled, control.readonly, control.customError)
     }
 
-    function currentStatus() {
-        return control.computeStatus()
-    }
-
     function detail() {
         const status = control.computeStatus()
         return { value: NumberRules.parseValue(control.value), isValid: status === "", status: status }

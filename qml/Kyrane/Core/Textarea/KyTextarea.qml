@@ -59,10 +59,6 @@ KyFieldFrame {
                                      control.max > 0 ? control.max : -1, true)
     }
 
-    function currentStatus() {
-        return control.computeStatus()
-    }
-
     function detail() {
         const status = control.computeStatus()
         return { value: control.value, length: FieldRules.textOf(control.value).length, isValid: status === "", status: status }
