@@ -180,8 +180,6 @@ KyFieldFrame {
                 // Made when first needed: a table may hold thousands of unchecked boxes.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/Checkbox/private/CheckMark.qml"
-                    parentItem: box
-                    owner: control
                     active: control.mode === "checked"
                 }
 
@@ -208,8 +206,6 @@ KyFieldFrame {
 
             FieldRow {
                 id: labelSlot
-
-                spacing: Foundation.spacing3xsmall
             }
         }
     }

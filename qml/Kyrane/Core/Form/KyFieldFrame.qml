@@ -11,9 +11,9 @@ FieldFrame {
     id: control
 
     property var value: ""
+    // Unset until completion, which takes `value` unless the field or host wrote one.
     property var initialValue
 
-    property bool __initialValueWritten: false
     // The value the last value step saw: equal writes report nothing.
     property var __reported
 
@@ -65,13 +65,11 @@ FieldFrame {
 
     validStatus: control.computeStatus()
 
-    onInitialValueChanged: control.__initialValueWritten = true
-
     // Created before the field's own handlers, so it completes after them: the
     // field's start-up writes stay silent and `initialValue` sees their result.
     QtObject {
         Component.onCompleted: {
-            if (!control.__initialValueWritten)
+            if (control.initialValue === undefined)
                 control.initialValue = control.value
             control.__finish()
         }

@@ -1,5 +1,7 @@
 #include "fieldpart.h"
 
+#include "fieldframe.h"
+
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -107,8 +109,20 @@ void FieldPart::classBegin()
     m_complete = false;
 }
 
+// Unset, the parent item is the item the part is declared in and the owner the
+// field around it: most parts need neither binding.
 void FieldPart::componentComplete()
 {
     m_complete = true;
+    if (!m_parentItem)
+        m_parentItem = qobject_cast<QQuickItem *>(parent());
+    if (!m_owner) {
+        for (QObject *object = parent(); object; object = object->parent()) {
+            if (qobject_cast<FieldFrame *>(object)) {
+                m_owner = object;
+                break;
+            }
+        }
+    }
     make();
 }

@@ -11,7 +11,8 @@
 // made from its document the first time `active` is true and kept from then
 // on; the document decides its own visibility. Unlike a Loader it is no item
 // and holds no component of its own: one component per document and engine
-// serves every field. The part gets the field as its required `owner`.
+// serves every field. The part gets the field as its required `owner`; unset,
+// `parentItem` is the item the part is declared in and `owner` the field around it.
 class FieldPart : public QObject, public QQmlParserStatus
 {
     Q_OBJECT

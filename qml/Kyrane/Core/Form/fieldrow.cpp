@@ -23,9 +23,26 @@ FieldRow::~FieldRow()
 
 void FieldRow::setSpacing(qreal value)
 {
+    m_spacingSet = true;
     if (m_spacing == value)
         return;
     m_spacing = value;
+    emit spacingChanged();
+    layout();
+    // Inner rows that were given no spacing follow.
+    const QList<QQuickItem *> children = childItems();
+    for (QQuickItem *child : children) {
+        if (auto *row = qobject_cast<FieldRow *>(child))
+            row->inheritSpacing();
+    }
+}
+
+void FieldRow::inheritSpacing()
+{
+    auto *outer = qobject_cast<FieldRow *>(parentItem());
+    if (m_spacingSet || !outer || outer->m_spacing == m_spacing)
+        return;
+    m_spacing = outer->m_spacing;
     emit spacingChanged();
     layout();
 }
@@ -74,6 +91,8 @@ void FieldRow::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemChildAddedChange) {
         QQuickItemPrivate::get(data.item)->addItemChangeListener(this, watched);
+        if (auto *row = qobject_cast<FieldRow *>(data.item))
+            row->inheritSpacing();
         layout();
     } else if (change == ItemChildRemovedChange) {
         QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, watched);

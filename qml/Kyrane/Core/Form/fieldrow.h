@@ -10,7 +10,8 @@
 // row is as large as its parts, unless it has a `fill` child: then that child
 // takes the width the others leave and the row's full height (a field's
 // editor between its prefix and suffix parts). Cheaper than a Row, which also
-// runs transitions and keeps attached positions for every child.
+// runs transitions and keeps attached positions for every child. A row inside
+// another takes its spacing unless given one.
 class FieldRow : public QQuickItem, public QQuickItemChangeListener
 {
     Q_OBJECT
@@ -48,8 +49,10 @@ protected:
 
 private:
     void layout();
+    void inheritSpacing();
 
     qreal m_spacing = 0;
+    bool m_spacingSet = false;
     qreal m_leftPadding = 0;
     qreal m_rightPadding = 0;
     QPointer<QQuickItem> m_fill;

@@ -168,8 +168,6 @@ KyFieldFrame {
 
             FieldRow {
                 id: prefixSlot
-
-                spacing: control.contentGap
             }
 
             TextInput {
@@ -221,9 +219,7 @@ KyFieldFrame {
                 // Made the first time the field has a placeholder to show.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/Input/private/Placeholder.qml"
-                    parentItem: field
                     before: arrowCursor
-                    owner: control
                     active: control.placeholder !== "" || control.variant === "search"
                 }
 
@@ -243,32 +239,24 @@ KyFieldFrame {
                 id: clearButton
 
                 source: "qrc:/qt/qml/Kyrane/Core/Input/private/ClearButton.qml"
-                parentItem: parts
                 before: suffixSlot
-                owner: control
                 active: control.__clearMade
             }
 
             FieldPart {
                 source: "qrc:/qt/qml/Kyrane/Core/Input/private/EyeButton.qml"
-                parentItem: parts
                 before: suffixSlot
-                owner: control
                 active: control.isPassword
             }
 
             FieldPart {
                 source: "qrc:/qt/qml/Kyrane/Core/Input/private/SearchGlyph.qml"
-                parentItem: parts
                 before: suffixSlot
-                owner: control
                 active: control.variant === "search" && !control.isPassword
             }
 
             FieldRow {
                 id: suffixSlot
-
-                spacing: control.contentGap
             }
         }
     }

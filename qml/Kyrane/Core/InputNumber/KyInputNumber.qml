@@ -299,8 +299,6 @@ KyFieldFrame {
 
             FieldRow {
                 id: prefixSlot
-
-                spacing: control.contentGap
             }
 
             TextInput {
@@ -343,9 +341,7 @@ KyFieldFrame {
                 // Made the first time the field has a placeholder to show.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/InputNumber/private/Placeholder.qml"
-                    parentItem: field
                     before: arrowCursor
-                    owner: control
                     active: control.placeholder !== ""
                 }
 
@@ -361,8 +357,6 @@ KyFieldFrame {
 
             FieldRow {
                 id: suffixSlot
-
-                spacing: control.contentGap
             }
 
             Item {

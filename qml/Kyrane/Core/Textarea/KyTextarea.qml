@@ -241,9 +241,7 @@ KyFieldFrame {
                 // Made the first time the field has a placeholder to show.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/Placeholder.qml"
-                    parentItem: editor
                     before: arrowCursor
-                    owner: control
                     active: control.placeholder !== ""
                 }
 
@@ -261,7 +259,6 @@ KyFieldFrame {
         // Made the first time the text overflows.
         FieldPart {
             source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ScrollIndicator.qml"
-            parentItem: box
             owner: viewport
             active: viewport.contentHeight > viewport.height
         }
@@ -269,15 +266,11 @@ KyFieldFrame {
         // Made only for fields that can show them: an icon costs more than the box.
         FieldPart {
             source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ClearIcon.qml"
-            parentItem: box
-            owner: control
             active: control.clearable
         }
 
         FieldPart {
             source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ResizeGrip.qml"
-            parentItem: box
-            owner: control
             active: control.resize !== "none"
         }
     }
