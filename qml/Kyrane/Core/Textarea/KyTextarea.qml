@@ -132,6 +132,10 @@ KyFieldFrame {
 
     // Keeps the cursor line inside the viewport.
     function followCursor() {
+        // While it is made the view is at the top; reading the cursor would
+        // lay the text out once more for nothing.
+        if (!control.ready)
+            return
         const r = editor.cursorRectangle
         if (viewport.contentY >= r.y)
             viewport.contentY = r.y
@@ -195,9 +199,12 @@ KyFieldFrame {
         Flickable {
             id: viewport
 
-            anchors.fill: parent
-            anchors.margins: control.textPadding
-            anchors.rightMargin: control.textPadding + (control.showClear ? control.iconPixelSize + control.contentGap : 0)
+            // Placed by bindings rather than anchors: anchors settle after the
+            // editor completes and make it lay its text out once more.
+            x: control.textPadding
+            y: control.textPadding
+            width: box.width - 2 * control.textPadding - (control.showClear ? control.iconPixelSize + control.contentGap : 0)
+            height: box.height - 2 * control.textPadding
             clip: true
             contentWidth: viewport.width
             contentHeight: editor.implicitHeight
@@ -260,7 +267,8 @@ KyFieldFrame {
         FieldPart {
             source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ScrollIndicator.qml"
             owner: viewport
-            active: viewport.contentHeight > viewport.height
+            // Once complete: the editor's height is known only then.
+            active: control.ready && viewport.contentHeight > viewport.height
         }
 
         // Made only for fields that can show them: an icon costs more than the box.
