@@ -206,7 +206,7 @@ KyFieldFrame {
 
         // The glyph drawn straight at the icon set's xsmall size (12 px): the
         // cell does its own pointer handling, so KyIcon's would be dead weight.
-        IconImage {
+        ColorImage {
             anchors.centerIn: parent
             sourceSize.width: 12
             sourceSize.height: 12
