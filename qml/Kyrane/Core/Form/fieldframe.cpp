@@ -372,7 +372,7 @@ qreal FieldFrame::bodyBottom() const
 
 QQuickItem *FieldFrame::makeLine(const char *document)
 {
-    QQuickItem *item = FieldPart::create(this, QUrl(QString::fromLatin1(document)), this, this, nullptr);
+    QQuickItem *item = FieldPart::create(this, QString::fromLatin1(document), this, this, nullptr);
     if (item)
         QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
     return item;

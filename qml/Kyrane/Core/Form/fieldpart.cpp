@@ -6,15 +6,16 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QUrl>
 
 namespace {
 
-QQmlComponent *componentFor(QQmlEngine *engine, const QUrl &source)
+QQmlComponent *componentFor(QQmlEngine *engine, const QString &source)
 {
-    static QHash<QPair<QQmlEngine *, QUrl>, QPointer<QQmlComponent>> components;
+    static QHash<QPair<QQmlEngine *, QString>, QPointer<QQmlComponent>> components;
     QPointer<QQmlComponent> &component = components[qMakePair(engine, source)];
     if (!component)
-        component = new QQmlComponent(engine, source, QQmlComponent::PreferSynchronous, engine);
+        component = new QQmlComponent(engine, QUrl(source), QQmlComponent::PreferSynchronous, engine);
     return component;
 }
 
@@ -25,7 +26,7 @@ FieldPart::FieldPart(QObject *parent)
 {
 }
 
-void FieldPart::setSource(const QUrl &value)
+void FieldPart::setSource(const QString &value)
 {
     if (m_source == value)
         return;
@@ -78,7 +79,7 @@ void FieldPart::make()
         emit itemChanged();
 }
 
-QQuickItem *FieldPart::create(QObject *context, const QUrl &source, QQuickItem *parentItem, QObject *owner,
+QQuickItem *FieldPart::create(QObject *context, const QString &source, QQuickItem *parentItem, QObject *owner,
                               QQuickItem *before)
 {
     QQmlEngine *engine = qmlEngine(context);
