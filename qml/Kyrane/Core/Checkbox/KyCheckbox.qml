@@ -117,21 +117,6 @@ KyFieldFrame {
         control.__makeTooltip()
     }
 
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.checkbox
-        prefix: control.mode
-        iconPrefix: control.mode === "indeterminate" ? "indeterminate" : "checked"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled
-        ringColor: control.outlineColor
-    }
-
     FieldHit {
         id: row
 
@@ -208,5 +193,22 @@ KyFieldFrame {
                 id: labelSlot
             }
         }
+    }
+
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.checkbox
+        prefix: control.mode
+        iconPrefix: control.mode === "indeterminate" ? "indeterminate" : "checked"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled
+        ringColor: control.outlineColor
     }
 }

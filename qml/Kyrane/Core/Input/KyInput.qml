@@ -121,22 +121,6 @@ KyFieldFrame {
             control.setFocus()
     }
 
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: control.status
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.input
-        prefix: "formField"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.semantic.focusOutline
-    }
-
     Rectangle {
         id: box
 
@@ -259,5 +243,23 @@ KyFieldFrame {
                 id: suffixSlot
             }
         }
+    }
+
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        invalid: control.invalid
+        status: control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.input
+        prefix: "formField"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.semantic.focusOutline
     }
 }

@@ -252,22 +252,6 @@ KyFieldFrame {
         }
     }
 
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: control.status
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.inputNumber
-        prefix: "inputnumberFormField"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.inputNumber.inputnumberFormFocusoutline
-    }
-
     Rectangle {
         id: box
 
@@ -368,5 +352,23 @@ KyFieldFrame {
                 StepCell { objectName: "stepDown"; owner: control; direction: -1; y: height }
             }
         }
+    }
+
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        invalid: control.invalid
+        status: control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.inputNumber
+        prefix: "inputnumberFormField"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.inputNumber.inputnumberFormFocusoutline
     }
 }

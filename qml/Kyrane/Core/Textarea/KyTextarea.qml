@@ -161,24 +161,6 @@ KyFieldFrame {
             control.setFocus()
     }
 
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: control.status
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.textarea
-        fallbackTokens: Theme.input
-        prefix: "formField"
-        focusWord: "Focused"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.textarea.formFieldFocusoutline
-    }
-
     Rectangle {
         id: box
 
@@ -297,5 +279,25 @@ KyFieldFrame {
         font.family: Theme.fontFamily
         font.pixelSize: 12
         color: Theme.textarea.formCounterTextEnabled
+    }
+
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        invalid: control.invalid
+        status: control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.textarea
+        fallbackTokens: Theme.input
+        prefix: "formField"
+        focusWord: "Focused"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.textarea.formFieldFocusoutline
     }
 }
