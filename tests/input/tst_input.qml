@@ -77,7 +77,7 @@ TestCase {
     }
 
     function boxOf(input) {
-        return editorOf(input).parent
+        return Find.childNamed(input, "box")
     }
 
     // The trailing icons by name; null while the field's kind has none.
@@ -174,9 +174,10 @@ TestCase {
         compare(editor.inputMethodHints, data.hint)
         compare(shown(input, "eye"), data.eye)
         compare(shown(input, "searchGlyph"), data.glyph)
-        const placeholder = editor.children[0]
-        compare(placeholder.text, data.placeholder)
-        compare(placeholder.visible, data.placeholder !== "")
+        // Made only for an input that has a placeholder to show.
+        const placeholder = Find.childNamed(editor, "placeholder")
+        compare(placeholder ? placeholder.text : "", data.placeholder)
+        compare(placeholder !== null && placeholder.visible, data.placeholder !== "")
         compare(editor.Accessible.name, "", "the default placeholder names nothing")
         if (data.eye) {
             input.passwordVisible = true

@@ -580,6 +580,26 @@ TestCase {
 
     Component { id: spyComponent; SignalSpy {} }
 
+    // The scroll bar is made the first time the text overflows, then shows
+    // only while it does, and dragging it moves the view.
+    function test_scrollBarOnOverflow() {
+        const area = create({ rows: 2, value: "one" })
+        compare(Find.childNamed(area, "scrollBar"), null, "not made for text that fits")
+        area.value = "1\n2\n3\n4\n5\n6\n7\n8"
+        const bar = Find.childNamed(area, "scrollBar")
+        verify(bar !== null)
+        tryCompare(bar, "visible", true)
+        verify(bar.size > 0 && bar.size < 1)
+        const viewport = editorOf(area).parent.parent
+        const x = bar.width / 2
+        mousePress(bar, x, 2)
+        mouseMove(bar, x, bar.height - 2)
+        mouseRelease(bar, x, bar.height - 2)
+        verify(viewport.contentY > 0, "the drag scrolled the view")
+        area.value = "one"
+        tryCompare(bar, "visible", false)
+    }
+
     function test_viewportFollowsCursor() {
         const area = create({ rows: 2 })
         const editor = editorOf(area)

@@ -22,17 +22,17 @@ KyFieldFrame {
 
     readonly property bool hasFocus: row.activeFocus
     // `row.enabled` is false too when the checkbox item itself is disabled.
-    readonly property bool hovered: row.enabled && hover.hovered
+    readonly property bool hovered: row.enabled && row.hovered
     readonly property var formValue: control.checked ? control.value : null
     readonly property string mode: control.indeterminate ? "indeterminate" : control.checked ? "checked" : "unchecked"
-    readonly property string visualState: look.visualState
+    readonly property alias visualState: look.visualState
 
     // The checked mode has no hover tokens: a hovered checked box keeps its
     // enabled tones. A box that is not indeterminate takes the checked marks.
-    readonly property color boxColor: look.background
-    readonly property color borderColor: look.border
-    readonly property color markColor: look.icon
-    readonly property color textColor: look.text
+    readonly property alias boxColor: look.background
+    readonly property alias borderColor: look.border
+    readonly property alias markColor: look.icon
+    readonly property alias textColor: look.text
     readonly property color outlineColor: control.mode === "indeterminate" ? Theme.checkbox.indeterminateFocusoutline
                                         : control.mode === "checked" ? Theme.checkbox.checkedFocusoutline
                                         : Theme.checkbox.uncheckedFocusoutline
@@ -51,10 +51,6 @@ KyFieldFrame {
         if (control.required && !control.checked)
             return "valueMissing"
         return ""
-    }
-
-    function currentStatus() {
-        return control.computeStatus()
     }
 
     function detail() {
@@ -101,9 +97,13 @@ KyFieldFrame {
     preferredWidth: row.implicitWidth
     validStatus: control.computeStatus()
 
+    // The title's tooltip is made with the first non-empty title: a popup costs
+    // more than the rest of the checkbox, and most boxes have no title.
     function __makeTooltip() {
-        if (!control.__tooltip && control.title !== "")
-            control.__tooltip = tooltipComponent.createObject(control)
+        if (control.__tooltip || control.title === "")
+            return
+        const tip = Qt.createComponent("qrc:/qt/qml/Kyrane/Core/Checkbox/private/TitleTooltip.qml")
+        control.__tooltip = tip.createObject(control, { owner: control })
     }
 
     onTitleChanged: control.__makeTooltip()
@@ -117,30 +117,16 @@ KyFieldFrame {
         control.__makeTooltip()
     }
 
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.checkbox
-        prefix: control.mode
-        iconPrefix: control.mode === "indeterminate" ? "indeterminate" : "checked"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled
-        ringColor: control.outlineColor
-    }
-
-    Item {
+    FieldHit {
         id: row
 
         implicitWidth: labelRow.implicitWidth
         implicitHeight: Math.max(Foundation.componentSmall, labelRow.implicitHeight)
-        width: implicitWidth
-        height: implicitHeight
         activeFocusOnTab: true
         enabled: !control.disabled
+        cursorShape: control.readonly ? Qt.ArrowCursor : Qt.PointingHandCursor
+
+        onTapped: control.toggle()
 
         Keys.onSpacePressed: function(event) {
             control.toggle()
@@ -159,42 +145,26 @@ KyFieldFrame {
             }
         }
 
-        HoverHandler {
-            id: hover
-
-            enabled: row.enabled
-            cursorShape: control.readonly ? Qt.ArrowCursor : Qt.PointingHandCursor
-        }
-
-        TapHandler {
-            enabled: row.enabled
-            acceptedButtons: Qt.LeftButton
-            onTapped: control.toggle()
-        }
-
-        Row {
+        FieldRow {
             id: labelRow
 
-            anchors.verticalCenter: parent.verticalCenter
+            height: row.height
             spacing: Foundation.spacing3xsmall
 
             Rectangle {
                 id: box
 
                 objectName: "box"
-                anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
                 radius: Foundation.borderRadiusMedium
                 color: control.boxColor
-                border.width: Theme.px(Foundation.borderSmall)
+                border.width: control.__borderWidth
                 border.color: control.borderColor
 
                 // Made when first needed: a table may hold thousands of unchecked boxes.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/Checkbox/private/CheckMark.qml"
-                    parentItem: box
-                    owner: control
                     active: control.mode === "checked"
                 }
 
@@ -211,7 +181,6 @@ KyFieldFrame {
 
             Text {
                 objectName: "label"
-                anchors.verticalCenter: parent.verticalCenter
                 visible: control.text !== ""
                 text: control.text
                 textFormat: Text.PlainText
@@ -220,23 +189,26 @@ KyFieldFrame {
                 color: control.textColor
             }
 
-            Row {
+            FieldRow {
                 id: labelSlot
-
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: Foundation.spacing3xsmall
             }
         }
     }
 
-    // The title's tooltip is made with the first non-empty title: a popup costs
-    // more than the rest of the checkbox, and most boxes have no title.
-    Component {
-        id: tooltipComponent
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
+    FieldState {
+        id: look
 
-        KyTooltip {
-            content: control.title
-            trigger: control.title !== "" ? "hover" : "none"
-        }
+        disabled: control.disabled
+        readonly: control.readonly
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.checkbox
+        prefix: control.mode
+        iconPrefix: control.mode === "indeterminate" ? "indeterminate" : "checked"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled
+        ringColor: control.outlineColor
     }
 }

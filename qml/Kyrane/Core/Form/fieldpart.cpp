@@ -1,18 +1,21 @@
 #include "fieldpart.h"
 
+#include "fieldframe.h"
+
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QUrl>
 
 namespace {
 
-QQmlComponent *componentFor(QQmlEngine *engine, const QUrl &source)
+QQmlComponent *componentFor(QQmlEngine *engine, const QString &source)
 {
-    static QHash<QPair<QQmlEngine *, QUrl>, QPointer<QQmlComponent>> components;
+    static QHash<QPair<QQmlEngine *, QString>, QPointer<QQmlComponent>> components;
     QPointer<QQmlComponent> &component = components[qMakePair(engine, source)];
     if (!component)
-        component = new QQmlComponent(engine, source, QQmlComponent::PreferSynchronous, engine);
+        component = new QQmlComponent(engine, QUrl(source), QQmlComponent::PreferSynchronous, engine);
     return component;
 }
 
@@ -23,7 +26,7 @@ FieldPart::FieldPart(QObject *parent)
 {
 }
 
-void FieldPart::setSource(const QUrl &value)
+void FieldPart::setSource(const QString &value)
 {
     if (m_source == value)
         return;
@@ -71,28 +74,35 @@ void FieldPart::make()
 {
     if (!m_complete || !m_active || m_item || !m_parentItem || !m_owner || m_source.isEmpty())
         return;
-    QQmlEngine *engine = qmlEngine(this);
+    m_item = create(this, m_source, m_parentItem, m_owner, m_before);
+    if (m_item)
+        emit itemChanged();
+}
+
+QQuickItem *FieldPart::create(QObject *context, const QString &source, QQuickItem *parentItem, QObject *owner,
+                              QQuickItem *before)
+{
+    QQmlEngine *engine = qmlEngine(context);
     if (!engine)
-        return;
-    QQmlComponent *component = componentFor(engine, m_source);
+        return nullptr;
+    QQmlComponent *component = componentFor(engine, source);
     if (component->isError()) {
         qWarning().noquote() << component->errorString();
-        return;
+        return nullptr;
     }
-    QObject *object = component->beginCreate(qmlContext(this));
+    QObject *object = component->beginCreate(qmlContext(context));
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
         delete object;
-        return;
+        return nullptr;
     }
-    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue(m_owner.data()) } });
-    item->setParent(m_parentItem);
-    item->setParentItem(m_parentItem);
-    if (m_before && m_before->parentItem() == m_parentItem)
-        item->stackBefore(m_before);
+    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue(owner) } });
+    item->setParent(parentItem);
+    item->setParentItem(parentItem);
+    if (before && before->parentItem() == parentItem)
+        item->stackBefore(before);
     component->completeCreate();
-    m_item = item;
-    emit itemChanged();
+    return item;
 }
 
 void FieldPart::classBegin()
@@ -100,8 +110,20 @@ void FieldPart::classBegin()
     m_complete = false;
 }
 
+// Unset, the parent item is the item the part is declared in and the owner the
+// field around it: most parts need neither binding.
 void FieldPart::componentComplete()
 {
     m_complete = true;
+    if (!m_parentItem)
+        m_parentItem = qobject_cast<QQuickItem *>(parent());
+    if (!m_owner) {
+        for (QObject *object = parent(); object; object = object->parent()) {
+            if (qobject_cast<FieldFrame *>(object)) {
+                m_owner = object;
+                break;
+            }
+        }
+    }
     make();
 }

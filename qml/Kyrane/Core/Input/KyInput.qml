@@ -33,12 +33,15 @@ KyFieldFrame {
     readonly property string text: FieldRules.textOf(control.value)
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly
                                       && control.text !== "" && (control.hasFocus || (clearButton.item !== null && clearButton.item.activeFocus))
-    readonly property string visualState: look.visualState
-    readonly property color backgroundColor: look.background
-    readonly property color borderColor: look.border
-    readonly property color textColor: look.text
-    readonly property color iconColor: look.icon
+    readonly property alias visualState: look.visualState
+    readonly property alias backgroundColor: look.background
+    readonly property alias borderColor: look.border
+    readonly property alias textColor: look.text
+    readonly property alias iconColor: look.icon
     readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
+
+    // The editor, for the parts made on first need.
+    readonly property alias __editor: field
 
     signal clear()
 
@@ -48,10 +51,6 @@ KyFieldFrame {
         return FieldRules.textStatus(control.disabled, control.readonly, control.customError, control.required, text,
                                      control.min, control.max,
                                      text === "" || control.typeMatches(control.effectiveType, text))
-    }
-
-    function currentStatus() {
-        return control.computeStatus()
     }
 
     function byState(enabled, hover, focus, disabled, readonly, invalid, warning, error, success) {
@@ -122,6 +121,132 @@ KyFieldFrame {
             control.setFocus()
     }
 
+    Rectangle {
+        id: box
+
+        objectName: "box"
+        width: parent.width
+        height: control.controlHeight
+        radius: control.cornerRadius
+        color: control.backgroundColor
+        border.width: control.__borderWidth
+        border.color: control.showBorder ? control.borderColor : "transparent"
+
+        HoverHandler {
+            id: hover
+
+            enabled: !control.disabled
+        }
+
+        // Prefix parts, the editor taking the width they leave, then the
+        // trailing parts and suffix parts, laid out natively.
+        FieldRow {
+            id: parts
+
+            width: parent.width
+            height: parent.height
+            leftPadding: control.sidePadding
+            rightPadding: control.sidePadding
+            spacing: control.contentGap
+            fill: field
+
+            FieldRow {
+                id: prefixSlot
+            }
+
+            TextInput {
+                id: field
+
+                // Placed and sized by the row, as tall as the box, so a press above
+                // or below the line still lands in it.
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.family: Theme.fontFamily
+                font.pixelSize: control.fontPixelSize
+                color: control.textColor
+                selectionColor: Theme.semantic.backgroundBrandBold
+                selectedTextColor: Theme.semantic.textDefault
+                selectByMouse: true
+                activeFocusOnTab: true
+                enabled: !control.disabled
+                readOnly: control.readonly
+                echoMode: control.isPassword && !control.passwordVisible ? TextInput.Password : TextInput.Normal
+                passwordCharacter: "\u2022"
+                inputMethodHints: control.effectiveType === "email" ? Qt.ImhEmailCharactersOnly
+                                : control.effectiveType === "url" ? Qt.ImhUrlCharactersOnly
+                                : control.effectiveType === "tel" ? Qt.ImhDialableCharactersOnly
+                                : control.effectiveType === "number" ? Qt.ImhFormattedNumbersOnly
+                                : control.isPassword ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                : Qt.ImhNone
+
+                Accessible.role: Accessible.EditableText
+                Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
+                Accessible.description: control.invalid ? control.errorText : control.message
+                Accessible.readOnly: control.readonly
+                Accessible.passwordEdit: control.isPassword
+
+                onTextChanged: control.editorToValue()
+                onAccepted: {
+                    const form = control.ownerForm()
+                    if (form)
+                        form.submit()
+                }
+                onActiveFocusChanged: {
+                    if (field.activeFocus) {
+                        control.focused(control.detail())
+                    } else {
+                        control.touched = true
+                        control.blured(control.detail())
+                    }
+                }
+
+                // Made the first time the field has a placeholder to show.
+                FieldPart {
+                    source: "qrc:/qt/qml/Kyrane/Core/Input/private/Placeholder.qml"
+                    before: arrowCursor
+                    active: control.placeholder !== "" || control.variant === "search"
+                }
+
+                // A disabled editor takes no pointer, but must not keep showing the I-beam.
+                MouseArea {
+                    id: arrowCursor
+
+                    anchors.fill: parent
+                    enabled: control.disabled
+                    cursorShape: Qt.ArrowCursor
+                }
+            }
+
+            // Each icon is made the first time its kind of field shows it:
+            // most fields show none, and an icon costs more than the rest of the row.
+            FieldPart {
+                id: clearButton
+
+                source: "qrc:/qt/qml/Kyrane/Core/Input/private/ClearButton.qml"
+                before: suffixSlot
+                active: control.__clearMade
+            }
+
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/Input/private/EyeButton.qml"
+                before: suffixSlot
+                active: control.isPassword
+            }
+
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/Input/private/SearchGlyph.qml"
+                before: suffixSlot
+                active: control.variant === "search" && !control.isPassword
+            }
+
+            FieldRow {
+                id: suffixSlot
+            }
+        }
+    }
+
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
     FieldState {
         id: look
 
@@ -136,145 +261,5 @@ KyFieldFrame {
         ringParent: box
         ringShown: control.hasFocus && !control.disabled && !control.readonly
         ringColor: Theme.semantic.focusOutline
-    }
-
-    Rectangle {
-        id: box
-
-        objectName: "box"
-        width: parent.width
-        height: control.controlHeight
-        radius: control.cornerRadius
-        color: control.backgroundColor
-        border.width: Theme.px(Foundation.borderSmall)
-        border.color: control.showBorder ? control.borderColor : "transparent"
-
-        HoverHandler {
-            id: hover
-
-            enabled: !control.disabled
-        }
-
-        Row {
-            id: prefixSlot
-
-            anchors.left: parent.left
-            anchors.leftMargin: control.sidePadding
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: control.contentGap
-        }
-
-        TextInput {
-            id: field
-
-            // Placed by bindings rather than anchors: anchors settle after the
-            // editor completes and make it lay its text out once more.
-            x: prefixSlot.x + prefixSlot.width + (prefixSlot.width > 0 ? control.contentGap : 0)
-            width: trailing.x - (trailing.width > 0 ? control.contentGap : 0) - field.x
-            // As tall as the box, so a press above or below the line still lands in it.
-            height: parent.height
-            verticalAlignment: TextInput.AlignVCenter
-            clip: true
-            font.family: Theme.fontFamily
-            font.pixelSize: control.fontPixelSize
-            color: control.textColor
-            selectionColor: Theme.semantic.backgroundBrandBold
-            selectedTextColor: Theme.semantic.textDefault
-            selectByMouse: true
-            activeFocusOnTab: true
-            enabled: !control.disabled
-            readOnly: control.readonly
-            echoMode: control.isPassword && !control.passwordVisible ? TextInput.Password : TextInput.Normal
-            passwordCharacter: "\u2022"
-            inputMethodHints: control.effectiveType === "email" ? Qt.ImhEmailCharactersOnly
-                            : control.effectiveType === "url" ? Qt.ImhUrlCharactersOnly
-                            : control.effectiveType === "tel" ? Qt.ImhDialableCharactersOnly
-                            : control.effectiveType === "number" ? Qt.ImhFormattedNumbersOnly
-                            : control.isPassword ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
-                            : Qt.ImhNone
-
-            Accessible.role: Accessible.EditableText
-            Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
-            Accessible.description: control.invalid ? control.errorText : control.message
-            Accessible.readOnly: control.readonly
-            Accessible.passwordEdit: control.isPassword
-
-            onTextChanged: control.editorToValue()
-            onAccepted: {
-                const form = control.ownerForm()
-                if (form)
-                    form.submit()
-            }
-            onActiveFocusChanged: {
-                if (field.activeFocus) {
-                    control.focused(control.detail())
-                } else {
-                    control.touched = true
-                    control.blured(control.detail())
-                }
-            }
-
-            Text {
-                anchors.fill: parent
-                visible: field.text === "" && field.preeditText === "" && text !== ""
-                text: control.placeholder !== "" ? control.placeholder : control.variant === "search" ? "Search" : ""
-                textFormat: Text.PlainText
-                font: field.font
-                color: Theme.input.formPlaceholderTextEnabled
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-
-            // A disabled editor takes no pointer, but must not keep showing the I-beam.
-            MouseArea {
-                anchors.fill: parent
-                enabled: control.disabled
-                cursorShape: Qt.ArrowCursor
-            }
-        }
-
-        Row {
-            id: trailing
-
-            anchors.right: parent.right
-            anchors.rightMargin: control.sidePadding
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: control.contentGap
-
-            // Each icon is made the first time its kind of field shows it:
-            // most fields show none, and an icon costs more than the rest of the row.
-            FieldPart {
-                id: clearButton
-
-                source: "qrc:/qt/qml/Kyrane/Core/Input/private/ClearButton.qml"
-                parentItem: trailing
-                before: suffixSlot
-                owner: control
-                active: control.__clearMade
-            }
-
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/Input/private/EyeButton.qml"
-                parentItem: trailing
-                before: suffixSlot
-                owner: control
-                active: control.isPassword
-            }
-
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/Input/private/SearchGlyph.qml"
-                parentItem: trailing
-                before: suffixSlot
-                owner: control
-                active: control.variant === "search" && !control.isPassword
-            }
-
-            Row {
-                id: suffixSlot
-
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: control.contentGap
-            }
-        }
     }
 }

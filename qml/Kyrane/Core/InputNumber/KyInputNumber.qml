@@ -25,6 +25,10 @@ KyFieldFrame {
     property alias suffix: suffixSlot.children
     property bool syncingEditor: false
     property bool editingValue: false
+    // The editor, for the parts made on first need.
+    readonly property alias __editor: field
+    // The step cell being held: 1 up, -1 down, 0 none.
+    property int __holdDirection: 0
 
     readonly property var number: NumberRules.parseValue(control.value)
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
@@ -34,12 +38,12 @@ KyFieldFrame {
                                       && (control.number === null || control.number < control.max)
     readonly property bool canStepDown: !control.disabled && !control.readonly
                                         && (control.number === null || control.number > control.min)
-    readonly property string visualState: look.visualState
-    readonly property color backgroundColor: look.background
-    readonly property color borderColor: look.border
-    readonly property color textColor: look.text
+    readonly property alias visualState: look.visualState
+    readonly property alias backgroundColor: look.background
+    readonly property alias borderColor: look.border
+    readonly property alias textColor: look.text
     // The family has icon tokens for hover and focus only: other states take the enabled one.
-    readonly property color iconColor: look.icon
+    readonly property alias iconColor: look.icon
     readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
 
     function parseValue(v) {
@@ -69,10 +73,6 @@ KyFieldFrame {
     function computeStatus() {
         return NumberRules.status(control.value, control.min, control.max, control.step, control.required,
                                   control.disabled, control.readonly, control.customError)
-    }
-
-    function currentStatus() {
-        return control.computeStatus()
     }
 
     function detail() {
@@ -126,6 +126,15 @@ KyFieldFrame {
 
     function setBlur() {
         field.focus = false
+    }
+
+    function __hold(direction) {
+        control.__holdDirection = direction
+        holdTimer.interval = 400
+        if (direction !== 0)
+            holdTimer.restart()
+        else
+            holdTimer.stop()
     }
 
     function shownText() {
@@ -189,15 +198,15 @@ KyFieldFrame {
         required property var owner
         required property int direction
         readonly property bool able: cell.direction > 0 ? cell.owner.canStepUp : cell.owner.canStepDown
-        // A hold is under way: the first repeat is pending or repeats are running.
-        readonly property bool repeating: repeatDelay.running || repeater.running
+        // A hold on this cell is under way.
+        readonly property bool repeating: cell.owner.__holdDirection === cell.direction
 
         width: 16
         height: parent.height / 2
 
         // The glyph drawn straight at the icon set's xsmall size (12 px): the
         // cell does its own pointer handling, so KyIcon's would be dead weight.
-        IconImage {
+        ColorImage {
             anchors.centerIn: parent
             sourceSize.width: 12
             sourceSize.height: 12
@@ -205,22 +214,6 @@ KyFieldFrame {
             color: !cell.able ? Theme.inputNumber.inputnumberFormFieldTextDisabled
                  : area.containsMouse ? Theme.inputNumber.inputnumberFormFieldIconHover
                  : cell.owner.iconColor
-        }
-
-        // Holding repeats: one step at the press, the next after 480 ms, then every 80 ms.
-        Timer {
-            id: repeatDelay
-
-            interval: 400
-            onTriggered: repeater.start()
-        }
-
-        Timer {
-            id: repeater
-
-            interval: 80
-            repeat: true
-            onTriggered: cell.owner.performStep(cell.direction, 1)
         }
 
         MouseArea {
@@ -232,22 +225,137 @@ KyFieldFrame {
             cursorShape: cell.able ? Qt.PointingHandCursor : Qt.ArrowCursor
             onPressed: {
                 cell.owner.performStep(cell.direction, 1)
-                repeatDelay.restart()
+                cell.owner.__hold(cell.direction)
             }
-            onReleased: cell.stop()
-            onCanceled: cell.stop()
+            onReleased: cell.owner.__hold(0)
+            onCanceled: cell.owner.__hold(0)
             onEnabledChanged: {
-                if (!area.enabled)
-                    cell.stop()
+                if (!area.enabled && cell.repeating)
+                    cell.owner.__hold(0)
             }
-        }
-
-        function stop() {
-            repeatDelay.stop()
-            repeater.stop()
         }
     }
 
+    // Holding a step cell repeats: one step at the press, the next after
+    // 480 ms, then every 80 ms. One timer per field serves both cells.
+    Timer {
+        id: holdTimer
+
+        interval: 400
+        repeat: true
+        onTriggered: {
+            // The first tick only ends the delay.
+            if (holdTimer.interval !== 80)
+                holdTimer.interval = 80
+            else
+                control.performStep(control.__holdDirection, 1)
+        }
+    }
+
+    Rectangle {
+        id: box
+
+        objectName: "box"
+        width: parent.width
+        height: control.controlHeight
+        radius: control.cornerRadius
+        color: control.backgroundColor
+        border.width: control.__borderWidth
+        border.color: control.showBorder ? control.borderColor : "transparent"
+
+        HoverHandler {
+            id: hover
+
+            enabled: !control.disabled
+        }
+
+        // Prefix parts, the editor taking the width they leave, the suffix
+        // parts and the step handles, laid out natively.
+        FieldRow {
+            id: parts
+
+            width: parent.width
+            height: parent.height
+            leftPadding: control.sidePadding
+            rightPadding: control.sidePadding
+            spacing: control.contentGap
+            fill: field
+
+            FieldRow {
+                id: prefixSlot
+            }
+
+            TextInput {
+                id: field
+
+                // Placed and sized by the row, as tall as the box.
+                verticalAlignment: TextInput.AlignVCenter
+                clip: true
+                font.family: Theme.fontFamily
+                font.pixelSize: control.fontPixelSize
+                color: control.textColor
+                selectionColor: Theme.semantic.backgroundBrandBold
+                selectedTextColor: Theme.semantic.textDefault
+                selectByMouse: true
+                activeFocusOnTab: true
+                enabled: !control.disabled
+                readOnly: control.readonly
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+
+                Accessible.role: Accessible.SpinBox
+                Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
+                Accessible.description: control.invalid ? control.errorText : control.message
+                Accessible.readOnly: control.readonly
+
+                Keys.onUpPressed: control.stepUp(1)
+                Keys.onDownPressed: control.stepDown(1)
+                onTextChanged: control.textToValue()
+                onAccepted: {
+                    const form = control.ownerForm()
+                    if (form)
+                        form.submit()
+                }
+                onActiveFocusChanged: {
+                    if (field.activeFocus)
+                        control.focused(control.detail())
+                    else
+                        control.formatOnBlur()
+                }
+
+                // Made the first time the field has a placeholder to show.
+                FieldPart {
+                    source: "qrc:/qt/qml/Kyrane/Core/InputNumber/private/Placeholder.qml"
+                    before: arrowCursor
+                    active: control.placeholder !== ""
+                }
+
+                // A disabled editor takes no pointer, but must not keep showing the I-beam.
+                MouseArea {
+                    id: arrowCursor
+
+                    anchors.fill: parent
+                    enabled: control.disabled
+                    cursorShape: Qt.ArrowCursor
+                }
+            }
+
+            FieldRow {
+                id: suffixSlot
+            }
+
+            Item {
+                objectName: "handles"
+                width: 16
+                height: parts.height
+
+                StepCell { objectName: "stepUp"; owner: control; direction: 1 }
+                StepCell { objectName: "stepDown"; owner: control; direction: -1; y: height }
+            }
+        }
+    }
+
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
     FieldState {
         id: look
 
@@ -262,114 +370,5 @@ KyFieldFrame {
         ringParent: box
         ringShown: control.hasFocus && !control.disabled && !control.readonly
         ringColor: Theme.inputNumber.inputnumberFormFocusoutline
-    }
-
-    Rectangle {
-        id: box
-
-        objectName: "box"
-        width: parent.width
-        height: control.controlHeight
-        radius: control.cornerRadius
-        color: control.backgroundColor
-        border.width: Theme.px(Foundation.borderSmall)
-        border.color: control.showBorder ? control.borderColor : "transparent"
-
-        HoverHandler {
-            id: hover
-
-            enabled: !control.disabled
-        }
-
-        Row {
-            id: prefixSlot
-
-            anchors.left: parent.left
-            anchors.leftMargin: control.sidePadding
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: control.contentGap
-        }
-
-        TextInput {
-            id: field
-
-            // Placed by bindings rather than anchors: anchors settle after the
-            // editor completes and make it lay its text out once more.
-            x: prefixSlot.x + prefixSlot.width + (prefixSlot.width > 0 ? control.contentGap : 0)
-            width: suffixSlot.x - (suffixSlot.width > 0 ? control.contentGap : 0) - field.x
-            height: parent.height
-            verticalAlignment: TextInput.AlignVCenter
-            clip: true
-            font.family: Theme.fontFamily
-            font.pixelSize: control.fontPixelSize
-            color: control.textColor
-            selectionColor: Theme.semantic.backgroundBrandBold
-            selectedTextColor: Theme.semantic.textDefault
-            selectByMouse: true
-            activeFocusOnTab: true
-            enabled: !control.disabled
-            readOnly: control.readonly
-            inputMethodHints: Qt.ImhFormattedNumbersOnly
-
-            Accessible.role: Accessible.SpinBox
-            Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
-            Accessible.description: control.invalid ? control.errorText : control.message
-            Accessible.readOnly: control.readonly
-
-            Keys.onUpPressed: control.stepUp(1)
-            Keys.onDownPressed: control.stepDown(1)
-            onTextChanged: control.textToValue()
-            onAccepted: {
-                const form = control.ownerForm()
-                if (form)
-                    form.submit()
-            }
-            onActiveFocusChanged: {
-                if (field.activeFocus)
-                    control.focused(control.detail())
-                else
-                    control.formatOnBlur()
-            }
-
-            Text {
-                anchors.fill: parent
-                visible: field.text === "" && field.preeditText === "" && control.placeholder !== ""
-                text: control.placeholder
-                textFormat: Text.PlainText
-                font: field.font
-                color: Theme.inputNumber.inputnumberFormPlaceholderTextEnabled
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-
-            // A disabled editor takes no pointer, but must not keep showing the I-beam.
-            MouseArea {
-                anchors.fill: parent
-                enabled: control.disabled
-                cursorShape: Qt.ArrowCursor
-            }
-        }
-
-        Row {
-            id: suffixSlot
-
-            anchors.right: handles.left
-            anchors.rightMargin: control.contentGap
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: control.contentGap
-        }
-
-        Column {
-            id: handles
-
-            objectName: "handles"
-            anchors.right: parent.right
-            anchors.rightMargin: control.sidePadding
-            width: 16
-            height: parent.height
-
-            StepCell { objectName: "stepUp"; owner: control; direction: 1 }
-            StepCell { objectName: "stepDown"; owner: control; direction: -1 }
-        }
     }
 }

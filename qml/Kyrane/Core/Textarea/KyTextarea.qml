@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
@@ -38,15 +37,18 @@ KyFieldFrame {
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly && control.text !== ""
     readonly property bool canResizeWidth: control.resize === "horizontal" || control.resize === "both"
     readonly property bool canResizeHeight: control.resize === "vertical" || control.resize === "both"
-    readonly property string visualState: look.visualState
+    readonly property alias visualState: look.visualState
     // The text area's family has no warning, error or success tones: the input's serve.
-    readonly property color backgroundColor: look.background
-    readonly property color borderColor: look.border
-    readonly property color textColor: look.text
+    readonly property alias backgroundColor: look.background
+    readonly property alias borderColor: look.border
+    readonly property alias textColor: look.text
     readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
 
     // What the paste replaced, kept from the paste key to the text change it causes.
     property var __pasteFrom: null
+
+    // The editor, for the parts made on first need.
+    readonly property alias __editor: editor
 
     signal clear()
 
@@ -55,10 +57,6 @@ KyFieldFrame {
         return FieldRules.textStatus(control.disabled, control.readonly, control.customError, control.required,
                                      FieldRules.textOf(control.value), control.min > 0 ? control.min : -1,
                                      control.max > 0 ? control.max : -1, true)
-    }
-
-    function currentStatus() {
-        return control.computeStatus()
     }
 
     function detail() {
@@ -134,6 +132,10 @@ KyFieldFrame {
 
     // Keeps the cursor line inside the viewport.
     function followCursor() {
+        // While it is made the view is at the top; reading the cursor would
+        // lay the text out once more for nothing.
+        if (!control.ready)
+            return
         const r = editor.cursorRectangle
         if (viewport.contentY >= r.y)
             viewport.contentY = r.y
@@ -159,24 +161,6 @@ KyFieldFrame {
             control.setFocus()
     }
 
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: control.status
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.textarea
-        fallbackTokens: Theme.input
-        prefix: "formField"
-        focusWord: "Focused"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.textarea.formFieldFocusoutline
-    }
-
     Rectangle {
         id: box
 
@@ -185,7 +169,7 @@ KyFieldFrame {
         height: control.boxHeight
         radius: control.cornerRadius
         color: control.backgroundColor
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: control.__borderWidth
         border.color: control.showBorder ? control.borderColor : "transparent"
 
         HoverHandler {
@@ -197,31 +181,18 @@ KyFieldFrame {
         Flickable {
             id: viewport
 
-            anchors.fill: parent
-            anchors.margins: control.textPadding
-            anchors.rightMargin: control.textPadding + (control.showClear ? control.iconPixelSize + control.contentGap : 0)
+            // Placed by bindings rather than anchors: anchors settle after the
+            // editor completes and make it lay its text out once more.
+            x: control.textPadding
+            y: control.textPadding
+            width: box.width - 2 * control.textPadding - (control.showClear ? control.iconPixelSize + control.contentGap : 0)
+            height: box.height - 2 * control.textPadding
             clip: true
             contentWidth: viewport.width
             contentHeight: editor.implicitHeight
             interactive: viewport.contentHeight > viewport.height
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
-
-            T.ScrollBar.vertical: T.ScrollBar {
-                parent: box
-                x: box.width - width - 1
-                y: viewport.y
-                height: viewport.height
-                implicitWidth: 6
-                policy: T.ScrollBar.AsNeeded
-                visible: viewport.contentHeight > viewport.height
-                contentItem: Rectangle {
-                    implicitWidth: 6
-                    radius: 3
-                    color: Theme.semantic.borderBold
-                    opacity: 0.6
-                }
-            }
 
             TextEdit {
                 id: editor
@@ -256,18 +227,17 @@ KyFieldFrame {
                     }
                 }
 
-                Text {
-                    width: parent.width
-                    visible: editor.text === "" && editor.preeditText === "" && control.placeholder !== ""
-                    text: control.placeholder
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: editor.font
-                    color: Theme.textarea.formFieldTextPlaceholder
+                // Made the first time the field has a placeholder to show.
+                FieldPart {
+                    source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/Placeholder.qml"
+                    before: arrowCursor
+                    active: control.placeholder !== ""
                 }
 
                 // A disabled editor takes no pointer, but must not keep showing the I-beam.
                 MouseArea {
+                    id: arrowCursor
+
                     anchors.fill: parent
                     enabled: control.disabled
                     cursorShape: Qt.ArrowCursor
@@ -275,18 +245,22 @@ KyFieldFrame {
             }
         }
 
+        // Made the first time the text overflows.
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ScrollIndicator.qml"
+            owner: viewport
+            // Once complete: the editor's height is known only then.
+            active: control.ready && viewport.contentHeight > viewport.height
+        }
+
         // Made only for fields that can show them: an icon costs more than the box.
         FieldPart {
             source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ClearIcon.qml"
-            parentItem: box
-            owner: control
             active: control.clearable
         }
 
         FieldPart {
             source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ResizeGrip.qml"
-            parentItem: box
-            owner: control
             active: control.resize !== "none"
         }
     }
@@ -305,5 +279,25 @@ KyFieldFrame {
         font.family: Theme.fontFamily
         font.pixelSize: 12
         color: Theme.textarea.formCounterTextEnabled
+    }
+
+    // Declared last: bindings settle last-made first, so the state's inputs are
+    // in before the box first reads its colours.
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        readonly: control.readonly
+        invalid: control.invalid
+        status: control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.textarea
+        fallbackTokens: Theme.input
+        prefix: "formField"
+        focusWord: "Focused"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.textarea.formFieldFocusoutline
     }
 }

@@ -6,7 +6,7 @@ import Kyrane.Core.Checkbox
 // The check mark, made the first time a box is checked: a table may hold
 // thousands of boxes that never are. The glyph drawn straight at 12 px, as
 // KyIcon's "xsmall" size would, without the icon's focus and pointer handling.
-IconImage {
+ColorImage {
     id: mark
 
     required property KyCheckbox owner

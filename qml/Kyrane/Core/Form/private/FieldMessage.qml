@@ -2,9 +2,10 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
 
-// The line under a field: the error while the field is invalid, else its
-// message. As wide as its text needs, up to the room the field's container
-// leaves it, so a narrow field (a checkbox) does not wrap a short error.
+// The line under a field, placed by the frame: the error while the field is
+// invalid, else its message. As wide as its text needs, up to the room the
+// field's container leaves it, so a narrow field (a checkbox) does not wrap a
+// short error.
 Text {
     id: line
 
@@ -13,7 +14,6 @@ Text {
                                  ? line.owner.parent.width - line.owner.x : line.owner.width
 
     objectName: "messageLine"
-    y: line.owner.__bodyBottom + line.owner.lineSpacing
     width: Math.min(line.implicitWidth, line.room)
     visible: line.owner.showsError || line.owner.showsMessage
     text: line.owner.showsError ? line.owner.errorText : line.owner.message

@@ -9,7 +9,6 @@ TrailingIcon {
     required property KyInput owner
 
     objectName: "clearButton"
-    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     visible: button.owner.showClear
     source: Icons.inputClear
     size: button.owner.iconSize

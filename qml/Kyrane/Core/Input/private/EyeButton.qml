@@ -9,7 +9,6 @@ TrailingIcon {
     required property KyInput owner
 
     objectName: "eye"
-    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     visible: eye.owner.isPassword
     source: eye.owner.passwordVisible ? Icons.inputEyeSlash : Icons.inputEye
     size: eye.owner.iconSize

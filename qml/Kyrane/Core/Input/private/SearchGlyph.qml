@@ -9,7 +9,6 @@ TrailingIcon {
     required property KyInput owner
 
     objectName: "searchGlyph"
-    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     visible: glyph.owner.variant === "search" && !glyph.owner.isPassword
     source: Icons.inputSearch
     size: "medium"

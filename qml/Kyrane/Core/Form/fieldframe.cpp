@@ -1,0 +1,498 @@
+#include "fieldframe.h"
+
+#include "fieldpart.h"
+#include "fieldrules.h"
+
+#include <QHash>
+#include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQuick/private/qquickitem_p.h>
+#include <memory>
+
+// What every frame of an engine shares: the size rows, read once from the
+// theme's Foundation (its dimensions are constants), and the theme itself.
+class FieldFrameTable : public QObject
+{
+public:
+    static FieldFrameTable *of(QQmlEngine *engine)
+    {
+        static QHash<QQmlEngine *, QPointer<FieldFrameTable>> tables;
+        QPointer<FieldFrameTable> &table = tables[engine];
+        if (!table)
+            table = new FieldFrameTable(engine);
+        return table;
+    }
+
+    QPointer<QObject> theme;
+    // Rows: small, medium, large.
+    qreal controlHeights[3] = { 24, 32, 40 };
+    qreal sidePaddings[3] = { 4, 8, 12 };
+    qreal contentGaps[3] = { 2, 4, 4 };
+    qreal cornerRadius = 3;
+    qreal borderWidth = 1;
+
+private:
+    explicit FieldFrameTable(QQmlEngine *engine)
+        : QObject(engine)
+    {
+        // Qt 6.4 has no lookup of a document singleton by module and name in
+        // C++; a one-line document per engine hands the two over.
+        QQmlComponent component(engine);
+        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
+                          "QtObject { readonly property QtObject theme: Theme\n"
+                          "           readonly property QtObject foundation: Foundation }",
+                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/FieldTokens.qml")));
+        std::unique_ptr<QObject> holder(component.create());
+        if (!holder) {
+            qWarning("KyFieldFrame: the theme is out of reach: %s", qPrintable(component.errorString()));
+            return;
+        }
+        theme = holder->property("theme").value<QObject *>();
+        QObject *foundation = holder->property("foundation").value<QObject *>();
+        if (!foundation)
+            return;
+        const auto read = [foundation](const char *name) { return foundation->property(name).toReal(); };
+        controlHeights[0] = read("componentSmall");
+        controlHeights[1] = read("componentMedium");
+        controlHeights[2] = read("componentLarge");
+        sidePaddings[0] = read("spacingXsmall");
+        sidePaddings[1] = read("spacingSmall");
+        sidePaddings[2] = read("spacingMedium");
+        contentGaps[0] = read("spacing3xsmall");
+        contentGaps[1] = contentGaps[2] = read("spacingXsmall");
+        cornerRadius = read("borderRadiusMedium");
+        if (theme) {
+            // The theme's own reading of a CSS length.
+            QVariant width;
+            if (QMetaObject::invokeMethod(theme, "px", Q_RETURN_ARG(QVariant, width),
+                                          Q_ARG(QVariant, foundation->property("borderSmall"))))
+                borderWidth = width.toReal();
+        }
+    }
+};
+
+namespace {
+
+const qreal fontPixelSizes[3] = { 12, 14, 16 };
+const qreal iconPixelSizes[3] = { 14, 16, 18 };
+
+int sizeIndex(const QString &size)
+{
+    if (size == QLatin1String("small"))
+        return 0;
+    if (size == QLatin1String("large"))
+        return 2;
+    return 1;
+}
+
+} // namespace
+
+FieldBody::FieldBody(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+}
+
+FieldBody::~FieldBody()
+{
+    const QList<QQuickItem *> children = childItems();
+    for (QQuickItem *child : children)
+        QQuickItemPrivate::get(child)->removeItemChangeListener(this, QQuickItemPrivate::Geometry);
+}
+
+void FieldBody::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    if (change == ItemChildAddedChange) {
+        QQuickItemPrivate::get(data.item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+        fit();
+    } else if (change == ItemChildRemovedChange) {
+        QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry);
+        fit();
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+void FieldBody::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, const QRectF &)
+{
+    if (change.verticalChange())
+        fit();
+}
+
+// The children's lowest edge, hidden ones too: a field hides a part by giving it no height.
+void FieldBody::fit()
+{
+    qreal bottom = 0;
+    bool any = false;
+    const QList<QQuickItem *> children = childItems();
+    for (const QQuickItem *child : children) {
+        const qreal edge = child->y() + child->height();
+        bottom = any ? qMax(bottom, edge) : edge;
+        any = true;
+    }
+    setHeight(qMax<qreal>(0, bottom));
+}
+
+FieldFrame::FieldFrame(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_body(new FieldBody(this))
+{
+    setFlag(ItemIsFocusScope);
+    m_writtenImplicitWidth = m_preferredWidth;
+    setImplicitWidth(m_preferredWidth);
+    QQuickItemPrivate::get(m_body)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+}
+
+FieldFrame::~FieldFrame()
+{
+    const std::initializer_list<QQuickItem *> watched = { m_body, m_title.data(), m_messageLine.data() };
+    for (QQuickItem *item : watched) {
+        if (item)
+            QQuickItemPrivate::get(item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry);
+    }
+}
+
+QQmlListProperty<QObject> FieldFrame::body()
+{
+    return QQuickItemPrivate::get(m_body)->data();
+}
+
+#define KY_FRAME_SETTER(name, member, type, signal, after) \
+    void FieldFrame::name(type value)                      \
+    {                                                      \
+        if (member == value)                               \
+            return;                                        \
+        member = value;                                    \
+        emit signal();                                     \
+        after;                                             \
+    }
+
+KY_FRAME_SETTER(writeCustomError, m_customError, bool, customErrorChanged, )
+KY_FRAME_SETTER(setRequired, m_required, bool, requiredChanged, )
+KY_FRAME_SETTER(setDisabled, m_disabled, bool, disabledChanged, )
+KY_FRAME_SETTER(setName, m_name, const QString &, nameChanged, )
+KY_FRAME_SETTER(setLabel, m_label, const QString &, labelChanged, layout())
+KY_FRAME_SETTER(setShowTitle, m_showTitle, bool, showTitleChanged, layout())
+KY_FRAME_SETTER(setLineSpacing, m_lineSpacing, qreal, lineSpacingChanged, layout())
+KY_FRAME_SETTER(setMessage, m_message, const QString &, messageChanged, updateLines())
+KY_FRAME_SETTER(setError, m_error, const QString &, errorChanged, errorMoved())
+
+#undef KY_FRAME_SETTER
+
+// `invalid` and the lines follow the three inputs of validity.
+template<typename T>
+void FieldFrame::writeValidity(T &member, const T &value, void (FieldFrame::*signal)())
+{
+    if (member == value)
+        return;
+    const bool wasInvalid = invalid();
+    member = value;
+    emit (this->*signal)();
+    if (wasInvalid != invalid()) {
+        emit invalidChanged();
+        updateLines();
+    }
+}
+
+void FieldFrame::setValidStatus(const QString &value)
+{
+    const QString before = m_validStatus;
+    writeValidity(m_validStatus, value, &FieldFrame::validStatusChanged);
+    if (m_validStatus != before)
+        errorMoved();
+}
+
+void FieldFrame::setTouched(bool value)
+{
+    writeValidity(m_touched, value, &FieldFrame::touchedChanged);
+}
+
+void FieldFrame::setSubmitted(bool value)
+{
+    writeValidity(m_submitted, value, &FieldFrame::submittedChanged);
+}
+
+void FieldFrame::setSize(const QString &value)
+{
+    if (m_size == value)
+        return;
+    m_size = value;
+    m_sizeIndex = sizeIndex(value);
+    emit sizeChanged();
+}
+
+void FieldFrame::setPreferredWidth(qreal value)
+{
+    if (m_preferredWidth == value)
+        return;
+    m_preferredWidth = value;
+    // A caller's own implicit width wins.
+    if (implicitWidth() == m_writtenImplicitWidth) {
+        m_writtenImplicitWidth = value;
+        setImplicitWidth(value);
+    }
+    emit preferredWidthChanged();
+}
+
+QJSValue FieldFrame::validationContext() const
+{
+    if (m_context.isUndefined()) {
+        if (QQmlEngine *engine = qmlEngine(this))
+            const_cast<FieldFrame *>(this)->m_context = engine->newObject();
+    }
+    return m_context;
+}
+
+void FieldFrame::setValidationContext(const QJSValue &value)
+{
+    if (m_context.strictlyEquals(value))
+        return;
+    m_context = value;
+    emit validationContextChanged();
+    errorMoved();
+}
+
+void FieldFrame::errorMoved()
+{
+    m_errorDirty = true;
+    emit errorTextChanged();
+    updateLines();
+}
+
+void FieldFrame::providerChanged()
+{
+    errorMoved();
+}
+
+// `error` when set, else the copy of the status through the document's
+// `messageFor`, which a field may replace.
+QString FieldFrame::errorText() const
+{
+    if (!m_errorDirty)
+        return m_errorText;
+    m_errorDirty = false;
+    m_errorText.clear();
+    if (!m_error.isEmpty()) {
+        m_errorText = m_error;
+    } else if (!m_validStatus.isEmpty()) {
+        auto *self = const_cast<FieldFrame *>(this);
+        QVariant text;
+        QMetaObject::invokeMethod(self, "messageFor", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, m_validStatus));
+        m_errorText = text.toString();
+        // The copy follows the theme's translator.
+        if (!m_listensToProvider && table() && m_table->theme) {
+            QObject *theme = m_table->theme;
+            const QMetaObject *meta = theme->metaObject();
+            const QMetaProperty provider = meta->property(meta->indexOfProperty("messageProvider"));
+            if (provider.hasNotifySignal()) {
+                connect(theme, provider.notifySignal(), self,
+                        metaObject()->method(metaObject()->indexOfSlot("providerChanged()")));
+            }
+            self->m_listensToProvider = true;
+        }
+    }
+    return m_errorText;
+}
+
+bool FieldFrame::showsError() const
+{
+    return m_showsError;
+}
+
+bool FieldFrame::showsMessage() const
+{
+    return m_showsMessage;
+}
+
+void FieldFrame::updateLines()
+{
+    const bool error = invalid() && !errorText().isEmpty();
+    const bool message = !error && !m_message.isEmpty();
+    if (error == m_showsError && message == m_showsMessage)
+        return;
+    m_showsError = error;
+    m_showsMessage = message;
+    emit linesChanged();
+    layout();
+}
+
+FieldFrameTable *FieldFrame::table() const
+{
+    if (!m_table) {
+        if (QQmlEngine *engine = qmlEngine(this))
+            m_table = FieldFrameTable::of(engine);
+    }
+    return m_table;
+}
+
+qreal FieldFrame::controlHeight() const
+{
+    return table() ? m_table->controlHeights[m_sizeIndex] : 24 + 8 * m_sizeIndex;
+}
+
+qreal FieldFrame::fontPixelSize() const
+{
+    return fontPixelSizes[m_sizeIndex];
+}
+
+qreal FieldFrame::cornerRadius() const
+{
+    return table() ? m_table->cornerRadius : 3;
+}
+
+qreal FieldFrame::sidePadding() const
+{
+    return table() ? m_table->sidePaddings[m_sizeIndex] : 4 + 4 * m_sizeIndex;
+}
+
+qreal FieldFrame::contentGap() const
+{
+    return table() ? m_table->contentGaps[m_sizeIndex] : (m_sizeIndex == 0 ? 2 : 4);
+}
+
+QString FieldFrame::iconSize() const
+{
+    static const QString names[3] = { QStringLiteral("small"), QStringLiteral("medium"), QStringLiteral("large") };
+    return names[m_sizeIndex];
+}
+
+qreal FieldFrame::iconPixelSize() const
+{
+    return iconPixelSizes[m_sizeIndex];
+}
+
+qreal FieldFrame::borderWidth() const
+{
+    return table() ? m_table->borderWidth : 1;
+}
+
+qreal FieldFrame::bodyBottom() const
+{
+    return m_bodyBottom;
+}
+
+QQuickItem *FieldFrame::makeLine(const char *document)
+{
+    QQuickItem *item = FieldPart::create(this, QString::fromLatin1(document), this, this, nullptr);
+    if (item)
+        QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+    return item;
+}
+
+// Title, body and line under it, top to bottom, 'lineSpacing' apart. The two
+// lines are made the first time they have something to show: most fields
+// have neither, and a text costs more than the rest of the frame.
+void FieldFrame::layout()
+{
+    if (!isComponentComplete())
+        return;
+    const bool titleShown = m_showTitle && !m_label.isEmpty();
+    if (titleShown && !m_title)
+        m_title = makeLine("qrc:/qt/qml/Kyrane/Core/Form/private/FieldTitle.qml");
+    const bool lineShown = m_showsError || m_showsMessage;
+    if (lineShown && !m_messageLine)
+        m_messageLine = makeLine("qrc:/qt/qml/Kyrane/Core/Form/private/FieldMessage.qml");
+
+    const qreal top = titleShown && m_title ? m_title->height() + m_lineSpacing : 0;
+    m_body->setY(top);
+    const qreal bottom = top + m_body->height();
+    if (bottom != m_bodyBottom) {
+        m_bodyBottom = bottom;
+        emit bodyBottomChanged();
+    }
+    qreal height = bottom;
+    if (m_messageLine) {
+        m_messageLine->setY(bottom + m_lineSpacing);
+        if (lineShown)
+            height = bottom + m_lineSpacing + m_messageLine->height();
+    }
+    // A caller's own implicit height wins.
+    if (m_writtenImplicitHeight < 0 || implicitHeight() == m_writtenImplicitHeight) {
+        m_writtenImplicitHeight = height;
+        setImplicitHeight(height);
+    }
+}
+
+void FieldFrame::componentComplete()
+{
+    QQuickItem::componentComplete();
+    m_body->setWidth(width());
+    updateLines();
+    layout();
+}
+
+void FieldFrame::__finish()
+{
+    if (m_ready)
+        return;
+    m_ready = true;
+    emit readyChanged();
+}
+
+void FieldFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        m_body->setWidth(newGeometry.width());
+}
+
+void FieldFrame::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, const QRectF &)
+{
+    if (change.heightChange())
+        layout();
+}
+
+QString FieldFrame::getStatus()
+{
+    QVariant status;
+    QMetaObject::invokeMethod(this, "currentStatus", Q_RETURN_ARG(QVariant, status));
+    return status.toString();
+}
+
+bool FieldFrame::checkValidity()
+{
+    return getStatus().isEmpty();
+}
+
+bool FieldFrame::reportValidity()
+{
+    setSubmitted(true);
+    return checkValidity();
+}
+
+void FieldFrame::setCustomError()
+{
+    writeCustomError(true);
+    setTouched(true);
+}
+
+void FieldFrame::clearCustomError()
+{
+    writeCustomError(false);
+}
+
+void FieldFrame::setFocus()
+{
+    if (!m_disabled)
+        forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void FieldFrame::setBlur()
+{
+    QQuickItem::setFocus(false);
+}
+
+// The enclosing form, found by its marker, or null.
+QQuickItem *FieldFrame::ownerForm() const
+{
+    for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
+        const QVariant marker = item->property("kyForm");
+        if (marker.metaType().id() == QMetaType::Bool && marker.toBool())
+            return item;
+    }
+    return nullptr;
+}
+
+bool FieldFrame::typeMatches(const QString &type, const QJSValue &text) const
+{
+    return FieldRules::typeMatches(type, text);
+}

@@ -1,0 +1,212 @@
+#pragma once
+
+#include <QJSValue>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
+
+class FieldFrameTable;
+
+// The frame's body: as tall as its children reach, told by change listeners
+// rather than childrenRect, which keeps a contents object per item.
+class FieldBody : public QQuickItem, public QQuickItemChangeListener
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit FieldBody(QQuickItem *parent = nullptr);
+    ~FieldBody() override;
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
+
+private:
+    void fit();
+};
+
+// The native base of every form field (KyFieldFrame): the validity words, the
+// size table, and the title, body and message laid out without positioners or
+// bindings. The title and message lines are made the first time they show.
+class FieldFrame : public QQuickItem, public QQuickItemChangeListener
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_CLASSINFO("DefaultProperty", "body")
+
+    Q_PROPERTY(QQmlListProperty<QObject> body READ body CONSTANT)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(QString validStatus READ validStatus WRITE setValidStatus NOTIFY validStatusChanged)
+    Q_PROPERTY(bool valid READ valid NOTIFY validStatusChanged)
+    Q_PROPERTY(bool invalid READ invalid NOTIFY invalidChanged)
+    Q_PROPERTY(bool touched READ touched WRITE setTouched NOTIFY touchedChanged)
+    Q_PROPERTY(bool submitted READ submitted WRITE setSubmitted NOTIFY submittedChanged)
+    Q_PROPERTY(bool customError READ customError WRITE writeCustomError NOTIFY customErrorChanged)
+    Q_PROPERTY(bool required READ required WRITE setRequired NOTIFY requiredChanged)
+    Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
+    Q_PROPERTY(QString message READ message WRITE setMessage NOTIFY messageChanged)
+    Q_PROPERTY(QString error READ error WRITE setError NOTIFY errorChanged)
+    Q_PROPERTY(QString size READ sizeName WRITE setSize NOTIFY sizeChanged)
+    Q_PROPERTY(bool showTitle READ showTitle WRITE setShowTitle NOTIFY showTitleChanged)
+    Q_PROPERTY(qreal lineSpacing READ lineSpacing WRITE setLineSpacing NOTIFY lineSpacingChanged)
+    Q_PROPERTY(qreal preferredWidth READ preferredWidth WRITE setPreferredWidth NOTIFY preferredWidthChanged)
+    Q_PROPERTY(bool formField READ formField CONSTANT)
+    Q_PROPERTY(QJSValue validationContext READ validationContext WRITE setValidationContext NOTIFY validationContextChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorTextChanged)
+    Q_PROPERTY(bool showsError READ showsError NOTIFY linesChanged)
+    Q_PROPERTY(bool showsMessage READ showsMessage NOTIFY linesChanged)
+    Q_PROPERTY(qreal controlHeight READ controlHeight NOTIFY sizeChanged)
+    Q_PROPERTY(qreal fontPixelSize READ fontPixelSize NOTIFY sizeChanged)
+    Q_PROPERTY(qreal cornerRadius READ cornerRadius NOTIFY sizeChanged)
+    Q_PROPERTY(qreal sidePadding READ sidePadding NOTIFY sizeChanged)
+    Q_PROPERTY(qreal contentGap READ contentGap NOTIFY sizeChanged)
+    Q_PROPERTY(QString iconSize READ iconSize NOTIFY sizeChanged)
+    Q_PROPERTY(qreal iconPixelSize READ iconPixelSize NOTIFY sizeChanged)
+    // Where the body ends, for the message line.
+    Q_PROPERTY(qreal __bodyBottom READ bodyBottom NOTIFY bodyBottomChanged)
+    // The theme's small border width, read once per engine for the fields' boxes.
+    Q_PROPERTY(qreal __borderWidth READ borderWidth CONSTANT)
+
+public:
+    explicit FieldFrame(QQuickItem *parent = nullptr);
+    ~FieldFrame() override;
+
+    QQmlListProperty<QObject> body();
+    bool ready() const { return m_ready; }
+    QString validStatus() const { return m_validStatus; }
+    void setValidStatus(const QString &value);
+    bool valid() const { return m_validStatus.isEmpty(); }
+    bool invalid() const { return (m_touched || m_submitted) && !valid(); }
+    bool touched() const { return m_touched; }
+    void setTouched(bool value);
+    bool submitted() const { return m_submitted; }
+    void setSubmitted(bool value);
+    bool customError() const { return m_customError; }
+    void writeCustomError(bool value);
+    bool required() const { return m_required; }
+    void setRequired(bool value);
+    bool disabled() const { return m_disabled; }
+    void setDisabled(bool value);
+    QString name() const { return m_name; }
+    void setName(const QString &value);
+    QString label() const { return m_label; }
+    void setLabel(const QString &value);
+    QString message() const { return m_message; }
+    void setMessage(const QString &value);
+    QString error() const { return m_error; }
+    void setError(const QString &value);
+    QString sizeName() const { return m_size; }
+    void setSize(const QString &value);
+    bool showTitle() const { return m_showTitle; }
+    void setShowTitle(bool value);
+    qreal lineSpacing() const { return m_lineSpacing; }
+    void setLineSpacing(qreal value);
+    qreal preferredWidth() const { return m_preferredWidth; }
+    void setPreferredWidth(qreal value);
+    bool formField() const { return true; }
+    QJSValue validationContext() const;
+    void setValidationContext(const QJSValue &value);
+    QString errorText() const;
+    bool showsError() const;
+    bool showsMessage() const;
+    qreal controlHeight() const;
+    qreal fontPixelSize() const;
+    qreal cornerRadius() const;
+    qreal sidePadding() const;
+    qreal contentGap() const;
+    QString iconSize() const;
+    qreal iconPixelSize() const;
+    qreal bodyBottom() const;
+    qreal borderWidth() const;
+
+    // Called once the field's own start-up handlers have run.
+    Q_INVOKABLE void __finish();
+
+    // The methods no field replaces live here, natively: a method declared in a
+    // document costs every instance a function object. They reach the hooks a
+    // field does replace (`currentStatus`) through the object.
+    Q_INVOKABLE QString getStatus();
+    Q_INVOKABLE bool checkValidity();
+    Q_INVOKABLE bool reportValidity();
+    Q_INVOKABLE void setCustomError();
+    Q_INVOKABLE void clearCustomError();
+    Q_INVOKABLE void setFocus();
+    Q_INVOKABLE void setBlur();
+    Q_INVOKABLE QQuickItem *ownerForm() const;
+    Q_INVOKABLE bool typeMatches(const QString &type, const QJSValue &text) const;
+
+signals:
+    void readyChanged();
+    void validStatusChanged();
+    void invalidChanged();
+    void touchedChanged();
+    void submittedChanged();
+    void customErrorChanged();
+    void requiredChanged();
+    void disabledChanged();
+    void nameChanged();
+    void labelChanged();
+    void messageChanged();
+    void errorChanged();
+    void sizeChanged();
+    void showTitleChanged();
+    void lineSpacingChanged();
+    void preferredWidthChanged();
+    void validationContextChanged();
+    void errorTextChanged();
+    void linesChanged();
+    void bodyBottomChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
+
+private:
+    friend class FieldBody;
+
+    template<typename T>
+    void writeValidity(T &member, const T &value, void (FieldFrame::*signal)());
+    void errorMoved();
+    void updateLines();
+    void layout();
+    QQuickItem *makeLine(const char *document);
+    Q_SLOT void providerChanged();
+
+    FieldBody *m_body;
+    QPointer<QQuickItem> m_title;
+    QPointer<QQuickItem> m_messageLine;
+    FieldFrameTable *table() const;
+
+    mutable FieldFrameTable *m_table = nullptr;
+    bool m_ready = false;
+    bool m_touched = false;
+    bool m_submitted = false;
+    bool m_customError = false;
+    bool m_required = false;
+    bool m_disabled = false;
+    bool m_showTitle = true;
+    bool m_showsError = false;
+    bool m_showsMessage = false;
+    mutable bool m_listensToProvider = false;
+    int m_sizeIndex = 1;
+    qreal m_lineSpacing = 4;
+    qreal m_preferredWidth = 240;
+    qreal m_writtenImplicitWidth = -1;
+    qreal m_writtenImplicitHeight = -1;
+    qreal m_bodyBottom = 0;
+    QString m_validStatus;
+    QString m_name;
+    QString m_label;
+    QString m_message;
+    QString m_error;
+    QString m_size = QStringLiteral("medium");
+    QJSValue m_context;
+    mutable bool m_errorDirty = true;
+    mutable QString m_errorText;
+};

@@ -1,0 +1,19 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Textarea
+
+// The text area's placeholder, made the first time it has one.
+Text {
+    id: hint
+
+    required property KyTextarea owner
+
+    objectName: "placeholder"
+    width: parent ? parent.width : 0
+    visible: hint.owner.__editor.text === "" && hint.owner.__editor.preeditText === "" && hint.owner.placeholder !== ""
+    text: hint.owner.placeholder
+    textFormat: Text.PlainText
+    wrapMode: Text.Wrap
+    font: hint.owner.__editor.font
+    color: Theme.textarea.formFieldTextPlaceholder
+}
