@@ -605,7 +605,7 @@ TestCase {
         const multi = make({ size: data.size, mode: "multiple", defaultValue: ["apple"] })
         compare(multi.__box.height, data.height, "one line of tags fits the box")
         const tag = Find.childWhere(multi, function(item) { return item.hasOwnProperty("removable") && item.text === "Apple" })
-        compare(tag.size, multi.__sizeKey, "tags follow the size")
+        compare(tag.size, multi.iconSize, "tags follow the size")
     }
 
     function test_tones_data() {

@@ -38,7 +38,7 @@ KyFieldFrame {
     readonly property bool __editable: control.__multi || control.mode === "searchable"
     readonly property bool __showClear: control.clearable && !control.disabled && !control.readonly
                                         && control.__selection.length > 0
-    readonly property real __tagHeight: control.__sizeKey === "small" ? 18 : control.__sizeKey === "large" ? 26 : 22
+    readonly property real __tagHeight: control.iconSize === "small" ? 18 : control.iconSize === "large" ? 26 : 22
     readonly property real __tagPad: (control.controlHeight - control.__tagHeight) / 2
     readonly property Item __box: box
     // What takes the focus: the editor in the editable modes, else the box.
@@ -95,8 +95,7 @@ KyFieldFrame {
     }
 
     function setFocus() {
-        if (!control.disabled)
-            control.__editor.forceActiveFocus(Qt.OtherFocusReason)
+        SelectSupport.focusBox(control)
     }
 
     function setBlur() {

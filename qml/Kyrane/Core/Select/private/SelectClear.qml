@@ -18,9 +18,11 @@ KyIcon {
     color: markHover.hovered ? Theme.select.clearableIconHover : Theme.select.clearableIconEnabled
     selectable: true
     accessibleName: "Clear"
+    // Through the support singleton: 6.4's compiled call of a document method on
+    // the typed owner fails now that the field's base is native.
     onSelected: {
-        mark.owner.clearValue()
-        mark.owner.setFocus()
+        SelectSupport.clear(mark.owner)
+        SelectSupport.focusBox(mark.owner)
     }
 
     HoverHandler {

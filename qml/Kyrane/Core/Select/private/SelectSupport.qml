@@ -324,6 +324,11 @@ QtObject {
         control.cleared()
     }
 
+    function focusBox(control) {
+        if (!control.disabled)
+            control.__editor.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     function pressBox(control) {
         if (control.disabled)
             return

@@ -26,7 +26,7 @@ Flow {
             required property var modelData
 
             text: SelectSupport.labelFor(part.owner.options, modelData)
-            size: part.owner.__sizeKey
+            size: part.owner.iconSize
             disabled: part.owner.disabled
             readonly: part.owner.readonly
             removable: !part.owner.readonly
@@ -39,7 +39,7 @@ Flow {
         objectName: "foldTag"
         visible: part.folded > 0
         text: "+" + part.folded
-        size: part.owner.__sizeKey
+        size: part.owner.iconSize
         disabled: part.owner.disabled
         readonly: part.owner.readonly
     }
