@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "opening_timing.h"
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -63,36 +64,10 @@ class BenchPopup : public QObject
         QMetaObject::invokeMethod(popup, open);
     }
 
-    // Opens every popup of a fresh scene once, closing it again, and returns the
-    // time of each opening call in nanoseconds.
     static QList<qint64> openings(const QByteArray &qml, const char *open, const char *close)
     {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        if (!root)
-            qFatal("%s", qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        if (!window || !QTest::qWaitForWindowExposed(window))
-            qFatal("the window did not show");
-        // A collection falling inside a timed call would swamp it.
-        engine.collectGarbage();
-
-        QList<qint64> times;
-        QQmlListReference popups(root.get(), "popups");
-        for (qsizetype i = 0; i < popups.count(); ++i) {
-            QObject *popup = popups.at(i);
-            QElapsedTimer timer;
-            timer.start();
-            openOnce(popup, open);
-            times.append(timer.nsecsElapsed());
-            if (!popup->property("opened").toBool())
-                qFatal("the popup did not open");
-            QMetaObject::invokeMethod(popup, close);
-        }
-        return times;
+        return OpeningTiming::openings(qml, "popups", "opened", close,
+                                       [open](QObject *popup) { openOnce(popup, open); });
     }
 
     static qint64 median(QList<qint64> values)

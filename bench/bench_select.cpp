@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "creation_timing.h"
+#include "opening_timing.h"
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -82,31 +83,8 @@ class BenchSelect : public QObject
 
     static QList<qint64> openings(const Side &side)
     {
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
-        QQmlComponent component(&engine);
-        component.setData(side.qml, QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        if (!root)
-            qFatal("%s", qPrintable(component.errorString()));
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        if (!window || !QTest::qWaitForWindowExposed(window))
-            qFatal("the window did not show");
-        engine.collectGarbage();
-
-        QList<qint64> times;
-        QQmlListReference openers(root.get(), "openers");
-        for (qsizetype i = 0; i < openers.count(); ++i) {
-            QObject *opener = openers.at(i);
-            QElapsedTimer timer;
-            timer.start();
-            QMetaObject::invokeMethod(opener, side.open);
-            times.append(timer.nsecsElapsed());
-            if (!opener->property(side.shown).toBool())
-                qFatal("the list did not open");
-            QMetaObject::invokeMethod(opener, side.close);
-        }
-        return times;
+        return OpeningTiming::openings(side.qml, "openers", side.shown, side.close,
+                                       [&side](QObject *opener) { QMetaObject::invokeMethod(opener, side.open); });
     }
 
     static qint64 median(QList<qint64> values)

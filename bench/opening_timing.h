@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlListReference>
+#include <QQuickWindow>
+#include <QtTest>
+#include <memory>
+
+// Shared by the first-opening benchmarks.
+namespace OpeningTiming {
+
+// Shows the window a fresh scene declares, then opens and closes each object of its
+// list property `list` once, returning the time of each opening call in nanoseconds.
+// `open(object)` opens one; its `shown` property must then be true.
+template <typename Open>
+QList<qint64> openings(const QByteArray &qml, const char *list, const char *shown, const char *close, Open open)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    if (!root)
+        qFatal("%s", qPrintable(component.errorString()));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        qFatal("the window did not show");
+    // A collection falling inside a timed call would swamp it.
+    engine.collectGarbage();
+
+    QList<qint64> times;
+    QQmlListReference objects(root.get(), list);
+    for (qsizetype i = 0; i < objects.count(); ++i) {
+        QObject *object = objects.at(i);
+        QElapsedTimer timer;
+        timer.start();
+        open(object);
+        times.append(timer.nsecsElapsed());
+        if (!object->property(shown).toBool())
+            qFatal("%s did not open", list);
+        QMetaObject::invokeMethod(object, close);
+    }
+    return times;
+}
+
+} // namespace OpeningTiming
