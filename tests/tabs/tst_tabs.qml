@@ -331,6 +331,7 @@ TestCase {
         compare(shown().length + group.overflowTabs.length, 6)
         const overflow = findChild(group, "tabs-overflow")
         verify(overflow.visible)
+        verify(findChild(overflow, "icon-image").scale > 0, "the ⋯ glyph is drawn")
         // Shown headers sit in order, left of the ⋯ button.
         let right = 0
         for (const tab of group.tabList.filter((t) => t.visible)) {

@@ -39,10 +39,9 @@ Item {
         }
     }
 
+    // Left at its own 16 px: a KyIcon given its size at creation can keep a zero scale.
     KyIcon {
         anchors.centerIn: parent
-        width: 16
-        height: 16
         source: Icons.tabsEllipsis
         color: Theme.tabs.overflowIconEnabled
     }
