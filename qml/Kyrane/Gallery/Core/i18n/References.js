@@ -649,6 +649,54 @@ var references = {
             "clearSelectedItem": {"description": "강조를 지웁니다.", "type": "", "defaultValue": "", "signature": "`clearSelectedItem()`"}
         }
     },
+    "Tabs": {
+        "en": {
+            "type": {"description": "\"line\" · \"card\".", "type": "string", "defaultValue": "`\"line\"`", "signature": "`type`", "options": ["line", "card"]},
+            "size": {"description": "\"small\" · \"medium\" · \"large\".", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "position": {"description": "\"top\" · \"bottom\" · \"left\" · \"right\".", "type": "string", "defaultValue": "`\"top\"`", "signature": "`position`", "options": ["top", "bottom", "left", "right"]},
+            "align": {"description": "\"left\" · \"center\".", "type": "string", "defaultValue": "`\"left\"`", "signature": "`align`", "options": ["left", "center"]},
+            "padding": {"description": "Space before the first header: \"none\" · \"small\" · \"medium\" · \"large\" (0, 8, 12, 16 px).", "type": "string", "defaultValue": "`\"none\"`", "signature": "`padding`", "options": ["none", "small", "medium", "large"]},
+            "disabled": {"description": "Makes every header and the + button inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "addNewTab": {"description": "Shows the + button after the headers.", "type": "bool", "defaultValue": "`false`", "signature": "`addNewTab`"},
+            "active": {"description": "Index of the active header.", "type": "int", "defaultValue": "`0`", "signature": "`active`"},
+            "tabkey": {"description": "On a `KyTab`: the key that pairs it with the panel of that `name`.", "type": "string", "defaultValue": "`\"\"`", "signature": "`tabkey`"},
+            "text": {"description": "On a `KyTab`: the header text, plain text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "closable": {"description": "On a `KyTab`: an × after the text.", "type": "bool", "defaultValue": "`false`", "signature": "`closable`"},
+            "manualClose": {"description": "On a `KyTab`: the × only reports and the header stays.", "type": "bool", "defaultValue": "`false`", "signature": "`manualClose`"},
+            "name": {"description": "On a `KyTabContent`: the key of the header that shows it.", "type": "string", "defaultValue": "`\"\"`", "signature": "`name`"},
+            "selected": {"description": "A header has become active.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "tabSelected": {"description": "Right after `selected`; `value` is the tab key.", "type": "", "defaultValue": "", "signature": "`tabSelected(detail)`"},
+            "closed": {"description": "A header was closed by its × or `closeTab()`.", "type": "", "defaultValue": "", "signature": "`closed(detail)`"},
+            "tabClosed": {"description": "Right after `closed`.", "type": "", "defaultValue": "", "signature": "`tabClosed(detail)`"},
+            "tabAdded": {"description": "The + button was pressed.", "type": "", "defaultValue": "", "signature": "`tabAdded()`"},
+            "setActiveTab": {"description": "Activates the header at `index`; ignored for a missing or disabled header.", "type": "", "defaultValue": "", "signature": "`setActiveTab(index)`"},
+            "getActiveTab": {"description": "Returns `active`.", "type": "", "defaultValue": "", "signature": "`getActiveTab()`"},
+            "closeTab": {"description": "Reports and removes the header with that key or index; nothing when none matches.", "type": "", "defaultValue": "", "signature": "`closeTab(tabkeyOrIndex)`"}
+        },
+        "ko": {
+            "type": {"description": "\"line\" · \"card\".", "type": "string", "defaultValue": "`\"line\"`", "signature": "`type`", "options": ["line", "card"]},
+            "size": {"description": "\"small\" · \"medium\" · \"large\".", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "position": {"description": "\"top\" · \"bottom\" · \"left\" · \"right\".", "type": "string", "defaultValue": "`\"top\"`", "signature": "`position`", "options": ["top", "bottom", "left", "right"]},
+            "align": {"description": "\"left\" · \"center\".", "type": "string", "defaultValue": "`\"left\"`", "signature": "`align`", "options": ["left", "center"]},
+            "padding": {"description": "첫 헤더 앞 여백: \"none\" · \"small\" · \"medium\" · \"large\" (0, 8, 12, 16px).", "type": "string", "defaultValue": "`\"none\"`", "signature": "`padding`", "options": ["none", "small", "medium", "large"]},
+            "disabled": {"description": "모든 헤더와 + 버튼을 비활성화합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "addNewTab": {"description": "헤더 뒤에 + 버튼을 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`addNewTab`"},
+            "active": {"description": "활성 헤더의 색인입니다.", "type": "int", "defaultValue": "`0`", "signature": "`active`"},
+            "tabkey": {"description": "`KyTab`에서: 같은 `name`의 패널과 짝을 짓는 키입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`tabkey`"},
+            "text": {"description": "`KyTab`에서: 헤더 텍스트이며 일반 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "closable": {"description": "`KyTab`에서: 텍스트 뒤에 ×를 둡니다.", "type": "bool", "defaultValue": "`false`", "signature": "`closable`"},
+            "manualClose": {"description": "`KyTab`에서: ×는 알리기만 하고 헤더는 남습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`manualClose`"},
+            "name": {"description": "`KyTabContent`에서: 이 패널을 보여 줄 헤더의 키입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`name`"},
+            "selected": {"description": "헤더가 활성화되었습니다.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "tabSelected": {"description": "`selected` 바로 뒤이며 `value`는 탭 키입니다.", "type": "", "defaultValue": "", "signature": "`tabSelected(detail)`"},
+            "closed": {"description": "×나 `closeTab()`으로 헤더가 닫혔습니다.", "type": "", "defaultValue": "", "signature": "`closed(detail)`"},
+            "tabClosed": {"description": "`closed` 바로 뒤입니다.", "type": "", "defaultValue": "", "signature": "`tabClosed(detail)`"},
+            "tabAdded": {"description": "+ 버튼을 눌렀습니다.", "type": "", "defaultValue": "", "signature": "`tabAdded()`"},
+            "setActiveTab": {"description": "`index`의 헤더를 활성화합니다. 없거나 비활성인 헤더는 무시합니다.", "type": "", "defaultValue": "", "signature": "`setActiveTab(index)`"},
+            "getActiveTab": {"description": "`active`를 돌려줍니다.", "type": "", "defaultValue": "", "signature": "`getActiveTab()`"},
+            "closeTab": {"description": "그 키나 색인의 헤더를 알리고 뺍니다. 맞는 헤더가 없으면 아무것도 하지 않습니다.", "type": "", "defaultValue": "", "signature": "`closeTab(tabkeyOrIndex)`"}
+        }
+    },
     "Sparkline Chart": {
         "en": {
             "values": {"description": "Numbers, a comma text, a JSON array text, or candles for \"stock\".", "type": "var", "defaultValue": "`[]`", "signature": "`values`"},
@@ -867,6 +915,78 @@ var references = {
             "animating": {"description": "메서드가 바꾸는 반짝임 값.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`animating`"},
             "stopAnimation": {"description": "반짝임을 멈춥니다. `animating`이 false가 됩니다.", "type": "", "defaultValue": "", "signature": "`stopAnimation()`"},
             "resetAnimation": {"description": "다시 시작합니다. `animating`이 true가 됩니다.", "type": "", "defaultValue": "", "signature": "`resetAnimation()`"}
+        }
+    },
+    "Spinner": {
+        "en": {
+            "size": {"description": "\"small\" · \"medium\" · \"large\" · \"xlarge\".", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large", "xlarge"]},
+            "description": {"description": "A line of text under the arc; plain text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`description`"},
+            "hidden": {"description": "Hides the spinner, which then keeps no size.", "type": "bool", "defaultValue": "`false`", "signature": "`hidden`"},
+            "inline": {"description": "Turns the spinner into a mask over its own geometry.", "type": "bool", "defaultValue": "`false`", "signature": "`inline`"},
+            "delay": {"description": "Time the spinner stays invisible after creation.", "type": "int (ms)", "defaultValue": "`0`", "signature": "`delay`"},
+            "shown": {"description": "Not hidden and the delay has passed.", "type": "bool (read-only)", "defaultValue": "`true`", "signature": "`shown`"},
+            "spinning": {"description": "Shown, visible and reduced motion off.", "type": "bool (read-only)", "defaultValue": "—", "signature": "`spinning`"},
+            "spinnerSize": {"description": "The arc's diameter in pixels.", "type": "int (read-only)", "defaultValue": "`16`", "signature": "`spinnerSize`"},
+            "contentData": {"description": "Items stacked under the description.", "type": "list (default property)", "defaultValue": "—", "signature": "`contentData`"}
+        },
+        "ko": {
+            "size": {"description": "\"small\" · \"medium\" · \"large\" · \"xlarge\".", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large", "xlarge"]},
+            "description": {"description": "호 아래의 한 줄 텍스트이며 일반 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`description`"},
+            "hidden": {"description": "스피너를 숨기며, 숨긴 스피너는 크기를 차지하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`hidden`"},
+            "inline": {"description": "스피너를 자기 영역 위의 마스크로 바꿉니다.", "type": "bool", "defaultValue": "`false`", "signature": "`inline`"},
+            "delay": {"description": "만들어진 뒤 보이지 않는 시간입니다.", "type": "int (ms)", "defaultValue": "`0`", "signature": "`delay`"},
+            "shown": {"description": "숨기지 않았고 지연이 지났습니다.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`shown`"},
+            "spinning": {"description": "표시 중이고 보이며 모션 줄이기가 꺼져 있습니다.", "type": "bool (읽기 전용)", "defaultValue": "—", "signature": "`spinning`"},
+            "spinnerSize": {"description": "호의 지름(px)입니다.", "type": "int (읽기 전용)", "defaultValue": "`16`", "signature": "`spinnerSize`"},
+            "contentData": {"description": "설명 아래에 쌓이는 항목입니다.", "type": "list (기본 속성)", "defaultValue": "—", "signature": "`contentData`"}
+        }
+    },
+    "Progress Bar": {
+        "en": {
+            "percent": {"description": "The value to show.", "type": "real", "defaultValue": "`0`", "signature": "`percent`"},
+            "status": {"description": "\"default\" · \"error\" · \"complete\".", "type": "string", "defaultValue": "`\"default\"`", "signature": "`status`", "options": ["default", "error", "complete"]},
+            "valuePosition": {"description": "\"center\" · \"left\" · \"right\" · \"progress-left\" · \"progress-center\" · \"progress-right\".", "type": "string", "defaultValue": "`\"center\"`", "signature": "`valuePosition`", "options": ["center", "left", "right", "progress-left", "progress-center", "progress-right"]},
+            "hidePercent": {"description": "Hides the label.", "type": "bool", "defaultValue": "`false`", "signature": "`hidePercent`"},
+            "indeterminate": {"description": "Slides a bar instead of showing the value.", "type": "bool", "defaultValue": "`false`", "signature": "`indeterminate`"},
+            "segment": {"description": "Stops `{ percent, status }`, or the same list as JSON text.", "type": "list", "defaultValue": "`[]`", "signature": "`segment`"},
+            "value": {"description": "`percent` clamped to 0 … 100.", "type": "real (read-only)", "defaultValue": "`0`", "signature": "`value`"},
+            "changed": {"description": "The clamped value has changed.", "type": "", "defaultValue": "", "signature": "`changed(percent)`"},
+            "getValue": {"description": "Returns the clamped value; usable in a binding.", "type": "", "defaultValue": "", "signature": "`getValue()`"}
+        },
+        "ko": {
+            "percent": {"description": "보여 줄 값입니다.", "type": "real", "defaultValue": "`0`", "signature": "`percent`"},
+            "status": {"description": "\"default\" · \"error\" · \"complete\".", "type": "string", "defaultValue": "`\"default\"`", "signature": "`status`", "options": ["default", "error", "complete"]},
+            "valuePosition": {"description": "\"center\" · \"left\" · \"right\" · \"progress-left\" · \"progress-center\" · \"progress-right\".", "type": "string", "defaultValue": "`\"center\"`", "signature": "`valuePosition`", "options": ["center", "left", "right", "progress-left", "progress-center", "progress-right"]},
+            "hidePercent": {"description": "레이블을 숨깁니다.", "type": "bool", "defaultValue": "`false`", "signature": "`hidePercent`"},
+            "indeterminate": {"description": "값 대신 미끄러지는 막대를 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`indeterminate`"},
+            "segment": {"description": "구간 `{ percent, status }` 목록 또는 같은 목록의 JSON 텍스트입니다.", "type": "list", "defaultValue": "`[]`", "signature": "`segment`"},
+            "value": {"description": "0 … 100으로 제한한 `percent`입니다.", "type": "real (읽기 전용)", "defaultValue": "`0`", "signature": "`value`"},
+            "changed": {"description": "제한된 값이 바뀌었습니다.", "type": "", "defaultValue": "", "signature": "`changed(percent)`"},
+            "getValue": {"description": "제한된 값을 돌려주며 바인딩에서 쓸 수 있습니다.", "type": "", "defaultValue": "", "signature": "`getValue()`"}
+        }
+    },
+    "Progress Circular": {
+        "en": {
+            "percent": {"description": "The value to show.", "type": "real", "defaultValue": "`0`", "signature": "`percent`"},
+            "size": {"description": "\"small\" · \"medium\" · \"large\".", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "status": {"description": "\"default\" · \"error\" · \"complete\".", "type": "string", "defaultValue": "`\"default\"`", "signature": "`status`", "options": ["default", "error", "complete"]},
+            "hideText": {"description": "Hides the number and the glyph.", "type": "bool", "defaultValue": "`false`", "signature": "`hideText`"},
+            "indeterminate": {"description": "Turns an arc instead of showing the value.", "type": "bool", "defaultValue": "`false`", "signature": "`indeterminate`"},
+            "segment": {"description": "Stops `{ percent, status }`, or the same list as JSON text.", "type": "list", "defaultValue": "`[]`", "signature": "`segment`"},
+            "value": {"description": "`percent` clamped to 0 … 100.", "type": "real (read-only)", "defaultValue": "`0`", "signature": "`value`"},
+            "changed": {"description": "The clamped value has changed.", "type": "", "defaultValue": "", "signature": "`changed(percent)`"},
+            "getValue": {"description": "Returns the clamped value; usable in a binding.", "type": "", "defaultValue": "", "signature": "`getValue()`"}
+        },
+        "ko": {
+            "percent": {"description": "보여 줄 값입니다.", "type": "real", "defaultValue": "`0`", "signature": "`percent`"},
+            "size": {"description": "\"small\" · \"medium\" · \"large\".", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`", "options": ["small", "medium", "large"]},
+            "status": {"description": "\"default\" · \"error\" · \"complete\".", "type": "string", "defaultValue": "`\"default\"`", "signature": "`status`", "options": ["default", "error", "complete"]},
+            "hideText": {"description": "숫자와 글리프를 숨깁니다.", "type": "bool", "defaultValue": "`false`", "signature": "`hideText`"},
+            "indeterminate": {"description": "값 대신 도는 호를 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`indeterminate`"},
+            "segment": {"description": "구간 `{ percent, status }` 목록 또는 같은 목록의 JSON 텍스트입니다.", "type": "list", "defaultValue": "`[]`", "signature": "`segment`"},
+            "value": {"description": "0 … 100으로 제한한 `percent`입니다.", "type": "real (읽기 전용)", "defaultValue": "`0`", "signature": "`value`"},
+            "changed": {"description": "제한된 값이 바뀌었습니다.", "type": "", "defaultValue": "", "signature": "`changed(percent)`"},
+            "getValue": {"description": "제한된 값을 돌려주며 바인딩에서 쓸 수 있습니다.", "type": "", "defaultValue": "", "signature": "`getValue()`"}
         }
     },
     "Empty": {

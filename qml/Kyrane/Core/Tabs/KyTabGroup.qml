@@ -1,0 +1,335 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import "private"
+import "private/TabFold.js" as Fold
+
+// Headers and panels declared inside, paired by `KyTab.tabkey` = `KyTabContent.name`.
+// The group owns its headers: it places them, folds those a horizontal strip
+// cannot hold into a ⋯ list, and takes their activations, steps and closes.
+Item {
+    id: control
+
+    property string type: "line"
+    property string size: "medium"
+    property string position: "top"
+    property string align: "left"
+    property string padding: "none"
+    property bool disabled: false
+    property bool addNewTab: false
+    property int active: 0
+
+    readonly property bool tabGroup: true
+    readonly property bool vertical: control.position === "left" || control.position === "right"
+    readonly property real railWidth: control.vertical ? 160 : 0
+    readonly property real headerHeight: control.size === "small" ? 36 : control.size === "large" ? 52 : 44
+    readonly property real leadPadding: control.padding === "small" ? 8 : control.padding === "medium" ? 12
+                                      : control.padding === "large" ? 16 : 0
+    readonly property real addButtonSize: 28
+    readonly property real overflowButtonWidth: 36
+    // Headers and panels in declaration order; a removed header leaves the list.
+    property var tabList: []
+    property var panelList: []
+    property var overflowTabs: []
+
+    default property alias contentData: slot.data
+
+    signal selected(var detail)
+    signal tabSelected(var detail)
+    signal closed(var detail)
+    signal tabClosed(var detail)
+    signal tabAdded()
+
+    implicitWidth: 480
+    implicitHeight: 180
+
+    function getActiveTab() {
+        return control.active
+    }
+
+    function setActiveTab(index) {
+        const tab = control.tabList[index]
+        if (!tab || tab.effectiveDisabled)
+            return
+        control.active = tab.index
+        control.selected({ tabkey: tab.tabkey, index: tab.index })
+        control.tabSelected({ index: tab.index, value: tab.tabkey })
+    }
+
+    function activate(tab) {
+        control.setActiveTab(control.tabList.indexOf(tab))
+    }
+
+    // Moves to the next enabled header from the focused one (or the active one).
+    function step(direction) {
+        const list = control.tabList
+        let from = control.active
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].activeFocus)
+                from = i
+        }
+        const next = Fold.step(control.disabledFlags(), from, direction)
+        if (next !== from)
+            control.activateAndFocus(next)
+    }
+
+    // Home (-1) and End (+1): the first or the last enabled header.
+    function stepToEdge(direction) {
+        const flags = control.disabledFlags()
+        control.activateAndFocus(direction < 0 ? Fold.step(flags, flags.length - 1, 1) : Fold.step(flags, 0, -1))
+    }
+
+    function activateAndFocus(index) {
+        if (index < 0)
+            return
+        control.setActiveTab(index)
+        control.tabList[index].forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function reportClose(detail) {
+        control.closed({ tabkey: detail.tabkey, index: detail.index })
+        control.tabClosed({ index: detail.index, value: detail.tabkey })
+    }
+
+    // Takes a header out of the strip; the active index follows the headers it
+    // pointed at, and a closed active header hands over to its enabled neighbour.
+    function remove(tab) {
+        const at = control.tabList.indexOf(tab)
+        if (at < 0)
+            return
+        const flags = control.disabledFlags()
+        flags.splice(at, 1)
+        let next = control.active
+        if (at < control.active)
+            next = control.active - 1
+        else if (at === control.active)
+            next = Math.max(0, Fold.nearestEnabled(flags, at))
+        tab.visible = false
+        tab.parent = null
+        control.collect()
+        control.active = next
+    }
+
+    // Reports and removes whatever the header's flags say; a key or index matching no header does nothing.
+    function closeTab(which) {
+        const list = control.tabList
+        let tab = null
+        if (typeof which === "number") {
+            tab = list[which] || null
+        } else {
+            const key = String(which)
+            for (let i = 0; i < list.length && !tab; ++i) {
+                if (list[i].tabkey === key)
+                    tab = list[i]
+            }
+        }
+        if (!tab)
+            return
+        control.reportClose({ tabkey: tab.tabkey, index: tab.index })
+        control.remove(tab)
+    }
+
+    function disabledFlags() {
+        const flags = []
+        for (let i = 0; i < control.tabList.length; ++i)
+            flags.push(control.tabList[i].effectiveDisabled)
+        return flags
+    }
+
+    // Book-keeping that is not part of the group's interface.
+    QtObject {
+        id: internal
+
+        property bool completed: false
+        property bool collecting: false
+        property var wired: []
+        property Item addButton: null
+        property Item overflowButton: null
+    }
+    Component.onCompleted: {
+        internal.completed = true
+        control.collect()
+        // The first header shown is the first enabled one at or after `active`.
+        const flags = control.disabledFlags()
+        if (flags.length > 0 && (control.active < 0 || control.active >= flags.length || flags[control.active]))
+            control.active = Math.max(0, Fold.nearestEnabled(flags, Math.max(0, control.active)))
+        control.apply()
+    }
+    onActiveChanged: control.apply()
+    onTypeChanged: control.collect()
+    onSizeChanged: control.collect()
+    onPositionChanged: control.collect()
+    onAlignChanged: control.layoutTabs()
+    onPaddingChanged: control.layoutTabs()
+    onAddNewTabChanged: control.layoutTabs()
+
+    function gather(children, tabs, panels) {
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i]
+            if (child.tabItem === true && tabs.indexOf(child) < 0)
+                tabs.push(child)
+            else if (child.tabContent === true && panels.indexOf(child) < 0)
+                panels.push(child)
+        }
+    }
+
+    function collect() {
+        if (!internal.completed)
+            return
+        internal.collecting = true
+        const tabs = []
+        const panels = []
+        control.gather(slot.children, tabs, panels)
+        control.gather(strip.children, tabs, panels)
+        control.gather(panelArea.children, tabs, panels)
+        for (let i = 0; i < tabs.length; ++i) {
+            const tab = tabs[i]
+            tab.owner = control
+            tab.index = i
+            tab.type = control.type
+            tab.size = control.size
+            tab.position = control.position
+            if (tab.parent !== strip)
+                tab.parent = strip
+            if (internal.wired.indexOf(tab) < 0) {
+                internal.wired.push(tab)
+                tab.implicitWidthChanged.connect(control.layoutTabs)
+            }
+        }
+        for (let i = 0; i < panels.length; ++i) {
+            if (panels[i].parent !== panelArea)
+                panels[i].parent = panelArea
+            panels[i].anchors.fill = panelArea
+        }
+        internal.collecting = false
+        control.tabList = tabs
+        control.panelList = panels
+        control.apply()
+    }
+
+    function apply() {
+        if (!internal.completed)
+            return
+        const list = control.tabList
+        const current = list[control.active]
+        const key = current ? current.tabkey : null
+        for (let i = 0; i < list.length; ++i)
+            list[i].active = i === control.active
+        for (let i = 0; i < control.panelList.length; ++i)
+            control.panelList[i].visible = key !== null && control.panelList[i].name === key
+        control.layoutTabs()
+    }
+
+    function layoutTabs() {
+        if (!internal.completed)
+            return
+        const list = control.tabList
+        const folded = []
+        let addX = 0
+        let addY = 0
+        if (control.vertical) {
+            let y = control.leadPadding
+            for (let i = 0; i < list.length; ++i) {
+                const tab = list[i]
+                tab.visible = true
+                tab.x = 0
+                tab.y = y
+                tab.width = control.railWidth
+                y += tab.height
+            }
+            addX = (control.railWidth - control.addButtonSize) / 2
+            addY = y + Foundation.spacing3xsmall
+        } else {
+            const widths = []
+            for (let i = 0; i < list.length; ++i)
+                widths.push(list[i].implicitWidth)
+            const room = strip.width - control.leadPadding
+                       - (control.addNewTab ? control.addButtonSize + Foundation.spacingXsmall : 0)
+            const flags = Fold.fold(widths, room, control.active, control.overflowButtonWidth)
+            let shownWidth = 0
+            for (let i = 0; i < list.length; ++i) {
+                if (!flags[i])
+                    shownWidth += widths[i]
+            }
+            let x = control.leadPadding + (control.align === "center" ? Math.max(0, (room - shownWidth) / 2) : 0)
+            for (let i = 0; i < list.length; ++i) {
+                const tab = list[i]
+                tab.width = widths[i]
+                tab.y = 0
+                tab.visible = !flags[i]
+                if (flags[i]) {
+                    folded.push(tab)
+                } else {
+                    tab.x = x
+                    x += widths[i]
+                }
+            }
+            addX = x + Foundation.spacingXsmall
+            addY = (control.headerHeight - control.addButtonSize) / 2
+        }
+        control.overflowTabs = folded
+        // The + and ⋯ buttons are made the first time they are needed.
+        if (control.addNewTab && !internal.addButton)
+            internal.addButton = addPart.createObject(strip, { group: control })
+        if (internal.addButton) {
+            internal.addButton.x = addX
+            internal.addButton.y = addY
+        }
+        if (folded.length > 0 && !internal.overflowButton)
+            internal.overflowButton = overflowPart.createObject(strip, { group: control })
+    }
+
+    // Declared content waits here until the group sorts it into strip and panels.
+    Item {
+        id: slot
+        visible: false
+        onChildrenChanged: {
+            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+            // qmllint disable type
+            if (internal.completed && !internal.collecting)
+                Qt.callLater(control.collect)
+        }
+    }
+
+    Item {
+        id: strip
+        objectName: "tabs-strip"
+        x: control.position === "right" ? control.width - control.railWidth : 0
+        y: control.position === "bottom" ? control.height - control.headerHeight : 0
+        width: control.vertical ? control.railWidth : control.width
+        height: control.vertical ? control.height : control.headerHeight
+        onWidthChanged: control.layoutTabs()
+
+        Accessible.role: Accessible.PageTabList
+
+        // The line between the headers and the panels.
+        Rectangle {
+            z: -1
+            color: control.type === "card" ? Theme.tabs.cardShadowBorderEnabled : Theme.tabs.lineShadowBorderEnabled
+            readonly property real stroke: Theme.px(Foundation.borderSmall)
+            x: control.position === "left" ? strip.width - stroke : 0
+            y: control.position === "top" ? strip.height - stroke : 0
+            width: control.vertical ? stroke : strip.width
+            height: control.vertical ? strip.height : stroke
+        }
+    }
+
+    Component {
+        id: addPart
+        TabAddButton {}
+    }
+    Component {
+        id: overflowPart
+        TabOverflowButton {}
+    }
+
+    Item {
+        id: panelArea
+        objectName: "tabs-panels"
+        x: control.position === "left" ? control.railWidth : 0
+        y: control.position === "top" ? control.headerHeight : 0
+        width: control.width - control.railWidth
+        height: control.vertical ? control.height : control.height - control.headerHeight
+        clip: true
+    }
+}

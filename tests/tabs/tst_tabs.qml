@@ -1,0 +1,533 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Tabs
+import "../../qml/Kyrane/Core/Tabs/private/TabFold.js" as Fold
+
+// KyTabGroup, KyTab and KyTabContent: events and their order, the guards of
+// setActiveTab/closeTab, the default active header, folding, keys, the tab's
+// owner contract against a fake owner, sizes and plain texts.
+TestCase {
+    id: testCase
+    name: "Tabs"
+    width: 800
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component {
+        id: threeTabs
+        KyTabGroup {
+            width: 480
+            height: 180
+            KyTab { tabkey: "overview"; text: "Overview" }
+            KyTab { tabkey: "activity"; text: "Activity"; closable: true }
+            KyTab { tabkey: "settings"; text: "Settings" }
+            KyTabContent { name: "overview"; Text { text: "The overview panel." } }
+            KyTabContent { name: "activity"; Text { text: "The activity panel." } }
+            KyTabContent { name: "settings"; Text { text: "The settings panel." } }
+        }
+    }
+
+    // Flags per header come from the table's `disabled` list.
+    Component {
+        id: fourTabs
+        KyTabGroup {
+            id: group
+            property var off: []
+            property var manual: []
+            width: 480
+            height: 160
+            KyTab { tabkey: "a"; text: "Alpha"; closable: true; disabled: group.off.indexOf(0) >= 0; manualClose: group.manual.indexOf(0) >= 0 }
+            KyTab { tabkey: "b"; text: "Beta"; closable: true; disabled: group.off.indexOf(1) >= 0; manualClose: group.manual.indexOf(1) >= 0 }
+            KyTab { tabkey: "c"; text: "Gamma"; closable: true; disabled: group.off.indexOf(2) >= 0; manualClose: group.manual.indexOf(2) >= 0 }
+            KyTab { tabkey: "d"; text: "Delta"; closable: true; disabled: group.off.indexOf(3) >= 0; manualClose: group.manual.indexOf(3) >= 0 }
+            KyTabContent { name: "a" }
+            KyTabContent { name: "b" }
+            KyTabContent { name: "c" }
+            KyTabContent { name: "d" }
+        }
+    }
+
+    Component {
+        id: sixTabs
+        KyTabGroup {
+            width: 320
+            height: 140
+            KyTab { tabkey: "overview"; text: "Overview" }
+            KyTab { tabkey: "activity"; text: "Activity" }
+            KyTab { tabkey: "settings"; text: "Settings" }
+            KyTab { tabkey: "members"; text: "Members" }
+            KyTab { tabkey: "billing"; text: "Billing" }
+            KyTab { tabkey: "history"; text: "History" }
+            KyTabContent { name: "overview" }
+        }
+    }
+
+    // Records every call a tab makes on its owner, in order.
+    Component {
+        id: fakeOwner
+        QtObject {
+            property bool disabled: false
+            property var calls: []
+            function setActiveTab(index) { calls.push("setActiveTab " + index) }
+            function step(direction) { calls.push("step " + direction) }
+            function stepToEdge(direction) { calls.push("edge " + direction) }
+            function reportClose(detail) { calls.push("reportClose " + detail.tabkey + " " + detail.index) }
+            function remove(tab) { calls.push("remove " + tab.tabkey) }
+        }
+    }
+
+    Component {
+        id: activateOnlyOwner
+        QtObject {
+            property bool disabled: false
+            property var calls: []
+            function activate(tab) { calls.push("activate " + tab.tabkey) }
+        }
+    }
+
+    Component {
+        id: loneTab
+        KyTab { tabkey: "solo"; text: "Solo"; index: 3 }
+    }
+
+    function init() {
+        Theme.reducedMotion = false
+    }
+
+    // Every group event as one line, in the order emitted.
+    function record(group) {
+        const log = []
+        group.selected.connect((d) => log.push("selected " + d.tabkey + " " + d.index + " active=" + group.active))
+        group.tabSelected.connect((d) => log.push("tabSelected " + d.index + " " + d.value))
+        group.closed.connect((d) => log.push("closed " + d.tabkey + " " + d.index))
+        group.tabClosed.connect((d) => log.push("tabClosed " + d.index + " " + d.value))
+        group.tabAdded.connect(() => log.push("tabAdded"))
+        return log
+    }
+
+    function keys(group) {
+        return group.tabList.map((t) => t.tabkey)
+    }
+
+    function shownPanel(group) {
+        return group.panelList.filter((p) => p.visible).map((p) => p.name).join(",")
+    }
+
+    function test_activation_data() {
+        return [
+            { tag: "pointer on a header", act: (g) => mouseClick(g.tabList[1]),
+              log: ["selected activity 1 active=1", "tabSelected 1 activity"], active: 1 },
+            { tag: "setActiveTab", act: (g) => g.setActiveTab(2),
+              log: ["selected settings 2 active=2", "tabSelected 2 settings"], active: 2 },
+            { tag: "the header's click()", act: (g) => g.tabList[2].click(),
+              log: ["selected settings 2 active=2", "tabSelected 2 settings"], active: 2 },
+            { tag: "Space on a focused header", act: (g) => { g.tabList[1].forceActiveFocus(); keyClick(Qt.Key_Space) },
+              log: ["selected activity 1 active=1", "tabSelected 1 activity"], active: 1 },
+            { tag: "Right steps to the next", act: (g) => { g.tabList[0].forceActiveFocus(); keyClick(Qt.Key_Right) },
+              log: ["selected activity 1 active=1", "tabSelected 1 activity"], active: 1 },
+            { tag: "Left wraps to the last", act: (g) => { g.tabList[0].forceActiveFocus(); keyClick(Qt.Key_Left) },
+              log: ["selected settings 2 active=2", "tabSelected 2 settings"], active: 2 },
+            { tag: "End", act: (g) => { g.tabList[0].forceActiveFocus(); keyClick(Qt.Key_End) },
+              log: ["selected settings 2 active=2", "tabSelected 2 settings"], active: 2 },
+            { tag: "writing active is silent", act: (g) => { g.active = 2 }, log: [], active: 2 }
+        ]
+    }
+
+    function test_activation(data) {
+        const group = createTemporaryObject(threeTabs, testCase)
+        const log = record(group)
+        data.act(group)
+        compare(log, data.log)
+        compare(group.active, data.active)
+        compare(group.getActiveTab(), data.active)
+        compare(shownPanel(group), group.tabList[data.active].tabkey)
+        for (let i = 0; i < 3; ++i)
+            compare(group.tabList[i].active, i === data.active)
+    }
+
+    function test_tab_signal_comes_first() {
+        const group = createTemporaryObject(threeTabs, testCase)
+        const order = []
+        group.tabList[1].selected.connect((d) => order.push("tab " + d.tabkey + " " + d.index + " active=" + group.active))
+        group.selected.connect(() => order.push("group"))
+        group.tabSelected.connect(() => order.push("tabSelected"))
+        mouseClick(group.tabList[1])
+        compare(order, ["tab activity 1 active=0", "group", "tabSelected"])
+    }
+
+    function test_setActiveTab_guards_data() {
+        return [
+            { tag: "index past the end", index: 4, off: [], groupDisabled: false },
+            { tag: "negative index", index: -1, off: [], groupDisabled: false },
+            { tag: "not an index", index: "b", off: [], groupDisabled: false },
+            { tag: "disabled header", index: 2, off: [2], groupDisabled: false, click: true },
+            { tag: "disabled group", index: 2, off: [], groupDisabled: true, click: true }
+        ]
+    }
+
+    function test_setActiveTab_guards(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: data.off, disabled: data.groupDisabled })
+        const log = record(group)
+        group.setActiveTab(data.index)
+        // The pointer does not reach an inert header either.
+        if (data.click)
+            mouseClick(group.tabList[2])
+        compare(log, [])
+        compare(group.active, 0)
+    }
+
+    function test_default_active_data() {
+        return [
+            { tag: "none disabled", off: [], active: 0, expected: 0 },
+            { tag: "first disabled", off: [0], active: 0, expected: 1 },
+            { tag: "first two disabled", off: [0, 1], active: 0, expected: 2 },
+            { tag: "declared active disabled", off: [2], active: 2, expected: 3 },
+            { tag: "declared active disabled at the end", off: [3], active: 3, expected: 2 },
+            { tag: "declared past the end", off: [], active: 9, expected: 3 },
+            { tag: "every header disabled", off: [0, 1, 2, 3], active: 0, expected: 0 }
+        ]
+    }
+
+    function test_default_active(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: data.off, active: data.active })
+        compare(group.active, data.expected)
+        compare(group.tabList[data.expected].active, true)
+    }
+
+    function test_no_events_during_construction() {
+        const spy = createTemporaryObject(spyComponent, testCase)
+        const group = fourTabs.createObject(null, { off: [0], active: 0 })
+        spy.target = group
+        spy.signalName = "selected"
+        compare(group.active, 1)
+        compare(spy.count, 0)
+        group.destroy()
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function test_close_data() {
+        return [
+            { tag: "closeTab by key", off: [], manual: [], act: (g) => g.closeTab("b"),
+              log: ["closed b 1", "tabClosed 1 b"], keys: ["a", "c", "d"], active: 0 },
+            { tag: "closeTab by index", off: [], manual: [], act: (g) => g.closeTab(2),
+              log: ["closed c 2", "tabClosed 2 c"], keys: ["a", "b", "d"], active: 0 },
+            { tag: "closeTab on a manual-close header still removes", off: [], manual: [1], act: (g) => g.closeTab("b"),
+              log: ["closed b 1", "tabClosed 1 b"], keys: ["a", "c", "d"], active: 0 },
+            { tag: "closeTab on a disabled header still removes", off: [1], manual: [], act: (g) => g.closeTab(1),
+              log: ["closed b 1", "tabClosed 1 b"], keys: ["a", "c", "d"], active: 0 },
+            { tag: "closeTab of an unknown key", off: [], manual: [], act: (g) => g.closeTab("zz"),
+              log: [], keys: ["a", "b", "c", "d"], active: 0 },
+            { tag: "closeTab of a missing index", off: [], manual: [], act: (g) => g.closeTab(7),
+              log: [], keys: ["a", "b", "c", "d"], active: 0 },
+            { tag: "closing the active header hands over to the next enabled", off: [1], manual: [], act: (g) => g.closeTab("a"),
+              log: ["closed a 0", "tabClosed 0 a"], keys: ["b", "c", "d"], active: 1 },
+            { tag: "closing a header before the active keeps the same header active", off: [], manual: [],
+              act: (g) => { g.active = 2; g.closeTab("a") },
+              log: ["closed a 0", "tabClosed 0 a"], keys: ["b", "c", "d"], active: 1 },
+            { tag: "closing the last active header falls back", off: [], manual: [],
+              act: (g) => { g.active = 3; g.closeTab("d") },
+              log: ["closed d 3", "tabClosed 3 d"], keys: ["a", "b", "c"], active: 2 },
+            { tag: "the × removes", off: [], manual: [], act: (g) => mouseClick(findChild(g.tabList[1], "tab-close")),
+              log: ["closed b 1", "tabClosed 1 b"], keys: ["a", "c", "d"], active: 0 },
+            { tag: "the × under manualClose only reports", off: [], manual: [1], act: (g) => mouseClick(findChild(g.tabList[1], "tab-close")),
+              log: ["closed b 1", "tabClosed 1 b"], keys: ["a", "b", "c", "d"], active: 0 },
+            { tag: "the × of a disabled header does nothing", off: [1], manual: [], act: (g) => mouseClick(findChild(g.tabList[1], "tab-close")),
+              log: [], keys: ["a", "b", "c", "d"], active: 0 },
+            { tag: "Delete on a focused closable header", off: [], manual: [], act: (g) => { g.tabList[3].forceActiveFocus(); keyClick(Qt.Key_Delete) },
+              log: ["closed d 3", "tabClosed 3 d"], keys: ["a", "b", "c"], active: 0 }
+        ]
+    }
+
+    function test_close(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: data.off, manual: data.manual })
+        const log = record(group)
+        const before = group.tabList.slice()
+        data.act(group)
+        compare(log, data.log)
+        compare(keys(group), data.keys)
+        compare(group.active, data.active)
+        // Indices follow the remaining order, and a removed header leaves the strip.
+        for (let i = 0; i < group.tabList.length; ++i)
+            compare(group.tabList[i].index, i)
+        for (let i = 0; i < before.length; ++i) {
+            if (data.keys.indexOf(before[i].tabkey) < 0) {
+                compare(before[i].visible, false)
+                compare(before[i].parent, null)
+            }
+        }
+        compare(shownPanel(group), group.tabList[group.active].tabkey)
+    }
+
+    function test_close_button_reachable_by_tab() {
+        const group = createTemporaryObject(threeTabs, testCase)
+        const log = record(group)
+        group.tabList[1].forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        const close = group.tabList[1].closeButton
+        verify(close.activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(log, ["closed activity 1", "tabClosed 1 activity"])
+        compare(keys(group), ["overview", "settings"])
+    }
+
+    function test_add_button_data() {
+        return [
+            { tag: "enabled", disabled: false, log: ["tabAdded"] },
+            { tag: "disabled group", disabled: true, log: [] }
+        ]
+    }
+
+    function test_add_button(data) {
+        const group = createTemporaryObject(threeTabs, testCase, { addNewTab: true, disabled: data.disabled })
+        const log = record(group)
+        const add = findChild(group, "tabs-add")
+        verify(add.parent.visible)
+        compare(add.parent.width, 28)
+        mouseClick(add)
+        compare(log, data.log)
+        compare(group.tabList.length, 3)
+    }
+
+    function test_fold_data() {
+        return [
+            { tag: "everything fits", widths: [100, 100, 100], room: 300, active: 0, folded: [false, false, false] },
+            { tag: "the tail folds", widths: [100, 100, 100], room: 200, active: 0, folded: [false, true, true] },
+            { tag: "the active header never folds", widths: [100, 100, 100], room: 250, active: 2, folded: [false, true, false] },
+            { tag: "a narrower later header still fits", widths: [80, 120, 40], room: 200, active: 0, folded: [false, true, false] },
+            { tag: "only the active header when nothing else fits", widths: [100, 100, 100], room: 120, active: 1, folded: [true, false, true] },
+            { tag: "no headers", widths: [], room: 100, active: 0, folded: [] }
+        ]
+    }
+
+    function test_fold(data) {
+        compare(Fold.fold(data.widths, data.room, data.active, 36), data.folded)
+    }
+
+    function test_step_data() {
+        return [
+            { tag: "next", disabled: [false, false, false], from: 0, direction: 1, next: 1 },
+            { tag: "skips a disabled header", disabled: [false, true, false], from: 0, direction: 1, next: 2 },
+            { tag: "wraps forward", disabled: [false, false, false], from: 2, direction: 1, next: 0 },
+            { tag: "wraps backward over disabled", disabled: [false, false, true], from: 0, direction: -1, next: 1 },
+            { tag: "alone", disabled: [true, false, true], from: 1, direction: 1, next: 1 },
+            { tag: "all disabled", disabled: [true, true], from: 0, direction: 1, next: -1 }
+        ]
+    }
+
+    function test_step(data) {
+        compare(Fold.step(data.disabled, data.from, data.direction), data.next)
+    }
+
+    function test_folding_in_a_narrow_group() {
+        const group = createTemporaryObject(sixTabs, testCase)
+        const shown = () => group.tabList.filter((t) => t.visible).map((t) => t.tabkey)
+        verify(group.overflowTabs.length > 0)
+        compare(shown().length + group.overflowTabs.length, 6)
+        const overflow = findChild(group, "tabs-overflow")
+        verify(overflow.visible)
+        verify(findChild(overflow, "icon-image").scale > 0, "the ⋯ glyph is drawn")
+        // Shown headers sit in order, left of the ⋯ button.
+        let right = 0
+        for (const tab of group.tabList.filter((t) => t.visible)) {
+            verify(tab.x >= right)
+            right = tab.x + tab.width
+        }
+        verify(right <= overflow.x)
+
+        // Activating a folded header brings it back; it never folds while active.
+        const last = group.tabList[5]
+        verify(!last.visible)
+        group.setActiveTab(5)
+        verify(last.visible)
+        verify(last.x + last.width <= overflow.x)
+        compare(group.overflowTabs.indexOf(last), -1)
+
+        group.width = 900
+        compare(group.overflowTabs.length, 0)
+        compare(shown().length, 6)
+        verify(!overflow.visible)
+    }
+
+    function test_overflow_list_activates() {
+        const group = createTemporaryObject(sixTabs, testCase)
+        const log = record(group)
+        const folded = group.overflowTabs[group.overflowTabs.length - 1]
+        mouseClick(findChild(group, "tabs-overflow"))
+        const popup = findChild(group, "tabs-overflow").list
+        tryCompare(popup, "visible", true)
+        const rows = []
+        const collectRows = (item) => {
+            if (item.objectName === "tabs-overflow-row")
+                rows.push(item)
+            for (let i = 0; i < item.children.length; ++i)
+                collectRows(item.children[i])
+        }
+        collectRows(popup.contentItem)
+        compare(rows.length, group.overflowTabs.length)
+        mouseClick(rows[rows.length - 1])
+        compare(log, ["selected " + folded.tabkey + " " + folded.index + " active=" + folded.index,
+                      "tabSelected " + folded.index + " " + folded.tabkey])
+        verify(folded.visible)
+        tryCompare(popup, "visible", false)
+    }
+
+    function test_geometry_data() {
+        return [
+            { tag: "small", size: "small", position: "top", padding: "none", height: 36, text: 12, lead: 0 },
+            { tag: "medium", size: "medium", position: "top", padding: "small", height: 44, text: 14, lead: 8 },
+            { tag: "large", size: "large", position: "bottom", padding: "medium", height: 52, text: 16, lead: 12 },
+            { tag: "unknown size draws medium", size: "huge", position: "top", padding: "large", height: 44, text: 14, lead: 16 },
+            { tag: "left rail", size: "medium", position: "left", padding: "none", height: 44, text: 14, lead: 0 },
+            { tag: "right rail", size: "small", position: "right", padding: "small", height: 36, text: 12, lead: 8 }
+        ]
+    }
+
+    function test_geometry(data) {
+        const group = createTemporaryObject(threeTabs, testCase, { size: data.size, position: data.position, padding: data.padding })
+        const first = group.tabList[0]
+        const strip = findChild(group, "tabs-strip")
+        const panels = findChild(group, "tabs-panels")
+        compare(first.height, data.height)
+        compare(findChild(first, "tab-label").font.pixelSize, data.text)
+        // Strip and panels share the group: the strip on its side, the panels in the rest.
+        const extent = { top: [0, 0, group.width, data.height], bottom: [0, group.height - data.height, group.width, data.height],
+                         left: [0, 0, 160, group.height], right: [group.width - 160, 0, 160, group.height] }[data.position]
+        const rest = { top: [0, data.height, group.width, group.height - data.height], bottom: [0, 0, group.width, group.height - data.height],
+                       left: [160, 0, group.width - 160, group.height], right: [0, 0, group.width - 160, group.height] }[data.position]
+        compare([strip.x, strip.y, strip.width, strip.height], extent)
+        compare([panels.x, panels.y, panels.width, panels.height], rest)
+        const vertical = data.position === "left" || data.position === "right"
+        compare(vertical ? first.y : first.x, data.lead)
+        if (vertical)
+            compare(first.width, 160)
+        // The 2 px marker sits on the side facing the panels.
+        const marker = findChild(first, "tab-marker")
+        verify(marker.visible)
+        compare(marker.color, Theme.tabs.lineListBorderSelected)
+        const expected = { top: [0, first.height - 2, first.width, 2], bottom: [0, 0, first.width, 2],
+                           left: [first.width - 2, 0, 2, first.height], right: [0, 0, 2, first.height] }[data.position]
+        compare([marker.x, marker.y, marker.width, marker.height], expected)
+    }
+
+    function test_center_align() {
+        const group = createTemporaryObject(threeTabs, testCase, { align: "center" })
+        const first = group.tabList[0]
+        const last = group.tabList[2]
+        fuzzyCompare(first.x, group.width - (last.x + last.width), 1)
+    }
+
+    function test_card_type_follows_tokens() {
+        const group = createTemporaryObject(threeTabs, testCase, { type: "card" })
+        const active = group.tabList[0]
+        const other = group.tabList[2]
+        verify(active.cardFace && active.cardFace.visible)
+        verify(!findChild(active, "tab-marker").visible)
+        compare(findChild(active, "tab-label").color, Theme.tabs.cardListTextSelected)
+        compare(findChild(other, "tab-label").color, Theme.tabs.cardListTextEnabled)
+        group.type = "line"
+        verify(!active.cardFace.visible)
+        compare(findChild(other, "tab-label").color, Theme.tabs.lineListTextEnabled)
+    }
+
+    function test_texts_are_plain() {
+        const group = createTemporaryObject(threeTabs, testCase)
+        group.tabList[0].text = "<b>bold</b><img src=\"x.png\">"
+        const label = findChild(group.tabList[0], "tab-label")
+        compare(label.textFormat, Text.PlainText)
+        compare(label.text, "<b>bold</b><img src=\"x.png\">")
+    }
+
+    function test_accessibility() {
+        const group = createTemporaryObject(threeTabs, testCase)
+        const tab = group.tabList[1]
+        compare(tab.Accessible.role, Accessible.PageTab)
+        compare(tab.Accessible.name, "Activity")
+        compare(findChild(group, "tabs-strip").Accessible.role, Accessible.PageTabList)
+        compare(tab.Accessible.selected, false)
+        group.setActiveTab(1)
+        compare(tab.Accessible.selected, true)
+    }
+
+    // The owner side of a lone tab: how it calls whatever owns it.
+    function test_tab_owner_contract_data() {
+        return [
+            { tag: "click activates through setActiveTab", owner: fakeOwner, act: (t) => t.click(),
+              selected: 1, calls: ["setActiveTab 3"] },
+            { tag: "click falls back to activate(tab)", owner: activateOnlyOwner, act: (t) => t.click(),
+              selected: 1, calls: ["activate solo"] },
+            { tag: "own disabled blocks click", owner: fakeOwner, set: { disabled: true }, act: (t) => t.click(),
+              selected: 0, calls: [] },
+            { tag: "owner disabled blocks click", owner: fakeOwner, ownerDisabled: true, act: (t) => t.click(),
+              selected: 0, calls: [] },
+            { tag: "Left", owner: fakeOwner, key: Qt.Key_Left, selected: 0, calls: ["step -1"] },
+            { tag: "Up", owner: fakeOwner, key: Qt.Key_Up, selected: 0, calls: ["step -1"] },
+            { tag: "Right", owner: fakeOwner, key: Qt.Key_Right, selected: 0, calls: ["step 1"] },
+            { tag: "Down", owner: fakeOwner, key: Qt.Key_Down, selected: 0, calls: ["step 1"] },
+            { tag: "Home", owner: fakeOwner, key: Qt.Key_Home, selected: 0, calls: ["edge -1"] },
+            { tag: "Enter", owner: fakeOwner, key: Qt.Key_Enter, selected: 1, calls: ["setActiveTab 3"] },
+            { tag: "Space", owner: fakeOwner, key: Qt.Key_Space, selected: 1, calls: ["setActiveTab 3"] },
+            { tag: "× reports then removes", owner: fakeOwner, set: { closable: true }, act: (t) => mouseClick(findChild(t, "tab-close")),
+              selected: 0, calls: ["reportClose solo 3", "remove solo"] },
+            { tag: "× under manualClose only reports", owner: fakeOwner, set: { closable: true, manualClose: true },
+              act: (t) => mouseClick(findChild(t, "tab-close")), selected: 0, calls: ["reportClose solo 3"] }
+        ]
+    }
+
+    function test_tab_owner_contract(data) {
+        const owner = createTemporaryObject(data.owner, testCase, { disabled: !!data.ownerDisabled })
+        const tab = createTemporaryObject(loneTab, testCase, { owner: owner })
+        for (const name in data.set || {})
+            tab[name] = data.set[name]
+        compare(tab.tabItem, true)
+        compare(tab.effectiveDisabled, !!data.ownerDisabled || !!(data.set && data.set.disabled))
+        let selected = 0
+        tab.selected.connect((d) => {
+            compare(d.tabkey, "solo")
+            compare(d.index, 3)
+            compare(owner.calls.length, 0)
+            ++selected
+        })
+        if (data.key !== undefined) {
+            tab.forceActiveFocus(Qt.OtherFocusReason)
+            verify(tab.activeFocus)
+            keyClick(data.key)
+        } else {
+            data.act(tab)
+        }
+        compare(selected, data.selected)
+        compare(owner.calls, data.calls)
+    }
+
+    function test_effective_disabled_follows_owner() {
+        const owner = createTemporaryObject(fakeOwner, testCase)
+        const tab = createTemporaryObject(loneTab, testCase, { owner: owner })
+        compare(tab.effectiveDisabled, false)
+        owner.disabled = true
+        compare(tab.effectiveDisabled, true)
+        owner.disabled = false
+        tab.disabled = true
+        compare(tab.effectiveDisabled, true)
+        tab.owner = null
+        tab.disabled = false
+        compare(tab.effectiveDisabled, false)
+    }
+
+    function test_implicit_width_grows_with_text_and_close() {
+        const tab = createTemporaryObject(loneTab, testCase)
+        const spy = createTemporaryObject(spyComponent, testCase, { target: tab, signalName: "implicitWidthChanged" })
+        const base = tab.implicitWidth
+        verify(base > findChild(tab, "tab-label").implicitWidth)
+        tab.text = "A much longer header text"
+        verify(tab.implicitWidth > base)
+        const withText = tab.implicitWidth
+        tab.closable = true
+        verify(tab.implicitWidth > withText)
+        verify(spy.count >= 2)
+    }
+}
