@@ -269,6 +269,7 @@ TestCase {
             { tag: "wide box fits the height", size: "medium", width: 60, height: 30, painted: 30 },
             { tag: "tall box fits the width", size: "large", width: 20, height: 50, painted: 20 },
             { tag: "only a width", size: "medium", width: 40, painted: 16 },
+            { tag: "box of the natural size", size: "medium", width: 16, height: 16, painted: 16 },
         ]
     }
 

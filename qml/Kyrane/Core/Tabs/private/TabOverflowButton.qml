@@ -39,7 +39,6 @@ Item {
         }
     }
 
-    // Left at its own 16 px: a KyIcon given its size at creation can keep a zero scale.
     KyIcon {
         anchors.centerIn: parent
         source: Icons.tabsEllipsis
