@@ -33,6 +33,8 @@ BadgeBase {
             id: count
 
             objectName: "badge-count"
+            // Bound rather than written at completion, so the count lays its text out once.
+            text: control.displayValue
             textFormat: Text.PlainText
             font.family: BadgePalette.fontFamily
             font.pixelSize: 12

@@ -143,8 +143,6 @@ void BadgeBase::updateDisplayValue()
     if (text == m_displayValue)
         return;
     m_displayValue = text;
-    if (m_count)
-        m_count->setProperty("text", m_displayValue);
     emit displayValueChanged();
     layout();
 }
@@ -169,7 +167,6 @@ void BadgeBase::componentComplete()
     }
     m_padding = markPadding(qmlEngine(this));
     if (m_count) {
-        m_count->setProperty("text", m_displayValue);
         connect(m_count, &QQuickItem::widthChanged, this, &BadgeBase::layout);
         connect(m_count, &QQuickItem::heightChanged, this, &BadgeBase::layout);
     }
@@ -237,7 +234,7 @@ void BadgeBase::layout()
     const qreal side = badgeSize();
     qreal width = side;
     if (!m_dot && m_count)
-        width = qMax(side, m_count->implicitWidth() + (m_displayValue.size() >= 2 ? 2 * m_padding : 0));
+        width = qMax(side, m_count->width() + (m_displayValue.size() >= 2 ? 2 * m_padding : 0));
     m_mark->setSize(QSizeF(width, side));
     m_mark->setProperty("radius", side / 2);
     m_mark->setVisible(!m_hidden);
