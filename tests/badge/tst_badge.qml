@@ -238,6 +238,19 @@ TestCase {
         compare(badge.implicitWidth, 48)
     }
 
+    // A caller's implicit size holds when the mark or the content changes.
+    function test_callerImplicitSizeWins() {
+        const badge = make(wrappingComponent, { value: 3, implicitWidth: 100 })
+        compare(badge.implicitHeight, 48)
+        badge.value = 120
+        findChild(badge, "content").width = 60
+        compare(badge.implicitWidth, 100)
+        const alone = make(standaloneComponent, { value: 3, implicitHeight: 30 })
+        alone.value = 42
+        compare(alone.implicitHeight, 30)
+        verify(alone.implicitWidth > 20)
+    }
+
     function test_displayValueNotifies() {
         const badge = make(standaloneComponent, { value: 1 })
         const spy = createTemporaryObject(spyComponent, testCase, { target: badge })

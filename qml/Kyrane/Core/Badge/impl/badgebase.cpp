@@ -250,8 +250,14 @@ void BadgeBase::layout()
         m_count->setPosition(QPointF((width - m_count->width()) / 2, (side - m_count->height()) / 2));
     }
 
-    if (m_standalone)
-        setImplicitSize(width, side);
-    else
-        setImplicitSize(hostWidth, hostHeight);
+    // A caller's implicit size wins: write only what still holds our last value.
+    const QSizeF wanted = m_standalone ? QSizeF(width, side) : QSizeF(hostWidth, hostHeight);
+    if (implicitWidth() == m_implicit.width()) {
+        m_implicit.setWidth(wanted.width());
+        setImplicitWidth(wanted.width());
+    }
+    if (implicitHeight() == m_implicit.height()) {
+        m_implicit.setHeight(wanted.height());
+        setImplicitHeight(wanted.height());
+    }
 }

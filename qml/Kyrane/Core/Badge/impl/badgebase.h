@@ -81,6 +81,7 @@ private:
     QString m_variant = QStringLiteral("red");
     QString m_displayValue = QStringLiteral("0");
     qreal m_padding = 6;
+    QSizeF m_implicit { 0, 0 };
     QPointer<QQuickItem> m_host;
     QPointer<QQuickItem> m_mark;
     QPointer<QQuickItem> m_count;
