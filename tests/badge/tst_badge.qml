@@ -137,6 +137,43 @@ TestCase {
             compare(box.x + box.width, 58)
     }
 
+    // A member changed after creation moves the mark at once (top-right of a 48 px child at first).
+    function test_relayout_data() {
+        return [
+            { tag: "position", change: { position: "bottomLeft" }, box: [-10, 38, 20, 20] },
+            { tag: "small", change: { size: "small" }, box: [40, -8, 16, 16] },
+            { tag: "dot", change: { dot: true }, box: [44, -4, 8, 8] },
+            { tag: "two digits", change: { value: 42 }, right: 58, box: [null, -10, null, 20] },
+            { tag: "content grows", content: { width: 60, height: 30 }, box: [50, -10, 20, 20] },
+            { tag: "standalone", change: { standalone: true }, box: [0, 0, 20, 20] }
+        ]
+    }
+
+    function test_relayout(data) {
+        const badge = make(wrappingComponent, { value: 3 })
+        for (const key in data.change || {})
+            badge[key] = data.change[key]
+        const content = findChild(badge, "content")
+        for (const key in data.content || {})
+            content[key] = data.content[key]
+        const box = mark(badge)
+        const got = [box.x, box.y, box.width, box.height]
+        for (let i = 0; i < 4; ++i) {
+            if (data.box[i] !== null)
+                compare(got[i], data.box[i], "box member " + i)
+        }
+        if (data.right !== undefined) {
+            compare(box.x + box.width, data.right)
+            compare(box.width, findChild(badge, "badge-count").implicitWidth + 12)
+        }
+        // The count stays centred in the mark.
+        const count = findChild(badge, "badge-count")
+        if (count.visible) {
+            fuzzyCompare(count.x + count.width / 2, box.width / 2, 0.01)
+            fuzzyCompare(count.y + count.height / 2, box.height / 2, 0.01)
+        }
+    }
+
     function test_dotCorner() {
         const badge = make(wrappingComponent, { dot: true, position: "bottomRight" })
         const box = mark(badge)
@@ -199,6 +236,19 @@ TestCase {
         verify(!mark(badge).visible)
         verify(findChild(badge, "badge-host").visible)
         compare(badge.implicitWidth, 48)
+    }
+
+    // A caller's implicit size holds when the mark or the content changes.
+    function test_callerImplicitSizeWins() {
+        const badge = make(wrappingComponent, { value: 3, implicitWidth: 100 })
+        compare(badge.implicitHeight, 48)
+        badge.value = 120
+        findChild(badge, "content").width = 60
+        compare(badge.implicitWidth, 100)
+        const alone = make(standaloneComponent, { value: 3, implicitHeight: 30 })
+        alone.value = 42
+        compare(alone.implicitHeight, 30)
+        verify(alone.implicitWidth > 20)
     }
 
     function test_displayValueNotifies() {
