@@ -108,9 +108,5 @@ Item {
         color: Theme.progressCircular.progressCircluarInitialInnerTextEnabled
         font.family: Theme.fontFamily
         font.pixelSize: control._numberHeight
-        Behavior on color {
-            enabled: !Theme.reducedMotion
-            ColorAnimation { duration: 300 }
-        }
     }
 }
