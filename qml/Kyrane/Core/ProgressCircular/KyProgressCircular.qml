@@ -41,7 +41,11 @@ Item {
 
     // With a value the arcs stop there; at 0 the stops alone say how far the ring fills.
     readonly property var _parts: {
-        const stops = ProgressMath.stops(control.segment)
+        // Most instances have no segment: skip the library call.
+        const segment = control.segment
+        if (Array.isArray(segment) && segment.length === 0)
+            return []
+        const stops = ProgressMath.stops(segment)
         if (stops.length === 0)
             return []
         const end = control.value > 0 ? control.value : stops[stops.length - 1].percent
