@@ -64,9 +64,11 @@ TestCase {
         compare(ring.implicitWidth, data.diameter)
         compare(ring.implicitHeight, data.diameter)
         compare(findChild(ring, "progress-number").font.pixelSize, data.number)
-        const track = findChild(ring, "progress-track")
-        compare(track.stroke, data.diameter * 2 / 40)
-        compare(track.radius, data.diameter * 18 / 40)
+        // The fill's item draws the track too.
+        const arc = findChild(ring, "progress-fill")
+        compare(arc.stroke, data.diameter * 2 / 40)
+        compare(arc.radius, data.diameter * 18 / 40)
+        compare(arc.trackColor, Theme.progressCircular.progressCircluarInitialInnerBackgroundEnabled)
     }
 
     function test_middle_data() {
@@ -136,7 +138,8 @@ TestCase {
             fuzzyCompare(found[i].sweep, (data.parts[i][1] - data.parts[i][0]) * 3.6, 0.001)
             compare(found[i].color, arcToken(data.parts[i][2]))
         }
-        compare(findChild(ring, "progress-fill").visible, data.parts.length === 0)
+        // The segments draw in place of the fill; the track stays.
+        compare(findChild(ring, "progress-fill").color.a, data.parts.length === 0 ? 1 : 0)
     }
 
     function test_fillEases() {
@@ -158,7 +161,7 @@ TestCase {
         const ring = createTemporaryObject(plain, testCase, { percent: 40, indeterminate: true })
         const runner = findChild(ring, "progress-runner")
         compare(runner.sweep, 144)
-        verify(!findChild(ring, "progress-fill").visible)
+        compare(findChild(ring, "progress-fill").color.a, 0)
         tryVerify(() => runner.rotation > 0)
         Theme.reducedMotion = true
         const still = runner.rotation

@@ -36,7 +36,11 @@ Item {
     }
 
     readonly property var _parts: {
-        const stops = ProgressMath.stops(control.segment)
+        // Most instances have no segment: skip the library call.
+        const segment = control.segment
+        if (Array.isArray(segment) && segment.length === 0)
+            return []
+        const stops = ProgressMath.stops(segment)
         return stops.length > 0 ? ProgressMath.parts(stops, 100, "default", "default") : []
     }
     readonly property real _fillWidth: control.width * control.value / 100

@@ -41,7 +41,11 @@ Item {
 
     // With a value the arcs stop there; at 0 the stops alone say how far the ring fills.
     readonly property var _parts: {
-        const stops = ProgressMath.stops(control.segment)
+        // Most instances have no segment: skip the library call.
+        const segment = control.segment
+        if (Array.isArray(segment) && segment.length === 0)
+            return []
+        const stops = ProgressMath.stops(segment)
         if (stops.length === 0)
             return []
         const end = control.value > 0 ? control.value : stops[stops.length - 1].percent
@@ -77,40 +81,33 @@ Item {
     Accessible.role: Accessible.ProgressBar
     Accessible.name: control.indeterminate ? "Loading" : Math.round(control.value) + "%"
 
-    ArcItem {
-        objectName: "progress-track"
-        width: control.width
-        height: control.height
-        stroke: control._stroke
-        radius: control._radius
-        sweep: 360
-        color: Theme.progressCircular.progressCircluarInitialInnerBackgroundEnabled
-    }
+    // One painted item draws the track and, over it, the fill; segments and the
+    // runner draw over both and clear the fill's colour.
     ArcItem {
         objectName: "progress-fill"
         width: control.width
         height: control.height
         stroke: control._stroke
         radius: control._radius
-        visible: !control.indeterminate && control._parts.length === 0
+        trackColor: Theme.progressCircular.progressCircluarInitialInnerBackgroundEnabled
         // Eases to a new value, like a Behavior.
         easing: Theme.reducedMotion ? 0 : 500
         sweep: control.value * 3.6
-        color: control._arcColor(control._status)
+        color: control.indeterminate || control._parts.length > 0 ? "transparent" : control._arcColor(control._status)
     }
 
     Text {
+        id: number
         objectName: "progress-number"
-        anchors.centerIn: parent
+        // Centred as anchors would (an odd whole width takes the extra half pixel on
+        // the left), without an anchors object per ring.
+        x: control.width / 2 - (Math.floor(number.width) % 2 === 1 ? number.width + 1 : number.width) / 2
+        y: control.height / 2 - (Math.floor(number.height) % 2 === 1 ? number.height + 1 : number.height) / 2
         visible: !control.hideText && !control.indeterminate && control._status === "default"
         text: Math.round(control.value) + "%"
         textFormat: Text.PlainText
         color: Theme.progressCircular.progressCircluarInitialInnerTextEnabled
         font.family: Theme.fontFamily
         font.pixelSize: control._numberHeight
-        Behavior on color {
-            enabled: !Theme.reducedMotion
-            ColorAnimation { duration: 300 }
-        }
     }
 }

@@ -21,6 +21,15 @@ void ArcItem::setColor(const QColor &color)
     update();
 }
 
+void ArcItem::setTrackColor(const QColor &color)
+{
+    if (color == m_trackColor)
+        return;
+    m_trackColor = color;
+    emit trackColorChanged();
+    update();
+}
+
 void ArcItem::setStroke(qreal stroke)
 {
     if (stroke == m_stroke)
@@ -214,17 +223,25 @@ void ArcItem::tick()
 
 void ArcItem::paint(QPainter *painter)
 {
-    if (m_shown == 0 || m_stroke <= 0 || !m_color.isValid() || m_color.alpha() == 0)
+    const bool track = m_trackColor.isValid() && m_trackColor.alpha() > 0;
+    const bool arc = m_shown != 0 && m_color.isValid() && m_color.alpha() > 0;
+    if (!(track || arc) || m_stroke <= 0)
         return;
     const qreal radius = m_radius > 0 ? m_radius : std::min(width(), height()) / 2 - m_stroke / 2;
     if (radius <= 0)
         return;
     const QPointF centre(width() / 2, height() / 2);
+    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+    painter->setRenderHint(QPainter::Antialiasing);
+    if (track) {
+        painter->setPen(QPen(m_trackColor, m_stroke));
+        painter->drawEllipse(box);
+    }
+    if (!arc)
+        return;
     QPen pen(m_color, m_stroke);
     pen.setCapStyle(m_roundCap ? Qt::RoundCap : Qt::FlatCap);
-    painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(pen);
-    const QRectF box(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     // Qt counts from three o'clock, anticlockwise, in sixteenths of a degree.
     if (std::abs(m_shown) >= 360)
         painter->drawEllipse(box);

@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // One stroked circular arc, clockwise from `from` degrees past the top, centred in
-// the item. It can ease towards a newly written sweep (like a Behavior), turn
+// the item, over an optional full track ring. It can ease towards a newly written sweep (like a Behavior), turn
 // (`spinDuration` ms per `spinAngle` degrees) and breathe its sweep between 2 and
 // its written value. It moves on the frames of its window, with no animation object.
 class ArcItem : public QQuickPaintedItem
@@ -15,6 +15,7 @@ class ArcItem : public QQuickPaintedItem
     QML_ELEMENT
 
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(QColor trackColor READ trackColor WRITE setTrackColor NOTIFY trackColorChanged FINAL)
     Q_PROPERTY(qreal stroke READ stroke WRITE setStroke NOTIFY strokeChanged FINAL)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
     Q_PROPERTY(qreal from READ from WRITE setFrom NOTIFY fromChanged FINAL)
@@ -32,6 +33,8 @@ public:
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    QColor trackColor() const { return m_trackColor; }
+    void setTrackColor(const QColor &color);
     qreal stroke() const { return m_stroke; }
     void setStroke(qreal stroke);
     qreal radius() const { return m_radius; }
@@ -57,6 +60,7 @@ public:
 
 Q_SIGNALS:
     void colorChanged();
+    void trackColorChanged();
     void strokeChanged();
     void radiusChanged();
     void fromChanged();
@@ -78,6 +82,7 @@ private:
     void tick();
 
     QColor m_color;
+    QColor m_trackColor;
     qreal m_stroke = 2;
     qreal m_radius = 0;
     qreal m_from = 0;
