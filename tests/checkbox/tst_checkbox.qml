@@ -52,6 +52,32 @@ TestCase {
         }
     }
 
+    // A required box with a short label, in the containers a form puts it in.
+    Component {
+        id: columnComponent
+        Column { property alias box: inColumn; KyCheckbox { id: inColumn; text: "A"; required: true } }
+    }
+    Component {
+        id: rowComponent
+        Row {
+            property alias box: inRow
+            spacing: 8
+            KyCheckbox { id: inRow; text: "A"; required: true }
+            KyCheckbox { text: "B" }
+        }
+    }
+    Component {
+        id: narrowComponent
+        Item { property alias box: inNarrow; width: 60; height: 60; KyCheckbox { id: inNarrow; text: "A"; required: true } }
+    }
+
+    property bool hostChecked: false
+    property bool hostIndeterminate: true
+    Component {
+        id: boundComponent
+        KyCheckbox { checked: testCase.hostChecked; indeterminate: testCase.hostIndeterminate }
+    }
+
     Rectangle { id: elsewhere; y: 350; width: 40; height: 20; activeFocusOnTab: true }
 
     SignalSpy { id: changedSpy; signalName: "changed" }
@@ -83,7 +109,35 @@ TestCase {
     }
 
     function rowOf(box) {
-        return Find.childNamed(box, "box").parent.parent
+        return Find.childNamed(box, "row")
+    }
+
+    // The colour drawn at (x, y) of a box's indicator, read back from the window.
+    function pixelOf(box, x, y) {
+        const row = rowOf(box)
+        const at = row.mapToItem(testCase, row.indicatorRect.x + x, row.indicatorRect.y + y)
+        return grabImage(testCase).pixel(Math.floor(at.x), Math.floor(at.y))
+    }
+
+    function near(drawn, wanted) {
+        return Math.abs(drawn.r - wanted.r) < 0.04 && Math.abs(drawn.g - wanted.g) < 0.04
+                && Math.abs(drawn.b - wanted.b) < 0.04
+    }
+
+    // The pixels inside the box, off its border, that are not its fill: the mark.
+    function markPixels(box) {
+        const row = rowOf(box)
+        const image = grabImage(testCase)
+        const origin = row.mapToItem(testCase, row.indicatorRect.x, row.indicatorRect.y)
+        const fill = image.pixel(origin.x + 3, origin.y + 13)
+        let count = 0
+        for (let y = 2; y < 14; ++y) {
+            for (let x = 2; x < 14; ++x) {
+                if (!near(image.pixel(origin.x + x, origin.y + y), fill))
+                    ++count
+            }
+        }
+        return count
     }
 
     // Made with the first non-empty title.
@@ -107,7 +161,8 @@ TestCase {
         compare(label.elide, Text.ElideNone)
         compare(label.wrapMode, Text.NoWrap)
         box.size = "large"
-        compare(Find.childNamed(box, "box").width, 16, "size plays no part")
+        compare(row.indicatorRect.width, 16, "size plays no part")
+        compare(row.indicatorRect.height, 16)
     }
 
     function test_slot() {
@@ -199,8 +254,8 @@ TestCase {
         const status = box.validStatus
         box.indeterminate = true
         compare(box.mode, "indeterminate")
-        compare(Find.childNamed(box, "indeterminateMark").visible, true)
-        compare(Find.childNamed(box, "checkMark"), null)
+        waitForRendering(box)
+        verify(near(pixelOf(box, 8, 8), box.markColor), "the square is drawn")
         compare(changedSpy.count, 0)
         compare(box.validStatus, status)
         compare(box.formValue, null)
@@ -219,16 +274,15 @@ TestCase {
     function test_mode(data) {
         const box = create({ indeterminate: data.indeterminate, checked: data.checked })
         compare(box.mode, data.mode)
-        const mark = Find.childNamed(box, "checkMark")
-        compare(mark !== null && mark.visible, data.check)
-        compare(Find.childNamed(box, "indeterminateMark").visible, data.square)
-        compare(Find.childNamed(box, "indeterminateMark").width, 8)
-        if (data.check) {
-            compare(String(mark.source), String(Icons.checkboxChecked))
-            compare(mark.width, 12, "the icon set's xsmall size")
-            compare(mark.height, 12)
-            compare(mark.color, box.markColor)
-        }
+        waitForRendering(box)
+        const marked = markPixels(box)
+        // The 8 px square fills 64 pixels; the check's thin stroke fewer.
+        if (data.square)
+            verify(marked >= 64 && near(pixelOf(box, 8, 8), box.markColor), "square: " + marked)
+        else if (data.check)
+            verify(marked > 8 && marked < 64 && !near(pixelOf(box, 8, 8), box.markColor), "check: " + marked)
+        else
+            compare(marked, 0, "no mark")
     }
 
     function test_status_data() {
@@ -266,6 +320,47 @@ TestCase {
         compare(box.errorText, "Invalid by custom")
     }
 
+    // The error takes the width it needs, up to the width of the first
+    // container that has one of its own (a Column or Row is as wide as its items).
+    function test_errorLineWidth_data() {
+        return [
+            { tag: "column", component: columnComponent, wraps: false },
+            { tag: "row", component: rowComponent, wraps: false },
+            { tag: "narrow container", component: narrowComponent, wraps: true },
+        ]
+    }
+
+    function test_errorLineWidth(data) {
+        const holder = createTemporaryObject(data.component, testCase)
+        const box = holder.box
+        box.reportValidity()
+        const line = Find.childNamed(box, "messageLine")
+        verify(line)
+        compare(line.text, "This field is required")
+        verify(line.implicitWidth > box.width, "the label is shorter than the error")
+        if (data.wraps) {
+            verify(line.lineCount > 1)
+            compare(line.width, 60, "as wide as the container")
+        } else {
+            compare(line.lineCount, 1)
+            compare(line.width, line.implicitWidth)
+        }
+    }
+
+    // A toggle assigns, as a document would: a host's bindings on the two give way.
+    function test_toggleReplacesBinding() {
+        hostChecked = false
+        hostIndeterminate = true
+        const box = createTemporaryObject(boundComponent, testCase)
+        box.toggle()
+        compare(box.checked, true)
+        compare(box.indeterminate, false)
+        hostChecked = false
+        hostIndeterminate = true
+        compare(box.checked, true, "no longer bound")
+        compare(box.indeterminate, false, "no longer bound")
+    }
+
     // mode, state -> the token of each colour
     function test_colours_data() {
         return [
@@ -298,8 +393,12 @@ TestCase {
         compare(box.markColor, Theme.checkbox[data.mark])
         compare(box.textColor, Theme.checkbox[data.text])
         compare(box.outlineColor, Theme.checkbox[data.ring])
-        compare(Find.childNamed(box, "box").color, Theme.checkbox[data.box])
         compare(Find.childNamed(box, "label").color, Theme.checkbox[data.text])
+        waitForRendering(box)
+        if (box.boxColor.a === 1)
+            verify(near(pixelOf(box, 3, 13), box.boxColor), "the fill is drawn")
+        if (box.borderColor.a === 1)
+            verify(near(pixelOf(box, 0, 8), box.borderColor), "the border is drawn")
         Theme.scheme = "dark"
         compare(box.boxColor, Theme.checkbox[data.box], "follows the scheme")
         Theme.scheme = "light"
@@ -327,13 +426,17 @@ TestCase {
 
     function test_focusRing() {
         const box = create({ readonly: true, checked: true })
-        compare(Find.childNamed(box, "focusRing"), null, "made when first shown")
+        const row = rowOf(box)
+        compare(row.ringShown, false)
         box.setFocus()
-        const ring = Find.childNamed(box, "focusRing")
-        compare(ring.visible, true, "read-only boxes show the ring")
-        compare(ring.border.color, Theme.checkbox.checkedFocusoutline)
-        compare(ring.width, 18)
-        compare(ring.radius, 4)
+        compare(row.ringShown, true, "read-only boxes show the ring")
+        waitForRendering(box)
+        verify(near(pixelOf(box, -1, 8), Theme.checkbox.checkedFocusoutline), "one pixel outside the box")
+        verify(!near(pixelOf(box, -2, 8), Theme.checkbox.checkedFocusoutline), "and no more")
+        box.setBlur()
+        compare(row.ringShown, false)
+        waitForRendering(box)
+        verify(!near(pixelOf(box, -1, 8), Theme.checkbox.checkedFocusoutline), "gone with the focus")
     }
 
     function test_focusEvents() {
@@ -409,8 +512,7 @@ TestCase {
         compare(focusedSpy.count, 0)
         keyClick(Qt.Key_Space)
         compare(box.checked, false)
-        const ring = Find.childNamed(box, "focusRing")
-        verify(ring === null || !ring.visible, "no ring")
+        compare(rowOf(box).ringShown, false, "no ring")
         elsewhere.forceActiveFocus()
         compare(box.touched, false)
         compare(bluredSpy.count, 0)
@@ -420,7 +522,7 @@ TestCase {
         const box = create({ text: "Label", required: true })
         mouseClick(Find.childNamed(box, "label"))
         compare(box.checked, true)
-        mouseClick(Find.childNamed(box, "box"))
+        mouseClick(rowOf(box), 8, 12)
         compare(box.checked, false)
         compare(box.hasFocus, false)
         compare(focusedSpy.count, 0)

@@ -10,8 +10,18 @@ Text {
     id: line
 
     required property KyFieldFrame owner
-    readonly property real room: line.owner.parent && line.owner.parent.width > line.owner.width + line.owner.x
-                                 ? line.owner.parent.width - line.owner.x : line.owner.width
+    // The container is the first ancestor with a width of its own that reaches
+    // past the field: a Column or Row of fields is only as wide as its items,
+    // which would wrap a checkbox's error under its short label.
+    readonly property real room: {
+        let x = line.owner.x
+        for (let item = line.owner.parent; item; item = item.parent) {
+            if (item.width > x + line.owner.width && item.width !== item.implicitWidth)
+                return item.width - x
+            x += item.x
+        }
+        return line.owner.width
+    }
 
     objectName: "messageLine"
     width: Math.min(line.implicitWidth, line.room)

@@ -1,0 +1,921 @@
+#include "togglefield.h"
+
+#include "fieldframe.h"
+#include "fieldpart.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QMetaProperty>
+#include <QMutex>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSet>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktext_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
+#include <memory>
+
+namespace {
+
+constexpr int maxModes = 4;
+
+const char *const stateWords[ToggleField::StateCount] = { "Disabled", "Readonly", "Focus", "Hover", "Enabled" };
+const char *const stateNames[ToggleField::StateCount] = { "disabled", "readonly", "focus", "hover", "enabled" };
+const char *const roleWords[ToggleField::RoleCount] = { "Background", "Border", "Icon", "Text" };
+
+} // namespace
+
+// What every toggle of one family and engine shares: the family's colours by
+// mode, state and role, read once and again when a token changes (a scheme
+// switch); the theme's font family; the mark's glyph; and the few Foundation
+// sizes of the row.
+class ToggleTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ToggleTable *of(QQmlEngine *engine, const ToggleFamily &family)
+    {
+        static QHash<QPair<QQmlEngine *, const ToggleFamily *>, QPointer<ToggleTable>> tables;
+        QPointer<ToggleTable> &table = tables[qMakePair(engine, &family)];
+        if (!table)
+            table = new ToggleTable(engine, family);
+        return table;
+    }
+
+    QColor colors[maxModes][ToggleField::StateCount][ToggleField::RoleCount];
+    QColor outlines[maxModes];
+    QString fontFamily;
+    QUrl markSource;
+    qreal rowHeight = 24;
+    qreal spacing = 4;
+    qreal radius = 3;
+    qreal borderWidth = 1;
+
+signals:
+    void colorsChanged();
+    void fontChanged();
+    void markChanged();
+
+private:
+    ToggleTable(QQmlEngine *engine, const ToggleFamily &family)
+        : QObject(engine)
+        , m_family(family)
+    {
+        // Qt 6.4 has no lookup of a document singleton by module and name in
+        // C++; a one-line document per engine and family hands them over.
+        QQmlComponent component(engine);
+        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
+                          "QtObject { readonly property QtObject theme: Theme\n"
+                          "           readonly property QtObject foundation: Foundation\n"
+                          "           readonly property QtObject icons: Icons }",
+                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/ToggleTokens.qml")));
+        std::unique_ptr<QObject> holder(component.create());
+        if (!holder) {
+            qWarning("Toggle field: the theme is out of reach: %s", qPrintable(component.errorString()));
+            return;
+        }
+        m_theme = holder->property("theme").value<QObject *>();
+        m_icons = holder->property("icons").value<QObject *>();
+        if (QObject *foundation = holder->property("foundation").value<QObject *>()) {
+            rowHeight = foundation->property("componentSmall").toReal();
+            spacing = foundation->property("spacing3xsmall").toReal();
+            radius = foundation->property("borderRadiusMedium").toReal();
+            QVariant width;
+            if (m_theme && QMetaObject::invokeMethod(m_theme, "px", Q_RETURN_ARG(QVariant, width),
+                                                     Q_ARG(QVariant, foundation->property("borderSmall"))))
+                borderWidth = width.toReal();
+        }
+        follow(m_theme, "fontFamily", "readFont()");
+        follow(m_icons, m_family.markIcon, "readMark()");
+        m_tokens = m_theme ? m_theme->property(m_family.tokens).value<QObject *>() : nullptr;
+        if (m_tokens)
+            findTokens();
+        readColors();
+        readFont();
+        readMark();
+    }
+
+    // Follows `name` of `object` into `slot`.
+    void follow(QObject *object, const char *name, const char *slot)
+    {
+        if (!object)
+            return;
+        const QMetaProperty property = object->metaObject()->property(object->metaObject()->indexOfProperty(name));
+        if (property.hasNotifySignal())
+            connect(object, property.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot(slot)));
+    }
+
+    QMetaProperty token(const QByteArray &mode, int role, int state) const
+    {
+        const QMetaObject *meta = m_tokens->metaObject();
+        int index = meta->indexOfProperty(mode + roleWords[role] + stateWords[state]);
+        if (index < 0)
+            index = meta->indexOfProperty(mode + roleWords[role] + "Enabled");
+        return meta->property(index);
+    }
+
+    void findTokens()
+    {
+        QSet<int> followed;
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("readColors()"));
+        const auto listen = [&](const QMetaProperty &property) {
+            if (property.hasNotifySignal() && !followed.contains(property.notifySignalIndex())) {
+                followed.insert(property.notifySignalIndex());
+                connect(m_tokens, property.notifySignal(), this, slot);
+            }
+        };
+        for (int mode = 0; mode < m_family.modeCount; ++mode) {
+            const QByteArray name = m_family.modes[mode];
+            for (int state = 0; state < ToggleField::StateCount; ++state) {
+                for (int role = 0; role < ToggleField::RoleCount; ++role) {
+                    const QByteArray prefix = role == ToggleField::Icon ? QByteArray(m_family.markModes[mode]) : name;
+                    m_properties[mode][state][role] = token(prefix, role, state);
+                    listen(m_properties[mode][state][role]);
+                }
+            }
+            const QMetaObject *meta = m_tokens->metaObject();
+            m_outlineProperties[mode] = meta->property(meta->indexOfProperty(name + "Focusoutline"));
+            listen(m_outlineProperties[mode]);
+        }
+    }
+
+    Q_SLOT void readColors()
+    {
+        if (!m_tokens)
+            return;
+        const auto read = [this](const QMetaProperty &property) {
+            return property.isValid() ? property.read(m_tokens).value<QColor>() : QColor();
+        };
+        for (int mode = 0; mode < m_family.modeCount; ++mode) {
+            for (int state = 0; state < ToggleField::StateCount; ++state) {
+                for (int role = 0; role < ToggleField::RoleCount; ++role)
+                    colors[mode][state][role] = read(m_properties[mode][state][role]);
+            }
+            outlines[mode] = read(m_outlineProperties[mode]);
+        }
+        emit colorsChanged();
+    }
+
+    Q_SLOT void readFont()
+    {
+        fontFamily = m_theme ? m_theme->property("fontFamily").toString() : QString();
+        emit fontChanged();
+    }
+
+    Q_SLOT void readMark()
+    {
+        markSource = m_icons ? m_icons->property(m_family.markIcon).toUrl() : QUrl();
+        emit markChanged();
+    }
+
+    const ToggleFamily &m_family;
+    QPointer<QObject> m_theme;
+    QPointer<QObject> m_icons;
+    QPointer<QObject> m_tokens;
+    QMetaProperty m_properties[maxModes][ToggleField::StateCount][ToggleField::RoleCount];
+    QMetaProperty m_outlineProperties[maxModes];
+};
+
+namespace {
+
+// A glyph at `size` device pixels in `color`: the icon's picture when it is a
+// file we can read, else the check stroke drawn here.
+QImage markRaster(const QUrl &source, int size, const QColor &color)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QString file = source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
+            : source.isLocalFile() ? source.toLocalFile() : QString();
+    QImage picture;
+    if (!file.isEmpty()) {
+        QImageReader reader(file);
+        reader.setScaledSize(QSize(size, size));
+        picture = reader.read();
+    }
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!picture.isNull()) {
+        painter.drawImage(0, 0, picture);
+    } else {
+        // The built-in check, on the icon set's 640-unit grid.
+        const qreal unit = size / 640.0;
+        QPainterPath path(QPointF(120, 336) * unit);
+        path.lineTo(QPointF(256, 472) * unit);
+        path.lineTo(QPointF(520, 176) * unit);
+        painter.setPen(QPen(Qt::black, 48 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(path);
+    }
+    // Tint: keep the glyph's coverage, take the colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
+}
+
+// Textures of the marks, one per glyph, size, colour and window, kept until the
+// window's scene graph goes: a family draws a handful. Used on render threads.
+QMutex textureLock;
+QHash<QQuickWindow *, QHash<QString, QSGTexture *>> windowTextures;
+
+QSGTexture *markTexture(QQuickWindow *window, const QString &key, const QUrl &source, int size, const QColor &color)
+{
+    QMutexLocker locker(&textureLock);
+    auto textures = windowTextures.find(window);
+    if (textures == windowTextures.end()) {
+        textures = windowTextures.insert(window, {});
+        QObject::connect(window, &QQuickWindow::sceneGraphInvalidated, window, [window] {
+            QMutexLocker locker(&textureLock);
+            qDeleteAll(windowTextures.take(window));
+        }, Qt::DirectConnection);
+        QObject::connect(window, &QObject::destroyed, [window] {
+            QMutexLocker locker(&textureLock);
+            windowTextures.remove(window);
+        });
+    }
+    QSGTexture *&texture = (*textures)[key];
+    if (!texture)
+        texture = window->createTextureFromImage(markRaster(source, size, color));
+    return texture;
+}
+
+QSGInternalRectangleNode *rectangleNode(QQuickItem *item)
+{
+    return QQuickItemPrivate::get(item)->sceneGraphContext()->createInternalRectangleNode();
+}
+
+void paintRectangle(QSGInternalRectangleNode *node, const QRectF &rect, const QColor &fill, const QColor &pen,
+                    qreal penWidth, qreal radius)
+{
+    node->setRect(rect);
+    node->setColor(fill);
+    node->setPenColor(pen);
+    node->setPenWidth(penWidth);
+    node->setRadius(radius);
+    node->setAntialiasing(radius > 0);
+    node->setAligned(true);
+    node->update();
+}
+
+// The indicator's nodes under the row's root, each made when first shown.
+struct IndicatorNodes : public QSGNode
+{
+    QSGInternalRectangleNode *ring = nullptr;
+    QSGInternalRectangleNode *box = nullptr;
+    QSGInternalRectangleNode *square = nullptr;
+    QSGImageNode *mark = nullptr;
+    QString markKey;
+
+    // `child` shown or not: the ring goes under the others, a mark over the box.
+    void show(QSGNode *child, bool shown, bool under = false)
+    {
+        if (shown && !child->parent()) {
+            if (under)
+                prependChildNode(child);
+            else
+                appendChildNode(child);
+        } else if (!shown && child->parent()) {
+            removeChildNode(child);
+        }
+    }
+
+    ~IndicatorNodes() override
+    {
+        // Nodes taken out of the tree are ours to delete.
+        for (QSGNode *node : std::initializer_list<QSGNode *> { ring, box, square, mark }) {
+            if (node && !node->parent())
+                delete node;
+        }
+    }
+};
+
+} // namespace
+
+ToggleField::ToggleField(const ToggleFamily &family, QQuickItem *parent)
+    : FieldHit(parent)
+    , m_family(family)
+{
+    setFlag(ItemHasContents);
+    setActiveFocusOnTab(true);
+    connect(this, &FieldHit::tapped, this, &ToggleField::toggle);
+    connect(this, &FieldHit::hoveredChanged, this, &ToggleField::hoverMoved);
+}
+
+ToggleField::~ToggleField()
+{
+    for (QQuickItem *item : std::as_const(m_content)) {
+        if (item)
+            QQuickItemPrivate::get(item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                                       | QQuickItemPrivate::Visibility);
+    }
+    if (m_label)
+        QQuickItemPrivate::get(m_label)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                                        | QQuickItemPrivate::Visibility);
+}
+
+ToggleTable *ToggleField::table() const
+{
+    if (!m_table) {
+        if (QQmlEngine *engine = qmlEngine(this))
+            m_table = ToggleTable::of(engine, m_family);
+    }
+    return m_table;
+}
+
+// The field is the item the row is declared in: known from the start of its
+// creation, so that the field's own writes reach the row as they happen.
+void ToggleField::findOwner()
+{
+    if (m_owner)
+        return;
+    for (QObject *object = parent(); object; object = object->parent()) {
+        if (auto *frame = qobject_cast<FieldFrame *>(object)) {
+            m_owner = frame;
+            break;
+        }
+    }
+    if (!m_owner) {
+        for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
+            if (auto *frame = qobject_cast<FieldFrame *>(item)) {
+                m_owner = frame;
+                break;
+            }
+        }
+    }
+    if (!m_owner)
+        return;
+    m_writtenPreferredWidth = m_owner->preferredWidth();
+    connect(m_owner, &FieldFrame::disabledChanged, this, &ToggleField::ownerDisabledChanged);
+    connect(m_owner, &FieldFrame::requiredChanged, this, &ToggleField::ownerRulesChanged);
+    connect(m_owner, &FieldFrame::customErrorChanged, this, &ToggleField::ownerRulesChanged);
+    // `value` is the field document's own member.
+    static QHash<const QMetaObject *, int> valueSignals;
+    const QMetaObject *meta = m_owner->metaObject();
+    auto found = valueSignals.find(meta);
+    if (found == valueSignals.end())
+        found = valueSignals.insert(meta, meta->indexOfSignal("valueChanged()"));
+    if (found.value() >= 0) {
+        static const int slot = staticMetaObject.indexOfSlot("ownerValueChanged()");
+        QMetaObject::connect(m_owner, found.value(), this, slot);
+    }
+}
+
+void ToggleField::classBegin()
+{
+    FieldHit::classBegin();
+    m_complete = false;
+    findOwner();
+}
+
+void ToggleField::componentComplete()
+{
+    FieldHit::componentComplete();
+    m_complete = true;
+    findOwner();
+    if (m_owner && m_owner->disabled())
+        setEnabled(false);
+    setInitialChecked(m_checked);
+    updateStatus();
+    updateLabel();
+    layout();
+    makeTooltip();
+    ToggleTable *shared = table();
+    if (shared) {
+        connect(shared, &ToggleTable::colorsChanged, this, &ToggleField::tableChanged);
+        connect(shared, &ToggleTable::fontChanged, this, &ToggleField::fontChanged);
+        connect(shared, &ToggleTable::markChanged, this, [this] { update(); });
+    }
+}
+
+void ToggleField::setChecked(bool value)
+{
+    if (m_checked == value)
+        return;
+    m_checked = value;
+    const bool modeMoved = !m_indeterminate;
+    updateStatus();
+    emit formValueChanged();
+    emit checkedChanged();
+    lookChanged(modeMoved);
+    announce();
+}
+
+void ToggleField::setInitialChecked(bool value)
+{
+    if (m_initialChecked == value)
+        return;
+    m_initialChecked = value;
+    emit initialCheckedChanged();
+}
+
+void ToggleField::setIndeterminate(bool value)
+{
+    if (m_indeterminate == value)
+        return;
+    m_indeterminate = value;
+    emit indeterminateChanged();
+    lookChanged(true);
+}
+
+void ToggleField::setReadonly(bool value)
+{
+    if (m_readonly == value)
+        return;
+    m_readonly = value;
+    emit readonlyChanged();
+    updateStatus();
+    lookChanged(false);
+    emit visualStateChanged();
+    hoverMoved();
+}
+
+void ToggleField::setText(const QString &value)
+{
+    if (m_text == value)
+        return;
+    m_text = value;
+    emit textChanged();
+    if (m_complete)
+        updateLabel();
+}
+
+void ToggleField::setTitle(const QString &value)
+{
+    if (m_title == value)
+        return;
+    m_title = value;
+    emit titleChanged();
+    makeTooltip();
+}
+
+void ToggleField::setTooltipSource(const QString &value)
+{
+    if (m_tooltipSource == value)
+        return;
+    m_tooltipSource = value;
+    emit tooltipSourceChanged();
+    makeTooltip();
+}
+
+// The hover title, made with the first non-empty title: a popup costs more
+// than the rest of the row, and most toggles have no title. It goes into the
+// field itself, whose `hovered` makes the field its anchor.
+void ToggleField::makeTooltip()
+{
+    if (!m_complete || m_tooltip || m_title.isEmpty() || m_tooltipSource.isEmpty() || !m_owner)
+        return;
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    // A popup is no item: made here rather than as a FieldPart.
+    static QHash<QPair<QQmlEngine *, QString>, QPointer<QQmlComponent>> components;
+    QPointer<QQmlComponent> &component = components[qMakePair(engine, m_tooltipSource)];
+    if (!component)
+        component = new QQmlComponent(engine, QUrl(m_tooltipSource), QQmlComponent::PreferSynchronous, engine);
+    if (component->isError()) {
+        qWarning().noquote() << component->errorString();
+        return;
+    }
+    QObject *tooltip = component->beginCreate(qmlContext(this));
+    if (!tooltip)
+        return;
+    component->setInitialProperties(tooltip, { { QStringLiteral("owner"), QVariant::fromValue<QObject *>(m_owner) } });
+    tooltip->setParent(m_owner);
+    component->completeCreate();
+    m_tooltip = tooltip;
+    emit tooltipChanged();
+}
+
+QString ToggleField::mode() const
+{
+    static QHash<const char *, QString> names;
+    const char *name = m_family.modes[modeIndex()];
+    auto found = names.constFind(name);
+    if (found == names.constEnd())
+        found = names.insert(name, QString::fromLatin1(name));
+    return found.value();
+}
+
+ToggleField::State ToggleField::state() const
+{
+    if (m_owner && m_owner->disabled())
+        return Disabled;
+    if (m_readonly)
+        return Readonly;
+    if (m_hasFocus)
+        return Focus;
+    if (hovered())
+        return Hover;
+    return Enabled;
+}
+
+QString ToggleField::visualState() const
+{
+    static const QString names[StateCount] = {
+        QString::fromLatin1(stateNames[0]), QString::fromLatin1(stateNames[1]), QString::fromLatin1(stateNames[2]),
+        QString::fromLatin1(stateNames[3]), QString::fromLatin1(stateNames[4]),
+    };
+    return names[state()];
+}
+
+QColor ToggleField::color(Role role) const
+{
+    ToggleTable *shared = table();
+    return shared ? shared->colors[modeIndex()][state()][role] : QColor();
+}
+
+QColor ToggleField::outlineColor() const
+{
+    ToggleTable *shared = table();
+    return shared ? shared->outlines[modeIndex()] : QColor();
+}
+
+QString ToggleField::computeStatus() const
+{
+    if (!m_owner || m_owner->disabled() || m_readonly)
+        return QString();
+    if (m_owner->customError())
+        return QStringLiteral("custom");
+    if (m_owner->required() && !m_checked)
+        return QStringLiteral("valueMissing");
+    return QString();
+}
+
+void ToggleField::updateStatus()
+{
+    const QString status = computeStatus();
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged();
+}
+
+QVariant ToggleField::formValue() const
+{
+    if (!m_checked)
+        return QVariant::fromValue(nullptr);
+    return m_owner ? m_owner->property("value") : QVariant();
+}
+
+// After a change of mode or state: the colours, the label's colour and the drawing.
+void ToggleField::lookChanged(bool modeMoved)
+{
+    if (modeMoved)
+        emit modeChanged();
+    emit colorsChanged();
+    if (m_label)
+        m_label->setColor(textColor());
+    update();
+}
+
+void ToggleField::ownerDisabledChanged()
+{
+    // Disabling takes the focus, hover and taps from the row.
+    setEnabled(!m_owner->disabled());
+    updateStatus();
+    lookChanged(false);
+    emit visualStateChanged();
+    hoverMoved();
+}
+
+void ToggleField::ownerRulesChanged()
+{
+    updateStatus();
+}
+
+void ToggleField::ownerValueChanged()
+{
+    if (m_checked)
+        emit formValueChanged();
+}
+
+void ToggleField::tableChanged()
+{
+    lookChanged(false);
+}
+
+void ToggleField::fontChanged()
+{
+    if (m_label && table()) {
+        QFont font = m_label->font();
+        font.setFamily(m_table->fontFamily);
+        m_label->setFont(font);
+    }
+}
+
+// The hand shows over a row that acts on a tap; set on the first hover, since
+// most rows are never under the pointer.
+void ToggleField::hoverMoved()
+{
+    if (hovered() || cursorShape() != Qt::ArrowCursor)
+        setCursorShape(m_readonly || (m_owner && m_owner->disabled()) ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    if (m_complete) {
+        emit visualStateChanged();
+        lookChanged(false);
+    }
+}
+
+// As an assignment in a document would: a binding the host put on the member
+// (on the field's alias of it too) is replaced.
+void ToggleField::assign(const char *name, bool value)
+{
+    QQmlProperty(this, QString::fromLatin1(name)).write(value);
+}
+
+void ToggleField::toggle()
+{
+    if ((m_owner && m_owner->disabled()) || m_readonly)
+        return;
+    if (m_indeterminate) {
+        assign("indeterminate", false);
+        assign("checked", true);
+    } else {
+        assign("checked", !m_checked);
+    }
+}
+
+void ToggleField::emitOwner(const char *signal, const QVariant &argument)
+{
+    if (m_owner)
+        QMetaObject::invokeMethod(m_owner, signal, Q_ARG(QVariant, argument));
+}
+
+// Every change of `checked` once the field is ready, with the field's own payload.
+void ToggleField::announce()
+{
+    if (!m_owner || !m_owner->ready())
+        return;
+    QVariant detail;
+    QMetaObject::invokeMethod(m_owner, "detail", Q_RETURN_ARG(QVariant, detail));
+    emitOwner("changed", detail);
+}
+
+void ToggleField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space) {
+        toggle();
+        event->accept();
+        return;
+    }
+    FieldHit::keyPressEvent(event);
+}
+
+// Qt delivers hover to a disabled item too; a disabled row is never hovered.
+void ToggleField::hoverEnterEvent(QHoverEvent *event)
+{
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    FieldHit::hoverEnterEvent(event);
+}
+
+void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    FieldHit::itemChange(change, data);
+    if (change == ItemActiveFocusHasChanged) {
+        m_hasFocus = data.boolValue;
+        emit hasFocusChanged();
+        emit visualStateChanged();
+        lookChanged(false);
+        if (m_hasFocus) {
+            emitOwner("focused", true);
+        } else {
+            // Focus given to the field item later (a label's click) must not
+            // come back to the row through the focus scope.
+            setFocus(false);
+            if (m_owner)
+                m_owner->setTouched(true);
+            emitOwner("blured", false);
+        }
+    } else if (change == ItemEnabledHasChanged) {
+        emit visualStateChanged();
+        lookChanged(false);
+    } else if (change == ItemParentHasChanged && !m_owner && m_complete) {
+        findOwner();
+    }
+}
+
+QQmlListProperty<QQuickItem> ToggleField::content()
+{
+    return QQmlListProperty<QQuickItem>(this, nullptr, &ToggleField::appendContent, &ToggleField::contentCount,
+                                        &ToggleField::contentAt, &ToggleField::clearContent);
+}
+
+void ToggleField::appendContent(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
+{
+    auto *self = static_cast<ToggleField *>(list->object);
+    if (!item)
+        return;
+    self->m_content.append(item);
+    item->setParentItem(self);
+    QQuickItemPrivate::get(item)->addItemChangeListener(self, QQuickItemPrivate::Geometry
+                                                              | QQuickItemPrivate::Visibility);
+    self->layout();
+}
+
+qsizetype ToggleField::contentCount(QQmlListProperty<QQuickItem> *list)
+{
+    return static_cast<ToggleField *>(list->object)->m_content.size();
+}
+
+QQuickItem *ToggleField::contentAt(QQmlListProperty<QQuickItem> *list, qsizetype index)
+{
+    return static_cast<ToggleField *>(list->object)->m_content.value(index);
+}
+
+void ToggleField::clearContent(QQmlListProperty<QQuickItem> *list)
+{
+    auto *self = static_cast<ToggleField *>(list->object);
+    for (QQuickItem *item : std::as_const(self->m_content)) {
+        QQuickItemPrivate::get(item)->removeItemChangeListener(self, QQuickItemPrivate::Geometry
+                                                                     | QQuickItemPrivate::Visibility);
+        item->setParentItem(nullptr);
+    }
+    self->m_content.clear();
+    self->layout();
+}
+
+// The label, made with the first text: font first and text last, so it lays out once.
+void ToggleField::updateLabel()
+{
+    if (!m_label && !m_text.isEmpty()) {
+        auto *label = new QQuickText(this);
+        label->setObjectName(QStringLiteral("label"));
+        QFont font;
+        if (table())
+            font.setFamily(m_table->fontFamily);
+        font.setPixelSize(14);
+        label->setFont(font);
+        label->setTextFormat(QQuickText::PlainText);
+        label->setColor(textColor());
+        // Before the slot items, as declared.
+        if (!m_content.isEmpty())
+            label->stackBefore(m_content.first());
+        m_label = label;
+        QQuickItemPrivate::get(label)->addItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                                     | QQuickItemPrivate::Visibility);
+    }
+    if (m_label) {
+        m_label->setText(m_text);
+        m_label->setVisible(!m_text.isEmpty());
+    }
+    layout();
+}
+
+QRectF ToggleField::indicatorRect() const
+{
+    const QSizeF size = indicatorSize();
+    return QRectF(QPointF(0, (height() - size.height()) / 2), size);
+}
+
+// Indicator, label and the shown slot items with a size, left to right
+// `spacing` apart and centred on the row's height, which is the larger of the
+// small control height and its tallest part.
+void ToggleField::layout()
+{
+    if (m_laying || !m_complete)
+        return;
+    m_laying = true;
+    const qreal spacing = table() ? m_table->spacing : 4;
+    const QSizeF indicator = indicatorSize();
+    qreal tallest = qMax(table() ? m_table->rowHeight : 24, indicator.height());
+    QList<QQuickItem *> parts;
+    if (m_label && m_label->isVisible())
+        parts.append(m_label);
+    for (QQuickItem *item : std::as_const(m_content)) {
+        if (QQuickItemPrivate::get(item)->explicitVisible && item->width() > 0 && item->height() > 0)
+            parts.append(item);
+    }
+    qreal x = indicator.width();
+    for (QQuickItem *part : std::as_const(parts)) {
+        tallest = qMax(tallest, part->height());
+        x += spacing + part->width();
+    }
+    setImplicitSize(x, tallest);
+    const qreal rowHeight = height();
+    x = indicator.width();
+    for (QQuickItem *part : std::as_const(parts)) {
+        x += spacing;
+        part->setPosition(QPointF(x, (rowHeight - part->height()) / 2));
+        x += part->width();
+    }
+    // A caller's own preferred width wins.
+    if (m_owner && m_owner->preferredWidth() == m_writtenPreferredWidth) {
+        m_writtenPreferredWidth = implicitWidth();
+        m_owner->setPreferredWidth(m_writtenPreferredWidth);
+    }
+    m_laying = false;
+}
+
+void ToggleField::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    FieldHit::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.height() != oldGeometry.height()) {
+        layout();
+        emit indicatorRectChanged();
+        update();
+    }
+}
+
+void ToggleField::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, const QRectF &)
+{
+    if (change.sizeChange())
+        layout();
+}
+
+void ToggleField::itemVisibilityChanged(QQuickItem *)
+{
+    layout();
+}
+
+QSGNode *ToggleField::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    QSGNode *root = old ? old : new IndicatorNodes;
+    updateIndicator(root, indicatorRect());
+    return root;
+}
+
+namespace {
+
+const char *const checkboxModes[] = { "indeterminate", "checked", "unchecked" };
+const char *const checkboxMarkModes[] = { "indeterminate", "checked", "checked" };
+const ToggleFamily checkboxFamily = { "checkbox", 3, checkboxModes, checkboxMarkModes, "checkboxChecked" };
+
+} // namespace
+
+CheckboxToggle::CheckboxToggle(QQuickItem *parent)
+    : ToggleField(checkboxFamily, parent)
+{
+}
+
+int CheckboxToggle::modeIndex() const
+{
+    return indeterminate() ? 0 : checked() ? 1 : 2;
+}
+
+QSizeF CheckboxToggle::indicatorSize() const
+{
+    return QSizeF(16, 16);
+}
+
+// The box, the ring one pixel outside it while focused, and the mark of the
+// mode: the check glyph at 12 px or an 8 px square, centred in the box.
+void CheckboxToggle::updateIndicator(QSGNode *root, const QRectF &rect)
+{
+    auto *nodes = static_cast<IndicatorNodes *>(root);
+    ToggleTable *shared = table();
+    const qreal radius = shared ? shared->radius : 3;
+    const qreal penWidth = shared ? shared->borderWidth : 1;
+
+    if (ringShown() && !nodes->ring)
+        nodes->ring = rectangleNode(this);
+    if (nodes->ring) {
+        paintRectangle(nodes->ring, rect.adjusted(-1, -1, 1, 1), Qt::transparent, outlineColor(), penWidth, radius + 1);
+        nodes->show(nodes->ring, ringShown(), true);
+    }
+    if (!nodes->box)
+        nodes->box = rectangleNode(this);
+    paintRectangle(nodes->box, rect, boxColor(), borderColor(), penWidth, radius);
+    nodes->show(nodes->box, true);
+
+    const bool square = modeIndex() == 0;
+    if (square && !nodes->square)
+        nodes->square = rectangleNode(this);
+    if (nodes->square) {
+        const QRectF inner(rect.center() - QPointF(4, 4), QSizeF(8, 8));
+        paintRectangle(nodes->square, inner, markColor(), Qt::transparent, 0, 1);
+        nodes->show(nodes->square, square);
+    }
+
+    const bool check = modeIndex() == 1;
+    if (check && !nodes->mark) {
+        nodes->mark = window()->createImageNode();
+        nodes->mark->setOwnsTexture(false);
+        nodes->mark->setFiltering(QSGTexture::Linear);
+    }
+    if (nodes->mark) {
+        if (check) {
+            const qreal ratio = window()->effectiveDevicePixelRatio();
+            const int pixels = qRound(12 * ratio);
+            const QUrl source = shared ? shared->markSource : QUrl();
+            const QColor color = markColor();
+            const QString key = source.toString() + QLatin1Char('|') + QString::number(pixels) + QLatin1Char('|')
+                    + QString::number(color.rgba(), 16);
+            if (key != nodes->markKey) {
+                nodes->markKey = key;
+                nodes->mark->setTexture(markTexture(window(), key, source, pixels, color));
+            }
+            nodes->mark->setRect(QRectF(rect.center() - QPointF(6, 6), QSizeF(12, 12)));
+        }
+        nodes->show(nodes->mark, check);
+    }
+}
+
+#include "togglefield.moc"

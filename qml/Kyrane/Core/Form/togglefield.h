@@ -1,0 +1,200 @@
+#pragma once
+
+#include "fieldhit.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
+
+class FieldFrame;
+class QQuickText;
+class ToggleTable;
+
+// How a toggle family names its tokens: `mode + Role + State` in the theme's
+// family object, the Enabled token where the family has no token for a state.
+struct ToggleFamily
+{
+    const char *tokens;
+    int modeCount;
+    const char *const *modes;
+    // The mode whose Icon tokens a mode's mark takes.
+    const char *const *markModes;
+    // The member of the theme's Icons whose glyph the mark draws.
+    const char *markIcon;
+};
+
+// The body of a toggle field (a checkbox; radio choices and the switch are
+// meant to sit on it too): the row of indicator, label text and slot items,
+// with hover, taps, Space and focus, the mode, visual state and colours, the
+// validity rule and the sync with its field (the FieldFrame it is declared
+// in). The indicator is drawn by the scene graph, the label is a Text made
+// with the first text, the hover title is made with the first title. A field
+// document publishes these members by alias, which costs no binding.
+class ToggleField : public FieldHit, public QQuickItemChangeListener
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(bool checked READ checked WRITE setChecked NOTIFY checkedChanged FINAL)
+    Q_PROPERTY(bool initialChecked READ initialChecked WRITE setInitialChecked NOTIFY initialCheckedChanged FINAL)
+    Q_PROPERTY(bool indeterminate READ indeterminate WRITE setIndeterminate NOTIFY indeterminateChanged FINAL)
+    Q_PROPERTY(bool readonly READ readonly WRITE setReadonly NOTIFY readonlyChanged FINAL)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged FINAL)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged FINAL)
+    // The document of the hover title, given the field as its `owner`.
+    Q_PROPERTY(QString tooltipSource READ tooltipSource WRITE setTooltipSource NOTIFY tooltipSourceChanged FINAL)
+    Q_PROPERTY(QObject *tooltip READ tooltip NOTIFY tooltipChanged FINAL)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> content READ content CONSTANT FINAL)
+    Q_PROPERTY(bool hasFocus READ hasFocus NOTIFY hasFocusChanged FINAL)
+    Q_PROPERTY(QString mode READ mode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QString visualState READ visualState NOTIFY visualStateChanged FINAL)
+    Q_PROPERTY(QString status READ status NOTIFY statusChanged FINAL)
+    Q_PROPERTY(QVariant formValue READ formValue NOTIFY formValueChanged FINAL)
+    Q_PROPERTY(QColor boxColor READ boxColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor borderColor READ borderColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor markColor READ markColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor outlineColor READ outlineColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(bool ringShown READ ringShown NOTIFY hasFocusChanged FINAL)
+    // Where the indicator sits in the row.
+    Q_PROPERTY(QRectF indicatorRect READ indicatorRect NOTIFY indicatorRectChanged FINAL)
+
+public:
+    explicit ToggleField(const ToggleFamily &family, QQuickItem *parent = nullptr);
+    ~ToggleField() override;
+
+    bool checked() const { return m_checked; }
+    void setChecked(bool value);
+    bool initialChecked() const { return m_initialChecked; }
+    void setInitialChecked(bool value);
+    bool indeterminate() const { return m_indeterminate; }
+    void setIndeterminate(bool value);
+    bool readonly() const { return m_readonly; }
+    void setReadonly(bool value);
+    QString text() const { return m_text; }
+    void setText(const QString &value);
+    QString title() const { return m_title; }
+    void setTitle(const QString &value);
+    QString tooltipSource() const { return m_tooltipSource; }
+    void setTooltipSource(const QString &value);
+    QObject *tooltip() const { return m_tooltip; }
+    QQmlListProperty<QQuickItem> content();
+    bool hasFocus() const { return m_hasFocus; }
+    QString mode() const;
+    QString visualState() const;
+    QString status() const { return m_status; }
+    QVariant formValue() const;
+    QColor boxColor() const { return color(Background); }
+    QColor borderColor() const { return color(Border); }
+    QColor markColor() const { return color(Icon); }
+    QColor textColor() const { return color(Text); }
+    QColor outlineColor() const;
+    bool ringShown() const { return m_hasFocus && isEnabled(); }
+    QRectF indicatorRect() const;
+
+    // Tap and Space; nothing while disabled or read-only.
+    Q_INVOKABLE void toggle();
+
+    enum Role { Background, Border, Icon, Text, RoleCount };
+    enum State { Disabled, Readonly, Focus, Hover, Enabled, StateCount };
+
+signals:
+    void checkedChanged();
+    void initialCheckedChanged();
+    void indeterminateChanged();
+    void readonlyChanged();
+    void textChanged();
+    void titleChanged();
+    void tooltipSourceChanged();
+    void tooltipChanged();
+    void hasFocusChanged();
+    void modeChanged();
+    void visualStateChanged();
+    void statusChanged();
+    void formValueChanged();
+    void colorsChanged();
+    void indicatorRectChanged();
+
+protected:
+    // The family's index of the current mode.
+    virtual int modeIndex() const = 0;
+    // The validity rule; the base's is the checkbox's.
+    virtual QString computeStatus() const;
+    virtual QSizeF indicatorSize() const = 0;
+    // The indicator's nodes under `root`, in item coordinates.
+    virtual void updateIndicator(QSGNode *root, const QRectF &rect) = 0;
+
+    QColor color(Role role) const;
+    ToggleTable *table() const;
+    FieldFrame *owner() const { return m_owner; }
+    State state() const;
+
+    void classBegin() override;
+    void componentComplete() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
+    void itemVisibilityChanged(QQuickItem *item) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
+
+private:
+    static void appendContent(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
+    static qsizetype contentCount(QQmlListProperty<QQuickItem> *list);
+    static QQuickItem *contentAt(QQmlListProperty<QQuickItem> *list, qsizetype index);
+    static void clearContent(QQmlListProperty<QQuickItem> *list);
+
+    void findOwner();
+    void lookChanged(bool modeMoved);
+    void updateStatus();
+    void updateLabel();
+    void makeTooltip();
+    void layout();
+    void announce();
+    void assign(const char *name, bool value);
+    void emitOwner(const char *signal, const QVariant &argument);
+    Q_SLOT void ownerDisabledChanged();
+    Q_SLOT void ownerValueChanged();
+    Q_SLOT void ownerRulesChanged();
+    Q_SLOT void tableChanged();
+    Q_SLOT void fontChanged();
+    Q_SLOT void hoverMoved();
+
+    const ToggleFamily &m_family;
+    mutable QPointer<ToggleTable> m_table;
+    QPointer<FieldFrame> m_owner;
+    QPointer<QQuickText> m_label;
+    QPointer<QObject> m_tooltip;
+    QList<QQuickItem *> m_content;
+    QString m_text;
+    QString m_title;
+    QString m_tooltipSource;
+    QString m_status;
+    bool m_complete = true;
+    bool m_checked = false;
+    bool m_initialChecked = false;
+    bool m_indeterminate = false;
+    bool m_readonly = false;
+    bool m_hasFocus = false;
+    bool m_laying = false;
+    qreal m_writtenPreferredWidth = -1;
+};
+
+// The checkbox: a 16 px box with a check mark or an indeterminate square.
+class CheckboxToggle : public ToggleField
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit CheckboxToggle(QQuickItem *parent = nullptr);
+
+protected:
+    int modeIndex() const override;
+    QSizeF indicatorSize() const override;
+    void updateIndicator(QSGNode *root, const QRectF &rect) override;
+};
