@@ -165,6 +165,30 @@ TestCase {
         compare(row.indicatorRect.height, 16)
     }
 
+    function test_callerPreferredWidthWins() {
+        const box = create({ preferredWidth: 300, text: "Short" })
+        compare(box.preferredWidth, 300)
+        compare(box.width, 300)
+        box.text = "A longer label"
+        compare(box.preferredWidth, 300)
+    }
+
+    function test_cursor_data() {
+        return [
+            { tag: "enabled", props: {}, shape: Qt.PointingHandCursor },
+            { tag: "readonly", props: { readonly: true }, shape: Qt.ArrowCursor },
+        ]
+    }
+
+    function test_cursor(data) {
+        const box = create(data.props)
+        mouseMove(rowOf(box), 8, 12)
+        compare(rowOf(box).cursorShape, data.shape)
+        box.readonly = !box.readonly
+        compare(rowOf(box).cursorShape, data.shape === Qt.ArrowCursor ? Qt.PointingHandCursor : Qt.ArrowCursor,
+                "follows read-only")
+    }
+
     function test_slot() {
         const box = createTemporaryObject(slotComponent, testCase)
         const item = Find.childNamed(box, "slotItem")

@@ -154,14 +154,24 @@ private:
         const auto read = [this](const QMetaProperty &property) {
             return property.isValid() ? property.read(m_tokens).value<QColor>() : QColor();
         };
+        // A scheme switch notifies token by token: tell the toggles only of a real move.
+        bool moved = false;
+        const auto take = [&](QColor &color, const QMetaProperty &property) {
+            const QColor value = read(property);
+            if (value != color) {
+                color = value;
+                moved = true;
+            }
+        };
         for (int mode = 0; mode < m_family.modeCount; ++mode) {
             for (int state = 0; state < ToggleField::StateCount; ++state) {
                 for (int role = 0; role < ToggleField::RoleCount; ++role)
-                    colors[mode][state][role] = read(m_properties[mode][state][role]);
+                    take(colors[mode][state][role], m_properties[mode][state][role]);
             }
-            outlines[mode] = read(m_outlineProperties[mode]);
+            take(outlines[mode], m_outlineProperties[mode]);
         }
-        emit colorsChanged();
+        if (moved)
+            emit colorsChanged();
     }
 
     Q_SLOT void readFont()
