@@ -196,6 +196,11 @@ TestCase {
         verify(item)
         tryVerify(function() { return item.mapToItem(box, 0, 0).x >= label.mapToItem(box, 0, 0).x + label.width + 4 })
         compare(rowOf(box).height, 30, "a taller slot item makes the row taller")
+        const wide = rowOf(box).width
+        item.destroy()
+        tryCompare(rowOf(box), "height", 24, 1000, "a destroyed slot item leaves the row")
+        verify(rowOf(box).width < wide)
+        compare(box.content.length, 0)
     }
 
     function test_formValue_data() {

@@ -709,6 +709,11 @@ void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
         lookChanged(false);
     } else if (change == ItemParentHasChanged && !m_owner && m_complete) {
         findOwner();
+    } else if (change == ItemChildRemovedChange && m_content.removeOne(data.item)) {
+        // A slot item destroyed or moved elsewhere leaves the row.
+        QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                                          | QQuickItemPrivate::Visibility);
+        layout();
     }
 }
 
@@ -743,12 +748,12 @@ QQuickItem *ToggleField::contentAt(QQmlListProperty<QQuickItem> *list, qsizetype
 void ToggleField::clearContent(QQmlListProperty<QQuickItem> *list)
 {
     auto *self = static_cast<ToggleField *>(list->object);
-    for (QQuickItem *item : std::as_const(self->m_content)) {
+    const QList<QQuickItem *> items = std::exchange(self->m_content, {});
+    for (QQuickItem *item : items) {
         QQuickItemPrivate::get(item)->removeItemChangeListener(self, QQuickItemPrivate::Geometry
                                                                      | QQuickItemPrivate::Visibility);
         item->setParentItem(nullptr);
     }
-    self->m_content.clear();
     self->layout();
 }
 
