@@ -283,7 +283,6 @@ TestCase {
         const status = box.validStatus
         box.indeterminate = true
         compare(box.mode, "indeterminate")
-        waitForRendering(box)
         verify(near(pixelOf(box, 8, 8), box.markColor), "the square is drawn")
         compare(changedSpy.count, 0)
         compare(box.validStatus, status)
@@ -303,7 +302,6 @@ TestCase {
     function test_mode(data) {
         const box = create({ indeterminate: data.indeterminate, checked: data.checked })
         compare(box.mode, data.mode)
-        waitForRendering(box)
         const marked = markPixels(box)
         // The 8 px square fills 64 pixels; the check's thin stroke fewer.
         if (data.square)
@@ -423,7 +421,6 @@ TestCase {
         compare(box.textColor, Theme.checkbox[data.text])
         compare(box.outlineColor, Theme.checkbox[data.ring])
         compare(Find.childNamed(box, "label").color, Theme.checkbox[data.text])
-        waitForRendering(box)
         if (box.boxColor.a === 1)
             verify(near(pixelOf(box, 3, 13), box.boxColor), "the fill is drawn")
         if (box.borderColor.a === 1)
@@ -459,12 +456,10 @@ TestCase {
         compare(row.ringShown, false)
         box.setFocus()
         compare(row.ringShown, true, "read-only boxes show the ring")
-        waitForRendering(box)
         verify(near(pixelOf(box, -1, 8), Theme.checkbox.checkedFocusoutline), "one pixel outside the box")
         verify(!near(pixelOf(box, -2, 8), Theme.checkbox.checkedFocusoutline), "and no more")
         box.setBlur()
         compare(row.ringShown, false)
-        waitForRendering(box)
         verify(!near(pixelOf(box, -1, 8), Theme.checkbox.checkedFocusoutline), "gone with the focus")
     }
 
