@@ -74,8 +74,7 @@ private:
         QQmlComponent component(engine);
         component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
                           "QtObject { readonly property QtObject theme: Theme\n"
-                          "           readonly property QtObject foundation: Foundation\n"
-                          "           readonly property QtObject icons: Icons }",
+                          "           readonly property QtObject foundation: Foundation }",
                           QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/ToggleTokens.qml")));
         std::unique_ptr<QObject> holder(component.create());
         if (!holder) {
@@ -83,7 +82,6 @@ private:
             return;
         }
         m_theme = holder->property("theme").value<QObject *>();
-        m_icons = holder->property("icons").value<QObject *>();
         if (QObject *foundation = holder->property("foundation").value<QObject *>()) {
             rowHeight = foundation->property("componentSmall").toReal();
             spacing = foundation->property("spacing3xsmall").toReal();
@@ -94,14 +92,30 @@ private:
                 borderWidth = width.toReal();
         }
         follow(m_theme, "fontFamily", "readFont()");
-        follow(m_icons, m_family.markIcon, "readMark()");
         m_tokens = m_theme ? m_theme->property(m_family.tokens).value<QObject *>() : nullptr;
         if (m_tokens)
             findTokens();
         readColors();
         readFont();
+    }
+
+public:
+    // The icon set is read with the first mark: a table of unchecked boxes never needs it.
+    void needMark()
+    {
+        if (m_markRead)
+            return;
+        m_markRead = true;
+        QQmlComponent component(qobject_cast<QQmlEngine *>(parent()));
+        component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject icons: Icons }",
+                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/ToggleIcons.qml")));
+        std::unique_ptr<QObject> holder(component.create());
+        m_icons = holder ? holder->property("icons").value<QObject *>() : nullptr;
+        follow(m_icons, m_family.markIcon, "readMark()");
         readMark();
     }
+
+private:
 
     // Follows `name` of `object` into `slot`.
     void follow(QObject *object, const char *name, const char *slot)
@@ -190,6 +204,7 @@ private:
     QPointer<QObject> m_theme;
     QPointer<QObject> m_icons;
     QPointer<QObject> m_tokens;
+    bool m_markRead = false;
     QMetaProperty m_properties[maxModes][ToggleField::StateCount][ToggleField::RoleCount];
     QMetaProperty m_outlineProperties[maxModes];
 };
@@ -395,11 +410,12 @@ void ToggleField::componentComplete()
     updateLabel();
     layout();
     makeTooltip();
+    needMark();
     ToggleTable *shared = table();
     if (shared) {
         connect(shared, &ToggleTable::colorsChanged, this, &ToggleField::tableChanged);
         connect(shared, &ToggleTable::fontChanged, this, &ToggleField::fontChanged);
-        connect(shared, &ToggleTable::markChanged, this, [this] { update(); });
+        connect(shared, &ToggleTable::markChanged, this, &ToggleField::tableChanged);
     }
 }
 
@@ -574,10 +590,18 @@ QVariant ToggleField::formValue() const
 }
 
 // After a change of mode or state: the colours, the label's colour and the drawing.
+void ToggleField::needMark()
+{
+    if (m_complete && modeIndex() == m_family.markMode && table())
+        m_table->needMark();
+}
+
 void ToggleField::lookChanged(bool modeMoved)
 {
-    if (modeMoved)
+    if (modeMoved) {
         emit modeChanged();
+        needMark();
+    }
     emit colorsChanged();
     if (m_label)
         m_label->setColor(textColor());
@@ -861,7 +885,7 @@ namespace {
 
 const char *const checkboxModes[] = { "indeterminate", "checked", "unchecked" };
 const char *const checkboxMarkModes[] = { "indeterminate", "checked", "checked" };
-const ToggleFamily checkboxFamily = { "checkbox", 3, checkboxModes, checkboxMarkModes, "checkboxChecked" };
+const ToggleFamily checkboxFamily = { "checkbox", 3, checkboxModes, checkboxMarkModes, "checkboxChecked", 1 };
 
 } // namespace
 

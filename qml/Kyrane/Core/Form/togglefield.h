@@ -22,8 +22,10 @@ struct ToggleFamily
     const char *const *modes;
     // The mode whose Icon tokens a mode's mark takes.
     const char *const *markModes;
-    // The member of the theme's Icons whose glyph the mark draws.
+    // The member of the theme's Icons whose glyph the mark draws, and the mode
+    // that draws it.
     const char *markIcon;
+    int markMode;
 };
 
 // The body of a toggle field (a checkbox; radio choices and the switch are
@@ -150,6 +152,7 @@ private:
 
     void findOwner();
     void lookChanged(bool modeMoved);
+    void needMark();
     void updateStatus();
     void updateLabel();
     void makeTooltip();
