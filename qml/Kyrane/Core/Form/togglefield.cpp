@@ -3,7 +3,6 @@
 #include "fieldframe.h"
 #include "fieldpart.h"
 
-#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QMetaProperty>
