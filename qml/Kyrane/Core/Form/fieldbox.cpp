@@ -315,18 +315,24 @@ void FieldBox::syncSelection()
     });
 }
 
-// Read the first time the ring shows, then followed.
+// Read the first time the ring shows, then followed: a family token here, the
+// semantic outline through the shared theme object.
 void FieldBox::syncRingColor()
 {
-    QObject *source = m_ringToken.isEmpty() ? objectProperty(m_theme, "semantic") : m_tokens.data();
-    const QByteArray name = m_ringToken.isEmpty() ? QByteArrayLiteral("focusOutline") : m_ringToken.toUtf8();
-    if (!source)
+    if (m_ringToken.isEmpty()) {
+        m_ringColorKnown = true;
+        if (m_shared)
+            m_state->setRingColor(m_shared->focusOutline);
         return;
+    }
+    if (!m_tokens)
+        return;
+    const QByteArray name = m_ringToken.toUtf8();
     if (!m_ringColorKnown) {
         m_ringColorKnown = true;
-        follow(source, propertyOf(source->metaObject(), name.constData()), this, "syncRingColor()");
+        follow(m_tokens, propertyOf(m_tokens->metaObject(), name.constData()), this, "syncRingColor()");
     }
-    m_state->setRingColor(source->property(name.constData()).value<QColor>());
+    m_state->setRingColor(m_tokens->property(name.constData()).value<QColor>());
 }
 
 void FieldBox::syncAccessible()
@@ -438,26 +444,35 @@ FieldBoxTheme *FieldBoxTheme::of(QObject *theme)
 FieldBoxTheme::FieldBoxTheme(QObject *theme)
     : QObject(theme)
     , m_theme(theme)
-    , m_semantic(objectProperty(theme, "semantic"))
 {
     const QMetaObject &meta = staticMetaObject;
-    const QMetaMethod font = meta.method(meta.indexOfSlot("fontChanged()"));
-    const QMetaMethod selection = meta.method(meta.indexOfSlot("selectionChanged()"));
     const QMetaProperty family = propertyOf(theme->metaObject(), "fontFamily");
     if (family.hasNotifySignal())
-        connect(theme, family.notifySignal(), this, font);
+        connect(theme, family.notifySignal(), this, meta.method(meta.indexOfSlot("fontChanged()")));
+    // A scheme switch puts another semantic table in place.
+    const QMetaProperty semantic = propertyOf(theme->metaObject(), "semantic");
+    if (semantic.hasNotifySignal())
+        connect(theme, semantic.notifySignal(), this, meta.method(meta.indexOfSlot("semanticChanged()")));
+    fontFamily = theme->property("fontFamily").toString();
+    semanticChanged();
+}
+
+void FieldBoxTheme::semanticChanged()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_semanticConnections))
+        disconnect(connection);
+    m_semanticConnections.clear();
+    m_semantic = objectProperty(m_theme, "semantic");
     if (m_semantic) {
-        for (const char *name : { "backgroundBrandBold", "textDefault" }) {
+        const QMetaObject &meta = staticMetaObject;
+        const QMetaMethod slot = meta.method(meta.indexOfSlot("selectionChanged()"));
+        for (const char *name : { "backgroundBrandBold", "textDefault", "focusOutline" }) {
             const QMetaProperty token = propertyOf(m_semantic->metaObject(), name);
             if (token.hasNotifySignal())
-                connect(m_semantic, token.notifySignal(), this, selection);
+                m_semanticConnections.append(connect(m_semantic, token.notifySignal(), this, slot));
         }
     }
-    fontFamily = theme->property("fontFamily").toString();
-    if (m_semantic) {
-        this->selection = m_semantic->property("backgroundBrandBold").value<QColor>();
-        selectedText = m_semantic->property("textDefault").value<QColor>();
-    }
+    selectionChanged();
 }
 
 void FieldBoxTheme::add(FieldBox *box)
@@ -493,6 +508,10 @@ void FieldBoxTheme::selectionChanged()
         return;
     selection = m_semantic->property("backgroundBrandBold").value<QColor>();
     selectedText = m_semantic->property("textDefault").value<QColor>();
-    for (FieldBox *box = m_first; box; box = box->m_next)
+    focusOutline = m_semantic->property("focusOutline").value<QColor>();
+    for (FieldBox *box = m_first; box; box = box->m_next) {
         box->syncSelection();
+        if (box->m_ringToken.isEmpty() && box->m_ringColorKnown)
+            box->syncRingColor();
+    }
 }

@@ -145,7 +145,7 @@ private:
     bool m_ringColorKnown = false;
 };
 
-// What the boxes of one theme share: its font family and selection colours,
+// What the boxes of one theme share: its font family, selection and focus colours,
 // read and followed once rather than by every box.
 class FieldBoxTheme : public QObject
 {
@@ -160,13 +160,16 @@ public:
     QString fontFamily;
     QColor selection;
     QColor selectedText;
+    QColor focusOutline;
 
 private:
     explicit FieldBoxTheme(QObject *theme);
     Q_SLOT void fontChanged();
+    Q_SLOT void semanticChanged();
     Q_SLOT void selectionChanged();
 
     QPointer<QObject> m_theme;
     QPointer<QObject> m_semantic;
+    QList<QMetaObject::Connection> m_semanticConnections;
     FieldBox *m_first = nullptr;
 };
