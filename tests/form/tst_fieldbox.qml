@@ -190,6 +190,24 @@ TestCase {
         tryCompare(field, "hovered", false)
     }
 
+    // A part made while the field is created reads the state's colour before the
+    // box completes; it must start in that colour, not fade into it.
+    function test_partsStartInTheirColour_data() {
+        return [
+            { tag: "disabled eye", props: { variant: "password", disabled: true }, part: "eye" },
+            { tag: "disabled search glyph", props: { variant: "search", disabled: true }, part: "searchGlyph" },
+        ]
+    }
+
+    function test_partsStartInTheirColour(data) {
+        Theme.reducedMotion = false
+        const field = create(fields()[0], data.props)
+        const part = Find.childNamed(field, data.part)
+        verify(part)
+        verify(field.iconColor !== Theme.input.formFieldIconEnabled)
+        compare(part.color, field.iconColor)
+    }
+
     // The box is made before the field's own start-up writes: an autofocused,
     // disabled or read-only field starts in its state, with nothing recoloured.
     function test_startState_data() {

@@ -114,26 +114,31 @@ void FieldBox::setTextPixelSize(qreal value)
 
 QString FieldBox::visualState() const
 {
+    prime();
     return m_state->visualState();
 }
 
 QColor FieldBox::backgroundColor() const
 {
+    prime();
     return m_state->background();
 }
 
 QColor FieldBox::borderColor() const
 {
+    prime();
     return m_state->border();
 }
 
 QColor FieldBox::textColor() const
 {
+    prime();
     return m_state->text();
 }
 
 QColor FieldBox::iconColor() const
 {
+    prime();
     return m_state->icon();
 }
 
@@ -169,6 +174,29 @@ void FieldBox::attach()
     syncSize();
 }
 
+// Parts made during the field's creation (an icon, a step cell) read the
+// colours before the box completes: the state then takes the field's inputs
+// as they stand, so those parts start in their colour rather than animate to it.
+void FieldBox::prime() const
+{
+    if (m_primed || !m_frame)
+        return;
+    m_primed = true;
+    auto *self = const_cast<FieldBox *>(this);
+    self->m_tokens = objectProperty(m_theme, m_family.toUtf8().constData());
+    m_state->setTokens(m_tokens);
+    if (!m_fallbackFamily.isEmpty())
+        m_state->setFallbackTokens(objectProperty(m_theme, m_fallbackFamily.toUtf8().constData()));
+    m_state->setPrefix(m_prefix);
+    m_state->setFocusWord(m_focusWord);
+    FieldFrame *frame = m_frame;
+    m_state->setDisabled(frame->disabled());
+    m_state->setReadonly(m_members->readonly.isValid() && m_members->readonly.read(frame).toBool());
+    m_state->setInvalid(frame->invalid());
+    if (m_members->status.isValid())
+        m_state->setStatus(m_members->status.read(frame).toString());
+}
+
 void FieldBox::componentComplete()
 {
     QQuickRectangle::componentComplete();
@@ -178,12 +206,7 @@ void FieldBox::componentComplete()
         qWarning("FieldBox: not inside a form field");
         return;
     }
-    m_tokens = objectProperty(m_theme, m_family.toUtf8().constData());
-    m_state->setTokens(m_tokens);
-    if (!m_fallbackFamily.isEmpty())
-        m_state->setFallbackTokens(objectProperty(m_theme, m_fallbackFamily.toUtf8().constData()));
-    m_state->setPrefix(m_prefix);
-    m_state->setFocusWord(m_focusWord);
+    prime();
     m_state->setRingParent(this);
     if (!qmlContext(m_state))
         QQmlEngine::setContextForObject(m_state, qmlContext(this));

@@ -107,6 +107,7 @@ private:
     static const Members &membersOf(const QMetaObject *meta);
 
     void attach();
+    void prime() const;
     void connectField();
     Q_SLOT void sync();
     Q_SLOT void syncSize();
@@ -143,6 +144,7 @@ private:
     bool m_hovered = false;
     bool m_showBorder = true;
     bool m_ringColorKnown = false;
+    mutable bool m_primed = false;
 };
 
 // What the boxes of one theme share: its font family, selection and focus colours,
