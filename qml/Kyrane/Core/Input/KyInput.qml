@@ -1,6 +1,4 @@
 import QtQuick
-import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Form
 
 // The single-line text field: prefix items, the editor, then the clear button,
