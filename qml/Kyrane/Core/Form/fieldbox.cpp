@@ -142,16 +142,21 @@ QColor FieldBox::iconColor() const
     return m_state->icon();
 }
 
+// Kept on the heap: boxes hold the address while the table grows. A document's
+// meta-object lives as long as its type in the engine, and a dropped component
+// cache may hand the address to another type, told by its name.
 const FieldBox::Members &FieldBox::membersOf(const QMetaObject *meta)
 {
-    static QHash<const QMetaObject *, Members> cache;
-    auto found = cache.find(meta);
-    if (found == cache.end()) {
-        found = cache.insert(meta, Members {
+    static QHash<const QMetaObject *, Members *> cache;
+    Members *&members = cache[meta];
+    if (!members || members->typeName != meta->className()) {
+        delete members;
+        members = new Members {
+            QByteArray(meta->className()),
             propertyOf(meta, "readonly"), propertyOf(meta, "status"), propertyOf(meta, "borderless"),
-            propertyOf(meta, "placeholder"), propertyOf(meta, "isPassword"), propertyOf(meta, "__editor") });
+            propertyOf(meta, "placeholder"), propertyOf(meta, "isPassword"), propertyOf(meta, "__editor") };
     }
-    return found.value();
+    return *members;
 }
 
 // As soon as the box is in its field, which is before the editor completes:

@@ -97,6 +97,7 @@ private:
 
     // The field's own members the box follows, found once per document type.
     struct Members {
+        QByteArray typeName;
         QMetaProperty readonly;
         QMetaProperty status;
         QMetaProperty borderless;
