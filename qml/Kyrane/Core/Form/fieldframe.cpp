@@ -365,6 +365,11 @@ qreal FieldFrame::borderWidth() const
     return table() ? m_table->borderWidth : 1;
 }
 
+QObject *FieldFrame::theme() const
+{
+    return table() ? m_table->theme.data() : nullptr;
+}
+
 qreal FieldFrame::bodyBottom() const
 {
     return m_bodyBottom;

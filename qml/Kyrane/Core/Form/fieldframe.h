@@ -123,6 +123,8 @@ public:
     qreal iconPixelSize() const;
     qreal bodyBottom() const;
     qreal borderWidth() const;
+    // The engine's Theme singleton, for the native parts of fields; null out of an engine.
+    QObject *theme() const;
 
     // Called once the field's own start-up handlers have run.
     Q_INVOKABLE void __finish();

@@ -1,6 +1,4 @@
 import QtQuick
-import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Form
 
 // The single-line text field: prefix items, the editor, then the clear button,
@@ -26,19 +24,19 @@ KyFieldFrame {
     // The clear button is made the first time it shows.
     property bool __clearMade: false
 
-    readonly property bool hasFocus: field.activeFocus
-    readonly property bool hovered: !control.disabled && hover.hovered
+    readonly property alias hasFocus: box.hasFocus
+    readonly property alias hovered: box.hovered
     readonly property string effectiveType: control.type !== "text" ? control.type : control.variant
     readonly property bool isPassword: control.effectiveType === "password"
     readonly property string text: FieldRules.textOf(control.value)
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly
                                       && control.text !== "" && (control.hasFocus || (clearButton.item !== null && clearButton.item.activeFocus))
-    readonly property alias visualState: look.visualState
-    readonly property alias backgroundColor: look.background
-    readonly property alias borderColor: look.border
-    readonly property alias textColor: look.text
-    readonly property alias iconColor: look.icon
-    readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
+    readonly property alias visualState: box.visualState
+    readonly property alias backgroundColor: box.backgroundColor
+    readonly property alias borderColor: box.borderColor
+    readonly property alias textColor: box.textColor
+    readonly property alias iconColor: box.iconColor
+    readonly property alias showBorder: box.showBorder
 
     // The editor, for the parts made on first need.
     readonly property alias __editor: field
@@ -121,34 +119,18 @@ KyFieldFrame {
             control.setFocus()
     }
 
-    Rectangle {
+    // The box, its colours, hover, focus ring and the editor's look, natively.
+    FieldBox {
         id: box
 
         objectName: "box"
-        width: parent.width
-        height: control.controlHeight
-        radius: control.cornerRadius
-        color: control.backgroundColor
-        border.width: control.__borderWidth
-        border.color: control.showBorder ? control.borderColor : "transparent"
-
-        HoverHandler {
-            id: hover
-
-            enabled: !control.disabled
-        }
+        family: "input"
+        prefix: "formField"
 
         // Prefix parts, the editor taking the width they leave, then the
         // trailing parts and suffix parts, laid out natively.
         FieldRow {
             id: parts
-
-            width: parent.width
-            height: parent.height
-            leftPadding: control.sidePadding
-            rightPadding: control.sidePadding
-            spacing: control.contentGap
-            fill: field
 
             FieldRow {
                 id: prefixSlot
@@ -161,15 +143,8 @@ KyFieldFrame {
                 // or below the line still lands in it.
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: control.fontPixelSize
-                color: control.textColor
-                selectionColor: Theme.semantic.backgroundBrandBold
-                selectedTextColor: Theme.semantic.textDefault
                 selectByMouse: true
                 activeFocusOnTab: true
-                enabled: !control.disabled
-                readOnly: control.readonly
                 echoMode: control.isPassword && !control.passwordVisible ? TextInput.Password : TextInput.Normal
                 passwordCharacter: "\u2022"
                 inputMethodHints: control.effectiveType === "email" ? Qt.ImhEmailCharactersOnly
@@ -178,12 +153,6 @@ KyFieldFrame {
                                 : control.effectiveType === "number" ? Qt.ImhFormattedNumbersOnly
                                 : control.isPassword ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                                 : Qt.ImhNone
-
-                Accessible.role: Accessible.EditableText
-                Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
-                Accessible.description: control.invalid ? control.errorText : control.message
-                Accessible.readOnly: control.readonly
-                Accessible.passwordEdit: control.isPassword
 
                 onTextChanged: control.editorToValue()
                 onAccepted: {
@@ -203,17 +172,7 @@ KyFieldFrame {
                 // Made the first time the field has a placeholder to show.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/Input/private/Placeholder.qml"
-                    before: arrowCursor
                     active: control.placeholder !== "" || control.variant === "search"
-                }
-
-                // A disabled editor takes no pointer, but must not keep showing the I-beam.
-                MouseArea {
-                    id: arrowCursor
-
-                    anchors.fill: parent
-                    enabled: control.disabled
-                    cursorShape: Qt.ArrowCursor
                 }
             }
 
@@ -243,23 +202,5 @@ KyFieldFrame {
                 id: suffixSlot
             }
         }
-    }
-
-    // Declared last: bindings settle last-made first, so the state's inputs are
-    // in before the box first reads its colours.
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: control.status
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.input
-        prefix: "formField"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.semantic.focusOutline
     }
 }

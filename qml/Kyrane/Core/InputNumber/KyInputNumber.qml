@@ -32,19 +32,19 @@ KyFieldFrame {
 
     readonly property var number: NumberRules.parseValue(control.value)
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
-    readonly property bool hasFocus: field.activeFocus
-    readonly property bool hovered: !control.disabled && hover.hovered
+    readonly property alias hasFocus: box.hasFocus
+    readonly property alias hovered: box.hovered
     readonly property bool canStepUp: !control.disabled && !control.readonly
                                       && (control.number === null || control.number < control.max)
     readonly property bool canStepDown: !control.disabled && !control.readonly
                                         && (control.number === null || control.number > control.min)
-    readonly property alias visualState: look.visualState
-    readonly property alias backgroundColor: look.background
-    readonly property alias borderColor: look.border
-    readonly property alias textColor: look.text
+    readonly property alias visualState: box.visualState
+    readonly property alias backgroundColor: box.backgroundColor
+    readonly property alias borderColor: box.borderColor
+    readonly property alias textColor: box.textColor
     // The family has icon tokens for hover and focus only: other states take the enabled one.
-    readonly property alias iconColor: look.icon
-    readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
+    readonly property alias iconColor: box.iconColor
+    readonly property alias showBorder: box.showBorder
 
     function parseValue(v) {
         return NumberRules.parseValue(v)
@@ -252,34 +252,20 @@ KyFieldFrame {
         }
     }
 
-    Rectangle {
+    // The box, its colours, hover, focus ring and the editor's look, natively.
+    FieldBox {
         id: box
 
         objectName: "box"
-        width: parent.width
-        height: control.controlHeight
-        radius: control.cornerRadius
-        color: control.backgroundColor
-        border.width: control.__borderWidth
-        border.color: control.showBorder ? control.borderColor : "transparent"
-
-        HoverHandler {
-            id: hover
-
-            enabled: !control.disabled
-        }
+        family: "inputNumber"
+        prefix: "inputnumberFormField"
+        ringToken: "inputnumberFormFocusoutline"
+        spinBox: true
 
         // Prefix parts, the editor taking the width they leave, the suffix
         // parts and the step handles, laid out natively.
         FieldRow {
             id: parts
-
-            width: parent.width
-            height: parent.height
-            leftPadding: control.sidePadding
-            rightPadding: control.sidePadding
-            spacing: control.contentGap
-            fill: field
 
             FieldRow {
                 id: prefixSlot
@@ -291,21 +277,9 @@ KyFieldFrame {
                 // Placed and sized by the row, as tall as the box.
                 verticalAlignment: TextInput.AlignVCenter
                 clip: true
-                font.family: Theme.fontFamily
-                font.pixelSize: control.fontPixelSize
-                color: control.textColor
-                selectionColor: Theme.semantic.backgroundBrandBold
-                selectedTextColor: Theme.semantic.textDefault
                 selectByMouse: true
                 activeFocusOnTab: true
-                enabled: !control.disabled
-                readOnly: control.readonly
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
-
-                Accessible.role: Accessible.SpinBox
-                Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
-                Accessible.description: control.invalid ? control.errorText : control.message
-                Accessible.readOnly: control.readonly
 
                 Keys.onUpPressed: control.stepUp(1)
                 Keys.onDownPressed: control.stepDown(1)
@@ -325,17 +299,7 @@ KyFieldFrame {
                 // Made the first time the field has a placeholder to show.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/InputNumber/private/Placeholder.qml"
-                    before: arrowCursor
                     active: control.placeholder !== ""
-                }
-
-                // A disabled editor takes no pointer, but must not keep showing the I-beam.
-                MouseArea {
-                    id: arrowCursor
-
-                    anchors.fill: parent
-                    enabled: control.disabled
-                    cursorShape: Qt.ArrowCursor
                 }
             }
 
@@ -352,23 +316,5 @@ KyFieldFrame {
                 StepCell { objectName: "stepDown"; owner: control; direction: -1; y: height }
             }
         }
-    }
-
-    // Declared last: bindings settle last-made first, so the state's inputs are
-    // in before the box first reads its colours.
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: control.status
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.inputNumber
-        prefix: "inputnumberFormField"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.inputNumber.inputnumberFormFocusoutline
     }
 }

@@ -25,8 +25,8 @@ KyFieldFrame {
     property bool autofocus: false
     property real boxHeight: Math.max(32, control.rows * control.lineHeight + 2 * control.textPadding)
 
-    readonly property bool hasFocus: editor.activeFocus
-    readonly property bool hovered: !control.disabled && hover.hovered
+    readonly property alias hasFocus: box.hasFocus
+    readonly property alias hovered: box.hovered
     readonly property string text: FieldRules.textOf(control.value)
     readonly property int length: control.text.length
     readonly property real textPixelSize: control.size === "small" ? 14 : control.size === "large" ? 20 : 16
@@ -37,12 +37,12 @@ KyFieldFrame {
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly && control.text !== ""
     readonly property bool canResizeWidth: control.resize === "horizontal" || control.resize === "both"
     readonly property bool canResizeHeight: control.resize === "vertical" || control.resize === "both"
-    readonly property alias visualState: look.visualState
+    readonly property alias visualState: box.visualState
     // The text area's family has no warning, error or success tones: the input's serve.
-    readonly property alias backgroundColor: look.background
-    readonly property alias borderColor: look.border
-    readonly property alias textColor: look.text
-    readonly property bool showBorder: !control.borderless || control.invalid || control.hasFocus
+    readonly property alias backgroundColor: box.backgroundColor
+    readonly property alias borderColor: box.borderColor
+    readonly property alias textColor: box.textColor
+    readonly property alias showBorder: box.showBorder
 
     // What the paste replaced, kept from the paste key to the text change it causes.
     property var __pasteFrom: null
@@ -161,22 +161,18 @@ KyFieldFrame {
             control.setFocus()
     }
 
-    Rectangle {
+    // The box, its colours, hover, focus ring and the editor's look, natively.
+    FieldBox {
         id: box
 
         objectName: "box"
-        width: parent.width
         height: control.boxHeight
-        radius: control.cornerRadius
-        color: control.backgroundColor
-        border.width: control.__borderWidth
-        border.color: control.showBorder ? control.borderColor : "transparent"
-
-        HoverHandler {
-            id: hover
-
-            enabled: !control.disabled
-        }
+        family: "textarea"
+        fallbackFamily: "input"
+        prefix: "formField"
+        focusWord: "Focused"
+        ringToken: "formFieldFocusoutline"
+        textPixelSize: control.textPixelSize
 
         Flickable {
             id: viewport
@@ -200,20 +196,8 @@ KyFieldFrame {
                 width: viewport.width
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: control.textPixelSize
-                color: control.textColor
-                selectionColor: Theme.semantic.backgroundBrandBold
-                selectedTextColor: Theme.semantic.textDefault
                 selectByMouse: true
-                readOnly: control.readonly
-                enabled: !control.disabled
                 activeFocusOnTab: true
-
-                Accessible.role: Accessible.EditableText
-                Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
-                Accessible.description: control.invalid ? control.errorText : control.message
-                Accessible.readOnly: control.readonly
 
                 Keys.onPressed: function(event) { control.handleKey(event) }
                 onTextChanged: control.editorToValue()
@@ -230,17 +214,7 @@ KyFieldFrame {
                 // Made the first time the field has a placeholder to show.
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/Placeholder.qml"
-                    before: arrowCursor
                     active: control.placeholder !== ""
-                }
-
-                // A disabled editor takes no pointer, but must not keep showing the I-beam.
-                MouseArea {
-                    id: arrowCursor
-
-                    anchors.fill: parent
-                    enabled: control.disabled
-                    cursorShape: Qt.ArrowCursor
                 }
             }
         }
@@ -279,25 +253,5 @@ KyFieldFrame {
         font.family: Theme.fontFamily
         font.pixelSize: 12
         color: Theme.textarea.formCounterTextEnabled
-    }
-
-    // Declared last: bindings settle last-made first, so the state's inputs are
-    // in before the box first reads its colours.
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: control.status
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.textarea
-        fallbackTokens: Theme.input
-        prefix: "formField"
-        focusWord: "Focused"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.textarea.formFieldFocusoutline
     }
 }

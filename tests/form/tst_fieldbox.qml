@@ -1,0 +1,231 @@
+import QtQuick
+import QtTest
+import KyraneTest.Common
+import Kyrane.Core.Theme
+import Kyrane.Core.Input
+import Kyrane.Core.Textarea
+import Kyrane.Core.InputNumber
+
+// The native box the text fields share: it takes the field's inputs with no
+// binding, so each row checks that a change made after creation still reaches
+// the box, the editor and the accessible name.
+TestCase {
+    id: testCase
+    name: "FieldBox"
+    width: 400
+    height: 300
+    visible: true
+    when: windowShown
+
+    Component { id: input; KyInput {} }
+    Component { id: textarea; KyTextarea {} }
+    Component { id: inputNumber; KyInputNumber {} }
+
+    Rectangle { id: elsewhere; y: 260; width: 40; height: 20; activeFocusOnTab: true }
+
+    property string savedFamily
+
+    function initTestCase() {
+        testCase.savedFamily = Theme.fontFamily
+    }
+
+    function init() {
+        Theme.scheme = "light"
+        elsewhere.forceActiveFocus()
+    }
+
+    function cleanup() {
+        Theme.scheme = "light"
+        Theme.fontFamily = testCase.savedFamily
+    }
+
+    // tokens: the field's colour family; sizes: its editor's pixel sizes small, medium, large;
+    // ring: its focus ring's colour.
+    function fields() {
+        return [
+            { tag: "input", component: input, tokens: "input", background: "formFieldBackground", sizes: [12, 14, 16],
+              ring: function() { return Theme.semantic.focusOutline } },
+            { tag: "textarea", component: textarea, tokens: "textarea", background: "formFieldBackground", sizes: [14, 16, 20],
+              ring: function() { return Theme.textarea.formFieldFocusoutline } },
+            { tag: "inputNumber", component: inputNumber, tokens: "inputNumber", background: "inputnumberFormFieldBackground", sizes: [12, 14, 16],
+              ring: function() { return Theme.inputNumber.inputnumberFormFocusoutline } },
+        ]
+    }
+
+    function create(data, props) {
+        const field = createTemporaryObject(data.component, testCase, props || {})
+        verify(field)
+        return field
+    }
+
+    function boxOf(field) {
+        return Find.childNamed(field, "box")
+    }
+
+    function editorOf(field) {
+        return field.__editor
+    }
+
+    function test_followsWidthAndSize_data() { return fields() }
+
+    function test_followsWidthAndSize(data) {
+        const field = create(data)
+        const box = boxOf(field)
+        compare(box.width, 240)
+        field.width = 320
+        compare(box.width, 320, "the box spans the field")
+        verify(editorOf(field).x + editorOf(field).width <= 320)
+
+        const before = box.height
+        field.size = "large"
+        compare(editorOf(field).font.pixelSize, data.sizes[2])
+        if (data.tag !== "textarea")
+            compare(box.height, 40)
+        else
+            verify(box.height > before, "the rows grow with the text")
+        field.size = "small"
+        compare(editorOf(field).font.pixelSize, data.sizes[0])
+    }
+
+    function test_inputsAfterCreation_data() { return fields() }
+
+    // Each input written after creation moves the state, the box and the editor.
+    function test_inputsAfterCreation(data) {
+        const field = create(data)
+        const box = boxOf(field)
+        const editor = editorOf(field)
+        compare(field.visualState, "enabled")
+        compare(box.color, Theme[data.tokens][data.background + "Enabled"])
+
+        field.readonly = true
+        compare(field.visualState, "readonly")
+        compare(editor.readOnly, true)
+        compare(editor.Accessible.readOnly, true)
+        field.readonly = false
+        compare(editor.readOnly, false)
+
+        field.status = "warning"
+        compare(field.visualState, "warning")
+        field.status = "default"
+
+        field.disabled = true
+        compare(field.visualState, "disabled")
+        compare(editor.enabled, false)
+        compare(box.color, Theme[data.tokens][data.background + "Disabled"])
+        field.disabled = false
+        compare(editor.enabled, true)
+        compare(field.visualState, "enabled")
+
+        field.borderless = true
+        compare(field.showBorder, false)
+        compare(box.border.color, Qt.rgba(0, 0, 0, 0))
+        field.setFocus()
+        compare(field.hasFocus, true)
+        compare(field.showBorder, true, "a borderless field shows its border while focused")
+        compare(box.border.color, field.borderColor)
+        elsewhere.forceActiveFocus()
+        compare(field.hasFocus, false)
+        compare(field.showBorder, false)
+    }
+
+    function test_theme_data() { return fields() }
+
+    // A scheme switch or a new font family reaches fields that already exist.
+    function test_theme(data) {
+        const field = create(data)
+        const editor = editorOf(field)
+        Theme.scheme = "dark"
+        compare(boxOf(field).color, Theme[data.tokens][data.background + "Enabled"])
+        compare(editor.color, field.textColor)
+        compare(editor.selectionColor, Theme.semantic.backgroundBrandBold)
+        compare(editor.selectedTextColor, Theme.semantic.textDefault)
+        field.setFocus()
+        const ring = Find.childNamed(field, "focusRing")
+        verify(ring)
+        compare(ring.border.color, data.ring())
+        Theme.scheme = "light"
+        compare(ring.border.color, data.ring(), "the ring follows the scheme")
+        compare(editor.selectionColor, Theme.semantic.backgroundBrandBold)
+        Theme.fontFamily = "DejaVu Sans"
+        compare(editor.font.family, "DejaVu Sans")
+        compare(editor.font.pixelSize, data.sizes[1], "the size stays")
+    }
+
+    function test_accessible_data() { return fields() }
+
+    function test_accessible(data) {
+        const field = create(data, { placeholder: "Hint" })
+        const accessible = editorOf(field).Accessible
+        compare(accessible.name, "Hint")
+        field.name = "city"
+        compare(accessible.name, "city")
+        field.label = "City"
+        compare(accessible.name, "City", "the label comes first")
+        field.message = "Where you live"
+        compare(accessible.description, "Where you live")
+        field.required = true
+        field.touched = true
+        compare(field.invalid, true)
+        compare(accessible.description, field.errorText)
+        verify(accessible.description !== "")
+        compare(accessible.role, data.tag === "inputNumber" ? Accessible.SpinBox : Accessible.EditableText)
+    }
+
+    function test_hoverOverParts() {
+        const field = create(fields()[2])
+        const box = boxOf(field)
+        mouseMove(box, 20, box.height / 2)
+        tryCompare(field, "hovered", true)
+        // A step cell takes hover itself; the box stays hovered under it.
+        const up = Find.childNamed(field, "stepUp")
+        mouseMove(up, up.width / 2, up.height / 2)
+        compare(field.hovered, true)
+        compare(field.visualState, "hover")
+        field.disabled = true
+        compare(field.hovered, false, "never hovered while disabled")
+        field.disabled = false
+        mouseMove(box, 30, box.height / 2)
+        tryCompare(field, "hovered", true)
+        mouseMove(elsewhere, 5, 5)
+        tryCompare(field, "hovered", false)
+    }
+
+    // A part made while the field is created reads the state's colour before the
+    // box completes; it must start in that colour, not fade into it.
+    function test_partsStartInTheirColour_data() {
+        return [
+            { tag: "disabled eye", props: { variant: "password", disabled: true }, part: "eye" },
+            { tag: "disabled search glyph", props: { variant: "search", disabled: true }, part: "searchGlyph" },
+        ]
+    }
+
+    function test_partsStartInTheirColour(data) {
+        Theme.reducedMotion = false
+        const field = create(fields()[0], data.props)
+        const part = Find.childNamed(field, data.part)
+        verify(part)
+        verify(field.iconColor !== Theme.input.formFieldIconEnabled)
+        compare(part.color, field.iconColor)
+    }
+
+    // The box is made before the field's own start-up writes: an autofocused,
+    // disabled or read-only field starts in its state, with nothing recoloured.
+    function test_startState_data() {
+        return [
+            { tag: "disabled", props: { disabled: true }, state: "disabled" },
+            { tag: "readonly", props: { readonly: true }, state: "readonly" },
+            { tag: "autofocus", props: { autofocus: true }, state: "focus" },
+            { tag: "error tone", props: { status: "error" }, state: "error" },
+        ]
+    }
+
+    function test_startState(data) {
+        for (const kind of fields()) {
+            const field = create(kind, data.props)
+            compare(field.visualState, data.state, kind.tag)
+            compare(editorOf(field).enabled, !data.props.disabled, kind.tag)
+            compare(editorOf(field).readOnly, data.props.readonly === true, kind.tag)
+            field.destroy()
+        }
+    }
+}
