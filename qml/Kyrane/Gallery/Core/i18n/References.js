@@ -819,7 +819,14 @@ var references = {
             "setMinimum": {"description": "Folds it, when `minimizable`.", "type": "", "defaultValue": "", "signature": "`setMinimum()`"},
             "setMaximum": {"description": "Fills the parent, when `maximizable`.", "type": "", "defaultValue": "", "signature": "`setMaximum()`"},
             "setRestore": {"description": "Leaves both states.", "type": "", "defaultValue": "", "signature": "`setRestore()`"},
-            "clamp": {"description": "With `edge`, moves the window back inside its parent.", "type": "", "defaultValue": "", "signature": "`clamp()`"}
+            "clamp": {"description": "With `edge`, moves the window back inside its parent.", "type": "", "defaultValue": "", "signature": "`clamp()`"},
+            "create": {"description": "Group: returns the listed window named `id`, opened and raised, or makes a new one.", "type": "", "defaultValue": "", "signature": "`create(id, title, content, option)`"},
+            "updateTitle": {"description": "Group: changes the title of the window named `id`.", "type": "", "defaultValue": "", "signature": "`updateTitle(id, title)`"},
+            "updateContent": {"description": "Group: replaces the content that `create` put into the window named `id`.", "type": "", "defaultValue": "", "signature": "`updateContent(id, content)`"},
+            "close": {"description": "Group: closes the window named `id`.", "type": "", "defaultValue": "", "signature": "`close(id)`"},
+            "closeAll": {"description": "Group: closes every listed window.", "type": "", "defaultValue": "", "signature": "`closeAll()`"},
+            "windows": {"description": "Group: the listed windows in listing order.", "type": "", "defaultValue": "", "signature": "`windows()`"},
+            "find": {"description": "Group: the first listed window named `id`, or null.", "type": "", "defaultValue": "", "signature": "`find(id)`"}
         },
         "ko": {
             "name": {"description": "그룹이 창을 찾는 id이자 이벤트가 알리는 id.", "type": "string", "defaultValue": "`\"\"`", "signature": "`name`"},
@@ -846,7 +853,14 @@ var references = {
             "setMinimum": {"description": "`minimizable`이면 접습니다.", "type": "", "defaultValue": "", "signature": "`setMinimum()`"},
             "setMaximum": {"description": "`maximizable`이면 부모를 채웁니다.", "type": "", "defaultValue": "", "signature": "`setMaximum()`"},
             "setRestore": {"description": "두 상태를 모두 끕니다.", "type": "", "defaultValue": "", "signature": "`setRestore()`"},
-            "clamp": {"description": "`edge`가 켜져 있으면 창을 부모 안으로 되돌립니다.", "type": "", "defaultValue": "", "signature": "`clamp()`"}
+            "clamp": {"description": "`edge`가 켜져 있으면 창을 부모 안으로 되돌립니다.", "type": "", "defaultValue": "", "signature": "`clamp()`"},
+            "create": {"description": "그룹: 목록에 있는 `id` 이름의 창을 열고 올려서 돌려주거나 새 창을 만듭니다.", "type": "", "defaultValue": "", "signature": "`create(id, title, content, option)`"},
+            "updateTitle": {"description": "그룹: `id` 이름의 창 제목을 바꿉니다.", "type": "", "defaultValue": "", "signature": "`updateTitle(id, title)`"},
+            "updateContent": {"description": "그룹: `create`가 `id` 이름의 창에 넣은 내용을 바꿉니다.", "type": "", "defaultValue": "", "signature": "`updateContent(id, content)`"},
+            "close": {"description": "그룹: `id` 이름의 창을 닫습니다.", "type": "", "defaultValue": "", "signature": "`close(id)`"},
+            "closeAll": {"description": "그룹: 목록의 모든 창을 닫습니다.", "type": "", "defaultValue": "", "signature": "`closeAll()`"},
+            "windows": {"description": "그룹: 목록의 창을 목록 순서로 돌려줍니다.", "type": "", "defaultValue": "", "signature": "`windows()`"},
+            "find": {"description": "그룹: `id` 이름의 첫 창, 없으면 null.", "type": "", "defaultValue": "", "signature": "`find(id)`"}
         }
     },
     "Sparkline Chart": {
