@@ -171,6 +171,23 @@ TestCase {
         compare(modal.panelX, 250, "after place() the position follows its rule again")
     }
 
+    function test_reopeningDuringExitPlacesAgain() {
+        const modal = makeModal({ variant: "modal", animation: "fade", animationSpeed: "x-slow" })
+        modal.setOpen()
+        tryCompare(modal, "phase", "open")
+        modal.panelX = 50
+        modal.panelY = 60
+        modal.open = false
+        compare(modal.phase, "closing")
+        tryVerify(() => modal.motionOpacity < 0.9)
+        modal.setOpen()
+        compare(modal.phase, "opening")
+        compare(Qt.point(modal.panelX, modal.panelY), Qt.point(400, 281), "back at its rule position at once")
+        verify(modal.motionOpacity < 1, "the entrance continues from the current pose")
+        tryCompare(modal, "phase", "open")
+        compare(closedSpy.count, 0)
+    }
+
     function test_centredFollowsSheet() {
         const modal = makeModal()
         modal.setOpen()
