@@ -1,0 +1,230 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+
+// The area that holds modeless windows: lists them, raises the one activated
+// and drives them by name from code. It never arranges them.
+Item {
+    id: control
+
+    readonly property bool modelessGroup: true
+    default property alias content: area.data
+    property var windowList: []
+    property int topZ: 0
+
+    signal created(var window)
+
+    function windows() {
+        return control.windowList
+    }
+
+    function find(id) {
+        const list = control.windowList
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].name === id)
+                return list[i]
+        }
+        return null
+    }
+
+    function create(id, title, content, option) {
+        const found = control.find(id)
+        if (found) {
+            found.setOpen()
+            control.raise(found)
+            return found
+        }
+        const w = windowComponent.createObject(area, {
+            name: id,
+            title: title === undefined || title === null ? "" : String(title),
+            disposable: true,
+            open: true
+        })
+        control.register(w)
+        if (option !== undefined && option !== null)
+            control.applyOption(w, option)
+        if (content !== undefined && content !== null)
+            control.fill(w, content)
+        control.raise(w)
+        control.created(w)
+        return w
+    }
+
+    function updateContent(id, content) {
+        const w = control.find(id)
+        if (w)
+            control.fill(w, content)
+    }
+
+    // No title shows "", as create() does, rather than the word "undefined".
+    function updateTitle(id, title) {
+        const w = control.find(id)
+        if (w)
+            w.title = title === undefined || title === null ? "" : String(title)
+    }
+
+    function updateOption(id, option) {
+        const w = control.find(id)
+        if (w && option !== undefined && option !== null)
+            control.applyOption(w, option)
+    }
+
+    function close(id) {
+        const w = control.find(id)
+        if (w)
+            w.setClose()
+    }
+
+    // A copy: a closing without motion leaves the list inside setClose().
+    function closeAll() {
+        const list = control.windowList.slice()
+        for (let i = 0; i < list.length; ++i)
+            list[i].setClose()
+    }
+
+    // Read in this order, so "isDraggable" wins over "draggable".
+    function applyOption(w, option) {
+        if (option.draggable !== undefined)
+            w.isDraggable = option.draggable === true
+        const keys = [["isDraggable", "isDraggable"], ["resizable", "resizable"], ["edge", "edge"],
+                      ["closable", "closable"], ["maximizable", "maximizable"], ["minimizable", "minimizable"],
+                      ["top", "y"], ["left", "x"], ["width", "width"], ["height", "height"],
+                      ["animation", "animation"], ["animationSpeed", "animationSpeed"]]
+        for (const [key, member] of keys) {
+            if (option[key] !== undefined)
+                w[member] = option[key]
+        }
+    }
+
+    // Only what the group made is destroyed; a host's item is handed back
+    // detached and hidden. A plain record is no content.
+    function fill(w, content) {
+        if (!("filled" in w))
+            return
+        const old = w.filled
+        if (old) {
+            w.filled = null
+            const index = made.items.indexOf(old)
+            // Out of the content area at once; destroy() only takes effect later.
+            old.parent = null
+            if (index !== -1) {
+                made.items.splice(index, 1)
+                old.destroy()
+            } else {
+                old.visible = false
+            }
+        }
+        let body = null
+        const boxes = w.children[0].children
+        for (let i = 0; i < boxes.length; ++i) {
+            const parts = boxes[i].children
+            for (let j = 0; j < parts.length; ++j) {
+                if (parts[j].objectName === "body")
+                    body = parts[j]
+            }
+        }
+        let item = null
+        if (typeof content === "string") {
+            item = textComponent.createObject(body, { text: content })
+        } else if (content && typeof content === "object" && typeof content.createObject === "function") {
+            item = content.createObject(body)
+        } else if (content && typeof content === "object" && "childrenRect" in content) {
+            content.parent = body
+            content.visible = true
+            w.filled = content
+            return
+        }
+        if (item)
+            made.items.push(item)
+        w.filled = item
+    }
+
+    function raise(w) {
+        control.topZ = control.topZ + 1
+        w.z = control.topZ
+        const list = control.windowList
+        for (let i = 0; i < list.length; ++i)
+            list[i].isActive = list[i] === w
+    }
+
+    function register(w) {
+        if (control.windowList.indexOf(w) !== -1)
+            return
+        if (w.owner !== control) {
+            w.owner = control
+            w.closed.connect(function() { control.unregister(w) })
+            w.openChanged.connect(function() {
+                if (w.open)
+                    control.register(w)
+            })
+        }
+        control.windowList = control.windowList.concat([w])
+    }
+
+    function unregister(w) {
+        // Also called by windows destroyed with the group itself.
+        if (!control.windowList)
+            return
+        const index = control.windowList.indexOf(w)
+        if (index === -1)
+            return
+        const list = control.windowList.slice()
+        list.splice(index, 1)
+        control.windowList = list
+    }
+
+    function collect() {
+        const children = area.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].modelessWindow === true)
+                control.register(children[i])
+        }
+    }
+
+    Component.onCompleted: control.collect()
+
+    // The content items this group made, the only ones it may destroy.
+    QtObject {
+        id: made
+
+        property var items: []
+    }
+
+    Item {
+        id: area
+
+        anchors.fill: parent
+        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+        onChildrenChanged: Qt.callLater(control.collect) // qmllint disable
+    }
+
+    Component {
+        id: windowComponent
+
+        KyModeless {
+            property var filled: null
+
+            isDraggable: true
+            closable: true
+        }
+    }
+
+    Component {
+        id: textComponent
+
+        Text {
+            id: textItem
+
+            // Unset without a parent, so the text keeps its natural width.
+            Binding on width {
+                when: textItem.parent !== null
+                value: textItem.parent ? textItem.parent.width : 0
+            }
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: Theme.modeless.contentTextEnabled
+        }
+    }
+}

@@ -1,0 +1,219 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Modeless
+import KyraneTest.Common
+
+// The group: making windows by name, options, filling, raising and its list.
+TestCase {
+    id: testCase
+    name: "ModelessGroup"
+    width: 1000
+    height: 700
+    visible: true
+    when: windowShown
+
+    Component {
+        id: groupComponent
+        KyModelessGroup {
+            width: 1000
+            height: 700
+        }
+    }
+
+    Component {
+        id: declaredGroup
+        KyModelessGroup {
+            width: 1000
+            height: 700
+            KyModeless { objectName: "a"; name: "a"; open: true }
+            KyModeless { objectName: "b"; name: "b" }
+            Rectangle { objectName: "plain" }
+        }
+    }
+
+    Component {
+        id: boxComponent
+        Rectangle { width: 20; height: 20 }
+    }
+
+    Component {
+        id: spyComponent
+        SignalSpy { }
+    }
+
+    function makeGroup(component) {
+        const group = createTemporaryObject(component || groupComponent, testCase)
+        verify(group)
+        return group
+    }
+
+    function spyOn(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function test_createDefaults() {
+        const group = makeGroup()
+        const created = spyOn(group, "created")
+        const w = group.create("one")
+        compare(w.name, "one")
+        compare(w.title, "")
+        verify(w.isDraggable && w.closable && w.disposable && w.open && w.visible)
+        verify(!w.resizable && !w.maximizable && !w.minimizable && !w.edge)
+        compare(Qt.rect(w.x, w.y, w.width, w.height), Qt.rect(0, 0, 200, 150))
+        compare(w.phase, "open")
+        verify(w.isActive)
+        compare(w.z, group.topZ)
+        compare(created.count, 1)
+
+        w.setClose()
+        tryVerify(() => group.windowList.length === 0)
+        const again = group.create("one", "T")
+        verify(again !== w, "a closed disposable window is gone; a new one is made")
+        compare(group.create("one", "other title", "text", { left: 300 }), again, "the same name returns the same window")
+        compare(again.title, "T", "a found window ignores the call's title")
+        compare(again.x, 0)
+        compare(created.count, 2)
+    }
+
+    function test_createWithOptionsAndText() {
+        const group = makeGroup()
+        const w = group.create("t", "Title", "Some words that wrap", { left: 240, top: 60, resizable: true })
+        compare(Qt.point(w.x, w.y), Qt.point(240, 60))
+        verify(w.resizable)
+        const text = w.filled
+        compare(text.text, "Some words that wrap")
+        compare(text.wrapMode, Text.Wrap)
+        compare(text.font.pixelSize, 14)
+        compare(text.textFormat, Text.PlainText)
+        compare(text.width, Find.childNamed(w, "body").width)
+    }
+
+    function test_numericId() {
+        const group = makeGroup()
+        const w = group.create(5)
+        compare(w.name, "5")
+        compare(group.find(5), null, "no type conversion")
+        verify(group.find("5") === w)
+        verify(group.create(5) !== w, "a second window for the same number")
+        compare(group.windows().length, 2)
+    }
+
+    function test_optionOrder_data() {
+        return [
+            { tag: "draggable 1 is not true", option: { draggable: 1 }, draggable: false },
+            { tag: "isDraggable read last", option: { draggable: true, isDraggable: false }, draggable: false },
+            { tag: "draggable true", option: { draggable: true }, draggable: true },
+            { tag: "absent keeps the template", option: { title: "ignored" }, draggable: true },
+        ]
+    }
+
+    function test_optionOrder(data) {
+        const group = makeGroup()
+        const w = group.create("o", "keep", undefined, data.option)
+        compare(w.isDraggable, data.draggable)
+        compare(w.title, "keep")
+    }
+
+    function test_updateOptionWithoutRecord() {
+        const group = makeGroup()
+        const w = group.create("u")
+        group.updateOption("u", null)
+        group.updateOption("u", undefined)
+        group.updateOption("u", { width: 320 })
+        compare(w.width, 320)
+    }
+
+    function test_updateTitleWithoutTitle() {
+        const group = makeGroup()
+        const w = group.create("t", "first")
+        group.updateTitle("t")
+        compare(w.title, "")
+        group.updateTitle("t", 42)
+        compare(w.title, "42")
+        group.updateTitle("missing", "x")
+    }
+
+    function test_fill() {
+        const group = makeGroup()
+        const w = group.create("f", "", boxComponent)
+        const made = w.filled
+        verify(made)
+        group.updateContent("f", "text")
+        tryVerify(() => Array.prototype.indexOf.call(Find.childNamed(w, "body").children, made) === -1)
+
+        const hostItem = createTemporaryObject(boxComponent, testCase)
+        group.updateContent("f", hostItem)
+        verify(w.filled === hostItem)
+        compare(hostItem.parent, Find.childNamed(w, "body"))
+        group.updateContent("f", null)
+        compare(w.filled, null)
+        compare(hostItem.parent, null, "a host's item is handed back")
+        verify(!hostItem.visible)
+        compare(hostItem.width, 20, "and stays alive")
+
+        group.updateContent("f", { plain: "record" })
+        compare(w.filled, null, "a plain record is no content")
+        compare(Find.childNamed(w, "body").children.length, 0)
+    }
+
+    function test_declaredWindowsKeepContent() {
+        const group = makeGroup(declaredGroup)
+        compare(group.windows().length, 2, "closed declared windows are listed at completion")
+        const a = group.find("a")
+        group.updateContent("a", "ignored")
+        compare(Find.childNamed(a, "body").children.length, 0)
+    }
+
+    function test_declaredClosedWindowListedAgain() {
+        const group = makeGroup(declaredGroup)
+        const a = group.find("a")
+        a.setClose()
+        compare(group.find("a"), null)
+        group.create("x")
+        tryVerify(() => group.find("a") === a, 1000, "the next collection lists it again")
+    }
+
+    function test_raiseOnPress() {
+        const group = makeGroup()
+        const first = group.create("1", "", undefined, { left: 0 })
+        const second = group.create("2", "", undefined, { left: 300 })
+        const third = group.create("3", "", undefined, { left: 600 })
+        const activations = spyOn(first, "activated")
+        const before = group.topZ
+        mouseClick(first, 100, 100)
+        compare(group.topZ, before + 1)
+        compare(first.z, group.topZ)
+        verify(first.isActive && !second.isActive && !third.isActive)
+        compare(activations.count, 1)
+    }
+
+    function test_destroyedWindowLeavesList() {
+        const group = makeGroup(declaredGroup)
+        const b = group.find("b")
+        b.destroy()
+        tryVerify(() => group.windowList.length === 1)
+        compare(group.find("b"), null)
+        group.closeAll()
+    }
+
+    function test_closeAll() {
+        const group = makeGroup()
+        const closedNames = []
+        for (const id of ["p", "q", "r"]) {
+            const w = group.create(id)
+            w.closed.connect(detail => closedNames.push(detail.id))
+        }
+        group.closeAll()
+        compare(closedNames, ["p", "q", "r"])
+        compare(group.windowList.length, 0)
+    }
+
+    function test_closeAllWaitsForMotion() {
+        const group = makeGroup()
+        const w = group.create("m", "", undefined, { animation: "fade", animationSpeed: "x-fast" })
+        group.closeAll()
+        compare(w.phase, "closing")
+        compare(group.windowList.length, 1, "listed until its closing ends")
+        tryVerify(() => group.windowList.length === 0)
+    }
+}
