@@ -152,31 +152,15 @@ KyAnchoredPopup {
     enter: control.animationMs > 0 ? enterTransition : null
     exit: control.animationMs > 0 ? exitTransition : null
 
-    background: Item {
-        SurfaceShadow {
-            visible: control.shadow
-            radius: control.surfaceRadius
-        }
-        Rectangle {
-            visible: control.arrow
-            antialiasing: true
-            // The popup's teardown may resize the surface after the tracker is gone.
-            x: arrowPlace ? arrowPlace.x : 0
-            y: arrowPlace ? arrowPlace.y : 0
-            width: control.arrowSize + 2
-            height: control.arrowSize + 2
-            rotation: 45
-            color: control.surfaceColor
-            border.width: control.surfaceBorderColor.a > 0 ? 1 : 0
-            border.color: control.surfaceBorderColor
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: control.surfaceRadius
-            color: control.surfaceColor
-            border.width: control.surfaceBorderColor.a > 0 ? 1 : 0
-            border.color: control.surfaceBorderColor
-        }
+    // One native item draws shadow, arrow and surface: a showing popup walks
+    // fewer items, and a placement moves the arrow without a binding.
+    background: PopupSurface {
+        color: control.surfaceColor
+        borderColor: control.surfaceBorderColor
+        radius: control.surfaceRadius
+        shadow: control.shadow
+        shadowColor: Foundation.colorBlackAlpha6
+        arrow: control.arrow ? arrowPlace : null
     }
 
     function requestOpen() {

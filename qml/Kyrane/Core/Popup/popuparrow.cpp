@@ -101,15 +101,17 @@ void PopupArrow::update()
     const QRectF anchor = m_members[AnchorRect].read(m_popup).toRectF();
     const bool across = side == QLatin1String("top") || side == QLatin1String("bottom");
     const qreal along = across ? anchor.width() / 2 - real(X) : anchor.height() / 2 - real(Y);
-    const QPointF corner = PopupGeometry::arrowPosition(side, real(Width), real(Height), along,
-                                                        real(ArrowSize) + 2, real(SurfaceRadius));
-    // Every value is set before any change is told.
+    const qreal size = real(ArrowSize) + 2;
+    const QPointF corner = PopupGeometry::arrowPosition(side, real(Width), real(Height), along, size,
+                                                        real(SurfaceRadius));
+    // Every value is set before any change is told; a new size counts as a move.
     const bool alongMoved = along != m_along;
-    const bool xMoved = corner.x() != m_x;
+    const bool xMoved = corner.x() != m_x || size != m_size;
     const bool yMoved = corner.y() != m_y;
     m_along = along;
     m_x = corner.x();
     m_y = corner.y();
+    m_size = size;
     if (sideMoved)
         emit sideChanged();
     if (alongMoved)

@@ -33,6 +33,8 @@ public:
     qreal along() const { return m_along; }
     qreal x() const { return m_x; }
     qreal y() const { return m_y; }
+    // The side of the arrow square.
+    qreal size() const { return m_size; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -69,4 +71,5 @@ private:
     qreal m_along = 0;
     qreal m_x = 0;
     qreal m_y = 0;
+    qreal m_size = 0;
 };
