@@ -14,7 +14,7 @@ T.Popup {
     property real gap: 0
     property bool matchWidth: false
     property bool flipEnabled: true
-    readonly property string actualPlacement: control.resolved
+    readonly property alias actualPlacement: control.resolved
     property string resolved: "bottom-start"
     property rect anchorRect: Qt.rect(0, 0, 0, 0)
 

@@ -18,13 +18,14 @@ KyAnchoredPopup {
     property bool arrow: false
     property string animation: "none"
     property string animationSpeed: "fast"
-    property real motionProgress: 0
+    // Aliases rather than bindings: an opening wakes no binding to pass these on.
+    property alias motionProgress: motion.progress
     property color surfaceColor: Theme.semantic.backgroundDefault
     property color surfaceBorderColor: "transparent"
     property real surfaceRadius: Foundation.borderRadiusMedium
     property bool shadow: true
 
-    readonly property bool isOpen: control.visible
+    readonly property alias isOpen: control.visible
     readonly property bool animationSupported: Theme.animationSupported(control.animation)
                                                && String(control.animation).indexOf("reveal") !== 0
     readonly property int animationMs: PopupGeometry.motionDuration(control.animation, control.animationSpeed, Theme.reducedMotion)
@@ -51,8 +52,8 @@ KyAnchoredPopup {
         angle: motion.rotationY
     }
     readonly property real arrowSize: 8
-    readonly property string side: arrowPlace.side
-    readonly property real arrowAlong: arrowPlace.along
+    readonly property alias side: arrowPlace.side
+    readonly property alias arrowAlong: arrowPlace.along
     readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
     readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
 
@@ -183,22 +184,19 @@ KyAnchoredPopup {
             control.close()
     }
 
-    // A timer is stopped only while it runs, and the popup shown by its
-    // visibility as open() does: reads cost the opening less than calls.
+    // Shown by its visibility, as open() does. Written so the compiler turns it
+    // into C++: a timer's `running` may be shadowed, which keeps a function that
+    // reads it interpreted, so the timers are stopped without asking.
     function setOpen() {
-        if (control.closeTimer.running)
-            control.closeTimer.stop()
-        if (control.openTimer.running)
-            control.openTimer.stop()
+        control.closeTimer.stop()
+        control.openTimer.stop()
         if (control.anchorInteractive)
             control.visible = true
     }
 
     function setClose() {
-        if (control.openTimer.running)
-            control.openTimer.stop()
-        if (control.closeTimer.running)
-            control.closeTimer.stop()
+        control.openTimer.stop()
+        control.closeTimer.stop()
         control.close()
     }
 
@@ -268,7 +266,6 @@ KyAnchoredPopup {
         id: motion
 
         from: control.closedMotion
-        progress: control.motionProgress
     }
 
     Transition {
