@@ -93,7 +93,9 @@ KyAnchoredPopup {
             id: surfaceHover
 
             // Set while shown: the content reaches the window only with the popup.
-            target: control.visible ? control.contentItem : null
+            // The trigger comes first, so a popup that no hover opens never
+            // follows its visibility here.
+            target: control.trigger === "hover" && control.visible ? control.contentItem : null
             hoverEnabled: control.trigger === "hover"
             onHoveredChanged: {
                 if (control.trigger !== "hover")

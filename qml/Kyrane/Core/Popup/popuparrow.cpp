@@ -2,7 +2,6 @@
 
 #include "popupgeometry.h"
 
-#include <QMetaMethod>
 #include <QRectF>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 
@@ -45,17 +44,15 @@ void PopupArrow::setPopup(QObject *popup)
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
     m_resolved.clear();
-    if (m_popup) {
-        const QMetaObject *meta = m_popup->metaObject();
-        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("update()"));
-        for (int i = 0; i < MemberCount; ++i) {
-            m_members[i] = meta->property(meta->indexOfProperty(memberNames[i]));
-            if (m_members[i].hasNotifySignal())
-                connect(m_popup, m_members[i].notifySignal(), this, slot);
-        }
-    }
+    m_members.bind(m_popup, memberNames, this, "memberChanged()");
     update();
     emit popupChanged();
+}
+
+void PopupArrow::memberChanged()
+{
+    m_members.changed(senderSignalIndex());
+    update();
 }
 
 void PopupArrow::componentComplete()
@@ -65,7 +62,7 @@ void PopupArrow::componentComplete()
 }
 
 // The template's own geometry is read directly, sparing a variant each.
-qreal PopupArrow::real(Member member) const
+qreal PopupArrow::real(Member member)
 {
     if (m_template) {
         switch (member) {
@@ -76,7 +73,7 @@ qreal PopupArrow::real(Member member) const
         default: break;
         }
     }
-    return m_members[member].read(m_popup).toReal();
+    return m_members.read(member).toReal();
 }
 
 // The members are read only once the popup's own bindings have been set up.
@@ -89,7 +86,7 @@ void PopupArrow::update()
         return;
     }
     // The side is worked out again only for a new placement word.
-    const QString resolved = m_members[Resolved].read(m_popup).toString();
+    const QString resolved = m_members.read(Resolved).toString();
     bool sideMoved = false;
     if (resolved != m_resolved || m_resolved.isNull()) {
         m_resolved = resolved;
@@ -98,7 +95,7 @@ void PopupArrow::update()
         m_side = side;
     }
     const QString &side = m_side;
-    const QRectF anchor = m_members[AnchorRect].read(m_popup).toRectF();
+    const QRectF anchor = m_members.read(AnchorRect).toRectF();
     const bool across = side == QLatin1String("top") || side == QLatin1String("bottom");
     const qreal along = across ? anchor.width() / 2 - real(X) : anchor.height() / 2 - real(Y);
     const qreal size = real(ArrowSize) + 2;

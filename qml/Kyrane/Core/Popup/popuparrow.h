@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include "popupmembers.h"
 
 class QQuickPopup;
 
@@ -52,12 +53,14 @@ signals:
     void yChanged();
 
 private slots:
-    void update();
+    void memberChanged();
 
 private:
+    void update();
+
     enum Member { Resolved, AnchorRect, X, Y, Width, Height, SurfaceRadius, ArrowSize, MemberCount };
 
-    qreal real(Member member) const;
+    qreal real(Member member);
 
     static QPointer<QObject> s_placing;
     static QPointer<PopupArrow> s_pending;
@@ -65,7 +68,7 @@ private:
     QPointer<QObject> m_popup;
     QQuickPopup *m_template = nullptr;
     QString m_resolved;
-    QMetaProperty m_members[MemberCount];
+    PopupMembers<MemberCount> m_members;
     bool m_complete = false;
     QString m_side = QStringLiteral("bottom");
     qreal m_along = 0;

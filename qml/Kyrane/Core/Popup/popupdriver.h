@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -8,6 +7,7 @@
 
 class QQuickPopup;
 
+#include "popupmembers.h"
 #include "surfacemotion.h"
 
 // Runs a popup's own steps of opening in C++, so a first opening runs no
@@ -15,7 +15,7 @@ class QQuickPopup;
 // and places it on aboutToShow, and again on opened after an entrance; with
 // `motion`, sets a triggered popup's motion progress where no transition runs,
 // and writes its pose again before an animated opening. The popup's members are
-// looked up once, when the popup is set, not by name at every opening.
+// looked up once, and read again only after they change.
 class PopupDriver : public QObject
 {
     Q_OBJECT
@@ -47,26 +47,21 @@ private slots:
     void opened();
     void closed();
     void aboutToHide();
+    void memberChanged();
 
 private:
-    // The popup's members the opening reads and writes.
-    enum Member {
-        Anchor, ContentItem, Width, Height, Placement, Gap, FlipEnabled, AnchorRect, Resolved, X, Y,
-        Enter, AnimationMs, MotionProgress, Opacity, Scale, OpenTimer, MemberCount
-    };
+    // The popup's QML members the opening reads and writes.
+    enum Member { Anchor, Placement, Gap, FlipEnabled, AnchorRect, Resolved, AnimationMs, OpenTimer, MemberCount };
 
-    QVariant read(Member member) const;
-    // Each write wakes the bindings that read the member: an unchanged value
-    // is not written again.
-    void write(Member member, const QVariant &value);
     QQuickItem *overlay() const;
     void setSheet(QQuickItem *sheet);
+    void place(QQuickItem *overlay);
 
     QPointer<QObject> m_popup;
     // The template under the popup, whose own geometry is read and written directly.
     QQuickPopup *m_template = nullptr;
     QPointer<QQuickItem> m_sheet;
     QPointer<SurfaceMotion> m_motion;
-    QMetaProperty m_members[MemberCount];
+    PopupMembers<MemberCount> m_members;
     bool m_places = true;
 };
