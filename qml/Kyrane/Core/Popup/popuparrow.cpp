@@ -8,7 +8,7 @@
 namespace {
 
 const char *const memberNames[] = {
-    "resolved", "anchorRect", "x", "y", "width", "height", "surfaceRadius", "arrowSize",
+    "resolved", "anchorRect", "surfaceRadius", "arrowSize", "x", "y", "width", "height",
 };
 
 } // namespace
@@ -44,7 +44,14 @@ void PopupArrow::setPopup(QObject *popup)
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
     m_resolved.clear();
-    m_members.bind(m_popup, memberNames, this, "memberChanged()");
+    m_members.bind(m_popup, memberNames, m_template ? X : MemberCount, this, "memberChanged()");
+    // The geometry wakes the arrow straight from the template's own signals.
+    if (m_template) {
+        connect(m_template, &QQuickPopup::xChanged, this, &PopupArrow::update);
+        connect(m_template, &QQuickPopup::yChanged, this, &PopupArrow::update);
+        connect(m_template, &QQuickPopup::widthChanged, this, &PopupArrow::update);
+        connect(m_template, &QQuickPopup::heightChanged, this, &PopupArrow::update);
+    }
     update();
     emit popupChanged();
 }

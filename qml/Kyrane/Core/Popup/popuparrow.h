@@ -58,7 +58,8 @@ private slots:
 private:
     void update();
 
-    enum Member { Resolved, AnchorRect, X, Y, Width, Height, SurfaceRadius, ArrowSize, MemberCount };
+    // Read once and kept until they change, then the geometry, read each time.
+    enum Member { Resolved, AnchorRect, SurfaceRadius, ArrowSize, X, Y, Width, Height, MemberCount };
 
     qreal real(Member member);
 

@@ -14,7 +14,7 @@ PopupDriver::PopupDriver(QObject *parent)
 namespace {
 
 const char *const memberNames[] = {
-    "anchor", "placement", "gap", "flipEnabled", "anchorRect", "resolved", "animationMs", "openTimer",
+    "anchor", "placement", "gap", "flipEnabled", "animationMs", "openTimer", "anchorRect", "resolved",
 };
 
 } // namespace
@@ -40,7 +40,7 @@ void PopupDriver::setPopup(QObject *popup)
         link("closed()", "closed()");
         link("aboutToHide()", "aboutToHide()");
     }
-    m_members.bind(m_popup, memberNames, this, "memberChanged()");
+    m_members.bind(m_popup, memberNames, AnchorRect, this, "memberChanged()");
     emit popupChanged();
 }
 

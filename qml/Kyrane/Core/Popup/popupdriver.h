@@ -50,8 +50,8 @@ private slots:
     void memberChanged();
 
 private:
-    // The popup's QML members the opening reads and writes.
-    enum Member { Anchor, Placement, Gap, FlipEnabled, AnchorRect, Resolved, AnimationMs, OpenTimer, MemberCount };
+    // The popup's QML members the opening reads, then those it only writes.
+    enum Member { Anchor, Placement, Gap, FlipEnabled, AnimationMs, OpenTimer, AnchorRect, Resolved, MemberCount };
 
     QQuickItem *overlay() const;
     void setSheet(QQuickItem *sheet);

@@ -7,17 +7,18 @@
 #include <QVariant>
 #include <array>
 
-// A popup's QML members by name, looked up once, each value read once and kept
-// until the member's change signal says it moved: an opening reads what it
-// needs without a meta-object call per member. A write of an unchanged value
-// is skipped, since each write wakes every binding that reads the member.
+// A popup's QML members by name, looked up once. The first `watched` ones are
+// read once and kept until the member's change signal says it moved, so an
+// opening reads them without a meta-object call each; the others are written
+// through as they are (a QML property drops a write of an unchanged value).
 template <int Count>
 class PopupMembers
 {
 public:
     // Looks the names up on `object` and has `receiver`'s `slot` called on each
-    // member's change; the slot passes its sender's signal index to changed().
-    void bind(QObject *object, const char *const (&names)[Count], QObject *receiver, const char *slot)
+    // watched member's change; the slot passes its sender's signal index to changed().
+    void bind(QObject *object, const char *const (&names)[Count], int watched, QObject *receiver,
+              const char *slot)
     {
         m_object = object;
         m_valid.fill(false);
@@ -28,7 +29,7 @@ public:
         const QMetaMethod method = receiver->metaObject()->method(receiver->metaObject()->indexOfSlot(slot));
         for (int i = 0; i < Count; ++i) {
             m_properties[i] = meta->property(meta->indexOfProperty(names[i]));
-            m_signals[i] = m_properties[i].notifySignalIndex();
+            m_signals[i] = i < watched ? m_properties[i].notifySignalIndex() : -1;
             if (m_signals[i] >= 0)
                 QObject::connect(object, m_properties[i].notifySignal(), receiver, method, Qt::UniqueConnection);
         }
@@ -51,7 +52,7 @@ public:
     {
         if (!m_valid[member]) {
             m_values[member] = m_object ? m_properties[member].read(m_object) : QVariant();
-            // A member that never tells of a change is read every time.
+            // A member not watched is read every time.
             m_valid[member] = m_signals[member] >= 0;
         }
         return m_values[member];
@@ -59,7 +60,7 @@ public:
 
     void write(int member, const QVariant &value)
     {
-        if (!m_object || !m_properties[member].isValid() || read(member) == value)
+        if (!m_object || !m_properties[member].isValid() || (m_signals[member] >= 0 && read(member) == value))
             return;
         m_properties[member].write(m_object, value);
         m_values[member] = value;
