@@ -21,11 +21,14 @@ void PopupArrow::beginPlacing(QObject *popup)
     s_placing = popup;
 }
 
-void PopupArrow::endPlacing()
+void PopupArrow::endPlacing(const QRectF &anchorRect, const QString &resolved)
 {
     s_placing = nullptr;
     if (PopupArrow *arrow = s_pending) {
         s_pending = nullptr;
+        arrow->m_members.remember(AnchorRect, anchorRect);
+        arrow->m_members.remember(Resolved, resolved);
+        arrow->m_fresh = false;
         arrow->update();
     }
 }
@@ -44,6 +47,7 @@ void PopupArrow::setPopup(QObject *popup)
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
     m_resolved.clear();
+    m_fresh = false;
     m_members.bind(m_popup, memberNames, m_template ? X : MemberCount, this, "memberChanged()");
     // The geometry wakes the arrow straight from the template's own signals.
     if (m_template) {
@@ -59,6 +63,7 @@ void PopupArrow::setPopup(QObject *popup)
 void PopupArrow::memberChanged()
 {
     m_members.changed(senderSignalIndex());
+    m_fresh = false;
     update();
 }
 
@@ -92,6 +97,12 @@ void PopupArrow::update()
         s_pending = this;
         return;
     }
+    // The template tells of a move of its item that leaves its own place alone.
+    const QRectF geometry(real(X), real(Y), real(Width), real(Height));
+    if (m_fresh && geometry == m_geometry)
+        return;
+    m_geometry = geometry;
+    m_fresh = true;
     // The side is worked out again only for a new placement word.
     const QString resolved = m_members.read(Resolved).toString();
     bool sideMoved = false;
@@ -104,9 +115,9 @@ void PopupArrow::update()
     const QString &side = m_side;
     const QRectF anchor = m_members.read(AnchorRect).toRectF();
     const bool across = side == QLatin1String("top") || side == QLatin1String("bottom");
-    const qreal along = across ? anchor.width() / 2 - real(X) : anchor.height() / 2 - real(Y);
+    const qreal along = across ? anchor.width() / 2 - geometry.x() : anchor.height() / 2 - geometry.y();
     const qreal size = real(ArrowSize) + 2;
-    const QPointF corner = PopupGeometry::arrowPosition(side, real(Width), real(Height), along, size,
+    const QPointF corner = PopupGeometry::arrowPosition(side, geometry.width(), geometry.height(), along, size,
                                                         real(SurfaceRadius));
     // Every value is set before any change is told; a new size counts as a move.
     const bool alongMoved = along != m_along;

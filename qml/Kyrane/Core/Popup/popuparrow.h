@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -41,9 +42,9 @@ public:
     void componentComplete() override;
 
     // While a popup is placed its members change one by one: its arrow is
-    // worked out once, when the placement ends.
+    // worked out once, when the placement ends, from the values just written.
     static void beginPlacing(QObject *popup);
-    static void endPlacing();
+    static void endPlacing(const QRectF &anchorRect, const QString &resolved);
 
 signals:
     void popupChanged();
@@ -76,4 +77,7 @@ private:
     qreal m_x = 0;
     qreal m_y = 0;
     qreal m_size = 0;
+    // The geometry the arrow was last worked out for, while no kept member changed since.
+    QRectF m_geometry;
+    bool m_fresh = false;
 };

@@ -76,7 +76,7 @@ void PopupDriver::place(QQuickItem *over)
     }
     m_members.write(AnchorRect, r);
     m_members.write(Resolved, spot.placement);
-    PopupArrow::endPlacing();
+    PopupArrow::endPlacing(r, spot.placement);
 }
 
 void PopupDriver::setSheet(QQuickItem *sheet)

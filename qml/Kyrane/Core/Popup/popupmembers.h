@@ -48,6 +48,13 @@ public:
     // change reaches the cache, so a call from QML reads afresh.
     void forgetAll() { m_valid.fill(false); }
 
+    // Takes a value the caller has just written, sparing the read back.
+    void remember(int member, const QVariant &value)
+    {
+        m_values[member] = value;
+        m_valid[member] = m_signals[member] >= 0;
+    }
+
     const QVariant &read(int member)
     {
         if (!m_valid[member]) {
