@@ -14,7 +14,7 @@ PopupDriver::PopupDriver(QObject *parent)
 namespace {
 
 const char *const memberNames[] = {
-    "anchor", "placement", "gap", "flipEnabled", "animationMs", "openTimer", "anchorRect", "resolved",
+    "anchor", "placement", "gap", "flipEnabled", "openTimer", "anchorRect", "resolved",
 };
 
 } // namespace
@@ -100,11 +100,10 @@ void PopupDriver::aboutToShow()
     if (m_motion) {
         // Qt puts back the opacity and scale of before the exit once the exit has
         // ended, behind the bindings' back: the entrance starts at the closed pose.
-        if (m_members.read(AnimationMs).toInt() > 0) {
-            if (m_template) {
-                m_template->setOpacity(m_motion->opacity());
-                m_template->setScale(m_motion->scale());
-            }
+        // Without an entrance the popup opens at its open pose.
+        if (m_template && m_template->enter()) {
+            m_template->setOpacity(m_motion->opacity());
+            m_template->setScale(m_motion->scale());
         } else {
             // The popup's motionProgress is an alias of this.
             m_motion->setProgress(1.0);
@@ -139,6 +138,6 @@ void PopupDriver::aboutToHide()
         return;
     if (auto *timer = m_members.read(OpenTimer).value<QObject *>())
         QMetaObject::invokeMethod(timer, "stop");
-    if (m_members.read(AnimationMs).toInt() == 0)
+    if (!m_template || !m_template->exit())
         m_motion->setProgress(0.0);
 }

@@ -51,7 +51,7 @@ private slots:
 
 private:
     // The popup's QML members the opening reads, then those it only writes.
-    enum Member { Anchor, Placement, Gap, FlipEnabled, AnimationMs, OpenTimer, AnchorRect, Resolved, MemberCount };
+    enum Member { Anchor, Placement, Gap, FlipEnabled, OpenTimer, AnchorRect, Resolved, MemberCount };
 
     QQuickItem *overlay() const;
     void setSheet(QQuickItem *sheet);
