@@ -35,7 +35,7 @@ public:
     void setMotion(SurfaceMotion *motion) { m_motion = motion; }
 
     // Places the popup next to its anchor in the window overlay: writes
-    // anchorRect, resolved, x and y.
+    // anchorRect, resolved, x and y, reading the popup's members afresh.
     Q_INVOKABLE void reposition(QQuickItem *overlay);
 
 signals:
