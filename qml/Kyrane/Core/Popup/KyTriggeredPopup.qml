@@ -188,17 +188,21 @@ KyAnchoredPopup {
 
     // Shown by its visibility, as open() does. Written so the compiler turns it
     // into C++: a timer's `running` may be shadowed, which keeps a function that
-    // reads it interpreted, so the timers are stopped without asking.
+    // reads it interpreted, so the driver tells whether either timer runs.
     function setOpen() {
-        control.closeTimer.stop()
-        control.openTimer.stop()
+        if (motionDriver.timerRunning) {
+            control.closeTimer.stop()
+            control.openTimer.stop()
+        }
         if (control.anchorInteractive)
             control.visible = true
     }
 
     function setClose() {
-        control.openTimer.stop()
-        control.closeTimer.stop()
+        if (motionDriver.timerRunning) {
+            control.openTimer.stop()
+            control.closeTimer.stop()
+        }
         control.close()
     }
 
@@ -251,6 +255,8 @@ KyAnchoredPopup {
 
     // The motion steps of showing and hiding, run without a JavaScript handler.
     PopupDriver {
+        id: motionDriver
+
         popup: control
         places: false
         motion: motion

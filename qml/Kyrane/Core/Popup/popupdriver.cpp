@@ -14,7 +14,7 @@ PopupDriver::PopupDriver(QObject *parent)
 namespace {
 
 const char *const memberNames[] = {
-    "anchor", "placement", "gap", "flipEnabled", "openTimer", "anchorRect", "resolved",
+    "anchor", "placement", "gap", "flipEnabled", "openTimer", "closeTimer", "anchorRect", "resolved",
 };
 
 } // namespace
@@ -47,6 +47,36 @@ void PopupDriver::setPopup(QObject *popup)
 void PopupDriver::memberChanged()
 {
     m_members.changed(senderSignalIndex());
+}
+
+// The timers are the popup's own members, set once its document is complete.
+void PopupDriver::componentComplete()
+{
+    if (!m_motion)
+        return;
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("timersMoved()"));
+    for (const Member member : { OpenTimer, CloseTimer }) {
+        if (auto *timer = m_members.read(member).value<QObject *>()) {
+            const QMetaObject *meta = timer->metaObject();
+            const QMetaProperty running = meta->property(meta->indexOfProperty("running"));
+            if (running.hasNotifySignal())
+                connect(timer, running.notifySignal(), this, slot);
+        }
+    }
+    timersMoved();
+}
+
+void PopupDriver::timersMoved()
+{
+    bool running = false;
+    for (const Member member : { OpenTimer, CloseTimer }) {
+        if (auto *timer = m_members.read(member).value<QObject *>())
+            running = running || timer->property("running").toBool();
+    }
+    if (running == m_timerRunning)
+        return;
+    m_timerRunning = running;
+    emit timerRunningChanged();
 }
 
 void PopupDriver::reposition(QQuickItem *over)

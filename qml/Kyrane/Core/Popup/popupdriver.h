@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,14 +17,18 @@ class QQuickPopup;
 // `motion`, sets a triggered popup's motion progress where no transition runs,
 // and writes its pose again before an animated opening. The popup's members are
 // looked up once, and read again only after they change.
-class PopupDriver : public QObject
+class PopupDriver : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool places MEMBER m_places)
     Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion)
+    // Whether the popup's open or close timer runs: a compiled function reads
+    // this for the price of a field, where stopping both timers costs two calls.
+    Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
@@ -33,6 +38,10 @@ public:
     QQuickItem *sheet() const { return m_sheet; }
     SurfaceMotion *motion() const { return m_motion; }
     void setMotion(SurfaceMotion *motion) { m_motion = motion; }
+    bool timerRunning() const { return m_timerRunning; }
+
+    void classBegin() override {}
+    void componentComplete() override;
 
     // Places the popup next to its anchor in the window overlay: writes
     // anchorRect, resolved, x and y, reading the popup's members afresh.
@@ -41,6 +50,7 @@ public:
 signals:
     void popupChanged();
     void sheetChanged();
+    void timerRunningChanged();
 
 private slots:
     void aboutToShow();
@@ -48,10 +58,11 @@ private slots:
     void closed();
     void aboutToHide();
     void memberChanged();
+    void timersMoved();
 
 private:
     // The popup's QML members the opening reads, then those it only writes.
-    enum Member { Anchor, Placement, Gap, FlipEnabled, OpenTimer, AnchorRect, Resolved, MemberCount };
+    enum Member { Anchor, Placement, Gap, FlipEnabled, OpenTimer, CloseTimer, AnchorRect, Resolved, MemberCount };
 
     QQuickItem *overlay() const;
     void setSheet(QQuickItem *sheet);
@@ -64,4 +75,5 @@ private:
     QPointer<SurfaceMotion> m_motion;
     PopupMembers<MemberCount> m_members;
     bool m_places = true;
+    bool m_timerRunning = false;
 };
