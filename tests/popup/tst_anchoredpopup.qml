@@ -90,24 +90,18 @@ TestCase {
 
     function test_defaultLook() {
         const popup = makePopup()
-        const layers = popup.background.children
-        compare(layers.length, 2)
-        // The shared shadow's two rounded layers, outer first.
-        const shadow = Array.from(layers[0].children).filter(item => item.radius !== undefined)
-        compare(shadow.length, 2)
-        compare(String(shadow[0].color), String(Foundation.colorBlackAlpha6))
-        compare([shadow[0].anchors.topMargin, shadow[0].anchors.leftMargin, shadow[0].anchors.rightMargin,
-                 shadow[0].anchors.bottomMargin], [3, 1, -1, 0])
-        compare(shadow[0].radius, 4)
-        compare([shadow[1].anchors.topMargin, shadow[1].anchors.leftMargin, shadow[1].anchors.rightMargin], [1, 0, 0])
-        compare(shadow[1].radius, 3)
-        compare(String(shadow[1].color), String(Foundation.colorBlackAlpha6))
-        compare(layers[1].color, Theme.semantic.backgroundDefault)
-        compare(layers[1].border.color, Theme.semantic.borderSubtle)
-        compare(layers[1].border.width, 1)
+        const surface = popup.background
+        compare(surface.children.length, 0, "one item draws shadow and surface")
+        compare(surface.shadow, true)
+        compare(String(surface.shadowColor), String(Foundation.colorBlackAlpha6))
+        compare(surface.radius, 3)
+        compare(surface.color, Theme.semantic.backgroundDefault)
+        compare(surface.borderColor, Theme.semantic.borderSubtle)
+        compare(surface.borderWidth, 1)
+        compare(surface.arrowRect, Qt.rect(0, 0, 0, 0))
         Theme.scheme = "dark"
-        compare(layers[1].color, Theme.semantic.backgroundDefault)
-        verify(String(layers[1].color) !== String(Theme.lightTokens.backgroundDefault))
+        compare(surface.color, Theme.semantic.backgroundDefault)
+        verify(String(surface.color) !== String(Theme.lightTokens.backgroundDefault))
         Theme.scheme = "light"
     }
 

@@ -183,6 +183,10 @@ TestCase {
     }
 
     function cleanup() {
+        plainAnchor.x = 300
+        plainAnchor.y = 250
+        plainAnchor.width = 100
+        plainAnchor.height = 30
         mouseMove(testCase, 790, 10)
         Theme.reducedMotion = false
         plainAnchor.enabled = true
@@ -617,8 +621,9 @@ TestCase {
         compare(popup.gap, 4)
     }
 
+    // The arrow square before its 45 degree turn, as the surface draws it.
     function arrowOf(popup) {
-        return popup.background.children[1]
+        return popup.background.arrowRect
     }
 
     function test_arrowPlacement_data() {
@@ -640,15 +645,7 @@ TestCase {
         const popup = makePopup({ arrow: true, position: data.position, trigger: "none" })
         popup.setOpen()
         compare(popup.side, data.side)
-        const arrow = arrowOf(popup)
-        verify(arrow.visible)
-        compare(arrow.rotation, 45)
-        compare([arrow.width, arrow.height], [10, 10])
-        compare([arrow.x, arrow.y], data.arrow)
-        plainAnchor.x = 300
-        plainAnchor.y = 250
-        plainAnchor.width = 100
-        plainAnchor.height = 30
+        compare(arrowOf(popup), Qt.rect(data.arrow[0], data.arrow[1], 10, 10))
     }
 
     function test_arrowFollowsAnchorMiddle() {
@@ -661,30 +658,79 @@ TestCase {
         plainAnchor.x = 690
         compare(popup.arrowAlong, 60)
         compare(arrowOf(popup).x + 5, 60, "centre on the anchor's middle")
-        plainAnchor.x = 300
     }
 
     function test_surfaceLook() {
         const popup = createTemporaryObject(replacedContentComponent, plainAnchor)
         popup.open()
-        const layers = popup.background.children
-        const shadow = layers[0]
-        compare(shadow.visible, false, "no shadow")
-        compare(layers[2].border.width, 1)
-        compare(String(layers[2].border.color), "#336699")
-        compare(arrowOf(popup).visible, false)
-        popup.surfaceBorderColor = "transparent"
-        compare(layers[2].border.width, 0)
-        compare(arrowOf(popup).border.width, 0)
+        const surface = popup.background
+        compare(surface.children.length, 0, "one item draws shadow, arrow and surface")
+        compare(surface.shadow, false)
+        compare(String(surface.borderColor), "#336699")
+        compare(arrowOf(popup), Qt.rect(0, 0, 0, 0), "no arrow")
         popup.surfaceRadius = 6
-        compare(layers[2].radius, 6)
+        compare(surface.radius, 6)
         popup.shadow = true
-        compare(shadow.visible, true)
-        const radii = Array.from(shadow.children).filter(item => item.radius !== undefined).map(item => item.radius)
-        compare(radii, [7, 6], "the shadow's layers follow the surface's radius")
+        compare(surface.shadow, true)
+        compare(String(surface.shadowColor), String(Foundation.colorBlackAlpha6))
         Theme.scheme = "dark"
-        compare(layers[2].color, Theme.semantic.backgroundDefault)
+        compare(surface.color, Theme.semantic.backgroundDefault)
         Theme.scheme = "light"
+    }
+
+    // What the surface draws, read back from the window: the fill in the padding,
+    // the border on the top edge, the arrow just below the bottom edge (the popup
+    // stands above its anchor) and the outer shadow layer in the column just right
+    // of the surface.
+    function test_surfaceDrawn_data() {
+        return [
+            { tag: "shadow, no arrow, no border", arrow: false, border: "transparent", shadow: true },
+            { tag: "arrow and border", arrow: true, border: "#ff0000", shadow: true },
+            { tag: "no shadow", arrow: true, border: "transparent", shadow: false },
+        ]
+    }
+
+    function test_surfaceDrawn(data) {
+        const popup = makePopup({ arrow: data.arrow, surfaceBorderColor: data.border, shadow: data.shadow,
+                                  surfaceColor: "#204080", padding: 10, trigger: "none" })
+        popup.setOpen()
+        const surface = popup.background
+        const w = surface.width
+        const h = surface.height
+        const at = (x, y) => surface.mapToItem(testCase, x, y)
+        const image = grabImage(testCase)
+        const pixel = (x, y) => { const p = at(x, y); return image.pixel(p.x, p.y) }
+        const ground = pixel(w / 2, -40)
+        const fill = Qt.color("#204080")
+        near(pixel(4, h / 2), fill, "fill")
+        near(pixel(w / 2, 0), data.border === "transparent" ? fill : Qt.color(data.border), "top edge")
+        const tip = arrowOf(popup)
+        verify(data.arrow === tip.width > 0)
+        near(pixel(data.arrow ? tip.x + tip.width / 2 : w / 2, h + 1), data.arrow ? fill : ground, "below the bottom edge")
+        const shade = pixel(w, h / 2)
+        if (data.shadow)
+            verify(shade.r < ground.r - 0.03, "the shadow darkens the column right of the surface")
+        else
+            near(shade, ground, "nothing right of the surface")
+    }
+
+    // A box shadow added under the surface (as a card's elevation is) keeps the
+    // base shadow below it: an opaque red layer there hides the base shadow whole.
+    function test_baseShadowStaysLowest() {
+        const popup = makePopup({ surfaceColor: "#204080", padding: 10, trigger: "none" })
+        const surface = popup.background
+        const red = createTemporaryQmlObject('import QtQuick; Rectangle { z: -1; color: "red"; anchors.fill: parent; anchors.rightMargin: -4 }',
+                                             surface)
+        popup.setOpen()
+        const image = grabImage(testCase)
+        const p = surface.mapToItem(testCase, surface.width, surface.height / 2)
+        near(image.pixel(p.x, p.y), Qt.color("red"), "the base shadow under the red layer")
+        verify(surface.children[surface.children.length - 1] === red, "the added layer keeps its place")
+    }
+
+    function near(actual, expected, message) {
+        verify(Math.abs(actual.r - expected.r) < 0.02 && Math.abs(actual.g - expected.g) < 0.02
+               && Math.abs(actual.b - expected.b) < 0.02, message + ": " + actual + " against " + expected)
     }
 
     function test_replacedContentKeepsHandlers() {

@@ -160,8 +160,7 @@ TestCase {
         const tip = makeTooltip({ content: "Saves the form" })
         compare(tip.surfaceColor, Theme.tooltip.backgroundEnabled)
         compare(label(tip).color, Theme.tooltip.textEnabled)
-        compare(tip.background.children[2].color, Theme.tooltip.backgroundEnabled)
-        compare(tip.background.children[1].color, Theme.tooltip.backgroundEnabled, "the arrow has the surface's fill")
+        compare(tip.background.color, Theme.tooltip.backgroundEnabled, "the surface and its arrow")
         compare(label(tip).font.family, Theme.fontFamily)
         Theme.scheme = data.scheme === "dark" ? "light" : "dark"
         compare(tip.surfaceColor, Theme.tooltip.backgroundEnabled, "follows a scheme switch")
@@ -172,7 +171,7 @@ TestCase {
         const tip = makeTooltip({ content: "Plain", hideArrow: true })
         compare(tip.arrow, false)
         compare(tip.gap, 4)
-        compare(tip.background.children[1].visible, false)
+        compare(tip.background.arrowRect, Qt.rect(0, 0, 0, 0), "no arrow drawn")
     }
 
     function test_sizeAndWrapping_data() {

@@ -14,7 +14,7 @@ T.Popup {
     property real gap: 0
     property bool matchWidth: false
     property bool flipEnabled: true
-    readonly property string actualPlacement: control.resolved
+    readonly property alias actualPlacement: control.resolved
     property string resolved: "bottom-start"
     property rect anchorRect: Qt.rect(0, 0, 0, 0)
 
@@ -29,17 +29,13 @@ T.Popup {
     implicitWidth: control.contentWidth + control.leftPadding + control.rightPadding
     implicitHeight: control.contentHeight + control.topPadding + control.bottomPadding
 
-    background: Item {
-        SurfaceShadow {
-            radius: Foundation.borderRadiusMedium
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: Foundation.borderRadiusMedium
-            color: Theme.semantic.backgroundDefault
-            border.width: Theme.px(Foundation.borderSmall)
-            border.color: Theme.semantic.borderSubtle
-        }
+    background: PopupSurface {
+        radius: Foundation.borderRadiusMedium
+        color: Theme.semantic.backgroundDefault
+        borderWidth: Theme.px(Foundation.borderSmall)
+        borderColor: Theme.semantic.borderSubtle
+        shadow: true
+        shadowColor: Foundation.colorBlackAlpha6
     }
 
     function open() {

@@ -18,13 +18,14 @@ KyAnchoredPopup {
     property bool arrow: false
     property string animation: "none"
     property string animationSpeed: "fast"
-    property real motionProgress: 0
+    // Aliases rather than bindings: an opening wakes no binding to pass these on.
+    property alias motionProgress: motion.progress
     property color surfaceColor: Theme.semantic.backgroundDefault
     property color surfaceBorderColor: "transparent"
     property real surfaceRadius: Foundation.borderRadiusMedium
     property bool shadow: true
 
-    readonly property bool isOpen: control.visible
+    readonly property alias isOpen: control.visible
     readonly property bool animationSupported: Theme.animationSupported(control.animation)
                                                && String(control.animation).indexOf("reveal") !== 0
     readonly property int animationMs: PopupGeometry.motionDuration(control.animation, control.animationSpeed, Theme.reducedMotion)
@@ -51,8 +52,8 @@ KyAnchoredPopup {
         angle: motion.rotationY
     }
     readonly property real arrowSize: 8
-    readonly property string side: arrowPlace.side
-    readonly property real arrowAlong: arrowPlace.along
+    readonly property alias side: arrowPlace.side
+    readonly property alias arrowAlong: arrowPlace.along
     readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
     readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
 
@@ -92,7 +93,9 @@ KyAnchoredPopup {
             id: surfaceHover
 
             // Set while shown: the content reaches the window only with the popup.
-            target: control.visible ? control.contentItem : null
+            // The trigger comes first, so a popup that no hover opens never
+            // follows its visibility here.
+            target: control.trigger === "hover" && control.visible ? control.contentItem : null
             hoverEnabled: control.trigger === "hover"
             onHoveredChanged: {
                 if (control.trigger !== "hover")
@@ -152,31 +155,15 @@ KyAnchoredPopup {
     enter: control.animationMs > 0 ? enterTransition : null
     exit: control.animationMs > 0 ? exitTransition : null
 
-    background: Item {
-        SurfaceShadow {
-            visible: control.shadow
-            radius: control.surfaceRadius
-        }
-        Rectangle {
-            visible: control.arrow
-            antialiasing: true
-            // The popup's teardown may resize the surface after the tracker is gone.
-            x: arrowPlace ? arrowPlace.x : 0
-            y: arrowPlace ? arrowPlace.y : 0
-            width: control.arrowSize + 2
-            height: control.arrowSize + 2
-            rotation: 45
-            color: control.surfaceColor
-            border.width: control.surfaceBorderColor.a > 0 ? 1 : 0
-            border.color: control.surfaceBorderColor
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: control.surfaceRadius
-            color: control.surfaceColor
-            border.width: control.surfaceBorderColor.a > 0 ? 1 : 0
-            border.color: control.surfaceBorderColor
-        }
+    // One native item draws shadow, arrow and surface: a showing popup walks
+    // fewer items, and a placement moves the arrow without a binding.
+    background: PopupSurface {
+        color: control.surfaceColor
+        borderColor: control.surfaceBorderColor
+        radius: control.surfaceRadius
+        shadow: control.shadow
+        shadowColor: Foundation.colorBlackAlpha6
+        arrow: control.arrow ? arrowPlace : null
     }
 
     function requestOpen() {
@@ -199,22 +186,23 @@ KyAnchoredPopup {
             control.close()
     }
 
-    // A timer is stopped only while it runs, and the popup shown by its
-    // visibility as open() does: reads cost the opening less than calls.
+    // Shown by its visibility, as open() does. Written so the compiler turns it
+    // into C++: a timer's `running` may be shadowed, which keeps a function that
+    // reads it interpreted, so the driver tells whether either timer runs.
     function setOpen() {
-        if (control.closeTimer.running)
+        if (motionDriver.timerRunning) {
             control.closeTimer.stop()
-        if (control.openTimer.running)
             control.openTimer.stop()
+        }
         if (control.anchorInteractive)
             control.visible = true
     }
 
     function setClose() {
-        if (control.openTimer.running)
+        if (motionDriver.timerRunning) {
             control.openTimer.stop()
-        if (control.closeTimer.running)
             control.closeTimer.stop()
+        }
         control.close()
     }
 
@@ -267,6 +255,8 @@ KyAnchoredPopup {
 
     // The motion steps of showing and hiding, run without a JavaScript handler.
     PopupDriver {
+        id: motionDriver
+
         popup: control
         places: false
         motion: motion
@@ -284,7 +274,6 @@ KyAnchoredPopup {
         id: motion
 
         from: control.closedMotion
-        progress: control.motionProgress
     }
 
     Transition {

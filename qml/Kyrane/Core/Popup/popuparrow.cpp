@@ -2,14 +2,13 @@
 
 #include "popupgeometry.h"
 
-#include <QMetaMethod>
 #include <QRectF>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 
 namespace {
 
 const char *const memberNames[] = {
-    "resolved", "anchorRect", "x", "y", "width", "height", "surfaceRadius", "arrowSize",
+    "resolved", "anchorRect", "surfaceRadius", "arrowSize", "x", "y", "width", "height",
 };
 
 } // namespace
@@ -22,11 +21,14 @@ void PopupArrow::beginPlacing(QObject *popup)
     s_placing = popup;
 }
 
-void PopupArrow::endPlacing()
+void PopupArrow::endPlacing(const QRectF &anchorRect, const QString &resolved)
 {
     s_placing = nullptr;
     if (PopupArrow *arrow = s_pending) {
         s_pending = nullptr;
+        arrow->m_members.remember(AnchorRect, anchorRect);
+        arrow->m_members.remember(Resolved, resolved);
+        arrow->m_fresh = false;
         arrow->update();
     }
 }
@@ -45,17 +47,24 @@ void PopupArrow::setPopup(QObject *popup)
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
     m_resolved.clear();
-    if (m_popup) {
-        const QMetaObject *meta = m_popup->metaObject();
-        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("update()"));
-        for (int i = 0; i < MemberCount; ++i) {
-            m_members[i] = meta->property(meta->indexOfProperty(memberNames[i]));
-            if (m_members[i].hasNotifySignal())
-                connect(m_popup, m_members[i].notifySignal(), this, slot);
-        }
+    m_fresh = false;
+    m_members.bind(m_popup, memberNames, m_template ? X : MemberCount, this, "memberChanged()");
+    // The geometry wakes the arrow straight from the template's own signals.
+    if (m_template) {
+        connect(m_template, &QQuickPopup::xChanged, this, &PopupArrow::update);
+        connect(m_template, &QQuickPopup::yChanged, this, &PopupArrow::update);
+        connect(m_template, &QQuickPopup::widthChanged, this, &PopupArrow::update);
+        connect(m_template, &QQuickPopup::heightChanged, this, &PopupArrow::update);
     }
     update();
     emit popupChanged();
+}
+
+void PopupArrow::memberChanged()
+{
+    m_members.changed(senderSignalIndex());
+    m_fresh = false;
+    update();
 }
 
 void PopupArrow::componentComplete()
@@ -65,7 +74,7 @@ void PopupArrow::componentComplete()
 }
 
 // The template's own geometry is read directly, sparing a variant each.
-qreal PopupArrow::real(Member member) const
+qreal PopupArrow::real(Member member)
 {
     if (m_template) {
         switch (member) {
@@ -76,7 +85,7 @@ qreal PopupArrow::real(Member member) const
         default: break;
         }
     }
-    return m_members[member].read(m_popup).toReal();
+    return m_members.read(member).toReal();
 }
 
 // The members are read only once the popup's own bindings have been set up.
@@ -88,8 +97,14 @@ void PopupArrow::update()
         s_pending = this;
         return;
     }
+    // The template tells of a move of its item that leaves its own place alone.
+    const QRectF geometry(real(X), real(Y), real(Width), real(Height));
+    if (m_fresh && geometry == m_geometry)
+        return;
+    m_geometry = geometry;
+    m_fresh = true;
     // The side is worked out again only for a new placement word.
-    const QString resolved = m_members[Resolved].read(m_popup).toString();
+    const QString resolved = m_members.read(Resolved).toString();
     bool sideMoved = false;
     if (resolved != m_resolved || m_resolved.isNull()) {
         m_resolved = resolved;
@@ -98,18 +113,20 @@ void PopupArrow::update()
         m_side = side;
     }
     const QString &side = m_side;
-    const QRectF anchor = m_members[AnchorRect].read(m_popup).toRectF();
+    const QRectF anchor = m_members.read(AnchorRect).toRectF();
     const bool across = side == QLatin1String("top") || side == QLatin1String("bottom");
-    const qreal along = across ? anchor.width() / 2 - real(X) : anchor.height() / 2 - real(Y);
-    const QPointF corner = PopupGeometry::arrowPosition(side, real(Width), real(Height), along,
-                                                        real(ArrowSize) + 2, real(SurfaceRadius));
-    // Every value is set before any change is told.
+    const qreal along = across ? anchor.width() / 2 - geometry.x() : anchor.height() / 2 - geometry.y();
+    const qreal size = real(ArrowSize) + 2;
+    const QPointF corner = PopupGeometry::arrowPosition(side, geometry.width(), geometry.height(), along, size,
+                                                        real(SurfaceRadius));
+    // Every value is set before any change is told; a new size counts as a move.
     const bool alongMoved = along != m_along;
-    const bool xMoved = corner.x() != m_x;
+    const bool xMoved = corner.x() != m_x || size != m_size;
     const bool yMoved = corner.y() != m_y;
     m_along = along;
     m_x = corner.x();
     m_y = corner.y();
+    m_size = size;
     if (sideMoved)
         emit sideChanged();
     if (alongMoved)

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QRectF>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include "popupmembers.h"
 
 class QQuickPopup;
 
@@ -33,14 +35,16 @@ public:
     qreal along() const { return m_along; }
     qreal x() const { return m_x; }
     qreal y() const { return m_y; }
+    // The side of the arrow square.
+    qreal size() const { return m_size; }
 
     void classBegin() override {}
     void componentComplete() override;
 
     // While a popup is placed its members change one by one: its arrow is
-    // worked out once, when the placement ends.
+    // worked out once, when the placement ends, from the values just written.
     static void beginPlacing(QObject *popup);
-    static void endPlacing();
+    static void endPlacing(const QRectF &anchorRect, const QString &resolved);
 
 signals:
     void popupChanged();
@@ -50,12 +54,15 @@ signals:
     void yChanged();
 
 private slots:
-    void update();
+    void memberChanged();
 
 private:
-    enum Member { Resolved, AnchorRect, X, Y, Width, Height, SurfaceRadius, ArrowSize, MemberCount };
+    void update();
 
-    qreal real(Member member) const;
+    // Read once and kept until they change, then the geometry, read each time.
+    enum Member { Resolved, AnchorRect, SurfaceRadius, ArrowSize, X, Y, Width, Height, MemberCount };
+
+    qreal real(Member member);
 
     static QPointer<QObject> s_placing;
     static QPointer<PopupArrow> s_pending;
@@ -63,10 +70,14 @@ private:
     QPointer<QObject> m_popup;
     QQuickPopup *m_template = nullptr;
     QString m_resolved;
-    QMetaProperty m_members[MemberCount];
+    PopupMembers<MemberCount> m_members;
     bool m_complete = false;
     QString m_side = QStringLiteral("bottom");
     qreal m_along = 0;
     qreal m_x = 0;
     qreal m_y = 0;
+    qreal m_size = 0;
+    // The geometry the arrow was last worked out for, while no kept member changed since.
+    QRectF m_geometry;
+    bool m_fresh = false;
 };

@@ -14,8 +14,7 @@ PopupDriver::PopupDriver(QObject *parent)
 namespace {
 
 const char *const memberNames[] = {
-    "anchor", "contentItem", "width", "height", "placement", "gap", "flipEnabled", "anchorRect", "resolved",
-    "x", "y", "enter", "animationMs", "motionProgress", "opacity", "scale", "openTimer",
+    "anchor", "placement", "gap", "flipEnabled", "openTimer", "closeTimer", "anchorRect", "resolved",
 };
 
 } // namespace
@@ -40,46 +39,74 @@ void PopupDriver::setPopup(QObject *popup)
         link("opened()", "opened()");
         link("closed()", "closed()");
         link("aboutToHide()", "aboutToHide()");
-        for (int i = 0; i < MemberCount; ++i)
-            m_members[i] = meta->property(meta->indexOfProperty(memberNames[i]));
     }
+    m_members.bind(m_popup, memberNames, AnchorRect, this, "memberChanged()");
     emit popupChanged();
 }
 
-QVariant PopupDriver::read(Member member) const
+void PopupDriver::memberChanged()
 {
-    return m_members[member].read(m_popup);
+    m_members.changed(senderSignalIndex());
 }
 
-void PopupDriver::write(Member member, const QVariant &value)
+// The timers are the popup's own members, set once its document is complete.
+void PopupDriver::componentComplete()
 {
-    const QMetaProperty &property = m_members[member];
-    if (property.isValid() && property.read(m_popup) != value)
-        property.write(m_popup, value);
+    if (!m_motion)
+        return;
+    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("timersMoved()"));
+    for (const Member member : { OpenTimer, CloseTimer }) {
+        if (auto *timer = m_members.read(member).value<QObject *>()) {
+            const QMetaObject *meta = timer->metaObject();
+            const QMetaProperty running = meta->property(meta->indexOfProperty("running"));
+            if (running.hasNotifySignal())
+                connect(timer, running.notifySignal(), this, slot);
+        }
+    }
+    timersMoved();
+}
+
+void PopupDriver::timersMoved()
+{
+    bool running = false;
+    for (const Member member : { OpenTimer, CloseTimer }) {
+        if (auto *timer = m_members.read(member).value<QObject *>())
+            running = running || timer->property("running").toBool();
+    }
+    if (running == m_timerRunning)
+        return;
+    m_timerRunning = running;
+    emit timerRunningChanged();
 }
 
 void PopupDriver::reposition(QQuickItem *over)
 {
-    auto *anchor = m_popup ? qvariant_cast<QQuickItem *>(read(Anchor)) : nullptr;
+    m_members.forgetAll();
+    place(over);
+}
+
+void PopupDriver::place(QQuickItem *over)
+{
+    auto *anchor = m_popup ? qvariant_cast<QQuickItem *>(m_members.read(Anchor)) : nullptr;
     if (!anchor || !over)
         return;
     const QRectF r = anchor->mapRectToItem(over, QRectF(0, 0, anchor->width(), anchor->height()));
-    const qreal width = m_template ? m_template->width() : read(Width).toReal();
-    const qreal height = m_template ? m_template->height() : read(Height).toReal();
+    const qreal width = m_template ? m_template->width() : m_popup->property("width").toReal();
+    const qreal height = m_template ? m_template->height() : m_popup->property("height").toReal();
     const PopupGeometry::Spot spot = PopupGeometry::compute(
-            r, width, height, over->width(), over->height(),
-            read(Placement).toString(), read(Gap).toReal(), read(FlipEnabled).toBool());
+            r, width, height, over->width(), over->height(), m_members.read(Placement).toString(),
+            m_members.read(Gap).toReal(), m_members.read(FlipEnabled).toBool());
     PopupArrow::beginPlacing(m_popup);
     if (m_template) {
         // Both coordinates in one move of the template.
         m_template->setPosition(QPointF(spot.x, spot.y));
     } else {
-        write(X, spot.x);
-        write(Y, spot.y);
+        m_popup->setProperty("x", spot.x);
+        m_popup->setProperty("y", spot.y);
     }
-    write(AnchorRect, r);
-    write(Resolved, spot.placement);
-    PopupArrow::endPlacing();
+    m_members.write(AnchorRect, r);
+    m_members.write(Resolved, spot.placement);
+    PopupArrow::endPlacing(r, spot.placement);
 }
 
 void PopupDriver::setSheet(QQuickItem *sheet)
@@ -93,7 +120,7 @@ void PopupDriver::setSheet(QQuickItem *sheet)
 // The popup's item stands in the window overlay while it shows.
 QQuickItem *PopupDriver::overlay() const
 {
-    auto *content = m_popup ? qvariant_cast<QQuickItem *>(read(ContentItem)) : nullptr;
+    QQuickItem *content = m_template ? m_template->contentItem() : nullptr;
     QQuickItem *popupItem = content ? content->parentItem() : nullptr;
     return popupItem ? popupItem->parentItem() : nullptr;
 }
@@ -103,32 +130,34 @@ void PopupDriver::aboutToShow()
     if (m_motion) {
         // Qt puts back the opacity and scale of before the exit once the exit has
         // ended, behind the bindings' back: the entrance starts at the closed pose.
-        if (read(AnimationMs).toInt() > 0) {
-            write(Opacity, m_motion->opacity());
-            write(Scale, m_motion->scale());
+        // Without an entrance the popup opens at its open pose.
+        if (m_template && m_template->enter()) {
+            m_template->setOpacity(m_motion->opacity());
+            m_template->setScale(m_motion->scale());
         } else {
-            write(MotionProgress, 1.0);
+            // The popup's motionProgress is an alias of this.
+            m_motion->setProgress(1.0);
         }
     }
     if (!m_places)
         return;
     QQuickItem *over = overlay();
-    setSheet(PopupGeometry::hostSheet(qvariant_cast<QQuickItem *>(read(Anchor)), over));
-    reposition(over);
+    setSheet(PopupGeometry::hostSheet(qvariant_cast<QQuickItem *>(m_members.read(Anchor)), over));
+    place(over);
 }
 
 // Without an entrance the opening has just been placed in aboutToShow.
 void PopupDriver::opened()
 {
-    if (!m_places || !read(Enter).value<QObject *>())
+    if (!m_places || !m_template || !m_template->enter())
         return;
-    reposition(overlay());
+    place(overlay());
 }
 
 void PopupDriver::closed()
 {
     if (m_motion)
-        write(MotionProgress, 0.0);
+        m_motion->setProgress(0.0);
     setSheet(nullptr);
 }
 
@@ -137,8 +166,8 @@ void PopupDriver::aboutToHide()
 {
     if (!m_motion)
         return;
-    if (auto *timer = read(OpenTimer).value<QObject *>())
+    if (auto *timer = m_members.read(OpenTimer).value<QObject *>())
         QMetaObject::invokeMethod(timer, "stop");
-    if (read(AnimationMs).toInt() == 0)
-        write(MotionProgress, 0.0);
+    if (!m_template || !m_template->exit())
+        m_motion->setProgress(0.0);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 class QQuickPopup;
 
+#include "popupmembers.h"
 #include "surfacemotion.h"
 
 // Runs a popup's own steps of opening in C++, so a first opening runs no
@@ -15,15 +16,19 @@ class QQuickPopup;
 // and places it on aboutToShow, and again on opened after an entrance; with
 // `motion`, sets a triggered popup's motion progress where no transition runs,
 // and writes its pose again before an animated opening. The popup's members are
-// looked up once, when the popup is set, not by name at every opening.
-class PopupDriver : public QObject
+// looked up once, and read again only after they change.
+class PopupDriver : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool places MEMBER m_places)
     Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion)
+    // Whether the popup's open or close timer runs: a compiled function reads
+    // this for the price of a field, where stopping both timers costs two calls.
+    Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
@@ -33,40 +38,42 @@ public:
     QQuickItem *sheet() const { return m_sheet; }
     SurfaceMotion *motion() const { return m_motion; }
     void setMotion(SurfaceMotion *motion) { m_motion = motion; }
+    bool timerRunning() const { return m_timerRunning; }
+
+    void classBegin() override {}
+    void componentComplete() override;
 
     // Places the popup next to its anchor in the window overlay: writes
-    // anchorRect, resolved, x and y.
+    // anchorRect, resolved, x and y, reading the popup's members afresh.
     Q_INVOKABLE void reposition(QQuickItem *overlay);
 
 signals:
     void popupChanged();
     void sheetChanged();
+    void timerRunningChanged();
 
 private slots:
     void aboutToShow();
     void opened();
     void closed();
     void aboutToHide();
+    void memberChanged();
+    void timersMoved();
 
 private:
-    // The popup's members the opening reads and writes.
-    enum Member {
-        Anchor, ContentItem, Width, Height, Placement, Gap, FlipEnabled, AnchorRect, Resolved, X, Y,
-        Enter, AnimationMs, MotionProgress, Opacity, Scale, OpenTimer, MemberCount
-    };
+    // The popup's QML members the opening reads, then those it only writes.
+    enum Member { Anchor, Placement, Gap, FlipEnabled, OpenTimer, CloseTimer, AnchorRect, Resolved, MemberCount };
 
-    QVariant read(Member member) const;
-    // Each write wakes the bindings that read the member: an unchanged value
-    // is not written again.
-    void write(Member member, const QVariant &value);
     QQuickItem *overlay() const;
     void setSheet(QQuickItem *sheet);
+    void place(QQuickItem *overlay);
 
     QPointer<QObject> m_popup;
     // The template under the popup, whose own geometry is read and written directly.
     QQuickPopup *m_template = nullptr;
     QPointer<QQuickItem> m_sheet;
     QPointer<SurfaceMotion> m_motion;
-    QMetaProperty m_members[MemberCount];
+    PopupMembers<MemberCount> m_members;
     bool m_places = true;
+    bool m_timerRunning = false;
 };

@@ -148,8 +148,12 @@ QVariantList PopupGeometry::shadowLayers(const QString &css)
             map.insert(QStringLiteral("color"), color);
         return map;
     };
-    if (css.isEmpty())
-        return { layer(1, 3, -1, 0, 1, 1, QColor()), layer(0, 1, 0, 0, 0, 1, QColor()) };
+    if (css.isEmpty()) {
+        QVariantList layers;
+        for (const ShadowInset &inset : baseShadow)
+            layers.append(layer(inset.left, inset.top, inset.right, inset.bottom, inset.grow, 1, QColor()));
+        return layers;
+    }
     const QVariantMap parts = boxShadow(css);
     if (!parts.value(QStringLiteral("valid")).toBool())
         return {};

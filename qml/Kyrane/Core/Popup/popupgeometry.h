@@ -50,6 +50,14 @@ public:
     // the sheet's Tab entry point), or null.
     Q_INVOKABLE static QQuickItem *hostSheet(QQuickItem *anchor, QQuickItem *overlay);
 
+    // The base shadow of every popup: insets from the surface's edges and the
+    // growth of its radius, outer layer first.
+    struct ShadowInset
+    {
+        qreal left, top, right, bottom, grow;
+    };
+    static constexpr ShadowInset baseShadow[2] = { { 1, 3, -1, 0, 1 }, { 0, 1, 0, 0, 0 } };
+
     struct Spot
     {
         qreal x;
