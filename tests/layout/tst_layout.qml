@@ -92,6 +92,24 @@ TestCase {
         }
     }
 
+    Loader {
+        id: loader
+        active: false
+        sourceComponent: frameComponent
+    }
+
+    // A Loader drops the layout's context before it deletes the items, whose
+    // sections then report their visibility once more: nothing may reach the layout.
+    function test_teardown() {
+        for (let i = 0; i < 3; ++i) {
+            loader.active = true
+            verify(loader.item.layout.body !== null)
+            loader.active = false
+            wait(0)
+        }
+        verify(loader.item === null)
+    }
+
     function rect(item) {
         return [item.x, item.y, item.width, item.height]
     }

@@ -78,6 +78,19 @@ Rectangle {
                 section.positionChanged.connect(control.place)
         }
 
+        // The sections outlive the layout's context while a page is torn down and
+        // still report their visibility: they must not call into it any more.
+        function unwatch() {
+            for (const section of internal.watched) {
+                section.extentChanged.disconnect(control.place)
+                section.visibleChanged.disconnect(control.place)
+                section.kindChanged.disconnect(control.place)
+                if (section.positionChanged !== undefined)
+                    section.positionChanged.disconnect(control.place)
+            }
+            internal.watched = []
+        }
+
         function placeOnce() {
             const list = []
             const children = control.children
@@ -124,6 +137,10 @@ Rectangle {
     Component.onCompleted: {
         internal.completed = true
         control.place()
+    }
+    Component.onDestruction: {
+        internal.completed = false
+        internal.unwatch()
     }
     onWidthChanged: control.place()
     onHeightChanged: control.place()
