@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Icon
 import "private"
 
 // A branch of a KyNav: a header row over rows one level deeper. `open` written by
@@ -71,6 +72,18 @@ Item {
                 control.setOpen()
             else
                 control.setClose()
+        }
+
+        // Only branch headers carry a chevron, so plain rows make no icon.
+        KyIcon {
+            objectName: "nav-chevron"
+            x: header.width - Foundation.spacingMedium - 16
+            anchors.verticalCenter: parent.verticalCenter
+            size: "medium"
+            source: control.open ? Icons.navAngleDown : Icons.navAngleRight
+            color: header.inert ? Theme.nav.parentIconDisabled
+                 : header.hovered ? Theme.nav.parentIconHover
+                 : header.activeFocus ? Theme.nav.parentIconFocused : Theme.nav.parentIconEnabled
         }
     }
 

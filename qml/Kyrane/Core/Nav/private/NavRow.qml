@@ -1,6 +1,5 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 
 // One 40 px line of a KyNav: a row, or the header of a branch. The nav writes
 // `nav` and `depth`; the text is indented 20 px per level, from level one.
@@ -17,13 +16,14 @@ Item {
     property bool branch: false
     property bool expanded: false
     readonly property bool hovered: area.containsMouse
+    // Room a branch keeps at the right end for its chevron.
+    readonly property real trailing: row.branch ? 16 + Foundation.spacingXsmall : 0
 
     signal activated()
     signal expandRequested(bool open)
 
     width: row.parent ? row.parent.width : row.implicitWidth
-    implicitWidth: label.x + label.implicitWidth + Foundation.spacingMedium
-                   + (row.branch ? chevron.width + Foundation.spacingXsmall : 0)
+    implicitWidth: label.x + label.implicitWidth + Foundation.spacingMedium + row.trailing
     implicitHeight: 40
     activeFocusOnTab: !row.inert
 
@@ -77,7 +77,7 @@ Item {
 
         objectName: "nav-label"
         x: 20 * (row.depth + 1)
-        width: Math.max(0, (row.branch ? chevron.x - Foundation.spacingXsmall : row.width - Foundation.spacingMedium) - label.x)
+        width: Math.max(0, row.width - Foundation.spacingMedium - row.trailing - label.x)
         anchors.verticalCenter: parent.verticalCenter
         text: row.text
         textFormat: Text.PlainText
@@ -90,21 +90,6 @@ Item {
              : row.hovered ? Theme.nav.parentTextHover
              : row.activeFocus ? Theme.nav.parentTextFocused
              : row.nested ? Theme.nav.submenuTextEnabled : Theme.nav.parentTextEnabled
-    }
-
-    KyIcon {
-        id: chevron
-
-        objectName: "nav-chevron"
-        visible: row.branch
-        x: row.width - Foundation.spacingMedium - chevron.width
-        anchors.verticalCenter: parent.verticalCenter
-        size: "medium"
-        source: row.expanded ? Icons.navAngleDown : Icons.navAngleRight
-        color: row.inert ? Theme.nav.parentIconDisabled
-             : row.current ? Theme.nav.parentIconActive
-             : row.hovered ? Theme.nav.parentIconHover
-             : row.activeFocus ? Theme.nav.parentIconFocused : Theme.nav.parentIconEnabled
     }
 
     MouseArea {
