@@ -649,6 +649,34 @@ var references = {
             "clearSelectedItem": {"description": "강조를 지웁니다.", "type": "", "defaultValue": "", "signature": "`clearSelectedItem()`"}
         }
     },
+    "Nav": {
+        "en": {
+            "activeValue": {"description": "The value of the active row.", "type": "string", "defaultValue": "`\"\"`", "signature": "`activeValue`"},
+            "disabled": {"description": "On `KyNav`: every row and branch header is inert. On a `KyNavItem`: that row is greyed and inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "text": {"description": "On a `KyNavItem`: the row text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "value": {"description": "On a `KyNavItem` or `KyNavSub`: the value that `selected` reports.", "type": "string", "defaultValue": "`\"\"`", "signature": "`value`"},
+            "title": {"description": "On a `KyNavSub` or `KyNavGroup`: the header or title text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "open": {"description": "On a `KyNavSub`: whether its rows show; writing it is silent.", "type": "bool", "defaultValue": "`false`", "signature": "`open`"},
+            "selected": {"description": "A row was picked by the user (after `activeValue` holds it), or a branch was opened or closed by the user or its methods.", "type": "", "defaultValue": "", "signature": "`selected(value)`"},
+            "setActive": {"description": "Sets `activeValue` without an event.", "type": "", "defaultValue": "", "signature": "`setActive(value)`"},
+            "setOpen": {"description": "On a `KyNavSub`: opens and reports; ignored while disabled or open.", "type": "", "defaultValue": "", "signature": "`setOpen()`"},
+            "setClose": {"description": "On a `KyNavSub`: closes and reports; ignored when closed.", "type": "", "defaultValue": "", "signature": "`setClose()`"},
+            "setTrigger": {"description": "On a `KyNavSub`: `setClose()` when open, otherwise `setOpen()`.", "type": "", "defaultValue": "", "signature": "`setTrigger()`"}
+        },
+        "ko": {
+            "activeValue": {"description": "활성 행의 값입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`activeValue`"},
+            "disabled": {"description": "`KyNav`에서: 모든 행과 가지 머리가 반응하지 않습니다. `KyNavItem`에서: 그 행이 흐려지고 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "text": {"description": "`KyNavItem`에서: 행 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "value": {"description": "`KyNavItem`이나 `KyNavSub`에서: `selected`가 알리는 값입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`value`"},
+            "title": {"description": "`KyNavSub`나 `KyNavGroup`에서: 머리나 제목 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "open": {"description": "`KyNavSub`에서: 행이 보이는지 여부이며 쓰면 알리지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`open`"},
+            "selected": {"description": "사용자가 행을 골랐거나(`activeValue`가 그 값이 된 뒤), 사용자나 메서드가 가지를 열거나 닫았습니다.", "type": "", "defaultValue": "", "signature": "`selected(value)`"},
+            "setActive": {"description": "이벤트 없이 `activeValue`를 정합니다.", "type": "", "defaultValue": "", "signature": "`setActive(value)`"},
+            "setOpen": {"description": "`KyNavSub`에서: 열고 알립니다. 비활성이거나 열려 있으면 무시합니다.", "type": "", "defaultValue": "", "signature": "`setOpen()`"},
+            "setClose": {"description": "`KyNavSub`에서: 닫고 알립니다. 닫혀 있으면 무시합니다.", "type": "", "defaultValue": "", "signature": "`setClose()`"},
+            "setTrigger": {"description": "`KyNavSub`에서: 열려 있으면 `setClose()`, 아니면 `setOpen()`입니다.", "type": "", "defaultValue": "", "signature": "`setTrigger()`"}
+        }
+    },
     "Tabs": {
         "en": {
             "type": {"description": "\"line\" · \"card\".", "type": "string", "defaultValue": "`\"line\"`", "signature": "`type`", "options": ["line", "card"]},
@@ -695,6 +723,38 @@ var references = {
             "setActiveTab": {"description": "`index`의 헤더를 활성화합니다. 없거나 비활성인 헤더는 무시합니다.", "type": "", "defaultValue": "", "signature": "`setActiveTab(index)`"},
             "getActiveTab": {"description": "`active`를 돌려줍니다.", "type": "", "defaultValue": "", "signature": "`getActiveTab()`"},
             "closeTab": {"description": "그 키나 색인의 헤더를 알리고 뺍니다. 맞는 헤더가 없으면 아무것도 하지 않습니다.", "type": "", "defaultValue": "", "signature": "`closeTab(tabkeyOrIndex)`"}
+        }
+    },
+    "Collapse": {
+        "en": {
+            "accordion": {"description": "On `KyCollapse`: one open section at a time.", "type": "bool", "defaultValue": "`false`", "signature": "`accordion`"},
+            "borderless": {"description": "On `KyCollapse`: no lines between the sections.", "type": "bool", "defaultValue": "`false`", "signature": "`borderless`"},
+            "ghost": {"description": "No lines and no backgrounds: on `KyCollapse` for every section, on a `KyCollapsePanel` for that one.", "type": "bool", "defaultValue": "`false`", "signature": "`ghost`"},
+            "disabled": {"description": "On `KyCollapse` every header, on a `KyCollapsePanel` its header, is greyed and inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "title": {"description": "On a `KyCollapsePanel`: the header text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "active": {"description": "On a `KyCollapsePanel`: open; writing it is silent.", "type": "bool", "defaultValue": "`false`", "signature": "`active`"},
+            "arrow": {"description": "On a `KyCollapsePanel`: the chevron before the title instead of at the right end.", "type": "bool", "defaultValue": "`false`", "signature": "`arrow`"},
+            "changed": {"description": "On a `KyCollapsePanel`: the user, a method or the accordion opened or closed it.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "openAll": {"description": "Opens every enabled section; ignored in accordion mode.", "type": "", "defaultValue": "", "signature": "`openAll()`"},
+            "closeAll": {"description": "Closes every section.", "type": "", "defaultValue": "", "signature": "`closeAll()`"},
+            "openPanel": {"description": "Opens the section at `index`.", "type": "", "defaultValue": "", "signature": "`openPanel(index)`"},
+            "closePanel": {"description": "Closes the section at `index`.", "type": "", "defaultValue": "", "signature": "`closePanel(index)`"},
+            "toggle": {"description": "On a `KyCollapsePanel`: closes it when open, otherwise opens it.", "type": "", "defaultValue": "", "signature": "`toggle()`"}
+        },
+        "ko": {
+            "accordion": {"description": "`KyCollapse`에서: 한 번에 한 구역만 열립니다.", "type": "bool", "defaultValue": "`false`", "signature": "`accordion`"},
+            "borderless": {"description": "`KyCollapse`에서: 구역 사이에 선이 없습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`borderless`"},
+            "ghost": {"description": "선과 배경이 없습니다. `KyCollapse`에서는 모든 구역, `KyCollapsePanel`에서는 그 구역입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`ghost`"},
+            "disabled": {"description": "`KyCollapse`에서는 모든 머리, `KyCollapsePanel`에서는 그 머리가 흐려지고 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "title": {"description": "`KyCollapsePanel`에서: 머리 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "active": {"description": "`KyCollapsePanel`에서: 열림이며 쓰면 알리지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`active`"},
+            "arrow": {"description": "`KyCollapsePanel`에서: 화살표를 오른쪽 끝 대신 제목 앞에 둡니다.", "type": "bool", "defaultValue": "`false`", "signature": "`arrow`"},
+            "changed": {"description": "`KyCollapsePanel`에서: 사용자, 메서드 또는 아코디언이 열거나 닫았습니다.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "openAll": {"description": "활성인 구역을 모두 엽니다. 아코디언에서는 무시합니다.", "type": "", "defaultValue": "", "signature": "`openAll()`"},
+            "closeAll": {"description": "모든 구역을 닫습니다.", "type": "", "defaultValue": "", "signature": "`closeAll()`"},
+            "openPanel": {"description": "`index`의 구역을 엽니다.", "type": "", "defaultValue": "", "signature": "`openPanel(index)`"},
+            "closePanel": {"description": "`index`의 구역을 닫습니다.", "type": "", "defaultValue": "", "signature": "`closePanel(index)`"},
+            "toggle": {"description": "`KyCollapsePanel`에서: 열려 있으면 닫고, 아니면 엽니다.", "type": "", "defaultValue": "", "signature": "`toggle()`"}
         }
     },
     "Modal": {
@@ -1061,6 +1121,34 @@ var references = {
             "control": {"description": "`target`이 있으면 그것, 없으면 레이블 안에 선언한 첫 항목, 그것도 없으면 null.", "type": "var (읽기 전용)", "defaultValue": "—", "signature": "`control`"},
             "content": {"description": "레이블 안에 선언한 항목. 제목 열 뒤에 놓입니다.", "type": "list (기본 속성)", "defaultValue": "—", "signature": "`content`"},
             "apply": {"description": "레이블의 플래그를 컨트롤에 씁니다. `force`가 true면 두 플래그를 모두, 아니면 레이블에서 true인 것만 씁니다.", "type": "", "defaultValue": "", "signature": "`apply(force)`"}
+        }
+    },
+    "Layout": {
+        "en": {
+            "size": {"description": "On a header, sider or footer: \"small\" · \"medium\" · \"large\", or pixels.", "type": "string or number", "defaultValue": "`\"medium\"`", "signature": "`size`"},
+            "position": {"description": "On a `KyLayoutSider`: \"start\" (left) · \"end\" (right).", "type": "string", "defaultValue": "`\"start\"`", "signature": "`position`"},
+            "kind": {"description": "\"header\", \"sider\", \"content\" or \"footer\"; \"\" takes no space.", "type": "string", "defaultValue": "the section's own", "signature": "`kind`"},
+            "extent": {"description": "On a section: the resolved pixels of its `size`.", "type": "real", "defaultValue": "read-only", "signature": "`extent`"},
+            "preset": {"description": "On a section: whether `size` is a preset name.", "type": "bool", "defaultValue": "read-only", "signature": "`preset`"},
+            "header": {"description": "On `KyLayout`: the header placed, or null; so are `footer`, `siderStart`, `siderEnd` and `body`.", "type": "Item", "defaultValue": "read-only", "signature": "`header`"},
+            "sections": {"description": "On `KyLayout`: every direct child with a kind.", "type": "list", "defaultValue": "read-only", "signature": "`sections`"},
+            "headerHeight": {"description": "On `KyLayout`: 0 when absent; so are `footerHeight`, `siderStartWidth` and `siderEndWidth`.", "type": "real", "defaultValue": "read-only", "signature": "`headerHeight`"},
+            "mainHeight": {"description": "On `KyLayout`: the height of the band between header and footer.", "type": "real", "defaultValue": "read-only", "signature": "`mainHeight`"},
+            "contentWidth": {"description": "On `KyLayout`: the width left for the content.", "type": "real", "defaultValue": "read-only", "signature": "`contentWidth`"},
+            "place": {"description": "Sizes and positions the sections at once; the layout calls it itself on every change.", "type": "", "defaultValue": "", "signature": "`place()`"}
+        },
+        "ko": {
+            "size": {"description": "헤더, 사이더, 푸터에서: \"small\" · \"medium\" · \"large\" 또는 픽셀입니다.", "type": "string 또는 number", "defaultValue": "`\"medium\"`", "signature": "`size`"},
+            "position": {"description": "`KyLayoutSider`에서: \"start\"(왼쪽) · \"end\"(오른쪽).", "type": "string", "defaultValue": "`\"start\"`", "signature": "`position`"},
+            "kind": {"description": "\"header\", \"sider\", \"content\", \"footer\"이며 \"\"이면 자리를 차지하지 않습니다.", "type": "string", "defaultValue": "구역 자신의 종류", "signature": "`kind`"},
+            "extent": {"description": "구역에서: `size`를 풀어 낸 픽셀입니다.", "type": "real", "defaultValue": "읽기 전용", "signature": "`extent`"},
+            "preset": {"description": "구역에서: `size`가 미리 정한 이름인지 여부입니다.", "type": "bool", "defaultValue": "읽기 전용", "signature": "`preset`"},
+            "header": {"description": "`KyLayout`에서: 놓인 헤더 또는 null이며 `footer`, `siderStart`, `siderEnd`, `body`도 같습니다.", "type": "Item", "defaultValue": "읽기 전용", "signature": "`header`"},
+            "sections": {"description": "`KyLayout`에서: 종류가 있는 모든 직속 자식입니다.", "type": "list", "defaultValue": "읽기 전용", "signature": "`sections`"},
+            "headerHeight": {"description": "`KyLayout`에서: 없으면 0이며 `footerHeight`, `siderStartWidth`, `siderEndWidth`도 같습니다.", "type": "real", "defaultValue": "읽기 전용", "signature": "`headerHeight`"},
+            "mainHeight": {"description": "`KyLayout`에서: 헤더와 푸터 사이 띠의 높이입니다.", "type": "real", "defaultValue": "읽기 전용", "signature": "`mainHeight`"},
+            "contentWidth": {"description": "`KyLayout`에서: 콘텐츠에 남은 너비입니다.", "type": "real", "defaultValue": "읽기 전용", "signature": "`contentWidth`"},
+            "place": {"description": "구역의 크기와 자리를 한 번에 정합니다. 레이아웃이 바뀔 때마다 스스로 부릅니다.", "type": "", "defaultValue": "", "signature": "`place()`"}
         }
     },
     "Skeleton": {

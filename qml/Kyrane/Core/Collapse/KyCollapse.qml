@@ -1,0 +1,95 @@
+import QtQuick
+import Kyrane.Core.Theme
+import "private/CollapseRules.js" as Rules
+
+// A stack of folding sections, declared inside it in order. The stack owns its
+// sections: it writes `owner` and `index` into each, and its methods and the
+// accordion rule report through each section's own `changed`.
+Item {
+    id: control
+
+    property bool accordion: false
+    property bool borderless: false
+    property bool ghost: false
+    property bool disabled: false
+
+    readonly property bool collapseStack: true
+    // The sections in declaration order.
+    readonly property var panels: internal.panels
+
+    default property alias contentData: column.data
+
+    implicitWidth: Math.max(320, column.implicitWidth)
+    implicitHeight: column.implicitHeight
+
+    // Ignored in accordion mode; disabled sections stay closed.
+    function openAll() {
+        if (control.accordion)
+            return
+        for (let i = 0; i < internal.panels.length; ++i)
+            Rules.setActive(internal.panels[i], true)
+    }
+
+    function closeAll() {
+        for (let i = 0; i < internal.panels.length; ++i)
+            Rules.setActive(internal.panels[i], false)
+    }
+
+    function openPanel(index) {
+        const panel = Rules.at(internal.panels, index)
+        if (panel)
+            Rules.setActive(panel, true)
+    }
+
+    function closePanel(index) {
+        const panel = Rules.at(internal.panels, index)
+        if (panel)
+            Rules.setActive(panel, false)
+    }
+
+    QtObject {
+        id: internal
+
+        property var panels: []
+        property bool completed: false
+
+        function collect() {
+            const list = []
+            const children = column.children
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                if (child.collapsePanel !== true)
+                    continue
+                child.owner = control
+                child.index = list.length
+                list.push(child)
+            }
+            internal.panels = list
+        }
+    }
+
+    Component.onCompleted: {
+        internal.completed = true
+        internal.collect()
+    }
+
+    Column {
+        id: column
+
+        width: control.width
+        onChildrenChanged: {
+            if (internal.completed)
+                internal.collect()
+        }
+    }
+
+    // The outline of the default look; sections draw the lines between them.
+    Rectangle {
+        objectName: "collapse-outline"
+        anchors.fill: parent
+        visible: !control.ghost && !control.borderless && internal.panels.length > 0
+        color: "transparent"
+        border.width: Theme.px(Foundation.borderSmall)
+        border.color: Theme.collapse.defaultHeaderBorderEnabled
+    }
+}

@@ -1,0 +1,41 @@
+.pragma library
+
+// The opening rules of a collapse section, shared by its header, its own
+// methods and its stack's methods. `panel` is a KyCollapsePanel.
+
+function disabled(panel) {
+    return panel.disabled || (panel.owner !== null && panel.owner.disabled === true)
+}
+
+// Opens or closes on behalf of the user or a method; reports only a real change.
+// A disabled section may close but never opens.
+function setActive(panel, value) {
+    const open = value === true
+    if (panel.active === open)
+        return false
+    if (open && disabled(panel))
+        return false
+    panel.active = open
+    panel.changed({ active: open })
+    return true
+}
+
+// Follows every change of `active`, code included: in an accordion the section
+// that opened closes the others, and each of those reports.
+function opened(panel) {
+    const owner = panel.owner
+    if (!panel.active || owner === null || owner.accordion !== true)
+        return
+    const list = owner.panels
+    for (let i = 0; i < list.length; ++i) {
+        if (list[i] !== panel)
+            setActive(list[i], false)
+    }
+}
+
+// The stack's 0-based index; anything that names no section gives null.
+function at(list, index) {
+    if (typeof index !== "number" || !Number.isInteger(index) || index < 0 || index >= list.length)
+        return null
+    return list[index]
+}

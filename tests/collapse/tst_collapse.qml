@@ -1,0 +1,225 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Collapse
+
+// KyCollapse and KyCollapsePanel: which changes report and which stay silent,
+// the accordion rule, the guards of the methods, keys, sizes and plain titles.
+TestCase {
+    id: testCase
+    name: "Collapse"
+    width: 600
+    height: 600
+    visible: true
+    when: windowShown
+
+    // Three sections; their flags come from the stack's lists so a table can set them.
+    Component {
+        id: stackComponent
+        KyCollapse {
+            id: stack
+            property var off: []
+            property var log: []
+            width: 420
+            KyCollapsePanel {
+                title: "Shipping"
+                disabled: stack.off.indexOf(0) >= 0
+                onChanged: (detail) => stack.log.push("0:" + detail.active + ":" + active)
+                Text { width: parent.width; wrapMode: Text.Wrap; text: "Orders ship within two business days." }
+            }
+            KyCollapsePanel {
+                title: "Returns"
+                disabled: stack.off.indexOf(1) >= 0
+                onChanged: (detail) => stack.log.push("1:" + detail.active + ":" + active)
+                Text { text: "Returns are accepted within 30 days." }
+            }
+            KyCollapsePanel {
+                title: "Payment"
+                disabled: stack.off.indexOf(2) >= 0
+                onChanged: (detail) => stack.log.push("2:" + detail.active + ":" + active)
+                Text { text: "Cards and bank transfer." }
+            }
+        }
+    }
+
+    // A section whose `active` follows a binding.
+    Component {
+        id: boundComponent
+        KyCollapse {
+            id: stack
+            property bool want: false
+            property int reports: 0
+            KyCollapsePanel {
+                title: "Bound"
+                active: stack.want
+                onChanged: stack.reports++
+            }
+        }
+    }
+
+    function init() {
+        Theme.reducedMotion = true
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+    }
+
+    function make(props) {
+        const stack = createTemporaryObject(stackComponent, testCase, props || {})
+        verify(stack)
+        return stack
+    }
+
+    function states(stack) {
+        return stack.panels.map(panel => panel.active)
+    }
+
+    function header(panel) {
+        return findChild(panel, "collapse-header")
+    }
+
+    // Each row: what to do, the starting flags, and the expected states and log.
+    function test_reports_data() {
+        return [
+            { tag: "click opens", off: [], accordion: false, start: [], act: (s, t) => t.mouseClick(t.header(s.panels[1])),
+              states: [false, true, false], log: ["1:true:true"] },
+            { tag: "click closes", off: [], accordion: false, start: [1],
+              act: (s, t) => t.mouseClick(t.header(s.panels[1])), states: [false, false, false], log: ["1:false:false"] },
+            { tag: "toggle", off: [], accordion: false, start: [], act: (s) => s.panels[2].toggle(),
+              states: [false, false, true], log: ["2:true:true"] },
+            { tag: "openPanel", off: [], accordion: false, start: [], act: (s) => s.openPanel(0),
+              states: [true, false, false], log: ["0:true:true"] },
+            { tag: "openPanel on an open section", off: [], accordion: false, start: [0], act: (s) => s.openPanel(0),
+              states: [true, false, false], log: [] },
+            { tag: "closePanel on a closed section", off: [], accordion: false, start: [], act: (s) => s.closePanel(1),
+              states: [false, false, false], log: [] },
+            { tag: "out of range", off: [], accordion: false, start: [0],
+              act: (s) => { s.openPanel(3); s.openPanel(-1); s.closePanel(5); s.openPanel(0.5); s.closePanel("0") },
+              states: [true, false, false], log: [] },
+            { tag: "openAll skips disabled", off: [1], accordion: false, start: [], act: (s) => s.openAll(),
+              states: [true, false, true], log: ["0:true:true", "2:true:true"] },
+            { tag: "openAll in accordion", off: [], accordion: true, start: [], act: (s) => s.openAll(),
+              states: [false, false, false], log: [] },
+            { tag: "closeAll", off: [1], accordion: false, start: [0, 1], act: (s) => s.closeAll(),
+              states: [false, false, false], log: ["0:false:false", "1:false:false"] },
+            { tag: "accordion closes the others", off: [], accordion: true, start: [0],
+              act: (s, t) => t.mouseClick(t.header(s.panels[2])), states: [false, false, true],
+              log: ["0:false:false", "2:true:true"] },
+            { tag: "accordion on openPanel", off: [], accordion: true, start: [1], act: (s) => s.openPanel(0),
+              states: [true, false, false], log: ["1:false:false", "0:true:true"] },
+            { tag: "disabled never opens", off: [0], accordion: false, start: [],
+              act: (s, t) => { t.mouseClick(t.header(s.panels[0])); s.panels[0].toggle(); s.openPanel(0) },
+              states: [false, false, false], log: [] },
+            { tag: "disabled closes by method", off: [0], accordion: false, start: [0],
+              act: (s) => s.panels[0].toggle(), states: [false, false, false], log: ["0:false:false"] },
+            { tag: "disabled header ignores clicks", off: [0], accordion: false, start: [0],
+              act: (s, t) => t.mouseClick(t.header(s.panels[0])), states: [true, false, false], log: [] },
+            { tag: "disabled stack", off: [], accordion: false, start: [], stackOff: true,
+              act: (s, t) => { t.mouseClick(t.header(s.panels[1])); s.openPanel(2); s.openAll() },
+              states: [false, false, false], log: [] }
+        ]
+    }
+
+    function test_reports(data) {
+        const stack = make({ off: data.off, accordion: data.accordion })
+        for (const index of data.start)
+            stack.panels[index].active = true
+        stack.disabled = data.stackOff === true
+        stack.log = []
+        data.act(stack, testCase)
+        compare(states(stack), data.states)
+        compare(stack.log, data.log)
+    }
+
+    function test_assignmentIsSilent() {
+        const stack = createTemporaryObject(boundComponent, testCase)
+        const panel = stack.panels[0]
+        stack.want = true
+        verify(panel.active)
+        stack.want = false
+        verify(!panel.active)
+        panel.active = true
+        compare(stack.reports, 0)
+        // A method breaks the binding and reports.
+        panel.toggle()
+        verify(!panel.active)
+        compare(stack.reports, 1)
+    }
+
+    function test_keys_data() {
+        return [
+            { tag: "space", key: Qt.Key_Space },
+            { tag: "return", key: Qt.Key_Return },
+            { tag: "enter", key: Qt.Key_Enter }
+        ]
+    }
+
+    function test_keys(data) {
+        const stack = make()
+        const first = header(stack.panels[0])
+        first.forceActiveFocus()
+        keyClick(data.key)
+        verify(stack.panels[0].active)
+        compare(stack.log, ["0:true:true"])
+        keyClick(data.key)
+        verify(!stack.panels[0].active)
+        // Headers are Tab stops in order; a disabled one is skipped.
+        stack.off = [1]
+        keyClick(Qt.Key_Tab)
+        verify(header(stack.panels[2]).activeFocus)
+    }
+
+    function test_geometry() {
+        const stack = make()
+        const panel = stack.panels[0]
+        compare(panel.width, 420)
+        compare(header(panel).height, 40)
+        compare(panel.height, 40)
+        compare(stack.height, 120)
+        panel.active = true
+        const body = findChild(panel, "collapse-body")
+        // 12 px around the body.
+        tryVerify(() => body.height > 24)
+        const text = body.children[1].children[0]
+        compare(text.mapToItem(panel, 0, 0).x, 12)
+        compare(text.mapToItem(panel, 0, 0).y, 40 + 12)
+        compare(text.width, 420 - 24)
+        compare(body.height, text.height + 24)
+        tryCompare(stack, "height", 120 + body.height)
+        // Natural width at least 320.
+        const free = createTemporaryQmlObject("import Kyrane.Core.Collapse; KyCollapse { KyCollapsePanel { title: \"A\" } }", testCase)
+        compare(free.width, 320)
+        compare(free.panels[0].width, 320)
+    }
+
+    function test_chevronSide() {
+        const stack = make()
+        const panel = stack.panels[0]
+        const chevron = findChild(panel, "collapse-chevron")
+        const title = findChild(panel, "collapse-title")
+        verify(chevron.x > title.x)
+        panel.arrow = true
+        verify(chevron.x < title.x)
+        compare(chevron.rotation, -90)
+        panel.active = true
+        compare(chevron.rotation, 0)
+    }
+
+    // Motion runs unless reduced: the body is not open at once, then opens.
+    function test_motion() {
+        Theme.reducedMotion = false
+        const stack = make()
+        const body = findChild(stack.panels[0], "collapse-body")
+        stack.panels[0].active = true
+        verify(body.height < 10)
+        tryVerify(() => body.height > 24, 2000)
+    }
+
+    function test_plainTitle() {
+        const stack = make()
+        stack.panels[0].title = "<b>bold</b>"
+        const title = findChild(stack.panels[0], "collapse-title")
+        compare(title.textFormat, Text.PlainText)
+    }
+}

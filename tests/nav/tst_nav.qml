@@ -1,0 +1,201 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Nav
+
+// KyNav and its entries: `selected` for the user and the branch methods, never
+// from code; disabled rows and nav; the guards of setOpen/setClose/setTrigger;
+// the arrows, Space/Enter and Right/Left; row heights and indentation.
+TestCase {
+    id: testCase
+    name: "Nav"
+    width: 600
+    height: 700
+    visible: true
+    when: windowShown
+
+    Component {
+        id: navComponent
+        KyNav {
+            id: nav
+            property var log: []
+            property alias projects: projects
+            width: 240
+            onSelected: (value) => nav.log.push(value + "=" + nav.activeValue)
+            KyNavItem { objectName: "home"; text: "Home"; value: "home" }
+            KyNavSub {
+                id: projects
+                objectName: "projects"
+                title: "Projects"
+                value: "projects"
+                KyNavItem { objectName: "active"; text: "Active"; value: "active" }
+                KyNavItem { objectName: "archived"; text: "Archived"; value: "archived"; disabled: true }
+                KyNavItem { objectName: "later"; text: "Later"; value: "later" }
+            }
+            KyNavGroup {
+                objectName: "account"
+                title: "Account"
+                KyNavItem { objectName: "profile"; text: "Profile"; value: "profile" }
+                KyNavItem { objectName: "billing"; text: "Billing"; value: "billing"; disabled: true }
+                KyNavItem { objectName: "blank"; text: "Blank" }
+            }
+        }
+    }
+
+    function init() {
+        Theme.reducedMotion = true
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+    }
+
+    function make() {
+        const nav = createTemporaryObject(navComponent, testCase)
+        verify(nav)
+        return nav
+    }
+
+    function row(nav, name) {
+        const found = findChild(nav, name)
+        verify(found, name)
+        return found
+    }
+
+    function branchHeader(nav) {
+        return findChild(nav.projects, "nav-branch-header")
+    }
+
+    function test_reports_data() {
+        return [
+            { tag: "row click", act: (n, t) => t.mouseClick(t.row(n, "home")), value: "home", open: false, log: ["home=home"] },
+            { tag: "click on the active row", start: "home", act: (n, t) => t.mouseClick(t.row(n, "home")),
+              value: "home", open: false, log: ["home=home"] },
+            { tag: "disabled row", act: (n, t) => t.mouseClick(t.row(n, "billing")), value: "", open: false, log: [] },
+            { tag: "branch header click", act: (n, t) => t.mouseClick(t.branchHeader(n)),
+              value: "", open: true, log: ["projects="] },
+            { tag: "branch open and close", act: (n, t) => { t.mouseClick(t.branchHeader(n)); t.mouseClick(t.branchHeader(n)) },
+              value: "", open: false, log: ["projects=", "projects="] },
+            { tag: "row in a branch", act: (n, t) => { n.projects.open = true; t.mouseClick(t.row(n, "active")) },
+              value: "active", open: true, log: ["active=active"] },
+            { tag: "assignment", act: (n) => { n.activeValue = "profile"; n.projects.open = true },
+              value: "profile", open: true, log: [] },
+            { tag: "setActive", act: (n) => n.setActive("profile"), value: "profile", open: false, log: [] },
+            { tag: "setOpen", act: (n) => n.projects.setOpen(), value: "", open: true, log: ["projects="] },
+            { tag: "setOpen when open", act: (n) => { n.projects.open = true; n.projects.setOpen() },
+              value: "", open: true, log: [] },
+            { tag: "setClose when closed", act: (n) => n.projects.setClose(), value: "", open: false, log: [] },
+            { tag: "setTrigger twice", act: (n) => { n.projects.setTrigger(); n.projects.setTrigger() },
+              value: "", open: false, log: ["projects=", "projects="] },
+            { tag: "disabled nav ignores setOpen", act: (n) => { n.disabled = true; n.projects.setOpen(); n.projects.setTrigger() },
+              value: "", open: false, log: [] },
+            { tag: "disabled nav allows setClose", act: (n) => { n.projects.open = true; n.disabled = true; n.projects.setClose() },
+              value: "", open: false, log: ["projects="] },
+            { tag: "disabled nav ignores clicks",
+              act: (n, t) => { n.disabled = true; t.mouseClick(t.row(n, "home")); t.mouseClick(t.branchHeader(n)) },
+              value: "", open: false, log: [] },
+            { tag: "row without value", act: (n, t) => t.mouseClick(t.row(n, "blank")), value: "", open: false, log: ["="] }
+        ]
+    }
+
+    function test_reports(data) {
+        const nav = make()
+        if (data.start)
+            nav.activeValue = data.start
+        data.act(nav, testCase)
+        compare(nav.activeValue, data.value)
+        compare(nav.projects.open, data.open)
+        compare(nav.log, data.log)
+    }
+
+    // An empty value is never active, even when the nav's is empty too.
+    function test_current() {
+        const nav = make()
+        verify(!row(nav, "blank").current)
+        nav.activeValue = "profile"
+        verify(row(nav, "profile").current)
+        verify(!row(nav, "home").current)
+        verify(findChild(row(nav, "profile"), "nav-bar").visible)
+        compare(findChild(row(nav, "profile"), "nav-bar").width, 3)
+        nav.setActive(undefined)
+        compare(nav.activeValue, "")
+    }
+
+    function test_keys() {
+        const nav = make()
+        const home = row(nav, "home")
+        home.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        verify(branchHeader(nav).activeFocus, "the closed branch's rows are skipped")
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "profile").activeFocus, "the group title is no stop")
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "blank").activeFocus, "the disabled row is skipped")
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "blank").activeFocus, "no wrap at the end")
+        keyClick(Qt.Key_Home)
+        verify(home.activeFocus)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Right)
+        verify(nav.projects.open)
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "active").activeFocus)
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "later").activeFocus)
+        keyClick(Qt.Key_Space)
+        compare(nav.activeValue, "later")
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Up)
+        verify(branchHeader(nav).activeFocus)
+        keyClick(Qt.Key_Left)
+        verify(!nav.projects.open)
+        keyClick(Qt.Key_Return)
+        verify(nav.projects.open)
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Enter)
+        compare(nav.activeValue, "home")
+        // A branch leaves activeValue alone.
+        compare(nav.log, ["projects=", "later=later", "projects=later", "projects=later", "home=home"])
+    }
+
+    function test_geometry() {
+        const nav = make()
+        nav.projects.open = true
+        const cases = [["home", 0], ["active", 1], ["profile", 0]]
+        for (const [name, depth] of cases) {
+            const entry = row(nav, name)
+            compare(entry.height, 40, name)
+            compare(entry.width, 240, name)
+            compare(findChild(entry, "nav-label").x, 20 * (depth + 1), name)
+        }
+        compare(branchHeader(nav).height, 40)
+        compare(findChild(branchHeader(nav), "nav-label").x, 20)
+        compare(findChild(nav, "nav-group-title").parent.height, 32)
+        compare(findChild(nav, "nav-group-title").font.pixelSize, 12)
+        // Home, the branch with three rows, the group title and three rows.
+        // The column places its entries on the next polish.
+        tryCompare(nav, "height", 40 + 40 + 3 * 40 + 32 + 3 * 40)
+        nav.projects.open = false
+        tryCompare(nav, "height", 40 + 40 + 32 + 3 * 40)
+        const free = createTemporaryQmlObject("import Kyrane.Core.Nav; KyNav { KyNavItem { text: \"A\" } }", testCase)
+        compare(free.width, 240)
+    }
+
+    function test_motion() {
+        Theme.reducedMotion = false
+        const nav = make()
+        const start = nav.height
+        nav.projects.open = true
+        verify(nav.height < start + 20)
+        tryCompare(nav, "height", start + 3 * 40, 2000)
+    }
+
+    function test_plainText() {
+        const nav = make()
+        row(nav, "home").text = "<b>Home</b>"
+        compare(findChild(row(nav, "home"), "nav-label").textFormat, Text.PlainText)
+        compare(findChild(nav, "nav-group-title").textFormat, Text.PlainText)
+        compare(findChild(branchHeader(nav), "nav-label").textFormat, Text.PlainText)
+    }
+}

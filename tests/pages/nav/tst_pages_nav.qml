@@ -1,0 +1,258 @@
+import QtQuick
+import QtTest
+import Kyrane.Core
+import Kyrane.Gallery.Kit
+import Kyrane.Gallery.Core
+import "../../../gallery"
+
+// The nav pages in the gallery's case view: loading in both languages and schemes, code texts,
+// console lines, the overview's Binding, the branch page's Binding, and the methods' read-back.
+Item {
+    id: root
+
+    width: 1100
+    height: 900
+
+    CoreProduct {
+        id: product
+    }
+
+    Component {
+        id: viewComponent
+
+        CaseView {
+            width: 900
+            pack: product
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "PagesNav"
+        when: windowShown
+
+        readonly property var pageIds: [
+            "nav/overview", "nav/sub", "nav/group", "nav/events", "nav/methods",
+            "nav/methods/setOpen", "nav/methods/setClose", "nav/methods/setTrigger"
+        ]
+        property var savedCatalogs
+        property string savedScheme
+
+        function route(id) {
+            const found = product.pages.filter(page => page.id === id)
+            verify(found.length === 1, "route " + id)
+            return found[0]
+        }
+
+        function page(id) {
+            const found = product.catalogPages.filter(entry => entry.id === id)
+            verify(found.length === 1, "page " + id)
+            return found[0]
+        }
+
+        function open(id, unfocused) {
+            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
+            verify(view)
+            compare(view.loaded, Loader.Ready, id)
+            verify(view.story !== null, id)
+            waitForRendering(view)
+            return view
+        }
+
+        function lines(text) {
+            return text.split("\n")
+        }
+
+        function child(view, name) {
+            const found = findChild(view.story, name)
+            verify(found, name)
+            return found
+        }
+
+        function branchHeader(view, name) {
+            return findChild(child(view, name), "nav-branch-header")
+        }
+
+        function initTestCase() {
+            Qt.application.organization = "Kyrane"
+            Qt.application.name = "Kyrane Gallery"
+            savedCatalogs = I18n.productCatalogs
+            savedScheme = Theme.scheme
+            I18n.productCatalogs = product.catalogs
+            Theme.reducedMotion = true
+        }
+
+        function cleanupTestCase() {
+            I18n.productCatalogs = savedCatalogs
+            Theme.scheme = savedScheme
+            Theme.reducedMotion = false
+            I18n.forced = ""
+        }
+
+        function init() {
+            I18n.forced = "en"
+            Theme.scheme = "light"
+        }
+
+        function test_loads_data() {
+            const rows = []
+            for (const id of pageIds) {
+                for (const language of ["en", "ko"]) {
+                    for (const scheme of ["light", "dark"])
+                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
+                }
+            }
+            return rows
+        }
+
+        function test_loads(data) {
+            I18n.forced = data.language
+            Theme.scheme = data.scheme
+            const view = open(data.id)
+            verify(view.story.hasCanvas)
+            verify(view.canvas.visible)
+            verify(view.codeText.length > 0)
+            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
+            // No state to wait on: a short grace so a warning from deferred work is caught here.
+            wait(20)
+        }
+
+        function test_defaultCode_data() {
+            return [
+                { tag: "nav/overview", lines: ["KyNav {", "    activeValue: \"home\"",
+                    "    onSelected: (value) => console.log(value)",
+                    "    KyNavItem { text: \"Home\"; value: \"home\" }",
+                    "    KyNavSub {",
+                    "        title: \"Projects\"; value: \"projects\"; open: true",
+                    "        KyNavItem { text: \"Active\"; value: \"active\" }",
+                    "        KyNavItem { text: \"Archived\"; value: \"archived\" }",
+                    "    }",
+                    "    KyNavGroup {",
+                    "        title: \"Account\"",
+                    "        KyNavItem { text: \"Profile\"; value: \"profile\" }",
+                    "        KyNavItem { text: \"Billing\"; value: \"billing\"; disabled: true }",
+                    "    }", "}"] },
+                { tag: "nav/sub", lines: ["KyNav {", "    width: 240", "    KyNavSub {", "        title: \"Projects\"",
+                    "        open: true", "        KyNavItem { text: \"Active\"; value: \"active\" }",
+                    "        KyNavItem { text: \"Archived\"; value: \"archived\" }", "    }", "}"] },
+                { tag: "nav/group", lines: ["KyNav {", "    width: 240", "    KyNavGroup {", "        title: \"Account\"",
+                    "        KyNavItem { text: \"Profile\"; value: \"profile\" }",
+                    "        KyNavItem { text: \"Settings\"; value: \"settings\" }", "    }", "}"] },
+                { tag: "nav/events", lines: ["KyNav {", "    width: 240",
+                    "    onSelected: (value) => console.log(\"selected: \" + value)",
+                    "    KyNavItem { text: \"Home\"; value: \"home\" }", "    KyNavSub {",
+                    "        title: \"Projects\"; value: \"projects\"",
+                    "        KyNavItem { text: \"Active\"; value: \"active\" }", "    }", "}"] },
+                { tag: "nav/methods", lines: ["KyNav {", "    id: nav", "    width: 240",
+                    "    KyNavItem { text: \"Home\"; value: \"home\" }",
+                    "    KyNavSub { id: projects; title: \"Projects\"; value: \"projects\"; KyNavItem { text: \"Active\"; value: \"active\" } }",
+                    "    KyNavItem { text: \"Profile\"; value: \"profile\" }", "}", "",
+                    "nav.setActive(\"profile\")   // make Profile the active row",
+                    "projects.setOpen()         // open Projects",
+                    "projects.setClose()        // close it",
+                    "projects.setTrigger()      // toggle it"] }
+            ]
+        }
+
+        function test_defaultCode(data) {
+            const view = open(data.tag, true)
+            compare(lines(view.codeText), data.lines)
+        }
+
+        // Each methods route keeps the call lines of its member and its dependencies.
+        function test_methodRoutes_data() {
+            return [
+                { tag: "nav/methods", calls: ["nav.setActive"], shown: ["method-setActive"] },
+                { tag: "nav/methods/setOpen", calls: ["projects.setOpen"], shown: ["method-setOpen"] },
+                { tag: "nav/methods/setClose", calls: ["projects.setOpen", "projects.setClose"],
+                  shown: ["method-setOpen", "method-setClose"] },
+                { tag: "nav/methods/setTrigger", calls: ["projects.setTrigger"], shown: ["method-setTrigger"] }
+            ]
+        }
+
+        function test_methodRoutes(data) {
+            const view = open(data.tag)
+            const calls = lines(view.codeText).filter(line => /^(nav|projects)\./.test(line)).map(line => line.split("(")[0])
+            compare(calls, data.calls)
+            for (const name of ["method-setActive", "method-setOpen", "method-setClose", "method-setTrigger"])
+                compare(child(view, name).visible, data.shown.indexOf(name) >= 0, name)
+        }
+
+        function test_methods() {
+            const view = open("nav/methods", true)
+            const readback = child(view, "readback")
+            compare(readback.text, "nav.activeValue === \"\"   projects.open === false")
+            mouseClick(child(view, "method-setActive"))
+            compare(readback.text, "nav.activeValue === \"profile\"   projects.open === false")
+            verify(child(view, "profile").current)
+            mouseClick(child(view, "method-setOpen"))
+            mouseClick(child(view, "method-setOpen"))
+            compare(readback.text, "nav.activeValue === \"profile\"   projects.open === true")
+            mouseClick(child(view, "method-setClose"))
+            mouseClick(child(view, "method-setClose"))
+            compare(readback.text, "nav.activeValue === \"profile\"   projects.open === false")
+            mouseClick(child(view, "method-setTrigger"))
+            compare(readback.text, "nav.activeValue === \"profile\"   projects.open === true")
+        }
+
+        // A click moves the mark without cutting the Binding: the next edit applies again.
+        function test_overviewBinding() {
+            const view = open("nav/overview")
+            const nav = child(view, "subject")
+            const output = child(view, "output")
+            compare(nav.activeValue, "home")
+            mouseClick(child(view, "profile"))
+            compare(nav.activeValue, "profile")
+            compare(view.story.args.activeValue, "home")
+            mouseClick(child(view, "billing"))
+            mouseClick(branchHeader(view, "projects"))
+            mouseClick(branchHeader(view, "projects"))
+            compare(output.lines, ["profile", "projects", "projects"])
+            view.story.args.activeValue = "archived"
+            compare(nav.activeValue, "archived")
+            verify(child(view, "archived").current)
+            view.story.args.activeValue = ""
+            verify(!child(view, "home").current)
+            verify(lines(view.codeText)[1].indexOf("activeValue") < 0)
+            view.story.args.disabled = true
+            compare(lines(view.codeText)[1], "    disabled: true")
+            mouseClick(child(view, "home"))
+            compare(output.lines.length, 3)
+        }
+
+        function test_subBinding() {
+            const view = open("nav/sub")
+            const branch = child(view, "branch")
+            verify(branch.open)
+            mouseClick(findChild(branch, "nav-branch-header"))
+            verify(!branch.open)
+            compare(view.story.args.open, true)
+            view.story.args.open = false
+            verify(lines(view.codeText).indexOf("        open: false") > 0)
+            view.story.args.open = true
+            verify(branch.open)
+            view.story.args.title = ""
+            compare(lines(view.codeText)[3], "        title: \"\"")
+        }
+
+        function test_eventsLog() {
+            const view = open("nav/events")
+            mouseClick(branchHeader(view, "projects"))
+            mouseClick(child(view, "active"))
+            mouseClick(branchHeader(view, "projects"))
+            mouseClick(child(view, "home"))
+            compare(child(view, "output").lines,
+                    ["selected: projects", "selected: active", "selected: projects", "selected: home"])
+        }
+
+        function test_koreanTexts() {
+            I18n.forced = "ko"
+            const view = open("nav/methods", true)
+            const text = lines(view.codeText)
+            compare(text[8], PageFamily.callLine("nav.setActive(\"profile\")", 27, I18n.t("sample.nav.setActive")))
+            compare(text[8].indexOf("// "), 27)
+            verify(text[3].indexOf(JSON.stringify(I18n.t("sample.nav.home"))) > 0)
+        }
+    }
+}
