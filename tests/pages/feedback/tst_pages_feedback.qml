@@ -138,7 +138,7 @@ Item {
                 { tag: "popconfirm/overview", lines: [
                     "KyButton {", "    text: \"Delete\"", "    KyPopconfirm {", "        arrow: true",
                     "        onSelected: (choice) => console.log(choice)", "        " + q, "    }", "}"] },
-                { tag: "popconfirm/methods", lines: [
+                { tag: "popconfirm/methods", unfocused: true, lines: [
                     "KyButton { text: \"Delete\"; KyPopconfirm { id: confirm; trigger: \"none\"; arrow: true; "
                     + "onSelected: (choice) => console.log(choice); " + q + " } }",
                     "",
@@ -146,11 +146,18 @@ Item {
                     "confirm.setClose()     // hide it",
                     "confirm.okClick()      // press OK",
                     "confirm.cancelClick()  // press Cancel"] },
-                { tag: "popconfirm/events", lines: [
+                { tag: "popconfirm/events", unfocused: true, lines: [
                     "KyButton {", "    text: \"Delete\"", "    KyPopconfirm {", "        id: confirm", "        arrow: true",
                     "        onSelected: (choice) => console.log(\"selected: \" + choice)",
                     "        onVisibleChanged: console.log(\"visible: \" + confirm.visible)",
                     "        " + q, "    }", "}"] },
+                { tag: "popconfirm/events/visibleChanged", lines: [
+                    "KyButton {", "    text: \"Delete\"", "    KyPopconfirm {", "        id: confirm", "        arrow: true",
+                    "        onVisibleChanged: console.log(\"visible: \" + confirm.visible)",
+                    "        " + q, "    }", "}"] },
+                { tag: "toast/events/closed", lines: [
+                    "KyToast {", "    id: toaster", "    duration: 2000", "}",
+                    "KyButton { text: \"Update\"; onClicked: toaster.createInfoToast({ header: \"Update\", body: \"A new version is ready.\", closable: true }) }"] },
                 { tag: "toast/overview", lines: [
                     "KyToast { id: toaster; animation: \"fade\" }",
                     "KyButton { text: \"Saved\"; onClicked: toaster.createSuccessToast({ header: \"Saved\", body: \"Your changes are in.\", closable: true }) }",
@@ -183,7 +190,7 @@ Item {
         }
 
         function test_defaultCode(data) {
-            const view = open(data.tag)
+            const view = open(data.tag, data.unfocused === true)
             compare(lines(view.codeText), data.lines)
         }
 
@@ -237,7 +244,7 @@ Item {
         // Whole-window captures show both bubbles without pointer input.
         function test_popconfirmPositionOpensBoth() {
             const view = open("popconfirm/position", true)
-            const bubbles = ["top", "bottom"].map(name => child(view, "popconfirm-" + name))
+            const bubbles = ["top", "bottom"].map(name => findChild(child(view, "anchor-" + name), "popconfirm-" + name))
             tryVerify(() => bubbles.every(b => b.isOpen), 1000)
             compare(bubbles[0].actualPlacement, "top")
             compare(bubbles[1].actualPlacement, "bottom")
@@ -254,7 +261,7 @@ Item {
         function test_popconfirmPositionRoutes(data) {
             const view = open(data.id)
             for (const name of ["top", "bottom"]) {
-                const bubble = child(view, "popconfirm-" + name)
+                const bubble = findChild(child(view, "anchor-" + name), "popconfirm-" + name)
                 compare(bubble.arrow, data.arrow)
                 compare(bubble.position, data.position || name)
             }
@@ -356,8 +363,11 @@ Item {
             verify(cards.every(card => card.shown))
             compare(cards[3].footer.length, 1)
             compare(cards[4].icon.length, 1)
-            compare(cards[4].stackOffset, cards[0].panelHeight + cards[1].panelHeight + cards[2].panelHeight
-                    + cards[3].panelHeight + 4 * 16)
+            // One sequence at the corner: each card 16 px beyond the one nearer the corner.
+            const order = cards.slice().sort((a, b) => a.stackOffset - b.stackOffset)
+            compare(order[0].stackOffset, 0)
+            for (let i = 1; i < order.length; ++i)
+                compare(order[i].stackOffset, order[i - 1].stackOffset + order[i - 1].panelHeight + 16)
         }
 
         function test_toastEvents_data() {

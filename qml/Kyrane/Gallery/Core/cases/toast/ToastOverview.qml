@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core
 import Kyrane.Gallery.Kit
@@ -76,11 +77,13 @@ Story {
                 model: story.variants
 
                 KyButton {
+                    id: cell
+
                     required property var modelData
 
-                    objectName: "make-" + modelData.method
-                    text: I18n.t(modelData.title)
-                    onClicked: story.make(modelData)
+                    objectName: "make-" + cell.modelData.method
+                    text: I18n.t(cell.modelData.title)
+                    onClicked: story.make(cell.modelData)
                 }
             }
         }
