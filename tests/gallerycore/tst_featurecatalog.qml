@@ -30,7 +30,7 @@ TestCase {
         compare(all.filter(r => r.group === "properties").length, 207)
         compare(all.filter(r => r.group === "events").length, 101)
         compare(all.filter(r => r.group === "methods").length, 170)
-        compare(all.filter(r => r.dependencies.length > 0).length, 71)
+        compare(all.filter(r => r.dependencies.length > 0).length, 72)
         compare(all.filter(r => Object.keys(r.setup).length > 0).length, 13)
         compare(all.filter(r => r.contextProperties.length > 0).length, 5)
         for (const key of keys)

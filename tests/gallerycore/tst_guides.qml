@@ -285,4 +285,31 @@ TestCase {
                 compare(Find.childNamed(story, "defaults-notice").text, story.sampleError)
         }
     }
+
+    function test_feedbackSamplesLive_data() {
+        return [
+            { tag: "Toast", name: "Toast" },
+            { tag: "Banner", name: "Banner" },
+            { tag: "Inline Message", name: "Inline Message" },
+            { tag: "Popconfirm", name: "Popconfirm" }
+        ]
+    }
+
+    // The feedback samples make live objects, and the toast sample's button makes a toast.
+    function test_feedbackSamplesLive(data) {
+        const story = guide("guide/defaults")
+        story.args.component = data.name
+        verify(story.liveSample !== null, story.sampleError)
+        compare(story.sampleError, "")
+        if (data.name !== "Toast")
+            return
+        const host = Find.childWhere(story.liveSample, item => item.toasts !== undefined)
+        verify(host)
+        story.liveSample.clicked()
+        compare(host.toasts.length, 1)
+        compare(host.toasts[0].variant, "success")
+        compare(host.toasts[0].title, "Saved")
+        host.closeAll()
+        compare(host.toasts.length, 0)
+    }
 }

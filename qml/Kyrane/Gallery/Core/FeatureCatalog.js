@@ -179,6 +179,7 @@ var _dependencies = {
     "modeless/methods/setMaximum": ["setOpen"],
     "modeless/methods/setRestore": ["setMinimum", "setMaximum", "setOpen"],
     "toast/methods/closeToast": ["createToast"],
+    "toast/methods/closeAll": ["createToast"],
     "inline-message/methods/hide": ["show"],
     "global-header/properties/tabs": ["width"],
     "panel/properties/closeVisible": ["closable"],

@@ -599,6 +599,44 @@ var references = {
             "toggle": {"description": "열려 있으면 닫고, 아니면 열기를 요청합니다(`opendelay` 적용).", "type": "", "defaultValue": "", "signature": "`toggle()`"}
         }
     },
+    "Popconfirm": {
+        "en": {
+            "confirmText": {"description": "Text of the primary button.", "type": "string", "defaultValue": "`\"OK\"`", "signature": "`confirmText`"},
+            "cancelText": {"description": "Text of the Cancel button.", "type": "string", "defaultValue": "`\"Cancel\"`", "signature": "`cancelText`"},
+            "closable": {"description": "Escape and a press outside close the bubble.", "type": "bool", "defaultValue": "`true`", "signature": "`closable`"},
+            "position": {"description": "\"top\" · \"topLeft\" · \"topRight\" · \"bottom\" · \"bottomLeft\" · \"bottomRight\" · \"left\" · \"leftTop\" · \"leftBottom\" · \"right\" · \"rightTop\" · \"rightBottom\".", "type": "string", "defaultValue": "`\"top\"`", "signature": "`position`"},
+            "trigger": {"description": "\"click\" · \"none\" · \"hover\" · \"focus\".", "type": "string", "defaultValue": "`\"click\"`", "signature": "`trigger`"},
+            "arrow": {"description": "Draws an arrow that points at the anchor.", "type": "bool", "defaultValue": "`false`", "signature": "`arrow`"},
+            "sticky": {"description": "Keeps a hover or focus trigger from closing it.", "type": "bool", "defaultValue": "`false`", "signature": "`sticky`"},
+            "animation": {"description": "Motion name: \"none\" · \"fade\" and the theme's other names.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`animation`"},
+            "isOpen": {"description": "The bubble is shown.", "type": "bool (read-only)", "defaultValue": "`false`", "signature": "`isOpen`"},
+            "content": {"description": "The question.", "type": "list (default property)", "defaultValue": "—", "signature": "`content`"},
+            "selected": {"description": "A button was pressed or `okClick()` / `cancelClick()` called, before the bubble closes.", "type": "", "defaultValue": "", "signature": "`selected(choice)`"},
+            "visibleChanged": {"description": "The bubble has shown or hidden; read `visible`.", "type": "", "defaultValue": "", "signature": "`visibleChanged()`"},
+            "setOpen": {"description": "Opens the bubble at once; a disabled anchor still refuses.", "type": "", "defaultValue": "", "signature": "`setOpen()`"},
+            "setClose": {"description": "Closes the bubble at once, without a choice.", "type": "", "defaultValue": "", "signature": "`setClose()`"},
+            "okClick": {"description": "Reports `selected(\"ok\")`, then closes.", "type": "", "defaultValue": "", "signature": "`okClick()`"},
+            "cancelClick": {"description": "Reports `selected(\"cancel\")`, then closes.", "type": "", "defaultValue": "", "signature": "`cancelClick()`"}
+        },
+        "ko": {
+            "confirmText": {"description": "주 버튼의 글.", "type": "string", "defaultValue": "`\"OK\"`", "signature": "`confirmText`"},
+            "cancelText": {"description": "취소 버튼의 글.", "type": "string", "defaultValue": "`\"Cancel\"`", "signature": "`cancelText`"},
+            "closable": {"description": "Escape와 바깥 누름으로 닫힙니다.", "type": "bool", "defaultValue": "`true`", "signature": "`closable`"},
+            "position": {"description": "\"top\" · \"topLeft\" · \"topRight\" · \"bottom\" · \"bottomLeft\" · \"bottomRight\" · \"left\" · \"leftTop\" · \"leftBottom\" · \"right\" · \"rightTop\" · \"rightBottom\".", "type": "string", "defaultValue": "`\"top\"`", "signature": "`position`"},
+            "trigger": {"description": "\"click\" · \"none\" · \"hover\" · \"focus\".", "type": "string", "defaultValue": "`\"click\"`", "signature": "`trigger`"},
+            "arrow": {"description": "앵커를 가리키는 화살표를 그립니다.", "type": "bool", "defaultValue": "`false`", "signature": "`arrow`"},
+            "sticky": {"description": "hover나 focus 트리거가 닫지 못하게 합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`sticky`"},
+            "animation": {"description": "모션 이름: \"none\" · \"fade\"와 테마의 다른 이름.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`animation`"},
+            "isOpen": {"description": "말풍선이 보이는 중입니다.", "type": "bool (읽기 전용)", "defaultValue": "`false`", "signature": "`isOpen`"},
+            "content": {"description": "질문.", "type": "list (기본 속성)", "defaultValue": "—", "signature": "`content`"},
+            "selected": {"description": "버튼을 누르거나 `okClick()` / `cancelClick()`을 불렀을 때, 닫히기 전.", "type": "", "defaultValue": "", "signature": "`selected(choice)`"},
+            "visibleChanged": {"description": "말풍선이 보이거나 숨겨졌을 때. `visible`을 읽습니다.", "type": "", "defaultValue": "", "signature": "`visibleChanged()`"},
+            "setOpen": {"description": "즉시 엽니다. 비활성 앵커에서는 열리지 않습니다.", "type": "", "defaultValue": "", "signature": "`setOpen()`"},
+            "setClose": {"description": "선택 없이 즉시 닫습니다.", "type": "", "defaultValue": "", "signature": "`setClose()`"},
+            "okClick": {"description": "`selected(\"ok\")`를 알리고 닫습니다.", "type": "", "defaultValue": "", "signature": "`okClick()`"},
+            "cancelClick": {"description": "`selected(\"cancel\")`을 알리고 닫습니다.", "type": "", "defaultValue": "", "signature": "`cancelClick()`"}
+        }
+    },
     "Menu": {
         "en": {
             "trigger": {"description": "In a button: \"hover\" opens on entering the button and closes once the pointer has left button and list · \"click\" toggles on a click · \"contextmenu\" toggles on a right click.", "type": "string", "defaultValue": "`\"hover\"`", "signature": "`trigger`", "options": ["hover", "click", "contextmenu"]},
@@ -921,6 +959,118 @@ var references = {
             "closeAll": {"description": "그룹: 목록의 모든 창을 닫습니다.", "type": "", "defaultValue": "", "signature": "`closeAll()`"},
             "windows": {"description": "그룹: 목록의 창을 목록 순서로 돌려줍니다.", "type": "", "defaultValue": "", "signature": "`windows()`"},
             "find": {"description": "그룹: `id` 이름의 첫 창, 없으면 null.", "type": "", "defaultValue": "", "signature": "`find(id)`"}
+        }
+    },
+    "Toast": {
+        "en": {
+            "duration": {"description": "Default lifetime of made toasts; 0 keeps them until closed.", "type": "int (ms)", "defaultValue": "`3000`", "signature": "`duration`"},
+            "latestTop": {"description": "Copied into made toasts: the newest card nearest the corner.", "type": "bool", "defaultValue": "`false`", "signature": "`latestTop`"},
+            "animation": {"description": "Default motion of made toasts: \"none\" · \"fade\" · \"slide\" and the theme's other names.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`animation`"},
+            "animationSpeed": {"description": "\"x-fast\" · \"fast\" · \"medium\" · \"slow\" · \"x-slow\".", "type": "string", "defaultValue": "`\"fast\"`", "signature": "`animationSpeed`"},
+            "toasts": {"description": "The toasts this host made that have not finished closing, oldest first.", "type": "var (array)", "defaultValue": "`[]`", "signature": "`toasts`"},
+            "open": {"description": "true shows the card, false closes it.", "type": "bool", "defaultValue": "`false`", "signature": "`open`"},
+            "title": {"description": "The header line; hidden when empty.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "message": {"description": "The text under the title; hidden when empty.", "type": "string", "defaultValue": "`\"\"`", "signature": "`message`"},
+            "variant": {"description": "\"neutral\" · \"success\" · \"error\" · \"info\" · \"warning\".", "type": "string", "defaultValue": "`\"neutral\"`", "signature": "`variant`"},
+            "closable": {"description": "Shows the close icon.", "type": "bool", "defaultValue": "`false`", "signature": "`closable`"},
+            "position": {"description": "\"topLeft\" · \"topRight\" · \"bottomLeft\" · \"bottomRight\".", "type": "string", "defaultValue": "`\"bottomRight\"`", "signature": "`position`"},
+            "footer": {"description": "Items in a row under the message.", "type": "list", "defaultValue": "—", "signature": "`footer`"},
+            "icon": {"description": "Items drawn in the 24 px icon box.", "type": "list", "defaultValue": "—", "signature": "`icon`"},
+            "phase": {"description": "\"closed\" · \"opening\" · \"open\" · \"closing\".", "type": "string (read-only)", "defaultValue": "`\"closed\"`", "signature": "`phase`"},
+            "created": {"description": "A toast was made, listed and shown.", "type": "", "defaultValue": "", "signature": "`created(item)`"},
+            "closed": {"description": "A toast item has finished closing (on the item).", "type": "", "defaultValue": "", "signature": "`closed()`"},
+            "createToast": {"description": "Makes, lists and shows a toast of the variant (\"neutral\" · \"success\" · \"error\" · \"info\" · \"warning\") and returns it.", "type": "", "defaultValue": "", "signature": "`createToast(variant, option)`"},
+            "createSuccessToast": {"description": "`createToast(\"success\", option)`; likewise `createErrorToast`, `createInfoToast`, `createWarningToast` and `createNeutralToast`.", "type": "", "defaultValue": "", "signature": "`createSuccessToast(option)`"},
+            "closeToast": {"description": "Closes that toast; null and undefined are ignored.", "type": "", "defaultValue": "", "signature": "`closeToast(item)`"},
+            "closeAll": {"description": "Closes every toast of `toasts`.", "type": "", "defaultValue": "", "signature": "`closeAll()`"}
+        },
+        "ko": {
+            "duration": {"description": "만든 토스트의 기본 표시 시간. 0이면 닫을 때까지 남습니다.", "type": "int (ms)", "defaultValue": "`3000`", "signature": "`duration`"},
+            "latestTop": {"description": "만든 토스트에 복사됩니다. 가장 새 카드가 모서리에 가장 가깝습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`latestTop`"},
+            "animation": {"description": "만든 토스트의 기본 모션: \"none\" · \"fade\" · \"slide\"와 테마의 다른 이름.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`animation`"},
+            "animationSpeed": {"description": "\"x-fast\" · \"fast\" · \"medium\" · \"slow\" · \"x-slow\".", "type": "string", "defaultValue": "`\"fast\"`", "signature": "`animationSpeed`"},
+            "toasts": {"description": "이 호스트가 만들고 아직 닫히지 않은 토스트, 오래된 순.", "type": "var (배열)", "defaultValue": "`[]`", "signature": "`toasts`"},
+            "open": {"description": "true면 카드를 보이고 false면 닫습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`open`"},
+            "title": {"description": "제목 줄. 비어 있으면 숨깁니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "message": {"description": "제목 아래 글. 비어 있으면 숨깁니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`message`"},
+            "variant": {"description": "\"neutral\" · \"success\" · \"error\" · \"info\" · \"warning\".", "type": "string", "defaultValue": "`\"neutral\"`", "signature": "`variant`"},
+            "closable": {"description": "닫기 아이콘을 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`closable`"},
+            "position": {"description": "\"topLeft\" · \"topRight\" · \"bottomLeft\" · \"bottomRight\".", "type": "string", "defaultValue": "`\"bottomRight\"`", "signature": "`position`"},
+            "footer": {"description": "메시지 아래 한 줄의 항목.", "type": "list", "defaultValue": "—", "signature": "`footer`"},
+            "icon": {"description": "24 px 아이콘 상자에 그리는 항목.", "type": "list", "defaultValue": "—", "signature": "`icon`"},
+            "phase": {"description": "\"closed\" · \"opening\" · \"open\" · \"closing\".", "type": "string (읽기 전용)", "defaultValue": "`\"closed\"`", "signature": "`phase`"},
+            "created": {"description": "토스트를 만들고 목록에 넣고 보여 준 뒤.", "type": "", "defaultValue": "", "signature": "`created(item)`"},
+            "closed": {"description": "토스트 카드가 닫히기를 마쳤을 때(카드의 시그널).", "type": "", "defaultValue": "", "signature": "`closed()`"},
+            "createToast": {"description": "변형(\"neutral\" · \"success\" · \"error\" · \"info\" · \"warning\")의 토스트를 만들어 목록에 넣고 보여 준 뒤 반환합니다.", "type": "", "defaultValue": "", "signature": "`createToast(variant, option)`"},
+            "createSuccessToast": {"description": "`createToast(\"success\", option)`. `createErrorToast`, `createInfoToast`, `createWarningToast`, `createNeutralToast`도 같습니다.", "type": "", "defaultValue": "", "signature": "`createSuccessToast(option)`"},
+            "closeToast": {"description": "그 토스트를 닫습니다. null과 undefined는 무시합니다.", "type": "", "defaultValue": "", "signature": "`closeToast(item)`"},
+            "closeAll": {"description": "`toasts`의 모든 토스트를 닫습니다.", "type": "", "defaultValue": "", "signature": "`closeAll()`"}
+        }
+    },
+    "Inline Message": {
+        "en": {
+            "variant": {"description": "\"informational\" · \"info\" · \"success\" · \"warning\" · \"error\".", "type": "string", "defaultValue": "`\"informational\"`", "signature": "`variant`"},
+            "message": {"description": "The text of the bubble.", "type": "string", "defaultValue": "`\"Inline message\"`", "signature": "`message`"},
+            "icon": {"description": "Shows the variant's glyph.", "type": "bool", "defaultValue": "`true`", "signature": "`icon`"},
+            "action": {"description": "Shows the action row.", "type": "bool", "defaultValue": "`false`", "signature": "`action`"},
+            "btnLabel": {"description": "Label of the action button.", "type": "string", "defaultValue": "`\"\"`", "signature": "`btnLabel`"},
+            "actionContent": {"description": "Your own items for the action row.", "type": "list", "defaultValue": "—", "signature": "`actionContent`"},
+            "trigger": {"description": "\"click\" · \"focusout\" · \"none\" · \"hover\" · \"focus\".", "type": "string", "defaultValue": "`\"click\"`", "signature": "`trigger`"},
+            "position": {"description": "\"bottom\" · \"top\" · \"left\" · \"right\" and the other popup positions.", "type": "string", "defaultValue": "`\"bottom\"`", "signature": "`position`"},
+            "sticky": {"description": "Nothing closes the message by itself.", "type": "bool", "defaultValue": "`false`", "signature": "`sticky`"},
+            "animation": {"description": "Motion name: \"none\" · \"fade\" and the theme's other names.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`animation`"},
+            "isOpen": {"description": "The message is shown.", "type": "bool (read-only)", "defaultValue": "`false`", "signature": "`isOpen`"},
+            "actionClick": {"description": "The action button was pressed.", "type": "", "defaultValue": "", "signature": "`actionClick()`"},
+            "btnClick": {"description": "Right after `actionClick()`, for the same press.", "type": "", "defaultValue": "", "signature": "`btnClick()`"},
+            "dismiss": {"description": "The message has become hidden, whatever hid it.", "type": "", "defaultValue": "", "signature": "`dismiss()`"},
+            "show": {"description": "Opens the message at once, whatever the trigger; a disabled control still refuses.", "type": "", "defaultValue": "", "signature": "`show()`"},
+            "hide": {"description": "Closes the message at once, also while sticky.", "type": "", "defaultValue": "", "signature": "`hide()`"}
+        },
+        "ko": {
+            "variant": {"description": "\"informational\" · \"info\" · \"success\" · \"warning\" · \"error\".", "type": "string", "defaultValue": "`\"informational\"`", "signature": "`variant`"},
+            "message": {"description": "말풍선의 글.", "type": "string", "defaultValue": "`\"Inline message\"`", "signature": "`message`"},
+            "icon": {"description": "변형 아이콘을 보입니다.", "type": "bool", "defaultValue": "`true`", "signature": "`icon`"},
+            "action": {"description": "동작 줄을 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`action`"},
+            "btnLabel": {"description": "동작 버튼의 글.", "type": "string", "defaultValue": "`\"\"`", "signature": "`btnLabel`"},
+            "actionContent": {"description": "동작 줄에 넣을 항목.", "type": "list", "defaultValue": "—", "signature": "`actionContent`"},
+            "trigger": {"description": "\"click\" · \"focusout\" · \"none\" · \"hover\" · \"focus\".", "type": "string", "defaultValue": "`\"click\"`", "signature": "`trigger`"},
+            "position": {"description": "\"bottom\" · \"top\" · \"left\" · \"right\"와 다른 팝업 위치.", "type": "string", "defaultValue": "`\"bottom\"`", "signature": "`position`"},
+            "sticky": {"description": "메시지가 저절로 닫히지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`sticky`"},
+            "animation": {"description": "모션 이름: \"none\" · \"fade\"와 테마의 다른 이름.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`animation`"},
+            "isOpen": {"description": "메시지가 보이는 중입니다.", "type": "bool (읽기 전용)", "defaultValue": "`false`", "signature": "`isOpen`"},
+            "actionClick": {"description": "동작 버튼을 눌렀을 때.", "type": "", "defaultValue": "", "signature": "`actionClick()`"},
+            "btnClick": {"description": "같은 누름에 대해 `actionClick()` 바로 뒤.", "type": "", "defaultValue": "", "signature": "`btnClick()`"},
+            "dismiss": {"description": "무엇 때문이든 메시지가 숨겨졌을 때.", "type": "", "defaultValue": "", "signature": "`dismiss()`"},
+            "show": {"description": "트리거와 관계없이 즉시 엽니다. 비활성 컨트롤에서는 열리지 않습니다.", "type": "", "defaultValue": "", "signature": "`show()`"},
+            "hide": {"description": "고정 상태여도 즉시 닫습니다.", "type": "", "defaultValue": "", "signature": "`hide()`"}
+        }
+    },
+    "Banner": {
+        "en": {
+            "variant": {"description": "\"info\" · \"success\" · \"warning\" · \"error\" · \"neutral\".", "type": "string", "defaultValue": "`\"info\"`", "signature": "`variant`"},
+            "header": {"description": "The title line; hidden when empty.", "type": "string", "defaultValue": "`\"\"`", "signature": "`header`"},
+            "message": {"description": "The text under the header; hidden when empty.", "type": "string", "defaultValue": "`\"\"`", "signature": "`message`"},
+            "showIcon": {"description": "Shows the variant icon on the left.", "type": "bool", "defaultValue": "`false`", "signature": "`showIcon`"},
+            "neutralIcon": {"description": "The glyph of a neutral banner.", "type": "url", "defaultValue": "`\"\"`", "signature": "`neutralIcon`"},
+            "closable": {"description": "Shows the close icon on the right.", "type": "bool", "defaultValue": "`false`", "signature": "`closable`"},
+            "content": {"description": "Items stacked under the message.", "type": "list (default property)", "defaultValue": "—", "signature": "`content`"},
+            "footer": {"description": "Items in a row under the texts.", "type": "list", "defaultValue": "—", "signature": "`footer`"},
+            "textColor": {"description": "The variant's text colour, for your own texts.", "type": "color (read-only)", "defaultValue": "—", "signature": "`textColor`"},
+            "dismissed": {"description": "The close icon was used or `removeBanner()` called, before the banner hides.", "type": "", "defaultValue": "", "signature": "`dismissed()`"},
+            "removeBanner": {"description": "Reports `dismissed()`, then hides the banner; reports again when called while hidden.", "type": "", "defaultValue": "", "signature": "`removeBanner()`"}
+        },
+        "ko": {
+            "variant": {"description": "\"info\" · \"success\" · \"warning\" · \"error\" · \"neutral\".", "type": "string", "defaultValue": "`\"info\"`", "signature": "`variant`"},
+            "header": {"description": "제목 줄. 비어 있으면 숨깁니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`header`"},
+            "message": {"description": "제목 아래 글. 비어 있으면 숨깁니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`message`"},
+            "showIcon": {"description": "왼쪽에 변형 아이콘을 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`showIcon`"},
+            "neutralIcon": {"description": "neutral 배너의 아이콘.", "type": "url", "defaultValue": "`\"\"`", "signature": "`neutralIcon`"},
+            "closable": {"description": "오른쪽에 닫기 아이콘을 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`closable`"},
+            "content": {"description": "메시지 아래에 쌓이는 항목.", "type": "list (기본 속성)", "defaultValue": "—", "signature": "`content`"},
+            "footer": {"description": "글 아래 한 줄에 놓이는 항목.", "type": "list", "defaultValue": "—", "signature": "`footer`"},
+            "textColor": {"description": "직접 넣은 글에 쓸 변형의 글자색.", "type": "color (읽기 전용)", "defaultValue": "—", "signature": "`textColor`"},
+            "dismissed": {"description": "닫기 아이콘을 쓰거나 `removeBanner()`를 불렀을 때, 배너가 숨기 전.", "type": "", "defaultValue": "", "signature": "`dismissed()`"},
+            "removeBanner": {"description": "`dismissed()`를 알리고 배너를 숨깁니다. 숨겨진 상태에서 불러도 다시 알립니다.", "type": "", "defaultValue": "", "signature": "`removeBanner()`"}
         }
     },
     "Sparkline Chart": {

@@ -469,7 +469,7 @@ var samples = [
     _sample("Toast", [
         'KyButton {',
         '    text: "Show toast"',
-        '    onClicked: toast.createToast({ message: "Saved" })',
+        '    onClicked: toast.createSuccessToast({ header: "Saved" })',
         '    KyToast {',
         '        id: toast',
         '    }',

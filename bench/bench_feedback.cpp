@@ -1,0 +1,207 @@
+#include <QtTest>
+#include "opening_timing.h"
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <algorithm>
+#include <memory>
+
+// Feedback messages.
+// - Toasts: with 20 cards stacked in one corner, making one more (item, card,
+//   registration and the corner's new layout) and closing the nearest (the others
+//   close the gap) each have to fit in one 16 ms frame; also the time to make the
+//   20 in a row in a fresh engine.
+// - Pop-confirm: the first opening of a KyPopconfirm beside a Basic Popup holding a
+//   question and two Basic Buttons, opened by their own calls; only that call is timed.
+class BenchFeedback : public QObject
+{
+    Q_OBJECT
+
+    static qint64 median(QList<qint64> values)
+    {
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
+    }
+
+    struct ToastScene
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> root;
+        QObject *host = nullptr;
+
+        ToastScene()
+        {
+            engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+            QQmlComponent component(&engine);
+            component.setData(R"(
+                import QtQuick
+                import Kyrane.Core.Toast
+                Window {
+                    property alias host: toaster
+                    width: 900; height: 700; visible: true
+                    KyToast { id: toaster; duration: 0 }
+                })", QUrl());
+            root.reset(component.create());
+            if (!root)
+                qFatal("%s", qPrintable(component.errorString()));
+            auto *window = qobject_cast<QQuickWindow *>(root.get());
+            if (!window || !QTest::qWaitForWindowExposed(window))
+                qFatal("the window did not show");
+            host = root->property("host").value<QObject *>();
+        }
+
+        int count() const { return host->property("toasts").toList().size(); }
+
+        // Disposable toasts leave by deferred deletion.
+        static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    };
+
+    Q_NEVER_INLINE static void makeOne(QObject *host)
+    {
+        QVariant made;
+        QVariantMap option{{QStringLiteral("header"), QStringLiteral("Update")},
+                           {QStringLiteral("body"), QStringLiteral("A new version is ready.")},
+                           {QStringLiteral("closable"), true}};
+        QMetaObject::invokeMethod(host, "createInfoToast", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, option));
+    }
+
+    Q_NEVER_INLINE static void closeNearest(QObject *host)
+    {
+        const QVariant nearest = host->property("toasts").toList().first();
+        QMetaObject::invokeMethod(host, "closeToast", Q_ARG(QVariant, nearest));
+    }
+
+    static QByteArray confirmScene(const QByteArray &imports, const QByteArray &popup, int count)
+    {
+        return imports + R"(
+            Window {
+                property list<QtObject> popups
+                width: 900; height: 700; visible: true
+                Repeater {
+                    model: )" + QByteArray::number(count) + R"(
+                    Rectangle {
+                        property bool hovered: false
+                        x: 10 + (index % 10) * 88; y: 120 + Math.floor(index / 10) * 26
+                        width: 80; height: 20
+                        )" + popup + R"(
+                    }
+                }
+            })";
+    }
+
+    static QByteArray kyrane(int count)
+    {
+        return confirmScene("import QtQuick\nimport Kyrane.Core.Popconfirm\n", R"(
+            KyPopconfirm {
+                trigger: "none"
+                Text { text: "Delete this row?" }
+                Component.onCompleted: popups.push(this)
+            })", count);
+    }
+
+    static QByteArray basic(int count)
+    {
+        return confirmScene("import QtQuick\nimport QtQuick.Controls.Basic\n", R"(
+            Popup {
+                y: -height - 4
+                padding: 12
+                focus: true
+                contentItem: Column {
+                    spacing: 8
+                    Text { text: "Delete this row?" }
+                    Row {
+                        spacing: 4
+                        Button { text: "Cancel" }
+                        Button { text: "OK" }
+                    }
+                }
+                Component.onCompleted: popups.push(this)
+            })", count);
+    }
+
+    // valgrind --tool=callgrind --toggle-collect='BenchFeedback::openOnce*'
+    Q_NEVER_INLINE static void openOnce(QObject *popup, const char *open)
+    {
+        QMetaObject::invokeMethod(popup, open);
+    }
+
+    static QList<qint64> openings(const QByteArray &qml, const char *open, const char *close)
+    {
+        return OpeningTiming::openings(qml, "popups", "opened", close,
+                                       [open](QObject *popup) { openOnce(popup, open); });
+    }
+
+    // The first popup opened in a fresh engine, median over fresh engines.
+    static void cold(const QByteArray &qml, const char *open, const char *close)
+    {
+        QList<qint64> firsts;
+        for (int i = 0; i < 21; ++i)
+            firsts.append(openings(qml, open, close).first());
+        QTest::setBenchmarkResult(median(firsts), QTest::WalltimeNanoseconds);
+    }
+
+private slots:
+    void makeTwentyInARow()
+    {
+        QList<qint64> times;
+        for (int round = 0; round < 11; ++round) {
+            ToastScene scene;
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < 20; ++i)
+                makeOne(scene.host);
+            times.append(timer.nsecsElapsed());
+            QCOMPARE(scene.count(), 20);
+        }
+        QTest::setBenchmarkResult(median(times), QTest::WalltimeNanoseconds);
+    }
+
+    void makeOneMoreOverTwenty()
+    {
+        ToastScene scene;
+        for (int i = 0; i < 20; ++i)
+            makeOne(scene.host);
+        QList<qint64> times;
+        for (int round = 0; round < 41; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            makeOne(scene.host);
+            times.append(timer.nsecsElapsed());
+            closeNearest(scene.host);
+            ToastScene::settle();
+        }
+        QCOMPARE(scene.count(), 20);
+        QVERIFY2(median(times) < 16'000'000, "making a toast over 20 takes more than a frame");
+        QTest::setBenchmarkResult(median(times), QTest::WalltimeNanoseconds);
+    }
+
+    void closeNearestOfTwentyOne()
+    {
+        ToastScene scene;
+        for (int i = 0; i < 20; ++i)
+            makeOne(scene.host);
+        QList<qint64> times;
+        for (int round = 0; round < 41; ++round) {
+            makeOne(scene.host);
+            QElapsedTimer timer;
+            timer.start();
+            closeNearest(scene.host);
+            times.append(timer.nsecsElapsed());
+            ToastScene::settle();
+        }
+        QCOMPARE(scene.count(), 20);
+        QVERIFY2(median(times) < 16'000'000, "closing the nearest of 21 toasts takes more than a frame");
+        QTest::setBenchmarkResult(median(times), QTest::WalltimeNanoseconds);
+    }
+
+    void coldKyPopconfirm() { cold(kyrane(1), "setOpen", "setClose"); }
+    void coldBasicPopupTwoButtons() { cold(basic(1), "open", "close"); }
+
+    void warmKyPopconfirm() { QTest::setBenchmarkResult(median(openings(kyrane(100), "setOpen", "setClose")), QTest::WalltimeNanoseconds); }
+    void warmBasicPopupTwoButtons() { QTest::setBenchmarkResult(median(openings(basic(100), "open", "close")), QTest::WalltimeNanoseconds); }
+};
+
+QTEST_MAIN(BenchFeedback)
+#include "bench_feedback.moc"

@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Templates as T
+// Theme, the popup bases and the button come with this module's own imports
+// (its qmldir): Qt 6.4 rejects a second import of the theme module, whose
+// qmldir lists scripts, reached by two paths.
+
+// A confirmation bubble on the item whose action needs one more click: the
+// question declared inside, with Cancel and OK under it. The choice comes as
+// `selected` while the bubble is still open; then it closes.
+KyTriggeredPopup {
+    id: control
+
+    default property alias content: body.data
+    property string confirmText: "OK"
+    property string cancelText: "Cancel"
+    property bool closable: true
+
+    signal selected(string choice)
+
+    position: "top"
+    trigger: "click"
+    focus: true
+    closePolicy: control.closable ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+                                  : T.Popup.NoAutoClose
+    surfaceColor: Theme.popconfirm.backgroundEnabled
+    surfaceBorderColor: Theme.semantic.borderSubtle
+    surfaceRadius: Foundation.borderRadiusSmall
+    padding: Foundation.spacingSmall
+
+    contentItem: column
+
+    // Held as a property and handed to contentItem: the template defers its own
+    // contentItem, and a deferred object cannot carry the ids the bindings need.
+    readonly property Column __column: Column {
+        id: column
+
+        spacing: Foundation.spacingXsmall
+
+        // The question keeps the places its items give themselves; the body
+        // is at least as wide as the buttons.
+        Item {
+            id: body
+
+            implicitWidth: body.childrenRect.x + body.childrenRect.width
+            implicitHeight: body.childrenRect.y + body.childrenRect.height
+            width: Math.max(body.implicitWidth, buttons.implicitWidth)
+            height: body.implicitHeight
+        }
+
+        Row {
+            id: buttons
+
+            x: column.width - buttons.width
+            spacing: Foundation.spacing3xsmall
+
+            KyButton {
+                objectName: "cancelButton"
+                size: "small"
+                text: control.cancelText
+                onClicked: control.cancelClick()
+            }
+            KyButton {
+                objectName: "okButton"
+                size: "small"
+                variant: "primary"
+                text: control.confirmText
+                onClicked: control.okClick()
+            }
+        }
+    }
+
+    function okClick() {
+        control.selected("ok")
+        control.setClose()
+    }
+
+    function cancelClick() {
+        control.selected("cancel")
+        control.setClose()
+    }
+}

@@ -1,0 +1,135 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+
+// The toast host: makes toasts from a variant and an option record, shows
+// them at once and keeps the list of those still open. It draws nothing.
+Item {
+    id: control
+
+    property bool latestTop: false
+    property int duration: 3000
+    property string animation: "none"
+    property string animationSpeed: "fast"
+    property var toasts: []
+
+    signal created(var item)
+
+    visible: false
+
+    // A made toast carries the containers of its optional icon and footer line.
+    component MadeToast: KyToastItem {
+        id: made
+
+        readonly property Item footerBox: Item {
+            id: footerHolder
+
+            implicitWidth: footerHolder.childrenRect.x + footerHolder.childrenRect.width
+            implicitHeight: footerHolder.childrenRect.y + footerHolder.childrenRect.height
+            width: footerHolder.implicitWidth
+            height: footerHolder.implicitHeight
+        }
+        readonly property Item iconBox: Item {
+            width: 24
+            height: 24
+        }
+
+        // Also when destroyed without closing, so the host never lists a dead toast.
+        signal gone()
+
+        Component.onDestruction: made.gone()
+    }
+
+    Component {
+        id: toastMaker
+
+        MadeToast {}
+    }
+
+    Component {
+        id: footerLine
+
+        Text {
+            textFormat: Text.PlainText
+            color: Theme.toast.timestampTextEnabled
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+        }
+    }
+
+    Component {
+        id: iconMark
+
+        KyIcon {
+            anchors.centerIn: parent
+            size: "xxlarge"
+        }
+    }
+
+    function createToast(variant, option) {
+        const options = option === undefined || option === null ? {} : option
+        const given = function(name) { return options[name] !== undefined }
+        const toast = toastMaker.createObject(control, {
+            variant: variant === undefined || variant === null ? "neutral" : String(variant),
+            title: given("header") ? String(options.header) : "",
+            message: given("body") ? String(options.body) : "",
+            position: given("position") ? options.position : "bottomRight",
+            closable: options.closable === true,
+            duration: given("duration") ? options.duration : control.duration,
+            latestTop: control.latestTop,
+            animation: given("animation") ? options.animation : control.animation,
+            animationSpeed: given("animationSpeed") ? options.animationSpeed : control.animationSpeed,
+            disposable: true
+        })
+        if (given("footer")) {
+            footerLine.createObject(toast.footerBox, { text: String(options.footer) })
+            toast.footerBox.parent = toast.__footerSlot
+        }
+        if (given("icon")) {
+            iconMark.createObject(toast.iconBox, { source: options.icon })
+            toast.iconBox.parent = toast.__iconSlot
+        }
+        control.toasts = control.toasts.concat([toast])
+        const drop = function() {
+            if (control.toasts.indexOf(toast) >= 0)
+                control.toasts = control.toasts.filter(function(entry) { return entry !== toast })
+        }
+        toast.closed.connect(drop)
+        toast.gone.connect(drop)
+        toast.show()
+        control.created(toast)
+        return toast
+    }
+
+    function createNeutralToast(option) {
+        return control.createToast("neutral", option)
+    }
+
+    function createSuccessToast(option) {
+        return control.createToast("success", option)
+    }
+
+    function createErrorToast(option) {
+        return control.createToast("error", option)
+    }
+
+    function createInfoToast(option) {
+        return control.createToast("info", option)
+    }
+
+    function createWarningToast(option) {
+        return control.createToast("warning", option)
+    }
+
+    function closeToast(item) {
+        if (item !== null && item !== undefined)
+            item.close()
+    }
+
+    // Over a copy: toasts without motion leave the list during the loop.
+    function closeAll() {
+        const open = control.toasts.slice()
+        for (let i = 0; i < open.length; ++i)
+            open[i].close()
+    }
+}

@@ -1,0 +1,232 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import KyraneTest.Common
+import Kyrane.Core.Popconfirm
+
+TestCase {
+    id: testCase
+    name: "Popconfirm"
+    width: 700
+    height: 500
+    visible: true
+    when: windowShown
+
+    Component {
+        id: buttonAnchor
+
+        T.Button {
+            property alias confirm: confirm
+
+            x: 200
+            y: 250
+            implicitWidth: 100
+            implicitHeight: 30
+
+            KyPopconfirm {
+                id: confirm
+
+                Text {
+                    objectName: "question"
+                    text: "Delete this row?"
+                }
+            }
+        }
+    }
+
+    Component {
+        id: emptyAnchor
+
+        T.Button {
+            property alias confirm: confirm
+
+            x: 200
+            y: 250
+            implicitWidth: 100
+            implicitHeight: 30
+
+            KyPopconfirm {
+                id: confirm
+            }
+        }
+    }
+
+    Component {
+        id: placedAnchor
+
+        T.Button {
+            property alias confirm: confirm
+            property alias question: question
+
+            x: 200
+            y: 250
+            implicitWidth: 100
+            implicitHeight: 30
+
+            KyPopconfirm {
+                id: confirm
+
+                Rectangle {
+                    id: question
+
+                    x: 10
+                    width: 20
+                    height: 40
+                }
+            }
+        }
+    }
+
+    SignalSpy {
+        id: selectedSpy
+        signalName: "selected"
+    }
+
+    function make(component) {
+        const anchor = createTemporaryObject(component || buttonAnchor, testCase)
+        selectedSpy.clear()
+        selectedSpy.target = anchor.confirm
+        return anchor
+    }
+
+    function part(confirm, name) {
+        return Find.childNamed(confirm.contentItem, name)
+    }
+
+    function test_decision_data() {
+        return [
+            { tag: "ok button", button: "okButton", choice: "ok" },
+            { tag: "cancel button", button: "cancelButton", choice: "cancel" },
+            { tag: "okClick", call: "okClick", choice: "ok" },
+            { tag: "cancelClick", call: "cancelClick", choice: "cancel" }
+        ]
+    }
+
+    function test_decision(data) {
+        const anchor = make()
+        const confirm = anchor.confirm
+        mouseClick(anchor)
+        verify(confirm.isOpen)
+        verify(confirm.activeFocus, "takes the keyboard focus")
+        let openInHandler = null
+        confirm.selected.connect(function() { openInHandler = confirm.isOpen })
+        if (data.button)
+            mouseClick(part(confirm, data.button))
+        else
+            confirm[data.call]()
+        compare(selectedSpy.count, 1)
+        compare(selectedSpy.signalArguments[0][0], data.choice)
+        compare(openInHandler, true)
+        verify(!confirm.isOpen)
+    }
+
+    function test_decisionWhileHidden() {
+        const confirm = make().confirm
+        confirm.okClick()
+        compare(selectedSpy.count, 1)
+        compare(selectedSpy.signalArguments[0][0], "ok")
+        verify(!confirm.isOpen)
+    }
+
+    function test_dismissal_data() {
+        return [
+            { tag: "Escape, closable", closable: true, act: "escape", closes: true },
+            { tag: "outside press, closable", closable: true, act: "outside", closes: true },
+            { tag: "Escape, sticky and closable", closable: true, sticky: true, act: "escape", closes: true },
+            { tag: "Escape, not closable", closable: false, act: "escape", closes: false },
+            { tag: "outside press, not closable", closable: false, act: "outside", closes: false },
+            { tag: "setClose, not closable", closable: false, act: "setClose", closes: true },
+            { tag: "anchor toggle", closable: true, act: "anchor", closes: true },
+            { tag: "anchor toggle, not closable", closable: false, act: "anchor", closes: true }
+        ]
+    }
+
+    function test_dismissal(data) {
+        const anchor = make()
+        const confirm = anchor.confirm
+        confirm.closable = data.closable
+        confirm.sticky = data.sticky === true
+        mouseClick(anchor)
+        verify(confirm.isOpen)
+        if (data.act === "escape")
+            keyClick(Qt.Key_Escape)
+        else if (data.act === "outside")
+            mouseClick(testCase, 650, 480)
+        else if (data.act === "anchor")
+            mouseClick(anchor)
+        else
+            confirm.setClose()
+        compare(confirm.isOpen, !data.closes)
+        compare(selectedSpy.count, 0)
+    }
+
+    // A decision cuts a pending delayed close short.
+    function test_decisionCancelsDelayedClose() {
+        const confirm = make().confirm
+        confirm.trigger = "none"
+        confirm.closedelay = 300
+        confirm.setOpen()
+        confirm.requestClose()
+        verify(confirm.closeTimer.running)
+        confirm.okClick()
+        verify(!confirm.isOpen)
+        verify(!confirm.closeTimer.running)
+    }
+
+    function test_bodySizing() {
+        const confirm = make(placedAnchor).confirm
+        confirm.setOpen()
+        waitForRendering(confirm.contentItem)
+        const buttons = part(confirm, "okButton").parent
+        compare(confirm.width, buttons.width + 24, "narrow content: as wide as the buttons")
+        compare(confirm.height, 40 + 8 + buttons.height + 24)
+        compare(buttons.x + buttons.width, confirm.contentItem.width)
+        const question = confirm.contentItem.children[0].children[0]
+        question.width = 300
+        waitForRendering(confirm.contentItem)
+        compare(confirm.width, 310 + 24, "content at x 10: 10 px wider")
+        compare(buttons.mapToItem(confirm.contentItem, 0, 0).x + buttons.width, 310)
+    }
+
+    function test_emptyBody() {
+        const confirm = make(emptyAnchor).confirm
+        confirm.setOpen()
+        waitForRendering(confirm.contentItem)
+        const buttons = part(confirm, "okButton").parent
+        compare(buttons.y, 0)
+        compare(confirm.width, buttons.width + 24)
+        compare(confirm.height, buttons.height + 24)
+    }
+
+    function test_texts() {
+        const confirm = make().confirm
+        compare(part(confirm, "okButton").text, "OK")
+        compare(part(confirm, "cancelButton").text, "Cancel")
+        confirm.confirmText = ""
+        confirm.cancelText = "  No  "
+        compare(part(confirm, "okButton").text, "")
+        compare(part(confirm, "cancelButton").text, "  No  ")
+        compare(part(confirm, "okButton").variant, "primary")
+        compare(part(confirm, "cancelButton").variant, "default")
+    }
+
+    function test_surface() {
+        const anchor = make()
+        const confirm = anchor.confirm
+        compare(confirm.surfaceColor, Theme.popconfirm.backgroundEnabled)
+        compare(confirm.surfaceBorderColor, Theme.semantic.borderSubtle)
+        compare(confirm.surfaceRadius, 2)
+        confirm.setOpen()
+        compare(confirm.actualPlacement, "top")
+        compare(confirm.y, -confirm.height - 4)
+    }
+
+    function test_nonInteractiveAnchor() {
+        const anchor = make()
+        anchor.enabled = false
+        anchor.confirm.setOpen()
+        verify(!anchor.confirm.isOpen)
+        anchor.confirm.cancelClick()
+        compare(selectedSpy.count, 1)
+    }
+}
