@@ -12,13 +12,9 @@
 // Shared by the first-opening benchmarks.
 namespace OpeningTiming {
 
-// Shows the window a fresh scene declares, then opens and closes each object of its
-// list property `list` once, returning the time of each opening call in nanoseconds.
-// `open(object)` opens one; its `shown` property must then be true.
-template <typename Open>
-QList<qint64> openings(const QByteArray &qml, const char *list, const char *shown, const char *close, Open open)
+// Creates the window a scene declares and waits until it shows.
+inline std::unique_ptr<QObject> showScene(QQmlEngine &engine, const QByteArray &qml)
 {
-    QQmlEngine engine;
     engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
     QQmlComponent component(&engine);
     component.setData(qml, QUrl());
@@ -28,6 +24,17 @@ QList<qint64> openings(const QByteArray &qml, const char *list, const char *show
     auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window || !QTest::qWaitForWindowExposed(window))
         qFatal("the window did not show");
+    return root;
+}
+
+// Shows the window a fresh scene declares, then opens and closes each object of its
+// list property `list` once, returning the time of each opening call in nanoseconds.
+// `open(object)` opens one; its `shown` property must then be true.
+template <typename Open>
+QList<qint64> openings(const QByteArray &qml, const char *list, const char *shown, const char *close, Open open)
+{
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root = showScene(engine, qml);
     // A collection falling inside a timed call would swamp it.
     engine.collectGarbage();
 

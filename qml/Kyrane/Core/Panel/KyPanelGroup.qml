@@ -1,0 +1,467 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQml.Models
+import Kyrane.Core.Theme
+import "private"
+import "private/PanelFit.js" as PanelFit
+
+// A one-axis split container: panels and nested groups side by side or stacked,
+// sized from their bases within their bounds, with a grip between neighbours.
+Item {
+    id: control
+
+    readonly property bool panelMember: true
+    property string panelId: ""
+    property string orientation: "horizontal"
+    readonly property bool horizontal: control.orientation !== "vertical"
+    property real gripSize: Foundation.spacing3xsmall
+    property bool resizeHandleVisible: true
+    property bool resizable: true
+    property bool disabled: false
+    default property alias content: slot.data
+    property var owner: null
+    property real size: 0
+    property real preferredSize: 0
+    property real minimumSize: 80
+    property real maximumSize: 0
+    property bool custom: false
+    property real basisSize: 0
+    readonly property bool docked: true
+    readonly property real stripExtent: 0
+    readonly property var panels: internal.panels
+    readonly property var sizes: control.panels.map(m => !m.visible ? 0 : control.isDocked(m) ? m.size : m.stripExtent)
+    readonly property real mainExtent: control.horizontal ? control.width : control.height
+    property var inlineMembers: []
+    property rect contentRect: Qt.rect(0, 0, control.width, control.height)
+    property bool ready: false
+    property bool layingOut: false
+    property bool restoring: false
+    property string lastLayout: ""
+    property var dragSession: null
+
+    signal resized(var sizes)
+    signal layoutChanged(var detail)
+    signal resizeStarted(var detail)
+    signal resizing(var detail)
+    signal resizeFinished(var detail)
+
+    implicitWidth: 480
+    implicitHeight: 240
+
+    function isHorizontal() {
+        return control.horizontal
+    }
+
+    function isDocked(m) {
+        return m.pinned === undefined || (m.pinned === true && m.collapsed !== true)
+    }
+
+    function members() {
+        return control.panels.filter(m => m.visible)
+    }
+
+    function adopt() {
+        const list = []
+        const children = slot.children
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].panelMember === true)
+                list.push(children[i])
+        }
+        for (const m of list)
+            m.owner = control
+        internal.panels = list
+        control.layout("members")
+    }
+
+    function crossStrip(m) {
+        if (control.isDocked(m) || m.direction === undefined)
+            return false
+        return control.horizontal ? (m.direction === "top" || m.direction === "bottom")
+                                  : (m.direction === "left" || m.direction === "right")
+    }
+
+    function handleVisible(a, b) {
+        return control.resizeHandleVisible && a.resizeHandleVisible !== false && b.resizeHandleVisible !== false
+    }
+
+    function low(m) {
+        return Math.max(0, m.minimumSize)
+    }
+
+    function high(m) {
+        return m.maximumSize > 0 ? Math.max(control.low(m), m.maximumSize) : Infinity
+    }
+
+    function gap() {
+        return Math.max(0, control.gripSize)
+    }
+
+    function layout(reason) {
+        if (!control.ready || control.layingOut)
+            return
+        control.layingOut = true
+        const strips = []
+        const inline = []
+        for (const m of control.members())
+            (control.crossStrip(m) ? strips : inline).push(m)
+        let x = 0
+        let y = 0
+        let w = Math.max(0, control.width)
+        let h = Math.max(0, control.height)
+        for (const m of strips) {
+            const e = m.stripExtent
+            const square = m.collapsed === true
+            if (m.direction === "top" || m.direction === "bottom") {
+                control.setGeometry(m, x, m.direction === "top" ? y : y + h - e, square ? e : w, e)
+                if (m.direction === "top")
+                    y += e
+                h = Math.max(0, h - e)
+            } else {
+                control.setGeometry(m, m.direction === "left" ? x : x + w - e, y, e, square ? e : h)
+                if (m.direction === "left")
+                    x += e
+                w = Math.max(0, w - e)
+            }
+        }
+        control.contentRect = Qt.rect(x, y, w, h)
+        let reserved = 0
+        const flex = []
+        for (let i = 0; i < inline.length; ++i) {
+            if (control.isDocked(inline[i]))
+                flex.push(inline[i])
+            else
+                reserved += inline[i].stripExtent
+            if (i + 1 < inline.length && control.handleVisible(inline[i], inline[i + 1]))
+                reserved += control.gap()
+        }
+        control.fit(flex, Math.max(0, (control.horizontal ? w : h) - reserved))
+        control.inlineMembers = inline
+        control.place()
+        control.layingOut = false
+        control.notifyLayout(reason || "layout")
+    }
+
+    function setGeometry(m, x, y, width, height) {
+        m.x = x
+        m.y = y
+        m.width = width
+        m.height = height
+    }
+
+    function fit(flex, available) {
+        if (flex.length === 0)
+            return
+        const bases = flex.map(m => m.custom ? m.basisSize : Math.max(0, m.preferredSize))
+        const result = PanelFit.fit(bases, flex.map(control.low), flex.map(control.high), available)
+        for (let i = 0; i < flex.length; ++i)
+            flex[i].size = result[i]
+    }
+
+    function place() {
+        const rect = control.contentRect
+        const list = control.inlineMembers
+        let cursor = control.horizontal ? rect.x : rect.y
+        for (let i = 0; i < list.length; ++i) {
+            const m = list[i]
+            const docked = control.isDocked(m)
+            const e = docked ? m.size : m.stripExtent
+            const square = !docked && m.collapsed === true
+            if (control.horizontal)
+                control.setGeometry(m, cursor, rect.y, e, square ? e : rect.height)
+            else
+                control.setGeometry(m, rect.x, cursor, square ? e : rect.width, e)
+            cursor += e
+            if (i + 1 < list.length && control.handleVisible(m, list[i + 1]))
+                cursor += control.gap()
+        }
+    }
+
+    function notifyLayout(reason) {
+        const records = control.panels.map(m => ({
+            id: m.panelId,
+            size: m.size,
+            visible: m.visible,
+            docked: control.isDocked(m),
+            collapseDirection: m.direction === undefined ? "" : m.direction,
+            x: m.x,
+            y: m.y,
+            width: m.width,
+            height: m.height
+        }))
+        const text = JSON.stringify(records)
+        if (text === control.lastLayout)
+            return
+        control.lastLayout = text
+        control.layoutChanged({ members: records, reason: reason })
+    }
+
+    function setSizes(values) {
+        const previous = control.panels.map(m => m.size)
+        const list = Array.isArray(values) ? values : []
+        const targets = control.members().filter(control.isDocked)
+        for (let i = 0; i < list.length && i < targets.length; ++i) {
+            const value = Number(list[i])
+            if (Number.isFinite(value) && value >= 0) {
+                targets[i].basisSize = value
+                targets[i].custom = true
+            }
+        }
+        control.layout("api")
+        control.report(previous)
+    }
+
+    // A nested group hears of its new size through its own layout, not through `resized`.
+    function report(previous) {
+        let changed = false
+        const list = control.panels
+        for (let i = 0; i < list.length; ++i) {
+            const m = list[i]
+            if (!m.visible || !control.isDocked(m) || Math.abs(m.size - previous[i]) <= 0.001)
+                continue
+            changed = true
+            if (typeof m.resized === "function" && typeof m.snapshot !== "function")
+                m.resized(m.size)
+        }
+        if (changed)
+            control.resized(control.sizes.slice())
+    }
+
+    function snapshot() {
+        return control.panels.map(m => {
+            const entry = { id: m.panelId, size: m.size, visible: m.visible }
+            if (m.pinned !== undefined)
+                entry.pinned = m.pinned
+            if (m.collapsed !== undefined)
+                entry.collapsed = m.collapsed
+            if (m.direction !== undefined)
+                entry.collapseDirection = m.direction
+            if (typeof m.snapshot === "function")
+                entry.children = m.snapshot()
+            return entry
+        })
+    }
+
+    function memberById(id) {
+        return control.panels.find(m => m.panelId === id) || null
+    }
+
+    function canRestore(snapshot) {
+        if (!Array.isArray(snapshot))
+            return false
+        const ids = new Set()
+        for (const m of control.panels) {
+            if (typeof m.panelId !== "string" || m.panelId === "" || ids.has(m.panelId))
+                return false
+            ids.add(m.panelId)
+        }
+        const seen = new Set()
+        for (const entry of snapshot) {
+            if (PanelFit.entryProblem(entry, seen) !== "")
+                return false
+            seen.add(entry.id)
+            const m = control.memberById(entry.id)
+            if (m && entry.children !== undefined && typeof m.canRestore === "function" && !m.canRestore(entry.children))
+                return false
+        }
+        return true
+    }
+
+    function restore(snapshot, pendingChanges) {
+        if (!control.canRestore(snapshot))
+            return false
+        const changes = Array.isArray(pendingChanges) ? pendingChanges : []
+        const before = control.panels.map(m => ({ pinned: m.pinned, collapsed: m.collapsed }))
+        control.restoring = true
+        control.layingOut = true
+        for (const entry of snapshot) {
+            const m = control.memberById(entry.id)
+            if (!m)
+                continue
+            if (typeof entry.size === "number" && Number.isFinite(entry.size) && entry.size >= 0) {
+                m.basisSize = entry.size
+                m.size = entry.size
+                m.custom = true
+            }
+            if (entry.collapseDirection !== undefined && m.collapseDirection !== undefined)
+                m.collapseDirection = entry.collapseDirection
+            if (entry.pinned !== undefined && m.pinned !== undefined)
+                m.pinned = entry.pinned
+            if (entry.collapsed !== undefined && m.collapsed !== undefined)
+                m.collapsed = entry.collapsed
+            if (entry.visible !== undefined)
+                m.visible = entry.visible
+            if (entry.children !== undefined && typeof m.restore === "function")
+                m.restore(entry.children, changes)
+        }
+        control.layingOut = false
+        control.layout("restore")
+        control.restoring = false
+        control.panels.forEach((m, i) => {
+            if (typeof m.emitStateChange !== "function")
+                return
+            if (m.pinned !== before[i].pinned)
+                changes.push({ panel: m, kind: "pin", previous: before[i].pinned })
+            if (m.collapsed !== before[i].collapsed)
+                changes.push({ panel: m, kind: "collapse", previous: before[i].collapsed })
+        })
+        if (!Array.isArray(pendingChanges)) {
+            for (const record of changes)
+                record.panel.emitStateChange(record.kind, "api", record.previous)
+        }
+        return true
+    }
+
+    // Grips and resizing.
+
+    function canResize(a, b) {
+        return !!a && !!b && control.isDocked(a) && control.isDocked(b) && a.resizable !== false && b.resizable !== false
+    }
+
+    function bounds(a, b, startA, startB) {
+        return PanelFit.bounds(control.low(a), control.high(a), control.low(b), control.high(b), startA, startB)
+    }
+
+    function moveBetween(a, b, startA, startB, delta) {
+        const range = control.bounds(a, b, startA, startB)
+        if (range.min > range.max)
+            return false
+        const d = Math.max(range.min, Math.min(range.max, delta))
+        if (!Number.isFinite(d) || (Math.abs(a.size - (startA + d)) <= 0.001 && Math.abs(b.size - (startB - d)) <= 0.001))
+            return false
+        a.size = startA + d
+        b.size = startB - d
+        a.basisSize = a.size
+        b.basisSize = b.size
+        a.custom = true
+        b.custom = true
+        control.place()
+        control.notifyLayout("resize")
+        return true
+    }
+
+    function detail(a, b, source) {
+        return { beforeId: a.panelId, afterId: b.panelId, orientation: control.orientation, source: source,
+                 sizes: control.sizes.slice() }
+    }
+
+    function step(index, delta, source) {
+        const a = control.inlineMembers[index]
+        const b = control.inlineMembers[index + 1]
+        if (control.disabled || !control.resizable || !control.canResize(a, b))
+            return
+        const previous = control.panels.map(m => m.size)
+        const startSizes = control.sizes.slice()
+        const range = control.bounds(a, b, a.size, b.size)
+        const d = Math.max(range.min, Math.min(range.max, Number(delta)))
+        if (!Number.isFinite(d) || Math.abs(d) < 0.001 || range.min > range.max)
+            return
+        const fields = control.detail(a, b, source === undefined || source === null || source === "" ? "api" : source)
+        control.resizeStarted(Object.assign({}, fields, { startSizes: startSizes }))
+        control.moveBetween(a, b, a.size, b.size, d)
+        control.resizing(Object.assign({}, fields, { sizes: control.sizes.slice(), previousSizes: startSizes }))
+        control.report(previous)
+        control.resizeFinished(Object.assign({}, fields, { sizes: control.sizes.slice(), startSizes: startSizes,
+                                                           changed: true, cancelled: false }))
+    }
+
+    function beginDrag(a, b) {
+        if (!control.canResize(a, b))
+            return
+        control.dragSession = {
+            a: a, b: b, startA: a.size, startB: b.size, basisA: a.basisSize, basisB: b.basisSize,
+            customA: a.custom, customB: b.custom,
+            previous: control.panels.map(m => m.size), startSizes: control.sizes.slice()
+        }
+        control.resizeStarted(Object.assign(control.detail(a, b, "pointer"), { startSizes: control.dragSession.startSizes }))
+    }
+
+    function dragBy(delta) {
+        const drag = control.dragSession
+        if (!drag)
+            return
+        const previous = control.sizes.slice()
+        if (control.moveBetween(drag.a, drag.b, drag.startA, drag.startB, delta))
+            control.resizing(Object.assign(control.detail(drag.a, drag.b, "pointer"), { previousSizes: previous }))
+    }
+
+    function endDrag(cancelled) {
+        const drag = control.dragSession
+        if (!drag)
+            return
+        control.dragSession = null
+        if (cancelled) {
+            drag.a.size = drag.startA
+            drag.b.size = drag.startB
+            drag.a.basisSize = drag.basisA
+            drag.b.basisSize = drag.basisB
+            drag.a.custom = drag.customA
+            drag.b.custom = drag.customB
+            control.place()
+            control.notifyLayout("cancel")
+        }
+        const changed = JSON.stringify(control.sizes) !== JSON.stringify(drag.startSizes)
+        if (!cancelled)
+            control.report(drag.previous)
+        control.resizeFinished(Object.assign(control.detail(drag.a, drag.b, "pointer"),
+                                             { startSizes: drag.startSizes, changed: changed, cancelled: !!cancelled }))
+    }
+
+    function gripAt(index) {
+        return grips.itemAt(index)
+    }
+
+    onWidthChanged: control.layout("container")
+    onHeightChanged: control.layout("container")
+    onOrientationChanged: control.layout("orientation")
+    onGripSizeChanged: control.layout("grip")
+    onResizeHandleVisibleChanged: control.layout("visibility")
+    Component.onCompleted: {
+        control.ready = true
+        control.adopt()
+    }
+    Component.onDestruction: control.ready = false
+
+    QtObject {
+        id: internal
+
+        property var panels: []
+    }
+
+    Item {
+        id: slot
+
+        anchors.fill: parent
+        onChildrenChanged: control.adopt()
+    }
+
+    // One watcher per member, remade with the member list; a missing signal is simply not heard.
+    Instantiator {
+        model: internal.panels
+        delegate: Connections {
+            required property var modelData
+
+            target: modelData
+            ignoreUnknownSignals: true
+            function onDockedChanged() { control.layout("state") }
+            function onVisibleChanged() { control.layout("visibility") }
+            function onMinimumSizeChanged() { control.layout("constraints") }
+            function onMaximumSizeChanged() { control.layout("constraints") }
+            function onPreferredSizeChanged() {
+                modelData.custom = false
+                control.layout("preferredSize")
+            }
+            function onStripExtentChanged() { control.layout("strip") }
+            function onCollapseDirectionChanged() { control.layout("direction") }
+            function onResizeHandleVisibleChanged() { control.layout("visibility") }
+        }
+    }
+
+    Repeater {
+        id: grips
+
+        model: Math.max(0, control.inlineMembers.length - 1)
+        delegate: PanelGrip {
+            group: control
+        }
+    }
+}
