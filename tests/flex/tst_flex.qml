@@ -279,6 +279,17 @@ TestCase {
         compare(flex.second.y, 12 + (48 - 20) / 2)
     }
 
+    // Children report their teardown after the flex has gone: nothing may run or warn then.
+    function test_destroyed_with_a_layout_waiting() {
+        const flex = createTemporaryObject(declaredComponent, testCase)
+        verify(flex)
+        flex.width = 300
+        flex.first.width = 10
+        flex.destroy()
+        wait(0)
+        wait(0)
+    }
+
     function test_no_layout_after_destruction_begins() {
         const flex = createTemporaryObject(declaredComponent, testCase)
         verify(flex)

@@ -41,13 +41,14 @@ Item {
     }
 
     function schedule() {
-        if (!control.alive || !internal.complete || internal.pending)
+        // Children still report while they are torn down after the flex itself.
+        if (!control || !control.alive || !internal.complete || internal.pending)
             return
         internal.pending = true
         const self = control
         // A flex destroyed before the next turn reads as not alive here.
         Qt.callLater(function () {
-            if (self.alive !== true)
+            if (!self || self.alive !== true)
                 return
             self.__runScheduled()
         })
