@@ -109,28 +109,6 @@ Item {
         }
     }
 
-    function __watchChildren() {
-        for (const child of internal.watched) {
-            if (!child || !child.widthChanged)
-                continue
-            child.widthChanged.disconnect(control.schedule)
-            child.heightChanged.disconnect(control.schedule)
-            child.visibleChanged.disconnect(control.schedule)
-            child.baselineOffsetChanged.disconnect(control.schedule)
-        }
-        const watched = []
-        const children = slot.children
-        for (let c = 0; c < children.length; ++c) {
-            const child = children[c]
-            child.widthChanged.connect(control.schedule)
-            child.heightChanged.connect(control.schedule)
-            child.visibleChanged.connect(control.schedule)
-            child.baselineOffsetChanged.connect(control.schedule)
-            watched.push(child)
-        }
-        internal.watched = watched
-    }
-
     onWidthChanged: control.schedule()
     onHeightChanged: control.schedule()
     onAlignChanged: control.schedule()
@@ -143,7 +121,6 @@ Item {
 
     Component.onCompleted: {
         internal.complete = true
-        control.__watchChildren()
         control.layout()
     }
     Component.onDestruction: control.alive = false
@@ -153,8 +130,22 @@ Item {
 
         property bool complete: false
         property bool pending: false
-        property var watched: []
         property var laidOut: []
+        // Observes every child's size, visibility and baseline in one binding, whose captures are
+        // native: a script connection per child signal costs more than the layout itself. A new
+        // object each time, so every re-evaluation notifies.
+        readonly property var watch: {
+            if (!internal.complete)
+                return null
+            const children = slot.children
+            for (let c = 0; c < children.length; ++c) {
+                const child = children[c]
+                void [child.width, child.height, child.baselineOffset, child.visible]
+            }
+            return {}
+        }
+
+        onWatchChanged: control.schedule()
     }
 
     // Fills the flex and leaves placing to the layout above.
@@ -162,11 +153,6 @@ Item {
         id: slot
 
         anchors.fill: parent
-        onChildrenChanged: {
-            if (!internal.complete)
-                return
-            control.__watchChildren()
-            control.schedule()
-        }
+        onChildrenChanged: control.schedule()
     }
 }
