@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core
 import Kyrane.Gallery.Kit
+import Kyrane.Gallery.Core
 
 Story {
     id: story
