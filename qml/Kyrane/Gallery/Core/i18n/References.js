@@ -1383,6 +1383,72 @@ var references = {
             "apply": {"description": "레이블의 플래그를 컨트롤에 씁니다. `force`가 true면 두 플래그를 모두, 아니면 레이블에서 true인 것만 씁니다.", "type": "", "defaultValue": "", "signature": "`apply(force)`"}
         }
     },
+    "Divider": {
+        "en": {
+            "type": {"description": "\"vertical\" draws a vertical line; any other value a horizontal one.", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`type`", "options": ["horizontal", "vertical"]},
+            "inset": {"description": "Stops the line 16 px short of both ends.", "type": "bool", "defaultValue": "`false`", "signature": "`inset`"},
+            "thickness": {"description": "The line's size across its axis, in pixels.", "type": "real", "defaultValue": "`1`", "signature": "`thickness`"},
+            "color": {"description": "The line colour; follows the scheme until set.", "type": "color", "defaultValue": "divider token", "signature": "`color`"},
+            "margin": {"description": "Space on both sides of the line across its axis.", "type": "real", "defaultValue": "`16`", "signature": "`margin`"},
+            "horizontal": {"description": "`type` is not \"vertical\".", "type": "bool (read-only)", "defaultValue": "`true`", "signature": "`horizontal`"},
+            "insetLength": {"description": "16 while `inset`, else 0.", "type": "real (read-only)", "defaultValue": "`0`", "signature": "`insetLength`"}
+        },
+        "ko": {
+            "type": {"description": "\"vertical\"이면 세로선, 그 밖의 값은 가로선.", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`type`", "options": ["horizontal", "vertical"]},
+            "inset": {"description": "선의 양 끝을 16 px씩 줄입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`inset`"},
+            "thickness": {"description": "선의 두께(px).", "type": "real", "defaultValue": "`1`", "signature": "`thickness`"},
+            "color": {"description": "선 색. 지정하기 전까지 색 구성을 따릅니다.", "type": "color", "defaultValue": "구분선 토큰", "signature": "`color`"},
+            "margin": {"description": "선 양쪽의 교차축 여백.", "type": "real", "defaultValue": "`16`", "signature": "`margin`"},
+            "horizontal": {"description": "`type`이 \"vertical\"이 아님.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`horizontal`"},
+            "insetLength": {"description": "`inset`이면 16, 아니면 0.", "type": "real (읽기 전용)", "defaultValue": "`0`", "signature": "`insetLength`"}
+        }
+    },
+    "Flex": {
+        "en": {
+            "direction": {"description": "\"horizontal\" · \"vertical\" · \"horizontal-reverse\" · \"vertical-reverse\".", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`direction`", "options": ["horizontal", "vertical", "horizontal-reverse", "vertical-reverse"]},
+            "justify": {"description": "\"start\" · \"center\" · \"end\" · \"space-between\" · \"space-around\" · \"space-evenly\".", "type": "string", "defaultValue": "`\"start\"`", "signature": "`justify`", "options": ["start", "center", "end", "space-between", "space-around", "space-evenly"]},
+            "align": {"description": "\"start\" · \"end\" · \"center\" · \"stretch\" · \"baseline\".", "type": "string", "defaultValue": "`\"start\"`", "signature": "`align`", "options": ["start", "end", "center", "stretch", "baseline"]},
+            "wrap": {"description": "\"nowrap\" · \"wrap\" · \"wrap-reverse\".", "type": "string", "defaultValue": "`\"nowrap\"`", "signature": "`wrap`", "options": ["nowrap", "wrap", "wrap-reverse"]},
+            "rowGap": {"description": "Spacing name: \"none\" 0, \"xsmall\" 8, \"small\" 12, \"medium\" 16, \"large\" 20, \"xlarge\" 28.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`rowGap`", "options": ["none", "xsmall", "small", "medium", "large", "xlarge"]},
+            "columnGap": {"description": "Spacing name, as `rowGap`.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`columnGap`", "options": ["none", "xsmall", "small", "medium", "large", "xlarge"]},
+            "padding": {"description": "Spacing name of the inner margin on every side.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`padding`", "options": ["none", "xsmall", "small", "medium", "large", "xlarge"]},
+            "horizontal": {"description": "The main axis is the width.", "type": "bool (read-only)", "defaultValue": "`true`", "signature": "`horizontal`"},
+            "reverse": {"description": "The order inside each line is reversed.", "type": "bool (read-only)", "defaultValue": "`false`", "signature": "`reverse`"},
+            "rowGapPx": {"description": "`rowGap` in pixels.", "type": "real (read-only)", "defaultValue": "`16`", "signature": "`rowGapPx`"},
+            "columnGapPx": {"description": "`columnGap` in pixels.", "type": "real (read-only)", "defaultValue": "`16`", "signature": "`columnGapPx`"},
+            "paddingPx": {"description": "`padding` in pixels.", "type": "real (read-only)", "defaultValue": "`16`", "signature": "`paddingPx`"},
+            "children_": {"description": "The visible children of the last layout, in declaration order.", "type": "list (read-only)", "defaultValue": "`[]`", "signature": "`children_`"},
+            "lineCount": {"description": "The number of lines of the last layout.", "type": "int", "defaultValue": "`0`", "signature": "`lineCount`"},
+            "naturalWidth": {"description": "The content width of the last layout, padding included.", "type": "real", "defaultValue": "`0`", "signature": "`naturalWidth`"},
+            "naturalHeight": {"description": "The content height of the last layout, padding included.", "type": "real", "defaultValue": "`0`", "signature": "`naturalHeight`"},
+            "alive": {"description": "False once destruction has begun; requests are ignored then.", "type": "bool", "defaultValue": "`true`", "signature": "`alive`"},
+            "layout": {"description": "Lays the children out now.", "type": "", "defaultValue": "", "signature": "`layout()`"},
+            "schedule": {"description": "Asks for one layout on the next turn of the event loop.", "type": "", "defaultValue": "", "signature": "`schedule()`"},
+            "gapPx": {"description": "A spacing name in pixels.", "type": "", "defaultValue": "", "signature": "`gapPx(name)`"}
+        },
+        "ko": {
+            "direction": {"description": "\"horizontal\" · \"vertical\" · \"horizontal-reverse\" · \"vertical-reverse\".", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`direction`", "options": ["horizontal", "vertical", "horizontal-reverse", "vertical-reverse"]},
+            "justify": {"description": "\"start\" · \"center\" · \"end\" · \"space-between\" · \"space-around\" · \"space-evenly\".", "type": "string", "defaultValue": "`\"start\"`", "signature": "`justify`", "options": ["start", "center", "end", "space-between", "space-around", "space-evenly"]},
+            "align": {"description": "\"start\" · \"end\" · \"center\" · \"stretch\" · \"baseline\".", "type": "string", "defaultValue": "`\"start\"`", "signature": "`align`", "options": ["start", "end", "center", "stretch", "baseline"]},
+            "wrap": {"description": "\"nowrap\" · \"wrap\" · \"wrap-reverse\".", "type": "string", "defaultValue": "`\"nowrap\"`", "signature": "`wrap`", "options": ["nowrap", "wrap", "wrap-reverse"]},
+            "rowGap": {"description": "간격 이름: \"none\" 0, \"xsmall\" 8, \"small\" 12, \"medium\" 16, \"large\" 20, \"xlarge\" 28.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`rowGap`", "options": ["none", "xsmall", "small", "medium", "large", "xlarge"]},
+            "columnGap": {"description": "`rowGap`과 같은 간격 이름.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`columnGap`", "options": ["none", "xsmall", "small", "medium", "large", "xlarge"]},
+            "padding": {"description": "네 변 안쪽 여백의 간격 이름.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`padding`", "options": ["none", "xsmall", "small", "medium", "large", "xlarge"]},
+            "horizontal": {"description": "주축이 너비임.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`horizontal`"},
+            "reverse": {"description": "줄 안의 순서를 뒤집음.", "type": "bool (읽기 전용)", "defaultValue": "`false`", "signature": "`reverse`"},
+            "rowGapPx": {"description": "`rowGap`의 픽셀 값.", "type": "real (읽기 전용)", "defaultValue": "`16`", "signature": "`rowGapPx`"},
+            "columnGapPx": {"description": "`columnGap`의 픽셀 값.", "type": "real (읽기 전용)", "defaultValue": "`16`", "signature": "`columnGapPx`"},
+            "paddingPx": {"description": "`padding`의 픽셀 값.", "type": "real (읽기 전용)", "defaultValue": "`16`", "signature": "`paddingPx`"},
+            "children_": {"description": "마지막 배치의 보이는 자식(선언 순서).", "type": "list (읽기 전용)", "defaultValue": "`[]`", "signature": "`children_`"},
+            "lineCount": {"description": "마지막 배치의 줄 수.", "type": "int", "defaultValue": "`0`", "signature": "`lineCount`"},
+            "naturalWidth": {"description": "마지막 배치의 콘텐츠 너비(여백 포함).", "type": "real", "defaultValue": "`0`", "signature": "`naturalWidth`"},
+            "naturalHeight": {"description": "마지막 배치의 콘텐츠 높이(여백 포함).", "type": "real", "defaultValue": "`0`", "signature": "`naturalHeight`"},
+            "alive": {"description": "소멸이 시작되면 false이며, 그 뒤 요청은 무시됩니다.", "type": "bool", "defaultValue": "`true`", "signature": "`alive`"},
+            "layout": {"description": "지금 자식을 배치합니다.", "type": "", "defaultValue": "", "signature": "`layout()`"},
+            "schedule": {"description": "다음 이벤트 루프 차례에 한 번 배치하도록 요청합니다.", "type": "", "defaultValue": "", "signature": "`schedule()`"},
+            "gapPx": {"description": "간격 이름의 픽셀 값.", "type": "", "defaultValue": "", "signature": "`gapPx(name)`"}
+        }
+    },
     "Layout": {
         "en": {
             "size": {"description": "On a header, sider or footer: \"small\" · \"medium\" · \"large\", or pixels.", "type": "string or number", "defaultValue": "`\"medium\"`", "signature": "`size`"},
@@ -1593,6 +1659,60 @@ var references = {
             "variant": {"description": "\"red\" · \"yellow\" · \"green\" · \"blue\" · \"gray\".", "type": "string", "defaultValue": "`\"red\"`", "signature": "`variant`", "options": ["red", "yellow", "green", "blue", "gray"]},
             "content": {"description": "감싼 항목.", "type": "list (기본)", "defaultValue": "비어 있음", "signature": "`content`"},
             "displayValue": {"description": "표시의 텍스트.", "type": "string (읽기 전용)", "defaultValue": "`\"0\"`", "signature": "`displayValue`"}
+        }
+    },
+    "Card": {
+        "en": {
+            "cardTitle": {"description": "The bold title; also the accessible name.", "type": "string", "defaultValue": "`\"\"`", "signature": "`cardTitle`"},
+            "icon": {"description": "A glyph before the title.", "type": "url", "defaultValue": "`\"\"`", "signature": "`icon`"},
+            "showIcon": {"description": "Shows the glyph.", "type": "bool", "defaultValue": "`true` while `icon` is set", "signature": "`showIcon`"},
+            "collapsible": {"description": "Shows the fold chevron; `toggle()` acts only then.", "type": "bool", "defaultValue": "`false`", "signature": "`collapsible`"},
+            "active": {"description": "Expanded or folded.", "type": "bool", "defaultValue": "`true`", "signature": "`active`"},
+            "cover": {"description": "Items above the header.", "type": "list", "defaultValue": "`[]`", "signature": "`cover`"},
+            "showCover": {"description": "Shows the cover items.", "type": "bool", "defaultValue": "`true` while `cover` holds items", "signature": "`showCover`"},
+            "header": {"description": "Your own header items, in place of the title row.", "type": "list", "defaultValue": "`[]`", "signature": "`header`"},
+            "headerActions": {"description": "Items at the right end of the header.", "type": "list", "defaultValue": "`[]`", "signature": "`headerActions`"},
+            "footer": {"description": "Footer items.", "type": "list", "defaultValue": "`[]`", "signature": "`footer`"},
+            "showFooter": {"description": "Shows the footer.", "type": "bool", "defaultValue": "`true`", "signature": "`showFooter`"},
+            "backdrop": {"description": "Lifts the card with its shadow.", "type": "bool", "defaultValue": "`false`", "signature": "`backdrop`"},
+            "showBackdrop": {"description": "A second switch with the same effect.", "type": "bool", "defaultValue": "`false`", "signature": "`showBackdrop`"},
+            "showScrollBar": {"description": "A body taller than its room scrolls; false clips it.", "type": "bool", "defaultValue": "`true`", "signature": "`showScrollBar`"},
+            "openDelay": {"description": "Milliseconds before an expand request takes effect.", "type": "int", "defaultValue": "`0`", "signature": "`openDelay`"},
+            "closeDelay": {"description": "Milliseconds before a collapse request takes effect.", "type": "int", "defaultValue": "`0`", "signature": "`closeDelay`"},
+            "bodyHeight": {"description": "The body's height with its insets, 0 while folded.", "type": "real (read-only)", "defaultValue": "`0`", "signature": "`bodyHeight`"},
+            "chromeHeight": {"description": "Cover, header and footer together.", "type": "real (read-only)", "defaultValue": "`0`", "signature": "`chromeHeight`"},
+            "toggled": {"description": "The card folded or unfolded itself, after `active` holds the new value.", "type": "", "defaultValue": "", "signature": "`toggled`"},
+            "toggle": {"description": "Requests the opposite of `active`; only while collapsible.", "type": "", "defaultValue": "", "signature": "`toggle()`"},
+            "expand": {"description": "Requests the expanded state, honouring `openDelay`.", "type": "", "defaultValue": "", "signature": "`expand()`"},
+            "collapse": {"description": "Requests the folded state, honouring `closeDelay`.", "type": "", "defaultValue": "", "signature": "`collapse()`"},
+            "queue": {"description": "Requests the state `next` with the delay of its direction.", "type": "", "defaultValue": "", "signature": "`queue(next)`"},
+            "apply": {"description": "Sets the state at once, leaving a waiting request alone.", "type": "", "defaultValue": "", "signature": "`apply(next)`"}
+        },
+        "ko": {
+            "cardTitle": {"description": "굵은 제목. 접근성 이름으로도 씁니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`cardTitle`"},
+            "icon": {"description": "제목 앞의 글리프.", "type": "url", "defaultValue": "`\"\"`", "signature": "`icon`"},
+            "showIcon": {"description": "글리프를 보여 줍니다.", "type": "bool", "defaultValue": "`icon`이 있으면 `true`", "signature": "`showIcon`"},
+            "collapsible": {"description": "접기 화살표를 보여 주며, 이때만 `toggle()`이 동작합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`collapsible`"},
+            "active": {"description": "펼침 또는 접힘.", "type": "bool", "defaultValue": "`true`", "signature": "`active`"},
+            "cover": {"description": "헤더 위의 항목.", "type": "list", "defaultValue": "`[]`", "signature": "`cover`"},
+            "showCover": {"description": "커버 항목을 보여 줍니다.", "type": "bool", "defaultValue": "`cover`에 항목이 있으면 `true`", "signature": "`showCover`"},
+            "header": {"description": "제목 줄을 대신하는 헤더 항목.", "type": "list", "defaultValue": "`[]`", "signature": "`header`"},
+            "headerActions": {"description": "헤더 오른쪽 끝의 항목.", "type": "list", "defaultValue": "`[]`", "signature": "`headerActions`"},
+            "footer": {"description": "바닥글 항목.", "type": "list", "defaultValue": "`[]`", "signature": "`footer`"},
+            "showFooter": {"description": "바닥글을 보여 줍니다.", "type": "bool", "defaultValue": "`true`", "signature": "`showFooter`"},
+            "backdrop": {"description": "그림자로 카드를 띄웁니다.", "type": "bool", "defaultValue": "`false`", "signature": "`backdrop`"},
+            "showBackdrop": {"description": "같은 효과의 두 번째 스위치.", "type": "bool", "defaultValue": "`false`", "signature": "`showBackdrop`"},
+            "showScrollBar": {"description": "공간보다 긴 본문을 스크롤합니다. false이면 자릅니다.", "type": "bool", "defaultValue": "`true`", "signature": "`showScrollBar`"},
+            "openDelay": {"description": "펼치기 요청이 적용되기 전 기다리는 밀리초.", "type": "int", "defaultValue": "`0`", "signature": "`openDelay`"},
+            "closeDelay": {"description": "접기 요청이 적용되기 전 기다리는 밀리초.", "type": "int", "defaultValue": "`0`", "signature": "`closeDelay`"},
+            "bodyHeight": {"description": "여백을 포함한 본문 높이. 접히면 0.", "type": "real (읽기 전용)", "defaultValue": "`0`", "signature": "`bodyHeight`"},
+            "chromeHeight": {"description": "커버, 헤더, 바닥글을 합한 높이.", "type": "real (읽기 전용)", "defaultValue": "`0`", "signature": "`chromeHeight`"},
+            "toggled": {"description": "카드가 스스로 접거나 펼친 뒤, `active`에 새 값이 들어간 다음.", "type": "", "defaultValue": "", "signature": "`toggled`"},
+            "toggle": {"description": "`active`의 반대를 요청합니다. 접을 수 있을 때만.", "type": "", "defaultValue": "", "signature": "`toggle()`"},
+            "expand": {"description": "`openDelay`를 지켜 펼침을 요청합니다.", "type": "", "defaultValue": "", "signature": "`expand()`"},
+            "collapse": {"description": "`closeDelay`를 지켜 접힘을 요청합니다.", "type": "", "defaultValue": "", "signature": "`collapse()`"},
+            "queue": {"description": "방향에 맞는 지연으로 상태 `next`를 요청합니다.", "type": "", "defaultValue": "", "signature": "`queue(next)`"},
+            "apply": {"description": "기다리는 요청은 그대로 두고 상태를 곧바로 정합니다.", "type": "", "defaultValue": "", "signature": "`apply(next)`"}
         }
     },
     "Icon": {
