@@ -249,6 +249,17 @@ TestCase {
         verify(!labelOf(control).visible)
     }
 
+    function test_accessible() {
+        const control = create({ label: "Wi-Fi", required: true })
+        const row = rowOf(control)
+        compare(row.Accessible.role, Accessible.CheckBox)
+        compare(row.Accessible.name, "Wi-Fi")
+        verify(row.Accessible.checkable)
+        verify(!row.Accessible.checked)
+        control.toggle()
+        verify(row.Accessible.checked)
+    }
+
     function test_formValue() {
         const form = createTemporaryObject(formComponent, testCase)
         compare(JSON.stringify(form.values()), '{"wifi":null,"sync":"yes"}')

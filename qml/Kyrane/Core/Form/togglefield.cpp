@@ -3,6 +3,7 @@
 #include "fieldframe.h"
 #include "fieldpart.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QImageReader>
 #include <QMetaProperty>
@@ -15,6 +16,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSet>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qsgadaptationlayer_p.h>
@@ -1079,6 +1081,22 @@ void SwitchToggle::componentComplete()
         connect(owner(), &FieldFrame::sizeChanged, this, &SwitchToggle::readSize);
         readSize();
     }
+    connect(this, &ToggleField::checkedChanged, this, &SwitchToggle::syncAccessible);
+    connect(this, &ToggleField::textChanged, this, &SwitchToggle::syncAccessible);
+    syncAccessible();
+}
+
+// A checkable button named by its label (Qt 6.4 has no switch role).
+void SwitchToggle::syncAccessible()
+{
+    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
+    if (!accessible)
+        return;
+    accessible->setRole(QAccessible::CheckBox);
+    accessible->setName(owner() && !owner()->label().isEmpty() ? owner()->label() : text());
+    accessible->set_checkable(true);
+    accessible->set_checked(checked());
 }
 
 void SwitchToggle::readSize()

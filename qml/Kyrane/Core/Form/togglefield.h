@@ -280,6 +280,7 @@ protected:
 
 private:
     Q_SLOT void readSize();
+    Q_SLOT void syncAccessible();
     void setPressed(bool value);
     void setPosition(qreal value);
     void slide();
