@@ -1,8 +1,9 @@
 #include <QtTest>
 #include "creation_timing.h"
 
-// Creation of 1,000 switches beside 1,000 Basic Switches, in turns in one
-// engine and one run: a labelled switch that is on, and a bare one that is off.
+// Creation of 1,000 switches and sliders beside 1,000 Basic Switches and
+// Sliders, in turns in one engine and one run: a labelled switch that is on, a
+// bare one that is off, and a slider at 40.
 class BenchToggles : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ private slots:
         m_pairs.add("bare off: KySwitch vs Switch",
             "import Kyrane.Core.Switch\nKySwitch {}",
             "import QtQuick.Controls.Basic\nSwitch {}");
+        m_pairs.add("slider: KySlider vs Slider",
+            "import Kyrane.Core.Slider\nKySlider { value: 40 }",
+            "import QtQuick.Controls.Basic\nSlider { from: 0; to: 100; stepSize: 1; value: 40 }");
         m_pairs.run(CreationTiming::rounds(9));
     }
 
