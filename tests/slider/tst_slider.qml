@@ -194,6 +194,26 @@ TestCase {
         verify(isFinite(control.value))
     }
 
+    // The bubble is made the first time it shows, and shows the value.
+    function test_bubble_data() {
+        return [
+            { tag: "always", mode: "always", atStart: true, hovered: true },
+            { tag: "default", mode: "default", atStart: false, hovered: true },
+            { tag: "never", mode: "never", atStart: false, hovered: false },
+        ]
+    }
+
+    function test_bubble(data) {
+        const control = create({ value: 40, showTooltip: data.mode })
+        const thumb = findChild(control, "thumb-single")
+        compare(thumb.tip !== null, data.atStart)
+        mouseMove(railOf(control), 100, 7)
+        tryCompare(thumb, "bubble", data.hovered)
+        compare(thumb.tip !== null && thumb.tip.visible, data.hovered)
+        if (data.hovered)
+            compare(thumb.tipText, "40")
+    }
+
     function test_validityAndNoFocusEvents() {
         const control = create({ required: true })
         verify(control.checkValidity())

@@ -248,7 +248,18 @@ KyFieldFrame {
                     readonly property bool bubble: control.showTooltip === "always"
                         || (control.showTooltip === "default" && (pointer.containsMouse || pointer.pressed) && thumb.active)
 
+                    readonly property string tipText: String(thumb.modelData === "min" ? control.lo
+                                                             : thumb.modelData === "max" ? control.hi : control.current)
+                    property Item tip: null
+
+                    function needTip() {
+                        if (thumb.bubble && !thumb.tip)
+                            thumb.tip = control.__makeBubble(thumb)
+                    }
+
                     objectName: "thumb-" + thumb.modelData
+                    onBubbleChanged: thumb.needTip()
+                    Component.onCompleted: thumb.needTip()
                     x: control.vertical ? 0 : thumb.at - 7
                     y: control.vertical ? rail.height - thumb.at - 7 : 0
                     width: 14
@@ -264,27 +275,6 @@ KyFieldFrame {
                                 : pointer.pressed || (rail.activeFocus && thumb.active) ? Theme.slider.handleBorderActive
                                 : pointer.containsMouse ? Theme.slider.handleBorderHover : Theme.slider.handleBorderEnabled
 
-                    Rectangle {
-                        visible: thumb.bubble && control.showTooltip !== "never"
-                        readonly property string side: control.tooltipPlacement
-                        width: tip.implicitWidth + 12
-                        height: 24
-                        radius: 4
-                        color: Theme.semantic.backgroundBoldest
-                        x: side === "left" ? -width - 6 : side === "right" ? 20 : (14 - width) / 2
-                        y: side === "bottom" ? 20 : side === "top" ? -height - 6 : (14 - height) / 2
-
-                        Text {
-                            id: tip
-                            anchors.centerIn: parent
-                            text: String(thumb.modelData === "min" ? control.lo
-                                         : thumb.modelData === "max" ? control.hi : control.current)
-                            textFormat: Text.PlainText
-                            font.pixelSize: 12
-                            font.family: Theme.fontFamily
-                            color: Theme.semantic.textInvert
-                        }
-                    }
                 }
             }
 
@@ -306,6 +296,11 @@ KyFieldFrame {
     }
 
     property string __dragged: "single"
+
+    function __makeBubble(thumb) {
+        const component = Qt.createComponent(Qt.resolvedUrl("private/SliderBubble.qml"))
+        return component.createObject(thumb, { owner: thumb, slider: control })
+    }
 
     function __pressAt(point) {
         rail.forceActiveFocus(Qt.MouseFocusReason)
