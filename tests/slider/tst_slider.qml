@@ -151,6 +151,19 @@ TestCase {
         compare(JSON.stringify(control.__markValues), "[0,50]")
     }
 
+    // min and max are labelled whatever the marks say; labels are plain text.
+    function test_markLabels() {
+        const control = create({ marks: { 50: "<b>half</b>" } })
+        const texts = []
+        for (const v of [0, 50, 100]) {
+            const label = findChild(control, "markLabel-" + v)
+            verify(label, "label of " + v)
+            compare(label.textFormat, Text.PlainText)
+            texts.push(label.text)
+        }
+        compare(JSON.stringify(texts), '["0","<b>half</b>","100"]')
+    }
+
     function test_geometry_data() {
         return [
             { tag: "plain", props: {}, width: 320, height: 14 },

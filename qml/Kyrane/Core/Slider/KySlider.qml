@@ -201,7 +201,7 @@ KyFieldFrame {
             }
 
             Repeater {
-                model: rail.marksShown ? control.__markValues : []
+                model: rail.marksShown ? SliderMath.labelValues(control.__markValues, control.min, control.max) : []
 
                 Item {
                     id: mark
@@ -225,6 +225,7 @@ KyFieldFrame {
                     }
 
                     Text {
+                        objectName: "markLabel-" + mark.modelData
                         text: String(control.marks[String(mark.modelData)] ?? mark.modelData)
                         textFormat: Text.PlainText
                         font.pixelSize: 12

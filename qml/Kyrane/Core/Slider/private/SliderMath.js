@@ -78,3 +78,15 @@ function range(list, min, max) {
     const b = clamp(list[1], min, max)
     return a <= b ? [a, b] : [b, a]
 }
+
+// The values a slider with marks labels: its marks, and always min and max.
+function labelValues(marks, min, max) {
+    if (marks.length === 0 || !(max > min))
+        return marks
+    const values = marks.slice()
+    if (values[0] !== min)
+        values.unshift(min)
+    if (values[values.length - 1] !== max)
+        values.push(max)
+    return values
+}
