@@ -3,6 +3,7 @@
 #include "fieldframe.h"
 #include "fieldpart.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QImageReader>
 #include <QMetaProperty>
@@ -15,18 +16,23 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSet>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qsgadaptationlayer_p.h>
 #include <QtQuick/private/qsgcontext_p.h>
+#include <QVariantAnimation>
+#include <functional>
 #include <memory>
 
 namespace {
 
 constexpr int maxModes = 4;
 
-const char *const stateWords[ToggleField::StateCount] = { "Disabled", "Readonly", "Focus", "Hover", "Enabled" };
-const char *const stateNames[ToggleField::StateCount] = { "disabled", "readonly", "focus", "hover", "enabled" };
+const char *const stateWords[ToggleField::StateCount] = { "Disabled", "Readonly", "Focus", "Hover", "Enabled",
+                                                          "Loading", "Pressed" };
+const char *const stateNames[ToggleField::StateCount] = { "disabled", "readonly", "focus", "hover", "enabled",
+                                                          "loading", "pressed" };
 const char *const roleWords[ToggleField::RoleCount] = { "Background", "Border", "Icon", "Text" };
 
 } // namespace
@@ -51,6 +57,8 @@ public:
 
     QColor colors[maxModes][ToggleField::StateCount][ToggleField::RoleCount];
     QColor outlines[maxModes];
+    QColor surface;
+    bool reducedMotion = false;
     QString fontFamily;
     QUrl markSource;
     qreal rowHeight = 24;
@@ -91,10 +99,16 @@ private:
                 borderWidth = width.toReal();
         }
         follow(m_theme, "fontFamily", "readFont()");
+        follow(m_theme, "reducedMotion", "readMotion()");
         m_tokens = m_theme ? m_theme->property(m_family.tokens).value<QObject *>() : nullptr;
         if (m_tokens)
             findTokens();
+        if (m_tokens && m_family.surfaceToken) {
+            m_semantic = m_tokens->property("semantic").value<QObject *>();
+            follow(m_semantic, m_family.surfaceToken, "readColors()");
+        }
         readColors();
+        readMotion();
         readFont();
     }
 
@@ -183,8 +197,20 @@ private:
             }
             take(outlines[mode], m_outlineProperties[mode]);
         }
+        if (m_semantic) {
+            const QColor value = m_semantic->property(m_family.surfaceToken).value<QColor>();
+            if (value != surface) {
+                surface = value;
+                moved = true;
+            }
+        }
         if (moved)
             emit colorsChanged();
+    }
+
+    Q_SLOT void readMotion()
+    {
+        reducedMotion = m_theme && m_theme->property("reducedMotion").toBool();
     }
 
     Q_SLOT void readFont()
@@ -203,6 +229,7 @@ private:
     QPointer<QObject> m_theme;
     QPointer<QObject> m_icons;
     QPointer<QObject> m_tokens;
+    QPointer<QObject> m_semantic;
     bool m_markRead = false;
     QMetaProperty m_properties[maxModes][ToggleField::StateCount][ToggleField::RoleCount];
     QMetaProperty m_outlineProperties[maxModes];
@@ -248,7 +275,7 @@ QImage markRaster(const QUrl &source, int size, const QColor &color)
 QMutex textureLock;
 QHash<QQuickWindow *, QHash<QString, QSGTexture *>> windowTextures;
 
-QSGTexture *markTexture(QQuickWindow *window, const QString &key, const QUrl &source, int size, const QColor &color)
+QSGTexture *cachedTexture(QQuickWindow *window, const QString &key, const std::function<QImage()> &draw)
 {
     QMutexLocker locker(&textureLock);
     auto textures = windowTextures.find(window);
@@ -265,8 +292,13 @@ QSGTexture *markTexture(QQuickWindow *window, const QString &key, const QUrl &so
     }
     QSGTexture *&texture = (*textures)[key];
     if (!texture)
-        texture = window->createTextureFromImage(markRaster(source, size, color));
+        texture = window->createTextureFromImage(draw());
     return texture;
+}
+
+QSGTexture *markTexture(QQuickWindow *window, const QString &key, const QUrl &source, int size, const QColor &color)
+{
+    return cachedTexture(window, key, [&] { return markRaster(source, size, color); });
 }
 
 QSGInternalRectangleNode *rectangleNode(QQuickItem *item)
@@ -295,6 +327,11 @@ struct IndicatorNodes : public QSGNode
     QSGInternalRectangleNode *square = nullptr;
     QSGImageNode *mark = nullptr;
     QString markKey;
+    // The switch's handle, its "○" mark and its loading arc.
+    QSGInternalRectangleNode *handle = nullptr;
+    QSGInternalRectangleNode *circle = nullptr;
+    QSGImageNode *arc = nullptr;
+    QString arcKey;
 
     // `child` shown or not: the ring goes under the others, a mark over the box.
     void show(QSGNode *child, bool shown, bool under = false)
@@ -312,7 +349,7 @@ struct IndicatorNodes : public QSGNode
     ~IndicatorNodes() override
     {
         // Nodes taken out of the tree are ours to delete.
-        for (QSGNode *node : std::initializer_list<QSGNode *> { ring, box, square, mark }) {
+        for (QSGNode *node : std::initializer_list<QSGNode *> { ring, box, square, mark, handle, circle, arc }) {
             if (node && !node->parent())
                 delete node;
         }
@@ -533,6 +570,10 @@ ToggleField::State ToggleField::state() const
         return Disabled;
     if (m_readonly)
         return Readonly;
+    if (loadingState())
+        return Loading;
+    if (pressedState())
+        return Pressed;
     if (m_hasFocus)
         return Focus;
     if (hovered())
@@ -544,7 +585,8 @@ QString ToggleField::visualState() const
 {
     static const QString names[StateCount] = {
         QString::fromLatin1(stateNames[0]), QString::fromLatin1(stateNames[1]), QString::fromLatin1(stateNames[2]),
-        QString::fromLatin1(stateNames[3]), QString::fromLatin1(stateNames[4]),
+        QString::fromLatin1(stateNames[3]), QString::fromLatin1(stateNames[4]), QString::fromLatin1(stateNames[5]),
+        QString::fromLatin1(stateNames[6]),
     };
     return names[state()];
 }
@@ -553,6 +595,30 @@ QColor ToggleField::color(Role role) const
 {
     ToggleTable *shared = table();
     return shared ? shared->colors[modeIndex()][state()][role] : QColor();
+}
+
+QColor ToggleField::color(Role role, int mode) const
+{
+    ToggleTable *shared = table();
+    return shared ? shared->colors[mode][state()][role] : QColor();
+}
+
+QColor ToggleField::surfaceColor() const
+{
+    ToggleTable *shared = table();
+    return shared ? shared->surface : QColor();
+}
+
+bool ToggleField::reducedMotion() const
+{
+    ToggleTable *shared = table();
+    return shared && shared->reducedMotion;
+}
+
+qreal ToggleField::labelGap() const
+{
+    ToggleTable *shared = table();
+    return shared ? shared->spacing : 4;
 }
 
 QColor ToggleField::outlineColor() const
@@ -605,6 +671,12 @@ void ToggleField::lookChanged(bool modeMoved)
     if (m_label)
         m_label->setColor(textColor());
     update();
+}
+
+void ToggleField::stateMoved()
+{
+    emit visualStateChanged();
+    lookChanged(false);
 }
 
 void ToggleField::ownerDisabledChanged()
@@ -663,7 +735,7 @@ void ToggleField::assign(const char *name, bool value)
 
 void ToggleField::toggle()
 {
-    if ((m_owner && m_owner->disabled()) || m_readonly)
+    if ((m_owner && m_owner->disabled()) || m_readonly || !acceptsToggle())
         return;
     if (m_indeterminate) {
         assign("indeterminate", false);
@@ -684,9 +756,15 @@ void ToggleField::announce()
 {
     if (!m_owner || !m_owner->ready())
         return;
+    emitOwner("changed", changeDetail());
+}
+
+QVariant ToggleField::changeDetail() const
+{
     QVariant detail;
-    QMetaObject::invokeMethod(m_owner, "detail", Q_RETURN_ARG(QVariant, detail));
-    emitOwner("changed", detail);
+    if (m_owner)
+        QMetaObject::invokeMethod(m_owner, "detail", Q_RETURN_ARG(QVariant, detail));
+    return detail;
 }
 
 void ToggleField::keyPressEvent(QKeyEvent *event)
@@ -718,14 +796,14 @@ void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
         emit visualStateChanged();
         lookChanged(false);
         if (m_hasFocus) {
-            emitOwner("focused", true);
+            emitOwner("focused", focusDetail(true));
         } else {
             // Focus given to the field item later (a label's click) must not
             // come back to the row through the focus scope.
             setFocus(false);
             if (m_owner)
                 m_owner->setTouched(true);
-            emitOwner("blured", false);
+            emitOwner("blured", focusDetail(false));
         }
     } else if (change == ItemEnabledHasChanged) {
         emit visualStateChanged();
@@ -821,7 +899,7 @@ void ToggleField::layout()
     if (m_laying || !m_complete)
         return;
     m_laying = true;
-    const qreal spacing = table() ? m_table->spacing : 4;
+    const qreal spacing = labelGap();
     const QSizeF indicator = indicatorSize();
     qreal tallest = qMax(table() ? m_table->rowHeight : 24, indicator.height());
     QList<QQuickItem *> parts;
@@ -954,6 +1032,262 @@ void CheckboxToggle::updateIndicator(QSGNode *root, const QRectF &rect)
         }
         nodes->show(nodes->mark, check);
     }
+}
+
+namespace {
+
+const char *const switchModes[] = { "checked", "unchecked" };
+const ToggleFamily switchFamily = { "switchFamily", 2, switchModes, switchModes, "", -1, "backgroundDefault" };
+
+// Three quarters of a ring, the loading mark in the handle.
+QImage arcRaster(int size, const QColor &color)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = qMax(1.0, size / 7.0);
+    painter.setPen(QPen(color, pen, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(QRectF(pen / 2, pen / 2, size - pen, size - pen), 90 * 16, 270 * 16);
+    return image;
+}
+
+QColor mixed(const QColor &from, const QColor &to, qreal t)
+{
+    if (!from.isValid() || t >= 1)
+        return to;
+    if (!to.isValid() || t <= 0)
+        return from;
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+}
+
+} // namespace
+
+SwitchToggle::SwitchToggle(QQuickItem *parent)
+    : ToggleField(switchFamily, parent)
+{
+    connect(this, &ToggleField::checkedChanged, this, &SwitchToggle::slide);
+}
+
+void SwitchToggle::componentComplete()
+{
+    ToggleField::componentComplete();
+    // The start-up state is drawn where it is, without a slide.
+    setPosition(checked() ? 1 : 0);
+    if (owner()) {
+        connect(owner(), &FieldFrame::sizeChanged, this, &SwitchToggle::readSize);
+        readSize();
+    }
+    connect(this, &ToggleField::checkedChanged, this, &SwitchToggle::syncAccessible);
+    connect(this, &ToggleField::textChanged, this, &SwitchToggle::syncAccessible);
+    syncAccessible();
+}
+
+// A checkable button named by its label (Qt 6.4 has no switch role).
+void SwitchToggle::syncAccessible()
+{
+    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
+    if (!accessible)
+        return;
+    accessible->setRole(QAccessible::CheckBox);
+    accessible->setName(owner() && !owner()->label().isEmpty() ? owner()->label() : text());
+    accessible->set_checkable(true);
+    accessible->set_checked(checked());
+}
+
+void SwitchToggle::readSize()
+{
+    const bool value = owner() && owner()->sizeName() == QLatin1String("small");
+    if (m_small == value)
+        return;
+    m_small = value;
+    emit smallChanged();
+    layout();
+    emit indicatorRectChanged();
+    update();
+}
+
+void SwitchToggle::setLoading(bool value)
+{
+    if (m_loading == value)
+        return;
+    m_loading = value;
+    emit loadingChanged();
+    stateMoved();
+}
+
+void SwitchToggle::setPressed(bool value)
+{
+    if (m_pressed == value)
+        return;
+    m_pressed = value;
+    emit pressedChanged();
+    stateMoved();
+}
+
+void SwitchToggle::setPosition(qreal value)
+{
+    if (qFuzzyCompare(m_position + 1, value + 1))
+        return;
+    m_position = value;
+    emit positionChanged();
+    emit colorsChanged();
+    update();
+}
+
+// 200 ms to the new end; at once under reduced motion, before completion or off screen.
+void SwitchToggle::slide()
+{
+    const qreal target = checked() ? 1 : 0;
+    if (!isComponentComplete() || reducedMotion() || !window() || !isVisible()) {
+        if (m_slide)
+            m_slide->stop();
+        setPosition(target);
+        return;
+    }
+    if (!m_slide) {
+        m_slide = new QVariantAnimation(this);
+        m_slide->setDuration(200);
+        m_slide->setEasingCurve(QEasingCurve::InOutCubic);
+        connect(m_slide, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant &value) { setPosition(value.toReal()); });
+    }
+    m_slide->stop();
+    m_slide->setStartValue(m_position);
+    m_slide->setEndValue(target);
+    m_slide->start();
+}
+
+int SwitchToggle::modeIndex() const
+{
+    return checked() ? 0 : 1;
+}
+
+QSizeF SwitchToggle::indicatorSize() const
+{
+    return m_small ? QSizeF(28, 16) : QSizeF(44, 22);
+}
+
+QColor SwitchToggle::trackColor() const
+{
+    return mixed(color(Background, 1), color(Background, 0), m_position);
+}
+
+// The handle sits 2 px inside the track; a press stretches it towards the middle.
+QRectF SwitchToggle::handleRect() const
+{
+    const QRectF track = indicatorRect();
+    const qreal size = m_small ? 12 : 18;
+    const qreal inset = (track.height() - size) / 2;
+    const qreal stretch = m_pressed ? (m_small ? 4 : 6) : 0;
+    const qreal width = size + stretch;
+    const qreal travel = track.width() - 2 * inset - width;
+    return QRectF(track.left() + inset + travel * m_position, track.top() + inset, width, size);
+}
+
+bool SwitchToggle::contains(const QPointF &point) const
+{
+    return indicatorRect().contains(point);
+}
+
+void SwitchToggle::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            toggle();
+        event->accept();
+        return;
+    default:
+        ToggleField::keyPressEvent(event);
+    }
+}
+
+void SwitchToggle::mousePressEvent(QMouseEvent *event)
+{
+    ToggleField::mousePressEvent(event);
+    setPressed(event->isAccepted() && !readonly() && !m_loading);
+}
+
+void SwitchToggle::mouseReleaseEvent(QMouseEvent *event)
+{
+    setPressed(false);
+    ToggleField::mouseReleaseEvent(event);
+}
+
+void SwitchToggle::mouseUngrabEvent()
+{
+    setPressed(false);
+    ToggleField::mouseUngrabEvent();
+}
+
+// Ring, track, the free side's mark, the handle and its arc while loading.
+void SwitchToggle::updateIndicator(QSGNode *root, const QRectF &rect)
+{
+    auto *nodes = static_cast<IndicatorNodes *>(root);
+    const qreal radius = rect.height() / 2;
+
+    // Every node stays in the tree and a hidden one is drawn clear: Qt 6.4's
+    // renderer draws a node added to a drawn subtree without the item's
+    // transform, at the window's origin.
+    if (!nodes->ring)
+        nodes->ring = rectangleNode(this);
+    paintRectangle(nodes->ring, rect.adjusted(-2, -2, 2, 2), Qt::transparent,
+                   ringShown() ? outlineColor() : QColor(Qt::transparent), 2, radius + 2);
+    nodes->show(nodes->ring, true);
+    if (!nodes->box)
+        nodes->box = rectangleNode(this);
+    // The border token exists for focus only.
+    const QColor border = borderColor().isValid() ? borderColor() : QColor(Qt::transparent);
+    paintRectangle(nodes->box, rect, trackColor(), border, border.alpha() ? 1 : 0, radius);
+    nodes->show(nodes->box, true);
+
+    const QRectF handle = handleRect();
+    const qreal markSize = m_small ? 6 : 8;
+    const QColor mark = markColor();
+    // "|" shows on the left of a handle at the right end, "○" on the right of one at the left.
+    if (!nodes->square)
+        nodes->square = rectangleNode(this);
+    const qreal barX = (rect.left() + handle.left()) / 2;
+    paintRectangle(nodes->square, QRectF(barX - 0.75, rect.center().y() - markSize / 2, 1.5, markSize),
+                   m_position > 0.5 ? mark : QColor(Qt::transparent), Qt::transparent, 0, 0);
+    nodes->show(nodes->square, true);
+    if (!nodes->circle)
+        nodes->circle = rectangleNode(this);
+    const qreal circleX = (handle.right() + rect.right()) / 2;
+    paintRectangle(nodes->circle, QRectF(circleX - markSize / 2, rect.center().y() - markSize / 2, markSize, markSize),
+                   Qt::transparent, m_position <= 0.5 ? mark : QColor(Qt::transparent), 1.25, markSize / 2);
+    nodes->show(nodes->circle, true);
+
+    if (!nodes->handle)
+        nodes->handle = rectangleNode(this);
+    paintRectangle(nodes->handle, handle, surfaceColor(), Qt::transparent, 0, handle.height() / 2);
+    nodes->show(nodes->handle, true);
+
+    if (!nodes->arc) {
+        nodes->arc = window()->createImageNode();
+        nodes->arc->setOwnsTexture(false);
+        nodes->arc->setFiltering(QSGTexture::Linear);
+    }
+    const qreal size = handle.height() - 4;
+    const int pixels = qRound(size * window()->effectiveDevicePixelRatio());
+    const QColor tone = trackColor();
+    const QString key = QLatin1String("arc|") + QString::number(pixels) + QLatin1Char('|')
+            + QString::number(tone.rgba(), 16);
+    if (key != nodes->arcKey) {
+        nodes->arcKey = key;
+        nodes->arc->setTexture(cachedTexture(window(), key, [&] { return arcRaster(pixels, tone); }));
+    }
+    // An empty rect draws nothing.
+    nodes->arc->setRect(m_loading ? QRectF(handle.center() - QPointF(size / 2, size / 2), QSizeF(size, size))
+                                  : QRectF());
+    nodes->show(nodes->arc, true);
 }
 
 #include "togglefield.moc"

@@ -26,6 +26,9 @@ struct ToggleFamily
     // that draws it.
     const char *markIcon;
     int markMode;
+    // The member of the family's semantic table a part takes (a switch's
+    // handle is the page background); none when null.
+    const char *surfaceToken = nullptr;
 };
 
 // The body of a toggle field (a checkbox; radio choices and the switch are
@@ -101,7 +104,9 @@ public:
     Q_INVOKABLE void toggle();
 
     enum Role { Background, Border, Icon, Text, RoleCount };
-    enum State { Disabled, Readonly, Focus, Hover, Enabled, StateCount };
+    // Precedence is the order of state(), not of this list: Loading and
+    // Pressed come after Readonly there, for the families that have them.
+    enum State { Disabled, Readonly, Focus, Hover, Enabled, Loading, Pressed, StateCount };
 
 signals:
     void checkedChanged();
@@ -129,7 +134,20 @@ protected:
     // The indicator's nodes under `root`, in item coordinates.
     virtual void updateIndicator(QSGNode *root, const QRectF &rect) = 0;
 
+    // Whether a tap, a key or toggle() may flip the toggle now (a busy switch refuses).
+    virtual bool acceptsToggle() const { return true; }
+    virtual bool loadingState() const { return false; }
+    virtual bool pressedState() const { return false; }
+    // The payload of the field's `changed`; the base's is the field's detail().
+    virtual QVariant changeDetail() const;
+    // The payload of `focused` and `blured`; the base's is the new focus.
+    virtual QVariant focusDetail(bool focused) const { return focused; }
+    virtual qreal labelGap() const;
+
     QColor color(Role role) const;
+    QColor color(Role role, int mode) const;
+    QColor surfaceColor() const;
+    bool reducedMotion() const;
     ToggleTable *table() const;
     FieldFrame *owner() const { return m_owner; }
     State state() const;
@@ -144,6 +162,11 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
+    void layout();
+    void lookChanged(bool modeMoved);
+    // After a state of a subclass moved: visual state, colours and drawing.
+    void stateMoved();
+
 private:
     static void appendContent(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
     static qsizetype contentCount(QQmlListProperty<QQuickItem> *list);
@@ -151,12 +174,10 @@ private:
     static void clearContent(QQmlListProperty<QQuickItem> *list);
 
     void findOwner();
-    void lookChanged(bool modeMoved);
     void needMark();
     void updateStatus();
     void updateLabel();
     void makeTooltip();
-    void layout();
     void announce();
     void assign(const char *name, bool value);
     void emitOwner(const char *signal, const QVariant &argument);
@@ -200,4 +221,73 @@ protected:
     int modeIndex() const override;
     QSizeF indicatorSize() const override;
     void updateIndicator(QSGNode *root, const QRectF &rect) override;
+};
+
+class QVariantAnimation;
+
+// The switch: a 44 x 22 track (28 x 16 when small) with a round handle of the
+// page colour that slides to the checked end, the marks "|" and "○" on the
+// free side, a ring 2 px outside while focused and an arc in the handle while
+// loading. Only the track takes the pointer; Space, Return and Enter flip it.
+class SwitchToggle : public ToggleField
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged FINAL)
+    // The field's size is "small"; any other size draws medium.
+    Q_PROPERTY(bool small READ small NOTIFY smallChanged FINAL)
+    Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged FINAL)
+    // Where the handle is between the ends, 0 off and 1 on: moves over 200 ms.
+    Q_PROPERTY(qreal position READ position NOTIFY positionChanged FINAL)
+    Q_PROPERTY(QColor trackColor READ trackColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor handleColor READ surfaceColor NOTIFY colorsChanged FINAL)
+
+public:
+    explicit SwitchToggle(QQuickItem *parent = nullptr);
+
+    bool loading() const { return m_loading; }
+    void setLoading(bool value);
+    bool small() const { return m_small; }
+    bool pressed() const { return m_pressed; }
+    qreal position() const { return m_position; }
+    QColor trackColor() const;
+    // Where the handle is drawn now.
+    Q_INVOKABLE QRectF handleRect() const;
+    bool contains(const QPointF &point) const override;
+
+signals:
+    void loadingChanged();
+    void smallChanged();
+    void pressedChanged();
+    void positionChanged();
+
+protected:
+    int modeIndex() const override;
+    QSizeF indicatorSize() const override;
+    void updateIndicator(QSGNode *root, const QRectF &rect) override;
+    bool acceptsToggle() const override { return !m_loading; }
+    bool loadingState() const override { return m_loading; }
+    bool pressedState() const override { return m_pressed; }
+    QVariant changeDetail() const override { return checked(); }
+    QVariant focusDetail(bool) const override { return checked(); }
+    qreal labelGap() const override { return 6; }
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseUngrabEvent() override;
+    void componentComplete() override;
+
+private:
+    Q_SLOT void readSize();
+    Q_SLOT void syncAccessible();
+    void setPressed(bool value);
+    void setPosition(qreal value);
+    void slide();
+
+    QVariantAnimation *m_slide = nullptr;
+    qreal m_position = 0;
+    bool m_loading = false;
+    bool m_small = false;
+    bool m_pressed = false;
 };

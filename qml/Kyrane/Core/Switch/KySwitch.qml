@@ -1,0 +1,68 @@
+import QtQuick
+import Kyrane.Core.Form
+
+// The on / off switch: a track with a sliding handle, its label beside it.
+// The row, its state, colours, motion and drawing are native (SwitchToggle);
+// the members are aliases of it. Only the track takes the pointer.
+KyFieldFrame {
+    id: control
+
+    property alias checked: row.checked
+    property alias loading: row.loading
+
+    property alias readonly: row.readonly
+    readonly property alias hasFocus: row.hasFocus
+    readonly property alias hovered: row.hovered
+    readonly property alias pressed: row.pressed
+    readonly property alias formValue: row.formValue
+    readonly property alias mode: row.mode
+    readonly property alias visualState: row.visualState
+    readonly property alias trackColor: row.trackColor
+    readonly property alias handleColor: row.handleColor
+    readonly property alias textColor: row.textColor
+    readonly property alias outlineColor: row.outlineColor
+
+    function computeStatus() {
+        return row.status
+    }
+
+    function detail() {
+        return { value: control.checked, isValid: row.status === "", status: row.status }
+    }
+
+    function getValidStatus() {
+        return control.getStatus()
+    }
+
+    function toggle() {
+        row.toggle()
+    }
+
+    function setFocus() {
+        row.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        row.focus = false
+    }
+
+    function reset() {
+        control.checked = row.initialChecked
+        control.value = control.initialValue
+        control.touched = false
+        control.submitted = false
+        control.customError = false
+    }
+
+    value: "on"
+    showTitle: false
+    validStatus: row.status
+
+    SwitchToggle {
+        id: row
+
+        objectName: "row"
+        // The label sits beside the track, marked when the switch is required.
+        text: control.required && control.label !== "" ? control.label + " *" : control.label
+    }
+}

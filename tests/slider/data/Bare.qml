@@ -1,0 +1,2 @@
+import Kyrane.Core.Slider
+KySlider {}

@@ -1,0 +1,240 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Slider
+
+// KySlider: keys, snapping of user moves (not of code), clamped events and
+// getValue(), range mode with thumbs that never cross, marks, geometry, bad
+// input and the validity that always holds.
+TestCase {
+    id: testCase
+    name: "Slider"
+    width: 600
+    height: 400
+    visible: true
+    when: windowShown
+
+    property var log: []
+
+    Component {
+        id: sliderComponent
+        KySlider {
+            x: 20
+            y: 40
+            width: 320
+            onChanged: function(detail) { testCase.log.push(JSON.stringify(detail)) }
+            onFocused: testCase.log.push("focused")
+            onBlured: testCase.log.push("blured")
+        }
+    }
+
+    function init() {
+        log = []
+    }
+
+    function create(props) {
+        const control = createTemporaryObject(sliderComponent, testCase, props || {})
+        verify(control)
+        return control
+    }
+
+    function railOf(control) {
+        return findChild(control, "rail")
+    }
+
+    // Start value 30, step 5, then the key and the value it leaves.
+    function test_keys_data() {
+        return [
+            { tag: "Right", key: Qt.Key_Right, after: 35 },
+            { tag: "Up", key: Qt.Key_Up, after: 35 },
+            { tag: "Left", key: Qt.Key_Left, after: 25 },
+            { tag: "Down", key: Qt.Key_Down, after: 25 },
+            { tag: "PageUp", key: Qt.Key_PageUp, after: 80 },
+            { tag: "PageDown", key: Qt.Key_PageDown, after: 0 },
+            { tag: "Home", key: Qt.Key_Home, after: 0 },
+            { tag: "End", key: Qt.Key_End, after: 100 },
+        ]
+    }
+
+    function test_keys(data) {
+        const control = create({ value: 30, step: 5 })
+        control.setFocus()
+        keyClick(data.key)
+        compare(control.value, data.after)
+        compare(JSON.stringify(log), JSON.stringify([JSON.stringify({ value: data.after })]))
+    }
+
+    function test_keysIgnoredWhenReadonlyOrDisabled_data() {
+        return [{ tag: "readonly", props: { readonly: true } }, { tag: "disabled", props: { disabled: true } }]
+    }
+
+    function test_keysIgnoredWhenReadonlyOrDisabled(data) {
+        const control = create(Object.assign({ value: 30 }, data.props))
+        control.setFocus()
+        keyClick(Qt.Key_Right)
+        mouseClick(railOf(control), 300, 7)
+        compare(control.value, 30)
+        compare(log.length, 0)
+    }
+
+    // A press lands on the grid; code keeps what it wrote, drawn and reported clamped.
+    function test_userMovesSnapCodeDoesNot() {
+        const control = create({ step: 10 })
+        const rail = railOf(control)
+        // 7 px inset, 306 px of rail: 37 % of the way.
+        mouseClick(rail, 7 + 306 * 0.37, 7)
+        compare(control.value, 40)
+        control.value = 33.3
+        compare(control.value, 33.3)
+        compare(control.getValue(), 33.3)
+        control.value = 150
+        compare(control.getValue(), 100)
+        compare(JSON.stringify(log), '["{\\"value\\":40}","{\\"value\\":33.3}","{\\"value\\":100}"]')
+        control.value = 120
+        compare(log.length, 3, "a write that clamps to the same value reports nothing")
+    }
+
+    function test_snapToMarks() {
+        const control = create({ marks: { 0: "0%", 25: "25%", 50: "50%", 75: "75%", 100: "100%" }, snapToMarks: true })
+        mouseClick(railOf(control), 7 + 306 * 0.6, 7)
+        compare(control.value, 50)
+        control.setFocus()
+        keyClick(Qt.Key_Right)
+        compare(control.value, 75)
+        control.hideMarks = true
+        keyClick(Qt.Key_Left)
+        compare(control.value, 50, "hidden marks still snap")
+    }
+
+    function test_range_data() {
+        return [
+            { tag: "empty list is the whole scale", list: [], lo: 0, hi: 100 },
+            { tag: "given", list: [20, 80], lo: 20, hi: 80 },
+            { tag: "reversed ends", list: [80, 20], lo: 20, hi: 80 },
+            { tag: "clamped", list: [-10, 300], lo: 0, hi: 100 },
+        ]
+    }
+
+    function test_range(data) {
+        const control = create({ range: true, rangeValue: data.list, value: 55 })
+        compare(control.lo, data.lo)
+        compare(control.hi, data.hi)
+        compare(JSON.stringify(control.getValue()), JSON.stringify({ min: data.lo, max: data.hi }))
+    }
+
+    function test_rangeThumbsNeverCross() {
+        const control = create({ range: true, rangeValue: [50, 60] })
+        control.setFocus()
+        compare(control.activeThumb, "single")
+        keyClick(Qt.Key_End)
+        compare(control.activeThumb, "min")
+        compare(control.lo, 60, "the low thumb stops at the high one")
+        keyClick(Qt.Key_Tab)
+        compare(control.activeThumb, "max")
+        keyClick(Qt.Key_Home)
+        compare(control.hi, 60, "the high thumb stops at the low one")
+        keyClick(Qt.Key_End)
+        compare(JSON.stringify(control.getValue()), '{"min":60,"max":100}')
+        compare(log[log.length - 1], '{"min":60,"max":100}')
+    }
+
+    function test_rangePressMovesNearestThumb() {
+        const control = create({ range: true, rangeValue: [20, 80] })
+        mouseClick(railOf(control), 7 + 306 * 0.7, 7)
+        compare(JSON.stringify(control.getValue()), '{"min":20,"max":70}')
+        mouseClick(railOf(control), 7 + 306 * 0.3, 7)
+        compare(JSON.stringify(control.getValue()), '{"min":30,"max":70}')
+    }
+
+    // Marks outside the scale or not numbers are dropped.
+    function test_marks() {
+        const control = create({ marks: { "-5": "x", 0: "0", 50: "half", 120: "y", "abc": "z" } })
+        compare(JSON.stringify(control.__markValues), "[0,50]")
+    }
+
+    // min and max are labelled whatever the marks say; labels are plain text.
+    function test_markLabels() {
+        const control = create({ marks: { 50: "<b>half</b>" } })
+        const texts = []
+        for (const v of [0, 50, 100]) {
+            const label = findChild(control, "markLabel-" + v)
+            verify(label, "label of " + v)
+            compare(label.textFormat, Text.PlainText)
+            texts.push(label.text)
+        }
+        compare(JSON.stringify(texts), '["0","<b>half</b>","100"]')
+    }
+
+    function test_geometry_data() {
+        return [
+            { tag: "plain", props: {}, width: 320, height: 14 },
+            { tag: "marks", props: { marks: { 50: "half" } }, width: 320, height: 38 },
+            { tag: "hidden marks", props: { marks: { 50: "half" }, hideMarks: true }, width: 320, height: 14 },
+            { tag: "bubble always on top", props: { showTooltip: "always" }, width: 320, height: 44 },
+            { tag: "vertical", props: { vertical: true }, width: 14, height: 174 },
+            { tag: "vertical marks", props: { vertical: true, marks: { 50: "half" } }, width: 62, height: 174 },
+        ]
+    }
+
+    function test_geometry(data) {
+        const control = create(data.props)
+        compare(railOf(control).width, data.width)
+        compare(railOf(control).height, data.height)
+    }
+
+    function test_preferredWidth() {
+        const control = createTemporaryObject(Qt.createComponent("data/Bare.qml"), testCase)
+        compare(control.preferredWidth, 240)
+        compare(control.width, 240)
+    }
+
+    // Nothing throws and nothing becomes NaN on a broken scale.
+    function test_badInput_data() {
+        return [
+            { tag: "min equals max", props: { min: 10, max: 10, value: 50 }, value: 10 },
+            { tag: "min above max", props: { min: 50, max: 10, value: 30 }, value: 50 },
+            { tag: "negative step", props: { step: -5, value: 33 }, value: 33 },
+            { tag: "text value", props: { value: "abc" }, value: 0 },
+        ]
+    }
+
+    function test_badInput(data) {
+        const control = create(data.props)
+        compare(control.getValue(), data.value)
+        const thumb = findChild(control, "thumb-single")
+        verify(isFinite(thumb.x) && thumb.x >= 0)
+        control.setFocus()
+        keyClick(Qt.Key_Right)
+        verify(isFinite(control.value))
+    }
+
+    // The bubble is made the first time it shows, and shows the value.
+    function test_bubble_data() {
+        return [
+            { tag: "always", mode: "always", atStart: true, hovered: true },
+            { tag: "default", mode: "default", atStart: false, hovered: true },
+            { tag: "never", mode: "never", atStart: false, hovered: false },
+        ]
+    }
+
+    function test_bubble(data) {
+        const control = create({ value: 40, showTooltip: data.mode })
+        const thumb = findChild(control, "thumb-single")
+        compare(thumb.tip !== null, data.atStart)
+        mouseMove(railOf(control), 100, 7)
+        tryCompare(thumb, "bubble", data.hovered)
+        compare(thumb.tip !== null && thumb.tip.visible, data.hovered)
+        if (data.hovered)
+            compare(thumb.tipText, "40")
+    }
+
+    function test_validityAndNoFocusEvents() {
+        const control = create({ required: true })
+        verify(control.checkValidity())
+        verify(control.reportValidity())
+        compare(control.getStatus(), "")
+        control.setFocus()
+        verify(railOf(control).activeFocus)
+        control.setBlur()
+        compare(log.length, 0)
+    }
+}
