@@ -76,6 +76,20 @@ void FieldRow::setFill(QQuickItem *value)
     layout();
 }
 
+void FieldRow::setEnd(QQuickItem *value)
+{
+    if (m_end == value)
+        return;
+    m_end = value;
+    // The slot may be filled before the binding of `end` is in.
+    if (m_end && m_end->parentItem() == this) {
+        for (QQuickItem *item : std::as_const(m_trailing))
+            item->stackBefore(m_end);
+        layout();
+    }
+    emit endChanged();
+}
+
 QQmlListProperty<QQuickItem> FieldRow::leading()
 {
     return QQmlListProperty<QQuickItem>(this, nullptr, &appendLeading, &countLeading, &atLeading, &clearLeading);
@@ -87,7 +101,7 @@ QQmlListProperty<QQuickItem> FieldRow::trailing()
 }
 
 // A leading item goes after the leading items before it, ahead of the rest;
-// a trailing item at the end.
+// a trailing item at the end or before `end`.
 void FieldRow::addSlotItem(QList<QQuickItem *> &slot, QQuickItem *item)
 {
     if (!item || slot.contains(item))
@@ -102,6 +116,9 @@ void FieldRow::addSlotItem(QList<QQuickItem *> &slot, QQuickItem *item)
                 break;
             }
         }
+        layout();
+    } else if (m_end && m_end->parentItem() == this && m_end != item) {
+        item->stackBefore(m_end);
         layout();
     }
 }
@@ -165,7 +182,7 @@ QQuickItem *FieldRow::part(const QString &source, QObject *owner, QQuickItem *pa
     if (parentItem && parentItem != this)
         return FieldPart::create(this, source, parentItem, owner, nullptr);
     if (!before || before->parentItem() != this)
-        before = m_trailing.value(0);
+        before = m_trailing.isEmpty() ? m_end.data() : m_trailing.first();
     return FieldPart::create(this, source, this, owner, before);
 }
 

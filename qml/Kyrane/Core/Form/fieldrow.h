@@ -17,7 +17,8 @@
 //
 // `leading` and `trailing` are a field's prefix and suffix slots: their items
 // become the row's own children, before the others and after them, so an empty
-// slot costs no item. `part()` makes a field's optional part on first need and
+// slot costs no item; trailing items go before `end` when it is set (a
+// number field's step handles stay last). `part()` makes a field's optional part on first need and
 // puts it before the trailing items.
 class FieldRow : public QQuickItem, public QQuickItemChangeListener
 {
@@ -28,6 +29,7 @@ class FieldRow : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(qreal leftPadding READ leftPadding WRITE setLeftPadding NOTIFY paddingChanged)
     Q_PROPERTY(qreal rightPadding READ rightPadding WRITE setRightPadding NOTIFY paddingChanged)
     Q_PROPERTY(QQuickItem *fill READ fill WRITE setFill NOTIFY fillChanged)
+    Q_PROPERTY(QQuickItem *end READ end WRITE setEnd NOTIFY endChanged)
     Q_PROPERTY(QQmlListProperty<QQuickItem> leading READ leading)
     Q_PROPERTY(QQmlListProperty<QQuickItem> trailing READ trailing)
 
@@ -43,6 +45,8 @@ public:
     void setRightPadding(qreal value);
     QQuickItem *fill() const { return m_fill; }
     void setFill(QQuickItem *value);
+    QQuickItem *end() const { return m_end; }
+    void setEnd(QQuickItem *value);
     QQmlListProperty<QQuickItem> leading();
     QQmlListProperty<QQuickItem> trailing();
 
@@ -55,6 +59,7 @@ signals:
     void spacingChanged();
     void paddingChanged();
     void fillChanged();
+    void endChanged();
 
 protected:
     void componentComplete() override;
@@ -83,6 +88,7 @@ private:
     qreal m_leftPadding = 0;
     qreal m_rightPadding = 0;
     QPointer<QQuickItem> m_fill;
+    QPointer<QQuickItem> m_end;
     QList<QQuickItem *> m_leading;
     QList<QQuickItem *> m_trailing;
     bool m_laying = false;
