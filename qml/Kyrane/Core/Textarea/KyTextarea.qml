@@ -49,6 +49,7 @@ KyFieldFrame {
 
     // The editor, for the parts made on first need.
     readonly property alias __editor: editor
+    readonly property alias __box: box
     // Each part is made the first time the field shows it, once the field is
     // complete: an icon costs more than the box, and the editor's height is
     // known only then.
@@ -56,6 +57,7 @@ KyFieldFrame {
     property Item __scrollIndicator: null
     property Item __clearIcon: null
     property Item __grip: null
+    property Item __counter: null
 
     signal clear()
 
@@ -160,6 +162,8 @@ KyFieldFrame {
             control.__clearIcon = box.part(dir + "ClearIcon.qml", control)
         if (!control.__grip && control.resize !== "none")
             control.__grip = box.part(dir + "ResizeGrip.qml", control)
+        if (!control.__counter && control.counter && control.max > 0)
+            control.__counter = box.part(dir + "Counter.qml", control, box.parent)
         if (!control.__scrollIndicator && viewport.contentHeight > viewport.height)
             control.__scrollIndicator = box.part(dir + "ScrollIndicator.qml", viewport)
     }
@@ -179,6 +183,8 @@ KyFieldFrame {
     onPlaceholderChanged: control.makeParts()
     onClearableChanged: control.makeParts()
     onResizeChanged: control.makeParts()
+    onCounterChanged: control.makeParts()
+    onMaxChanged: control.makeParts()
 
     Component.onCompleted: {
         control.valueToEditor()
@@ -240,21 +246,5 @@ KyFieldFrame {
                 }
             }
         }
-    }
-
-    Text {
-        readonly property bool shown: control.counter && control.max > 0
-
-        objectName: "counter"
-        y: box.height + (shown ? Foundation.spacing4xsmall : 0)
-        width: parent.width
-        // Hidden, it must not add to the body's height.
-        height: shown ? implicitHeight : 0
-        visible: shown
-        horizontalAlignment: Text.AlignRight
-        text: control.length + "/" + control.max
-        font.family: Theme.fontFamily
-        font.pixelSize: 12
-        color: Theme.textarea.formCounterTextEnabled
     }
 }
