@@ -221,8 +221,7 @@ KyFieldFrame {
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
 
-            onContentHeightChanged: control.makeParts()
-            onHeightChanged: control.makeParts()
+            onInteractiveChanged: control.makeParts()
 
             TextEdit {
                 id: editor
