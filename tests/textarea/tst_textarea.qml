@@ -229,8 +229,9 @@ TestCase {
 
     function test_counter(data) {
         const area = create({ counter: data.counter, max: data.max, value: data.value })
+        // Made the first time it shows: a hidden counter may not exist.
         const counter = Find.childNamed(area, "counter")
-        compare(counter.visible, data.shown)
+        compare(counter !== null && counter.visible, data.shown)
         if (data.shown) {
             compare(counter.text, data.text)
             compare(counter.font.pixelSize, 12)
@@ -242,6 +243,20 @@ TestCase {
         }
         if (data.tag === "over")
             compare(area.getStatus(), "tooLong")
+    }
+
+    // A counter turned on later is made then, and hidden again it gives its height back.
+    function test_counterTurnedOn() {
+        const area = create({ max: 20, value: "abc" })
+        compare(Find.childNamed(area, "counter"), null, "made when first shown")
+        area.counter = true
+        const counter = Find.childNamed(area, "counter")
+        verify(counter !== null && counter.visible)
+        compare(counter.text, "3/20")
+        compare(area.implicitHeight, area.boxHeight + 2 + counter.height)
+        area.counter = false
+        compare(counter.visible, false)
+        compare(area.implicitHeight, area.boxHeight)
     }
 
     function test_typingAtLimit() {

@@ -1,6 +1,7 @@
 #include "fieldbox.h"
 
 #include "fieldframe.h"
+#include "fieldpart.h"
 #include "fieldrow.h"
 #include "fieldstate.h"
 
@@ -542,4 +543,9 @@ void FieldBoxTheme::selectionChanged()
         if (box->m_ringToken.isEmpty() && box->m_ringColorKnown)
             box->syncRingColor();
     }
+}
+
+QQuickItem *FieldBox::part(const QString &source, QObject *owner, QQuickItem *parentItem)
+{
+    return FieldPart::create(this, source, parentItem ? parentItem : this, owner, nullptr);
 }

@@ -77,6 +77,10 @@ public:
     QColor textColor() const;
     QColor iconColor() const;
 
+    // Makes a part on first need: `source` with `owner` as its required owner,
+    // in `parentItem` or else in the box; null on failure.
+    Q_INVOKABLE QQuickItem *part(const QString &source, QObject *owner, QQuickItem *parentItem = nullptr);
+
 signals:
     void configChanged();
     void hasFocusChanged();

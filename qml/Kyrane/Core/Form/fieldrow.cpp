@@ -1,5 +1,7 @@
 #include "fieldrow.h"
 
+#include "fieldpart.h"
+
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace {
@@ -74,6 +76,116 @@ void FieldRow::setFill(QQuickItem *value)
     layout();
 }
 
+void FieldRow::setEnd(QQuickItem *value)
+{
+    if (m_end == value)
+        return;
+    m_end = value;
+    // The slot may be filled before the binding of `end` is in.
+    if (m_end && m_end->parentItem() == this) {
+        for (QQuickItem *item : std::as_const(m_trailing))
+            item->stackBefore(m_end);
+        layout();
+    }
+    emit endChanged();
+}
+
+QQmlListProperty<QQuickItem> FieldRow::leading()
+{
+    return QQmlListProperty<QQuickItem>(this, nullptr, &appendLeading, &countLeading, &atLeading, &clearLeading);
+}
+
+QQmlListProperty<QQuickItem> FieldRow::trailing()
+{
+    return QQmlListProperty<QQuickItem>(this, nullptr, &appendTrailing, &countTrailing, &atTrailing, &clearTrailing);
+}
+
+// A leading item goes after the leading items before it, ahead of the rest;
+// a trailing item at the end or before `end`.
+void FieldRow::addSlotItem(QList<QQuickItem *> &slot, QQuickItem *item)
+{
+    if (!item || slot.contains(item))
+        return;
+    slot.append(item);
+    item->setParentItem(this);
+    if (&slot == &m_leading) {
+        const QList<QQuickItem *> children = childItems();
+        for (QQuickItem *child : children) {
+            if (!m_leading.contains(child)) {
+                item->stackBefore(child);
+                break;
+            }
+        }
+        layout();
+    } else if (m_end && m_end->parentItem() == this && m_end != item) {
+        item->stackBefore(m_end);
+        layout();
+    }
+}
+
+void FieldRow::clearSlot(QList<QQuickItem *> &slot)
+{
+    const QList<QQuickItem *> items = slot;
+    slot.clear();
+    for (QQuickItem *item : items) {
+        if (item->parentItem() == this)
+            item->setParentItem(nullptr);
+    }
+}
+
+void FieldRow::appendLeading(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
+{
+    auto *row = static_cast<FieldRow *>(list->object);
+    row->addSlotItem(row->m_leading, item);
+}
+
+void FieldRow::appendTrailing(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
+{
+    auto *row = static_cast<FieldRow *>(list->object);
+    row->addSlotItem(row->m_trailing, item);
+}
+
+qsizetype FieldRow::countLeading(QQmlListProperty<QQuickItem> *list)
+{
+    return static_cast<FieldRow *>(list->object)->m_leading.size();
+}
+
+qsizetype FieldRow::countTrailing(QQmlListProperty<QQuickItem> *list)
+{
+    return static_cast<FieldRow *>(list->object)->m_trailing.size();
+}
+
+QQuickItem *FieldRow::atLeading(QQmlListProperty<QQuickItem> *list, qsizetype index)
+{
+    return static_cast<FieldRow *>(list->object)->m_leading.value(index);
+}
+
+QQuickItem *FieldRow::atTrailing(QQmlListProperty<QQuickItem> *list, qsizetype index)
+{
+    return static_cast<FieldRow *>(list->object)->m_trailing.value(index);
+}
+
+void FieldRow::clearLeading(QQmlListProperty<QQuickItem> *list)
+{
+    auto *row = static_cast<FieldRow *>(list->object);
+    row->clearSlot(row->m_leading);
+}
+
+void FieldRow::clearTrailing(QQmlListProperty<QQuickItem> *list)
+{
+    auto *row = static_cast<FieldRow *>(list->object);
+    row->clearSlot(row->m_trailing);
+}
+
+QQuickItem *FieldRow::part(const QString &source, QObject *owner, QQuickItem *parentItem, QQuickItem *before)
+{
+    if (parentItem && parentItem != this)
+        return FieldPart::create(this, source, parentItem, owner, nullptr);
+    if (!before || before->parentItem() != this)
+        before = m_trailing.isEmpty() ? m_end.data() : m_trailing.first();
+    return FieldPart::create(this, source, this, owner, before);
+}
+
 void FieldRow::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -96,6 +208,8 @@ void FieldRow::itemChange(ItemChange change, const ItemChangeData &data)
         layout();
     } else if (change == ItemChildRemovedChange) {
         QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, watched);
+        m_leading.removeOne(data.item);
+        m_trailing.removeOne(data.item);
         layout();
     }
     QQuickItem::itemChange(change, data);

@@ -17,12 +17,19 @@ KyFieldFrame {
     property int min: -1
     property int max: -1
     property bool autofocus: false
-    property alias prefix: prefixSlot.children
-    property alias suffix: suffixSlot.children
+    property alias prefix: parts.leading
+    property alias suffix: parts.trailing
     property bool passwordVisible: false
     property bool syncingEditor: false
     // The clear button is made the first time it shows.
     property bool __clearMade: false
+    // Each part is made the first time its kind of field shows it: most fields
+    // show none, and an icon costs more than the rest of the row.
+    property bool __partsLive: false
+    property Item __placeholder: null
+    property Item __clearButton: null
+    property Item __eye: null
+    property Item __searchGlyph: null
 
     readonly property alias hasFocus: box.hasFocus
     readonly property alias hovered: box.hovered
@@ -30,7 +37,7 @@ KyFieldFrame {
     readonly property bool isPassword: control.effectiveType === "password"
     readonly property string text: FieldRules.textOf(control.value)
     readonly property bool showClear: control.clearable && !control.disabled && !control.readonly
-                                      && control.text !== "" && (control.hasFocus || (clearButton.item !== null && clearButton.item.activeFocus))
+                                      && control.text !== "" && (control.hasFocus || (control.__clearButton !== null && control.__clearButton.activeFocus))
     readonly property alias visualState: box.visualState
     readonly property alias backgroundColor: box.backgroundColor
     readonly property alias borderColor: box.borderColor
@@ -92,6 +99,20 @@ KyFieldFrame {
             control.value = field.text
     }
 
+    function makeParts() {
+        if (!control.__partsLive)
+            return
+        const dir = "qrc:/qt/qml/Kyrane/Core/Input/private/"
+        if (!control.__placeholder && (control.placeholder !== "" || control.variant === "search"))
+            control.__placeholder = parts.part(dir + "Placeholder.qml", control, field)
+        if (!control.__searchGlyph && control.variant === "search" && !control.isPassword)
+            control.__searchGlyph = parts.part(dir + "SearchGlyph.qml", control)
+        if (!control.__eye && control.isPassword)
+            control.__eye = parts.part(dir + "EyeButton.qml", control)
+        if (!control.__clearButton && control.__clearMade)
+            control.__clearButton = parts.part(dir + "ClearButton.qml", control)
+    }
+
     function clearByUser() {
         control.value = ""
         control.clear()
@@ -104,15 +125,22 @@ KyFieldFrame {
 
     onValueChanged: control.valueToEditor()
     onShowClearChanged: {
-        if (control.showClear)
+        if (control.showClear && !control.__clearMade) {
             control.__clearMade = true
+            control.makeParts()
+        }
     }
+    onPlaceholderChanged: control.makeParts()
+    onVariantChanged: control.makeParts()
+    onIsPasswordChanged: control.makeParts()
     onMaxChanged: {
         if (control.ready)
             control.updateMaximumLength()
     }
 
     Component.onCompleted: {
+        control.__partsLive = true
+        control.makeParts()
         control.valueToEditor()
         control.updateMaximumLength()
         if (control.autofocus)
@@ -131,10 +159,6 @@ KyFieldFrame {
         // trailing parts and suffix parts, laid out natively.
         FieldRow {
             id: parts
-
-            FieldRow {
-                id: prefixSlot
-            }
 
             TextInput {
                 id: field
@@ -168,38 +192,6 @@ KyFieldFrame {
                         control.blured(control.detail())
                     }
                 }
-
-                // Made the first time the field has a placeholder to show.
-                FieldPart {
-                    source: "qrc:/qt/qml/Kyrane/Core/Input/private/Placeholder.qml"
-                    active: control.placeholder !== "" || control.variant === "search"
-                }
-            }
-
-            // Each icon is made the first time its kind of field shows it:
-            // most fields show none, and an icon costs more than the rest of the row.
-            FieldPart {
-                id: clearButton
-
-                source: "qrc:/qt/qml/Kyrane/Core/Input/private/ClearButton.qml"
-                before: suffixSlot
-                active: control.__clearMade
-            }
-
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/Input/private/EyeButton.qml"
-                before: suffixSlot
-                active: control.isPassword
-            }
-
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/Input/private/SearchGlyph.qml"
-                before: suffixSlot
-                active: control.variant === "search" && !control.isPassword
-            }
-
-            FieldRow {
-                id: suffixSlot
             }
         }
     }

@@ -21,14 +21,17 @@ KyFieldFrame {
     property bool readonly: false
     property bool borderless: false
     property bool autofocus: false
-    property alias prefix: prefixSlot.children
-    property alias suffix: suffixSlot.children
+    property alias prefix: parts.leading
+    property alias suffix: parts.trailing
     property bool syncingEditor: false
     property bool editingValue: false
     // The editor, for the parts made on first need.
     readonly property alias __editor: field
     // The step cell being held: 1 up, -1 down, 0 none.
     property int __holdDirection: 0
+    // The placeholder is made the first time the field has one to show.
+    property bool __partsLive: false
+    property Item __placeholder: null
 
     readonly property var number: NumberRules.parseValue(control.value)
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
@@ -137,6 +140,12 @@ KyFieldFrame {
             holdTimer.stop()
     }
 
+    function makeParts() {
+        if (control.__partsLive && !control.__placeholder && control.placeholder !== "")
+            control.__placeholder = parts.part("qrc:/qt/qml/Kyrane/Core/InputNumber/private/Placeholder.qml",
+                                               control, field)
+    }
+
     function shownText() {
         return NumberRules.textOfValue(control.value, control.placesFor(control.value), control.rounding)
     }
@@ -181,7 +190,11 @@ KyFieldFrame {
 
     // The start-up write is unguarded: a numeric string becomes its number
     // (and " 7 " shows as 7).
+    onPlaceholderChanged: control.makeParts()
+
     Component.onCompleted: {
+        control.__partsLive = true
+        control.makeParts()
         field.text = control.shownText()
         control.textToValue()
         control.syncingEditor = true
@@ -267,10 +280,7 @@ KyFieldFrame {
         FieldRow {
             id: parts
 
-            FieldRow {
-                id: prefixSlot
-            }
-
+            end: handles
             TextInput {
                 id: field
 
@@ -295,19 +305,11 @@ KyFieldFrame {
                     else
                         control.formatOnBlur()
                 }
-
-                // Made the first time the field has a placeholder to show.
-                FieldPart {
-                    source: "qrc:/qt/qml/Kyrane/Core/InputNumber/private/Placeholder.qml"
-                    active: control.placeholder !== ""
-                }
-            }
-
-            FieldRow {
-                id: suffixSlot
             }
 
             Item {
+                id: handles
+
                 objectName: "handles"
                 width: 16
                 height: parts.height

@@ -49,6 +49,15 @@ KyFieldFrame {
 
     // The editor, for the parts made on first need.
     readonly property alias __editor: editor
+    readonly property alias __box: box
+    // Each part is made the first time the field shows it, once the field is
+    // complete: an icon costs more than the box, and the editor's height is
+    // known only then.
+    property Item __placeholder: null
+    property Item __scrollIndicator: null
+    property Item __clearIcon: null
+    property Item __grip: null
+    property Item __counter: null
 
     signal clear()
 
@@ -143,6 +152,22 @@ KyFieldFrame {
             viewport.contentY = r.y + r.height - viewport.height
     }
 
+    function makeParts() {
+        if (!control.ready)
+            return
+        const dir = "qrc:/qt/qml/Kyrane/Core/Textarea/private/"
+        if (!control.__placeholder && control.placeholder !== "")
+            control.__placeholder = box.part(dir + "Placeholder.qml", control, editor)
+        if (!control.__clearIcon && control.clearable)
+            control.__clearIcon = box.part(dir + "ClearIcon.qml", control)
+        if (!control.__grip && control.resize !== "none")
+            control.__grip = box.part(dir + "ResizeGrip.qml", control)
+        if (!control.__counter && control.counter && control.max > 0)
+            control.__counter = box.part(dir + "Counter.qml", control, box.parent)
+        if (!control.__scrollIndicator && viewport.contentHeight > viewport.height)
+            control.__scrollIndicator = box.part(dir + "ScrollIndicator.qml", viewport)
+    }
+
     function clearByUser() {
         control.value = ""
         control.clear()
@@ -154,6 +179,12 @@ KyFieldFrame {
     validStatus: control.computeStatus()
 
     onValueChanged: control.valueToEditor()
+    onReadyChanged: control.makeParts()
+    onPlaceholderChanged: control.makeParts()
+    onClearableChanged: control.makeParts()
+    onResizeChanged: control.makeParts()
+    onCounterChanged: control.makeParts()
+    onMaxChanged: control.makeParts()
 
     Component.onCompleted: {
         control.valueToEditor()
@@ -190,6 +221,8 @@ KyFieldFrame {
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick
 
+            onInteractiveChanged: control.makeParts()
+
             TextEdit {
                 id: editor
 
@@ -210,48 +243,7 @@ KyFieldFrame {
                         control.blured(control.detail())
                     }
                 }
-
-                // Made the first time the field has a placeholder to show.
-                FieldPart {
-                    source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/Placeholder.qml"
-                    active: control.placeholder !== ""
-                }
             }
         }
-
-        // Made the first time the text overflows.
-        FieldPart {
-            source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ScrollIndicator.qml"
-            owner: viewport
-            // Once complete: the editor's height is known only then.
-            active: control.ready && viewport.contentHeight > viewport.height
-        }
-
-        // Made only for fields that can show them: an icon costs more than the box.
-        FieldPart {
-            source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ClearIcon.qml"
-            active: control.clearable
-        }
-
-        FieldPart {
-            source: "qrc:/qt/qml/Kyrane/Core/Textarea/private/ResizeGrip.qml"
-            active: control.resize !== "none"
-        }
-    }
-
-    Text {
-        readonly property bool shown: control.counter && control.max > 0
-
-        objectName: "counter"
-        y: box.height + (shown ? Foundation.spacing4xsmall : 0)
-        width: parent.width
-        // Hidden, it must not add to the body's height.
-        height: shown ? implicitHeight : 0
-        visible: shown
-        horizontalAlignment: Text.AlignRight
-        text: control.length + "/" + control.max
-        font.family: Theme.fontFamily
-        font.pixelSize: 12
-        color: Theme.textarea.formCounterTextEnabled
     }
 }
