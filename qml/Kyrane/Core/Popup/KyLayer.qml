@@ -162,7 +162,7 @@ Item {
         LayerStack.restack()
         control.phaseValue = "opening"
         sheetItem.visible = true
-        control.focusFirst()
+        LayerFocus.focusFirst(sheetItem)
         if (!reopening)
             control.applyMotion(control.motionFor(control.animation))
         control.motionTarget = Theme.motionFor("none", "", 0)
@@ -285,24 +285,6 @@ Item {
         sheetItem.forceActiveFocus(Qt.PopupFocusReason)
     }
 
-    // The first item of the sheet that Tab reaches, found from the sheet itself:
-    // the sheet's items follow it in the chain, so the walk ends where it leaves
-    // them instead of going round the whole window.
-    function focusFirst() {
-        let item = sheetItem
-        for (;;) {
-            const next = item.nextItemInFocusChain(true)
-            if (!next || next === sheetItem || !control.containsFocus(next))
-                break
-            if (next.visible && next.enabled && next.activeFocusOnTab) {
-                next.forceActiveFocus(Qt.TabFocusReason)
-                return
-            }
-            item = next
-        }
-        sheetItem.forceActiveFocus(Qt.PopupFocusReason)
-    }
-
     function trapFocusChange() {
         if (!control.trapFocus || !control.shown || !LayerStack.top(control) || control.adjustingFocus)
             return
@@ -342,7 +324,7 @@ Item {
         if (!control.previousFocus)
             control.previousFocus = window.activeFocusItem
         if (LayerStack.top(control))
-            control.focusFirst()
+            LayerFocus.focusFirst(sheetItem)
     }
 
     function warnUnsupported() {
