@@ -371,6 +371,27 @@ TestCase {
         verify(behindFirst.activeFocus, "and is handed back on closing")
     }
 
+    function test_openingSkipsUnreachableItems_data() {
+        return [
+            { tag: "hidden", property: "visible" },
+            { tag: "disabled", property: "enabled" },
+            { tag: "not on Tab", property: "activeFocusOnTab" },
+        ]
+    }
+
+    // The opening focuses the first item Tab can reach, as the Tab chain orders them.
+    function test_openingSkipsUnreachableItems(data) {
+        const layer = makeLayer({})
+        layer.first[data.property] = false
+        layer.open = true
+        verify(layer.second.activeFocus)
+        layer.open = false
+        layer.second.parent.enabled = false
+        layer.open = true
+        verify(layer.sheet.activeFocus && focusItem() === layer.sheet, "a disabled branch is closed to the walk")
+        layer.open = false
+    }
+
     function test_sheetWithoutFocusableItems() {
         const layer = createTemporaryObject(emptyLayerComponent, testCase)
         escapeSpy.target = layer

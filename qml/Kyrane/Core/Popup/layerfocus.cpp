@@ -5,18 +5,29 @@ LayerFocus::LayerFocus(QObject *parent)
 {
 }
 
+// The sheet's part of the Tab chain in chain order: children in order, a hidden
+// or disabled item closing its branch. Walked here, since Qt's own next item
+// from a sheet with nothing to focus goes on round every item of the window.
+static QQuickItem *firstTabItem(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (child->activeFocusOnTab())
+            return child;
+        if (QQuickItem *found = firstTabItem(child))
+            return found;
+    }
+    return nullptr;
+}
+
 void LayerFocus::focusFirst(QQuickItem *sheet)
 {
     if (!sheet)
         return;
-    for (QQuickItem *item = sheet->nextItemInFocusChain(true); item && item != sheet;
-         item = item->nextItemInFocusChain(true)) {
-        if (!sheet->isAncestorOf(item))
-            break;
-        if (item->isVisible() && item->isEnabled() && item->activeFocusOnTab()) {
-            item->forceActiveFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-    sheet->forceActiveFocus(Qt::PopupFocusReason);
+    if (QQuickItem *item = firstTabItem(sheet))
+        item->forceActiveFocus(Qt::TabFocusReason);
+    else
+        sheet->forceActiveFocus(Qt::PopupFocusReason);
 }

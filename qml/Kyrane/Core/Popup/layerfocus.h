@@ -18,6 +18,6 @@ public:
 
     // Focuses the first item inside `sheet` that Tab reaches, with a Tab reason,
     // or else the sheet itself with a popup reason. The sheet's items follow it
-    // in the focus chain, so the walk ends where it leaves them.
+    // in the focus chain, so the walk covers the sheet alone.
     Q_INVOKABLE static void focusFirst(QQuickItem *sheet);
 };
