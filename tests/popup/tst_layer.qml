@@ -371,6 +371,27 @@ TestCase {
         verify(behindFirst.activeFocus, "and is handed back on closing")
     }
 
+    function test_openingSkipsUnreachableItems_data() {
+        return [
+            { tag: "hidden", property: "visible" },
+            { tag: "disabled", property: "enabled" },
+            { tag: "not on Tab", property: "activeFocusOnTab" },
+        ]
+    }
+
+    // The opening focuses the first item Tab can reach, as the Tab chain orders them.
+    function test_openingSkipsUnreachableItems(data) {
+        const layer = makeLayer({})
+        layer.first[data.property] = false
+        layer.open = true
+        verify(layer.second.activeFocus)
+        layer.open = false
+        layer.second.parent.enabled = false
+        layer.open = true
+        verify(layer.sheet.activeFocus && focusItem() === layer.sheet, "a disabled branch is closed to the walk")
+        layer.open = false
+    }
+
     function test_sheetWithoutFocusableItems() {
         const layer = createTemporaryObject(emptyLayerComponent, testCase)
         escapeSpy.target = layer
@@ -790,7 +811,7 @@ TestCase {
         verify(Math.abs(layer.motionOpacity - reached) < 0.05, "no jump back to the closed pose")
         verify(layer.stackLevel > firstLevel)
         verify(layer.previousFocus === behindFirst, "the first opening's focus is kept")
-        verify(layer.last.activeFocus, "the focus walk ran again")
+        verify(layer.first.activeFocus, "the reopening focuses the first item again")
         tryCompare(layer, "phase", "open", 1000)
         compare(exitedSpy.count, 0)
         compare(enteredSpy.count, 2)

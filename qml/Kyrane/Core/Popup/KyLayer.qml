@@ -162,7 +162,7 @@ Item {
         LayerStack.restack()
         control.phaseValue = "opening"
         sheetItem.visible = true
-        control.moveFocus(true)
+        LayerFocus.focusFirst(sheetItem)
         if (!reopening)
             control.applyMotion(control.motionFor(control.animation))
         control.motionTarget = Theme.motionFor("none", "", 0)
@@ -324,7 +324,7 @@ Item {
         if (!control.previousFocus)
             control.previousFocus = window.activeFocusItem
         if (LayerStack.top(control))
-            control.moveFocus(true)
+            LayerFocus.focusFirst(sheetItem)
     }
 
     function warnUnsupported() {

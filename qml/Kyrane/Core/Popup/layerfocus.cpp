@@ -1,0 +1,33 @@
+#include "layerfocus.h"
+
+LayerFocus::LayerFocus(QObject *parent)
+    : QObject(parent)
+{
+}
+
+// The sheet's part of the Tab chain in chain order: children in order, a hidden
+// or disabled item closing its branch. Walked here, since Qt's own next item
+// from a sheet with nothing to focus goes on round every item of the window.
+static QQuickItem *firstTabItem(QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible() || !child->isEnabled())
+            continue;
+        if (child->activeFocusOnTab())
+            return child;
+        if (QQuickItem *found = firstTabItem(child))
+            return found;
+    }
+    return nullptr;
+}
+
+void LayerFocus::focusFirst(QQuickItem *sheet)
+{
+    if (!sheet)
+        return;
+    if (QQuickItem *item = firstTabItem(sheet))
+        item->forceActiveFocus(Qt::TabFocusReason);
+    else
+        sheet->forceActiveFocus(Qt::PopupFocusReason);
+}
