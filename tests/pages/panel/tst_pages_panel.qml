@@ -32,7 +32,7 @@ Item {
         name: "PagesPanel"
         when: windowShown
 
-        readonly property var documents: ["panel/overview", "panel/pin", "panel/nested", "panel/events", "panel/methods"]
+        readonly property var documents: ["panel/overview", "panel/pin", "panel/nested", "panel/layout", "panel/events", "panel/methods"]
         property var savedCatalogs
         property string savedScheme
 
@@ -92,7 +92,7 @@ Item {
                         rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme, unfocused: true })
                 }
             }
-            for (const entry of product.pages.filter(p => p.id.indexOf("panel/") === 0 && p.id !== "panel/layout"))
+            for (const entry of product.pages.filter(p => p.id.indexOf("panel/") === 0))
                 rows.push({ tag: "route " + entry.id, id: entry.id, language: "en", scheme: "light", unfocused: false })
             return rows
         }
@@ -122,6 +122,13 @@ Item {
                 { tag: "panel/nested", lines: ["KyPanelGroup {", "    width: 560; height: 260",
                     "    " + p("Explorer", "preferredSize: 160"), "    KyPanelGroup {", "        orientation: \"vertical\"",
                     "        " + p("Editor"), "        " + p("Output", "preferredSize: 90"), "    }", "}"] },
+                { tag: "panel/layout", lines: ["KyLayout {", "    width: 560; height: 300",
+                    "    KyLayoutHeader { size: \"small\"; Text { anchors.centerIn: parent; text: \"Header\" } }",
+                    "    KyLayoutSider {", "        size: 200", "        KyPanelGroup {", "            anchors.fill: parent",
+                    "            orientation: \"vertical\"", "            " + p("Explorer"),
+                    "            " + p("Search", "preferredSize: 100"), "        }", "    }", "    KyLayoutContent {",
+                    "        KyPanelGroup {", "            anchors.fill: parent", "            " + p("Editor"),
+                    "            " + p("Properties", "preferredSize: 140"), "        }", "    }", "}"] },
                 { tag: "panel/events", lines: ["KyPanelGroup {", "    width: 560; height: 220",
                     "    onResizeStarted: (detail) => console.log(JSON.stringify(detail))",
                     "    onResizing: (detail) => console.log(JSON.stringify(detail))",
@@ -156,6 +163,38 @@ Item {
         function test_defaultCode(data) {
             const view = open(data.tag, true)
             compare(lines(view.codeText), data.lines)
+        }
+
+        // The layout gives each group a sized parent: the sider 200 px wide, the content the rest,
+        // both under the header; the panels with a preferred size keep it.
+        function test_layoutRegions() {
+            const view = open("panel/layout", true)
+            const layout = findChild(view.story, "subject")
+            const sider = findChild(view.story, "siderGroup")
+            const content = findChild(view.story, "contentGroup")
+            const header = findChild(view.story, "headerText")
+            tryCompare(sider, "width", 200)
+            tryCompare(content, "width", 360)
+            verify(layout.headerHeight > 0)
+            compare(sider.height, 300 - layout.headerHeight)
+            compare(content.height, sider.height)
+            compare(sider.mapToItem(layout, 0, 0), Qt.point(0, layout.headerHeight))
+            compare(content.mapToItem(layout, 0, 0), Qt.point(200, layout.headerHeight))
+            const centre = header.mapToItem(layout, header.width / 2, header.height / 2)
+            fuzzyCompare(centre.x, 280, 1)
+            fuzzyCompare(centre.y, layout.headerHeight / 2, 1)
+            tryVerify(() => sider.sizes.length === 2 && Math.round(sider.sizes[1]) === 100, 2000, "Search keeps 100 px")
+            tryVerify(() => content.sizes.length === 2 && Math.round(content.sizes[1]) === 140, 2000, "Properties keeps 140 px")
+        }
+
+        function test_layoutCodeFollowsLanguage() {
+            I18n.forced = "ko"
+            const view = open("panel/layout", true)
+            const text = view.codeText
+            for (const key of ["sample.header", "sample.panel.explorer", "sample.panel.search", "sample.panel.editor",
+                               "sample.panel.properties", "sample.panel.body"])
+                verify(text.indexOf(JSON.stringify(I18n.t(key))) > 0, key)
+            compare(lines(text).length, 20)
         }
 
         function test_overviewCodeFollowsControls() {
