@@ -312,6 +312,19 @@ TestCase {
             compare(marked, 0, "no mark")
     }
 
+    // Parts first shown after the box was drawn once land on the box, not at the window's corner.
+    function test_marksAfterFirstFrame() {
+        const box = create({ readonly: true })
+        waitForRendering(box)
+        compare(markPixels(box), 0)
+        box.checked = true
+        box.setFocus()
+        waitForRendering(box)
+        const marked = markPixels(box)
+        verify(marked > 8 && marked < 64, "check: " + marked)
+        verify(near(pixelOf(box, -1, 8), Theme.checkbox.checkedFocusoutline), "ring one pixel outside the box")
+    }
+
     function test_status_data() {
         return [
             { tag: "plain", props: {}, status: "" },

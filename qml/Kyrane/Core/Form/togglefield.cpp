@@ -320,7 +320,9 @@ void paintRectangle(QSGInternalRectangleNode *node, const QRectF &rect, const QC
 }
 
 // The indicator's nodes under the row's root, each made when first shown.
-struct IndicatorNodes : public QSGNode
+// The root is a transform node: the software renderer places a child added
+// after the first frame from its nearest transform node's state.
+struct IndicatorNodes : public QSGTransformNode
 {
     QSGInternalRectangleNode *ring = nullptr;
     QSGInternalRectangleNode *box = nullptr;
