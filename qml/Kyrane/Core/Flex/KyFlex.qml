@@ -79,8 +79,8 @@ Item {
         property var laidOut: []
     }
 
-    // Fills the flex and leaves placing to the layout above.
-    // Its children's sizes, visibility and baselines come back as one report per turn.
+    // Fills the flex, holds its children and places them; their sizes, visibility and
+    // baselines come back as one report per turn.
     FlexSlot {
         id: slot
 
