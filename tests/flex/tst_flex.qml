@@ -229,6 +229,49 @@ TestCase {
         verify(flex.children_[0] === flex.first && flex.children_[1] === flex.second && flex.children_[2] === flex.third)
     }
 
+    // Every kind of child change lays the flex out again in the next turn.
+    function test_child_changes_relayout_data() {
+        return [
+            { tag: "resized", change: flex => { flex.first.width = 60 }, thirdX: 152, count: 3 },
+            { tag: "hidden", change: flex => { flex.second.visible = false }, thirdX: 76, count: 2 },
+            { tag: "taken out", change: flex => { flex.second.parent = testCase }, thirdX: 76, count: 2 },
+            { tag: "added", change: flex => {
+                const added = Qt.createQmlObject("import QtQuick; Rectangle { width: 10; height: 10 }", flex.first.parent)
+                added.parent = flex.first.parent
+            }, thirdX: 140, count: 4 },
+        ]
+    }
+
+    function test_child_changes_relayout(data) {
+        const flex = createTemporaryObject(declaredComponent, testCase)
+        verify(flex)
+        data.change(flex)
+        tryCompare(flex.third, "x", data.thirdX)
+        tryVerify(() => flex.children_.length === data.count)
+        compare(settle(flex), 0, "one layout for the change")
+    }
+
+    function test_child_taken_out_is_no_longer_watched() {
+        const flex = createTemporaryObject(declaredComponent, testCase)
+        verify(flex)
+        flex.second.parent = testCase
+        tryCompare(flex.third, "x", 76)
+        flex.second.width = 100
+        flex.second.visible = false
+        compare(settle(flex), 0)
+        flex.second.destroy()
+    }
+
+    function test_baseline_change_relayouts() {
+        const flex = createTemporaryObject(baselineComponent, testCase)
+        verify(flex)
+        flex.small.font.pixelSize = 48
+        const line = () => Math.max(flex.small.baselineOffset, flex.large.baselineOffset, flex.plain.height)
+        tryVerify(() => flex.large.y + flex.large.baselineOffset === line())
+        compare(flex.small.y + flex.small.baselineOffset, line())
+        compare(flex.plain.y + flex.plain.height, line())
+    }
+
     function test_empty() {
         const flex = createTemporaryObject(emptyComponent, testCase)
         verify(flex)

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import "private/FlexLayout.js" as FlexLayout
+import Kyrane.Core.Flex.impl
 
 Item {
     id: control
@@ -41,72 +41,19 @@ Item {
     }
 
     function schedule() {
-        // Children still report while they are torn down after the flex itself.
-        if (!control || !control.alive || !internal.complete || internal.pending)
-            return
-        internal.pending = true
-        const self = control
-        // A flex destroyed before the next turn reads as not alive here.
-        Qt.callLater(function () {
-            if (!self || self.alive !== true)
-                return
-            self.__runScheduled()
-        })
-    }
-
-    function __runScheduled() {
-        internal.pending = false
-        control.layout()
+        slot.schedule()
     }
 
     function layout() {
         control.__layouts++
         const row = control.horizontal
-        const items = []
-        const entries = []
-        const children = slot.children
-        // A list property is not iterable in Qt 6.4: index it.
-        for (let c = 0; c < children.length; ++c) {
-            const child = children[c]
-            // A Repeater stands beside the items it makes and, as in Qt's positioners, takes no place.
-            if (!child.visible || (child.delegate !== undefined && typeof child.itemAt === "function"
-                                   && child.contentItem === undefined))
-                continue
-            const baseline = child.baselineOffset > 0 ? child.baselineOffset : child.height
-            items.push(child)
-            entries.push(row ? { main: child.width, cross: child.height, baseline: baseline }
-                             : { main: child.height, cross: child.width, baseline: baseline })
-        }
-        const result = FlexLayout.arrange(entries, {
-            length: row ? control.width : control.height,
-            pad: control.paddingPx,
-            mainGap: row ? control.columnGapPx : control.rowGapPx,
-            crossGap: row ? control.rowGapPx : control.columnGapPx,
-            justify: control.justify,
-            align: control.align,
-            wrap: control.wrap,
-            reverse: control.reverse,
-            baseline: row && control.align === "baseline"
-        })
-        internal.laidOut = items
-        control.naturalWidth = row ? result.naturalMain : result.naturalCross
-        control.naturalHeight = row ? result.naturalCross : result.naturalMain
-        control.lineCount = result.lineCount
-        for (let i = 0; i < items.length; ++i) {
-            const place = result.places[i]
-            const child = items[i]
-            if (row) {
-                child.x = place.main
-                child.y = place.cross
-                if (place.stretch >= 0)
-                    child.height = place.stretch
-            } else {
-                child.x = place.cross
-                child.y = place.main
-                if (place.stretch >= 0)
-                    child.width = place.stretch
-            }
-        }
+        slot.arrange(row, row ? control.width : control.height, control.paddingPx,
+                     row ? control.columnGapPx : control.rowGapPx, row ? control.rowGapPx : control.columnGapPx,
+                     control.justify, control.align, control.wrap, control.reverse)
+        internal.laidOut = slot.items
+        control.naturalWidth = slot.naturalWidth
+        control.naturalHeight = slot.naturalHeight
+        control.lineCount = slot.lineCount
     }
 
     onWidthChanged: control.schedule()
@@ -129,30 +76,16 @@ Item {
         id: internal
 
         property bool complete: false
-        property bool pending: false
         property var laidOut: []
-        // Observes every child's size, visibility and baseline in one binding, whose captures are
-        // native: a script connection per child signal costs more than the layout itself. A new
-        // object each time, so every re-evaluation notifies.
-        readonly property var watch: {
-            if (!internal.complete)
-                return null
-            const children = slot.children
-            for (let c = 0; c < children.length; ++c) {
-                const child = children[c]
-                void [child.width, child.height, child.baselineOffset, child.visible]
-            }
-            return {}
-        }
-
-        onWatchChanged: control.schedule()
     }
 
-    // Fills the flex and leaves placing to the layout above.
-    Item {
+    // Fills the flex, holds its children and places them; their sizes, visibility and
+    // baselines come back as one report per turn.
+    FlexSlot {
         id: slot
 
         anchors.fill: parent
-        onChildrenChanged: control.schedule()
+        active: internal.complete && control.alive
+        onSettled: control.layout()
     }
 }
