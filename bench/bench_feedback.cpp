@@ -75,20 +75,7 @@ class BenchFeedback : public QObject
 
     static QByteArray confirmScene(const QByteArray &imports, const QByteArray &popup, int count)
     {
-        return imports + R"(
-            Window {
-                property list<QtObject> popups
-                width: 900; height: 700; visible: true
-                Repeater {
-                    model: )" + QByteArray::number(count) + R"(
-                    Rectangle {
-                        property bool hovered: false
-                        x: 10 + (index % 10) * 88; y: 120 + Math.floor(index / 10) * 26
-                        width: 80; height: 20
-                        )" + popup + R"(
-                    }
-                }
-            })";
+        return OpeningTiming::anchorGrid(imports, popup, count, { 900, 700, 120, 88 });
     }
 
     static QByteArray kyrane(int count)

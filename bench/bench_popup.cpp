@@ -16,27 +16,9 @@ class BenchPopup : public QObject
 {
     Q_OBJECT
 
-    static QByteArray scene(const QByteArray &imports, const QByteArray &popup, int count)
-    {
-        return imports + R"(
-            Window {
-                property list<QtObject> popups
-                width: 800; height: 600; visible: true
-                Repeater {
-                    model: )" + QByteArray::number(count) + R"(
-                    Rectangle {
-                        property bool hovered: false
-                        x: 10 + (index % 10) * 78; y: 60 + Math.floor(index / 10) * 26
-                        width: 70; height: 20
-                        )" + popup + R"(
-                    }
-                }
-            })";
-    }
-
     static QByteArray kyrane(int count)
     {
-        return scene("import QtQuick\nimport Kyrane.Core.Popup\n", R"(
+        return OpeningTiming::anchorGrid("import QtQuick\nimport Kyrane.Core.Popup\n", R"(
             KyTriggeredPopup {
                 trigger: "none"
                 arrow: true
@@ -48,7 +30,7 @@ class BenchPopup : public QObject
 
     static QByteArray basic(int count)
     {
-        return scene("import QtQuick\nimport QtQuick.Controls.Basic\n", R"(
+        return OpeningTiming::anchorGrid("import QtQuick\nimport QtQuick.Controls.Basic\n", R"(
             Popup {
                 y: -height - 10
                 padding: 6

@@ -27,6 +27,36 @@ inline std::unique_ptr<QObject> showScene(QQmlEngine &engine, const QByteArray &
     return root;
 }
 
+// A window of `count` small anchors in rows of ten, each holding `popup`, which
+// adds itself to the window's `popups` list: the scene of the popup benchmarks.
+struct AnchorGrid
+{
+    int width = 800;
+    int height = 600;
+    int top = 60;
+    int step = 78; // from one anchor to the next in a row
+};
+
+inline QByteArray anchorGrid(const QByteArray &imports, const QByteArray &popup, int count, const AnchorGrid &grid = {})
+{
+    const QByteArray n = QByteArray::number(count);
+    return imports + R"(
+        Window {
+            property list<QtObject> popups
+            width: )" + QByteArray::number(grid.width) + "; height: " + QByteArray::number(grid.height) + R"(; visible: true
+            Repeater {
+                model: )" + n + R"(
+                Rectangle {
+                    property bool hovered: false
+                    x: 10 + (index % 10) * )" + QByteArray::number(grid.step) + "; y: " + QByteArray::number(grid.top)
+            + R"( + Math.floor(index / 10) * 26
+                    width: )" + QByteArray::number(grid.step - 8) + R"(; height: 20
+                    )" + popup + R"(
+                }
+            }
+        })";
+}
+
 // Shows the window a fresh scene declares, then opens and closes each object of its
 // list property `list` once, returning the time of each opening call in nanoseconds.
 // `open(object)` opens one; its `shown` property must then be true.
