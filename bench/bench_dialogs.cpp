@@ -40,9 +40,9 @@ class BenchDialogs : public QObject
 
     static QByteArray basicDialog(int count)
     {
-        return scene("import QtQuick\nimport QtQuick.Controls.Basic\n", R"(
+        return scene("import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Templates as T\n", R"(
             Dialog {
-                parent: Overlay.overlay
+                parent: T.Overlay.overlay
                 anchors.centerIn: parent
                 modal: true
                 title: "Delete the file?"
@@ -64,12 +64,12 @@ class BenchDialogs : public QObject
 
     static QByteArray basicDrawer(int count)
     {
-        return scene("import QtQuick\nimport QtQuick.Controls.Basic\n", R"(
+        return scene("import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Templates as T\n", R"(
             Drawer {
                 edge: Qt.RightEdge
                 width: 300
                 height: parent ? parent.height : 0
-                parent: Overlay.overlay
+                parent: T.Overlay.overlay
                 enter: Transition { }
                 exit: Transition { }
                 Text { text: "Nothing to filter yet." }
@@ -116,9 +116,9 @@ class BenchDialogs : public QObject
     }
 
 private slots:
-    void coldKyModal() { cold(kyModal(1), "setOpen", "shown", "setClose"); }
+    void coldKyModal() { cold(kyModal(1), "setOpen", "shown", "hide"); }
     void coldBasicDialog() { cold(basicDialog(1), "open", "visible", "close"); }
-    void warmKyModal() { warm(kyModal(20), "setOpen", "shown", "setClose"); }
+    void warmKyModal() { warm(kyModal(20), "setOpen", "shown", "hide"); }
     void warmBasicDialog() { warm(basicDialog(20), "open", "visible", "close"); }
     void coldKyDrawer() { cold(kyDrawer(1), "setOpen", "shown", "setClose"); }
     void coldBasicDrawer() { cold(basicDrawer(1), "open", "visible", "close"); }
