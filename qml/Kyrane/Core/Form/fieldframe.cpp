@@ -1,4 +1,5 @@
 #include "fieldframe.h"
+#include "fieldframetable.h"
 
 #include "fieldpart.h"
 #include "fieldrules.h"
@@ -9,68 +10,6 @@
 #include <QQmlEngine>
 #include <QtQuick/private/qquickitem_p.h>
 #include <memory>
-
-// What every frame of an engine shares: the size rows, read once from the
-// theme's Foundation (its dimensions are constants), and the theme itself.
-class FieldFrameTable : public QObject
-{
-public:
-    static FieldFrameTable *of(QQmlEngine *engine)
-    {
-        static QHash<QQmlEngine *, QPointer<FieldFrameTable>> tables;
-        QPointer<FieldFrameTable> &table = tables[engine];
-        if (!table)
-            table = new FieldFrameTable(engine);
-        return table;
-    }
-
-    QPointer<QObject> theme;
-    // Rows: small, medium, large.
-    qreal controlHeights[3] = { 24, 32, 40 };
-    qreal sidePaddings[3] = { 4, 8, 12 };
-    qreal contentGaps[3] = { 2, 4, 4 };
-    qreal cornerRadius = 3;
-    qreal borderWidth = 1;
-
-private:
-    explicit FieldFrameTable(QQmlEngine *engine)
-        : QObject(engine)
-    {
-        // Qt 6.4 has no lookup of a document singleton by module and name in
-        // C++; a one-line document per engine hands the two over.
-        QQmlComponent component(engine);
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                          "QtObject { readonly property QtObject theme: Theme\n"
-                          "           readonly property QtObject foundation: Foundation }",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/FieldTokens.qml")));
-        std::unique_ptr<QObject> holder(component.create());
-        if (!holder) {
-            qWarning("KyFieldFrame: the theme is out of reach: %s", qPrintable(component.errorString()));
-            return;
-        }
-        theme = holder->property("theme").value<QObject *>();
-        QObject *foundation = holder->property("foundation").value<QObject *>();
-        if (!foundation)
-            return;
-        const auto read = [foundation](const char *name) { return foundation->property(name).toReal(); };
-        controlHeights[0] = read("componentSmall");
-        controlHeights[1] = read("componentMedium");
-        controlHeights[2] = read("componentLarge");
-        sidePaddings[0] = read("spacingXsmall");
-        sidePaddings[1] = read("spacingSmall");
-        sidePaddings[2] = read("spacingMedium");
-        contentGaps[0] = read("spacing3xsmall");
-        contentGaps[1] = contentGaps[2] = read("spacingXsmall");
-        cornerRadius = read("borderRadiusMedium");
-        if (theme) {
-            // The theme's own reading of a CSS length.
-            QVariant width;
-            if (QMetaObject::invokeMethod(theme, "px", Q_RETURN_ARG(QVariant, width),
-                                          Q_ARG(QVariant, foundation->property("borderSmall"))))
-                borderWidth = width.toReal();
-        }
-    }
-};
 
 namespace {
 

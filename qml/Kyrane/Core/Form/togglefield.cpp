@@ -1,6 +1,7 @@
 #include "togglefield.h"
 
 #include "fieldframe.h"
+#include "fieldframetable.h"
 #include "fieldpart.h"
 
 #include <QAccessible>
@@ -76,28 +77,13 @@ private:
         : QObject(engine)
         , m_family(family)
     {
-        // Qt 6.4 has no lookup of a document singleton by module and name in
-        // C++; a one-line document per engine and family hands them over.
-        QQmlComponent component(engine);
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                          "QtObject { readonly property QtObject theme: Theme\n"
-                          "           readonly property QtObject foundation: Foundation }",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/ToggleTokens.qml")));
-        std::unique_ptr<QObject> holder(component.create());
-        if (!holder) {
-            qWarning("Toggle field: the theme is out of reach: %s", qPrintable(component.errorString()));
-            return;
-        }
-        m_theme = holder->property("theme").value<QObject *>();
-        if (QObject *foundation = holder->property("foundation").value<QObject *>()) {
-            rowHeight = foundation->property("componentSmall").toReal();
-            spacing = foundation->property("spacing3xsmall").toReal();
-            radius = foundation->property("borderRadiusMedium").toReal();
-            QVariant width;
-            if (m_theme && QMetaObject::invokeMethod(m_theme, "px", Q_RETURN_ARG(QVariant, width),
-                                                     Q_ARG(QVariant, foundation->property("borderSmall"))))
-                borderWidth = width.toReal();
-        }
+        // The theme and the row's Foundation sizes are the field frames' own.
+        const FieldFrameTable *frame = FieldFrameTable::of(engine);
+        m_theme = frame->theme;
+        rowHeight = frame->controlHeights[0];
+        spacing = frame->contentGaps[0];
+        radius = frame->cornerRadius;
+        borderWidth = frame->borderWidth;
         follow(m_theme, "fontFamily", "readFont()");
         follow(m_theme, "reducedMotion", "readMotion()");
         m_tokens = m_theme ? m_theme->property(m_family.tokens).value<QObject *>() : nullptr;
