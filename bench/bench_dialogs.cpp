@@ -90,12 +90,6 @@ class BenchDialogs : public QObject
                                        [open](QObject *surface) { openOnce(surface, open); });
     }
 
-    static qint64 median(QList<qint64> values)
-    {
-        std::sort(values.begin(), values.end());
-        return values.at(values.size() / 2);
-    }
-
     static int coldRuns()
     {
         const int runs = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS");
@@ -107,12 +101,12 @@ class BenchDialogs : public QObject
         QList<qint64> firsts;
         for (int i = 0; i < coldRuns(); ++i)
             firsts.append(openings(qml, open, shown, close).first());
-        QTest::setBenchmarkResult(median(firsts), QTest::WalltimeNanoseconds);
+        QTest::setBenchmarkResult(OpeningTiming::median(firsts), QTest::WalltimeNanoseconds);
     }
 
     static void warm(const QByteArray &qml, const char *open, const char *shown, const char *close)
     {
-        QTest::setBenchmarkResult(median(openings(qml, open, shown, close)), QTest::WalltimeNanoseconds);
+        QTest::setBenchmarkResult(OpeningTiming::median(openings(qml, open, shown, close)), QTest::WalltimeNanoseconds);
     }
 
 private slots:

@@ -19,12 +19,6 @@ class BenchFeedback : public QObject
 {
     Q_OBJECT
 
-    static qint64 median(QList<qint64> values)
-    {
-        std::sort(values.begin(), values.end());
-        return values.at(values.size() / 2);
-    }
-
     struct ToastScene
     {
         QQmlEngine engine;
@@ -126,7 +120,7 @@ class BenchFeedback : public QObject
         QList<qint64> firsts;
         for (int i = 0; i < 21; ++i)
             firsts.append(openings(qml, open, close).first());
-        QTest::setBenchmarkResult(median(firsts), QTest::WalltimeNanoseconds);
+        QTest::setBenchmarkResult(OpeningTiming::median(firsts), QTest::WalltimeNanoseconds);
     }
 
 private slots:
@@ -142,7 +136,7 @@ private slots:
             times.append(timer.nsecsElapsed());
             QCOMPARE(scene.count(), 20);
         }
-        QTest::setBenchmarkResult(median(times), QTest::WalltimeNanoseconds);
+        QTest::setBenchmarkResult(OpeningTiming::median(times), QTest::WalltimeNanoseconds);
     }
 
     void makeOneMoreOverTwenty()
@@ -160,8 +154,8 @@ private slots:
             ToastScene::settle();
         }
         QCOMPARE(scene.count(), 20);
-        QVERIFY2(median(times) < 16'000'000, "making a toast over 20 takes more than a frame");
-        QTest::setBenchmarkResult(median(times), QTest::WalltimeNanoseconds);
+        QVERIFY2(OpeningTiming::median(times) < 16'000'000, "making a toast over 20 takes more than a frame");
+        QTest::setBenchmarkResult(OpeningTiming::median(times), QTest::WalltimeNanoseconds);
     }
 
     void closeNearestOfTwentyOne()
@@ -179,15 +173,15 @@ private slots:
             ToastScene::settle();
         }
         QCOMPARE(scene.count(), 20);
-        QVERIFY2(median(times) < 16'000'000, "closing the nearest of 21 toasts takes more than a frame");
-        QTest::setBenchmarkResult(median(times), QTest::WalltimeNanoseconds);
+        QVERIFY2(OpeningTiming::median(times) < 16'000'000, "closing the nearest of 21 toasts takes more than a frame");
+        QTest::setBenchmarkResult(OpeningTiming::median(times), QTest::WalltimeNanoseconds);
     }
 
     void coldKyPopconfirm() { cold(kyrane(1), "setOpen", "setClose"); }
     void coldBasicPopupTwoButtons() { cold(basic(1), "open", "close"); }
 
-    void warmKyPopconfirm() { QTest::setBenchmarkResult(median(openings(kyrane(100), "setOpen", "setClose")), QTest::WalltimeNanoseconds); }
-    void warmBasicPopupTwoButtons() { QTest::setBenchmarkResult(median(openings(basic(100), "open", "close")), QTest::WalltimeNanoseconds); }
+    void warmKyPopconfirm() { QTest::setBenchmarkResult(OpeningTiming::median(openings(kyrane(100), "setOpen", "setClose")), QTest::WalltimeNanoseconds); }
+    void warmBasicPopupTwoButtons() { QTest::setBenchmarkResult(OpeningTiming::median(openings(basic(100), "open", "close")), QTest::WalltimeNanoseconds); }
 };
 
 QTEST_MAIN(BenchFeedback)

@@ -52,23 +52,17 @@ class BenchPopup : public QObject
                                        [open](QObject *popup) { openOnce(popup, open); });
     }
 
-    static qint64 median(QList<qint64> values)
-    {
-        std::sort(values.begin(), values.end());
-        return values.at(values.size() / 2);
-    }
-
     static void cold(const QByteArray &qml, const char *open, const char *close)
     {
         QList<qint64> firsts;
         for (int i = 0; i < 31; ++i)
             firsts.append(openings(qml, open, close).first());
-        QTest::setBenchmarkResult(median(firsts), QTest::WalltimeNanoseconds);
+        QTest::setBenchmarkResult(OpeningTiming::median(firsts), QTest::WalltimeNanoseconds);
     }
 
     static void warm(const QByteArray &qml, const char *open, const char *close)
     {
-        QTest::setBenchmarkResult(median(openings(qml, open, close)), QTest::WalltimeNanoseconds);
+        QTest::setBenchmarkResult(OpeningTiming::median(openings(qml, open, close)), QTest::WalltimeNanoseconds);
     }
 
 private slots:

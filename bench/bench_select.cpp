@@ -87,24 +87,18 @@ class BenchSelect : public QObject
                                        [&side](QObject *opener) { QMetaObject::invokeMethod(opener, side.open); });
     }
 
-    static qint64 median(QList<qint64> values)
-    {
-        std::sort(values.begin(), values.end());
-        return values.at(values.size() / 2);
-    }
-
     void cold(const QByteArray &name, bool kyrane)
     {
         QList<qint64> firsts;
         for (int i = 0; i < 21; ++i)
             firsts.append(openings(side(kyrane, 1)).first());
-        m_openings.insert(name, median(firsts));
-        QTest::setBenchmarkResult(median(firsts), QTest::WalltimeNanoseconds);
+        m_openings.insert(name, OpeningTiming::median(firsts));
+        QTest::setBenchmarkResult(OpeningTiming::median(firsts), QTest::WalltimeNanoseconds);
     }
 
     void warm(const QByteArray &name, bool kyrane)
     {
-        const qint64 result = median(openings(side(kyrane, 100)));
+        const qint64 result = OpeningTiming::median(openings(side(kyrane, 100)));
         m_openings.insert(name, result);
         QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <QList>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,6 +26,13 @@ inline std::unique_ptr<QObject> showScene(QQmlEngine &engine, const QByteArray &
     if (!window || !QTest::qWaitForWindowExposed(window))
         qFatal("the window did not show");
     return root;
+}
+
+// The middle one of a run's times.
+inline qint64 median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
 // A window of `count` small anchors in rows of ten, each holding `popup`, which
