@@ -387,6 +387,27 @@ Item {
             compare(stripOf(header).x, 16)
         }
 
+        // The pointer path: hover the overflow button, pick the folded tab in its menu.
+        function test_pickInTheOverflowMenu() {
+            const header = createTemporaryObject(realComponent, root)
+            header.width = 120
+            tryVerify(() => header.overflowTabs.length > 0)
+            const folded = header.overflowTabs[header.overflowTabs.length - 1]
+            const button = Find.childNamed(header, "overflowButton")
+            verify(button.visible)
+            mouseMove(button, button.width / 2, button.height / 2)
+            const menu = Find.childNamed(header, "overflowMenu")
+            tryVerify(() => menu.open)
+            const row = menu.__list.allRows().find(candidate => candidate.value === folded.tabkey)
+            verify(row !== undefined)
+            tryVerify(() => row.visible && row.width > 0)
+            mouseClick(row)
+            compare(header.log, ["tab " + folded.tabkey, "header " + folded.tabkey])
+            compare(header.active, folded.index)
+            tryVerify(() => !menu.open, 5000, "the pick closes the menu")
+            verify(!folded.visible, "a picked tab stays folded until there is room")
+        }
+
         function test_realTabs() {
             const header = createTemporaryObject(realComponent, root)
             const data = header.tabList[1]
