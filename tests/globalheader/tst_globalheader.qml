@@ -306,11 +306,14 @@ Item {
         function test_overflowMenuRows() {
             const header = make([100, 100, 100], 150)
             const menu = Find.childNamed(header, "overflowMenu")
+            compare(menu.__list.allRows().length, 0, "no rows while the menu is closed")
+            menu.setOpen()
             tryVerify(() => menu.__list.allRows().length === 2)
             compare(menu.__list.allRows().map(row => row.value), ["t1", "t2"])
             compare(menu.__list.allRows()[0].text, "Tab 1")
             header.width = 600
             tryVerify(() => menu.__list.allRows().length === 0)
+            menu.setClose()
         }
 
         function test_searchEdits() {
@@ -400,7 +403,8 @@ Item {
             tryVerify(() => menu.open)
             const row = menu.__list.allRows().find(candidate => candidate.value === folded.tabkey)
             verify(row !== undefined)
-            tryVerify(() => row.visible && row.width > 0)
+            // The list is laid out on the frame after it opens.
+            tryVerify(() => row.visible && row.y + row.height <= menu.__list.height)
             mouseClick(row)
             compare(header.log, ["tab " + folded.tabkey, "header " + folded.tabkey])
             compare(header.active, folded.index)

@@ -25,6 +25,8 @@ KyButton {
         size: "medium"
     }
     KyMenu {
+        id: menu
+
         objectName: "overflowMenu"
         trigger: "hover"
         position: "bottomRight"
@@ -35,8 +37,10 @@ KyButton {
                 tab.click()
         }
 
+        // Rows only while the list shows: every fit renews the folded list,
+        // and rows kept for a closed menu would be made again on each resize.
         Repeater {
-            model: button.header.overflowTabs
+            model: menu.open ? button.header.overflowTabs : []
 
             KyMenuItem {
                 id: row
