@@ -257,5 +257,26 @@ Item {
             const row = view.story.visibleControls[0]
             compare(row.name, "logo")
         }
+
+        function test_defaultsSamplesBuild_data() {
+            return [
+                { tag: "Global Header", name: "Global Header", type: "title", value: "Workspace" },
+                { tag: "Breadcrumb", name: "Breadcrumb", type: "items", value: 2 },
+                { tag: "Steps", name: "Steps", type: "items", value: 2 }
+            ]
+        }
+
+        // The defaults guide builds the three samples live.
+        function test_defaultsSamplesBuild(data) {
+            const entry = product.catalogPages.find(page => page.id === "guide/defaults")
+            const component = Qt.createComponent(product.base + entry.source)
+            compare(component.status, Component.Ready, component.errorString())
+            const story = createTemporaryObject(component, root, { feature: {}, apiReference: {}, width: 760 })
+            story.args.component = data.name
+            verify(story.liveSample !== null, story.sampleError)
+            compare(story.sampleError, "")
+            const value = story.liveSample[data.type]
+            compare(data.type === "items" ? value.length : value, data.value)
+        }
     }
 }
