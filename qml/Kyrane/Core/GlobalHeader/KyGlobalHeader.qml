@@ -44,7 +44,7 @@ Rectangle {
 
     function setActiveTab(index) {
         const tab = Number.isInteger(index) && index >= 0 ? control.tabList[index] : undefined
-        if (tab !== undefined && !tab.effectiveDisabled)
+        if (HeaderRules.alive(tab) && !tab.effectiveDisabled)
             control.activate(tab)
     }
 
@@ -58,7 +58,7 @@ Rectangle {
     }
 
     function step(direction) {
-        const enabled = control.tabList.filter(tab => !tab.effectiveDisabled)
+        const enabled = control.tabList.filter(tab => HeaderRules.alive(tab) && !tab.effectiveDisabled)
         if (enabled.length === 0)
             return
         const from = enabled.findIndex(tab => tab.index === control.active)
