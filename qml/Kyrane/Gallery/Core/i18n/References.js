@@ -1073,6 +1073,42 @@ var references = {
             "removeBanner": {"description": "`dismissed()`를 알리고 배너를 숨깁니다. 숨겨진 상태에서 불러도 다시 알립니다.", "type": "", "defaultValue": "", "signature": "`removeBanner()`"}
         }
     },
+    "Global Header": {
+        "en": {
+            "title": {"description": "The application name after the logo items; hidden when empty.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "logo": {"description": "Items placed before the title.", "type": "list", "defaultValue": "`[]`", "signature": "`logo`"},
+            "tabs": {"description": "The `KyTab` headers.", "type": "list", "defaultValue": "`[]`", "signature": "`tabs`"},
+            "actions": {"description": "Items at the right end.", "type": "list", "defaultValue": "`[]`", "signature": "`actions`"},
+            "search": {"description": "Shows the search field.", "type": "bool", "defaultValue": "`false`", "signature": "`search`"},
+            "information": {"description": "Shows the help button.", "type": "bool", "defaultValue": "`false`", "signature": "`information`"},
+            "notification": {"description": "Shows the notification button.", "type": "bool", "defaultValue": "`false`", "signature": "`notification`"},
+            "disabled": {"description": "Makes the headers, the search field, the buttons and the actions inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "active": {"description": "Index of the active header; assigning it switches without a signal.", "type": "int", "defaultValue": "`0`", "signature": "`active`"},
+            "overflowTabs": {"description": "The headers folded into the overflow menu.", "type": "list (read-only)", "defaultValue": "`[]`", "signature": "`overflowTabs`"},
+            "selected": {"description": "A header became active by a click, keys, the overflow menu or `setActiveTab()`.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "actionClick": {"description": "A click on the help or the notification button.", "type": "", "defaultValue": "", "signature": "`actionClick(detail)`"},
+            "changed": {"description": "Every edit of the search field.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "setActiveTab": {"description": "Activates the header at `index` and emits `selected`; ignored for a missing or disabled header.", "type": "", "defaultValue": "", "signature": "`setActiveTab(index)`"},
+            "updateOverflowTabs": {"description": "Lays the headers out again and renews `overflowTabs`; it runs by itself.", "type": "", "defaultValue": "", "signature": "`updateOverflowTabs()`"}
+        },
+        "ko": {
+            "title": {"description": "로고 항목 뒤의 애플리케이션 이름. 비어 있으면 숨깁니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "logo": {"description": "제목 앞에 놓는 항목.", "type": "list", "defaultValue": "`[]`", "signature": "`logo`"},
+            "tabs": {"description": "`KyTab` 헤더.", "type": "list", "defaultValue": "`[]`", "signature": "`tabs`"},
+            "actions": {"description": "오른쪽 끝의 항목.", "type": "list", "defaultValue": "`[]`", "signature": "`actions`"},
+            "search": {"description": "검색 필드를 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`search`"},
+            "information": {"description": "도움말 버튼을 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`information`"},
+            "notification": {"description": "알림 버튼을 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`notification`"},
+            "disabled": {"description": "헤더, 검색 필드, 버튼, 동작 항목이 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "active": {"description": "활성 헤더의 인덱스. 값을 넣으면 시그널 없이 바뀝니다.", "type": "int", "defaultValue": "`0`", "signature": "`active`"},
+            "overflowTabs": {"description": "더보기 메뉴로 접힌 헤더.", "type": "list (읽기 전용)", "defaultValue": "`[]`", "signature": "`overflowTabs`"},
+            "selected": {"description": "클릭, 키, 더보기 메뉴, `setActiveTab()`으로 헤더가 활성화되었을 때.", "type": "", "defaultValue": "", "signature": "`selected(detail)`"},
+            "actionClick": {"description": "도움말이나 알림 버튼을 클릭했을 때.", "type": "", "defaultValue": "", "signature": "`actionClick(detail)`"},
+            "changed": {"description": "검색 필드를 편집할 때마다.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "setActiveTab": {"description": "`index`의 헤더를 활성화하고 `selected`를 내보냅니다. 없거나 비활성인 헤더는 무시합니다.", "type": "", "defaultValue": "", "signature": "`setActiveTab(index)`"},
+            "updateOverflowTabs": {"description": "헤더를 다시 배치하고 `overflowTabs`를 새로 만듭니다. 스스로 실행됩니다.", "type": "", "defaultValue": "", "signature": "`updateOverflowTabs()`"}
+        }
+    },
     "Panel": {
         "en": {
             "title": {"description": "Header title, plain text; the accessible name.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
@@ -1381,6 +1417,64 @@ var references = {
             "control": {"description": "`target`이 있으면 그것, 없으면 레이블 안에 선언한 첫 항목, 그것도 없으면 null.", "type": "var (읽기 전용)", "defaultValue": "—", "signature": "`control`"},
             "content": {"description": "레이블 안에 선언한 항목. 제목 열 뒤에 놓입니다.", "type": "list (기본 속성)", "defaultValue": "—", "signature": "`content`"},
             "apply": {"description": "레이블의 플래그를 컨트롤에 씁니다. `force`가 true면 두 플래그를 모두, 아니면 레이블에서 true인 것만 씁니다.", "type": "", "defaultValue": "", "signature": "`apply(force)`"}
+        }
+    },
+    "Breadcrumb": {
+        "en": {
+            "separator": {"description": "On `KyBreadcrumb`: \"slash\" or \"arrow\", handed to every item without its own.", "type": "string", "defaultValue": "`\"slash\"`", "signature": "`separator`"},
+            "items": {"description": "On `KyBreadcrumb`: the items in row order; what `selected(index)` counts.", "type": "list (read-only)", "defaultValue": "`[]`", "signature": "`items`"},
+            "text": {"description": "On a `KyBreadcrumbItem`: the step's label, plain text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "active": {"description": "On a `KyBreadcrumbItem`: the current page; not interactive.", "type": "bool", "defaultValue": "`false`", "signature": "`active`"},
+            "disabled": {"description": "On a `KyBreadcrumbItem`: dimmed and inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "interactive": {"description": "On a `KyBreadcrumbItem`: neither `active` nor `disabled`.", "type": "bool (read-only)", "defaultValue": "`true`", "signature": "`interactive`"},
+            "selected": {"description": "On `KyBreadcrumb`: an item reported a click or a key, after the item's own signal.", "type": "", "defaultValue": "", "signature": "`selected(index)`"},
+            "emitSelected": {"description": "On a `KyBreadcrumbItem`: reports the item like a click when it is interactive; it does not move the focus.", "type": "", "defaultValue": "", "signature": "`emitSelected()`"},
+            "apply": {"description": "On `KyBreadcrumb`: hands the separator and the last-item flag to the items again; it runs by itself.", "type": "", "defaultValue": "", "signature": "`apply()`"}
+        },
+        "ko": {
+            "separator": {"description": "`KyBreadcrumb`: \"slash\" 또는 \"arrow\". 자신의 값이 없는 모든 항목에 넘깁니다.", "type": "string", "defaultValue": "`\"slash\"`", "signature": "`separator`"},
+            "items": {"description": "`KyBreadcrumb`: 줄 순서대로의 항목. `selected(index)`가 세는 목록입니다.", "type": "list (읽기 전용)", "defaultValue": "`[]`", "signature": "`items`"},
+            "text": {"description": "`KyBreadcrumbItem`: 단계의 이름. 일반 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},
+            "active": {"description": "`KyBreadcrumbItem`: 현재 페이지. 상호작용하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`active`"},
+            "disabled": {"description": "`KyBreadcrumbItem`: 흐리게 그려지고 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "interactive": {"description": "`KyBreadcrumbItem`: `active`도 `disabled`도 아닐 때.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`interactive`"},
+            "selected": {"description": "`KyBreadcrumb`: 항목이 클릭이나 키를 알린 뒤, 항목 자신의 시그널 다음에.", "type": "", "defaultValue": "", "signature": "`selected(index)`"},
+            "emitSelected": {"description": "`KyBreadcrumbItem`: 상호작용할 수 있을 때 클릭처럼 항목을 알립니다. 포커스는 옮기지 않습니다.", "type": "", "defaultValue": "", "signature": "`emitSelected()`"},
+            "apply": {"description": "`KyBreadcrumb`: 구분 기호와 마지막 항목 표시를 항목에 다시 넘깁니다. 스스로 실행됩니다.", "type": "", "defaultValue": "", "signature": "`apply()`"}
+        }
+    },
+    "Steps": {
+        "en": {
+            "current": {"description": "On `KySteps`: the number of the step in progress, on the scale of the step numbers.", "type": "int", "defaultValue": "`0`", "signature": "`current`"},
+            "clickable": {"description": "On `KySteps`: clicks on steps report them.", "type": "bool", "defaultValue": "`false`", "signature": "`clickable`"},
+            "complete": {"description": "On `KySteps`: every step shows finished.", "type": "bool", "defaultValue": "`false`", "signature": "`complete`"},
+            "type": {"description": "On `KySteps`: \"horizontal\" or \"vertical\".", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`type`"},
+            "size": {"description": "On `KySteps`: \"small\" (24 px discs) or \"medium\" (32 px discs).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`"},
+            "startIndex": {"description": "On `KySteps`: the number of the first step.", "type": "int", "defaultValue": "`0`", "signature": "`startIndex`"},
+            "title": {"description": "On a `KyStep`: the first line, plain text.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "description": {"description": "On a `KyStep`: a second line, shown when not empty.", "type": "string", "defaultValue": "`\"\"`", "signature": "`description`"},
+            "status": {"description": "On a `KyStep`: \"none\" follows the container; \"finish\", \"current\", \"wait\" or \"error\".", "type": "string", "defaultValue": "`\"none\"`", "signature": "`status`", "options": ["none", "finish", "current", "wait", "error"]},
+            "loading": {"description": "On a `KyStep`: a turning ring while the step is neither finished, in error nor disabled.", "type": "bool", "defaultValue": "`false`", "signature": "`loading`"},
+            "disabled": {"description": "On a `KyStep`: the grey look unless in error; no clicks.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "selected": {"description": "On `KySteps` and on a `KyStep`: a click on an interactive step; the step's own signal comes first.", "type": "", "defaultValue": "", "signature": "`selected(index)`"},
+            "layout": {"description": "On `KySteps`: numbers and places the steps now; it runs by itself.", "type": "", "defaultValue": "", "signature": "`layout()`"},
+            "schedule": {"description": "On `KySteps`: asks for one layout on the next event-loop turn.", "type": "", "defaultValue": "", "signature": "`schedule()`"}
+        },
+        "ko": {
+            "current": {"description": "`KySteps`: 진행 중인 단계의 번호. 단계 번호와 같은 기준입니다.", "type": "int", "defaultValue": "`0`", "signature": "`current`"},
+            "clickable": {"description": "`KySteps`: 단계 클릭을 알립니다.", "type": "bool", "defaultValue": "`false`", "signature": "`clickable`"},
+            "complete": {"description": "`KySteps`: 모든 단계를 완료로 보여 줍니다.", "type": "bool", "defaultValue": "`false`", "signature": "`complete`"},
+            "type": {"description": "`KySteps`: \"horizontal\" 또는 \"vertical\".", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`type`"},
+            "size": {"description": "`KySteps`: \"small\"(24 px 원) 또는 \"medium\"(32 px 원).", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`"},
+            "startIndex": {"description": "`KySteps`: 첫 단계의 번호.", "type": "int", "defaultValue": "`0`", "signature": "`startIndex`"},
+            "title": {"description": "`KyStep`: 첫 줄. 일반 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`title`"},
+            "description": {"description": "`KyStep`: 비어 있지 않을 때 보이는 둘째 줄.", "type": "string", "defaultValue": "`\"\"`", "signature": "`description`"},
+            "status": {"description": "`KyStep`: \"none\"은 컨테이너를 따르고, \"finish\", \"current\", \"wait\", \"error\".", "type": "string", "defaultValue": "`\"none\"`", "signature": "`status`", "options": ["none", "finish", "current", "wait", "error"]},
+            "loading": {"description": "`KyStep`: 완료, 오류, 비활성이 아닐 때 도는 링.", "type": "bool", "defaultValue": "`false`", "signature": "`loading`"},
+            "disabled": {"description": "`KyStep`: 오류가 아니면 회색 모양. 클릭을 받지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "selected": {"description": "`KySteps`와 `KyStep`: 상호작용할 수 있는 단계를 클릭했을 때. 단계 자신의 시그널이 먼저입니다.", "type": "", "defaultValue": "", "signature": "`selected(index)`"},
+            "layout": {"description": "`KySteps`: 지금 단계에 번호를 매기고 배치합니다. 스스로 실행됩니다.", "type": "", "defaultValue": "", "signature": "`layout()`"},
+            "schedule": {"description": "`KySteps`: 다음 이벤트 루프 차례에 한 번 배치하도록 요청합니다.", "type": "", "defaultValue": "", "signature": "`schedule()`"}
         }
     },
     "Divider": {

@@ -1,0 +1,104 @@
+import QtQuick
+import "private/StepRules.js" as StepRules
+
+// A process as numbered steps. The container numbers its steps, derives their
+// state from `current`, hands them its settings and lays them out, at once on
+// completion and afterwards once per event-loop turn; it never moves `current`.
+Item {
+    id: control
+
+    default property alias content: slot.data
+    property int current: 0
+    property bool clickable: false
+    property bool complete: false
+    property string type: "horizontal"
+    property string size: "medium"
+    property int startIndex: 0
+    // Set from the children's changes, not bound: a binding would also follow
+    // every step's status.
+    readonly property alias items: slot.steps
+    readonly property bool vertical: control.type === "vertical"
+    readonly property int clampedCurrent: StepRules.clamp(control.current, control.startIndex, control.items.length)
+    property var wired: []
+
+    signal selected(int index)
+
+    implicitWidth: control.vertical ? slot.childrenRect.width : Math.max(320, slot.childrenRect.width)
+    implicitHeight: slot.childrenRect.height
+
+    property bool __complete: false
+    onItemsChanged: control.__request()
+    onCurrentChanged: control.__request()
+    onClickableChanged: control.__request()
+    onCompleteChanged: control.__request()
+    onTypeChanged: control.__request()
+    onSizeChanged: control.__request()
+    onStartIndexChanged: control.__request()
+    onWidthChanged: control.__request()
+    Component.onCompleted: {
+        control.__complete = true
+        control.layout()
+    }
+
+    function __request() {
+        if (control.__complete)
+            control.schedule()
+    }
+
+    function schedule() {
+        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+        // qmllint disable type
+        Qt.callLater(control.layout)
+        // qmllint enable type
+    }
+
+    function layout() {
+        const steps = control.items
+        const n = steps.length
+        const share = control.vertical ? 0 : control.width / Math.max(1, n)
+        const current = control.clampedCurrent
+        const parentStatus = control.complete ? "finish" : "none"
+        let wired = null
+        let offset = 0
+        for (let i = 0; i < n; ++i) {
+            const step = steps[i]
+            step.index = control.startIndex + i
+            step.current = current
+            step.size = control.size
+            step.lastStep = i === n - 1
+            step.clickable = control.clickable
+            step.type = control.type
+            step.parentStatus = parentStatus
+            if (control.vertical) {
+                step.x = 0
+                step.y = offset
+                step.width = step.implicitWidth
+                offset += step.implicitHeight
+            } else {
+                step.x = offset
+                step.y = 0
+                step.width = share
+                offset += share
+            }
+            if (control.wired.indexOf(step) >= 0)
+                continue
+            if (wired === null)
+                wired = control.wired.filter(StepRules.alive)
+            wired.push(step)
+            step.selected.connect(control.selected)
+            step.implicitWidthChanged.connect(control.schedule)
+            step.implicitHeightChanged.connect(control.schedule)
+        }
+        if (wired !== null)
+            control.wired = wired
+    }
+
+    Item {
+        id: slot
+
+        property var steps: []
+
+        anchors.fill: parent
+        onChildrenChanged: slot.steps = StepRules.stepsOf(slot.children)
+    }
+}
