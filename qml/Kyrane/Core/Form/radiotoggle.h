@@ -51,6 +51,8 @@ protected:
     QSizeF indicatorSize() const override;
     void updateIndicator(QSGNode *root, const QRectF &rect) override;
     int labelPixelSize() const override;
+    // Room for the focus ring, 2 px outside the circle.
+    qreal labelGap() const override { return 6; }
     bool joinsField() const override { return false; }
     bool disabledState() const override { return m_disabled || m_groupDisabled; }
     void keyPressEvent(QKeyEvent *event) override;
