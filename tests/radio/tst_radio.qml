@@ -103,6 +103,7 @@ TestCase {
     function test_changed_data() {
         return [
             { tag: "click", act: (c) => clickOn(choice(c, "team")), value: "team" },
+            { tag: "click on the text", act: (c) => { const label = findChild(choice(c, "team"), "label"); mouseClick(label, label.width / 2, label.height / 2) }, value: "team" },
             { tag: "Space", act: (c) => { choice(c, "team").forceActiveFocus(); keyClick(Qt.Key_Space) }, value: "team" },
             { tag: "Right arrow", act: (c) => { choice(c, "pro").forceActiveFocus(); keyClick(Qt.Key_Right) }, value: "team" },
             { tag: "Left arrow", act: (c) => { choice(c, "pro").forceActiveFocus(); keyClick(Qt.Key_Left) }, value: "basic" },
@@ -346,6 +347,8 @@ TestCase {
             compare(item.variant, item.value === "week" ? data.checkedVariant : "default")
         }
         compare(items.map(item => item.groupPosition).join(" "), "first middle last")
+        compare(items[1].Accessible.role, Accessible.RadioButton)
+        verify(items[1].Accessible.checked)
         compare(items[1].x, items[0].x + items[0].width - 1)
         compare(items[2].x, items[1].x + items[1].width - 1)
         control.position = "vertical"
