@@ -27,6 +27,14 @@ private slots:
         m_pairs.add("slider: KySlider vs Slider",
             "import Kyrane.Core.Slider\nKySlider { value: 40 }",
             "import QtQuick.Controls.Basic\nSlider { from: 0; to: 100; stepSize: 1; value: 40 }");
+        m_pairs.add("radio group: KyRadioGroup vs ButtonGroup",
+            "import Kyrane.Core.Radio\nKyRadioGroup { defaultValue: \"pro\"\n"
+            "KyRadio { value: \"basic\"; text: \"Basic\" }\nKyRadio { value: \"pro\"; text: \"Pro\" }\n"
+            "KyRadio { value: \"team\"; text: \"Team\" } }",
+            "import QtQuick\nimport QtQuick.Controls.Basic\nRow { ButtonGroup { id: group }\n"
+            "RadioButton { text: \"Basic\"; ButtonGroup.group: group }\n"
+            "RadioButton { text: \"Pro\"; checked: true; ButtonGroup.group: group }\n"
+            "RadioButton { text: \"Team\"; ButtonGroup.group: group } }");
         m_pairs.run(CreationTiming::rounds(9));
     }
 

@@ -132,6 +132,8 @@ private:
         int index = meta->indexOfProperty(mode + roleWords[role] + stateWords[state]);
         if (index < 0)
             index = meta->indexOfProperty(mode + roleWords[role] + "Enabled");
+        if (index < 0 && m_family.bareTokens)
+            index = meta->indexOfProperty(mode + roleWords[role]);
         return meta->property(index);
     }
 
@@ -155,7 +157,8 @@ private:
                 }
             }
             const QMetaObject *meta = m_tokens->metaObject();
-            m_outlineProperties[mode] = meta->property(meta->indexOfProperty(name + "Focusoutline"));
+            m_outlineProperties[mode] = meta->property(meta->indexOfProperty(
+                    m_family.outlineToken ? QByteArray(m_family.outlineToken) : name + "Focusoutline"));
             listen(m_outlineProperties[mode]);
         }
     }
@@ -381,7 +384,7 @@ ToggleTable *ToggleField::table() const
 // creation, so that the field's own writes reach the row as they happen.
 void ToggleField::findOwner()
 {
-    if (m_owner)
+    if (m_owner || !joinsField())
         return;
     for (QObject *object = parent(); object; object = object->parent()) {
         if (auto *frame = qobject_cast<FieldFrame *>(object)) {
@@ -552,9 +555,19 @@ QString ToggleField::mode() const
     return found.value();
 }
 
+QQuickText *ToggleField::label() const
+{
+    return m_label;
+}
+
+bool ToggleField::disabledState() const
+{
+    return m_owner && m_owner->disabled();
+}
+
 ToggleField::State ToggleField::state() const
 {
-    if (m_owner && m_owner->disabled())
+    if (disabledState())
         return Disabled;
     if (m_readonly)
         return Readonly;
@@ -707,7 +720,7 @@ void ToggleField::fontChanged()
 void ToggleField::hoverMoved()
 {
     if (hovered() || cursorShape() != Qt::ArrowCursor)
-        setCursorShape(m_readonly || (m_owner && m_owner->disabled()) ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        setCursorShape(m_readonly || disabledState() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     if (m_complete) {
         emit visualStateChanged();
         lookChanged(false);
@@ -723,7 +736,7 @@ void ToggleField::assign(const char *name, bool value)
 
 void ToggleField::toggle()
 {
-    if ((m_owner && m_owner->disabled()) || m_readonly || !acceptsToggle())
+    if (disabledState() || m_readonly || !acceptsToggle())
         return;
     if (m_indeterminate) {
         assign("indeterminate", false);
@@ -855,7 +868,7 @@ void ToggleField::updateLabel()
         QFont font;
         if (table())
             font.setFamily(m_table->fontFamily);
-        font.setPixelSize(14);
+        font.setPixelSize(labelPixelSize());
         label->setFont(font);
         label->setTextFormat(QQuickText::PlainText);
         label->setColor(textColor());

@@ -29,6 +29,10 @@ struct ToggleFamily
     // The member of the family's semantic table a part takes (a switch's
     // handle is the page background); none when null.
     const char *surfaceToken = nullptr;
+    // One ring token for every mode (the radio's `focusoutline`); else `mode + "Focusoutline"`.
+    const char *outlineToken = nullptr;
+    // A state with neither its own nor an Enabled token takes the bare `mode + Role`.
+    bool bareTokens = false;
 };
 
 // The body of a toggle field (a checkbox; radio choices and the switch are
@@ -143,6 +147,12 @@ protected:
     // The payload of `focused` and `blured`; the base's is the new focus.
     virtual QVariant focusDetail(bool focused) const { return focused; }
     virtual qreal labelGap() const;
+    virtual int labelPixelSize() const { return 14; }
+    // Whether the row takes the field it is declared in as its owner: a radio
+    // choice answers to its group instead.
+    virtual bool joinsField() const { return true; }
+    virtual bool disabledState() const;
+    QQuickText *label() const;
 
     QColor color(Role role) const;
     QColor color(Role role, int mode) const;

@@ -441,6 +441,54 @@ var references = {
             "reset": {"description": "`checked`와 `value`를 불러올 때의 값으로 되돌리고 `touched`, `submitted`, 사용자 지정 오류를 지웁니다. `indeterminate`는 그대로입니다.", "type": "", "defaultValue": "", "signature": "`reset()`"}
         }
     },
+    "Radio": {
+        "en": {
+            "defaultValue": {"description": "The initial choice and what `reset()` returns to.", "type": "string", "defaultValue": "`\"\"`", "signature": "`defaultValue`"},
+            "value": {"description": "The checked choice's value; \"\" when none.", "type": "string", "defaultValue": "`defaultValue`", "signature": "`value`"},
+            "position": {"description": "\"horizontal\": a row, 8 px apart · \"vertical\": a column, 4 px apart.", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`position`"},
+            "variant": {"description": "Look of the checked segment: \"outlined\" or \"solid\"; circles ignore it.", "type": "string", "defaultValue": "`\"outlined\"`", "signature": "`variant`"},
+            "size": {"description": "\"small\" · \"medium\" · \"large\", for every choice.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`"},
+            "disabled": {"description": "Every choice inert and greyed; always valid.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "readonly": {"description": "The choice shows but does not change; choices keep the focus; always valid.", "type": "bool", "defaultValue": "`false`", "signature": "`readonly`"},
+            "required": {"description": "No choice is \"valueMissing\".", "type": "bool", "defaultValue": "`false`", "signature": "`required`"},
+            "name": {"description": "Key of the field in its `KyForm`.", "type": "string", "defaultValue": "`\"\"`", "signature": "`name`"},
+            "label": {"description": "Title line above the choices.", "type": "string", "defaultValue": "`\"\"`", "signature": "`label`"},
+            "message": {"description": "Helper line under the choices while the group is valid.", "type": "string", "defaultValue": "`\"\"`", "signature": "`message`"},
+            "error": {"description": "Error text shown instead of the standard one while the group is invalid.", "type": "string", "defaultValue": "`\"\"`", "signature": "`error`"},
+            "changed": {"description": "After every change of `value` once the group has loaded.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "selected": {"description": "On `KyRadio`: a click or Space, before the group updates.", "type": "", "defaultValue": "", "signature": "`selected(value)`"},
+            "select": {"description": "Marks the group touched and sets `value`; ignored while disabled or read-only.", "type": "", "defaultValue": "", "signature": "`select(value)`"},
+            "reset": {"description": "Returns `value` to `defaultValue` and clears `touched`, `submitted` and the custom error.", "type": "", "defaultValue": "", "signature": "`reset()`"},
+            "checkValidity": {"description": "Returns whether the group is valid; changes nothing.", "type": "", "defaultValue": "", "signature": "`checkValidity()`"},
+            "reportValidity": {"description": "Marks the group submitted, so its error shows, and returns whether it is valid.", "type": "", "defaultValue": "", "signature": "`reportValidity()`"},
+            "getStatus": {"description": "Returns \"\", \"valueMissing\" or \"custom\".", "type": "", "defaultValue": "", "signature": "`getStatus()`"},
+            "setCustomError": {"description": "Puts the group into the \"custom\" error.", "type": "", "defaultValue": "", "signature": "`setCustomError()`"},
+            "clearCustomError": {"description": "Removes the custom error.", "type": "", "defaultValue": "", "signature": "`clearCustomError()`"}
+        },
+        "ko": {
+            "defaultValue": {"description": "처음 선택이자 `reset()`이 돌아갈 값입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`defaultValue`"},
+            "value": {"description": "선택된 항목의 값이며, 없으면 \"\"입니다.", "type": "string", "defaultValue": "`defaultValue`", "signature": "`value`"},
+            "position": {"description": "\"horizontal\": 8px 간격의 가로 줄 · \"vertical\": 4px 간격의 세로 열.", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`position`"},
+            "variant": {"description": "선택된 세그먼트의 모양: \"outlined\" 또는 \"solid\". 원은 무시합니다.", "type": "string", "defaultValue": "`\"outlined\"`", "signature": "`variant`"},
+            "size": {"description": "\"small\" · \"medium\" · \"large\". 모든 항목에 전달됩니다.", "type": "string", "defaultValue": "`\"medium\"`", "signature": "`size`"},
+            "disabled": {"description": "모든 항목이 반응하지 않고 흐려지며, 항상 유효합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "readonly": {"description": "선택은 보이지만 바뀌지 않고, 항목은 포커스를 받으며, 항상 유효합니다.", "type": "bool", "defaultValue": "`false`", "signature": "`readonly`"},
+            "required": {"description": "선택이 없으면 \"valueMissing\"입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`required`"},
+            "name": {"description": "`KyForm`에서 이 필드의 키입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`name`"},
+            "label": {"description": "항목 위의 제목 줄입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`label`"},
+            "message": {"description": "그룹이 유효한 동안 항목 아래에 보이는 도움말 줄입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`message`"},
+            "error": {"description": "그룹이 무효인 동안 표준 문구 대신 보이는 오류 텍스트입니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`error`"},
+            "changed": {"description": "그룹이 로드된 뒤 `value`가 바뀔 때마다.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "selected": {"description": "`KyRadio`에서: 클릭이나 Space 때, 그룹이 바뀌기 전.", "type": "", "defaultValue": "", "signature": "`selected(value)`"},
+            "select": {"description": "그룹을 touched로 표시하고 `value`를 정합니다. 비활성이나 읽기 전용이면 무시합니다.", "type": "", "defaultValue": "", "signature": "`select(value)`"},
+            "reset": {"description": "`value`를 `defaultValue`로 되돌리고 `touched`, `submitted`, 사용자 정의 오류를 지웁니다.", "type": "", "defaultValue": "", "signature": "`reset()`"},
+            "checkValidity": {"description": "그룹이 유효한지 돌려주며 아무것도 바꾸지 않습니다.", "type": "", "defaultValue": "", "signature": "`checkValidity()`"},
+            "reportValidity": {"description": "그룹을 제출됨으로 표시해 오류를 보이고, 유효한지 돌려줍니다.", "type": "", "defaultValue": "", "signature": "`reportValidity()`"},
+            "getStatus": {"description": "\"\", \"valueMissing\", \"custom\" 가운데 하나를 돌려줍니다.", "type": "", "defaultValue": "", "signature": "`getStatus()`"},
+            "setCustomError": {"description": "그룹을 \"custom\" 오류로 만듭니다.", "type": "", "defaultValue": "", "signature": "`setCustomError()`"},
+            "clearCustomError": {"description": "사용자 정의 오류를 지웁니다.", "type": "", "defaultValue": "", "signature": "`clearCustomError()`"}
+        }
+    },
     "Select": {
         "en": {
             "mode": {"description": "\"default\" · \"searchable\" · \"multiple\" · \"tag\".", "type": "string", "defaultValue": "`\"default\"`", "signature": "`mode`", "options": ["default", "searchable", "multiple", "tag"]},
