@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Kyrane.Core.Theme
 import Kyrane.Core.Slider
 
 // KySlider: keys, snapping of user moves (not of code), clamped events and
@@ -267,5 +268,26 @@ TestCase {
         verify(railOf(control).activeFocus)
         control.setBlur()
         compare(log.length, 0)
+    }
+
+    // The rail draws from the engine's token table: a scheme switch repaints every slider.
+    function test_schemeSwitchRepaints() {
+        const scheme = Theme.scheme
+        Theme.scheme = "light"
+        const control = create({ value: 50 })
+        const rail = railOf(control)
+        // Inside the fill, away from its rounded ends; grabImage crops by the item's own x and y.
+        const at = rail.mapToItem(testCase, 60, 7)
+        const fill = () => String(grabImage(testCase).pixel(at.x, at.y))
+        waitForRendering(rail)
+        const light = String(Theme.slider.trackBackgroundEnabled)
+        verify(Qt.colorEqual(fill(), light), fill() + " " + light)
+        Theme.scheme = "dark"
+        const dark = String(Theme.slider.trackBackgroundEnabled)
+        waitForRendering(rail)
+        const drawn = fill()
+        Theme.scheme = scheme
+        verify(!Qt.colorEqual(light, dark), "the schemes differ in this token")
+        verify(Qt.colorEqual(drawn, dark), drawn + " " + dark)
     }
 }
