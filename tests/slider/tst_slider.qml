@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Kyrane.Core.Theme
 import Kyrane.Core.Slider
 
 // KySlider: keys, snapping of user moves (not of code), clamped events and
@@ -93,6 +94,33 @@ TestCase {
         compare(log.length, 3, "a write that clamps to the same value reports nothing")
     }
 
+    // A press moves the thumb there and a drag carries it, along the rail's own direction.
+    function test_drag_data() {
+        return [
+            { tag: "horizontal", props: {}, at: f => Qt.point(7 + 306 * f, 7), values: [20, 60] },
+            { tag: "reverse", props: { reverse: true }, at: f => Qt.point(7 + 306 * f, 7), values: [80, 40] },
+            { tag: "vertical", props: { vertical: true }, at: f => Qt.point(7, 167 - 160 * f), values: [20, 60] },
+            { tag: "vertical reverse", props: { vertical: true, reverse: true },
+              at: f => Qt.point(7, 167 - 160 * f), values: [80, 40] },
+        ]
+    }
+
+    function test_drag(data) {
+        const control = create(data.props)
+        const rail = railOf(control)
+        const start = data.at(0.2)
+        const end = data.at(0.6)
+        mousePress(rail, start.x, start.y)
+        verify(control.dragging)
+        compare(control.value, data.values[0])
+        mouseMove(rail, end.x, end.y)
+        compare(control.value, data.values[1])
+        mouseRelease(rail, end.x, end.y)
+        verify(!control.dragging)
+        verify(rail.activeFocus, "a press focuses the rail")
+        compare(JSON.stringify(log), JSON.stringify([{ value: data.values[0] }, { value: data.values[1] }].map(d => JSON.stringify(d))))
+    }
+
     function test_snapToMarks() {
         const control = create({ marks: { 0: "0%", 25: "25%", 50: "50%", 75: "75%", 100: "100%" }, snapToMarks: true })
         mouseClick(railOf(control), 7 + 306 * 0.6, 7)
@@ -162,6 +190,9 @@ TestCase {
             texts.push(label.text)
         }
         compare(JSON.stringify(texts), '["0","<b>half</b>","100"]')
+        // Each label is centred under its dot.
+        const half = findChild(control, "markLabel-50")
+        compare(half.x + half.width / 2, 160)
     }
 
     function test_geometry_data() {
@@ -200,7 +231,7 @@ TestCase {
     function test_badInput(data) {
         const control = create(data.props)
         compare(control.getValue(), data.value)
-        const thumb = findChild(control, "thumb-single")
+        const thumb = railOf(control).firstThumb
         verify(isFinite(thumb.x) && thumb.x >= 0)
         control.setFocus()
         keyClick(Qt.Key_Right)
@@ -218,13 +249,14 @@ TestCase {
 
     function test_bubble(data) {
         const control = create({ value: 40, showTooltip: data.mode })
-        const thumb = findChild(control, "thumb-single")
-        compare(thumb.tip !== null, data.atStart)
-        mouseMove(railOf(control), 100, 7)
-        tryCompare(thumb, "bubble", data.hovered)
-        compare(thumb.tip !== null && thumb.tip.visible, data.hovered)
+        const rail = railOf(control)
+        compare(findChild(control, "bubble-first") !== null, data.atStart)
+        mouseMove(rail, 100, 7)
+        tryCompare(rail, "firstBubble", data.hovered)
+        const bubble = findChild(control, "bubble-first")
+        compare(bubble !== null && bubble.visible, data.hovered)
         if (data.hovered)
-            compare(thumb.tipText, "40")
+            compare(findChild(bubble, "bubbleText").text, "40")
     }
 
     function test_validityAndNoFocusEvents() {
@@ -236,5 +268,26 @@ TestCase {
         verify(railOf(control).activeFocus)
         control.setBlur()
         compare(log.length, 0)
+    }
+
+    // The rail draws from the engine's token table: a scheme switch repaints every slider.
+    function test_schemeSwitchRepaints() {
+        const scheme = Theme.scheme
+        Theme.scheme = "light"
+        const control = create({ value: 50 })
+        const rail = railOf(control)
+        // Inside the fill, away from its rounded ends; grabImage crops by the item's own x and y.
+        const at = rail.mapToItem(testCase, 60, 7)
+        const fill = () => String(grabImage(testCase).pixel(at.x, at.y))
+        waitForRendering(rail)
+        const light = String(Theme.slider.trackBackgroundEnabled)
+        verify(Qt.colorEqual(fill(), light), fill() + " " + light)
+        Theme.scheme = "dark"
+        const dark = String(Theme.slider.trackBackgroundEnabled)
+        waitForRendering(rail)
+        const drawn = fill()
+        Theme.scheme = scheme
+        verify(!Qt.colorEqual(light, dark), "the schemes differ in this token")
+        verify(Qt.colorEqual(drawn, dark), drawn + " " + dark)
     }
 }

@@ -302,4 +302,38 @@ TestCase {
             tryCompare(row, "position", 1)
         }
     }
+
+    // The press stretch eases in and out; the loading arc turns while shown. Under reduced
+    // motion the stretch jumps and the arc stands still.
+    function test_motion_data() {
+        return [
+            { tag: "motion", reduced: false },
+            { tag: "reduced motion", reduced: true },
+        ]
+    }
+
+    function test_motion(data) {
+        Theme.reducedMotion = data.reduced
+        const control = create()
+        const row = rowOf(control)
+        const width = row.handleRect().width
+        mousePress(row, 5, row.height / 2)
+        if (data.reduced) {
+            compare(row.handleRect().width, width + 6)
+        } else {
+            compare(row.handleRect().width, width, "the stretch starts from the rest width")
+            tryVerify(() => row.handleRect().width === width + 6)
+        }
+        mouseRelease(row, 5, row.height / 2)
+        tryVerify(() => row.handleRect().width === width)
+
+        control.loading = true
+        compare(row.turning, !data.reduced)
+        control.visible = false
+        verify(!row.turning, "a hidden arc does not turn")
+        control.visible = true
+        compare(row.turning, !data.reduced)
+        control.loading = false
+        verify(!row.turning)
+    }
 }

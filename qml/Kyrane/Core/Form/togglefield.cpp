@@ -322,6 +322,7 @@ struct IndicatorNodes : public QSGTransformNode
     QSGInternalRectangleNode *handle = nullptr;
     QSGInternalRectangleNode *circle = nullptr;
     QSGImageNode *arc = nullptr;
+    QSGTransformNode *arcTurn = nullptr;
     QString arcKey;
 
     // `child` shown or not: the ring goes under the others, a mark over the box.
@@ -1085,6 +1086,14 @@ void SwitchToggle::componentComplete()
     connect(this, &ToggleField::checkedChanged, this, &SwitchToggle::syncAccessible);
     connect(this, &ToggleField::textChanged, this, &SwitchToggle::syncAccessible);
     syncAccessible();
+    syncTurn();
+}
+
+void SwitchToggle::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    ToggleField::itemChange(change, data);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        syncTurn();
 }
 
 // A checkable button named by its label (Qt 6.4 has no switch role).
@@ -1119,6 +1128,7 @@ void SwitchToggle::setLoading(bool value)
     m_loading = value;
     emit loadingChanged();
     stateMoved();
+    syncTurn();
 }
 
 void SwitchToggle::setPressed(bool value)
@@ -1128,6 +1138,7 @@ void SwitchToggle::setPressed(bool value)
     m_pressed = value;
     emit pressedChanged();
     stateMoved();
+    stretch();
 }
 
 void SwitchToggle::setPosition(qreal value)
@@ -1140,11 +1151,17 @@ void SwitchToggle::setPosition(qreal value)
     update();
 }
 
+// Motion runs only where it can be seen, never under reduced motion.
+bool SwitchToggle::moving() const
+{
+    return isComponentComplete() && !reducedMotion() && window() && isVisible();
+}
+
 // 200 ms to the new end; at once under reduced motion, before completion or off screen.
 void SwitchToggle::slide()
 {
     const qreal target = checked() ? 1 : 0;
-    if (!isComponentComplete() || reducedMotion() || !window() || !isVisible()) {
+    if (!moving()) {
         if (m_slide)
             m_slide->stop();
         setPosition(target);
@@ -1161,6 +1178,70 @@ void SwitchToggle::slide()
     m_slide->setStartValue(m_position);
     m_slide->setEndValue(target);
     m_slide->start();
+}
+
+// The press stretch eases in and out over the slide's 200 ms.
+void SwitchToggle::stretch()
+{
+    const qreal target = m_pressed ? 1 : 0;
+    if (!moving()) {
+        if (m_stretchMotion)
+            m_stretchMotion->stop();
+        m_stretch = target;
+        emit indicatorRectChanged();
+        update();
+        return;
+    }
+    if (!m_stretchMotion) {
+        m_stretchMotion = new QVariantAnimation(this);
+        m_stretchMotion->setDuration(200);
+        m_stretchMotion->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_stretchMotion, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+            m_stretch = value.toReal();
+            update();
+        });
+    }
+    m_stretchMotion->stop();
+    m_stretchMotion->setStartValue(m_stretch);
+    m_stretchMotion->setEndValue(target);
+    m_stretchMotion->start();
+}
+
+bool SwitchToggle::turning() const
+{
+    return m_turn && m_turn->state() == QAbstractAnimation::Running;
+}
+
+// One turn a second while loading and shown; a still arc under reduced motion.
+void SwitchToggle::syncTurn()
+{
+    const bool wasTurning = turning();
+    if (m_loading && moving()) {
+        if (!m_turn) {
+            m_turn = new QVariantAnimation(this);
+            m_turn->setDuration(1000);
+            m_turn->setStartValue(0.0);
+            m_turn->setEndValue(360.0);
+            m_turn->setLoopCount(-1);
+            connect(m_turn, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+                // The theme does not announce a motion switch to each row: look at every step.
+                if (reducedMotion()) {
+                    syncTurn();
+                    return;
+                }
+                m_turnAngle = value.toReal();
+                update();
+            });
+        }
+        if (!wasTurning)
+            m_turn->start();
+    } else if (m_turn) {
+        m_turn->stop();
+        m_turnAngle = 0;
+        update();
+    }
+    if (turning() != wasTurning)
+        emit turningChanged();
 }
 
 int SwitchToggle::modeIndex() const
@@ -1184,7 +1265,7 @@ QRectF SwitchToggle::handleRect() const
     const QRectF track = indicatorRect();
     const qreal size = m_small ? 12 : 18;
     const qreal inset = (track.height() - size) / 2;
-    const qreal stretch = m_pressed ? (m_small ? 4 : 6) : 0;
+    const qreal stretch = (m_small ? 4 : 6) * m_stretch;
     const qreal width = size + stretch;
     const qreal travel = track.width() - 2 * inset - width;
     return QRectF(track.left() + inset + travel * m_position, track.top() + inset, width, size);
@@ -1288,7 +1369,19 @@ void SwitchToggle::updateIndicator(QSGNode *root, const QRectF &rect)
     // An empty rect draws nothing.
     nodes->arc->setRect(m_loading ? QRectF(handle.center() - QPointF(size / 2, size / 2), QSizeF(size, size))
                                   : QRectF());
-    nodes->show(nodes->arc, true);
+    // The arc turns about the handle's centre under a transform node of its own.
+    if (!nodes->arcTurn) {
+        nodes->arcTurn = new QSGTransformNode;
+        if (nodes->arc->parent())
+            nodes->arc->parent()->removeChildNode(nodes->arc);
+        nodes->arcTurn->appendChildNode(nodes->arc);
+    }
+    QTransform turn;
+    turn.translate(handle.center().x(), handle.center().y());
+    turn.rotate(m_turnAngle);
+    turn.translate(-handle.center().x(), -handle.center().y());
+    nodes->arcTurn->setMatrix(QMatrix4x4(turn));
+    nodes->show(nodes->arcTurn, true);
 }
 
 #include "togglefield.moc"

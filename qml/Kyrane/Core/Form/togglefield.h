@@ -252,6 +252,8 @@ class SwitchToggle : public ToggleField
     Q_PROPERTY(qreal position READ position NOTIFY positionChanged FINAL)
     Q_PROPERTY(QColor trackColor READ trackColor NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor handleColor READ surfaceColor NOTIFY colorsChanged FINAL)
+    // The loading arc is turning: while loading and shown, never under reduced motion.
+    Q_PROPERTY(bool turning READ turning NOTIFY turningChanged FINAL)
 
 public:
     explicit SwitchToggle(QQuickItem *parent = nullptr);
@@ -261,6 +263,7 @@ public:
     bool small() const { return m_small; }
     bool pressed() const { return m_pressed; }
     qreal position() const { return m_position; }
+    bool turning() const;
     QColor trackColor() const;
     // Where the handle is drawn now.
     Q_INVOKABLE QRectF handleRect() const;
@@ -271,6 +274,7 @@ signals:
     void smallChanged();
     void pressedChanged();
     void positionChanged();
+    void turningChanged();
 
 protected:
     int modeIndex() const override;
@@ -287,6 +291,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     Q_SLOT void readSize();
@@ -294,9 +299,17 @@ private:
     void setPressed(bool value);
     void setPosition(qreal value);
     void slide();
+    void stretch();
+    void syncTurn();
+    bool moving() const;
 
     QVariantAnimation *m_slide = nullptr;
+    QVariantAnimation *m_stretchMotion = nullptr;
+    QVariantAnimation *m_turn = nullptr;
     qreal m_position = 0;
+    // How far the pressed handle is stretched, 0 to 1, and the loading arc's turn in degrees.
+    qreal m_stretch = 0;
+    qreal m_turnAngle = 0;
     bool m_loading = false;
     bool m_small = false;
     bool m_pressed = false;
