@@ -341,7 +341,7 @@ TestCase {
         compare(input.backgroundColor, Theme.input[stem])
         compare(input.textColor, Theme.input[data.token.replace("Border", "Text")])
         compare(input.iconColor, Theme.input[data.token.replace("Border", "Icon")])
-        compare(boxOf(input).border.color, Theme.input[data.token])
+        compare(boxOf(input).strokeColor, Theme.input[data.token])
         const names = ["enabled", "hover", "focus", "disabled", "readonly", "invalid", "warning", "error", "success"]
         compare(input.byState(0, 1, 2, 3, 4, 5, 6, 7, 8), Math.max(0, names.indexOf(data.state)))
         mouseMove(testCase, 590, 390)
@@ -363,21 +363,23 @@ TestCase {
         ]
     }
 
+    // The ring is drawn by the box: it says whether it shows and in what colour.
     function test_focusRing(data) {
         const input = create(data.props)
-        compare(icon(input, "focusRing"), null, "made when first shown")
+        const box = boxOf(input)
+        compare(box.ringShown, false)
         input.setFocus()
         verify(input.hasFocus)
-        const ring = icon(input, "focusRing")
-        compare(ring !== null && ring.visible, data.ring)
-        if (data.ring)
-            compare(ring.border.color, Theme.semantic.focusOutline)
+        compare(box.ringShown, data.ring)
+        compare(box.ringColor, Theme.semantic.focusOutline)
+        Theme.scheme = "dark"
+        compare(box.ringColor, Theme.semantic.focusOutline, "the ring follows the scheme")
     }
 
     function test_borderless() {
         const input = create({ borderless: true, required: true })
         compare(input.showBorder, false)
-        compare(boxOf(input).border.color, Qt.rgba(0, 0, 0, 0))
+        compare(boxOf(input).strokeColor, Qt.rgba(0, 0, 0, 0))
         input.setFocus()
         compare(input.showBorder, true)
         input.setBlur()
