@@ -15,12 +15,13 @@ const char *const stateWords[FieldTones::StateCount] = { "Enabled", "Hover", nul
 
 } // namespace
 
-FieldTones *FieldTones::of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord)
+FieldTones *FieldTones::of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
+                           const char *ringToken)
 {
     static QHash<QPair<QQmlEngine *, const char *>, QPointer<FieldTones>> tables;
     QPointer<FieldTones> &table = tables[qMakePair(engine, family)];
     if (!table)
-        table = new FieldTones(engine, family, prefix, focusWord);
+        table = new FieldTones(engine, family, prefix, focusWord, ringToken);
     return table;
 }
 
@@ -36,7 +37,8 @@ FieldTones::State FieldTones::stateOf(const QString &visualState)
     return states.value(visualState, Enabled);
 }
 
-FieldTones::FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord)
+FieldTones::FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
+                       const char *ringToken)
     : QObject(engine)
 {
     const FieldFrameTable *frame = FieldFrameTable::of(engine);
@@ -63,6 +65,11 @@ FieldTones::FieldTones(QQmlEngine *engine, const char *family, const char *prefi
                 if (index >= 0 && (state == Enabled || index != m_indexes[Enabled][role]))
                     follow(m_tokens, meta->property(index), "readColors()");
             }
+        }
+        if (ringToken) {
+            m_ringIndex = meta->indexOfProperty(ringToken);
+            if (m_ringIndex >= 0)
+                follow(m_tokens, meta->property(m_ringIndex), "readColors()");
         }
     }
     readFont();
@@ -99,6 +106,13 @@ void FieldTones::readColors()
             }
         }
     }
+    if (m_ringIndex >= 0) {
+        const QColor color = meta->property(m_ringIndex).read(m_tokens).value<QColor>();
+        if (color != ring) {
+            ring = color;
+            moved = true;
+        }
+    }
     if (moved)
         emit colorsChanged();
 }
@@ -130,6 +144,8 @@ void FieldTones::semanticChanged()
             selection = brand;
             selectedText = text;
             focusOutline = outline;
+            if (m_ringIndex < 0)
+                ring = outline;
             emit colorsChanged();
         }
     }

@@ -25,7 +25,10 @@ public:
     // does not list, which takes the enabled colours.
     enum State { Enabled, Hover, Focus, Disabled, Readonly, Invalid, Warning, Error, Success, StateCount };
 
-    static FieldTones *of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord);
+    // `ringToken` names the focus ring's token in the family; null takes the
+    // semantic focus outline.
+    static FieldTones *of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
+                          const char *ringToken);
     static State stateOf(const QString &visualState);
 
     QColor colors[StateCount][RoleCount];
@@ -33,6 +36,7 @@ public:
     QColor selection;
     QColor selectedText;
     QColor focusOutline;
+    QColor ring;
     QObject *theme() const { return m_theme; }
     QObject *tokens() const { return m_tokens; }
 
@@ -41,7 +45,7 @@ signals:
     void fontChanged();
 
 private:
-    FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord);
+    FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord, const char *ringToken);
     void follow(QObject *object, const QMetaProperty &property, const char *slot,
                 QList<QMetaObject::Connection> *into = nullptr);
     Q_SLOT void readColors();
@@ -53,4 +57,5 @@ private:
     QPointer<QObject> m_semantic;
     QList<QMetaObject::Connection> m_semanticConnections;
     int m_indexes[StateCount][RoleCount];
+    int m_ringIndex = -1;
 };
