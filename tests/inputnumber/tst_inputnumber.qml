@@ -557,15 +557,17 @@ TestCase {
         compare(field.iconColor, Theme.inputNumber[data.icon])
     }
 
+    // The ring is drawn by the box: it says whether it shows and in what colour.
     function test_focusRing() {
         const field = create({ borderless: true })
+        const box = Find.childNamed(field, "box")
         compare(field.showBorder, false)
-        compare(Find.childNamed(field, "focusRing"), null, "made when first shown")
+        compare(box.ringShown, false)
         field.setFocus()
-        const ring = Find.childNamed(field, "focusRing")
-        compare(ring.visible, true)
-        compare(ring.border.color, Theme.inputNumber.inputnumberFormFocusoutline)
+        compare(box.ringShown, true)
+        compare(box.ringColor, Theme.inputNumber.inputnumberFormFocusoutline)
         compare(field.showBorder, true)
+        compare(box.strokeColor, field.borderColor)
     }
 
     function test_focusEvents() {

@@ -16,22 +16,19 @@ KyFieldFrame {
     property real step: 1
     property int decimalPlaces: -1
     property string rounding: ""
-    property string placeholder: ""
-    property string status: "default"
-    property bool readonly: false
-    property bool borderless: false
+    property alias placeholder: box.placeholder
+    property alias status: box.status
+    property alias readonly: box.readonly
+    property alias borderless: box.borderless
     property bool autofocus: false
-    property alias prefix: parts.leading
-    property alias suffix: parts.trailing
+    property alias prefix: box.leading
+    property alias suffix: box.trailing
     property bool syncingEditor: false
     property bool editingValue: false
     // The editor, for the parts made on first need.
-    readonly property alias __editor: field
+    readonly property alias __editor: box.editor
     // The step cell being held: 1 up, -1 down, 0 none.
     property int __holdDirection: 0
-    // The placeholder is made the first time the field has one to show.
-    property bool __partsLive: false
-    property Item __placeholder: null
 
     readonly property var number: NumberRules.parseValue(control.value)
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
@@ -100,7 +97,7 @@ KyFieldFrame {
         const current = NumberRules.parseValue(control.value)
         const next = NumberRules.stepFrom(current === null ? 0 : current, control.step, direction, count)
         control.assign(control.normalize(control.clamp(next)))
-        field.text = control.format(control.value)
+        box.editor.text = control.format(control.value)
     }
 
     function stepUp(n) {
@@ -113,7 +110,7 @@ KyFieldFrame {
 
     function setClear() {
         control.assign("")
-        field.text = ""
+        box.editor.text = ""
     }
 
     // Writes only a different value, so the value-changed step runs only then.
@@ -123,12 +120,11 @@ KyFieldFrame {
     }
 
     function setFocus() {
-        if (!control.disabled)
-            field.forceActiveFocus(Qt.OtherFocusReason)
+        box.focusEditor()
     }
 
     function setBlur() {
-        field.focus = false
+        box.blurEditor()
     }
 
     function __hold(direction) {
@@ -140,12 +136,6 @@ KyFieldFrame {
             holdTimer.stop()
     }
 
-    function makeParts() {
-        if (control.__partsLive && !control.__placeholder && control.placeholder !== "")
-            control.__placeholder = parts.part("qrc:/qt/qml/Kyrane/Core/InputNumber/private/Placeholder.qml",
-                                               control, field)
-    }
-
     function shownText() {
         return NumberRules.textOfValue(control.value, control.placesFor(control.value), control.rounding)
     }
@@ -154,7 +144,7 @@ KyFieldFrame {
     function textToValue() {
         if (control.syncingEditor)
             return
-        const next = NumberRules.valueOfText(field.text)
+        const next = NumberRules.valueOfText(box.editor.text)
         control.editingValue = true
         if (control.value !== next)
             control.value = next
@@ -164,9 +154,9 @@ KyFieldFrame {
     function valueToText() {
         const moved = control.__takeValue()
         const shown = control.shownText()
-        if (!control.editingValue && field.text !== shown) {
+        if (!control.editingValue && box.editor.text !== shown) {
             control.syncingEditor = true
-            field.text = shown
+            box.editor.text = shown
             control.syncingEditor = false
         }
         control.__announce(moved)
@@ -176,7 +166,7 @@ KyFieldFrame {
         const n = NumberRules.parseValue(control.value)
         if (n !== null) {
             control.assign(control.normalize(n))
-            field.text = control.format(control.value)
+            box.editor.text = control.format(control.value)
         }
         control.touched = true
         control.blured(control.detail())
@@ -190,15 +180,11 @@ KyFieldFrame {
 
     // The start-up write is unguarded: a numeric string becomes its number
     // (and " 7 " shows as 7).
-    onPlaceholderChanged: control.makeParts()
-
     Component.onCompleted: {
-        control.__partsLive = true
-        control.makeParts()
-        field.text = control.shownText()
+        box.editor.text = control.shownText()
         control.textToValue()
         control.syncingEditor = true
-        field.text = control.shownText()
+        box.editor.text = control.shownText()
         control.syncingEditor = false
         if (control.autofocus)
             control.setFocus()
@@ -265,58 +251,23 @@ KyFieldFrame {
         }
     }
 
-    // The box, its colours, hover, focus ring and the editor's look, natively.
-    FieldBox {
+    // The box, the editor, their state and colours, natively; the editor's
+    // edits, arrow keys and focus reach the functions above. The step handles
+    // stay last in the row, after the suffix items.
+    NumberBox {
         id: box
 
         objectName: "box"
-        family: "inputNumber"
-        prefix: "inputnumberFormField"
-        ringToken: "inputnumberFormFocusoutline"
-        spinBox: true
+        end: handles
 
-        // Prefix parts, the editor taking the width they leave, the suffix
-        // parts and the step handles, laid out natively.
-        FieldRow {
-            id: parts
+        Item {
+            id: handles
 
-            end: handles
-            TextInput {
-                id: field
+            objectName: "handles"
+            width: 16
 
-                // Placed and sized by the row, as tall as the box.
-                verticalAlignment: TextInput.AlignVCenter
-                clip: true
-                selectByMouse: true
-                activeFocusOnTab: true
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-
-                Keys.onUpPressed: control.stepUp(1)
-                Keys.onDownPressed: control.stepDown(1)
-                onTextChanged: control.textToValue()
-                onAccepted: {
-                    const form = control.ownerForm()
-                    if (form)
-                        form.submit()
-                }
-                onActiveFocusChanged: {
-                    if (field.activeFocus)
-                        control.focused(control.detail())
-                    else
-                        control.formatOnBlur()
-                }
-            }
-
-            Item {
-                id: handles
-
-                objectName: "handles"
-                width: 16
-                height: parts.height
-
-                StepCell { objectName: "stepUp"; owner: control; direction: 1 }
-                StepCell { objectName: "stepDown"; owner: control; direction: -1; y: height }
-            }
+            StepCell { objectName: "stepUp"; owner: control; direction: 1 }
+            StepCell { objectName: "stepDown"; owner: control; direction: -1; y: height }
         }
     }
 }
