@@ -171,6 +171,11 @@ QColor TextBox::color(int role) const
     return m_tones ? m_tones->colors[m_state][role] : QColor();
 }
 
+QColor TextBox::tone(int state, int role) const
+{
+    return m_tones ? m_tones->colors[state][role] : QColor();
+}
+
 bool TextBox::ownerDisabled() const
 {
     return m_owner && m_owner->disabled();

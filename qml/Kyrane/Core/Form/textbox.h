@@ -123,6 +123,8 @@ protected:
     virtual bool passwordEdit() const { return false; }
 
     bool isComplete() const { return m_complete; }
+    // A colour of the family in another state than the box's: FieldTones' state and role.
+    QColor tone(int state, int role) const;
     FieldFrame *owner() const { return m_owner; }
     bool ownerDisabled() const;
     QVariant ownerCall(const char *method);

@@ -1,7 +1,4 @@
 import QtQuick
-import QtQuick.Controls.impl
-import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Form
 import "private/NumberRules.js" as NumberRules
 
@@ -27,8 +24,6 @@ KyFieldFrame {
     property bool editingValue: false
     // The editor, for the parts made on first need.
     readonly property alias __editor: box.editor
-    // The step cell being held: 1 up, -1 down, 0 none.
-    property int __holdDirection: 0
 
     readonly property var number: NumberRules.parseValue(control.value)
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
@@ -127,15 +122,6 @@ KyFieldFrame {
         box.blurEditor()
     }
 
-    function __hold(direction) {
-        control.__holdDirection = direction
-        holdTimer.interval = 400
-        if (direction !== 0)
-            holdTimer.restart()
-        else
-            holdTimer.stop()
-    }
-
     function shownText() {
         return NumberRules.textOfValue(control.value, control.placesFor(control.value), control.rounding)
     }
@@ -190,84 +176,12 @@ KyFieldFrame {
             control.setFocus()
     }
 
-    component StepCell: Item {
-        id: cell
-
-        // Inline components do not see the document's ids: the field comes in as `owner`.
-        required property var owner
-        required property int direction
-        readonly property bool able: cell.direction > 0 ? cell.owner.canStepUp : cell.owner.canStepDown
-        // A hold on this cell is under way.
-        readonly property bool repeating: cell.owner.__holdDirection === cell.direction
-
-        width: 16
-        height: parent.height / 2
-
-        // The glyph drawn straight at the icon set's xsmall size (12 px): the
-        // cell does its own pointer handling, so KyIcon's would be dead weight.
-        ColorImage {
-            anchors.centerIn: parent
-            sourceSize.width: 12
-            sourceSize.height: 12
-            source: cell.direction > 0 ? Icons.inputNumberAngleUp : Icons.inputNumberAngleDown
-            color: !cell.able ? Theme.inputNumber.inputnumberFormFieldTextDisabled
-                 : area.containsMouse ? Theme.inputNumber.inputnumberFormFieldIconHover
-                 : cell.owner.iconColor
-        }
-
-        MouseArea {
-            id: area
-
-            anchors.fill: parent
-            enabled: cell.able
-            hoverEnabled: true
-            cursorShape: cell.able ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onPressed: {
-                cell.owner.performStep(cell.direction, 1)
-                cell.owner.__hold(cell.direction)
-            }
-            onReleased: cell.owner.__hold(0)
-            onCanceled: cell.owner.__hold(0)
-            onEnabledChanged: {
-                if (!area.enabled && cell.repeating)
-                    cell.owner.__hold(0)
-            }
-        }
-    }
-
-    // Holding a step cell repeats: one step at the press, the next after
-    // 480 ms, then every 80 ms. One timer per field serves both cells.
-    Timer {
-        id: holdTimer
-
-        interval: 400
-        repeat: true
-        onTriggered: {
-            // The first tick only ends the delay.
-            if (holdTimer.interval !== 80)
-                holdTimer.interval = 80
-            else
-                control.performStep(control.__holdDirection, 1)
-        }
-    }
-
-    // The box, the editor, their state and colours, natively; the editor's
-    // edits, arrow keys and focus reach the functions above. The step handles
-    // stay last in the row, after the suffix items.
+    // The box, the editor, the step handles, their state and colours,
+    // natively; the editor's edits, arrow keys and focus and the handles'
+    // presses reach the functions above.
     NumberBox {
         id: box
 
         objectName: "box"
-        end: handles
-
-        Item {
-            id: handles
-
-            objectName: "handles"
-            width: 16
-
-            StepCell { objectName: "stepUp"; owner: control; direction: 1 }
-            StepCell { objectName: "stepDown"; owner: control; direction: -1; y: height }
-        }
     }
 }
