@@ -376,6 +376,26 @@ TestCase {
         compare(box.ringColor, Theme.semantic.focusOutline, "the ring follows the scheme")
     }
 
+    function near(drawn, wanted) {
+        return Math.abs(drawn.r - wanted.r) < 0.04 && Math.abs(drawn.g - wanted.g) < 0.04
+                && Math.abs(drawn.b - wanted.b) < 0.04
+    }
+
+    // A ring first shown after the box was drawn lands one pixel outside the
+    // box, not at the window's corner (the software renderer's placement).
+    function test_ringAfterFirstFrame() {
+        const input = create({ x: 40, y: 40 })
+        waitForRendering(input)
+        const outside = grabImage(testCase).pixel(39, 56)
+        verify(!near(outside, Theme.semantic.focusOutline), "no ring before the focus")
+        input.setFocus()
+        waitForRendering(input)
+        const image = grabImage(testCase)
+        verify(near(image.pixel(39, 56), Theme.semantic.focusOutline), "ring left of the box")
+        verify(near(image.pixel(40 + input.width, 56), Theme.semantic.focusOutline), "ring right of the box")
+        verify(!near(image.pixel(0, 0), Theme.semantic.focusOutline), "nothing at the window's corner")
+    }
+
     function test_borderless() {
         const input = create({ borderless: true, required: true })
         compare(input.showBorder, false)
