@@ -66,6 +66,23 @@ TestCase {
         return field.__editor
     }
 
+    // A box drawn natively tells its fill, border and ring; a Rectangle box has them as members.
+    function fillOf(box) {
+        return box.border !== undefined ? box.color : box.backgroundColor
+    }
+
+    function strokeOf(box) {
+        return box.border !== undefined ? box.border.color : box.strokeColor
+    }
+
+    function ringColorOf(field) {
+        const ring = Find.childNamed(field, "focusRing")
+        if (ring)
+            return ring.border.color
+        verify(boxOf(field).ringShown, "the ring shows")
+        return boxOf(field).ringColor
+    }
+
     function test_followsWidthAndSize_data() { return fields() }
 
     function test_followsWidthAndSize(data) {
@@ -95,7 +112,7 @@ TestCase {
         const box = boxOf(field)
         const editor = editorOf(field)
         compare(field.visualState, "enabled")
-        compare(box.color, Theme[data.tokens][data.background + "Enabled"])
+        compare(fillOf(box), Theme[data.tokens][data.background + "Enabled"])
 
         field.readonly = true
         compare(field.visualState, "readonly")
@@ -111,18 +128,18 @@ TestCase {
         field.disabled = true
         compare(field.visualState, "disabled")
         compare(editor.enabled, false)
-        compare(box.color, Theme[data.tokens][data.background + "Disabled"])
+        compare(fillOf(box), Theme[data.tokens][data.background + "Disabled"])
         field.disabled = false
         compare(editor.enabled, true)
         compare(field.visualState, "enabled")
 
         field.borderless = true
         compare(field.showBorder, false)
-        compare(box.border.color, Qt.rgba(0, 0, 0, 0))
+        compare(strokeOf(box), Qt.rgba(0, 0, 0, 0))
         field.setFocus()
         compare(field.hasFocus, true)
         compare(field.showBorder, true, "a borderless field shows its border while focused")
-        compare(box.border.color, field.borderColor)
+        compare(strokeOf(box), field.borderColor)
         elsewhere.forceActiveFocus()
         compare(field.hasFocus, false)
         compare(field.showBorder, false)
@@ -135,16 +152,14 @@ TestCase {
         const field = create(data)
         const editor = editorOf(field)
         Theme.scheme = "dark"
-        compare(boxOf(field).color, Theme[data.tokens][data.background + "Enabled"])
+        compare(fillOf(boxOf(field)), Theme[data.tokens][data.background + "Enabled"])
         compare(editor.color, field.textColor)
         compare(editor.selectionColor, Theme.semantic.backgroundBrandBold)
         compare(editor.selectedTextColor, Theme.semantic.textDefault)
         field.setFocus()
-        const ring = Find.childNamed(field, "focusRing")
-        verify(ring)
-        compare(ring.border.color, data.ring())
+        compare(ringColorOf(field), data.ring())
         Theme.scheme = "light"
-        compare(ring.border.color, data.ring(), "the ring follows the scheme")
+        compare(ringColorOf(field), data.ring(), "the ring follows the scheme")
         compare(editor.selectionColor, Theme.semantic.backgroundBrandBold)
         Theme.fontFamily = "DejaVu Sans"
         compare(editor.font.family, "DejaVu Sans")

@@ -341,7 +341,7 @@ TestCase {
         compare(input.backgroundColor, Theme.input[stem])
         compare(input.textColor, Theme.input[data.token.replace("Border", "Text")])
         compare(input.iconColor, Theme.input[data.token.replace("Border", "Icon")])
-        compare(boxOf(input).border.color, Theme.input[data.token])
+        compare(boxOf(input).strokeColor, Theme.input[data.token])
         const names = ["enabled", "hover", "focus", "disabled", "readonly", "invalid", "warning", "error", "success"]
         compare(input.byState(0, 1, 2, 3, 4, 5, 6, 7, 8), Math.max(0, names.indexOf(data.state)))
         mouseMove(testCase, 590, 390)
@@ -363,21 +363,43 @@ TestCase {
         ]
     }
 
+    // The ring is drawn by the box: it says whether it shows and in what colour.
     function test_focusRing(data) {
         const input = create(data.props)
-        compare(icon(input, "focusRing"), null, "made when first shown")
+        const box = boxOf(input)
+        compare(box.ringShown, false)
         input.setFocus()
         verify(input.hasFocus)
-        const ring = icon(input, "focusRing")
-        compare(ring !== null && ring.visible, data.ring)
-        if (data.ring)
-            compare(ring.border.color, Theme.semantic.focusOutline)
+        compare(box.ringShown, data.ring)
+        compare(box.ringColor, Theme.semantic.focusOutline)
+        Theme.scheme = "dark"
+        compare(box.ringColor, Theme.semantic.focusOutline, "the ring follows the scheme")
+    }
+
+    function near(drawn, wanted) {
+        return Math.abs(drawn.r - wanted.r) < 0.04 && Math.abs(drawn.g - wanted.g) < 0.04
+                && Math.abs(drawn.b - wanted.b) < 0.04
+    }
+
+    // A ring first shown after the box was drawn lands one pixel outside the
+    // box, not at the window's corner (the software renderer's placement).
+    function test_ringAfterFirstFrame() {
+        const input = create({ x: 40, y: 40 })
+        waitForRendering(input)
+        const outside = grabImage(testCase).pixel(39, 56)
+        verify(!near(outside, Theme.semantic.focusOutline), "no ring before the focus")
+        input.setFocus()
+        waitForRendering(input)
+        const image = grabImage(testCase)
+        verify(near(image.pixel(39, 56), Theme.semantic.focusOutline), "ring left of the box")
+        verify(near(image.pixel(40 + input.width, 56), Theme.semantic.focusOutline), "ring right of the box")
+        verify(!near(image.pixel(0, 0), Theme.semantic.focusOutline), "nothing at the window's corner")
     }
 
     function test_borderless() {
         const input = create({ borderless: true, required: true })
         compare(input.showBorder, false)
-        compare(boxOf(input).border.color, Qt.rgba(0, 0, 0, 0))
+        compare(boxOf(input).strokeColor, Qt.rgba(0, 0, 0, 0))
         input.setFocus()
         compare(input.showBorder, true)
         input.setBlur()

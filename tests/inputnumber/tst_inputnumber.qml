@@ -67,10 +67,6 @@ TestCase {
         return Find.childWhere(field, function(item) { return item.echoMode !== undefined })
     }
 
-    function iconOf(cell) {
-        return cell.children[0]
-    }
-
     function record(field) {
         field.changed.connect(function(d) { log.push("changed:" + JSON.stringify(d.value) + ":" + d.status) })
         field.focused.connect(function(d) { log.push("focused") })
@@ -471,7 +467,7 @@ TestCase {
         for (const direction of [1, -1]) {
             const able = direction > 0 ? data.up : data.down
             const cell = Find.childNamed(field, direction > 0 ? "stepUp" : "stepDown")
-            compare(iconOf(cell).color, able ? field.iconColor : Theme.inputNumber.inputnumberFormFieldTextDisabled)
+            compare(cell.color, able ? field.iconColor : Theme.inputNumber.inputnumberFormFieldTextDisabled)
             if (able)
                 continue
             direction > 0 ? field.stepUp() : field.stepDown()
@@ -479,6 +475,23 @@ TestCase {
             compare(changedSpy.count, 0, "a blocked step or press is ignored")
             compare(field.value, data.props.value)
         }
+    }
+
+    // A handle under the pointer takes the hover colour while it can step; the box stays hovered.
+    function test_handleHover() {
+        const field = create({ value: 3, max: 3 })
+        const up = Find.childNamed(field, "stepUp")
+        const down = Find.childNamed(field, "stepDown")
+        mouseMove(down, down.width / 2, down.height / 2)
+        tryCompare(down, "hovered", true)
+        compare(down.color, Theme.inputNumber.inputnumberFormFieldIconHover)
+        compare(field.hovered, true)
+        mouseMove(up, up.width / 2, up.height / 2)
+        tryCompare(down, "hovered", false)
+        compare(up.hovered, false, "a handle that cannot step shows no hover")
+        compare(up.color, Theme.inputNumber.inputnumberFormFieldTextDisabled)
+        mouseMove(elsewhere, 5, 5)
+        tryCompare(field, "hovered", false)
     }
 
     function test_keys() {
@@ -557,15 +570,17 @@ TestCase {
         compare(field.iconColor, Theme.inputNumber[data.icon])
     }
 
+    // The ring is drawn by the box: it says whether it shows and in what colour.
     function test_focusRing() {
         const field = create({ borderless: true })
+        const box = Find.childNamed(field, "box")
         compare(field.showBorder, false)
-        compare(Find.childNamed(field, "focusRing"), null, "made when first shown")
+        compare(box.ringShown, false)
         field.setFocus()
-        const ring = Find.childNamed(field, "focusRing")
-        compare(ring.visible, true)
-        compare(ring.border.color, Theme.inputNumber.inputnumberFormFocusoutline)
+        compare(box.ringShown, true)
+        compare(box.ringColor, Theme.inputNumber.inputnumberFormFocusoutline)
         compare(field.showBorder, true)
+        compare(box.strokeColor, field.borderColor)
     }
 
     function test_focusEvents() {

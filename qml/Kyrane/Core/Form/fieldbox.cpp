@@ -10,7 +10,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
-#include <QtQuick/private/qquickhoverhandler_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktextedit_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
@@ -64,18 +63,16 @@ void follow(QObject *object, const QMetaProperty &property, FieldBox *box, const
 FieldBox::FieldBox(QQuickItem *parent)
     : QQuickRectangle(parent)
     , m_state(new FieldState(this))
-    , m_hover(new QQuickHoverHandler)
 {
     // The state settles once, at completion, with all its inputs in.
     m_state->classBegin();
     connect(m_state, &FieldState::visualStateChanged, this, &FieldBox::visualStateChanged);
     connect(m_state, &FieldState::colorsChanged, this, &FieldBox::applyColors);
 
-    // A hover handler rather than the box's own hover events: a part that takes
-    // hover (an icon, a step cell) must not end the box's hover.
-    m_hover->setParent(this);
-    QQuickItemPrivate::get(this)->addPointerHandler(m_hover);
-    static_cast<QQmlParserStatus *>(m_hover)->classBegin();
+    // The box's own hover events, not a handler object per box: the parts in
+    // it (mouse areas, hover handlers) leave hover unaccepted, so the box
+    // stays hovered under them.
+    setAcceptHoverEvents(true);
 }
 
 FieldBox::~FieldBox()
@@ -223,7 +220,6 @@ void FieldBox::componentComplete()
     sync();
     m_state->componentComplete();
     applyColors();
-    static_cast<QQmlParserStatus *>(m_hover)->componentComplete();
     syncAccessible();
     connectField();
 }
@@ -244,7 +240,6 @@ void FieldBox::connectField()
     follow(frame, m_members->isPassword, this, "syncAccessible()");
     if (m_editor)
         connect(m_editor, &QQuickItem::activeFocusChanged, this, &FieldBox::sync);
-    connect(m_hover, &QQuickHoverHandler::hoveredChanged, this, &FieldBox::sync);
 }
 
 // Every input of the state, read again: they are few and cheap to read.
@@ -259,9 +254,8 @@ void FieldBox::sync()
                                                        : QStringLiteral("default");
     const bool borderless = m_members->borderless.isValid() && m_members->borderless.read(frame).toBool();
     const bool focus = m_editor && m_editor->hasActiveFocus();
-    const bool hovered = !disabled && m_hover->isHovered();
+    const bool hovered = !disabled && m_pointerIn;
 
-    m_hover->setEnabled(!disabled);
     if (m_editor) {
         if (m_editor->isEnabled() == disabled) {
             m_editor->setEnabled(!disabled);
@@ -397,6 +391,21 @@ void FieldBox::applyColors()
         withEditor(m_editor, [&text](auto *editor) { editor->setColor(text); });
     }
     emit colorsChanged();
+}
+
+// Qt delivers hover to a disabled field too; `sync` keeps a disabled box unhovered.
+void FieldBox::hoverEnterEvent(QHoverEvent *event)
+{
+    m_pointerIn = true;
+    sync();
+    event->accept();
+}
+
+void FieldBox::hoverLeaveEvent(QHoverEvent *event)
+{
+    m_pointerIn = false;
+    sync();
+    event->accept();
 }
 
 void FieldBox::watchParent(QQuickItem *parent)

@@ -11,7 +11,6 @@
 class FieldBoxTheme;
 class FieldFrame;
 class FieldState;
-class QQuickHoverHandler;
 
 // The box of a text field, worked out natively: it fills the width of the
 // field's body at the field's control height (unless given a height), and
@@ -95,6 +94,8 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
     void itemDestroyed(QQuickItem *item) override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
 
 private:
     friend class FieldBoxTheme;
@@ -133,7 +134,6 @@ private:
     QPointer<QObject> m_tokens;
     QQuickItem *m_watchedParent = nullptr;
     FieldState *m_state;
-    QQuickHoverHandler *m_hover;
     const Members *m_members = nullptr;
 
     QString m_family;
@@ -147,6 +147,7 @@ private:
     bool m_complete = false;
     bool m_hasFocus = false;
     bool m_hovered = false;
+    bool m_pointerIn = false;
     bool m_showBorder = true;
     bool m_ringColorKnown = false;
     mutable bool m_primed = false;

@@ -1,7 +1,4 @@
 import QtQuick
-import QtQuick.Controls.impl
-import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Form
 import "private/NumberRules.js" as NumberRules
 
@@ -16,22 +13,17 @@ KyFieldFrame {
     property real step: 1
     property int decimalPlaces: -1
     property string rounding: ""
-    property string placeholder: ""
-    property string status: "default"
-    property bool readonly: false
-    property bool borderless: false
+    property alias placeholder: box.placeholder
+    property alias status: box.status
+    property alias readonly: box.readonly
+    property alias borderless: box.borderless
     property bool autofocus: false
-    property alias prefix: parts.leading
-    property alias suffix: parts.trailing
+    property alias prefix: box.leading
+    property alias suffix: box.trailing
     property bool syncingEditor: false
     property bool editingValue: false
     // The editor, for the parts made on first need.
-    readonly property alias __editor: field
-    // The step cell being held: 1 up, -1 down, 0 none.
-    property int __holdDirection: 0
-    // The placeholder is made the first time the field has one to show.
-    property bool __partsLive: false
-    property Item __placeholder: null
+    readonly property alias __editor: box.editor
 
     readonly property var number: NumberRules.parseValue(control.value)
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
@@ -100,7 +92,7 @@ KyFieldFrame {
         const current = NumberRules.parseValue(control.value)
         const next = NumberRules.stepFrom(current === null ? 0 : current, control.step, direction, count)
         control.assign(control.normalize(control.clamp(next)))
-        field.text = control.format(control.value)
+        box.editor.text = control.format(control.value)
     }
 
     function stepUp(n) {
@@ -113,7 +105,7 @@ KyFieldFrame {
 
     function setClear() {
         control.assign("")
-        field.text = ""
+        box.editor.text = ""
     }
 
     // Writes only a different value, so the value-changed step runs only then.
@@ -123,27 +115,11 @@ KyFieldFrame {
     }
 
     function setFocus() {
-        if (!control.disabled)
-            field.forceActiveFocus(Qt.OtherFocusReason)
+        box.focusEditor()
     }
 
     function setBlur() {
-        field.focus = false
-    }
-
-    function __hold(direction) {
-        control.__holdDirection = direction
-        holdTimer.interval = 400
-        if (direction !== 0)
-            holdTimer.restart()
-        else
-            holdTimer.stop()
-    }
-
-    function makeParts() {
-        if (control.__partsLive && !control.__placeholder && control.placeholder !== "")
-            control.__placeholder = parts.part("qrc:/qt/qml/Kyrane/Core/InputNumber/private/Placeholder.qml",
-                                               control, field)
+        box.blurEditor()
     }
 
     function shownText() {
@@ -154,7 +130,7 @@ KyFieldFrame {
     function textToValue() {
         if (control.syncingEditor)
             return
-        const next = NumberRules.valueOfText(field.text)
+        const next = NumberRules.valueOfText(box.editor.text)
         control.editingValue = true
         if (control.value !== next)
             control.value = next
@@ -164,9 +140,9 @@ KyFieldFrame {
     function valueToText() {
         const moved = control.__takeValue()
         const shown = control.shownText()
-        if (!control.editingValue && field.text !== shown) {
+        if (!control.editingValue && box.editor.text !== shown) {
             control.syncingEditor = true
-            field.text = shown
+            box.editor.text = shown
             control.syncingEditor = false
         }
         control.__announce(moved)
@@ -176,7 +152,7 @@ KyFieldFrame {
         const n = NumberRules.parseValue(control.value)
         if (n !== null) {
             control.assign(control.normalize(n))
-            field.text = control.format(control.value)
+            box.editor.text = control.format(control.value)
         }
         control.touched = true
         control.blured(control.detail())
@@ -190,133 +166,22 @@ KyFieldFrame {
 
     // The start-up write is unguarded: a numeric string becomes its number
     // (and " 7 " shows as 7).
-    onPlaceholderChanged: control.makeParts()
-
     Component.onCompleted: {
-        control.__partsLive = true
-        control.makeParts()
-        field.text = control.shownText()
+        box.editor.text = control.shownText()
         control.textToValue()
         control.syncingEditor = true
-        field.text = control.shownText()
+        box.editor.text = control.shownText()
         control.syncingEditor = false
         if (control.autofocus)
             control.setFocus()
     }
 
-    component StepCell: Item {
-        id: cell
-
-        // Inline components do not see the document's ids: the field comes in as `owner`.
-        required property var owner
-        required property int direction
-        readonly property bool able: cell.direction > 0 ? cell.owner.canStepUp : cell.owner.canStepDown
-        // A hold on this cell is under way.
-        readonly property bool repeating: cell.owner.__holdDirection === cell.direction
-
-        width: 16
-        height: parent.height / 2
-
-        // The glyph drawn straight at the icon set's xsmall size (12 px): the
-        // cell does its own pointer handling, so KyIcon's would be dead weight.
-        ColorImage {
-            anchors.centerIn: parent
-            sourceSize.width: 12
-            sourceSize.height: 12
-            source: cell.direction > 0 ? Icons.inputNumberAngleUp : Icons.inputNumberAngleDown
-            color: !cell.able ? Theme.inputNumber.inputnumberFormFieldTextDisabled
-                 : area.containsMouse ? Theme.inputNumber.inputnumberFormFieldIconHover
-                 : cell.owner.iconColor
-        }
-
-        MouseArea {
-            id: area
-
-            anchors.fill: parent
-            enabled: cell.able
-            hoverEnabled: true
-            cursorShape: cell.able ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onPressed: {
-                cell.owner.performStep(cell.direction, 1)
-                cell.owner.__hold(cell.direction)
-            }
-            onReleased: cell.owner.__hold(0)
-            onCanceled: cell.owner.__hold(0)
-            onEnabledChanged: {
-                if (!area.enabled && cell.repeating)
-                    cell.owner.__hold(0)
-            }
-        }
-    }
-
-    // Holding a step cell repeats: one step at the press, the next after
-    // 480 ms, then every 80 ms. One timer per field serves both cells.
-    Timer {
-        id: holdTimer
-
-        interval: 400
-        repeat: true
-        onTriggered: {
-            // The first tick only ends the delay.
-            if (holdTimer.interval !== 80)
-                holdTimer.interval = 80
-            else
-                control.performStep(control.__holdDirection, 1)
-        }
-    }
-
-    // The box, its colours, hover, focus ring and the editor's look, natively.
-    FieldBox {
+    // The box, the editor, the step handles, their state and colours,
+    // natively; the editor's edits, arrow keys and focus and the handles'
+    // presses reach the functions above.
+    NumberBox {
         id: box
 
         objectName: "box"
-        family: "inputNumber"
-        prefix: "inputnumberFormField"
-        ringToken: "inputnumberFormFocusoutline"
-        spinBox: true
-
-        // Prefix parts, the editor taking the width they leave, the suffix
-        // parts and the step handles, laid out natively.
-        FieldRow {
-            id: parts
-
-            end: handles
-            TextInput {
-                id: field
-
-                // Placed and sized by the row, as tall as the box.
-                verticalAlignment: TextInput.AlignVCenter
-                clip: true
-                selectByMouse: true
-                activeFocusOnTab: true
-                inputMethodHints: Qt.ImhFormattedNumbersOnly
-
-                Keys.onUpPressed: control.stepUp(1)
-                Keys.onDownPressed: control.stepDown(1)
-                onTextChanged: control.textToValue()
-                onAccepted: {
-                    const form = control.ownerForm()
-                    if (form)
-                        form.submit()
-                }
-                onActiveFocusChanged: {
-                    if (field.activeFocus)
-                        control.focused(control.detail())
-                    else
-                        control.formatOnBlur()
-                }
-            }
-
-            Item {
-                id: handles
-
-                objectName: "handles"
-                width: 16
-                height: parts.height
-
-                StepCell { objectName: "stepUp"; owner: control; direction: 1 }
-                StepCell { objectName: "stepDown"; owner: control; direction: -1; y: height }
-            }
-        }
     }
 }

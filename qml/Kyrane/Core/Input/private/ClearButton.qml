@@ -15,5 +15,5 @@ TrailingIcon {
     color: Theme.input.formClearableIconEnabled
     selectable: true
     accessibleName: "Clear"
-    onSelected: button.owner.clearByUser()
+    onSelected: button.owner.__box.clearByUser()
 }

@@ -1,0 +1,197 @@
+#pragma once
+
+#include <QAccessible>
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmllist.h>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
+#include <QtQuick/private/qquicktextinput_p.h>
+
+class FieldFrame;
+class FieldTones;
+
+// How a field names its tokens and parts.
+struct TextFamily
+{
+    const char *tokens;
+    const char *prefix;
+    const char *focusWord;
+    // The ring's token in the family; none takes the semantic focus outline.
+    const char *ringToken;
+    // Where the field's part documents are.
+    const char *partDirectory;
+    QAccessible::Role role;
+};
+
+// The body of a single-line text field, natively: the box and its focus ring
+// drawn as scene-graph nodes, the editor (a TextInput it makes itself), hover,
+// focus, the visual state and its colours, the editor's font, colours, flags
+// and accessible name, and the row of prefix items, editor, the field's own
+// parts, suffix items and an `end` item, laid out inside the side padding
+// `contentGap` apart. The placeholder is made on first need. A field document
+// publishes these members by alias, which costs no binding.
+class TextBox : public QQuickItem, public QQuickItemChangeListener
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+
+    Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged FINAL)
+    Q_PROPERTY(QString status READ status WRITE setStatus NOTIFY statusChanged FINAL)
+    Q_PROPERTY(bool readonly READ readonly WRITE setReadonly NOTIFY readonlyChanged FINAL)
+    Q_PROPERTY(bool borderless READ borderless WRITE setBorderless NOTIFY borderlessChanged FINAL)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> leading READ leading CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<QQuickItem> trailing READ trailing CONSTANT FINAL)
+    // The item that stays last in the row, after the suffix items.
+    Q_PROPERTY(QQuickItem *end READ end WRITE setEnd NOTIFY endChanged FINAL)
+
+    Q_PROPERTY(QQuickTextInput *editor READ editor CONSTANT FINAL)
+    Q_PROPERTY(bool hasFocus READ hasFocus NOTIFY hasFocusChanged FINAL)
+    Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged FINAL)
+    Q_PROPERTY(QString visualState READ visualState NOTIFY visualStateChanged FINAL)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor borderColor READ borderColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor textColor READ textColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(QColor iconColor READ iconColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(bool showBorder READ showBorder NOTIFY showBorderChanged FINAL)
+    // The border as drawn: `borderColor` while `showBorder`, else transparent.
+    Q_PROPERTY(QColor strokeColor READ strokeColor NOTIFY colorsChanged FINAL)
+    Q_PROPERTY(bool ringShown READ ringShown NOTIFY ringChanged FINAL)
+    Q_PROPERTY(QColor ringColor READ ringColor NOTIFY ringChanged FINAL)
+
+public:
+    ~TextBox() override;
+
+    QString placeholder() const { return m_placeholder; }
+    void setPlaceholder(const QString &value);
+    QString status() const { return m_status; }
+    void setStatus(const QString &value);
+    bool readonly() const { return m_readonly; }
+    void setReadonly(bool value);
+    bool borderless() const { return m_borderless; }
+    void setBorderless(bool value);
+    QQmlListProperty<QQuickItem> leading();
+    QQmlListProperty<QQuickItem> trailing();
+    QQuickItem *end() const { return m_end; }
+    void setEnd(QQuickItem *value);
+
+    QQuickTextInput *editor() const { return m_editor; }
+    bool hasFocus() const { return m_hasFocus; }
+    bool hovered() const { return m_hovered; }
+    QString visualState() const { return m_visualState; }
+    QColor backgroundColor() const { return color(0); }
+    QColor borderColor() const { return color(1); }
+    QColor textColor() const { return color(2); }
+    QColor iconColor() const { return color(3); }
+    bool showBorder() const;
+    QColor strokeColor() const;
+    bool ringShown() const;
+    QColor ringColor() const;
+
+    Q_INVOKABLE void focusEditor();
+    Q_INVOKABLE void blurEditor();
+
+signals:
+    void placeholderChanged();
+    void statusChanged();
+    void readonlyChanged();
+    void borderlessChanged();
+    void endChanged();
+    void hasFocusChanged();
+    void hoveredChanged();
+    void visualStateChanged();
+    void colorsChanged();
+    void showBorderChanged();
+    void ringChanged();
+
+protected:
+    TextBox(const TextFamily &family, QQuickItem *parent);
+
+    // Hooks of a field: the editor's text moved; the editor took or lost the
+    // focus (after the state); an input of validity moved (readonly, disabled,
+    // required, customError); the start-up writes before and after the editor
+    // completes; the field's own parts on first need.
+    virtual void editorTextMoved() = 0;
+    virtual void focusMoved(bool focused) = 0;
+    virtual void rulesMoved() {}
+    virtual void beforeEditorComplete() {}
+    virtual void afterEditorComplete() {}
+    virtual void makeParts();
+    virtual bool wantsPlaceholder() const { return !m_placeholder.isEmpty(); }
+    virtual bool passwordEdit() const { return false; }
+
+    bool isComplete() const { return m_complete; }
+    // A colour of the family in another state than the box's: FieldTones' state and role.
+    QColor tone(int state, int role) const;
+    FieldFrame *owner() const { return m_owner; }
+    bool ownerDisabled() const;
+    QVariant ownerCall(const char *method);
+    void emitOwner(const char *signal, const QVariant &argument);
+    // Makes a part document of the field's folder in `parentItem`; parts in
+    // the box go before the suffix items.
+    QQuickItem *makePart(const char *document, QQuickItem *parentItem);
+    void layout();
+    Q_SLOT void syncAccessible();
+
+    void classBegin() override;
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
+    void itemVisibilityChanged(QQuickItem *item) override;
+    void itemDestroyed(QQuickItem *item) override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void hoverLeaveEvent(QHoverEvent *event) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
+
+    QQuickTextInput *m_editor = nullptr;
+
+private:
+    static void appendLeading(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
+    static void appendTrailing(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
+    static qsizetype countLeading(QQmlListProperty<QQuickItem> *list);
+    static qsizetype countTrailing(QQmlListProperty<QQuickItem> *list);
+    static QQuickItem *atLeading(QQmlListProperty<QQuickItem> *list, qsizetype index);
+    static QQuickItem *atTrailing(QQmlListProperty<QQuickItem> *list, qsizetype index);
+    static void clearLeading(QQmlListProperty<QQuickItem> *list);
+    static void clearTrailing(QQmlListProperty<QQuickItem> *list);
+    void addSlotItem(QList<QQuickItem *> &slot, QQuickItem *item);
+    void clearSlot(QList<QQuickItem *> &slot);
+
+    void findOwner();
+    QColor color(int role) const;
+    void watchParent(QQuickItem *parent);
+    Q_SLOT void updateState();
+    Q_SLOT void ownerRulesChanged();
+    Q_SLOT void ownerDisabledChanged();
+    Q_SLOT void syncSize();
+    Q_SLOT void syncFont();
+    Q_SLOT void syncColors();
+    Q_SLOT void editorTextChanged();
+    Q_SLOT void editorFocusChanged();
+    Q_SLOT void editorAccepted();
+
+    const TextFamily &m_family;
+    QPointer<FieldFrame> m_owner;
+    FieldTones *m_tones = nullptr;
+    QQuickItem *m_watchedParent = nullptr;
+    QPointer<QQuickItem> m_placeholderPart;
+    QPointer<QQuickItem> m_end;
+    QList<QQuickItem *> m_leading;
+    QList<QQuickItem *> m_trailing;
+
+    QString m_placeholder;
+    QString m_status = QStringLiteral("default");
+    QString m_visualState = QStringLiteral("enabled");
+    int m_state = 0;
+    qreal m_writtenHeight = -1;
+    bool m_complete = true;
+    bool m_readonly = false;
+    bool m_borderless = false;
+    bool m_hasFocus = false;
+    bool m_pointerIn = false;
+    bool m_hovered = false;
+    bool m_laying = false;
+};
