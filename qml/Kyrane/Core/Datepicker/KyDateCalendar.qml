@@ -41,6 +41,10 @@ Item {
     readonly property real __gridWidth: control.__dayView ? control.columns * control.cellSize : 7 * control.cellSize
     readonly property real __gridHeight: control.__dayView ? 7 * control.cellSize : 160
     readonly property bool __ranged: control.range !== ""
+    // Day keys (yyyymmdd) of the marked days, so that each cell compares numbers.
+    readonly property int __firstKey: Lib.keyOf(control.__ranged ? control.rangestart : control.datetime)
+    readonly property int __secondKey: control.__ranged ? Lib.keyOf(control.rangeend) : -1
+    readonly property int __todayKey: Lib.keyOf(control.today)
     // The cell under the pointer, by index in the view shown; -1 for none.
     property int __hoverIndex: -1
 
@@ -163,6 +167,42 @@ Item {
             control.pickDecade(cell.value)
     }
 
+    // The chip of one day cell with its number, centred in the 32 px cell.
+    component DayCell: Rectangle {
+        id: chip
+
+        required property int index
+        // Past the end for a moment while the cell count shrinks.
+        readonly property var cell: control.dayCells[chip.index] || Lib.noCell
+        readonly property int key: chip.cell.year * 10000 + chip.cell.month * 100 + chip.cell.day
+        readonly property bool picked: chip.key === control.__firstKey || chip.key === control.__secondKey
+        readonly property bool isToday: chip.key === control.__todayKey
+        readonly property bool hovered: control.__hoverIndex === chip.index
+
+        x: (chip.index % control.columns) * control.cellSize + 4
+        y: control.cellSize + Math.floor(chip.index / control.columns) * control.cellSize + 4
+        width: 24
+        height: 24
+        radius: Foundation.borderRadiusSmall
+        color: chip.picked ? Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundSelected
+             : chip.hovered ? Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundHover
+             : "transparent"
+        border.width: chip.isToday && !chip.picked ? 1 : 0
+        border.color: Theme.datepicker.dateTimePickerCalendarMenuItemBorderCurrent
+
+        Text {
+            anchors.centerIn: parent
+            text: chip.cell.day
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: chip.picked ? Theme.datepicker.dateTimePickerCalendarMenuItemTextSelected
+                 : !chip.cell.current ? Theme.datepicker.dateTimePickerCalendarMenuItemTextDisabled
+                 : chip.isToday ? Theme.datepicker.dateTimePickerCalendarMenuItemTextCurrent
+                 : chip.hovered ? Theme.datepicker.dateTimePickerCalendarMenuItemTextHover
+                 : Theme.datepicker.dateTimePickerCalendarMenuItemTextEnabled
+        }
+    }
+
     Rectangle {
         width: control.width
         height: 36
@@ -267,60 +307,13 @@ Item {
             }
         }
 
-        // Day cells: the chip carries the band below it (z -1) and the number in it.
+        // Day cells by position: a new month rewrites the cells, it makes none.
+        // Only a range calendar's cells carry the band, below the chip (z -1).
         Repeater {
             id: days
 
-            model: control.__dayView ? control.dayCells : 0
-
-            Rectangle {
-                id: chip
-
-                required property var modelData
-                required property int index
-                readonly property bool picked: control.isSelected(chip.modelData)
-                readonly property bool isToday: Lib.sameDay(chip.modelData, control.today)
-                readonly property bool hovered: control.__hoverIndex === chip.index
-
-                x: (chip.index % control.columns) * control.cellSize + 4
-                y: control.cellSize + Math.floor(chip.index / control.columns) * control.cellSize + 4
-                width: 24
-                height: 24
-                radius: Foundation.borderRadiusSmall
-                color: chip.picked ? Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundSelected
-                     : chip.hovered ? Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundHover
-                     : "transparent"
-                border.width: chip.isToday && !chip.picked ? 1 : 0
-                border.color: Theme.datepicker.dateTimePickerCalendarMenuItemBorderCurrent
-
-                Rectangle {
-                    objectName: "band"
-                    z: -1
-                    x: -4
-                    width: control.cellSize
-                    height: 24
-                    color: Theme.datepicker.dateTimePickerCalendarTimeItemBackgroundHover
-                    opacity: control.__ranged && control.inRange(chip.modelData) ? 1 : 0
-                    visible: opacity > 0
-
-                    Behavior on opacity {
-                        enabled: !Theme.reducedMotion
-                        NumberAnimation { duration: 300 }
-                    }
-                }
-
-                Text {
-                    anchors.centerIn: parent
-                    text: chip.modelData.day
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                    color: chip.picked ? Theme.datepicker.dateTimePickerCalendarMenuItemTextSelected
-                         : !chip.modelData.current ? Theme.datepicker.dateTimePickerCalendarMenuItemTextDisabled
-                         : chip.isToday ? Theme.datepicker.dateTimePickerCalendarMenuItemTextCurrent
-                         : chip.hovered ? Theme.datepicker.dateTimePickerCalendarMenuItemTextHover
-                         : Theme.datepicker.dateTimePickerCalendarMenuItemTextEnabled
-                }
-            }
+            model: control.__dayView ? control.dayCells.length : 0
+            delegate: control.__ranged ? rangedCell : plainCell
         }
 
         Repeater {
@@ -406,6 +399,36 @@ Item {
                     control.pickDay(control.dayCells[index])
                 else
                     control.__pickUnit(index)
+            }
+        }
+    }
+
+    Component {
+        id: plainCell
+
+        DayCell {}
+    }
+
+    Component {
+        id: rangedCell
+
+        DayCell {
+            id: ranged
+
+            Rectangle {
+                objectName: "band"
+                z: -1
+                x: -4
+                width: control.cellSize
+                height: 24
+                color: Theme.datepicker.dateTimePickerCalendarTimeItemBackgroundHover
+                opacity: control.inRange(ranged.cell) ? 1 : 0
+                visible: opacity > 0
+
+                Behavior on opacity {
+                    enabled: !Theme.reducedMotion
+                    NumberAnimation { duration: 300 }
+                }
             }
         }
     }

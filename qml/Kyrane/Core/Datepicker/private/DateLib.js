@@ -67,6 +67,11 @@ function dayKey(d) {
     return d.year * 10000 + d.month * 100 + d.day
 }
 
+// The day key of a record, or -1 for none.
+function keyOf(d) {
+    return present(d) && present(d.year) ? d.year * 10000 + d.month * 100 + d.day : -1
+}
+
 function addMonths(year, month, delta) {
     const m = month - 1 + delta
     return { year: year + Math.floor(m / 12), month: ((m % 12) + 12) % 12 + 1 }
@@ -175,6 +180,9 @@ function parse(fmt, variant, text) {
 }
 
 // Calendar grids.
+
+// Stands in for a day cell that is about to go.
+var noCell = { year: 0, month: 0, day: 0, current: false }
 
 function weekdays(mondayStart, hideWeekend) {
     const out = []
