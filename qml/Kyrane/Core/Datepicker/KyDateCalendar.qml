@@ -179,8 +179,6 @@ Item {
         readonly property bool isToday: chip.key === control.__todayKey
         readonly property bool hovered: control.__hoverIndex === chip.index
 
-        x: (chip.index % control.columns) * control.cellSize + 4
-        y: control.cellSize + Math.floor(chip.index / control.columns) * control.cellSize + 4
         width: 24
         height: 24
         radius: Foundation.borderRadiusSmall
@@ -191,7 +189,10 @@ Item {
         border.color: Theme.datepicker.dateTimePickerCalendarMenuItemBorderCurrent
 
         Text {
-            anchors.centerIn: parent
+            width: 24
+            height: 24
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: chip.cell.day
             font.family: Theme.fontFamily
             font.pixelSize: 12
@@ -309,11 +310,18 @@ Item {
 
         // Day cells by position: a new month rewrites the cells, it makes none.
         // Only a range calendar's cells carry the band, below the chip (z -1).
-        Repeater {
-            id: days
+        Grid {
+            x: 4
+            y: control.cellSize + 4
+            columns: control.columns
+            spacing: 8
 
-            model: control.__dayView ? control.dayCells.length : 0
-            delegate: control.__ranged ? rangedCell : plainCell
+            Repeater {
+                id: days
+
+                model: control.__dayView ? control.dayCells.length : 0
+                delegate: control.__ranged ? rangedCell : plainCell
+            }
         }
 
         Repeater {
