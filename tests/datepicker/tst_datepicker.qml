@@ -419,7 +419,9 @@ TestCase {
         verify(input.activeFocus)
         f.openCalendar()
         verify(!f.open)
-        verify(!child(f, "clearIcon").visible)
+        // Never shown while read-only, so never made either.
+        const clear = findChild(f, "clearIcon")
+        verify(!clear || !clear.visible)
         verify(!child(f, "calendarIcon").selectable)
         // Leaving commits the unchanged text as any commit does.
         f.setBlur()

@@ -2,6 +2,7 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
+import "private"
 import "private/DateLib.js" as Lib
 
 // A form field for a date, a date and time, a range or a time of day: typed
@@ -33,7 +34,8 @@ KyFieldFrame {
 
     readonly property bool open: control.__popup !== null && control.__popup.visible
     readonly property bool isRange: control.variant === "range"
-    readonly property bool hasFocus: startInput.activeFocus || endInput.activeFocus || control.open
+    readonly property bool hasFocus: startInput.activeFocus || (control.__endInput !== null && control.__endInput.activeFocus)
+                                   || control.open
     readonly property bool hovered: !control.disabled && hover.hovered
     readonly property string displayPlaceholder: control.placeholder !== "" ? control.placeholder
                                                 : control.variant === "datetime" ? control.format
@@ -49,6 +51,13 @@ KyFieldFrame {
     readonly property string __textVariant: control.variant === "datetime" || control.variant === "time"
                                             ? control.variant : "date"
     property bool __popupMade: false
+    readonly property bool __showClear: !control.disabled && !control.readonly
+                                        && (control.startText !== "" || control.endText !== "")
+    property bool __clearMade: false
+    // Written by the range part when it is made.
+    property Item __endInput: null
+    readonly property real __arrowX: (box.width - 14) / 2
+    readonly property Item __trailing: trailing
     // Written by the popup part when it is made.
     property var __popup: null
     readonly property Item __box: box
@@ -101,7 +110,8 @@ KyFieldFrame {
 
     function setBlur() {
         startInput.focus = false
-        endInput.focus = false
+        if (control.__endInput)
+            control.__endInput.focus = false
         control.closeCalendar()
     }
 
@@ -117,7 +127,8 @@ KyFieldFrame {
         control.startText = Lib.format(control.format, "date", start)
         control.endText = Lib.format(control.format, "date", end)
         startInput.text = control.startText
-        endInput.text = control.endText
+        if (control.__endInput)
+            control.__endInput.text = control.endText
     }
 
     function commit(which, text) {
@@ -136,7 +147,7 @@ KyFieldFrame {
         if (!d) {
             // Silently back to the last applied text.
             if (end)
-                endInput.text = control.endText
+                control.__endInput.text = control.endText
             else
                 startInput.text = control.startText
             return
@@ -230,56 +241,13 @@ KyFieldFrame {
             control.applyRange(d, null)
     }
 
-    Component.onCompleted: control.__start()
-
-    component DateField: TextInput {
-        id: input
-
-        required property string which
-        // Inline components do not see the document's ids.
-        required property var field
-        property string hint: ""
-
-        height: input.field.controlHeight
-        anchors.verticalCenter: parent.verticalCenter
-        verticalAlignment: TextInput.AlignVCenter
-        clip: true
-        activeFocusOnTab: true
-        selectByMouse: true
-        enabled: !input.field.disabled
-        readOnly: input.field.readonly
-        font.family: Theme.fontFamily
-        font.pixelSize: input.field.fontPixelSize
-        color: input.field.textColor
-        selectionColor: Theme.semantic.backgroundBrandBold
-        selectedTextColor: Theme.semantic.textDefault
-
-        onAccepted: input.field.commit(input.which, input.text)
-        onActiveFocusChanged: input.field.__focusMoved(input)
-        Keys.onEscapePressed: (event) => {
-            input.field.closeCalendar()
-            event.accepted = true
-        }
-
-        TapHandler {
-            onTapped: input.field.__tapped(input)
-        }
-
-        HoverHandler {
-            cursorShape: input.field.disabled ? Qt.ArrowCursor : Qt.IBeamCursor
-        }
-
-        Text {
-            width: input.width
-            height: input.height
-            verticalAlignment: Text.AlignVCenter
-            visible: input.text === "" && input.preeditText === ""
-            text: input.hint
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font: input.font
-            color: Theme.datepicker.dateTimePickerInputPlaceholderTextEnabled
-        }
+    on__ShowClearChanged: {
+        if (control.__showClear)
+            control.__clearMade = true
+    }
+    Component.onCompleted: {
+        control.__start()
+        control.__clearMade = control.__showClear
     }
 
     FieldState {
@@ -323,32 +291,8 @@ KyFieldFrame {
             which: "start"
             hint: control.isRange ? "Start date" : control.displayPlaceholder
             x: control.sidePadding
-            width: (control.isRange ? arrow.x : trailing.x) - control.contentGap - x
+            width: (control.isRange ? control.__arrowX : trailing.x) - control.contentGap - x
             text: control.startText
-        }
-
-        KyIcon {
-            id: arrow
-
-            x: (box.width - arrow.width) / 2
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.isRange
-            source: Icons.datepickerArrowRight
-            size: "small"
-            color: Theme.semantic.iconDefault
-        }
-
-        DateField {
-            id: endInput
-
-            objectName: "endInput"
-            field: control
-            which: "end"
-            hint: "End date"
-            visible: control.isRange
-            x: arrow.x + arrow.width + control.contentGap
-            width: trailing.x - control.contentGap - x
-            text: control.endText
         }
 
         Row {
@@ -359,16 +303,8 @@ KyFieldFrame {
             spacing: control.contentGap
 
             KyIcon {
-                objectName: "clearIcon"
-                visible: !control.disabled && !control.readonly && (control.startText !== "" || control.endText !== "")
-                source: Icons.inputClear
-                size: control.iconSize
-                selectable: true
-                color: Theme.datepicker.dateTimePickerInputClearableIconEnabled
-                onSelected: control.clearAll()
-            }
+                id: calendarIcon
 
-            KyIcon {
                 objectName: "calendarIcon"
                 source: Icons.datepickerCalendar
                 size: control.iconSize
@@ -382,6 +318,24 @@ KyFieldFrame {
                 }
             }
         }
+    }
+
+    // The clear icon, made the first time there is something to clear.
+    FieldPart {
+        source: "qrc:/qt/qml/Kyrane/Core/Datepicker/private/ClearIcon.qml"
+        parentItem: trailing
+        before: calendarIcon
+        owner: control
+        active: control.__clearMade
+    }
+
+    // The arrow and the end input of a range, made the first time the field is one.
+    FieldPart {
+        source: "qrc:/qt/qml/Kyrane/Core/Datepicker/private/RangeEnd.qml"
+        parentItem: box
+        before: trailing
+        owner: control
+        active: control.isRange
     }
 
     FieldPart {
