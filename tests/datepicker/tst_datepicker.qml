@@ -409,6 +409,23 @@ TestCase {
         compare(child(f, "box").color, f.backgroundColor)
     }
 
+    // Hover, then focus: the ring shows with focus and the tokens follow the state.
+    function test_hover_then_focus() {
+        const host = make()
+        const f = host.field
+        const box = child(f, "box")
+        mouseMove(box, box.width / 2, box.height / 2)
+        tryCompare(f, "hovered", true)
+        compare(f.visualState, "hover")
+        compare(f.borderColor, Theme.datepicker.dateTimePickerInputFieldBorderHover)
+        f.setFocus()
+        compare(f.visualState, "focus")
+        compare(f.backgroundColor, Theme.datepicker.dateTimePickerInputFieldBackgroundFocus)
+        mouseMove(child(host, "outside"))
+        tryCompare(f, "hovered", false)
+        compare(f.visualState, "focus")
+    }
+
     function test_readonly_and_disabled_open_nothing() {
         const host = make({ readonly: true, year: "" })
         const f = host.field
