@@ -312,4 +312,14 @@ TestCase {
         host.closeAll()
         compare(host.toasts.length, 0)
     }
+
+    // The date picker sample makes a live field with its label, without a message.
+    function test_datepickerSampleLive() {
+        const story = guide("guide/defaults")
+        story.args.component = "Datepicker"
+        verify(story.liveSample !== null, story.sampleError)
+        compare(story.sampleError, "")
+        compare(story.liveSample.label, "Start date")
+        compare(story.liveSample.value, "")
+    }
 }

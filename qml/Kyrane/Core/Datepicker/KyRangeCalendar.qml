@@ -1,0 +1,144 @@
+import QtQuick
+import Kyrane.Core.Theme
+import "private/DateLib.js" as Lib
+
+// Two day calendars on consecutive months: the first pick sets the start, the
+// second the end (swapped when earlier), with a hover preview between.
+Item {
+    id: control
+
+    property var rangestart: null
+    property var rangeend: null
+    property string active: "start"
+    property string mode: "day"
+    property string dateNames: "Su,Mo,Tu,We,Th,Fr,Sa"
+    property bool mondayStart: false
+    property bool hideWeekend: false
+    property var hoverDate: null
+    property int leftYear: 0
+    property int leftMonth: 1
+    readonly property var rightMonth: Lib.addMonths(control.leftYear, control.leftMonth, 1)
+
+    // Set by the first arrow navigation: from then on the months stop following the start.
+    property bool __navigated: false
+
+    signal selected(var detail)
+
+    implicitWidth: row.implicitWidth
+    implicitHeight: row.implicitHeight
+
+    function pick(detail) {
+        const d = { year: detail.year, month: detail.month, day: detail.day }
+        if (control.active === "start" || control.rangestart === null || control.rangestart === undefined) {
+            control.rangestart = d
+            control.rangeend = null
+            control.active = "end"
+        } else {
+            if (Lib.compare(d, control.rangestart) < 0) {
+                const earlier = control.rangestart
+                control.rangeend = earlier
+                control.rangestart = d
+            } else {
+                control.rangeend = d
+            }
+            control.active = "start"
+        }
+        control.hoverDate = null
+        control.selected({ rangestart: control.rangestart, rangeend: control.rangeend })
+    }
+
+    function entered(d) {
+        if (control.rangestart && !control.rangeend)
+            control.hoverDate = { year: d.year, month: d.month, day: d.day }
+    }
+
+    function __showPair(year, month) {
+        control.leftYear = year
+        control.leftMonth = month
+    }
+
+    function __follow() {
+        if (control.__navigated)
+            return
+        const from = control.rangestart ? control.rangestart : Lib.today()
+        control.__showPair(from.year, from.month)
+    }
+
+    function __navigate(year, month, fromRight) {
+        control.__navigated = true
+        const left = fromRight ? Lib.addMonths(year, month, -1) : { year: year, month: month }
+        control.__showPair(left.year, left.month)
+    }
+
+    // A grid that moved by itself (a dimmed day, a month or year picked above
+    // the day view) takes the other grid with it, so the two stay consecutive.
+    function __adopt(calendar, fromRight) {
+        const left = fromRight ? Lib.addMonths(calendar.currentYear, calendar.currentMonth, -1)
+                               : { year: calendar.currentYear, month: calendar.currentMonth }
+        if (left.year !== control.leftYear || left.month !== control.leftMonth)
+            control.__showPair(left.year, left.month)
+    }
+
+    onRangestartChanged: control.__follow()
+    Component.onCompleted: control.__follow()
+
+    Row {
+        id: row
+
+        KyDateCalendar {
+            id: left
+
+            objectName: "left"
+            range: "start"
+            showFooter: false
+            rangestart: control.rangestart
+            rangeend: control.rangeend
+            hoverDate: control.hoverDate
+            dateNames: control.dateNames
+            mondayStart: control.mondayStart
+            hideWeekend: control.hideWeekend
+            onChanged: (detail) => control.__navigate(detail.year, detail.month, false)
+            onSelected: (detail) => {
+                control.__adopt(left, false)
+                control.pick(detail)
+            }
+            onModeChanged: control.__adopt(left, false)
+            onEntered: (date) => control.entered(date)
+        }
+
+        Rectangle {
+            width: 1
+            height: left.height
+            color: Theme.datepicker.dateTimePickerCalendarContainerBodyBorderEnabled
+        }
+
+        KyDateCalendar {
+            id: right
+
+            objectName: "right"
+            range: "end"
+            showFooter: false
+            rangestart: control.rangestart
+            rangeend: control.rangeend
+            hoverDate: control.hoverDate
+            dateNames: control.dateNames
+            mondayStart: control.mondayStart
+            hideWeekend: control.hideWeekend
+            onChanged: (detail) => control.__navigate(detail.year, detail.month, true)
+            onSelected: (detail) => {
+                control.__adopt(right, true)
+                control.pick(detail)
+            }
+            onModeChanged: control.__adopt(right, true)
+            onEntered: (date) => control.entered(date)
+        }
+    }
+
+    // The grids write their own month and view; these follow the pair and `mode` again on every change.
+    Binding { target: left; property: "currentYear"; value: control.leftYear }
+    Binding { target: left; property: "currentMonth"; value: control.leftMonth }
+    Binding { target: right; property: "currentYear"; value: control.rightMonth.year }
+    Binding { target: right; property: "currentMonth"; value: control.rightMonth.month }
+    Binding { target: left; property: "mode"; value: control.mode }
+    Binding { target: right; property: "mode"; value: control.mode }
+}

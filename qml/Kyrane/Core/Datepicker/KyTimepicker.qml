@@ -1,0 +1,150 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Button
+import "private"
+import "private/DateLib.js" as Lib
+
+// Hour, minute and second columns under a header with the chosen time, and an
+// OK button that only confirms: a row tap sets its part at once.
+Item {
+    id: control
+
+    property int hour: 0
+    property int minute: 0
+    property int second: 0
+    property string format: "hh:mm:ss"
+    property string timeSeparator: ":"
+    property bool hideButton: false
+
+    readonly property bool showHour: control.format.indexOf("hh") >= 0
+    readonly property bool showMinute: control.format.indexOf("mm") >= 0
+    readonly property bool showSecond: control.format.indexOf("ss") >= 0
+    readonly property int columnCount: (control.showHour ? 1 : 0) + (control.showMinute ? 1 : 0)
+                                       + (control.showSecond ? 1 : 0)
+    readonly property real columnWidth: 56
+    readonly property real rowHeight: 28
+    readonly property string selectedTime: {
+        const parts = []
+        if (control.showHour)
+            parts.push(Lib.pad2(control.hour))
+        if (control.showMinute)
+            parts.push(Lib.pad2(control.minute))
+        if (control.showSecond)
+            parts.push(Lib.pad2(control.second))
+        return parts.join(control.timeSeparator)
+    }
+
+    signal changed(var detail)
+    signal selected(var detail)
+
+    implicitWidth: Math.max(168, control.columnCount * control.columnWidth)
+    implicitHeight: control.hideButton ? 244 : 280
+
+    function detail() {
+        return { hour: control.hour, minute: control.minute, second: control.second }
+    }
+
+    function pick(part, value) {
+        if (part === "hour")
+            control.hour = value
+        else if (part === "minute")
+            control.minute = value
+        else
+            control.second = value
+        control.changed(control.detail())
+        control.selected({ closable: false, hour: control.hour, minute: control.minute, second: control.second })
+    }
+
+    function confirm() {
+        control.selected({ closable: true, hour: control.hour, minute: control.minute, second: control.second })
+    }
+
+    function scrollToSelection() {
+        for (const column of [hours, minutes, seconds]) {
+            if (column.visible && column.current >= 0 && column.current < column.count_)
+                column.positionViewAtIndex(column.current, ListView.Beginning)
+        }
+    }
+
+    // Host values given at creation are in place by the next turn.
+    Component.onCompleted: Qt.callLater(control.scrollToSelection) // qmllint disable
+
+    Rectangle {
+        width: control.width
+        height: 36
+        color: Theme.datepicker.dateTimePickerCalendarContainerHeaderBackgroundEnabled
+
+        Text {
+            objectName: "header"
+            anchors.centerIn: parent
+            text: control.selectedTime
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            color: Theme.datepicker.dateTimePickerCalendarContainerHeaderTextEnabled
+        }
+    }
+
+    Row {
+        objectName: "columns"
+        y: 36
+        anchors.horizontalCenter: parent.horizontalCenter
+
+        TimeColumn {
+            id: hours
+
+            objectName: "hourColumn"
+            visible: control.showHour
+            picker: control
+            part: "hour"
+            count_: 24
+            current: control.hour
+        }
+        TimeColumn {
+            id: minutes
+
+            objectName: "minuteColumn"
+            visible: control.showMinute
+            picker: control
+            part: "minute"
+            count_: 60
+            current: control.minute
+        }
+        TimeColumn {
+            id: seconds
+
+            objectName: "secondColumn"
+            visible: control.showSecond
+            picker: control
+            part: "second"
+            count_: 60
+            current: control.second
+        }
+    }
+
+    Rectangle {
+        y: control.height - 36
+        width: control.width
+        height: 36
+        visible: !control.hideButton
+        color: Theme.datepicker.dateTimePickerCalendarContainerFooterBackgroundEnabled
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.datepicker.dateTimePickerCalendarContainerFooterBorderEnabled
+        }
+
+        KyButton {
+            objectName: "ok"
+            x: parent.width - Foundation.spacingXsmall - width
+            anchors.verticalCenter: parent.verticalCenter
+            text: "OK"
+            size: "small"
+            variant: "primary"
+            onClicked: control.confirm()
+        }
+    }
+}

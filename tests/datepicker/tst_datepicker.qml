@@ -1,0 +1,483 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Datepicker
+
+// KyDatepicker: start-up from strings, commits of typed text, calendar picks
+// per variant, clearing, validity, looks, and focus, taps and keys.
+TestCase {
+    id: testCase
+    name: "Datepicker"
+    width: 800
+    height: 700
+    visible: true
+    when: windowShown
+
+    // The host counts the keys that reach it past the field.
+    Component {
+        id: hostComponent
+
+        Item {
+            property alias field: field
+            property int escapes: 0
+
+            width: 700
+            height: 600
+            Keys.onEscapePressed: escapes += 1
+
+            KyDatepicker {
+                id: field
+
+                x: 20
+                y: 20
+            }
+
+            Rectangle {
+                objectName: "outside"
+                x: 20
+                y: 500
+                width: 40
+                height: 40
+            }
+        }
+    }
+
+    Component { id: spyComponent; SignalSpy {} }
+
+    function make(props) {
+        const host = createTemporaryObject(hostComponent, testCase)
+        verify(host)
+        for (const key in props)
+            host.field[key] = props[key]
+        return host
+    }
+
+    Component { id: fieldComponent; KyDatepicker { x: 20; y: 20 } }
+
+    function create(props) {
+        const f = createTemporaryObject(fieldComponent, testCase, props || {})
+        verify(f)
+        return f
+    }
+
+    function spy(target, signalName) {
+        return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+    }
+
+    function child(item, name) {
+        const found = findChild(item, name)
+        verify(found, name)
+        return found
+    }
+
+    function calendarOf(f) {
+        verify(f.__popup, "popup made")
+        return f.__popup.contentItem
+    }
+
+    function surfaceOf(f) {
+        return calendarOf(f).__surface
+    }
+
+    function ymd(d) {
+        return d ? [d.year, d.month, d.day] : null
+    }
+
+    function test_creation_from_strings_data() {
+        return [
+            { tag: "date", props: { year: "2026", month: "10", day: "9" }, text: "2026-10-09",
+              record: [2026, 10, 9, 0, 0, 0] },
+            { tag: "no year", props: { month: "10", day: "9" }, text: "", record: null },
+            { tag: "no such day", props: { year: "2026", month: "2", day: "30" }, text: "", record: null },
+            { tag: "datetime", props: { variant: "datetime", year: "2026", month: "10", day: "9", hour: "14", minute: "30" },
+              text: "2026-10-09 14:30:00", record: [2026, 10, 9, 14, 30, 0] },
+            { tag: "month only", props: { year: "2026", format: "yyyy-MM", mode: "month" }, text: "2026-01",
+              record: [2026, 1, 1, 0, 0, 0] },
+            { tag: "time takes today", props: { variant: "time", format: "hh:mm", hour: "7", minute: "0" }, text: "07:00",
+              record: "today 7:0" },
+            { tag: "time parts unchecked", props: { variant: "time", hour: "30" }, text: "30:00:00", record: "today 30:0" }
+        ]
+    }
+    function test_creation_from_strings(data) {
+        const before = DateUtil.today()
+        const f = create(data.props)
+        const after = DateUtil.today()
+        const changed = spy(f, "changed")
+        compare(f.startText, data.text)
+        compare(child(f, "startInput").text, data.text)
+        compare(f.value, data.text)
+        compare(f.initialValue, f.value)
+        if (data.record === null) {
+            compare(f.datetime, null)
+        } else if (typeof data.record === "string") {
+            verify(DateUtil.sameDay(f.datetime, before) || DateUtil.sameDay(f.datetime, after))
+            compare(f.datetime.hour + ":" + f.datetime.minute, data.record.split(" ")[1])
+        } else {
+            const d = f.datetime
+            compare([d.year, d.month, d.day, d.hour, d.minute, d.second], data.record)
+        }
+        compare(changed.count, 0)
+    }
+
+    // A range takes the strings as its start, so text, start and validity agree.
+    function test_range_created_from_strings() {
+        const f = create({ variant: "range", year: "2026", month: "10", day: "9", required: true })
+        compare(f.value, ["2026-10-09", ""])
+        compare(ymd(f.rangestart), [2026, 10, 9])
+        compare(f.rangeend, null)
+        compare(f.validStatus, "valueMissing")
+        compare(f.initialValue, ["2026-10-09", ""])
+        const empty = create({ variant: "range" })
+        compare(empty.value, ["", ""])
+        compare(empty.rangestart, null)
+    }
+
+    function test_commit_data() {
+        return [
+            { tag: "valid text", props: {}, steps: [["start", " 2026/10/9 "]], text: "2026-10-09", events: ["2026-10-09"] },
+            { tag: "unchanged valid text again", props: { year: "2026", month: "10", day: "9" },
+              steps: [["start", "2026-10-09"]], text: "2026-10-09", events: ["2026-10-09"] },
+            { tag: "rejected text is restored silently", props: { year: "2026", month: "10", day: "9" },
+              steps: [["start", "2026-02-30"]], text: "2026-10-09", events: [] },
+            { tag: "empty every time", props: {}, steps: [["start", ""], ["start", "  "]], text: "", events: ["", ""] },
+            { tag: "typed time stays out of a date", props: {}, steps: [["start", "2026-10-09 14:30"]], text: "2026-10-09",
+              events: ["2026-10-09"], hour: 14 },
+            { tag: "datetime", props: { variant: "datetime", format: "dd/MM/yyyy hh:mm" }, steps: [["start", "09102026"]],
+              text: "09/10/2026 00:00", events: ["09/10/2026 00:00"] },
+            { tag: "month format rejects its own text", props: { format: "yyyy-MM", mode: "month" },
+              steps: [["start", "2026-10"], ["start", "2026-10-09"]], text: "2026-10", events: ["2026-10"] },
+            { tag: "time", props: { variant: "time" }, steps: [["start", "9:5"]], text: "09:05:00", events: ["09:05:00"] },
+            { tag: "time rejects four digits", props: { variant: "time" }, steps: [["start", "0930"]], text: "", events: [] }
+        ]
+    }
+    function test_commit(data) {
+        const f = create(data.props)
+        const changed = spy(f, "changed")
+        for (const step of data.steps) {
+            child(f, "startInput").text = step[1]
+            f.commit(step[0], step[1])
+        }
+        compare(f.startText, data.text)
+        compare(child(f, "startInput").text, data.text)
+        compare(changed.count, data.events.length)
+        for (let i = 0; i < data.events.length; ++i)
+            compare(changed.signalArguments[i][0], { value: data.events[i] })
+        if (data.hour !== undefined)
+            compare(f.datetime.hour, data.hour)
+        verify(!f.touched)
+    }
+
+    function test_range_commit_data() {
+        return [
+            { tag: "start after the end swaps", start: null, end: "2026-10-09", which: "start", text: "2026-10-20",
+              pair: ["2026-10-09", "2026-10-20"], event: { mode: "start", value: "2026-10-09" } },
+            { tag: "end before the start swaps", start: "2026-10-09", end: null, which: "end", text: "2026-10-01",
+              pair: ["2026-10-01", "2026-10-09"], event: { mode: "end", value: "2026-10-09" } },
+            { tag: "same day stays", start: "2026-10-09", end: null, which: "end", text: "2026-10-09",
+              pair: ["2026-10-09", "2026-10-09"], event: { mode: "end", value: "2026-10-09" } },
+            { tag: "emptied end", start: "2026-10-01", end: "2026-10-09", which: "end", text: "",
+              pair: ["2026-10-01", ""], event: { mode: "end", value: "" } }
+        ]
+    }
+    function test_range_commit(data) {
+        const f = create({ variant: "range" })
+        f.applyRange(DateUtil.parse("yyyy-MM-dd", "date", data.start), DateUtil.parse("yyyy-MM-dd", "date", data.end))
+        const changed = spy(f, "changed")
+        f.commit(data.which, data.text)
+        compare(f.value, data.pair)
+        compare(child(f, "startInput").text, data.pair[0])
+        compare(child(f, "endInput").text, data.pair[1])
+        compare(changed.count, 1)
+        compare(changed.signalArguments[0][0], data.event)
+    }
+
+    function test_focus_opens_and_leaving_commits() {
+        const host = make()
+        const f = host.field
+        const focused = spy(f, "focused")
+        const blured = spy(f, "blured")
+        const changed = spy(f, "changed")
+        const input = child(f, "startInput")
+        mouseClick(input)
+        verify(input.activeFocus)
+        compare(focused.count, 1)
+        tryCompare(f, "open", true)
+        verify(f.hasFocus)
+        compare(f.visualState, "focus")
+        input.text = "2026-02-30"
+        // Tab away: the text is restored, touched and blured, the popup stays.
+        keyClick(Qt.Key_Tab)
+        verify(!input.activeFocus)
+        compare(input.text, "")
+        verify(f.touched)
+        compare(blured.count, 1)
+        compare(changed.count, 0)
+        verify(f.open)
+        verify(f.hasFocus)
+        // A press outside both closes it.
+        mouseClick(child(host, "outside"))
+        tryCompare(f, "open", false)
+        verify(!f.hasFocus)
+    }
+
+    function test_escape_closes_and_a_tap_reopens() {
+        const host = make()
+        const f = host.field
+        const input = child(f, "startInput")
+        mouseClick(input)
+        tryCompare(f, "open", true)
+        keyClick(Qt.Key_Escape)
+        tryCompare(f, "open", false)
+        verify(input.activeFocus)
+        keyClick(Qt.Key_Escape)
+        compare(host.escapes, 0)
+        mouseClick(input)
+        tryCompare(f, "open", true)
+    }
+
+    function test_enter_commits() {
+        const host = make()
+        const f = host.field
+        const changed = spy(f, "changed")
+        mouseClick(child(f, "startInput"))
+        for (const ch of "2026/10/09")
+            keyClick(ch)
+        keyClick(Qt.Key_Return)
+        compare(f.startText, "2026-10-09")
+        compare(changed.count, 1)
+    }
+
+    function test_date_pick_closes() {
+        const host = make({ })
+        const f = host.field
+        const changed = spy(f, "changed")
+        const selected = spy(f, "selected")
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        surfaceOf(f).pickDay({ year: 2026, month: 10, day: 5, current: true })
+        compare(f.startText, "2026-10-05")
+        verify(f.touched)
+        compare(changed.signalArguments[0][0], { value: "2026-10-05" })
+        compare(selected.signalArguments[0][0].day, 5)
+        tryCompare(f, "open", false)
+    }
+
+    function test_month_pick_in_month_mode() {
+        const host = make({ mode: "month", format: "yyyy-MM" })
+        const f = host.field
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        const day = surfaceOf(f)
+        compare(day.mode, "month")
+        day.pickMonth(10)
+        compare(f.startText, ymd(f.datetime)[0] + "-10")
+        compare(f.datetime.day, 1)
+        tryCompare(f, "open", false)
+    }
+
+    function test_datetime_picks_stay_open_until_ok() {
+        const host = make({ variant: "datetime" })
+        const f = host.field
+        const changed = spy(f, "changed")
+        const selected = spy(f, "selected")
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        const surface = surfaceOf(f)
+        child(surface, "calendar").pickDay({ year: 2026, month: 10, day: 9, current: true })
+        child(surface, "time").pick("hour", 14)
+        compare(f.startText, "2026-10-09 14:00:00")
+        compare(changed.count, 2)
+        compare(selected.signalArguments[1][0].closable, false)
+        verify(f.open)
+        surface.confirm()
+        compare(changed.count, 3)
+        compare(selected.signalArguments[2][0].closable, true)
+        tryCompare(f, "open", false)
+    }
+
+    // A time pick fills today's date, so the record is always whole.
+    function test_time_pick_fills_today() {
+        const host = make({ variant: "time" })
+        const f = host.field
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        const before = DateUtil.today()
+        surfaceOf(f).pick("minute", 5)
+        const after = DateUtil.today()
+        compare(f.startText, "00:05:00")
+        verify(DateUtil.sameDay(f.datetime, before) || DateUtil.sameDay(f.datetime, after))
+        verify(f.open)
+        surfaceOf(f).confirm()
+        tryCompare(f, "open", false)
+    }
+
+    function test_range_picks_data() {
+        return [{ tag: "from the start input", active: "start", events: [{ mode: "start", value: "2026-10-05" }, { mode: "start", value: "2026-10-05" }] },
+                { tag: "from the end input", active: "end", events: [{ mode: "end", value: "" }, { mode: "end", value: "2026-10-09" }] }]
+    }
+    function test_range_picks(data) {
+        const host = make({ variant: "range", required: true })
+        const f = host.field
+        const changed = spy(f, "changed")
+        f.active = data.active
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        const range = surfaceOf(f)
+        range.pick({ year: 2026, month: 10, day: 5 })
+        compare(changed.signalArguments[0][0], data.events[0])
+        verify(f.open)
+        compare(f.validStatus, "valueMissing")
+        verify(f.invalid)
+        compare(f.visualState, "invalid")
+        range.pick({ year: 2026, month: 10, day: 9 })
+        compare(changed.signalArguments[1][0], data.events[1])
+        compare(f.value, ["2026-10-05", "2026-10-09"])
+        compare(f.validStatus, "")
+        tryCompare(f, "open", false)
+    }
+
+    function test_clear_icon_order() {
+        const host = make({ })
+        const f = host.field
+        f.applyDate(DateUtil.parse("yyyy-MM-dd", "date", "2026-10-09"))
+        const input = child(f, "startInput")
+        mouseClick(input)
+        tryCompare(f, "open", true)
+        const order = []
+        f.touchedChanged.connect(() => order.push("touched"))
+        f.blured.connect(() => order.push("blured"))
+        f.changed.connect(detail => order.push("changed " + JSON.stringify(detail.value)))
+        // The trailing row places the clear icon when it next lays out.
+        waitForRendering(f)
+        mouseClick(child(f, "clearIcon"))
+        compare(order, ["changed \"2026-10-09\"", "touched", "blured", "changed \"\""])
+        compare(f.value, "")
+        compare(f.datetime, null)
+    }
+
+    function test_reset_and_clearAll() {
+        const f = create({ year: "2026", month: "10", day: "9", required: true })
+        const changed = spy(f, "changed")
+        f.customError = true
+        f.submitted = true
+        f.reset()
+        compare(changed.signalArguments[0][0], { value: "" })
+        compare(f.value, "")
+        verify(!f.touched && !f.submitted && !f.customError)
+        const r = create({ variant: "range" })
+        const rangeChanged = spy(r, "changed")
+        r.applyRange({ year: 2026, month: 1, day: 1 }, { year: 2026, month: 1, day: 3 })
+        r.active = "end"
+        r.clearAll()
+        compare(rangeChanged.signalArguments[0][0], { mode: "end", value: "" })
+        compare(r.value, ["", ""])
+        verify(r.touched)
+    }
+
+    function test_validity_data() {
+        return [{ tag: "required and empty", props: { required: true }, status: "valueMissing" },
+                { tag: "readonly wins", props: { required: true, readonly: true }, status: "" },
+                { tag: "disabled wins", props: { required: true, disabled: true }, status: "" },
+                { tag: "custom before missing", props: { required: true, customError: true }, status: "custom" },
+                { tag: "required with a date", props: { required: true, year: "2026" }, status: "" }]
+    }
+    function test_validity(data) {
+        const f = create(data.props)
+        compare(f.computeStatus(), data.status)
+        compare(f.getStatus(), data.status)
+        compare(f.detail(), { value: f.value, isValid: data.status === "", status: data.status })
+    }
+
+    function test_visual_state_data() {
+        return [
+            { tag: "enabled", props: {}, state: "enabled", bg: "dateTimePickerInputFieldBackgroundEnabled",
+              border: "dateTimePickerInputFieldBorderEnabled", text: "dateTimePickerInputFieldTextEnabled" },
+            { tag: "disabled", props: { disabled: true }, state: "disabled", bg: "dateTimePickerInputFieldBackgroundDisabled",
+              border: "dateTimePickerInputFieldBorderDisabled", text: "dateTimePickerInputFieldTextDisabled4" },
+            { tag: "readonly", props: { readonly: true }, state: "readonly", bg: "dateTimePickerInputFieldBackgroundReadonly",
+              border: "dateTimePickerInputFieldBorderReadonly", text: "dateTimePickerInputFieldTextReadonly" },
+            { tag: "invalid", props: { required: true, touched: true }, state: "invalid", bg: "dateTimePickerInputFieldBackgroundEnabled",
+              border: "invalid", text: "dateTimePickerInputFieldTextEnabled" }
+        ]
+    }
+    function test_visual_state(data) {
+        const f = create(data.props)
+        compare(f.visualState, data.state)
+        compare(f.backgroundColor, Theme.datepicker[data.bg])
+        compare(f.borderColor, data.border === "invalid" ? Theme.input.formFieldBorderInvaild : Theme.datepicker[data.border])
+        compare(f.textColor, Theme.datepicker[data.text])
+        compare(child(f, "box").color, f.backgroundColor)
+    }
+
+    // Hover, then focus: the ring shows with focus and the tokens follow the state.
+    function test_hover_then_focus() {
+        const host = make()
+        const f = host.field
+        const box = child(f, "box")
+        mouseMove(box, box.width / 2, box.height / 2)
+        tryCompare(f, "hovered", true)
+        compare(f.visualState, "hover")
+        compare(f.borderColor, Theme.datepicker.dateTimePickerInputFieldBorderHover)
+        f.setFocus()
+        compare(f.visualState, "focus")
+        compare(f.backgroundColor, Theme.datepicker.dateTimePickerInputFieldBackgroundFocus)
+        mouseMove(child(host, "outside"))
+        tryCompare(f, "hovered", false)
+        compare(f.visualState, "focus")
+    }
+
+    function test_readonly_and_disabled_open_nothing() {
+        const host = make({ readonly: true, year: "" })
+        const f = host.field
+        f.applyDate(DateUtil.parse("yyyy-MM-dd", "date", "2026-10-09"))
+        const changed = spy(f, "changed")
+        const input = child(f, "startInput")
+        mouseClick(input)
+        verify(input.activeFocus)
+        f.openCalendar()
+        verify(!f.open)
+        // Never shown while read-only, so never made either.
+        const clear = findChild(f, "clearIcon")
+        verify(!clear || !clear.visible)
+        verify(!child(f, "calendarIcon").selectable)
+        // Leaving commits the unchanged text as any commit does.
+        f.setBlur()
+        compare(changed.count, 1)
+        compare(changed.signalArguments[0][0], { value: "2026-10-09" })
+        f.readonly = false
+        f.disabled = true
+        f.setFocus()
+        verify(!input.activeFocus)
+        f.openCalendar()
+        verify(!f.open)
+        mouseMove(child(f, "box"))
+        verify(!f.hovered)
+    }
+
+    function test_setValidationFocus_and_setBlur() {
+        const host = make()
+        const f = host.field
+        const focused = spy(f, "focused")
+        f.setValidationFocus()
+        compare(focused.count, 1)
+        verify(child(f, "startInput").activeFocus)
+        verify(!f.open)
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        f.setBlur()
+        verify(!child(f, "startInput").activeFocus)
+        tryCompare(f, "open", false)
+    }
+
+    function test_placeholders_data() {
+        return [{ tag: "date", props: {}, hint: "yyyy-MM-dd" }, { tag: "datetime", props: { variant: "datetime" }, hint: "yyyy-MM-dd hh:mm:ss" },
+                { tag: "time", props: { variant: "time", format: "dd/MM/yyyy hh:mm" }, hint: "hh:mm" },
+                { tag: "time without colon", props: { variant: "time", format: "yyyy-MM-dd" }, hint: "hh:mm:ss" },
+                { tag: "own", props: { placeholder: "When?" }, hint: "When?" }]
+    }
+    function test_placeholders(data) {
+        const f = create(data.props)
+        compare(f.displayPlaceholder, data.hint)
+        compare(f.preferredWidth, 200)
+    }
+}
