@@ -218,6 +218,14 @@ TestCase {
         compare(findChild(panel, "field0").value, Math.round(panel.hue))
     }
 
+    // A loaded hue may round to 360, above the hue field's maximum: shown, not reported.
+    function test_hueAboveRange() {
+        const panel = make({ format: "hsb" })
+        panel.value = "#ff0001"
+        compare(findChild(panel, "field0").value, 360)
+        compare(spy.count, 0)
+    }
+
     function test_areaPointer() {
         const panel = make({ value: "#1e90ff" })
         const area = panel.__area

@@ -37,6 +37,10 @@ TestCase {
         return picker
     }
 
+    function cleanup() {
+        Theme.reducedMotion = false
+    }
+
     function names() {
         return events.map(e => e[0])
     }
@@ -282,5 +286,26 @@ TestCase {
         panel.setHsb(200, 1, 50)
         compare(picker.value, "#7e7f80")
         fuzzyCompare(panel.hue, 210, 0.01)
+    }
+
+    // The format select's list lies partly outside the popup: a pick in it is no press outside.
+    function test_formatPickInPopup() {
+        Theme.reducedMotion = true
+        const picker = make()
+        mouseClick(swatch(picker))
+        const panel = findChild(picker, "popupPanel")
+        const select = panel.__formatSelect
+        mouseClick(select)
+        tryVerify(() => select.__open)
+        waitForRendering(select)
+        const view = select.__listPart.item.view
+        mouseClick(view, view.width / 2, 1.5 * select.controlHeight)
+        compare(names(), ["opened", "formatChange", "changed"])
+        compare(picker.format, "rgb")
+        verify(picker.isOpen)
+        // Escape from a value field closes the popup.
+        mouseClick(findChild(panel, "field0"))
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !picker.isOpen)
     }
 }
