@@ -312,4 +312,12 @@ TestCase {
         host.closeAll()
         compare(host.toasts.length, 0)
     }
+
+    function test_colorpickerSampleLive() {
+        const story = guide("guide/defaults")
+        story.args.component = "Colorpicker"
+        verify(story.liveSample !== null, story.sampleError)
+        compare(story.sampleError, "")
+        compare(story.liveSample.formattedValue, "#5a2a82")
+    }
 }

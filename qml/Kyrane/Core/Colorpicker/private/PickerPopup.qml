@@ -11,7 +11,6 @@ Item {
 
     required property KyColorpicker owner
     readonly property alias popup: popup
-    readonly property alias panel: panel
 
     KyAnchoredPopup {
         id: popup
@@ -31,28 +30,9 @@ Item {
             borderColor: Theme.semantic.borderSubtle
             shadow: false
         }
-        contentItem: KyColorpickerContent {
-            id: panel
-
+        contentItem: PanelOfPicker {
             objectName: "popupPanel"
-            width: 314
-            value: part.owner.value
-            hideOpacity: part.owner.hideOpacity
-            disabled: part.owner.disabled
-            readonly: part.owner.readonly
-            onColorChange: (detail) => PickerSupport.fromPanel(part.owner, detail)
-
-            // The panel writes these two itself: the picker's later changes must still reach it.
-            Binding {
-                target: panel
-                property: "format"
-                value: part.owner.format
-            }
-            Binding {
-                target: panel
-                property: "colorOpacity"
-                value: part.owner.colorOpacity
-            }
+            owner: part.owner
         }
 
         onVisibleChanged: part.owner.__open = popup.visible
