@@ -7,7 +7,9 @@
 // 1,000 swatches against 1,000 Basic Buttons holding a colour block, and the
 // first opening of a picker's popup with its panel against a Basic Popup
 // holding the same parts built from Basic controls (two sliders, a ComboBox and
-// a TextField). Only the call that opens is timed:
+// a TextField). The Basic popup's parts are made with the scene, the picker's
+// popup and panel on its first opening, so the opening pays for them here.
+// Only the call that opens is timed:
 // - cold: the first popup opened in a fresh engine (median over fresh engines);
 // - warm: the first opening of each of 40 pickers in one engine (median).
 class BenchColorpicker : public QObject

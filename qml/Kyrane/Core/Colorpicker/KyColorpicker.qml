@@ -82,6 +82,7 @@ Item {
     Component.onCompleted: {
         if (control.defaultValue !== "" && ColorUtil.parse(control.defaultValue) !== null)
             control.value = control.defaultValue
+        PickerSupport.prepare()
     }
 
     Rectangle {
