@@ -265,6 +265,16 @@ TestCase {
         verify(!names().includes("opened"))
     }
 
+    function test_inlineClosesPopup() {
+        const picker = make()
+        picker.open()
+        picker.inline = true
+        verify(!picker.isOpen)
+        compare(names(), ["opened", "closed"])
+        picker.open()
+        verify(!picker.isOpen)
+    }
+
     function test_hostWritesReloadPanels() {
         const picker = make({ inline: true })
         const panel = findChild(picker, "inlinePanel")

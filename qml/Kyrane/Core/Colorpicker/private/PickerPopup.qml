@@ -39,4 +39,14 @@ Item {
         onOpened: part.owner.opened()
         onClosed: part.owner.closed()
     }
+
+    // The panel in place takes over: the popup of the hidden swatch closes.
+    Connections {
+        target: part.owner
+
+        function onInlineChanged() {
+            if (part.owner.inline)
+                popup.close()
+        }
+    }
 }
