@@ -90,7 +90,8 @@ Item {
 
         objectName: "swatch"
         visible: !control.inline
-        width: row.width + 2 * Foundation.spacing2xsmall
+        width: 2 * Foundation.spacing2xsmall + 20
+               + (control.showText && textPart.item ? Foundation.spacing2xsmall + textPart.item.width : 0)
         height: Foundation.componentMedium
         radius: Foundation.borderRadiusMedium
         border.width: Theme.px(Foundation.borderSmall)
@@ -112,39 +113,36 @@ Item {
             }
         }
 
-        Row {
-            id: row
-
-            anchors.centerIn: parent
-            spacing: Foundation.spacing2xsmall
+        // Block and text placed by hand: a positioner would lay them out a turn later.
+        Rectangle {
+            objectName: "colorBlock"
+            x: Foundation.spacing2xsmall
+            y: (swatch.height - 20) / 2
+            width: 20
+            height: 20
+            radius: Foundation.borderRadiusSmall
+            color: Theme.colorpicker.colorPickerTriggerColorBlockBackgroundEnabled
+            border.width: Theme.px(Foundation.borderSmall)
+            border.color: Theme.colorpicker.colorPickerTriggerColorBlockBorderEnabled
 
             Rectangle {
-                objectName: "colorBlock"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                radius: Foundation.borderRadiusSmall
-                color: Theme.colorpicker.colorPickerTriggerColorBlockBackgroundEnabled
-                border.width: Theme.px(Foundation.borderSmall)
-                border.color: Theme.colorpicker.colorPickerTriggerColorBlockBorderEnabled
-
-                Rectangle {
-                    x: 1
-                    y: 1
-                    width: 18
-                    height: 18
-                    radius: Foundation.borderRadiusSmall - 1
-                    color: control.displayColor
-                    opacity: control.colorOpacity
-                }
+                x: 1
+                y: 1
+                width: 18
+                height: 18
+                radius: Foundation.borderRadiusSmall - 1
+                color: control.displayColor
+                opacity: control.colorOpacity
             }
+        }
 
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/SwatchText.qml"
-                parentItem: row
-                owner: control
-                active: control.showText
-            }
+        FieldPart {
+            id: textPart
+
+            source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/SwatchText.qml"
+            parentItem: swatch
+            owner: control
+            active: control.showText
         }
 
         // Hover is tracked unless disabled; a tap toggles only while interactive.

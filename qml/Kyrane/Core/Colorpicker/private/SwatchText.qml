@@ -9,6 +9,7 @@ Text {
     required property KyColorpicker owner
 
     objectName: "swatchText"
+    x: 2 * Foundation.spacing2xsmall + 20
     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
     visible: label.owner.showText
     text: label.owner.formattedValue
