@@ -322,4 +322,12 @@ TestCase {
         compare(story.liveSample.label, "Start date")
         compare(story.liveSample.value, "")
     }
+
+    function test_colorpickerSampleLive() {
+        const story = guide("guide/defaults")
+        story.args.component = "Colorpicker"
+        verify(story.liveSample !== null, story.sampleError)
+        compare(story.sampleError, "")
+        compare(story.liveSample.formattedValue, "#5a2a82")
+    }
 }

@@ -759,6 +759,58 @@ var references = {
             "reset": {"description": "필드를 비우고 `touched`, `submitted`, 사용자 오류를 지웁니다.", "type": "", "defaultValue": "", "signature": "`reset()`"}
         }
     },
+    "Colorpicker": {
+        "en": {
+            "value": {"description": "The colour in any notation `ColorUtil.parse` reads. A host write reloads the panels and sends nothing.", "type": "string", "defaultValue": "`\"#5A2A82\"`", "signature": "`value`"},
+            "defaultValue": {"description": "When not empty and a colour at creation, it replaces `value` once, without an event.", "type": "string", "defaultValue": "`\"\"`", "signature": "`defaultValue`"},
+            "colorOpacity": {"description": "The alpha 0 to 1, never part of `value`.", "type": "real", "defaultValue": "`1`", "signature": "`colorOpacity`"},
+            "format": {"description": "\"hex\" · \"rgb\" · \"hsb\": the notation of the text, of `changed` and of the panel's fields.", "type": "string", "defaultValue": "`\"hex\"`", "signature": "`format`", "options": ["hex", "rgb", "hsb"]},
+            "hideOpacity": {"description": "The panel has no opacity bar.", "type": "bool", "defaultValue": "`false`", "signature": "`hideOpacity`"},
+            "trigger": {"description": "\"click\" · \"hover\": hover also opens when the pointer enters the swatch; a click toggles in both.", "type": "string", "defaultValue": "`\"click\"`", "signature": "`trigger`", "options": ["click", "hover"]},
+            "disabled": {"description": "Disabled tones; no hover tracking, no Tab focus, no opening.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "readonly": {"description": "Read-only tones; no Tab focus, no opening.", "type": "bool", "defaultValue": "`false`", "signature": "`readonly`"},
+            "inline": {"description": "The panel in place: no swatch, no popup, no `opened` or `closed`; 314 px wide.", "type": "bool", "defaultValue": "`false`", "signature": "`inline`"},
+            "showText": {"description": "Shows `formattedValue` beside the colour block.", "type": "bool", "defaultValue": "`false`", "signature": "`showText`"},
+            "isOpen": {"description": "The popup is visible.", "type": "bool (read-only)", "defaultValue": "`false`", "signature": "`isOpen`"},
+            "interactive": {"description": "Neither disabled nor read-only.", "type": "bool (read-only)", "defaultValue": "`true`", "signature": "`interactive`"},
+            "hasFocus": {"description": "The swatch has the focus.", "type": "bool (read-only)", "defaultValue": "`false`", "signature": "`hasFocus`"},
+            "rgb": {"description": "The channels of `value`, or [0, 0, 0] when it is no colour.", "type": "list (read-only)", "defaultValue": "`[90, 42, 130]`", "signature": "`rgb`"},
+            "displayColor": {"description": "`rgb` as an opaque colour.", "type": "color (read-only)", "defaultValue": "`#5a2a82`", "signature": "`displayColor`"},
+            "formattedValue": {"description": "`rgb` written in `format`.", "type": "string (read-only)", "defaultValue": "`\"#5a2a82\"`", "signature": "`formattedValue`"},
+            "changed": {"description": "After every edit in a panel and every accepted `setColor()`, once the picker holds the new state; never for a host write.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "formatChange": {"description": "A panel edit or `setColor()` switched the notation; `changed` follows.", "type": "", "defaultValue": "", "signature": "`formatChange(detail)`"},
+            "opened": {"description": "The popup opened.", "type": "", "defaultValue": "", "signature": "`opened()`"},
+            "closed": {"description": "The popup closed.", "type": "", "defaultValue": "", "signature": "`closed()`"},
+            "open": {"description": "Opens the popup; nothing while disabled, read-only, inline or open.", "type": "", "defaultValue": "", "signature": "`open()`"},
+            "close": {"description": "Closes the popup; nothing while closed.", "type": "", "defaultValue": "", "signature": "`close()`"},
+            "setColor": {"description": "Sets the colour from code, stored as passed. A text that is no colour is ignored with its format. A format given in any letter case switches the notation when it differs: `formatChange` carries the previous colour in the new notation, then `changed` the new one.", "type": "", "defaultValue": "", "signature": "`setColor(value, format)`"}
+        },
+        "ko": {
+            "value": {"description": "`ColorUtil.parse`가 읽는 표기의 색. 호스트가 쓰면 패널을 다시 불러오고 아무것도 보내지 않습니다.", "type": "string", "defaultValue": "`\"#5A2A82\"`", "signature": "`value`"},
+            "defaultValue": {"description": "생성 시 비어 있지 않고 색이면 이벤트 없이 `value`를 한 번 바꿉니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`defaultValue`"},
+            "colorOpacity": {"description": "알파 0–1. `value`에는 들어가지 않습니다.", "type": "real", "defaultValue": "`1`", "signature": "`colorOpacity`"},
+            "format": {"description": "\"hex\" · \"rgb\" · \"hsb\": 텍스트, `changed`, 패널 필드의 표기법.", "type": "string", "defaultValue": "`\"hex\"`", "signature": "`format`", "options": ["hex", "rgb", "hsb"]},
+            "hideOpacity": {"description": "패널에 불투명도 막대가 없습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`hideOpacity`"},
+            "trigger": {"description": "\"click\" · \"hover\": hover는 포인터가 견본에 들어올 때도 엽니다. 클릭은 둘 다 열고 닫습니다.", "type": "string", "defaultValue": "`\"click\"`", "signature": "`trigger`", "options": ["click", "hover"]},
+            "disabled": {"description": "비활성 톤. 호버 추적, Tab 포커스, 열기가 없습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "readonly": {"description": "읽기 전용 톤. Tab 포커스와 열기가 없습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`readonly`"},
+            "inline": {"description": "패널이 제자리에 놓임. 견본, 팝업, `opened`, `closed`가 없고 너비 314 px.", "type": "bool", "defaultValue": "`false`", "signature": "`inline`"},
+            "showText": {"description": "색 블록 옆에 `formattedValue`를 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`showText`"},
+            "isOpen": {"description": "팝업이 보입니다.", "type": "bool (읽기 전용)", "defaultValue": "`false`", "signature": "`isOpen`"},
+            "interactive": {"description": "disabled도 readonly도 아닙니다.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`interactive`"},
+            "hasFocus": {"description": "견본에 포커스가 있습니다.", "type": "bool (읽기 전용)", "defaultValue": "`false`", "signature": "`hasFocus`"},
+            "rgb": {"description": "`value`의 채널. 색이 아니면 [0, 0, 0].", "type": "list (읽기 전용)", "defaultValue": "`[90, 42, 130]`", "signature": "`rgb`"},
+            "displayColor": {"description": "불투명한 색으로 쓴 `rgb`.", "type": "color (읽기 전용)", "defaultValue": "`#5a2a82`", "signature": "`displayColor`"},
+            "formattedValue": {"description": "`format`으로 쓴 `rgb`.", "type": "string (읽기 전용)", "defaultValue": "`\"#5a2a82\"`", "signature": "`formattedValue`"},
+            "changed": {"description": "패널의 모든 편집과 받아들인 `setColor()` 뒤, 새 상태가 들어간 다음. 호스트가 쓴 값에는 보내지 않습니다.", "type": "", "defaultValue": "", "signature": "`changed(detail)`"},
+            "formatChange": {"description": "패널 편집이나 `setColor()`가 표기법을 바꿨을 때. 뒤이어 `changed`가 옵니다.", "type": "", "defaultValue": "", "signature": "`formatChange(detail)`"},
+            "opened": {"description": "팝업이 열렸습니다.", "type": "", "defaultValue": "", "signature": "`opened()`"},
+            "closed": {"description": "팝업이 닫혔습니다.", "type": "", "defaultValue": "", "signature": "`closed()`"},
+            "open": {"description": "팝업을 엽니다. disabled, readonly, inline이거나 열려 있으면 아무 일도 없습니다.", "type": "", "defaultValue": "", "signature": "`open()`"},
+            "close": {"description": "팝업을 닫습니다. 닫혀 있으면 아무 일도 없습니다.", "type": "", "defaultValue": "", "signature": "`close()`"},
+            "setColor": {"description": "코드로 색을 정하고 받은 그대로 저장합니다. 색이 아닌 텍스트는 형식과 함께 무시합니다. 대소문자와 상관없이 다른 형식을 주면 표기법을 바꾸며, `formatChange`는 이전 색을 새 표기로, 이어서 `changed`는 새 색을 전합니다.", "type": "", "defaultValue": "", "signature": "`setColor(value, format)`"}
+        }
+    },
     "Tooltip": {
         "en": {
             "content": {"description": "The text; a line feed breaks the line.", "type": "string", "defaultValue": "`\"\"`", "signature": "`content`"},

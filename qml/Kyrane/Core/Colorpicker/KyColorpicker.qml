@@ -1,0 +1,195 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Form
+
+// A colour picker: a swatch that opens the colour panel in a popup above it,
+// or the panel itself in place. The popup, the inline panel, the focus ring
+// and the swatch text are made the first time they are needed.
+Item {
+    id: control
+
+    property string value: "#5A2A82"
+    property string defaultValue: ""
+    property real colorOpacity: 1
+    property string format: "hex"
+    property bool hideOpacity: false
+    property string trigger: "click"
+    property bool disabled: false
+    property bool readonly: false
+    property bool inline: false
+    property bool showText: false
+
+    readonly property bool isOpen: control.__open
+    readonly property bool interactive: !control.disabled && !control.readonly
+    readonly property bool hasFocus: swatch.activeFocus
+    readonly property var rgb: ColorUtil.parse(control.value) ?? [0, 0, 0]
+    readonly property color displayColor: Qt.rgba(control.rgb[0] / 255, control.rgb[1] / 255, control.rgb[2] / 255, 1)
+    readonly property string formattedValue: ColorUtil.format(control.rgb, control.format)
+
+    property bool __open: false
+    property bool __popupMade: false
+    readonly property bool __hovered: swatchPointer.containsMouse
+    readonly property Item __swatch: swatch
+    readonly property FieldPart __popupPart: popupPart
+    readonly property FieldPart __inlinePart: inlinePart
+
+    signal changed(var detail)
+    signal formatChange(var detail)
+    signal opened()
+    signal closed()
+
+    function open() {
+        if (!control.interactive || control.inline || control.__open)
+            return
+        control.__popupMade = true
+        PickerSupport.open(popupPart.item)
+    }
+
+    function close() {
+        if (control.__open)
+            PickerSupport.close(popupPart.item)
+    }
+
+    function setColor(v, fmt) {
+        if (ColorUtil.parse(v) === null)
+            return
+        if (fmt !== undefined && fmt !== null) {
+            // Compared after lower-casing: "HEX" while the format is "hex" is no switch.
+            const next = String(fmt).toLowerCase()
+            if (next !== control.format) {
+                control.format = next
+                // The colour held so far, in the new notation.
+                control.formatChange({ format: control.format, value: control.formattedValue })
+            }
+        }
+        control.value = v
+        control.changed({ value: control.formattedValue, opacity: control.colorOpacity, format: control.format })
+    }
+
+    function fromPanel(detail) {
+        if (detail.format !== control.format) {
+            control.format = detail.format
+            control.formatChange({ format: control.format, value: detail.value })
+        }
+        control.value = detail.value
+        control.colorOpacity = detail.opacity
+        control.changed({ value: detail.value, opacity: detail.opacity, format: detail.format })
+    }
+
+    implicitWidth: control.inline ? 314 : swatch.width
+    implicitHeight: control.inline ? (inlinePart.item ? inlinePart.item.implicitHeight : 0) : swatch.height
+
+    Component.onCompleted: {
+        if (control.defaultValue !== "" && ColorUtil.parse(control.defaultValue) !== null)
+            control.value = control.defaultValue
+        PickerSupport.prepare()
+    }
+
+    Rectangle {
+        id: swatch
+
+        objectName: "swatch"
+        visible: !control.inline
+        width: 2 * Foundation.spacing2xsmall + 20
+               + (control.showText && textPart.item ? Foundation.spacing2xsmall + textPart.item.width : 0)
+        height: Foundation.componentMedium
+        radius: Foundation.borderRadiusMedium
+        border.width: Theme.px(Foundation.borderSmall)
+        color: control.disabled ? Theme.colorpicker.colorPickerTriggerContainerBackgroundDisabled
+             : control.readonly ? Theme.colorpicker.colorPickerTriggerContainerBackgroundReadonly
+             : swatch.activeFocus ? Theme.colorpicker.colorPickerTriggerContainerBackgroundFocus
+             : control.__hovered ? Theme.colorpicker.colorPickerTriggerContainerBackgroundHover
+             : Theme.colorpicker.colorPickerTriggerContainerBackgroundEnabled
+        border.color: control.disabled ? Theme.colorpicker.colorPickerTriggerContainerBorderDisabled
+                    : control.readonly ? Theme.colorpicker.colorPickerTriggerContainerBorderReadonly
+                    : swatch.activeFocus ? Theme.colorpicker.colorPickerTriggerContainerBorderFocus
+                    : control.__hovered ? Theme.colorpicker.colorPickerTriggerContainerBorderHover
+                    : Theme.colorpicker.colorPickerTriggerContainerBorderEnabled
+        activeFocusOnTab: control.interactive && !control.inline
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+                control.open()
+                event.accepted = true
+            }
+        }
+
+        // Block and text placed by hand: a positioner would lay them out a turn later.
+        Rectangle {
+            objectName: "colorBlock"
+            x: Foundation.spacing2xsmall
+            y: (swatch.height - 20) / 2
+            width: 20
+            height: 20
+            radius: Foundation.borderRadiusSmall
+            color: Theme.colorpicker.colorPickerTriggerColorBlockBackgroundEnabled
+            border.width: Theme.px(Foundation.borderSmall)
+            border.color: Theme.colorpicker.colorPickerTriggerColorBlockBorderEnabled
+
+            Rectangle {
+                x: 1
+                y: 1
+                width: 18
+                height: 18
+                radius: Foundation.borderRadiusSmall - 1
+                color: control.displayColor
+                opacity: control.colorOpacity
+            }
+        }
+
+        FieldPart {
+            id: textPart
+
+            source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/SwatchText.qml"
+            parentItem: swatch
+            owner: control
+            active: control.showText
+        }
+
+        // Hover is tracked unless disabled; a tap toggles only while interactive.
+        MouseArea {
+            id: swatchPointer
+
+            anchors.fill: parent
+            enabled: !control.disabled
+            hoverEnabled: !control.disabled
+            cursorShape: control.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onEntered: {
+                if (control.trigger === "hover")
+                    control.open()
+            }
+            onClicked: {
+                if (!control.interactive)
+                    return
+                if (control.__open)
+                    control.close()
+                else
+                    control.open()
+            }
+        }
+
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/SwatchRing.qml"
+            parentItem: swatch
+            owner: control
+            active: swatch.activeFocus
+        }
+
+        FieldPart {
+            id: popupPart
+
+            source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/PickerPopup.qml"
+            parentItem: swatch
+            owner: control
+            active: control.__popupMade
+        }
+    }
+
+    FieldPart {
+        id: inlinePart
+
+        source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/InlinePanel.qml"
+        parentItem: control
+        owner: control
+        active: control.inline
+    }
+}
