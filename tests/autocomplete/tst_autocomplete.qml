@@ -367,11 +367,31 @@ TestCase {
         verify(field.open)
     }
 
+    // The candidates' texts are worked out once per list: a new list, also one of
+    // the same length, is searched afresh.
     function test_sourceAssignmentRefilters() {
         const field = make()
         field.setFocus()
         field.source = ["Seoul"]
         compare(field.filteredList, ["Seoul"])
+        field.source = ["Busan"]
+        compare(field.filteredList, ["Busan"])
+        compare(field.filter("bu"), ["Busan"])
+        field.caseSensitive = true
+        compare(field.filter("bu"), [])
+    }
+
+    // A long list makes rows only for what shows.
+    function test_longListMakesFewRows() {
+        const many = []
+        for (let i = 0; i < 2000; ++i)
+            many.push("row " + i)
+        const field = make({ source: many })
+        field.setFocus()
+        const view = field.__list.view
+        tryCompare(popupOf(field), "height", 300)
+        compare(view.count, 2000)
+        verify(view.contentItem.children.length < 30, String(view.contentItem.children.length))
     }
 
     function test_blurAndValidationFocus() {

@@ -40,6 +40,7 @@ KyFieldFrame {
     // Set while the field itself writes the editor: such a change is no edit.
     property bool __syncing: false
     property var __list: null
+    property var __folded: null
     property Item __placeholder: null
     property Timer __debounce: null
     readonly property alias __editor: field
@@ -76,8 +77,13 @@ KyFieldFrame {
         return control.computeStatus()
     }
 
+    // The folded texts are kept while `source` is the same list of the same length.
     function filter(text) {
-        return Rules.filter(control.source, text, control.caseSensitive)
+        const source = control.source
+        const folded = control.__folded
+        if (folded === null || folded.from !== source || folded.count !== (source ? source.length : 0))
+            control.__folded = Rules.fold(source)
+        return Rules.filter(control.__folded, text, control.caseSensitive)
     }
 
     function refilter() {

@@ -56,11 +56,12 @@ Item {
         Item {
             id: listBody
 
-            // The popup matches the box's width but leaves its content's size to it.
+            // The popup matches the box's width but leaves its content's size to it; a
+            // body as tall as all rows would make a row for every suggestion.
             implicitWidth: part.owner.__box.width - 2 * part.pad
             implicitHeight: part.owner.loading ? part.rowHeight
                           : part.showEmpty ? (emptyRow.item ? Math.max(part.rowHeight, emptyRow.item.implicitHeight + 2 * part.pad) : part.rowHeight)
-                          : view.contentHeight
+                          : Math.min(300 - 2 * part.pad, view.contentHeight)
 
             ListView {
                 id: view

@@ -2,16 +2,31 @@
 
 // The suggestion rules, free of Qt objects so tests can call them with tables.
 
-// The entries of `source` whose string form holds `text`, in source order;
-// no sorting, no removal of duplicates, no limit.
-function filter(source, text, caseSensitive) {
-    const query = caseSensitive ? String(text) : String(text).toLowerCase()
-    const kept = []
+// The candidates' texts, as written and lower-cased, worked out once per list:
+// a keystroke then only searches them.
+function fold(source) {
     const count = source ? source.length : 0
+    const texts = new Array(count)
+    const lower = new Array(count)
     for (let i = 0; i < count; ++i) {
-        const entry = String(source[i])
-        if (query === "" || (caseSensitive ? entry : entry.toLowerCase()).indexOf(query) >= 0)
-            kept.push(entry)
+        texts[i] = String(source[i])
+        lower[i] = texts[i].toLowerCase()
+    }
+    return { from: source, count: count, texts: texts, lower: lower }
+}
+
+// The texts of the folded candidates that hold `text`, in source order; no
+// sorting, no removal of duplicates, no limit.
+function filter(folded, text, caseSensitive) {
+    const query = caseSensitive ? String(text) : String(text).toLowerCase()
+    const texts = folded.texts
+    if (query === "")
+        return texts.slice()
+    const keys = caseSensitive ? texts : folded.lower
+    const kept = []
+    for (let i = 0; i < keys.length; ++i) {
+        if (keys[i].indexOf(query) >= 0)
+            kept.push(texts[i])
     }
     return kept
 }
