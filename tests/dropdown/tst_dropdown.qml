@@ -327,13 +327,18 @@ TestCase {
     }
 
     function test_tooltip() {
-        const dropdown = make(plainComponent, { title: "Actions", tooltip: "More actions" })
-        compare(dropdown.__box.ToolTip.text, "More actions")
-        compare(dropdown.__box.ToolTip.delay, 500)
+        const dropdown = make(plainComponent, { title: "Actions" })
+        compare(dropdown.__tip, null)
+        dropdown.tooltip = "More actions"
+        const tip = dropdown.__tip
+        verify(tip)
+        compare(tip.width, dropdown.__box.width)
+        compare(tip.ToolTip.text, "More actions")
+        compare(tip.ToolTip.delay, 500)
         mouseMove(dropdown, 5, 5)
         tryCompare(dropdown, "hovered", true)
-        tryCompare(dropdown.__box.ToolTip, "visible", true)
+        tryCompare(tip.ToolTip, "visible", true)
         dropdown.tooltip = ""
-        compare(dropdown.__box.ToolTip.visible, false)
+        compare(tip.ToolTip.visible, false)
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Popup
@@ -75,6 +74,7 @@ Item {
 
     // The surface, made on first need; the content lives on its own item from the start.
     property var __surface: null
+    property Item __tip: null
     readonly property Item __content: Item {
         id: contentBox
 
@@ -113,6 +113,11 @@ Item {
         return control.__surface !== null
     }
 
+    function __makeTip() {
+        if (control.__tip === null && control.tooltip !== "")
+            control.__tip = Qt.createComponent("private/DropdownTip.qml").createObject(box, { owner: control })
+    }
+
     function __wakeForHover() {
         if (control.trigger === "hover")
             control.__wake()
@@ -140,9 +145,13 @@ Item {
     implicitHeight: box.implicitHeight
 
     // A hover trigger must see the pointer arrive, so its surface is there from the start.
+    onTooltipChanged: control.__makeTip()
     onTriggerChanged: control.__wakeForHover()
     onDisabledChanged: control.__wakeForHover()
-    Component.onCompleted: control.__wakeForHover()
+    Component.onCompleted: {
+        control.__makeTip()
+        control.__wakeForHover()
+    }
 
     // Until the surface exists, its click trigger is watched here; afterwards the surface's own takes over.
     AnchorWatch {
@@ -168,10 +177,6 @@ Item {
         border.color: control.borderColor
         enabled: !control.disabled
         activeFocusOnTab: !control.disabled
-
-        ToolTip.text: control.tooltip
-        ToolTip.visible: control.tooltip !== "" && control.hovered
-        ToolTip.delay: 500
 
         Keys.onPressed: (event) => { event.accepted = control.__key(event.key) }
 
