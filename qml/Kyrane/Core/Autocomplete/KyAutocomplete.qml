@@ -1,0 +1,287 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Form
+import "private/AutocompleteRules.js" as Rules
+
+// A single-line text field whose candidates that hold the typed text drop down
+// under the box; a click or Enter on one puts it into the field. Any other
+// text stays allowed. The list is made the first time it opens.
+KyFieldFrame {
+    id: control
+
+    property var source: []
+    property string placeholder: ""
+    property string status: "default"
+    property bool readonly: false
+    property string trigger: "focus"
+    property int min: 0
+    property bool caseSensitive: false
+    property bool highlightMatches: false
+    property int debounceTime: 0
+    property bool loading: false
+    property int activeIndex: -1
+    property var filteredList: []
+    property bool typed: false
+
+    readonly property bool hasFocus: field.activeFocus
+    readonly property bool hovered: !control.disabled && hover.hovered
+    readonly property bool open: control.__list !== null && control.__list.popup.visible
+    readonly property string text: FieldRules.textOf(control.value)
+    readonly property string visualState: control.disabled ? "disabled"
+                                        : control.invalid ? "invalid"
+                                        : control.status !== "default" ? control.status
+                                        : control.hasFocus ? "focus"
+                                        : control.hovered ? "hover"
+                                        : "enabled"
+    readonly property alias backgroundColor: look.background
+    readonly property alias borderColor: look.border
+    readonly property alias textColor: look.text
+
+    // Set while the field itself writes the editor: such a change is no edit.
+    property bool __syncing: false
+    property var __list: null
+    property var __folded: null
+    property Item __placeholder: null
+    property Timer __debounce: null
+    readonly property alias __editor: field
+    readonly property alias __box: box
+
+    signal selected(var detail)
+
+    function setFocus() {
+        if (!control.disabled)
+            field.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        field.focus = false
+        control.__close()
+    }
+
+    // The suggestions must not cover the message line that validation reveals.
+    function setValidationFocus() {
+        control.setFocus()
+        control.__close()
+    }
+
+    function getValidStatus() {
+        return control.getStatus()
+    }
+
+    function computeStatus() {
+        return FieldRules.baseStatus(control.disabled || control.readonly, control.customError, control.required,
+                                     FieldRules.textOf(control.value))
+    }
+
+    function currentStatus() {
+        return control.computeStatus()
+    }
+
+    // The folded texts are kept while `source` is the same list of the same length.
+    function filter(text) {
+        const source = control.source
+        const folded = control.__folded
+        if (folded === null || folded.from !== source || folded.count !== (source ? source.length : 0))
+            control.__folded = Rules.fold(source)
+        return Rules.filter(control.__folded, text, control.caseSensitive)
+    }
+
+    function refilter() {
+        const text = FieldRules.textOf(control.value)
+        const meetsMin = text.length >= control.min
+        const should = control.trigger === "focus" ? meetsMin : control.typed && meetsMin
+        const list = should ? control.filter(text) : []
+        control.filteredList = list
+        control.activeIndex = Rules.clampActive(control.activeIndex, list.length)
+        const wants = should && field.activeFocus && !control.disabled && !control.readonly
+        if (wants && !control.open)
+            control.__show()
+        else if (!wants)
+            control.__close()
+    }
+
+    function acceptKey() {
+        if (control.open && control.activeIndex >= 0 && control.activeIndex < control.filteredList.length) {
+            control.pick(control.filteredList[control.activeIndex])
+            return
+        }
+        const form = control.ownerForm()
+        if (form)
+            form.submit()
+    }
+
+    function pick(item) {
+        control.value = item
+        control.__close()
+        control.selected(control.detail())
+    }
+
+    function moveActive(step) {
+        const count = control.filteredList.length
+        if (count === 0)
+            return
+        if (!control.open) {
+            control.refilter()
+            return
+        }
+        control.activeIndex = Rules.wrap(control.activeIndex, step, count)
+        control.__list.showRow(control.activeIndex)
+    }
+
+    function markup(item) {
+        return Rules.markup(item, FieldRules.textOf(control.value), control.highlightMatches, control.caseSensitive)
+    }
+
+    function escapeMarkup(s) {
+        return Rules.escapeMarkup(s)
+    }
+
+    function __show() {
+        if (control.__list === null) {
+            control.__list = Qt.createComponent("private/AutocompleteList.qml")
+                .createObject(box, { owner: control })
+        }
+        if (control.__list !== null)
+            control.__list.popup.open()
+    }
+
+    function __close() {
+        if (control.__list !== null)
+            control.__list.popup.close()
+    }
+
+    // Every value is kept as a string; null and undefined read as empty.
+    function __valueToEditor() {
+        if (typeof control.value !== "string") {
+            control.value = FieldRules.textOf(control.value)
+            return
+        }
+        const moved = control.__takeValue()
+        if (field.text !== control.value) {
+            control.__syncing = true
+            field.text = control.value
+            control.__syncing = false
+        }
+        control.__announce(moved)
+    }
+
+    function __edited() {
+        control.typed = true
+        if (control.value !== field.text)
+            control.value = field.text
+        if (control.debounceTime > 0) {
+            if (control.__debounce === null)
+                control.__debounce = Qt.createComponent("private/AutocompleteDebounce.qml")
+                    .createObject(control, { owner: control })
+            control.__debounce.restart()
+        } else {
+            control.refilter()
+        }
+    }
+
+    function __key(key) {
+        if (key === Qt.Key_Down)
+            control.moveActive(1)
+        else if (key === Qt.Key_Up)
+            control.moveActive(-1)
+        else if (key === Qt.Key_Return || key === Qt.Key_Enter)
+            control.acceptKey()
+        else if (key === Qt.Key_Escape)
+            control.__close()
+        else
+            return false
+        return true
+    }
+
+    function __focusMoved() {
+        if (field.activeFocus) {
+            control.focused(control.detail())
+            control.refilter()
+        } else {
+            control.touched = true
+            control.blured(control.detail())
+            control.__close()
+        }
+    }
+
+    function __makePlaceholder() {
+        if (control.__placeholder === null && control.placeholder !== "" && control.ready)
+            control.__placeholder = Qt.createComponent("private/AutocompletePlaceholder.qml")
+                .createObject(box, { owner: control })
+    }
+
+    value: ""
+    validationContext: ({ min: control.min, max: -1, type: "text" })
+    validStatus: control.computeStatus()
+
+    onValueChanged: control.__valueToEditor()
+    onSourceChanged: {
+        if (control.ready)
+            control.refilter()
+    }
+    onPlaceholderChanged: control.__makePlaceholder()
+    onReadyChanged: control.__makePlaceholder()
+    Component.onCompleted: control.__valueToEditor()
+
+    Rectangle {
+        id: box
+
+        objectName: "box"
+        width: parent.width
+        height: control.controlHeight
+        radius: control.cornerRadius
+        color: look.background
+        border.width: Theme.px(Foundation.borderSmall)
+        border.color: look.border
+
+        HoverHandler {
+            id: hover
+
+            enabled: !control.disabled
+        }
+
+        TextInput {
+            id: field
+
+            x: control.sidePadding
+            width: box.width - 2 * control.sidePadding
+            height: box.height
+            verticalAlignment: TextInput.AlignVCenter
+            clip: true
+            selectByMouse: true
+            activeFocusOnTab: true
+            enabled: !control.disabled
+            readOnly: control.readonly
+            font.family: Theme.fontFamily
+            font.pixelSize: control.fontPixelSize
+            color: look.text
+            selectionColor: Theme.semantic.backgroundBrandBold
+            selectedTextColor: Theme.semantic.textDefault
+
+            onTextChanged: {
+                if (!control.__syncing && control.value !== field.text)
+                    control.value = field.text
+            }
+            onTextEdited: control.__edited()
+            onActiveFocusChanged: control.__focusMoved()
+            Keys.onPressed: (event) => { event.accepted = control.__key(event.key) }
+        }
+    }
+
+    // Colours only: the autocomplete's own state list has no read-only tone,
+    // and an invalid field takes the error tones.
+    FieldState {
+        id: look
+
+        disabled: control.disabled
+        invalid: false
+        status: control.invalid ? "error" : control.status
+        hasFocus: control.hasFocus
+        hovered: control.hovered
+        tokens: Theme.autocomplete
+        prefix: "input"
+        ringParent: box
+        ringShown: control.hasFocus && !control.disabled && !control.readonly
+        ringColor: Theme.autocomplete.inputFocusoutline
+    }
+}

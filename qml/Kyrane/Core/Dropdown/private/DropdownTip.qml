@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The box's hover text: the Controls attached tooltip on an item that covers
+// the box, made the first time the dropdown has a tooltip.
+Item {
+    id: tip
+
+    // The dropdown.
+    required property var owner
+
+    anchors.fill: parent
+    ToolTip.text: tip.owner.tooltip
+    ToolTip.visible: tip.owner.tooltip !== "" && tip.owner.hovered
+    ToolTip.delay: 500
+}

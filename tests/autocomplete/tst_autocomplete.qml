@@ -1,0 +1,497 @@
+import QtQuick
+import QtTest
+import KyraneTest.Common
+import Kyrane.Core.Theme
+import Kyrane.Core.Form
+import Kyrane.Core.Autocomplete
+
+// KyAutocomplete: matching and row text, the value step, refilters and the
+// highlight, keys and pointer, triggers, debounce, the list's height,
+// validity and the visual state.
+TestCase {
+    id: testCase
+    name: "Autocomplete"
+    width: 640
+    height: 640
+    visible: true
+    when: windowShown
+
+    readonly property var cities: ["Seoul", "Busan", "Incheon", "Daegu", "Daejeon", "Gwangju", "Suwon", "Ulsan", "Sejong"]
+
+    Component {
+        id: fieldComponent
+
+        KyAutocomplete {
+            width: 240
+        }
+    }
+
+    Component {
+        id: formComponent
+
+        KyForm {
+            readonly property KyAutocomplete field: formField
+
+            Column {
+                KyAutocomplete { id: formField; name: "city"; width: 240 }
+            }
+        }
+    }
+
+    Rectangle { id: elsewhere; x: 560; y: 600; width: 40; height: 20; activeFocusOnTab: true }
+
+    SignalSpy { id: changedSpy; signalName: "changed" }
+    SignalSpy { id: selectedSpy; signalName: "selected" }
+    SignalSpy { id: submittedSpy; signalName: "submitted" }
+    SignalSpy { id: invalidSpy; signalName: "invalid" }
+
+    function init() {
+        Theme.reducedMotion = true
+        elsewhere.forceActiveFocus()
+        // Away from the lists: a row that opens under the pointer takes the highlight.
+        mouseMove(elsewhere, 1, 1)
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+        for (const spy of [changedSpy, selectedSpy, submittedSpy, invalidSpy]) {
+            spy.clear()
+            spy.target = null
+        }
+    }
+
+    function make(props) {
+        const field = createTemporaryObject(fieldComponent, testCase,
+                                            Object.assign({ x: 20, y: 20, source: testCase.cities }, props || {}))
+        verify(field)
+        changedSpy.target = field
+        selectedSpy.target = field
+        return field
+    }
+
+    function makeInForm(props) {
+        const form = createTemporaryObject(formComponent, testCase, { x: 20, y: 20 })
+        verify(form)
+        const field = form.field
+        field.source = testCase.cities
+        for (const key in props || {})
+            field[key] = props[key]
+        changedSpy.target = field
+        selectedSpy.target = field
+        submittedSpy.target = form
+        invalidSpy.target = form
+        return field
+    }
+
+    function typeText(text) {
+        for (let i = 0; i < text.length; ++i)
+            keyClick(text[i])
+    }
+
+    function popupOf(field) {
+        return field.__list.popup
+    }
+
+    function values(spy) {
+        return spy.signalArguments.map(function(args) { return args[0].value })
+    }
+
+    // --- matching and row text ---
+
+    function test_filter_data() {
+        return [
+            { tag: "empty query keeps all in order", text: "", cs: false, source: ["b", "a", "b"], result: ["b", "a", "b"] },
+            { tag: "any position, source order", text: "e", cs: false, source: ["Seoul", "Busan", "Daejeon", "Incheon"], result: ["Seoul", "Daejeon", "Incheon"] },
+            { tag: "case folded", text: "se", cs: false, source: ["Seoul", "Busan", "Sejong"], result: ["Seoul", "Sejong"] },
+            { tag: "case sensitive", text: "se", cs: true, source: ["Seoul", "Busan", "Sejong"], result: [] },
+            { tag: "duplicates kept", text: "a", cs: false, source: ["Ana", "Ana"], result: ["Ana", "Ana"] },
+            { tag: "non-strings as text", text: "1", cs: false, source: [1, 21, 3, null], result: ["1", "21"] },
+        ]
+    }
+
+    function test_filter(data) {
+        const field = make({ caseSensitive: data.cs, source: data.source })
+        compare(field.filter(data.text), data.result)
+    }
+
+    function test_markup_data() {
+        return [
+            { tag: "prefix in bold", text: "se", item: "Seoul", highlight: true, cs: false, result: "<b>Se</b>oul" },
+            { tag: "first occurrence only", text: "e", item: "Daejeon", highlight: true, cs: false, result: "Da<b>e</b>jeon" },
+            { tag: "ampersand escaped first", text: "&", item: "R&D", highlight: true, cs: false, result: "R<b>&amp;</b>D" },
+            { tag: "angle brackets shown as written", text: "b", item: "<b>x</b>", highlight: true, cs: false, result: "&lt;<b>b</b>&gt;x&lt;/b&gt;" },
+            { tag: "no match", text: "zz", item: "A<B", highlight: true, cs: false, result: "A&lt;B" },
+            { tag: "highlight off", text: "se", item: "Seoul & co", highlight: false, cs: false, result: "Seoul &amp; co" },
+            { tag: "case sensitive miss", text: "se", item: "Seoul", highlight: true, cs: true, result: "Seoul" },
+        ]
+    }
+
+    function test_markup(data) {
+        const field = make({ highlightMatches: data.highlight, caseSensitive: data.cs, value: data.text })
+        compare(field.markup(data.item), data.result)
+        compare(field.escapeMarkup("a&b<c>"), "a&amp;b&lt;c&gt;")
+    }
+
+    // --- value step ---
+
+    function test_value_data() {
+        return [
+            { tag: "number", value: 5, text: "5", changes: ["5"] },
+            { tag: "null reads as empty", value: null, text: "", changes: [""] },
+            { tag: "undefined reads as empty", value: undefined, text: "", changes: [""] },
+            { tag: "string", value: "Seoul", text: "Seoul", changes: ["Seoul"] },
+        ]
+    }
+
+    function test_value(data) {
+        const field = make({ value: "x" })
+        compare(changedSpy.count, 0)
+        field.value = data.value
+        compare(field.value, data.text)
+        compare(field.text, data.text)
+        compare(field.__editor.text, data.text)
+        compare(values(changedSpy), data.changes)
+    }
+
+    function test_creationIsSilent() {
+        const field = make({ value: "Busan" })
+        compare(field.__editor.text, "Busan")
+        compare(changedSpy.count, 0)
+        compare(field.activeIndex, -1)
+        compare(field.filteredList, [])
+        compare(field.open, false)
+    }
+
+    function test_typingEmitsEveryText() {
+        const field = make()
+        field.setFocus()
+        typeText("Bu")
+        compare(values(changedSpy), ["B", "Bu"])
+        compare(field.typed, true)
+        compare(field.filteredList, ["Busan"])
+        verify(field.open)
+    }
+
+    // --- refilters and the highlight ---
+
+    function test_focusTriggerListsAll() {
+        const field = make()
+        field.setFocus()
+        verify(field.open)
+        compare(field.filteredList, testCase.cities)
+        compare(field.activeIndex, 0)
+        keyClick(Qt.Key_Return)
+        compare(field.value, "Seoul")
+        compare(selectedSpy.count, 1)
+        verify(!field.open)
+    }
+
+    function test_refilterClamps_data() {
+        return [
+            { tag: "kept while the list is long enough", start: 2, typed: "e", index: 2 },
+            { tag: "clamped to the last row", start: 2, typed: "se", index: 1 },
+            { tag: "none left", start: 2, typed: "zz", index: -1 },
+        ]
+    }
+
+    function test_refilterClamps(data) {
+        const field = make()
+        field.setFocus()
+        field.activeIndex = data.start
+        typeText(data.typed)
+        compare(field.activeIndex, data.index)
+    }
+
+    function test_wrappingKeys() {
+        const field = make({ source: ["Seoul", "Busan", "Incheon"] })
+        field.setFocus()
+        compare(field.activeIndex, 0)
+        keyClick(Qt.Key_Up)
+        compare(field.activeIndex, 2)
+        keyClick(Qt.Key_Down)
+        compare(field.activeIndex, 0)
+        keyClick(Qt.Key_Down)
+        compare(field.activeIndex, 1)
+        keyClick(Qt.Key_Escape)
+        verify(!field.open)
+        keyClick(Qt.Key_Down)
+        verify(field.open)
+        compare(field.activeIndex, 1)
+    }
+
+    function test_enterPicks() {
+        const field = make()
+        field.setFocus()
+        typeText("bu")
+        changedSpy.clear()
+        let order = []
+        field.changed.connect(function() { order.push("changed") })
+        field.selected.connect(function() { order.push("selected") })
+        keyClick(Qt.Key_Return)
+        compare(order, ["changed", "selected"])
+        compare(field.value, "Busan")
+        compare(selectedSpy.signalArguments[0][0].value, "Busan")
+        verify(!field.open)
+        // The same text again: selected without changed.
+        field.pick("Busan")
+        compare(order, ["changed", "selected", "selected"])
+    }
+
+    function test_enterSubmits_data() {
+        return [
+            { tag: "no match", props: {}, typed: "zz" },
+            { tag: "read-only", props: { readonly: true, value: "Seoul" }, typed: "" },
+        ]
+    }
+
+    function test_enterSubmits(data) {
+        const field = makeInForm(data.props)
+        field.setFocus()
+        typeText(data.typed)
+        if (data.typed !== "") {
+            verify(field.open)
+            compare(field.filteredList, [])
+            verify(Find.childNamed(popupOf(field).contentItem, "emptyRow").visible)
+        } else {
+            verify(!field.open)
+        }
+        keyClick(Qt.Key_Return)
+        compare(submittedSpy.count, 1)
+        compare(selectedSpy.count, 0)
+    }
+
+    function test_enterOutsideFormDoesNothing() {
+        const field = make()
+        field.setFocus()
+        typeText("zz")
+        keyClick(Qt.Key_Return)
+        compare(field.value, "zz")
+        compare(selectedSpy.count, 0)
+    }
+
+    // The field takes these keys even when they change nothing.
+    function test_keysConsumed_data() {
+        return [
+            { tag: "Escape with the list closed", key: Qt.Key_Escape },
+            { tag: "Down with nothing to show", key: Qt.Key_Down },
+            { tag: "Return outside a form", key: Qt.Key_Return },
+        ]
+    }
+
+    function test_keysConsumed(data) {
+        const host = createTemporaryQmlObject("import QtQuick; Item { property int seen: 0; Keys.onPressed: seen++ }", testCase)
+        const field = createTemporaryObject(fieldComponent, host, { source: [], trigger: "input" })
+        field.setFocus()
+        verify(!field.open)
+        keyClick(data.key)
+        compare(host.seen, 0)
+    }
+
+    function test_inputTrigger() {
+        const field = make({ trigger: "input", min: 2 })
+        field.setFocus()
+        verify(!field.open)
+        typeText("S")
+        verify(!field.open)
+        typeText("e")
+        verify(field.open)
+        compare(field.filteredList, ["Seoul", "Sejong"])
+        keyClick(Qt.Key_Backspace)
+        verify(!field.open)
+        typeText("e")
+        elsewhere.forceActiveFocus()
+        verify(!field.open)
+        // Once typed, focusing again opens at once.
+        field.setFocus()
+        verify(field.open)
+    }
+
+    function test_debounce() {
+        const field = make({ debounceTime: 30 })
+        field.setFocus()
+        compare(field.filteredList.length, 9)
+        typeText("bu")
+        // The bold follows the text at once; the rows wait.
+        compare(field.filteredList.length, 9)
+        compare(field.markup("Busan"), "Busan")
+        field.highlightMatches = true
+        compare(field.markup("Busan"), "<b>Bu</b>san")
+        tryCompare(field, "filteredList", ["Busan"])
+    }
+
+    function test_popupHeight_data() {
+        return [
+            { tag: "three rows", source: ["a", "b", "c"], loading: false, height: 104 },
+            { tag: "twelve rows scroll", source: ["a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"], loading: false, height: 300 },
+            { tag: "loading", source: ["a", "b", "c"], loading: true, height: 40 },
+        ]
+    }
+
+    function test_popupHeight(data) {
+        const field = make({ source: data.source, loading: data.loading })
+        field.setFocus()
+        verify(field.open)
+        const popup = popupOf(field)
+        tryCompare(popup, "height", data.height)
+        compare(popup.width, field.__box.width)
+        compare(field.__list.view.width, field.__box.width - 8)
+        compare(field.__list.view.visible, !data.loading)
+        if (data.loading) {
+            compare(field.activeIndex, 0)
+            field.loading = false
+            tryCompare(popup, "height", 104)
+        }
+    }
+
+    function test_pointer() {
+        const field = make({ source: ["Seoul", "Busan", "Incheon"] })
+        field.setFocus()
+        const view = field.__list.view
+        waitForRendering(view)
+        mouseMove(view, 20, 16)
+        mouseMove(view, 20, 32 + 16)
+        tryCompare(field, "activeIndex", 1)
+        mouseClick(view, 20, 2 * 32 + 16)
+        compare(field.value, "Incheon")
+        compare(selectedSpy.count, 1)
+        verify(!field.open)
+        verify(field.hasFocus)
+    }
+
+    function test_assignWhileOpenKeepsRows() {
+        const field = make()
+        field.setFocus()
+        field.value = "Busan"
+        compare(changedSpy.count, 1)
+        compare(field.filteredList.length, 9)
+        verify(field.open)
+    }
+
+    // The candidates' texts are worked out once per list: a new list, also one of
+    // the same length, is searched afresh.
+    function test_sourceAssignmentRefilters() {
+        const field = make()
+        field.setFocus()
+        field.source = ["Seoul"]
+        compare(field.filteredList, ["Seoul"])
+        field.source = ["Busan"]
+        compare(field.filteredList, ["Busan"])
+        compare(field.filter("bu"), ["Busan"])
+        field.caseSensitive = true
+        compare(field.filter("bu"), [])
+    }
+
+    // A long list makes rows only for what shows.
+    function test_longListMakesFewRows() {
+        const many = []
+        for (let i = 0; i < 2000; ++i)
+            many.push("row " + i)
+        const field = make({ source: many })
+        field.setFocus()
+        const view = field.__list.view
+        tryCompare(popupOf(field), "height", 300)
+        compare(view.count, 2000)
+        verify(view.contentItem.children.length < 30, String(view.contentItem.children.length))
+    }
+
+    function test_blurAndValidationFocus() {
+        const field = make({ required: true })
+        const focusedSpy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"focused\" }", testCase)
+        const bluredSpy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"blured\" }", testCase)
+        focusedSpy.target = field
+        bluredSpy.target = field
+        field.setFocus()
+        verify(field.open)
+        compare(focusedSpy.count, 1)
+        field.setBlur()
+        verify(!field.hasFocus)
+        verify(!field.open)
+        compare(bluredSpy.count, 1)
+        verify(field.touched)
+        field.setValidationFocus()
+        verify(field.hasFocus)
+        verify(!field.open)
+    }
+
+    // --- validity and looks ---
+
+    function test_status_data() {
+        return [
+            { tag: "valid", props: {}, status: "" },
+            { tag: "required empty", props: { required: true }, status: "valueMissing" },
+            { tag: "required filled", props: { required: true, value: "x" }, status: "" },
+            { tag: "custom", props: { customError: true, value: "x" }, status: "custom" },
+            { tag: "read-only is never invalid", props: { required: true, readonly: true, customError: true }, status: "" },
+            { tag: "disabled is never invalid", props: { required: true, disabled: true }, status: "" },
+        ]
+    }
+
+    function test_status(data) {
+        const field = make(data.props)
+        compare(field.computeStatus(), data.status)
+        compare(field.getValidStatus(), data.status)
+        compare(field.checkValidity(), data.status === "")
+        compare(field.validationContext.min, 0)
+        compare(field.validationContext.max, -1)
+        compare(field.validationContext.type, "text")
+    }
+
+    function test_visualState_data() {
+        return [
+            { tag: "enabled", props: {}, focus: false, state: "enabled", border: "inputBorderEnabled" },
+            { tag: "focus", props: {}, focus: true, state: "focus", border: "inputBorderFocus" },
+            { tag: "read-only focus keeps the focus tones", props: { readonly: true }, focus: true, state: "focus", border: "inputBorderFocus" },
+            { tag: "status beats focus", props: { status: "warning" }, focus: true, state: "warning", border: "inputBorderWarning" },
+            { tag: "success", props: { status: "success" }, focus: false, state: "success", border: "inputBorderSuccess" },
+            { tag: "unknown status shows enabled tones", props: { status: "odd" }, focus: true, state: "odd", border: "inputBorderEnabled" },
+            { tag: "invalid beats status", props: { required: true, touched: true, status: "success" }, focus: false, state: "invalid", border: "inputBorderError" },
+            { tag: "error status keeps validity", props: { status: "error", value: "x" }, focus: false, state: "error", border: "inputBorderError" },
+            { tag: "disabled first", props: { disabled: true, required: true, touched: true }, focus: false, state: "disabled", border: "inputBorderDisabled" },
+        ]
+    }
+
+    function test_visualState(data) {
+        const field = make(data.props)
+        if (data.focus)
+            field.setFocus()
+        compare(field.visualState, data.state)
+        verify(Qt.colorEqual(field.borderColor, Theme.autocomplete[data.border]), String(field.borderColor))
+        verify(Qt.colorEqual(field.__box.border.color, Theme.autocomplete[data.border]))
+        const ring = Find.childNamed(field.__box, "focusRing")
+        compare(ring !== null && ring.visible, data.focus && !field.readonly && !field.disabled)
+        if (data.props.status === "error")
+            verify(field.checkValidity())
+    }
+
+    function test_readonly() {
+        const field = make({ readonly: true, value: "Seoul" })
+        field.setFocus()
+        verify(field.hasFocus)
+        verify(!field.open)
+        typeText("x")
+        compare(field.value, "Seoul")
+        keyClick(Qt.Key_Down)
+        verify(!field.open)
+    }
+
+    function test_disabled() {
+        const field = make({ disabled: true })
+        field.setFocus()
+        verify(!field.hasFocus)
+        mouseMove(field.__box, 10, 10)
+        compare(field.hovered, false)
+        mouseClick(field.__box, 10, 10)
+        verify(!field.hasFocus)
+        verify(!field.open)
+    }
+
+    function test_placeholder() {
+        const field = make({ placeholder: "City" })
+        const placeholder = field.__placeholder
+        verify(placeholder)
+        verify(placeholder.visible)
+        compare(placeholder.text, "City")
+        field.value = "S"
+        verify(!placeholder.visible)
+    }
+}
