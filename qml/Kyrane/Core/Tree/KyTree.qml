@@ -1,0 +1,397 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Tree
+
+// A hierarchy of plain records shown as indented rows. The model is immutable:
+// every change is made on a copy that is committed back to `nodes`, whose
+// change rebuilds `rows`. Large trees render only a window of rows.
+Item {
+    id: control
+
+    readonly property bool treeRoot: true
+    property var nodes: []
+    property bool checkable: false
+    property bool clickable: false
+    property bool expandable: false
+    property bool expandAll: false
+    property bool editable: false
+    property bool manualAdd: false
+    property bool manualRemove: false
+    property bool line: false
+    property real nodeWidth: 0
+    property string selectedValue: ""
+    property string searchTerm: ""
+    property var rows: []
+    readonly property var emptyRow: ({ node: { value: "", label: "" }, level: 0, last: true, parentValue: "",
+                                       ancestors: [] })
+    property int serial: 0
+    property string revealing: ""
+    property string collapsing: ""
+    readonly property Timer collapseTimer: Timer {
+        interval: Foundation.transitionFast
+        onTriggered: {
+            control.collapsing = ""
+            control.rebuild()
+        }
+    }
+
+    property bool draggable: false
+    property var dragState: null
+    property bool virtualized: control.rows.length >= 100
+    readonly property bool virtualRows: control.virtualized && !control.__appendableShown
+    readonly property int firstVirtualRow: control.virtualRows
+                                           ? Math.max(0, Math.floor(viewport.contentY / TreeSupport.rowHeight) - 2) : 0
+    readonly property int renderedRowCount: control.virtualRows
+                                            ? Math.max(0, Math.min(control.rows.length - control.firstVirtualRow,
+                                                                   Math.ceil(viewport.height / TreeSupport.rowHeight) + 5))
+                                            : control.rows.length
+
+    readonly property alias viewport: viewport
+    readonly property alias list: list
+    readonly property alias rowRepeater: rowRepeater
+    property bool __appendableShown: false
+    property bool __complete: false
+
+    signal itemChecked(var detail)
+    signal itemSelected(var detail)
+    signal expandChanged(var detail)
+    signal itemAdded(var detail)
+    signal itemRemoved(var detail)
+    signal itemEdited(var detail)
+    signal nodeMoved(var detail)
+
+    function clone(list) {
+        return TreeSupport.copy(list === undefined ? control.nodes : list)
+    }
+
+    function commit(list) {
+        control.nodes = list
+    }
+
+    function walk(list, visit, parent) {
+        return TreeSupport.walk(list, visit, parent)
+    }
+
+    function findNode(value) {
+        return TreeSupport.findIn(control.nodes, value)
+    }
+
+    function findIn(list, value) {
+        return TreeSupport.findIn(list, value)
+    }
+
+    function hasChildren(n) {
+        return TreeSupport.hasChildren(n)
+    }
+
+    function matches(n) {
+        return TreeSupport.matches(n, TreeSupport.termOf(control.searchTerm))
+    }
+
+    function isOpen(n) {
+        return !control.expandable || control.searchTerm.trim() !== "" || (TreeSupport.isRecord(n) && n.expanded === true)
+    }
+
+    function rebuild() {
+        const built = TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable, control.collapsing)
+        control.__appendableShown = built.appendable
+        control.rows = built.rows
+    }
+
+    function applyExpandAll() {
+        const copy = control.clone()
+        if (!copy)
+            return
+        TreeSupport.walk(copy, (record) => {
+            if (TreeSupport.hasChildren(record))
+                record.expanded = control.expandAll
+            return false
+        }, null)
+        control.commit(copy)
+    }
+
+    function toggleExpand(value) {
+        const copy = control.clone()
+        const record = copy ? TreeSupport.findIn(copy, value) : null
+        if (!record)
+            return
+        record.expanded = record.expanded !== true
+        if (Theme.reducedMotion) {
+            control.commit(copy)
+        } else if (record.expanded) {
+            control.revealing = value
+            control.commit(copy)
+            Qt.callLater(control.__endReveal)
+        } else {
+            control.collapsing = value
+            control.commit(copy)
+            control.collapseTimer.restart()
+        }
+        control.expandChanged({ value: record.value, label: record.label, expanded: record.expanded })
+    }
+
+    function expandNode(value) {
+        const record = control.findNode(value)
+        if (record && record.expanded !== true)
+            control.toggleExpand(value)
+    }
+
+    function collapseNode(value) {
+        const record = control.findNode(value)
+        if (record && record.expanded === true)
+            control.toggleExpand(value)
+    }
+
+    function setChecked(value, checked) {
+        const copy = control.clone()
+        const record = copy ? TreeSupport.findIn(copy, value) : null
+        if (!record)
+            return
+        TreeSupport.check(copy, record, checked)
+        control.commit(copy)
+        control.itemChecked({ value: record.value, label: record.label, checked: checked })
+    }
+
+    function select(value) {
+        const record = control.findNode(value)
+        if (!record)
+            return
+        control.selectedValue = value
+        control.itemSelected({ value: record.value, label: record.label, checked: record.checked === true })
+    }
+
+    function addChild(parentValue, label) {
+        if (!control.findNode(parentValue))
+            return null
+        // The counter steps over values the model already holds: a value names one node.
+        let value = ""
+        do {
+            control.serial += 1
+            value = parentValue + "-" + control.serial
+        } while (control.findNode(value))
+        const child = { value: value, label: label, children: [] }
+        const level = control.levelOf(parentValue) + 1
+        if (!control.manualAdd) {
+            const copy = control.clone()
+            if (!copy)
+                return null
+            const parent = TreeSupport.findIn(copy, parentValue)
+            TreeSupport.childrenOf(parent).push(child)
+            parent.expanded = true
+            control.commit(copy)
+        }
+        control.itemAdded({ parentValue: parentValue, childLabel: label, childValue: value, childLevel: level })
+        return child
+    }
+
+    function removeNode(value) {
+        const record = control.findNode(value)
+        if (!record)
+            return
+        if (!control.manualRemove) {
+            const copy = control.clone()
+            if (!copy)
+                return
+            TreeSupport.takeOut(copy, value)
+            control.commit(copy)
+        }
+        control.itemRemoved({ value: record.value, label: record.label })
+    }
+
+    function editNode(value, label) {
+        const copy = control.clone()
+        const record = copy ? TreeSupport.findIn(copy, value) : null
+        if (!record)
+            return
+        record.label = label
+        control.commit(copy)
+        control.itemEdited({ value: record.value, label: label })
+    }
+
+    function levelOf(value) {
+        for (const entry of control.rows) {
+            if (entry.node.value === value)
+                return entry.level
+        }
+        return TreeSupport.depthOf(control.nodes, value)
+    }
+
+    function item(value) {
+        for (let i = 0; i < rowRepeater.count; ++i) {
+            const row = rowRepeater.itemAt(i)
+            if (row && row.value === value)
+                return row
+        }
+        return null
+    }
+
+    function moveNode(value, targetValue, position) {
+        if (value === targetValue)
+            return false
+        const copy = control.clone()
+        const moved = copy ? TreeSupport.takeOut(copy, value) : null
+        if (!moved || TreeSupport.findIn([moved], targetValue))
+            return false
+        const target = TreeSupport.findIn(copy, targetValue)
+        if (!target)
+            return false
+        if (position === "into") {
+            TreeSupport.childrenOf(target).push(moved)
+            target.expanded = true
+        } else {
+            const place = TreeSupport.placeOf(copy, targetValue)
+            place.items.splice(position === "before" ? place.index : place.index + 1, 0, moved)
+        }
+        control.commit(copy)
+        control.nodeMoved({ value: value, label: moved.label, targetValue: targetValue, position: position })
+        return true
+    }
+
+    function dropPositionAt(y) {
+        for (let i = 0; i < rowRepeater.count; ++i) {
+            const row = rowRepeater.itemAt(i)
+            if (!row || row.height <= 0)
+                continue
+            const top = row.y + list.y - viewport.contentY
+            if (top <= y && y < top + row.height)
+                return { value: row.value, position: TreeSupport.zoneAt((y - top) / row.height) }
+        }
+        return null
+    }
+
+    function dragOver(value, y) {
+        const hit = control.dropPositionAt(y)
+        control.dragState = hit && hit.value !== value ? { value: value, target: hit.value, position: hit.position } : null
+    }
+
+    function dragDrop(value) {
+        const state = control.dragState
+        control.dragState = null
+        if (state && state.value === value)
+            control.moveNode(state.value, state.target, state.position)
+    }
+
+    function scrollTo(value) {
+        const index = control.rows.findIndex((entry) => entry.node.value === value)
+        if (index < 0)
+            return false
+        if (control.virtualRows) {
+            const top = TreeSupport.rowHeight * index
+            if (top < viewport.contentY)
+                viewport.contentY = top
+            else if (top + TreeSupport.rowHeight > viewport.contentY + viewport.height)
+                viewport.contentY = Math.max(0, top + TreeSupport.rowHeight - viewport.height)
+        }
+        return true
+    }
+
+    function navigate(value, direction) {
+        let index = control.rows.findIndex((entry) => entry.node.value === value) + direction
+        for (; index >= 0 && index < control.rows.length; index += direction) {
+            const record = control.rows[index].node
+            if (record.disabled === true)
+                continue
+            const target = record.value
+            control.scrollTo(target)
+            Qt.callLater(() => {
+                const row = control.item(target)
+                if (row)
+                    row.focusRow()
+            })
+            return
+        }
+    }
+
+    function __endReveal() {
+        control.revealing = ""
+    }
+
+    implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
+    implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
+
+    onNodesChanged: {
+        if (control.__complete)
+            control.rebuild()
+    }
+    onExpandableChanged: {
+        if (control.__complete)
+            control.rebuild()
+    }
+    onSearchTermChanged: {
+        if (control.__complete)
+            control.rebuild()
+    }
+    onExpandAllChanged: {
+        if (control.__complete)
+            control.applyExpandAll()
+    }
+    Component.onCompleted: {
+        control.__complete = true
+        if (control.expandAll)
+            control.applyExpandAll()
+        else
+            control.rebuild()
+    }
+
+    Flickable {
+        id: viewport
+
+        objectName: "viewport"
+        anchors.fill: parent
+        interactive: control.virtualRows
+        clip: control.virtualRows
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: Math.max(viewport.width, list.implicitWidth)
+        contentHeight: control.implicitHeight
+
+        Column {
+            id: list
+
+            objectName: "list"
+            y: control.virtualRows ? TreeSupport.rowHeight * control.firstVirtualRow : 0
+
+            Repeater {
+                id: rowRepeater
+
+                model: control.renderedRowCount
+
+                KyTreeItem {
+                    id: row
+
+                    required property int index
+                    readonly property var entry: control.rows[row.index + control.firstVirtualRow] || control.emptyRow
+
+                    owner: control
+                    node: row.entry.node
+                    level: row.entry.level
+                    last: row.entry.last
+                    hidden: !control.virtualRows
+                            && ((control.revealing !== "" && row.entry.ancestors.indexOf(control.revealing) >= 0)
+                                || (control.collapsing !== "" && row.entry.ancestors.indexOf(control.collapsing) >= 0))
+                    value: row.node.value === undefined || row.node.value === null ? "" : row.node.value
+                    label: row.node.label === undefined || row.node.label === null ? "" : row.node.label
+                    icon: row.node.icon === undefined || row.node.icon === null ? "" : row.node.icon
+                    hasChild: TreeSupport.hasChildren(row.node)
+                    expandable: control.expandable
+                    checkable: control.checkable
+                    searchTerm: control.searchTerm
+                    line: control.line
+                    nodeWidth: control.nodeWidth
+                    expanded: !control.expandable || control.searchTerm.trim() !== "" || row.node.expanded === true
+                    checked: row.node.checked === true
+                    indeterminate: row.node.indeterminate === true
+                    disabled: row.node.disabled === true
+                    clickable: control.clickable || row.node.clickable === true
+                    editable: (control.editable || row.node.editable === true) && row.node.fixed !== true
+                    appendable: row.node.appendable === true
+                    removable: row.node.removable === true && row.node.fixed !== true
+                    appendPlaceholder: row.node.appendPlaceholder === undefined ? "New item" : row.node.appendPlaceholder
+                    tagMessage: row.node.tagMessage === undefined ? "" : row.node.tagMessage
+                    tagVariant: row.node.tagVariant === undefined ? "gray" : row.node.tagVariant
+                    selected: control.selectedValue !== "" && control.selectedValue === row.value
+                }
+            }
+        }
+    }
+}

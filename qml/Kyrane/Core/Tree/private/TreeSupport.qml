@@ -1,0 +1,222 @@
+pragma Singleton
+import QtQuick
+
+// The node-model rules every tree shares, kept off the types so that no
+// function costs an instance. Records are plain objects; a `children` that is
+// not an array is a leaf and a model that is not an array is empty.
+QtObject {
+    readonly property int rowHeight: 26
+
+    function asList(list) {
+        return Array.isArray(list) ? list : []
+    }
+
+    function isRecord(record) {
+        return record !== null && typeof record === "object"
+    }
+
+    // A deep copy through JSON; null (with one warning) for data JSON cannot
+    // copy, such as a cycle, so that the caller commits nothing.
+    function copy(list) {
+        try {
+            return JSON.parse(JSON.stringify(asList(list)))
+        } catch (error) {
+            console.warn("KyTree: the model cannot be copied: " + error.message)
+            return null
+        }
+    }
+
+    function walk(list, visit, parent) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const record = items[i]
+            if (!isRecord(record))
+                continue
+            if (visit(record, parent, i, items))
+                return true
+            if (Array.isArray(record.children) && walk(record.children, visit, record))
+                return true
+        }
+        return false
+    }
+
+    function findIn(list, value) {
+        let found = null
+        walk(list, (record) => {
+            if (record.value !== value)
+                return false
+            found = record
+            return true
+        }, null)
+        return found
+    }
+
+    function hasChildren(record) {
+        return isRecord(record) && Array.isArray(record.children) && record.children.length > 0
+    }
+
+    function termOf(text) {
+        return String(text).trim().toLowerCase()
+    }
+
+    function labelHas(record, term) {
+        return String(record.label).toLowerCase().indexOf(term) >= 0
+    }
+
+    function matches(record, term) {
+        if (term === "" || labelHas(record, term))
+            return true
+        return hasChildren(record) && record.children.some((child) => isRecord(child) && matches(child, term))
+    }
+
+    // One post-order pass instead of a match test per level: the records that
+    // match the term themselves or through a descendant.
+    function matchSet(list, term) {
+        const kept = new Set()
+        const mark = (items) => {
+            let any = false
+            for (const record of items) {
+                if (!isRecord(record))
+                    continue
+                const below = Array.isArray(record.children) && mark(record.children)
+                if (below || labelHas(record, term)) {
+                    kept.add(record)
+                    any = true
+                }
+            }
+            return any
+        }
+        mark(asList(list))
+        return kept
+    }
+
+    // The row entries of the shown nodes, depth-first; `appendable` tells
+    // whether a shown node offers an entry row for a new child.
+    function buildRows(nodes, searchTerm, expandable, collapsing) {
+        const term = termOf(searchTerm)
+        const kept = term === "" ? null : matchSet(nodes, term)
+        const rows = []
+        let appendable = false
+        const visit = (items, level, parentValue, ancestors) => {
+            const shown = kept ? items.filter((record) => kept.has(record))
+                               : items.filter((record) => isRecord(record))
+            let inner = null
+            for (let i = 0; i < shown.length; ++i) {
+                const record = shown[i]
+                rows.push({ node: record, level: level, last: i === shown.length - 1,
+                            parentValue: parentValue, ancestors: ancestors })
+                if (record.appendable === true)
+                    appendable = true
+                if (!hasChildren(record))
+                    continue
+                const open = !expandable || term !== "" || record.expanded === true
+                if (open || (collapsing !== "" && record.value === collapsing)) {
+                    inner = ancestors.concat([record.value])
+                    visit(record.children, level + 1, record.value, inner)
+                }
+            }
+        }
+        visit(asList(nodes), 0, "", [])
+        return { rows: rows, appendable: appendable }
+    }
+
+    function depthOf(list, value) {
+        let depth = -1
+        const visit = (items, level) => {
+            for (const record of items) {
+                if (!isRecord(record))
+                    continue
+                if (record.value === value) {
+                    depth = level
+                    return true
+                }
+                if (Array.isArray(record.children) && visit(record.children, level + 1))
+                    return true
+            }
+            return false
+        }
+        visit(asList(list), 0)
+        return depth
+    }
+
+    // Takes the first record with the value (depth-first) out of its list.
+    function takeOut(list, value) {
+        let taken = null
+        walk(list, (record, parent, index, items) => {
+            if (record.value !== value)
+                return false
+            items.splice(index, 1)
+            taken = record
+            return true
+        }, null)
+        return taken
+    }
+
+    // The list that holds the target and its index there.
+    function placeOf(list, value) {
+        let place = null
+        walk(list, (record, parent, index, items) => {
+            if (record.value !== value)
+                return false
+            place = { items: items, index: index }
+            return true
+        }, null)
+        return place
+    }
+
+    function childrenOf(record) {
+        if (!Array.isArray(record.children))
+            record.children = []
+        return record.children
+    }
+
+    // Checks downwards, then recomputes every parent of the forest from its leaves.
+    function check(list, record, checked) {
+        walk([record], (item) => {
+            item.checked = checked
+            item.indeterminate = false
+            return false
+        }, null)
+        const settle = (item) => {
+            if (!hasChildren(item))
+                return { checked: item.checked === true, partial: false }
+            let all = true
+            let some = false
+            for (const child of item.children) {
+                if (!isRecord(child))
+                    continue
+                const state = settle(child)
+                all = all && state.checked
+                some = some || state.checked || state.partial
+            }
+            item.checked = all
+            item.indeterminate = !all && some
+            return { checked: all, partial: item.indeterminate }
+        }
+        for (const top of asList(list)) {
+            if (isRecord(top))
+                settle(top)
+        }
+    }
+
+    function escaped(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
+    // The label as rich text, the first match of the term in bold in the label's own case.
+    function markup(text, searchTerm) {
+        const source = String(text)
+        const term = String(searchTerm).trim()
+        if (term === "")
+            return escaped(source)
+        const at = source.toLowerCase().indexOf(term.toLowerCase())
+        if (at < 0)
+            return escaped(source)
+        return escaped(source.slice(0, at)) + "<b>" + escaped(source.slice(at, at + term.length)) + "</b>"
+                + escaped(source.slice(at + term.length))
+    }
+
+    function zoneAt(fraction) {
+        return fraction < 0.25 ? "before" : fraction > 0.75 ? "after" : "into"
+    }
+}
