@@ -332,7 +332,7 @@ TestCase {
         tree.dragDrop("fruit")
         compare(tree.dragState, null)
         compare(tree.log, [], "a drop into its own subtree is refused")
-        tree.dragOver("apple", 13)
+        tree.dragOver("apple", 26 + 13)
         compare(tree.dragState, null, "over itself")
         tree.dragOver("apple", 3 * 26 + 2)
         tree.dragDrop("apple")
@@ -389,7 +389,8 @@ TestCase {
         tree.navigate(data.from, data.direction)
         if (data.to === "") {
             wait(0)
-            verify(!tree.list.children.some((row) => row.box && row.box.activeFocus))
+            for (let i = 0; i < tree.rowRepeater.count; ++i)
+                verify(!tree.rowRepeater.itemAt(i).box.activeFocus)
             return
         }
         tryVerify(() => tree.item(data.to).box.activeFocus)

@@ -174,9 +174,9 @@ TestCase {
     function test_checkOrder() {
         const tree = make({ checkable: true })
         tree.setChecked("draft", true)
-        tree.setChecked("plan", true)
         const row = tree.item("docs")
         verify(row.indeterminate)
+        tree.log = []
         connectRow(row, tree.log)
         mouseClick(Find.childNamed(row, "checkSlot"))
         compare(tree.log, ["row checked true", "tree checked true"])

@@ -97,6 +97,8 @@ Item {
         const built = TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable, control.collapsing)
         control.__appendableShown = built.appendable
         control.rows = built.rows
+        // A column places its rows at the next polish; sizes and hit tests are wanted now.
+        list.forceLayout()
     }
 
     function applyExpandAll() {
@@ -249,6 +251,7 @@ Item {
     }
 
     function dropPositionAt(y) {
+        list.forceLayout()
         for (let i = 0; i < rowRepeater.count; ++i) {
             const row = rowRepeater.itemAt(i)
             if (!row || row.height <= 0)
@@ -303,6 +306,20 @@ Item {
         }
     }
 
+    // Rows are slots of the rendered window: a count model would be reset, and every
+    // row made again, at each change; slots are added and removed at the end only.
+    function __syncSlots() {
+        const wanted = control.renderedRowCount
+        if (slots.count < wanted) {
+            const added = []
+            for (let i = slots.count; i < wanted; ++i)
+                added.push({ slot: i })
+            slots.append(added)
+        } else if (slots.count > wanted) {
+            slots.remove(wanted, slots.count - wanted)
+        }
+    }
+
     function __endReveal() {
         control.revealing = ""
     }
@@ -310,6 +327,7 @@ Item {
     implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
     implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
 
+    onRenderedRowCountChanged: control.__syncSlots()
     onNodesChanged: {
         if (control.__complete)
             control.rebuild()
@@ -328,6 +346,7 @@ Item {
     }
     Component.onCompleted: {
         control.__complete = true
+        control.__syncSlots()
         if (control.expandAll)
             control.applyExpandAll()
         else
@@ -354,7 +373,9 @@ Item {
             Repeater {
                 id: rowRepeater
 
-                model: control.renderedRowCount
+                model: ListModel {
+                    id: slots
+                }
 
                 KyTreeItem {
                     id: row

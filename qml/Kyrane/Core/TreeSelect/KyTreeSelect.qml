@@ -135,6 +135,16 @@ KyFieldFrame {
         control.setValue(TreeSelectSupport.defaultList(control.defaultValue))
     }
 
+    function __tapBox() {
+        search.forceActiveFocus(Qt.MouseFocusReason)
+        if (control.appendParent)
+            return
+        if (popup.visible)
+            popup.close()
+        else
+            control.open()
+    }
+
     function report() {
         control.changed(control.detail())
     }
@@ -199,15 +209,7 @@ KyFieldFrame {
 
         TapHandler {
             enabled: !control.__inert
-            onTapped: {
-                search.forceActiveFocus(Qt.MouseFocusReason)
-                if (control.appendParent)
-                    return
-                if (popup.visible)
-                    popup.close()
-                else
-                    control.open()
-            }
+            onTapped: control.__tapBox()
         }
 
         Flow {
@@ -282,6 +284,12 @@ KyFieldFrame {
                         search.text = ""
                 }
 
+                // The field takes the presses it sits under; its taps still reach the box.
+                TapHandler {
+                    enabled: !control.__inert
+                    onTapped: control.__tapBox()
+                }
+
                 Text {
                     objectName: "placeholder"
                     anchors.fill: parent
@@ -345,8 +353,9 @@ KyFieldFrame {
             border.width: 1
             border.color: Theme.semantic.borderSubtle
 
-            // Moves into the popup's scroll body while the popup shows.
-            Column {
+            // Moves into the popup's scroll body while the popup shows. Only one of its
+            // three children shows at a time, so its height is that child's, known at once.
+            Item {
                 id: treeColumn
 
                 readonly property bool inPopup: treeColumn.parent !== frame
@@ -355,6 +364,10 @@ KyFieldFrame {
                 x: treeColumn.inPopup ? 0 : Foundation.spacingXsmall
                 y: treeColumn.inPopup ? 0 : Foundation.spacingXsmall
                 width: treeColumn.inPopup ? treeColumn.parent.width : frame.width - 2 * Foundation.spacingXsmall
+                implicitWidth: control.loading ? spinner.implicitWidth : tree.rows.length > 0 ? tree.implicitWidth : empty.implicitWidth
+                implicitHeight: control.loading ? spinner.implicitHeight
+                              : tree.rows.length > 0 ? tree.implicitHeight : empty.implicitHeight
+                height: treeColumn.implicitHeight
                 // Inert to the user while the field is; the code paths stay.
                 enabled: !control.__inert
 
@@ -398,12 +411,16 @@ KyFieldFrame {
                 }
 
                 KySpinner {
+                    id: spinner
+
                     objectName: "spinner"
                     visible: control.loading
                     size: "medium"
                 }
 
                 KyEmpty {
+                    id: empty
+
                     objectName: "empty"
                     visible: !control.loading && tree.rows.length === 0
                 }
