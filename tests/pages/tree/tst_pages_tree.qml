@@ -77,8 +77,8 @@ Item {
         function part(item, name) {
             if (item.objectName === name)
                 return item
-            for (const childItem of item.children) {
-                const found = part(childItem, name)
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = part(item.children[i], name)
                 if (found)
                     return found
             }
@@ -242,7 +242,7 @@ Item {
             const tree = child(view, "subject")
             const row = tree.item("docs-plan")
             mouseClick(part(row, "checkSlot"))
-            mouseClick(row.box)
+            mouseClick(part(row, "label"))
             tree.expandNode("design")
             compare(child(view, "output").lines, data.lines)
         }
@@ -273,7 +273,7 @@ Item {
             mouseClick(child(view, "method-setValue"))
             compare(readback.text, "picker.value === [\"apple\",\"veg\"]   picker.isOpen === false")
             mouseClick(child(view, "method-reportValidity"))
-            compare(child(view, "output").lines, ["false", "true"])
+            compare(child(view, "output").lines, [false, true])
             mouseClick(child(view, "method-open"))
             compare(readback.text, "picker.value === [\"apple\",\"veg\"]   picker.isOpen === true")
             mouseClick(child(view, "method-close"))

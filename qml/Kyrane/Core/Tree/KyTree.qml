@@ -124,7 +124,7 @@ Item {
         } else if (record.expanded) {
             control.revealing = value
             control.commit(copy)
-            Qt.callLater(control.__endReveal)
+            Qt.callLater(control.__endReveal) // qmllint disable
         } else {
             control.collapsing = value
             control.commit(copy)
@@ -297,11 +297,14 @@ Item {
                 continue
             const target = record.value
             control.scrollTo(target)
+            // The 6.4 lint takes Qt.callLater for a property of unknown kind.
+            // qmllint disable
             Qt.callLater(() => {
                 const row = control.item(target)
                 if (row)
                     row.focusRow()
             })
+            // qmllint enable
             return
         }
     }

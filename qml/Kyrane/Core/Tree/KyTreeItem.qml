@@ -346,7 +346,7 @@ Item {
                 id: glyph
 
                 objectName: "glyph"
-                visible: control.icon.toString() !== ""
+                visible: String(control.icon) !== ""
                 size: "medium"
                 source: control.icon
                 color: control.iconColor

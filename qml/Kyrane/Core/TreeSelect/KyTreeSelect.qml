@@ -440,10 +440,11 @@ KyFieldFrame {
                                              : Math.min(300, treeColumn.implicitHeight + 2 * Foundation.spacingXsmall)
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
 
-        contentItem: Flickable {
+        Flickable {
             id: scrollBody
 
             objectName: "scrollBody"
+            anchors.fill: parent
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             flickableDirection: Flickable.VerticalFlick

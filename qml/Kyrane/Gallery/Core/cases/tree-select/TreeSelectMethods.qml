@@ -18,7 +18,7 @@ Story {
         "KyTreeSelect { id: picker; width: 260; label: " + JSON.stringify(I18n.t("sample.treeSelect.label"))
             + "; checkable: true; expandable: true; required: true; nodes: " + TreeCode.compact(story.sampleNodes) + " }",
         "",
-        PageFamily.callLine("picker.setValue([\"apple\", \"kale\"])", 38, I18n.t("sample.treeSelect.setValue")),
+        PageFamily.callLine("picker.setValue([\"apple\", \"kale\"])", 37, I18n.t("sample.treeSelect.setValue")),
         PageFamily.callLine("picker.clearValue()", 38, I18n.t("sample.treeSelect.clearValue")),
         PageFamily.callLine("picker.open()", 38, I18n.t("sample.treeSelect.open")),
         PageFamily.callLine("picker.close()", 38, I18n.t("sample.treeSelect.close")),
