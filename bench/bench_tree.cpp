@@ -10,8 +10,9 @@
 #include <unistd.h>
 
 // A KyTree of about 100,000 nodes (10 × 100 × 100), 600 px high, against a ListView
-// over a JavaScript array of the flattened rows whose operations are the same JavaScript
-// without the tree's copy-and-commit model. Each operation is timed from its call to the
+// over a JavaScript array of the flattened rows (its delegates read the array by index)
+// whose operations are the same JavaScript, with flags written in place instead of the
+// tree's copy-and-commit model. Each operation is timed from its call to the
 // frame that shows it: building to the first frame, expanding every branch, scrolling to
 // the end in 50 steps, checking a top-level node. Memory is the growth of the resident
 // set over the build, per node; the records themselves are made before it. Median of KYRANE_BENCH_ROUNDS (default 5)
@@ -72,9 +73,11 @@ class BenchTree : public QObject
             import QtQuick
             import QtQuick.Controls.Basic
             Window {
+                id: root
                 width: 480; height: 640; visible: true
                 property var made: []
                 property var source: []
+                property var rows: []
             )" + generator() + R"(
                 function prepare() { made = makeNodes() }
                 function flatten() {
@@ -87,7 +90,7 @@ class BenchTree : public QObject
                         }
                     }
                     visit(source, 0)
-                    view.model = rows
+                    root.rows = rows
                 }
                 function walk(items, visit) {
                     for (const record of items) {
@@ -112,8 +115,12 @@ class BenchTree : public QObject
                     width: 460; height: 600
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
+                    model: root.rows.length
+                    // Rows read their entry by index: an array model would be converted whole.
                     delegate: Row {
-                        required property var modelData
+                        id: row
+                        required property int index
+                        readonly property var modelData: root.rows[row.index]
                         x: modelData.level * 24
                         height: 26
                         spacing: 4
@@ -190,15 +197,15 @@ private slots:
         for (const QByteArray &operation : operations) {
             const QList<qint64> tree = m_times.value("tree " + operation);
             const QList<qint64> list = m_times.value("list " + operation);
-            if (tree.isEmpty() || list.isEmpty())
-                continue;
-            const double a = OpeningTiming::median(tree) / 1e6;
-            const double b = OpeningTiming::median(list) / 1e6;
-            qInfo("%-10s KyTree %8.1f ms   ListView %8.1f ms   ratio %.2f", operation.constData(), a, b, a / b);
+            const double a = tree.isEmpty() ? 0 : OpeningTiming::median(tree) / 1e6;
+            const double b = list.isEmpty() ? 0 : OpeningTiming::median(list) / 1e6;
+            qInfo("%-10s KyTree %8.1f ms   ListView %8.1f ms   ratio %.2f", operation.constData(), a, b,
+                  b > 0 ? a / b : 0.0);
         }
-        if (!m_bytes.value("tree").isEmpty() && !m_bytes.value("list").isEmpty())
-            qInfo("memory     KyTree %8.0f B/node ListView %8.0f B/node", median(m_bytes.value("tree")),
-                  median(m_bytes.value("list")));
+        const auto bytes = [this](const QByteArray &side) {
+            return m_bytes.value(side).isEmpty() ? 0.0 : median(m_bytes.value(side));
+        };
+        qInfo("memory     KyTree %8.0f B/node ListView %8.0f B/node", bytes("tree"), bytes("list"));
     }
 };
 

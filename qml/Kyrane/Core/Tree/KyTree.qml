@@ -52,6 +52,7 @@ Item {
     readonly property alias rowRepeater: rowRepeater
     property bool __appendableShown: false
     property bool __complete: false
+    property bool __rebuilding: false
 
     signal itemChecked(var detail)
     signal itemSelected(var detail)
@@ -96,7 +97,12 @@ Item {
     function rebuild() {
         const built = TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable, control.collapsing)
         control.__appendableShown = built.appendable
+        // While `rows` notifies, the window's count may be read before virtual mode
+        // follows: the slots are matched once every binding has settled.
+        control.__rebuilding = true
         control.rows = built.rows
+        control.__rebuilding = false
+        control.__syncSlots()
         // A column places its rows at the next polish; sizes and hit tests are wanted now.
         list.forceLayout()
     }
@@ -330,7 +336,10 @@ Item {
     implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
     implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
 
-    onRenderedRowCountChanged: control.__syncSlots()
+    onRenderedRowCountChanged: {
+        if (!control.__rebuilding)
+            control.__syncSlots()
+    }
     onNodesChanged: {
         if (control.__complete)
             control.rebuild()
