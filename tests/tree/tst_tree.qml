@@ -102,10 +102,12 @@ TestCase {
     function test_cycleRefused() {
         const tree = make()
         const looped = sample()
-        looped[0].children[0].self = looped[0]
+        looped[0].children[0].children = [looped[0]]
+        ignoreWarning(/KyTree: the model cannot be walked/)
         tree.nodes = looped
+        compare(tree.rows, [])
         tree.commits = 0
-        ignoreWarning(/KyTree: the model cannot be copied/)
+        ignoreWarning(/KyTree: the model cannot be walked/)
         tree.setChecked("apple", true)
         compare(tree.commits, 0)
         compare(tree.log, [])
@@ -141,6 +143,22 @@ TestCase {
         tree.setChecked("leek", true)
         compare(tree.findNode("fruit").checked, false, "recomputed from its leaves")
         compare(tree.findNode("veg").indeterminate, true)
+    }
+
+    // Changes copy the path to what they change: the old model stays as it was.
+    function test_oldModelUntouched() {
+        const tree = make({ expandable: true })
+        const before = tree.nodes
+        const text = JSON.stringify(before)
+        tree.setChecked("kale", true)
+        tree.toggleExpand("veg")
+        tree.addChild("fruit", "Plum")
+        tree.editNode("leek", "Leeks")
+        tree.moveNode("apple", "nuts", "into")
+        tree.removeNode("pear")
+        compare(JSON.stringify(before), text)
+        verify(tree.nodes !== before)
+        compare(tree.findNode("nuts").children[0].value, "apple")
     }
 
     function test_eventAfterRebuild() {

@@ -95,7 +95,9 @@ Item {
     }
 
     function rebuild() {
-        const built = TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable, control.collapsing)
+        const built = TreeSupport.attempt(() => TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable,
+                                                                      control.collapsing))
+                      || { rows: [], appendable: false }
         control.__appendableShown = built.appendable
         // While `rows` notifies, the window's count may be read before virtual mode
         // follows: the slots are matched once every binding has settled.
@@ -108,32 +110,26 @@ Item {
     }
 
     function applyExpandAll() {
-        const copy = control.clone()
-        if (!copy)
-            return
-        TreeSupport.walk(copy, (record) => {
-            if (TreeSupport.hasChildren(record))
-                record.expanded = control.expandAll
-            return false
-        }, null)
-        control.commit(copy)
+        const next = TreeSupport.attempt(() => TreeSupport.withExpanded(control.nodes, control.expandAll))
+        if (next)
+            control.commit(next)
     }
 
     function toggleExpand(value) {
-        const copy = control.clone()
-        const record = copy ? TreeSupport.findIn(copy, value) : null
-        if (!record)
+        const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, value,
+                                                                  (found) => Object.assign({}, found, { expanded: found.expanded !== true })))
+        if (!hit)
             return
-        record.expanded = record.expanded !== true
+        const record = hit.record
         if (Theme.reducedMotion) {
-            control.commit(copy)
+            control.commit(hit.list)
         } else if (record.expanded) {
             control.revealing = value
-            control.commit(copy)
+            control.commit(hit.list)
             Qt.callLater(control.__endReveal) // qmllint disable
         } else {
             control.collapsing = value
-            control.commit(copy)
+            control.commit(hit.list)
             control.collapseTimer.restart()
         }
         control.expandChanged({ value: record.value, label: record.label, expanded: record.expanded })
@@ -152,13 +148,11 @@ Item {
     }
 
     function setChecked(value, checked) {
-        const copy = control.clone()
-        const record = copy ? TreeSupport.findIn(copy, value) : null
-        if (!record)
+        const hit = TreeSupport.attempt(() => TreeSupport.withChecked(control.nodes, value, checked))
+        if (!hit)
             return
-        TreeSupport.check(copy, record, checked)
-        control.commit(copy)
-        control.itemChecked({ value: record.value, label: record.label, checked: checked })
+        control.commit(hit.list)
+        control.itemChecked({ value: hit.record.value, label: hit.record.label, checked: checked })
     }
 
     function select(value) {
@@ -181,13 +175,11 @@ Item {
         const child = { value: value, label: label, children: [] }
         const level = control.levelOf(parentValue) + 1
         if (!control.manualAdd) {
-            const copy = control.clone()
-            if (!copy)
+            const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, parentValue,
+                                                                      (parent) => TreeSupport.withChild(parent, child)))
+            if (!hit)
                 return null
-            const parent = TreeSupport.findIn(copy, parentValue)
-            TreeSupport.childrenOf(parent).push(child)
-            parent.expanded = true
-            control.commit(copy)
+            control.commit(hit.list)
         }
         control.itemAdded({ parentValue: parentValue, childLabel: label, childValue: value, childLevel: level })
         return child
@@ -198,23 +190,21 @@ Item {
         if (!record)
             return
         if (!control.manualRemove) {
-            const copy = control.clone()
-            if (!copy)
+            const hit = TreeSupport.attempt(() => TreeSupport.removed(control.nodes, value))
+            if (!hit)
                 return
-            TreeSupport.takeOut(copy, value)
-            control.commit(copy)
+            control.commit(hit.list)
         }
         control.itemRemoved({ value: record.value, label: record.label })
     }
 
     function editNode(value, label) {
-        const copy = control.clone()
-        const record = copy ? TreeSupport.findIn(copy, value) : null
-        if (!record)
+        const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, value,
+                                                                  (found) => Object.assign({}, found, { label: label })))
+        if (!hit)
             return
-        record.label = label
-        control.commit(copy)
-        control.itemEdited({ value: record.value, label: label })
+        control.commit(hit.list)
+        control.itemEdited({ value: hit.record.value, label: label })
     }
 
     function levelOf(value) {
@@ -237,21 +227,19 @@ Item {
     function moveNode(value, targetValue, position) {
         if (value === targetValue)
             return false
-        const copy = control.clone()
-        const moved = copy ? TreeSupport.takeOut(copy, value) : null
-        if (!moved || TreeSupport.findIn([moved], targetValue))
+        const next = TreeSupport.attempt(() => {
+            const taken = TreeSupport.removed(control.nodes, value)
+            if (!taken || TreeSupport.findIn([taken.record], targetValue))
+                return null
+            if (position !== "into")
+                return TreeSupport.inserted(taken.list, targetValue, taken.record, position !== "before")
+            const hit = TreeSupport.replaced(taken.list, targetValue, (target) => TreeSupport.withChild(target, taken.record))
+            return hit ? hit.list : null
+        })
+        if (!next)
             return false
-        const target = TreeSupport.findIn(copy, targetValue)
-        if (!target)
-            return false
-        if (position === "into") {
-            TreeSupport.childrenOf(target).push(moved)
-            target.expanded = true
-        } else {
-            const place = TreeSupport.placeOf(copy, targetValue)
-            place.items.splice(position === "before" ? place.index : place.index + 1, 0, moved)
-        }
-        control.commit(copy)
+        const moved = TreeSupport.findIn(next, value)
+        control.commit(next)
         control.nodeMoved({ value: value, label: moved.label, targetValue: targetValue, position: position })
         return true
     }

@@ -199,6 +199,153 @@ QtObject {
         }
     }
 
+    // The changing operations copy only the records on the path to what they change and
+    // share every other record with the model before: a whole copy through JSON took
+    // seconds, and far more on a loaded heap, for 100,000 nodes. Records are still
+    // never changed in place. Each returns null when the value names no record.
+
+    // A new list in which the first record with the value is `make(record)`.
+    function replaced(list, value, make) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const record = items[i]
+            if (!isRecord(record))
+                continue
+            let next = null
+            let found = null
+            if (record.value === value) {
+                found = make(record)
+                next = found
+            } else if (Array.isArray(record.children)) {
+                const inner = replaced(record.children, value, make)
+                if (inner) {
+                    found = inner.record
+                    next = Object.assign({}, record, { children: inner.list })
+                }
+            }
+            if (next) {
+                const copy = items.slice()
+                copy[i] = next
+                return { list: copy, record: found }
+            }
+        }
+        return null
+    }
+
+    // A new list without the first record with the value.
+    function removed(list, value) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const record = items[i]
+            if (!isRecord(record))
+                continue
+            if (record.value === value) {
+                const copy = items.slice()
+                copy.splice(i, 1)
+                return { list: copy, record: record }
+            }
+            if (Array.isArray(record.children)) {
+                const inner = removed(record.children, value)
+                if (inner) {
+                    const copy = items.slice()
+                    copy[i] = Object.assign({}, record, { children: inner.list })
+                    return { list: copy, record: inner.record }
+                }
+            }
+        }
+        return null
+    }
+
+    // A new list with `record` right before or after the first record with the value.
+    function inserted(list, value, record, after) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (!isRecord(item))
+                continue
+            if (item.value === value) {
+                const copy = items.slice()
+                copy.splice(after ? i + 1 : i, 0, record)
+                return copy
+            }
+            if (Array.isArray(item.children)) {
+                const inner = inserted(item.children, value, record, after)
+                if (inner) {
+                    const copy = items.slice()
+                    copy[i] = Object.assign({}, item, { children: inner })
+                    return copy
+                }
+            }
+        }
+        return null
+    }
+
+    function withChild(record, child) {
+        return Object.assign({}, record, { children: (Array.isArray(record.children) ? record.children : []).concat([child]),
+                                           expanded: true })
+    }
+
+    // Every record with children opened or closed; leaves are shared.
+    function withExpanded(list, expanded) {
+        return asList(list).map((record) => {
+            if (!hasChildren(record))
+                return record
+            return Object.assign({}, record, { expanded: expanded, children: withExpanded(record.children, expanded) })
+        })
+    }
+
+    // The record and its subtree checked or not, then every parent of the forest
+    // recomputed from its leaves; a record whose state stands is shared.
+    function withChecked(list, value, checked) {
+        const down = (record) => {
+            const copy = Object.assign({}, record, { checked: checked, indeterminate: false })
+            if (Array.isArray(record.children))
+                copy.children = record.children.map((child) => isRecord(child) ? down(child) : child)
+            return copy
+        }
+        const hit = replaced(list, value, down)
+        if (!hit)
+            return null
+        let target = hit.record
+        const settle = (record) => {
+            if (!hasChildren(record))
+                return { record: record, checked: record.checked === true, partial: false }
+            let all = true
+            let some = false
+            let moved = false
+            const children = record.children.map((child) => {
+                if (!isRecord(child))
+                    return child
+                const state = settle(child)
+                all = all && state.checked
+                some = some || state.checked || state.partial
+                moved = moved || state.record !== child
+                return state.record
+            })
+            const partial = !all && some
+            if (!moved && record.checked === all && record.indeterminate === partial)
+                return { record: record, checked: all, partial: partial }
+            const copy = Object.assign({}, record, { children: moved ? children : record.children, checked: all,
+                                                     indeterminate: partial })
+            if (record === target)
+                target = copy
+            return { record: copy, checked: all, partial: partial }
+        }
+        const settled = hit.list.map((record) => isRecord(record) ? settle(record).record : record)
+        return { list: settled, record: target }
+    }
+
+    // Runs a change; a model the walks cannot finish (children that hold their own
+    // ancestor) gives null and one warning, so nothing is committed.
+    function attempt(change) {
+        try {
+            return change()
+        } catch (error) {
+            console.warn("KyTree: the model cannot be walked: " + error.message)
+            return null
+        }
+    }
+
     function escaped(text) {
         return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }

@@ -15,7 +15,7 @@ Story {
     ]
 
     function handlerLine(name, key, expressions) {
-        return "    " + name + ": (detail) => " + PageFamily.logExpr.apply(null, [key].concat(expressions))
+        return "    " + name + ": (detail) => " + PageFamily.consoleCall(I18n.t(key), expressions)
     }
 
     // One console line per event, only where the route shows that event.

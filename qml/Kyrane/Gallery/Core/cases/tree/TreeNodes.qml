@@ -13,7 +13,7 @@ Story {
 
     readonly property var sampleNodes: [
         { value: "projects", label: I18n.t("sample.tree.projects"), expanded: true, appendable: story.gated("appendable"),
-          icon: story.includesFeature("icon") && storyArgs.icon ? Icons.treeAdd.toString() : "", children: [
+          icon: story.includesFeature("icon") && storyArgs.icon ? String(Icons.treeAdd) : "", children: [
             { value: "projects-web", label: I18n.t("sample.tree.web"), editable: story.gated("editable"),
               removable: story.gated("removable"), tagMessage: storyArgs.tagMessage, tagVariant: "green" },
             { value: "projects-app", label: I18n.t("sample.tree.app"), editable: story.gated("editable"),
