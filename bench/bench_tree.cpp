@@ -15,7 +15,9 @@
 // tree's copy-and-commit model. Each operation is timed from its call to the
 // frame that shows it: building to the first frame, expanding every branch, scrolling to
 // the end in 50 steps, checking a top-level node. Memory is the growth of the resident
-// set over the build, per node; the records themselves are made before it. Median of KYRANE_BENCH_ROUNDS (default 5)
+// set over the build, per node; the records themselves are made before it. Also a tree
+// select's popup opening, over the overview sample and over 500 nodes with 50 top-level
+// rows. Median of KYRANE_BENCH_ROUNDS (default 5)
 // fresh windows per side, sides in turns.
 class BenchTree : public QObject
 {
@@ -184,7 +186,60 @@ class BenchTree : public QObject
         return values.at(values.size() / 2);
     }
 
+    // A tree select in a window; `nodes` is the text of its model.
+    static QByteArray pickerScene(const QByteArray &nodes)
+    {
+        return R"(
+            import QtQuick
+            import Kyrane.Core.TreeSelect
+            Window {
+                width: 480; height: 640; visible: true
+                function openPicker() { picker.open() }
+                function closePicker() { picker.close() }
+                KyTreeSelect { id: picker; x: 10; y: 10; width: 260; expandable: true; clearable: true; nodes: )"
+                + nodes + R"( }
+            })";
+    }
+
+    // Milliseconds from open() to the frame that shows the popup: the first opening, then
+    // the median of 20 more.
+    static void popupOpening(const char *name, const QByteArray &nodes)
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, pickerScene(nodes));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QList<qint64> later;
+        qint64 first = 0;
+        for (int i = 0; i <= 20; ++i) {
+            const qint64 opened = timed(window, "openPicker");
+            if (i == 0)
+                first = opened;
+            else
+                later.append(opened);
+            timed(window, "closePicker");
+        }
+        qInfo("popup %-9s first %.1f ms, then median %.1f ms", name, first / 1e6, OpeningTiming::median(later) / 1e6);
+    }
+
 private slots:
+    void opening()
+    {
+        popupOpening("overview", R"([{ value: "fruit", label: "Fruit", expanded: true, children: [
+                                        { value: "apple", label: "Apple" }, { value: "pear", label: "Pear" }] },
+                                    { value: "veg", label: "Vegetables", children: [
+                                        { value: "kale", label: "Kale" }, { value: "leek", label: "Leek" }] }])");
+        popupOpening("500 nodes", R"((function() {
+                const list = []
+                for (let a = 0; a < 50; ++a) {
+                    const top = { value: "t" + a, label: "Group " + a, children: [] }
+                    for (let b = 0; b < 9; ++b)
+                        top.children.push({ value: top.value + "-" + b, label: "Item " + a + "." + b })
+                    list.push(top)
+                }
+                return list
+            })())");
+    }
+
     void run()
     {
         const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
