@@ -139,66 +139,6 @@ QtObject {
         return depth
     }
 
-    // Takes the first record with the value (depth-first) out of its list.
-    function takeOut(list, value) {
-        let taken = null
-        walk(list, (record, parent, index, items) => {
-            if (record.value !== value)
-                return false
-            items.splice(index, 1)
-            taken = record
-            return true
-        }, null)
-        return taken
-    }
-
-    // The list that holds the target and its index there.
-    function placeOf(list, value) {
-        let place = null
-        walk(list, (record, parent, index, items) => {
-            if (record.value !== value)
-                return false
-            place = { items: items, index: index }
-            return true
-        }, null)
-        return place
-    }
-
-    function childrenOf(record) {
-        if (!Array.isArray(record.children))
-            record.children = []
-        return record.children
-    }
-
-    // Checks downwards, then recomputes every parent of the forest from its leaves.
-    function check(list, record, checked) {
-        walk([record], (item) => {
-            item.checked = checked
-            item.indeterminate = false
-            return false
-        }, null)
-        const settle = (item) => {
-            if (!hasChildren(item))
-                return { checked: item.checked === true, partial: false }
-            let all = true
-            let some = false
-            for (const child of item.children) {
-                if (!isRecord(child))
-                    continue
-                const state = settle(child)
-                all = all && state.checked
-                some = some || state.checked || state.partial
-            }
-            item.checked = all
-            item.indeterminate = !all && some
-            return { checked: all, partial: item.indeterminate }
-        }
-        for (const top of asList(list)) {
-            if (isRecord(top))
-                settle(top)
-        }
-    }
-
     // The changing operations copy only the records on the path to what they change and
     // share every other record with the model before: a whole copy through JSON took
     // seconds, and far more on a loaded heap, for 100,000 nodes. Records are still
