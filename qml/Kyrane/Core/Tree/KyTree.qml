@@ -1,0 +1,418 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Tree
+
+// A hierarchy of plain records shown as indented rows. The model is immutable:
+// every change is made on a copy that is committed back to `nodes`, whose
+// change rebuilds `rows`. Large trees render only a window of rows.
+Item {
+    id: control
+
+    readonly property bool treeRoot: true
+    property var nodes: []
+    property bool checkable: false
+    property bool clickable: false
+    property bool expandable: false
+    property bool expandAll: false
+    property bool editable: false
+    property bool manualAdd: false
+    property bool manualRemove: false
+    property bool line: false
+    property real nodeWidth: 0
+    property string selectedValue: ""
+    property string searchTerm: ""
+    property var rows: []
+    readonly property var emptyRow: ({ node: { value: "", label: "" }, level: 0, last: true, parentValue: "",
+                                       ancestors: [] })
+    property int serial: 0
+    property string revealing: ""
+    property string collapsing: ""
+    readonly property Timer collapseTimer: Timer {
+        interval: Foundation.transitionFast
+        onTriggered: {
+            control.collapsing = ""
+            control.rebuild()
+        }
+    }
+
+    property bool draggable: false
+    property var dragState: null
+    property bool virtualized: control.rows.length >= 100
+    readonly property bool virtualRows: control.virtualized && !control.__appendableShown
+    readonly property int firstVirtualRow: control.virtualRows
+                                           ? Math.max(0, Math.floor(viewport.contentY / TreeSupport.rowHeight) - 2) : 0
+    readonly property int renderedRowCount: control.virtualRows
+                                            ? Math.max(0, Math.min(control.rows.length - control.firstVirtualRow,
+                                                                   Math.ceil(viewport.height / TreeSupport.rowHeight) + 5))
+                                            : control.rows.length
+
+    readonly property alias viewport: viewport
+    readonly property alias list: list
+    readonly property alias rowRepeater: rowRepeater
+    property bool __appendableShown: false
+    property bool __complete: false
+    property bool __rebuilding: false
+
+    signal itemChecked(var detail)
+    signal itemSelected(var detail)
+    signal expandChanged(var detail)
+    signal itemAdded(var detail)
+    signal itemRemoved(var detail)
+    signal itemEdited(var detail)
+    signal nodeMoved(var detail)
+
+    function clone(list) {
+        return TreeSupport.copy(list === undefined ? control.nodes : list)
+    }
+
+    function commit(list) {
+        control.nodes = list
+    }
+
+    function walk(list, visit, parent) {
+        return TreeSupport.walk(list, visit, parent)
+    }
+
+    function findNode(value) {
+        return TreeSupport.findIn(control.nodes, value)
+    }
+
+    function findIn(list, value) {
+        return TreeSupport.findIn(list, value)
+    }
+
+    function hasChildren(n) {
+        return TreeSupport.hasChildren(n)
+    }
+
+    function matches(n) {
+        return TreeSupport.matches(n, TreeSupport.termOf(control.searchTerm))
+    }
+
+    function isOpen(n) {
+        return !control.expandable || control.searchTerm.trim() !== "" || (TreeSupport.isRecord(n) && n.expanded === true)
+    }
+
+    function rebuild() {
+        const built = TreeSupport.attempt(() => TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable,
+                                                                      control.collapsing))
+                      || { rows: [], appendable: false }
+        control.__appendableShown = built.appendable
+        // While `rows` notifies, the window's count may be read before virtual mode
+        // follows: the slots are matched once every binding has settled.
+        control.__rebuilding = true
+        control.rows = built.rows
+        control.__rebuilding = false
+        control.__syncSlots()
+        // A column places its rows at the next polish; sizes and hit tests are wanted now.
+        list.forceLayout()
+    }
+
+    function applyExpandAll() {
+        const next = TreeSupport.attempt(() => TreeSupport.withExpanded(control.nodes, control.expandAll))
+        if (next)
+            control.commit(next)
+    }
+
+    function toggleExpand(value) {
+        const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, value,
+                                                                  (found) => Object.assign({}, found, { expanded: found.expanded !== true })))
+        if (!hit)
+            return
+        const record = hit.record
+        if (Theme.reducedMotion) {
+            control.commit(hit.list)
+        } else if (record.expanded) {
+            control.revealing = value
+            control.commit(hit.list)
+            Qt.callLater(control.__endReveal) // qmllint disable
+        } else {
+            control.collapsing = value
+            control.commit(hit.list)
+            control.collapseTimer.restart()
+        }
+        control.expandChanged({ value: record.value, label: record.label, expanded: record.expanded })
+    }
+
+    function expandNode(value) {
+        const record = control.findNode(value)
+        if (record && record.expanded !== true)
+            control.toggleExpand(value)
+    }
+
+    function collapseNode(value) {
+        const record = control.findNode(value)
+        if (record && record.expanded === true)
+            control.toggleExpand(value)
+    }
+
+    function setChecked(value, checked) {
+        const hit = TreeSupport.attempt(() => TreeSupport.withChecked(control.nodes, value, checked))
+        if (!hit)
+            return
+        control.commit(hit.list)
+        control.itemChecked({ value: hit.record.value, label: hit.record.label, checked: checked })
+    }
+
+    function select(value) {
+        const record = control.findNode(value)
+        if (!record)
+            return
+        control.selectedValue = value
+        control.itemSelected({ value: record.value, label: record.label, checked: record.checked === true })
+    }
+
+    function addChild(parentValue, label) {
+        if (!control.findNode(parentValue))
+            return null
+        // The counter steps over values the model already holds: a value names one node.
+        let value = ""
+        do {
+            control.serial += 1
+            value = parentValue + "-" + control.serial
+        } while (control.findNode(value))
+        const child = { value: value, label: label, children: [] }
+        const level = control.levelOf(parentValue) + 1
+        if (!control.manualAdd) {
+            const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, parentValue,
+                                                                      (parent) => TreeSupport.withChild(parent, child)))
+            if (!hit)
+                return null
+            control.commit(hit.list)
+        }
+        control.itemAdded({ parentValue: parentValue, childLabel: label, childValue: value, childLevel: level })
+        return child
+    }
+
+    function removeNode(value) {
+        const record = control.findNode(value)
+        if (!record)
+            return
+        if (!control.manualRemove) {
+            const hit = TreeSupport.attempt(() => TreeSupport.removed(control.nodes, value))
+            if (!hit)
+                return
+            control.commit(hit.list)
+        }
+        control.itemRemoved({ value: record.value, label: record.label })
+    }
+
+    function editNode(value, label) {
+        const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, value,
+                                                                  (found) => Object.assign({}, found, { label: label })))
+        if (!hit)
+            return
+        control.commit(hit.list)
+        control.itemEdited({ value: hit.record.value, label: label })
+    }
+
+    function levelOf(value) {
+        for (const entry of control.rows) {
+            if (entry.node.value === value)
+                return entry.level
+        }
+        return TreeSupport.depthOf(control.nodes, value)
+    }
+
+    function item(value) {
+        for (let i = 0; i < rowRepeater.count; ++i) {
+            const row = rowRepeater.itemAt(i)
+            if (row && row.value === value)
+                return row
+        }
+        return null
+    }
+
+    function moveNode(value, targetValue, position) {
+        if (value === targetValue)
+            return false
+        const next = TreeSupport.attempt(() => {
+            const taken = TreeSupport.removed(control.nodes, value)
+            if (!taken || TreeSupport.findIn([taken.record], targetValue))
+                return null
+            if (position !== "into")
+                return TreeSupport.inserted(taken.list, targetValue, taken.record, position !== "before")
+            const hit = TreeSupport.replaced(taken.list, targetValue, (target) => TreeSupport.withChild(target, taken.record))
+            return hit ? hit.list : null
+        })
+        if (!next)
+            return false
+        const moved = TreeSupport.findIn(next, value)
+        control.commit(next)
+        control.nodeMoved({ value: value, label: moved.label, targetValue: targetValue, position: position })
+        return true
+    }
+
+    function dropPositionAt(y) {
+        list.forceLayout()
+        for (let i = 0; i < rowRepeater.count; ++i) {
+            const row = rowRepeater.itemAt(i)
+            if (!row || row.height <= 0)
+                continue
+            const top = row.y + list.y - viewport.contentY
+            if (top <= y && y < top + row.height)
+                return { value: row.value, position: TreeSupport.zoneAt((y - top) / row.height) }
+        }
+        return null
+    }
+
+    function dragOver(value, y) {
+        const hit = control.dropPositionAt(y)
+        control.dragState = hit && hit.value !== value ? { value: value, target: hit.value, position: hit.position } : null
+    }
+
+    function dragDrop(value) {
+        const state = control.dragState
+        control.dragState = null
+        if (state && state.value === value)
+            control.moveNode(state.value, state.target, state.position)
+    }
+
+    function scrollTo(value) {
+        const index = control.rows.findIndex((entry) => entry.node.value === value)
+        if (index < 0)
+            return false
+        if (control.virtualRows) {
+            const top = TreeSupport.rowHeight * index
+            if (top < viewport.contentY)
+                viewport.contentY = top
+            else if (top + TreeSupport.rowHeight > viewport.contentY + viewport.height)
+                viewport.contentY = Math.max(0, top + TreeSupport.rowHeight - viewport.height)
+        }
+        return true
+    }
+
+    function navigate(value, direction) {
+        let index = control.rows.findIndex((entry) => entry.node.value === value) + direction
+        for (; index >= 0 && index < control.rows.length; index += direction) {
+            const record = control.rows[index].node
+            if (record.disabled === true)
+                continue
+            const target = record.value
+            control.scrollTo(target)
+            // The 6.4 lint takes Qt.callLater for a property of unknown kind.
+            // qmllint disable
+            Qt.callLater(() => {
+                const row = control.item(target)
+                if (row)
+                    row.focusRow()
+            })
+            // qmllint enable
+            return
+        }
+    }
+
+    // Rows are slots of the rendered window: a count model would be reset, and every
+    // row made again, at each change; slots are added and removed at the end only.
+    function __syncSlots() {
+        const wanted = control.renderedRowCount
+        if (slots.count < wanted) {
+            const added = []
+            for (let i = slots.count; i < wanted; ++i)
+                added.push({ slot: i })
+            slots.append(added)
+        } else if (slots.count > wanted) {
+            slots.remove(wanted, slots.count - wanted)
+        }
+    }
+
+    function __endReveal() {
+        control.revealing = ""
+    }
+
+    implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
+    implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
+
+    onRenderedRowCountChanged: {
+        if (!control.__rebuilding)
+            control.__syncSlots()
+    }
+    onNodesChanged: {
+        if (control.__complete)
+            control.rebuild()
+    }
+    onExpandableChanged: {
+        if (control.__complete)
+            control.rebuild()
+    }
+    onSearchTermChanged: {
+        if (control.__complete)
+            control.rebuild()
+    }
+    onExpandAllChanged: {
+        if (control.__complete)
+            control.applyExpandAll()
+    }
+    Component.onCompleted: {
+        control.__complete = true
+        control.__syncSlots()
+        if (control.expandAll)
+            control.applyExpandAll()
+        else
+            control.rebuild()
+    }
+
+    Flickable {
+        id: viewport
+
+        objectName: "viewport"
+        anchors.fill: parent
+        interactive: control.virtualRows
+        clip: control.virtualRows
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: Math.max(viewport.width, list.implicitWidth)
+        contentHeight: control.implicitHeight
+
+        Column {
+            id: list
+
+            objectName: "list"
+            y: control.virtualRows ? TreeSupport.rowHeight * control.firstVirtualRow : 0
+
+            Repeater {
+                id: rowRepeater
+
+                model: ListModel {
+                    id: slots
+                }
+
+                KyTreeItem {
+                    id: row
+
+                    required property int index
+                    readonly property var entry: control.rows[row.index + control.firstVirtualRow] || control.emptyRow
+
+                    owner: control
+                    node: row.entry.node
+                    level: row.entry.level
+                    last: row.entry.last
+                    hidden: !control.virtualRows
+                            && ((control.revealing !== "" && row.entry.ancestors.indexOf(control.revealing) >= 0)
+                                || (control.collapsing !== "" && row.entry.ancestors.indexOf(control.collapsing) >= 0))
+                    value: row.node.value === undefined || row.node.value === null ? "" : row.node.value
+                    label: row.node.label === undefined || row.node.label === null ? "" : row.node.label
+                    icon: row.node.icon === undefined || row.node.icon === null ? "" : row.node.icon
+                    hasChild: TreeSupport.hasChildren(row.node)
+                    expandable: control.expandable
+                    checkable: control.checkable
+                    searchTerm: control.searchTerm
+                    line: control.line
+                    nodeWidth: control.nodeWidth
+                    expanded: !control.expandable || control.searchTerm.trim() !== "" || row.node.expanded === true
+                    checked: row.node.checked === true
+                    indeterminate: row.node.indeterminate === true
+                    disabled: row.node.disabled === true
+                    clickable: control.clickable || row.node.clickable === true
+                    editable: (control.editable || row.node.editable === true) && row.node.fixed !== true
+                    appendable: row.node.appendable === true
+                    removable: row.node.removable === true && row.node.fixed !== true
+                    appendPlaceholder: row.node.appendPlaceholder === undefined ? "New item" : row.node.appendPlaceholder
+                    tagMessage: row.node.tagMessage === undefined ? "" : row.node.tagMessage
+                    tagVariant: row.node.tagVariant === undefined ? "gray" : row.node.tagVariant
+                    selected: control.selectedValue !== "" && control.selectedValue === row.value
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Tree
+
+// The entry row for a new child, under the row box while the row is adding.
+Rectangle {
+    id: part
+
+    required property KyTreeItem owner
+
+    objectName: "addRow"
+    visible: part.owner.adding
+    x: (part.owner.level + 1) * part.owner.indent
+    y: TreeSupport.rowHeight
+    width: Math.max(160, field.contentWidth + 40)
+    height: 24
+    radius: Foundation.borderRadiusSmall
+    color: Theme.semantic.backgroundDefault
+    border.width: 1
+    border.color: Theme.semantic.borderBrandDefault
+
+    TextInput {
+        id: field
+
+        objectName: "addField"
+        x: Foundation.spacingXsmall
+        width: part.width - 2 * Foundation.spacingXsmall
+        anchors.verticalCenter: parent.verticalCenter
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: Theme.tree.itemTextEnabled
+        selectByMouse: true
+        clip: true
+        Component.onCompleted: part.owner.__addInput = field
+
+        Keys.onReturnPressed: part.owner.commitAdd()
+        Keys.onEscapePressed: part.owner.adding = false
+        onActiveFocusChanged: {
+            if (!field.activeFocus)
+                part.owner.commitAdd()
+        }
+
+        Text {
+            anchors.fill: parent
+            visible: field.text === ""
+            text: part.owner.appendPlaceholder
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            font: field.font
+            color: Theme.semantic.textSubtlest
+        }
+    }
+}

@@ -1,0 +1,309 @@
+pragma Singleton
+import QtQuick
+
+// The node-model rules every tree shares, kept off the types so that no
+// function costs an instance. Records are plain objects; a `children` that is
+// not an array is a leaf and a model that is not an array is empty.
+QtObject {
+    readonly property int rowHeight: 26
+
+    function asList(list) {
+        return Array.isArray(list) ? list : []
+    }
+
+    function isRecord(record) {
+        return record !== null && typeof record === "object"
+    }
+
+    // A deep copy through JSON; null (with one warning) for data JSON cannot
+    // copy, such as a cycle, so that the caller commits nothing.
+    function copy(list) {
+        try {
+            return JSON.parse(JSON.stringify(asList(list)))
+        } catch (error) {
+            console.warn("KyTree: the model cannot be copied: " + error.message)
+            return null
+        }
+    }
+
+    function walk(list, visit, parent) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const record = items[i]
+            if (!isRecord(record))
+                continue
+            if (visit(record, parent, i, items))
+                return true
+            if (Array.isArray(record.children) && walk(record.children, visit, record))
+                return true
+        }
+        return false
+    }
+
+    function findIn(list, value) {
+        let found = null
+        walk(list, (record) => {
+            if (record.value !== value)
+                return false
+            found = record
+            return true
+        }, null)
+        return found
+    }
+
+    function hasChildren(record) {
+        return isRecord(record) && Array.isArray(record.children) && record.children.length > 0
+    }
+
+    function termOf(text) {
+        return String(text).trim().toLowerCase()
+    }
+
+    function labelHas(record, term) {
+        return String(record.label).toLowerCase().indexOf(term) >= 0
+    }
+
+    function matches(record, term) {
+        if (term === "" || labelHas(record, term))
+            return true
+        return hasChildren(record) && record.children.some((child) => isRecord(child) && matches(child, term))
+    }
+
+    // One post-order pass instead of a match test per level: the records that
+    // match the term themselves or through a descendant.
+    function matchSet(list, term) {
+        const kept = new Set()
+        const mark = (items) => {
+            let any = false
+            for (const record of items) {
+                if (!isRecord(record))
+                    continue
+                const below = Array.isArray(record.children) && mark(record.children)
+                if (below || labelHas(record, term)) {
+                    kept.add(record)
+                    any = true
+                }
+            }
+            return any
+        }
+        mark(asList(list))
+        return kept
+    }
+
+    // The row entries of the shown nodes, depth-first; `appendable` tells
+    // whether a shown node offers an entry row for a new child.
+    function buildRows(nodes, searchTerm, expandable, collapsing) {
+        const term = termOf(searchTerm)
+        const kept = term === "" ? null : matchSet(nodes, term)
+        const rows = []
+        let appendable = false
+        const visit = (items, level, parentValue, ancestors) => {
+            const shown = kept ? items.filter((record) => kept.has(record))
+                               : items.filter((record) => isRecord(record))
+            let inner = null
+            for (let i = 0; i < shown.length; ++i) {
+                const record = shown[i]
+                rows.push({ node: record, level: level, last: i === shown.length - 1,
+                            parentValue: parentValue, ancestors: ancestors })
+                if (record.appendable === true)
+                    appendable = true
+                if (!hasChildren(record))
+                    continue
+                const open = !expandable || term !== "" || record.expanded === true
+                if (open || (collapsing !== "" && record.value === collapsing)) {
+                    inner = ancestors.concat([record.value])
+                    visit(record.children, level + 1, record.value, inner)
+                }
+            }
+        }
+        visit(asList(nodes), 0, "", [])
+        return { rows: rows, appendable: appendable }
+    }
+
+    function depthOf(list, value) {
+        let depth = -1
+        const visit = (items, level) => {
+            for (const record of items) {
+                if (!isRecord(record))
+                    continue
+                if (record.value === value) {
+                    depth = level
+                    return true
+                }
+                if (Array.isArray(record.children) && visit(record.children, level + 1))
+                    return true
+            }
+            return false
+        }
+        visit(asList(list), 0)
+        return depth
+    }
+
+    // The changing operations copy only the records on the path to what they change and
+    // share every other record with the model before: a whole copy through JSON took
+    // seconds, and far more on a loaded heap, for 100,000 nodes. Records are still
+    // never changed in place. Each returns null when the value names no record.
+
+    // A new list in which the first record with the value is `make(record)`.
+    function replaced(list, value, make) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const record = items[i]
+            if (!isRecord(record))
+                continue
+            let next = null
+            let found = null
+            if (record.value === value) {
+                found = make(record)
+                next = found
+            } else if (Array.isArray(record.children)) {
+                const inner = replaced(record.children, value, make)
+                if (inner) {
+                    found = inner.record
+                    next = Object.assign({}, record, { children: inner.list })
+                }
+            }
+            if (next) {
+                const copy = items.slice()
+                copy[i] = next
+                return { list: copy, record: found }
+            }
+        }
+        return null
+    }
+
+    // A new list without the first record with the value.
+    function removed(list, value) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const record = items[i]
+            if (!isRecord(record))
+                continue
+            if (record.value === value) {
+                const copy = items.slice()
+                copy.splice(i, 1)
+                return { list: copy, record: record }
+            }
+            if (Array.isArray(record.children)) {
+                const inner = removed(record.children, value)
+                if (inner) {
+                    const copy = items.slice()
+                    copy[i] = Object.assign({}, record, { children: inner.list })
+                    return { list: copy, record: inner.record }
+                }
+            }
+        }
+        return null
+    }
+
+    // A new list with `record` right before or after the first record with the value.
+    function inserted(list, value, record, after) {
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const item = items[i]
+            if (!isRecord(item))
+                continue
+            if (item.value === value) {
+                const copy = items.slice()
+                copy.splice(after ? i + 1 : i, 0, record)
+                return copy
+            }
+            if (Array.isArray(item.children)) {
+                const inner = inserted(item.children, value, record, after)
+                if (inner) {
+                    const copy = items.slice()
+                    copy[i] = Object.assign({}, item, { children: inner })
+                    return copy
+                }
+            }
+        }
+        return null
+    }
+
+    function withChild(record, child) {
+        return Object.assign({}, record, { children: (Array.isArray(record.children) ? record.children : []).concat([child]),
+                                           expanded: true })
+    }
+
+    // Every record with children opened or closed; leaves are shared.
+    function withExpanded(list, expanded) {
+        return asList(list).map((record) => {
+            if (!hasChildren(record))
+                return record
+            return Object.assign({}, record, { expanded: expanded, children: withExpanded(record.children, expanded) })
+        })
+    }
+
+    // The record and its subtree checked or not, then every parent of the forest
+    // recomputed from its leaves; a record whose state stands is shared.
+    function withChecked(list, value, checked) {
+        const down = (record) => {
+            const copy = Object.assign({}, record, { checked: checked, indeterminate: false })
+            if (Array.isArray(record.children))
+                copy.children = record.children.map((child) => isRecord(child) ? down(child) : child)
+            return copy
+        }
+        const hit = replaced(list, value, down)
+        if (!hit)
+            return null
+        let target = hit.record
+        const settle = (record) => {
+            if (!hasChildren(record))
+                return { record: record, checked: record.checked === true, partial: false }
+            let all = true
+            let some = false
+            let moved = false
+            const children = record.children.map((child) => {
+                if (!isRecord(child))
+                    return child
+                const state = settle(child)
+                all = all && state.checked
+                some = some || state.checked || state.partial
+                moved = moved || state.record !== child
+                return state.record
+            })
+            const partial = !all && some
+            if (!moved && record.checked === all && record.indeterminate === partial)
+                return { record: record, checked: all, partial: partial }
+            const copy = Object.assign({}, record, { children: moved ? children : record.children, checked: all,
+                                                     indeterminate: partial })
+            if (record === target)
+                target = copy
+            return { record: copy, checked: all, partial: partial }
+        }
+        const settled = hit.list.map((record) => isRecord(record) ? settle(record).record : record)
+        return { list: settled, record: target }
+    }
+
+    // Runs a change; a model the walks cannot finish (children that hold their own
+    // ancestor) gives null and one warning, so nothing is committed.
+    function attempt(change) {
+        try {
+            return change()
+        } catch (error) {
+            console.warn("KyTree: the model cannot be walked: " + error.message)
+            return null
+        }
+    }
+
+    function escaped(text) {
+        return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    }
+
+    // The label as rich text, the first match of the term in bold in the label's own case.
+    function markup(text, searchTerm) {
+        const source = String(text)
+        const term = String(searchTerm).trim()
+        if (term === "")
+            return escaped(source)
+        const at = source.toLowerCase().indexOf(term.toLowerCase())
+        if (at < 0)
+            return escaped(source)
+        return escaped(source.slice(0, at)) + "<b>" + escaped(source.slice(at, at + term.length)) + "</b>"
+                + escaped(source.slice(at + term.length))
+    }
+
+    function zoneAt(fraction) {
+        return fraction < 0.25 ? "before" : fraction > 0.75 ? "after" : "into"
+    }
+}

@@ -1,0 +1,461 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import Kyrane.Core.Form
+import Kyrane.Core.Popup
+import Kyrane.Core.Tag
+import Kyrane.Core.Spinner
+import Kyrane.Core.Empty
+import Kyrane.Core.Tree
+import Kyrane.Core.TreeSelect
+
+// A form field whose choices are a KyTree, in a popup under the box or, with
+// `appendParent`, in a frame under it. Field and tree keep one model: each
+// copies the other's `nodes` when it changes.
+KyFieldFrame {
+    id: control
+
+    property var nodes: []
+    property bool checkable: false
+    property bool clearable: false
+    property var defaultValue: ""
+    property string placeholder: ""
+    property string status: "default"
+    property bool expandable: false
+    property bool expandAll: false
+    property bool line: false
+    property bool loading: false
+    property int maxTagCount: 0
+    property real nodeWidth: 0
+    property bool appendParent: false
+    property bool readonly: false
+    property var selectedItem: []
+    property string searchTerm: ""
+    property bool silent: false
+    readonly property bool isOpen: control.appendParent || popup.visible
+    readonly property bool hasFocus: search.activeFocus || popup.visible
+    readonly property bool hovered: hover.hovered
+    readonly property var selectedValues: control.selectedItem.map((item) => item.value)
+    readonly property string selectedLabel: control.selectedItem.length > 0 ? String(control.selectedItem[0].label) : ""
+    readonly property bool showsErrorBorder: control.status === "error" || control.invalid
+    readonly property KyTree tree: tree
+    readonly property color borderColor: control.disabled ? Theme.semantic.borderSubtlest
+                                       : control.showsErrorBorder ? Theme.semantic.borderError
+                                       : control.hasFocus ? Theme.semantic.borderBrandDefault
+                                       : control.hovered ? Theme.semantic.borderDefault
+                                       : Theme.semantic.borderSubtle
+    readonly property alias popup: popup
+    readonly property alias box: box
+    readonly property alias searchField: search
+    readonly property bool __showClear: control.clearable && control.selectedItem.length > 0
+    readonly property bool __inert: control.disabled || control.readonly
+
+    function setValue(values) {
+        const wanted = TreeSelectSupport.wanted(values)
+        if (control.checkable) {
+            control.silent = true
+            const copy = tree.clone()
+            if (copy) {
+                TreeSelectSupport.clearChecks(tree, copy)
+                tree.nodes = copy
+                for (let i = 0; i < wanted.length; ++i)
+                    tree.setChecked(String(wanted[i]), true)
+            }
+            control.silent = false
+            control.updateSelectedFromChecked()
+            return
+        }
+        const record = wanted.length > 0 ? tree.findNode(String(wanted[0])) : null
+        control.selectedItem = record ? [{ value: record.value, label: record.label }] : []
+        tree.selectedValue = record ? record.value : ""
+    }
+
+    function clearValue() {
+        if (control.__inert)
+            return
+        if (control.checkable) {
+            const copy = tree.clone()
+            if (copy) {
+                TreeSelectSupport.clearChecks(tree, copy)
+                tree.nodes = copy
+            }
+        }
+        control.selectedItem = []
+        tree.selectedValue = ""
+        control.searchTerm = ""
+        control.touched = true
+        control.report()
+    }
+
+    function open() {
+        if (control.__inert || control.appendParent)
+            return
+        popup.open()
+        control.touched = true
+    }
+
+    function close() {
+        popup.close()
+    }
+
+    function setFocus() {
+        search.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        search.focus = false
+        popup.close()
+    }
+
+    function reset() {
+        control.applyDefault()
+        control.touched = false
+        control.submitted = false
+        control.customError = false
+    }
+
+    function removeItem(value) {
+        if (control.checkable) {
+            tree.setChecked(value, false)
+            return
+        }
+        control.selectedItem = []
+        tree.selectedValue = ""
+        control.touched = true
+        control.report()
+    }
+
+    function updateSelectedFromChecked() {
+        control.selectedItem = TreeSelectSupport.topChecked(tree.nodes)
+    }
+
+    function applyDefault() {
+        control.setValue(TreeSelectSupport.defaultList(control.defaultValue))
+    }
+
+    function __tapBox() {
+        search.forceActiveFocus(Qt.MouseFocusReason)
+        if (control.appendParent)
+            return
+        if (popup.visible)
+            popup.close()
+        else
+            control.open()
+    }
+
+    function report() {
+        control.changed(control.detail())
+    }
+
+    function computeStatus() {
+        if (control.disabled || control.readonly)
+            return ""
+        if (control.customError)
+            return "custom"
+        if (control.required && control.selectedItem.length === 0)
+            return "valueMissing"
+        return ""
+    }
+
+    function currentStatus() {
+        return control.computeStatus()
+    }
+
+    function detail() {
+        return {
+            selectedItem: control.selectedItem.map((item) => ({ value: item.value, label: item.label })),
+            isValid: control.computeStatus() === ""
+        }
+    }
+
+    value: control.checkable ? control.selectedValues
+                             : control.selectedItem.length > 0 ? control.selectedItem[0].value : ""
+    preferredWidth: 240
+    validStatus: control.computeStatus()
+
+    onNodesChanged: {
+        if (tree.nodes !== control.nodes)
+            tree.nodes = control.nodes
+    }
+    onDefaultValueChanged: {
+        if (control.ready)
+            control.applyDefault()
+    }
+    onCheckableChanged: {
+        if (control.ready)
+            control.clearValue()
+    }
+    Component.onCompleted: control.applyDefault()
+
+    Rectangle {
+        id: box
+
+        objectName: "box"
+        width: parent.width
+        height: Math.max(control.controlHeight, tagRow.implicitHeight + 2 * Foundation.spacing3xsmall)
+        radius: control.cornerRadius
+        color: control.disabled ? Theme.semantic.backgroundBold : Theme.semantic.backgroundDefault
+        border.width: 1
+        border.color: control.borderColor
+
+        HoverHandler {
+            id: hover
+
+            enabled: !control.disabled
+            cursorShape: control.__inert ? Qt.ArrowCursor : Qt.PointingHandCursor
+        }
+
+        TapHandler {
+            enabled: !control.__inert
+            onTapped: control.__tapBox()
+        }
+
+        Flow {
+            id: tagRow
+
+            objectName: "tagRow"
+            x: control.sidePadding
+            y: Foundation.spacing3xsmall
+            width: box.width - 2 * control.sidePadding - 24 - (control.__showClear ? 20 : 0)
+            spacing: Foundation.spacing3xsmall
+
+            Repeater {
+                model: control.checkable ? TreeSelectSupport.shownTags(control.selectedItem, control.maxTagCount) : []
+
+                KyTag {
+                    required property var modelData
+
+                    size: "small"
+                    text: String(modelData.label)
+                    removable: !control.__inert
+                    onRemoved: control.removeItem(modelData.value)
+                }
+            }
+
+            KyTag {
+                objectName: "countTag"
+                readonly property int folded: TreeSelectSupport.foldedCount(control.selectedItem, control.maxTagCount)
+
+                visible: control.checkable && folded > 0
+                size: "small"
+                text: "+" + folded
+            }
+
+            TextInput {
+                id: search
+
+                objectName: "search"
+                width: search.text !== "" ? Math.max(40, Math.min(tagRow.width, search.contentWidth + 8))
+                     : control.checkable && control.selectedItem.length > 0 ? 40 : tagRow.width
+                height: control.controlHeight - 2 * Foundation.spacing3xsmall
+                verticalAlignment: TextInput.AlignVCenter
+                enabled: !control.__inert
+                activeFocusOnTab: true
+                selectByMouse: true
+                clip: true
+                font.family: Theme.fontFamily
+                font.pixelSize: control.fontPixelSize
+                color: Theme.semantic.textDefault
+
+                Keys.onPressed: (event) => {
+                    if (event.key === Qt.Key_Escape) {
+                        popup.close()
+                        event.accepted = true
+                    } else if (event.key === Qt.Key_Down) {
+                        control.open()
+                        event.accepted = true
+                    }
+                }
+                onTextChanged: {
+                    control.searchTerm = search.text
+                    if (search.text !== "" && !popup.visible && !control.appendParent && search.activeFocus)
+                        control.open()
+                }
+                onActiveFocusChanged: {
+                    if (search.activeFocus) {
+                        control.touched = true
+                        control.focused(control.detail())
+                        return
+                    }
+                    control.blured(control.detail())
+                    if (!popup.visible)
+                        search.text = ""
+                }
+
+                // The field takes the presses it sits under; its taps still reach the box.
+                TapHandler {
+                    enabled: !control.__inert
+                    onTapped: control.__tapBox()
+                }
+
+                Text {
+                    objectName: "placeholder"
+                    anchors.fill: parent
+                    visible: search.text === ""
+                    text: !control.checkable && control.selectedLabel !== "" ? control.selectedLabel
+                        : control.selectedItem.length === 0 ? control.placeholder : ""
+                    textFormat: Text.PlainText
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    font: search.font
+                    color: !control.checkable && control.selectedLabel !== "" ? Theme.semantic.textDefault
+                                                                             : Theme.semantic.textSubtlest
+                }
+            }
+        }
+
+        KyIcon {
+            objectName: "clear"
+            x: chevron.x - Foundation.spacing3xsmall - width
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.__showClear && !control.__inert
+            source: Icons.selectClear
+            size: control.iconSize
+            selectable: true
+            color: Theme.semantic.iconSubtler
+            onSelected: control.clearValue()
+        }
+
+        KyIcon {
+            id: chevron
+
+            objectName: "chevron"
+            x: box.width - control.sidePadding - width
+            anchors.verticalCenter: parent.verticalCenter
+            source: Icons.selectAngleDown
+            size: control.iconSize
+            color: control.disabled ? Theme.semantic.iconSubtlest : Theme.semantic.iconDefault
+            rotation: control.isOpen ? 180 : 0
+        }
+    }
+
+    Item {
+        id: host
+
+        objectName: "treeHost"
+        y: box.height + (control.appendParent ? Foundation.spacing3xsmall : 0)
+        width: parent.width
+        height: control.appendParent ? frame.implicitHeight : 0
+        clip: true
+        visible: control.appendParent
+
+        Rectangle {
+            id: frame
+
+            objectName: "treeFrame"
+            width: host.width
+            implicitHeight: treeColumn.implicitHeight + 2 * Foundation.spacingXsmall
+            height: frame.implicitHeight
+            radius: control.cornerRadius
+            color: Theme.treeSelect.treeselectBackgroundEnabled
+            border.width: 1
+            border.color: Theme.semantic.borderSubtle
+
+            // Moves into the popup's scroll body while the popup shows. Only one of its
+            // three children shows at a time, so its height is that child's, known at once.
+            Item {
+                id: treeColumn
+
+                readonly property bool inPopup: treeColumn.parent !== frame
+
+                objectName: "treeColumn"
+                x: treeColumn.inPopup ? 0 : Foundation.spacingXsmall
+                y: treeColumn.inPopup ? 0 : Foundation.spacingXsmall
+                width: treeColumn.inPopup ? treeColumn.parent.width : frame.width - 2 * Foundation.spacingXsmall
+                implicitWidth: control.loading ? spinner.implicitWidth : tree.rows.length > 0 ? tree.implicitWidth : empty.implicitWidth
+                implicitHeight: control.loading ? spinner.implicitHeight
+                              : tree.rows.length > 0 ? tree.implicitHeight : empty.implicitHeight
+                height: treeColumn.implicitHeight
+                // Inert to the user while the field is; the code paths stay.
+                enabled: !control.__inert
+
+                KyTree {
+                    id: tree
+
+                    objectName: "tree"
+                    nodes: control.nodes
+                    checkable: control.checkable
+                    clickable: !control.checkable
+                    expandable: control.expandable
+                    expandAll: control.expandAll
+                    line: control.line
+                    nodeWidth: control.nodeWidth
+                    searchTerm: control.searchTerm
+                    visible: !control.loading && tree.rows.length > 0
+
+                    onNodesChanged: {
+                        if (control.nodes !== tree.nodes)
+                            control.nodes = tree.nodes
+                        if (control.checkable)
+                            control.updateSelectedFromChecked()
+                    }
+                    onItemChecked: {
+                        control.updateSelectedFromChecked()
+                        if (control.silent)
+                            return
+                        control.touched = true
+                        control.report()
+                    }
+                    onItemSelected: (detail) => {
+                        if (control.checkable)
+                            return
+                        control.selectedItem = [{ value: detail.value, label: detail.label }]
+                        control.touched = true
+                        control.searchTerm = ""
+                        search.text = ""
+                        control.report()
+                        popup.close()
+                    }
+                }
+
+                KySpinner {
+                    id: spinner
+
+                    objectName: "spinner"
+                    visible: control.loading
+                    size: "medium"
+                }
+
+                KyEmpty {
+                    id: empty
+
+                    objectName: "empty"
+                    visible: !control.loading && tree.rows.length === 0
+                }
+            }
+        }
+    }
+
+    KyAnchoredPopup {
+        id: popup
+
+        objectName: "treePopup"
+        anchor: box
+        placement: "bottom-start"
+        matchWidth: true
+        padding: Foundation.spacingXsmall
+        implicitHeight: control.appendParent ? 2 * Foundation.spacingXsmall
+                                             : Math.min(300, treeColumn.implicitHeight + 2 * Foundation.spacingXsmall)
+        closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+
+        Flickable {
+            id: scrollBody
+
+            objectName: "scrollBody"
+            anchors.fill: parent
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            contentWidth: scrollBody.width
+            contentHeight: treeColumn.implicitHeight
+        }
+
+        onVisibleChanged: {
+            treeColumn.parent = popup.visible ? scrollBody.contentItem : frame
+            if (!popup.visible)
+                search.text = ""
+        }
+    }
+}

@@ -1,0 +1,294 @@
+import QtQuick
+import QtTest
+import Kyrane.Core
+import Kyrane.Gallery.Kit
+import Kyrane.Gallery.Core
+import "../../../gallery"
+
+// The tree and tree-select pages in the gallery's case view: loading in both languages and
+// schemes, code texts, the gated flags of the node routes, console lines and read-backs.
+Item {
+    id: root
+
+    width: 1100
+    height: 900
+
+    CoreProduct {
+        id: product
+    }
+
+    Component {
+        id: viewComponent
+
+        CaseView {
+            width: 900
+            pack: product
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "PagesTree"
+        when: windowShown
+
+        readonly property var pageIds: [
+            "tree/overview", "tree/nodes", "tree/properties/tagMessage", "tree/properties/editable",
+            "tree/properties/appendable", "tree/properties/removable", "tree/properties/fixed",
+            "tree/properties/manualAdd", "tree/properties/manualRemove", "tree/events", "tree/events/itemChecked",
+            "tree/methods", "tree/methods/addChild", "tree-select/overview", "tree-select/events",
+            "tree-select/methods", "tree-select/methods/close", "tree-select/methods/reportValidity"
+        ]
+        property var savedCatalogs
+        property string savedScheme
+
+        function route(id) {
+            const found = product.pages.filter(page => page.id === id)
+            verify(found.length === 1, "route " + id)
+            return found[0]
+        }
+
+        function page(id) {
+            const found = product.catalogPages.filter(entry => entry.id === id)
+            verify(found.length === 1, "page " + id)
+            return found[0]
+        }
+
+        function open(id, unfocused) {
+            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
+            verify(view)
+            compare(view.loaded, Loader.Ready, id)
+            verify(view.story !== null, id)
+            waitForRendering(view)
+            return view
+        }
+
+        function lines(text) {
+            return text.split("\n")
+        }
+
+        function child(view, name) {
+            const found = findChild(view.story, name)
+            verify(found, name)
+            return found
+        }
+
+        // Rows make their parts on first need: search the item tree, not the object tree.
+        function part(item, name) {
+            if (item.objectName === name)
+                return item
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = part(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        function initTestCase() {
+            Qt.application.organization = "Kyrane"
+            Qt.application.name = "Kyrane Gallery"
+            savedCatalogs = I18n.productCatalogs
+            savedScheme = Theme.scheme
+            I18n.productCatalogs = product.catalogs
+            Theme.reducedMotion = true
+        }
+
+        function cleanupTestCase() {
+            I18n.productCatalogs = savedCatalogs
+            Theme.scheme = savedScheme
+            Theme.reducedMotion = false
+            I18n.forced = ""
+        }
+
+        function init() {
+            I18n.forced = "en"
+            Theme.scheme = "light"
+        }
+
+        function test_loads_data() {
+            const rows = []
+            for (const id of pageIds) {
+                for (const language of ["en", "ko"]) {
+                    for (const scheme of ["light", "dark"])
+                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
+                }
+            }
+            return rows
+        }
+
+        function test_loads(data) {
+            I18n.forced = data.language
+            Theme.scheme = data.scheme
+            const view = open(data.id)
+            verify(view.story.hasCanvas)
+            verify(view.canvas.visible)
+            verify(view.codeText.length > 0)
+            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
+            // No state to wait on: a short grace so a warning from deferred work is caught here.
+            wait(20)
+        }
+
+        function test_methodsCode_data() {
+            return [
+                { tag: "tree/methods", lines: [
+                    "KyTree { id: tree; expandable: true; checkable: true; clickable: true; nodes: [{value:\"docs\",label:\"Documents\",children:[{value:\"docs-plan\",label:\"Plan\"},{value:\"docs-spec\",label:\"Spec\"}]},{value:\"design\",label:\"Design\",children:[{value:\"design-tokens\",label:\"Tokens\"}]}] }",
+                    "",
+                    "tree.expandNode(\"docs\")                 // open Documents",
+                    "tree.collapseNode(\"docs\")               // close it",
+                    "tree.setChecked(\"design\", true)         // check Design and its children",
+                    "tree.select(\"docs-plan\")                // select Plan",
+                    "tree.addChild(\"design\", \"New child\")   // add a child under Design",
+                    "tree.editNode(\"docs-spec\", \"Renamed\")   // rename Spec",
+                    "tree.removeNode(\"docs-spec\")            // remove Spec",
+                    "console.log(tree.findNode(\"docs\").label)   // log a node's label"] },
+                { tag: "tree-select/methods", lines: [
+                    "KyTreeSelect { id: picker; width: 260; label: \"Category\"; checkable: true; expandable: true; required: true; nodes: [{value:\"fruit\",label:\"Fruit\",children:[{value:\"apple\",label:\"Apple\"},{value:\"pear\",label:\"Pear\"}]},{value:\"veg\",label:\"Vegetables\",children:[{value:\"kale\",label:\"Kale\"}]}] }",
+                    "",
+                    "picker.setValue([\"apple\", \"kale\"])   // pick Apple and Kale",
+                    "picker.clearValue()                   // empty it",
+                    "picker.open()                         // open the tree",
+                    "picker.close()                        // close it",
+                    "console.log(picker.reportValidity())  // ask whether it is valid (required)"] }
+            ]
+        }
+
+        function test_methodsCode(data) {
+            compare(lines(open(data.tag, true).codeText), data.lines)
+        }
+
+        function test_eventsCode() {
+            const tree = lines(open("tree/events", true).codeText)
+            compare(tree.slice(0, 3), ["KyTree {", "    expandable: true; checkable: true; clickable: true",
+                                       "    onItemSelected: (detail) => console.log(\"itemSelected: \" + detail.value)"])
+            compare(tree[5], "    onItemAdded: (detail) => console.log(\"itemAdded: \" + detail.childLabel + \" under \" + detail.parentValue)")
+            compare(tree.slice(8, 12), ["    nodes: [", "        {", "            value: \"docs\",", "            label: \"Documents\","])
+            compare(tree[tree.length - 2], "    ]")
+            compare(tree[tree.length - 1], "}")
+            const picker = lines(open("tree-select/events", true).codeText)
+            compare(picker.slice(0, 6), ["KyTreeSelect {", "    width: 260", "    label: \"Category\"",
+                "    checkable: true; expandable: true; clearable: true",
+                "    onChanged: (detail) => console.log(\"changed: \" + detail.selectedItem.map((i) => i.label).join(\", \") + \" (valid \" + detail.isValid + \")\")",
+                "    nodes: ["])
+        }
+
+        function test_overviewCode() {
+            const view = open("tree/overview")
+            const text = lines(view.codeText)
+            compare(text.slice(0, 6), ["KyTree {", "    expandable: true", "    clickable: true",
+                                       "    onItemSelected: (detail) => console.log(detail.value)", "    nodes: [", "        {"])
+            view.story.args.searchTerm = "plan"
+            verify(lines(view.codeText).indexOf("    searchTerm: \"plan\"") > 0)
+            view.story.args.searchTerm = ""
+            view.story.args.expandable = false
+            view.story.args.clickable = false
+            compare(lines(view.codeText)[0], "KyTree { onItemSelected: (detail) => console.log(detail.value); nodes: [")
+            compare(lines(view.codeText).slice(-1)[0], "] }")
+            const picker = lines(open("tree-select/overview").codeText)
+            compare(picker.slice(0, 7), ["KyTreeSelect {", "    width: 260", "    label: \"Category\"",
+                "    placeholder: \"Pick a category\"", "    clearable: true", "    expandable: true",
+                "    onChanged: (detail) => console.log(detail.selectedItem.map((i) => i.label).join(\", \"))"])
+        }
+
+        function test_overviewPick() {
+            const view = open("tree/overview")
+            const tree = child(view, "subject")
+            mouseClick(tree.item("docs-plan").box)
+            compare(child(view, "output").lines, ["docs-plan"])
+        }
+
+        function test_nodeRoutes_data() {
+            return [
+                { tag: "tree/nodes", icon: true, web: { editable: false, removable: false }, root: { fixed: false } },
+                { tag: "tree/properties/fixed", icon: false, web: { editable: false, removable: true },
+                  root: { fixed: true, removable: true } },
+                { tag: "tree/properties/manualRemove", icon: false, web: { removable: true },
+                  root: { fixed: false, removable: true } }
+            ]
+        }
+
+        function test_nodeRoutes(data) {
+            const view = open(data.tag)
+            const tree = child(view, "subject")
+            compare(tree.findNode("projects").icon !== "", data.icon)
+            for (const name in data.web)
+                compare(tree.findNode("projects-web")[name], data.web[name], "web " + name)
+            for (const name in data.root)
+                compare(tree.findNode("projects-root")[name], data.root[name], "root " + name)
+            compare(tree.item("projects-web").tagMessage, "Active")
+            compare(tree.item("projects-root").removable, data.root.removable === true && !data.root.fixed)
+        }
+
+        function test_nodesCode() {
+            const view = open("tree/nodes", true)
+            const text = lines(view.codeText)
+            compare(text[0], "KyTree { expandable: true; nodes: [")
+            compare(text[text.length - 1], "] }")
+            verify(text.indexOf("        icon: Icons.treeAdd,") > 0, view.codeText)
+            view.story.args.tagMessage = ""
+            verify(!child(view, "subject").item("projects-web").tagMessage)
+            verify(view.codeText.indexOf("tagMessage: \"\"") > 0)
+        }
+
+        function test_eventsRoutes_data() {
+            return [
+                { tag: "tree/events", lines: ["itemSelected: docs-plan"] },
+                { tag: "tree/events/itemChecked", lines: ["itemChecked: docs-plan true"] }
+            ]
+        }
+
+        function test_eventsRoutes(data) {
+            const view = open(data.tag)
+            const tree = child(view, "subject")
+            const row = tree.item("docs-plan")
+            mouseClick(part(row, "checkSlot"))
+            mouseClick(part(row, "label"))
+            tree.expandNode("design")
+            compare(child(view, "output").lines, data.lines)
+        }
+
+        function test_treeMethods() {
+            const view = open("tree/methods", true)
+            const readback = child(view, "readback")
+            const tree = child(view, "subject")
+            compare(readback.text, "tree.selectedValue === \"\"   tree.rows.length === 2")
+            mouseClick(child(view, "method-expandNode"))
+            compare(readback.text, "tree.selectedValue === \"\"   tree.rows.length === 4")
+            mouseClick(child(view, "method-select"))
+            compare(readback.text, "tree.selectedValue === \"docs-plan\"   tree.rows.length === 4")
+            mouseClick(child(view, "method-addChild"))
+            mouseClick(child(view, "method-addChild"))
+            verify(tree.findNode("design-1"))
+            verify(tree.findNode("design-2"))
+            compare(tree.findNode("design").expanded, true)
+            mouseClick(child(view, "method-findNode"))
+            compare(child(view, "output").lines, ["Documents"])
+        }
+
+        function test_treeSelectMethods() {
+            const view = open("tree-select/methods", true)
+            const readback = child(view, "readback")
+            compare(readback.text, "picker.value === []   picker.isOpen === false")
+            mouseClick(child(view, "method-reportValidity"))
+            mouseClick(child(view, "method-setValue"))
+            compare(readback.text, "picker.value === [\"apple\",\"veg\"]   picker.isOpen === false")
+            mouseClick(child(view, "method-reportValidity"))
+            compare(child(view, "output").lines, [false, true])
+            mouseClick(child(view, "method-open"))
+            compare(readback.text, "picker.value === [\"apple\",\"veg\"]   picker.isOpen === true")
+            mouseClick(child(view, "method-close"))
+            tryCompare(readback, "text", "picker.value === [\"apple\",\"veg\"]   picker.isOpen === false")
+        }
+
+        function test_treeSelectEvents() {
+            const view = open("tree-select/events")
+            const picker = child(view, "subject")
+            picker.open()
+            const fruit = picker.tree.item("fruit")
+            mouseClick(part(fruit, "checkSlot"))
+            mouseClick(part(fruit, "checkSlot"))
+            compare(child(view, "output").lines, ["changed: Fruit (valid true)", "changed:  (valid true)"])
+            picker.close()
+        }
+    }
+}

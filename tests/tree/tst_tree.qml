@@ -1,0 +1,416 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Tree
+import KyraneTest.Common
+
+// KyTree's model, rows, moves, virtual window and navigation; KyTreeItem's
+// markup, guide lines, rename and add commits and drop zones.
+TestCase {
+    id: testCase
+    name: "Tree"
+    width: 600
+    height: 600
+    visible: true
+    when: windowShown
+
+    Component {
+        id: treeComponent
+        KyTree {
+            property var log: []
+            property int commits: 0
+            onNodesChanged: commits += 1
+            onItemChecked: (detail) => log.push("checked " + detail.value + " " + detail.checked)
+            onItemSelected: (detail) => log.push("selected " + detail.value)
+            onExpandChanged: (detail) => log.push("expand " + detail.value + " " + detail.expanded)
+            onItemAdded: (detail) => log.push("added " + detail.childValue + " " + detail.childLevel)
+            onItemRemoved: (detail) => log.push("removed " + detail.value)
+            onItemEdited: (detail) => log.push("edited " + detail.value + " " + detail.label)
+            onNodeMoved: (detail) => log.push("moved " + detail.value + " " + detail.position + " " + detail.targetValue)
+        }
+    }
+
+    function sample() {
+        return [
+            { value: "fruit", label: "Fruit", expanded: true, children: [
+                { value: "apple", label: "Apple" },
+                { value: "pear", label: "Pear" }] },
+            { value: "veg", label: "Vegetables", children: [
+                { value: "kale", label: "Kale", children: [{ value: "curly", label: "Curly kale" }] },
+                { value: "leek", label: "Leek" }] },
+            { value: "nuts", label: "Nuts", children: null }
+        ]
+    }
+
+    function flat(count, extra) {
+        const list = []
+        for (let i = 0; i < count; ++i)
+            list.push(Object.assign({ value: "n" + i, label: "Node " + i }, extra && extra(i)))
+        return list
+    }
+
+    function make(props) {
+        const tree = createTemporaryObject(treeComponent, testCase, Object.assign({ nodes: sample() }, props || {}))
+        verify(tree)
+        tree.log = []
+        tree.commits = 0
+        return tree
+    }
+
+    function shown(tree) {
+        return tree.rows.map((entry) => entry.node.value).join(" ")
+    }
+
+    function init() {
+        Theme.reducedMotion = true
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+    }
+
+    function test_rows() {
+        const tree = make({ expandable: true })
+        compare(shown(tree), "fruit apple pear veg nuts")
+        compare(tree.rows[2].last, true)
+        compare(tree.rows[4].last, true)
+        compare(tree.rows[1].parentValue, "fruit")
+        compare(tree.rows[1].ancestors, ["fruit"])
+        compare(tree.renderedRowCount, 5)
+        compare(tree.implicitHeight, 5 * 26)
+        tree.expandable = false
+        compare(shown(tree), "fruit apple pear veg kale curly leek nuts")
+        compare(tree.rows[5].level, 2)
+        compare(tree.findNode("veg").expanded, undefined, "no flag written")
+    }
+
+    function test_badModels_data() {
+        return [
+            { tag: "not an array", nodes: { value: "a" }, rows: "" },
+            { tag: "children not an array", nodes: [{ value: "a", label: "A", children: "x" }], rows: "a" },
+            { tag: "null entries", nodes: [null, { value: "b", label: "B" }], rows: "b" }
+        ]
+    }
+
+    function test_badModels(data) {
+        const tree = make({ nodes: data.nodes })
+        compare(shown(tree), data.rows)
+        compare(tree.hasChildren(tree.findNode("a")), false)
+        compare(tree.implicitHeight, data.rows === "" ? 0 : 26)
+    }
+
+    function test_cycleRefused() {
+        const tree = make()
+        const looped = sample()
+        looped[0].children[0].children = [looped[0]]
+        ignoreWarning(/KyTree: the model cannot be walked/)
+        tree.nodes = looped
+        compare(tree.rows, [])
+        tree.commits = 0
+        ignoreWarning(/KyTree: the model cannot be walked/)
+        tree.setChecked("apple", true)
+        compare(tree.commits, 0)
+        compare(tree.log, [])
+    }
+
+    function test_check_data() {
+        return [
+            { tag: "parent checks children", calls: [["fruit", true]],
+              expect: { fruit: [true, false], apple: [true, false], pear: [true, false] } },
+            { tag: "one child unchecked", calls: [["fruit", true], ["apple", false]],
+              expect: { fruit: [false, true], apple: [false, false], pear: [true, false] } },
+            { tag: "both unchecked", calls: [["fruit", true], ["apple", false], ["pear", false]],
+              expect: { fruit: [false, false] } },
+            { tag: "indeterminate child", calls: [["curly", true]],
+              expect: { kale: [true, false], veg: [false, true], leek: [false, false] } }
+        ]
+    }
+
+    function test_check(data) {
+        const tree = make({ checkable: true })
+        for (const call of data.calls)
+            tree.setChecked(call[0], call[1])
+        for (const value in data.expect) {
+            const record = tree.findNode(value)
+            compare([record.checked === true, record.indeterminate === true], data.expect[value], value)
+        }
+    }
+
+    function test_checkForestWide() {
+        const nodes = sample()
+        nodes[0].checked = true
+        const tree = make({ nodes: nodes })
+        tree.setChecked("leek", true)
+        compare(tree.findNode("fruit").checked, false, "recomputed from its leaves")
+        compare(tree.findNode("veg").indeterminate, true)
+    }
+
+    // Changes copy the path to what they change: the old model stays as it was.
+    function test_oldModelUntouched() {
+        const tree = make({ expandable: true })
+        const before = tree.nodes
+        const text = JSON.stringify(before)
+        tree.setChecked("kale", true)
+        tree.toggleExpand("veg")
+        tree.addChild("fruit", "Plum")
+        tree.editNode("leek", "Leeks")
+        tree.moveNode("apple", "nuts", "into")
+        tree.removeNode("pear")
+        compare(JSON.stringify(before), text)
+        verify(tree.nodes !== before)
+        compare(tree.findNode("nuts").children[0].value, "apple")
+    }
+
+    function test_eventAfterRebuild() {
+        const tree = make({ expandable: true })
+        let seen = null
+        tree.itemChecked.connect((detail) => {
+            seen = { rowChecked: tree.rows[1].node.checked, detail: detail }
+        })
+        tree.setChecked("fruit", true)
+        compare(seen.rowChecked, true)
+        compare(seen.detail, { value: "fruit", label: "Fruit", checked: true })
+        tree.setChecked("nowhere", true)
+        compare(tree.log, ["checked fruit true"])
+    }
+
+    function test_addChild() {
+        const tree = make({ expandable: true })
+        compare(tree.addChild("fruit", "Plum").value, "fruit-1")
+        compare(tree.addChild("veg", "Okra").value, "veg-2")
+        compare(tree.findNode("veg").expanded, true)
+        compare(tree.log, ["added fruit-1 1", "added veg-2 1"])
+        compare(tree.addChild("nowhere", "x"), null)
+        compare(tree.serial, 2)
+        compare(tree.addChild("nuts", "Hazel").value, "nuts-3")
+        compare(tree.findNode("nuts").children.length, 1, "a null children list becomes a list")
+    }
+
+    function test_addChildSkipsTakenValues() {
+        const nodes = sample()
+        nodes[0].children.push({ value: "fruit-1", label: "Taken" })
+        const tree = make({ nodes: nodes })
+        compare(tree.addChild("fruit", "Plum").value, "fruit-2")
+    }
+
+    function test_manualAddRemove() {
+        const tree = make({ manualAdd: true, manualRemove: true })
+        const child = tree.addChild("fruit", "Plum")
+        compare(child.value, "fruit-1")
+        tree.removeNode("apple")
+        compare(tree.commits, 0)
+        compare(tree.log, ["added fruit-1 1", "removed apple"])
+        verify(tree.findNode("apple"))
+        verify(!tree.findNode("fruit-1"))
+    }
+
+    function test_removeAndEdit() {
+        const tree = make({ selectedValue: "apple" })
+        tree.removeNode("apple")
+        compare(tree.findNode("apple"), null)
+        compare(tree.selectedValue, "apple")
+        tree.editNode("pear", "Pear!")
+        compare(tree.findNode("pear").label, "Pear!")
+        tree.editNode("nowhere", "x")
+        compare(tree.log, ["removed apple", "edited pear Pear!"])
+    }
+
+    function test_selectAndExpandEvents() {
+        const tree = make({ expandable: true })
+        tree.select("pear")
+        tree.select("pear")
+        tree.selectedValue = "apple"
+        tree.expandNode("fruit")
+        tree.collapseNode("veg")
+        tree.toggleExpand("apple")
+        compare(tree.log, ["selected pear", "selected pear", "expand apple true"])
+    }
+
+    function test_levelOf() {
+        const tree = make({ expandable: true })
+        compare(tree.levelOf("apple"), 1)
+        compare(tree.levelOf("curly"), 2, "inside a collapsed branch")
+        compare(tree.levelOf("nowhere"), -1)
+    }
+
+    function test_search_data() {
+        return [
+            { tag: "trimmed, any case", term: " APP ", rows: "fruit apple" },
+            { tag: "blanks only", term: "   ", rows: "fruit apple pear veg nuts" },
+            { tag: "deep match opens its branch", term: "curly", rows: "veg kale curly" },
+            { tag: "nothing", term: "zzz", rows: "" }
+        ]
+    }
+
+    function test_search(data) {
+        const tree = make({ expandable: true, searchTerm: data.term })
+        compare(shown(tree), data.rows)
+        if (tree.rows.length > 0)
+            compare(tree.rows[tree.rows.length - 1].last, true)
+    }
+
+    function test_searchLastCountsShownSiblings() {
+        const tree = make({ searchTerm: "e" })
+        // Apple and Pear both match; under Vegetables Kale, Curly kale and Leek do.
+        compare(shown(tree), "fruit apple pear veg kale curly leek")
+        compare(tree.rows[1].last, false)
+        compare(tree.rows[2].last, true)
+    }
+
+    function test_revealAndCollapse() {
+        Theme.reducedMotion = false
+        const tree = make({ expandable: true })
+        tree.collapseTimer.interval = 2000
+        tree.expandNode("veg")
+        compare(tree.revealing, "veg")
+        verify(tree.item("kale").hidden)
+        tryCompare(tree, "revealing", "")
+        verify(!tree.item("kale").hidden)
+        tree.collapseNode("fruit")
+        compare(shown(tree), "fruit apple pear veg kale leek nuts", "kept while shrinking")
+        verify(tree.item("apple").hidden)
+        tree.collapseNode("veg")
+        compare(shown(tree), "fruit veg kale leek nuts", "the first collapse ends at once")
+        tree.collapseTimer.interval = 50
+        tree.collapseTimer.restart()
+        tryCompare(tree, "collapsing", "")
+        compare(shown(tree), "fruit veg nuts")
+    }
+
+    function test_reducedMotion() {
+        const tree = make({ expandable: true })
+        tree.expandNode("veg")
+        compare(tree.revealing, "")
+        tree.collapseNode("veg")
+        compare(tree.collapsing, "")
+        compare(shown(tree), "fruit apple pear veg nuts")
+    }
+
+    function test_expandAll() {
+        const tree = make({ expandable: true })
+        tree.expandAll = true
+        compare(shown(tree), "fruit apple pear veg kale curly leek nuts")
+        tree.expandAll = false
+        compare(shown(tree), "fruit veg nuts")
+        compare(tree.findNode("apple").expanded, undefined, "leaves keep theirs")
+        compare(tree.log, [])
+    }
+
+    function test_move_data() {
+        return [
+            { tag: "into a leaf", args: ["apple", "leek", "into"], ok: true, parentOf: "leek" },
+            { tag: "before at top level", args: ["kale", "fruit", "before"], ok: true, top: "kale fruit veg nuts" },
+            { tag: "after at top level", args: ["apple", "nuts", "after"], ok: true, top: "fruit veg nuts apple" },
+            { tag: "other position", args: ["apple", "fruit", "sideways"], ok: true, top: "fruit apple veg nuts" },
+            { tag: "onto itself", args: ["veg", "veg", "into"], ok: false },
+            { tag: "into its subtree", args: ["veg", "curly", "into"], ok: false },
+            { tag: "unknown node", args: ["nowhere", "veg", "into"], ok: false },
+            { tag: "unknown target", args: ["veg", "nowhere", "into"], ok: false }
+        ]
+    }
+
+    function test_move(data) {
+        const tree = make({ expandable: true })
+        compare(tree.moveNode(data.args[0], data.args[1], data.args[2]), data.ok)
+        if (!data.ok) {
+            compare(tree.commits, 0)
+            compare(tree.log, [])
+            return
+        }
+        compare(tree.log, ["moved " + data.args[0] + " " + data.args[2] + " " + data.args[1]])
+        if (data.top)
+            compare(tree.nodes.map((record) => record.value).join(" "), data.top)
+        if (data.parentOf) {
+            const target = tree.findNode(data.parentOf)
+            compare(target.children[0].value, data.args[0])
+            compare(target.expanded, true)
+        }
+    }
+
+    function test_dropPosition_data() {
+        return [
+            { tag: "6", offset: 6, position: "before" },
+            { tag: "6.5", offset: 6.5, position: "into" },
+            { tag: "19.5", offset: 19.5, position: "into" },
+            { tag: "20", offset: 20, position: "after" }
+        ]
+    }
+
+    function test_dropPosition(data) {
+        const tree = make({ expandable: true })
+        compare(tree.dropPositionAt(26 + data.offset), { value: "apple", position: data.position })
+        compare(tree.dropPositionAt(5 * 26 + 1), null)
+    }
+
+    function test_dragStateAndDrop() {
+        const tree = make({ expandable: true, draggable: true })
+        tree.dragOver("fruit", 26 + 13)
+        compare(tree.dragState, { value: "fruit", target: "apple", position: "into" })
+        compare(tree.item("apple").dropHint, "into")
+        tree.dragDrop("fruit")
+        compare(tree.dragState, null)
+        compare(tree.log, [], "a drop into its own subtree is refused")
+        tree.dragOver("apple", 26 + 13)
+        compare(tree.dragState, null, "over itself")
+        tree.dragOver("apple", 3 * 26 + 2)
+        tree.dragDrop("apple")
+        tree.dragDrop("apple")
+        compare(tree.log, ["moved apple before veg"])
+    }
+
+    function test_virtualThreshold_data() {
+        return [
+            { tag: "99 rows", count: 99, virtual: false },
+            { tag: "100 rows", count: 100, virtual: true },
+            { tag: "100 rows, one appendable", count: 100, appendableAt: 40, virtual: false },
+            { tag: "10 rows, forced", count: 10, force: true, virtual: true }
+        ]
+    }
+
+    function test_virtualThreshold(data) {
+        const props = { nodes: flat(data.count, (i) => i === data.appendableAt ? { appendable: true } : {}) }
+        if (data.force)
+            props.virtualized = true
+        const tree = make(props)
+        compare(tree.virtualRows, data.virtual)
+        compare(tree.implicitHeight, 26 * data.count)
+    }
+
+    function test_virtualWindow() {
+        const tree = make({ nodes: flat(200), height: 260, width: 300 })
+        verify(tree.virtualRows)
+        tree.viewport.contentY = 520
+        compare(tree.firstVirtualRow, 18)
+        compare(tree.renderedRowCount, 15)
+        compare(tree.list.y, 468)
+        compare(tree.item("n18").y, 0)
+        compare(tree.item("n17"), null)
+        tree.viewport.contentY = 0
+        verify(tree.scrollTo("n50"))
+        compare(tree.viewport.contentY, 1066)
+        verify(tree.scrollTo("n10"))
+        compare(tree.viewport.contentY, 260)
+        verify(!tree.scrollTo("nowhere"))
+    }
+
+    function test_navigate_data() {
+        return [
+            { tag: "down over disabled rows", from: "n1", direction: 1, to: "n4" },
+            { tag: "up over disabled rows", from: "n4", direction: -1, to: "n1" },
+            { tag: "no wrap at the end", from: "n5", direction: 1, to: "" },
+            { tag: "unknown starts at the top", from: "x", direction: 1, to: "n0" }
+        ]
+    }
+
+    function test_navigate(data) {
+        const tree = make({ nodes: flat(6, (i) => ({ disabled: i === 2 || i === 3 })) })
+        tree.navigate(data.from, data.direction)
+        if (data.to === "") {
+            wait(0)
+            for (let i = 0; i < tree.rowRepeater.count; ++i)
+                verify(!tree.rowRepeater.itemAt(i).box.activeFocus)
+            return
+        }
+        tryVerify(() => tree.item(data.to).box.activeFocus)
+    }
+}

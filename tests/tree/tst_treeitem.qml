@@ -1,0 +1,236 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Tree
+import KyraneTest.Common
+
+// KyTreeItem: the label markup, guide lines, renaming and adding in place,
+// the order of row and tree signals, and the gates of a disabled row.
+TestCase {
+    id: testCase
+    name: "TreeItem"
+    width: 600
+    height: 400
+    visible: true
+    when: windowShown
+
+    Component {
+        id: treeComponent
+        KyTree {
+            property var log: []
+            expandable: true
+            onItemEdited: (detail) => log.push("tree edited " + detail.label)
+            onItemAdded: (detail) => log.push("tree added " + detail.childValue)
+            onExpandChanged: (detail) => log.push("tree expand " + detail.expanded)
+            onItemChecked: (detail) => log.push("tree checked " + detail.checked)
+            onItemSelected: (detail) => log.push("tree selected " + detail.value)
+            nodes: [
+                { value: "docs", label: "Documents", expanded: true, appendable: true, children: [
+                    { value: "plan", label: "Plan", editable: true },
+                    { value: "spec", label: "Spec", children: [{ value: "draft", label: "Draft" }] }] },
+                { value: "off", label: "Archive", disabled: true, editable: true, removable: true }
+            ]
+        }
+    }
+
+    Component {
+        id: loneRow
+        KyTreeItem {}
+    }
+
+    Component {
+        id: otherFocus
+        TextInput { text: "elsewhere" }
+    }
+
+    function make(props) {
+        const tree = createTemporaryObject(treeComponent, testCase, props || {})
+        verify(tree)
+        return tree
+    }
+
+    function connectRow(row, log) {
+        row.itemEdited.connect((detail) => log.push("row edited " + detail.label))
+        row.itemAdded.connect((detail) => log.push("row added " + detail.childValue + " " + detail.childLevel))
+        row.expandChanged.connect((detail) => log.push("row expand " + detail.expanded))
+        row.checkChanged.connect((detail) => log.push("row checked " + detail.checked))
+    }
+
+    function init() {
+        Theme.reducedMotion = true
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+    }
+
+    function test_markup_data() {
+        return [
+            { tag: "escaped, bold", text: "a<b&c", term: "b", result: "a&lt;<b>b</b>&amp;c" },
+            { tag: "no term", text: "a>b", term: "", result: "a&gt;b" },
+            { tag: "first match only, own case", text: "Apple apple", term: " APP ", result: "<b>App</b>le apple" },
+            { tag: "term with markup characters", text: "x<y", term: "<", result: "x<b>&lt;</b>y" },
+            { tag: "no match", text: "Pear", term: "kiwi", result: "Pear" }
+        ]
+    }
+
+    function test_markup(data) {
+        const row = createTemporaryObject(loneRow, testCase, { searchTerm: data.term })
+        compare(row.markup(data.text), data.result)
+    }
+
+    function test_guideLines() {
+        const row = createTemporaryObject(loneRow, testCase, { level: 2, last: true, line: true, label: "Leaf" })
+        const rect = (name) => {
+            const item = Find.childNamed(row, name)
+            return [item.x, item.y, item.width, item.height]
+        }
+        compare(rect("guide0"), [11, 0, 1, 26])
+        compare(rect("guide1"), [35, 0, 1, 13])
+        compare(rect("stroke"), [35, 12, 11, 1])
+        row.line = false
+        verify(!Find.childNamed(row, "guides").visible)
+    }
+
+    function test_leafKeepsCaretSlot() {
+        const tree = make()
+        const plan = tree.item("plan")
+        const spec = tree.item("spec")
+        compare(Find.childNamed(plan, "label").x, Find.childNamed(spec, "label").x)
+    }
+
+    function test_nodeWidth() {
+        const tree = make({ nodeWidth: 300 })
+        const box = tree.item("plan").box
+        compare(box.x, 24)
+        compare(box.x + box.width, 300)
+        compare(tree.implicitWidth, 300)
+    }
+
+    function test_rename_data() {
+        return [
+            { tag: "trimmed", text: "  Roadmap  ", key: Qt.Key_Return, log: ["row edited Roadmap", "tree edited Roadmap"] },
+            { tag: "unchanged after trim", text: " Plan ", key: Qt.Key_Return, log: [] },
+            { tag: "empty", text: "   ", key: Qt.Key_Return, log: [] },
+            { tag: "escape", text: "Roadmap", key: Qt.Key_Escape, log: [] },
+            { tag: "focus loss commits", text: "Roadmap", key: 0, log: ["row edited Roadmap", "tree edited Roadmap"] }
+        ]
+    }
+
+    function test_rename(data) {
+        const tree = make()
+        const row = tree.item("plan")
+        connectRow(row, tree.log)
+        row.startEditing()
+        verify(row.editing)
+        verify(row.editField.activeFocus)
+        compare(row.editField.selectedText, "Plan")
+        row.editField.text = data.text
+        if (data.key)
+            keyClick(data.key)
+        else
+            createTemporaryObject(otherFocus, testCase).forceActiveFocus()
+        verify(!row.editing)
+        compare(tree.log, data.log)
+    }
+
+    function test_add_data() {
+        return [
+            { tag: "return", text: " Notes ", key: Qt.Key_Return, log: ["row added  1", "tree added docs-1"] },
+            { tag: "blank", text: "  ", key: Qt.Key_Return, log: [] },
+            { tag: "escape", text: "Notes", key: Qt.Key_Escape, log: [] },
+            { tag: "focus loss", text: "Notes", key: 0, log: ["row added  1", "tree added docs-1"] }
+        ]
+    }
+
+    function test_add(data) {
+        const tree = make()
+        const row = tree.item("docs")
+        connectRow(row, tree.log)
+        row.startAdding()
+        verify(row.adding)
+        compare(row.height, 52)
+        verify(row.addField.activeFocus)
+        row.addField.text = data.text
+        if (data.key)
+            keyClick(data.key)
+        else
+            createTemporaryObject(otherFocus, testCase).forceActiveFocus()
+        verify(!row.adding)
+        compare(tree.log, data.log)
+        if (data.log.length)
+            compare(tree.findNode("docs-1").label, "Notes")
+    }
+
+    function test_caretUnderSearch() {
+        const tree = make({ searchTerm: "dra" })
+        const row = tree.item("spec")
+        verify(row.expanded)
+        connectRow(row, tree.log)
+        mouseClick(Find.childNamed(row, "caret"))
+        compare(tree.log, ["row expand false", "tree expand true"])
+    }
+
+    function test_checkOrder() {
+        const tree = make({ checkable: true })
+        tree.setChecked("draft", true)
+        const row = tree.item("docs")
+        verify(row.indeterminate)
+        tree.log = []
+        connectRow(row, tree.log)
+        mouseClick(Find.childNamed(row, "checkSlot"))
+        compare(tree.log, ["row checked true", "tree checked true"])
+    }
+
+    function test_keys() {
+        const tree = make({ checkable: true, clickable: true })
+        const row = tree.item("plan")
+        row.focusRow()
+        keyClick(Qt.Key_Space)
+        compare(tree.findNode("plan").checked, true)
+        compare(tree.selectedValue, "")
+        keyClick(Qt.Key_Return)
+        compare(tree.selectedValue, "plan")
+        keyClick(Qt.Key_Down)
+        tryVerify(() => tree.item("spec").box.activeFocus)
+        keyClick(Qt.Key_Right)
+        compare(tree.findNode("spec").expanded, true)
+        keyClick(Qt.Key_Left)
+        compare(tree.findNode("spec").expanded, false)
+    }
+
+    function test_tapFocusesWithoutClickable() {
+        const tree = make()
+        const row = tree.item("plan")
+        mouseClick(row.box)
+        verify(row.box.activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(tree.log, [])
+    }
+
+    function test_disabledRow() {
+        const tree = make({ clickable: true, checkable: true })
+        const row = tree.item("off")
+        mouseMove(row.box)
+        verify(!row.hovered)
+        verify(!row.showActions)
+        mouseClick(row.box)
+        verify(!row.box.activeFocus)
+        row.startEditing()
+        row.remove()
+        row.select()
+        row.setChecked(true)
+        compare(tree.log, [])
+        compare(row.textColor, Theme.tree.itemTextDisabled)
+    }
+
+    function test_actionsShowOnHover() {
+        const tree = make()
+        const row = tree.item("plan")
+        mouseMove(row.box)
+        tryVerify(() => row.showActions)
+        const edit = Find.childNamed(row, "editButton")
+        verify(edit.visible)
+        verify(!Find.childNamed(row, "removeButton").visible)
+    }
+}

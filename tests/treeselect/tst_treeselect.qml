@@ -1,0 +1,309 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.TreeSelect
+import KyraneTest.Common
+
+// KyTreeSelect: defaults and setValue, model mirroring, `changed` only from
+// the user, tags and the count tag, validity, the popup and its height,
+// the inline tree and the inert states.
+TestCase {
+    id: testCase
+    name: "TreeSelect"
+    width: 600
+    height: 700
+    visible: true
+    when: windowShown
+
+    Component {
+        id: fieldComponent
+        KyTreeSelect {
+            property var log: []
+            width: 260
+            expandable: true
+            onChanged: (detail) => log.push(detail.selectedItem.map((item) => item.label).join(",") + " " + detail.isValid)
+        }
+    }
+
+    Rectangle { id: elsewhere; x: 500; y: 660; width: 40; height: 20; activeFocusOnTab: true }
+
+    function model() {
+        return [
+            { value: "fruit", label: "Fruit", expanded: true, children: [
+                { value: "apple", label: "Apple" }, { value: "pear", label: "Pear" }] },
+            { value: "veg", label: "Vegetables", children: [
+                { value: "kale", label: "Kale" }, { value: "leek", label: "Leek" }] }
+        ]
+    }
+
+    function make(props) {
+        const field = createTemporaryObject(fieldComponent, testCase, Object.assign({ nodes: model() }, props || {}))
+        verify(field)
+        return field
+    }
+
+    function init() {
+        Theme.reducedMotion = true
+        elsewhere.forceActiveFocus()
+    }
+
+    function cleanup() {
+        Theme.reducedMotion = false
+    }
+
+    function test_default_data() {
+        return [
+            { tag: "checkable, model order", checkable: true, value: "kale, apple", picked: ["apple", "kale"] },
+            { tag: "parent and child", checkable: true, value: "veg,kale", picked: ["veg"] },
+            { tag: "checkable array", checkable: true, value: ["pear"], picked: ["pear"] },
+            { tag: "blanks", checkable: true, value: " , ", picked: [] },
+            { tag: "single takes the first", checkable: false, value: "apple,kale", picked: ["apple"] },
+            { tag: "single unknown", checkable: false, value: "plum", picked: [] }
+        ]
+    }
+
+    function test_default(data) {
+        const field = make({ checkable: data.checkable, defaultValue: data.value })
+        compare(field.selectedValues, data.picked)
+        compare(field.value, data.checkable ? data.picked : (data.picked[0] || ""))
+        compare(field.log, [])
+        verify(!field.touched)
+    }
+
+    function test_checkFlagsClearedAtStart() {
+        const nodes = model()
+        nodes[0].children[0].checked = true
+        const field = make({ nodes: nodes, checkable: true })
+        compare(field.selectedItem, [])
+        compare(field.nodes[0].children[0].checked, false)
+    }
+
+    function test_setValue_data() {
+        return [
+            { tag: "single array, first only", checkable: false, values: ["kale", "apple"], picked: ["kale"] },
+            { tag: "single commas stay one value", checkable: false, values: "apple,kale", picked: [] },
+            { tag: "single unknown", checkable: false, values: "plum", picked: [] },
+            { tag: "checkable one value", checkable: true, values: "pear", picked: ["pear"] },
+            { tag: "checkable empty", checkable: true, values: "", picked: [] }
+        ]
+    }
+
+    function test_setValue(data) {
+        const field = make({ checkable: data.checkable, defaultValue: "leek" })
+        field.setValue(data.values)
+        compare(field.selectedValues, data.picked)
+        compare(field.log, [])
+        verify(!field.touched)
+    }
+
+    function test_numericValues() {
+        const field = make({ nodes: [{ value: 7, label: "Seven" }] })
+        field.setValue(7)
+        compare(field.selectedItem, [])
+        field.open()
+        mouseClick(field.tree.item("7").box)
+        compare(field.value, 7)
+        compare(field.log, ["Seven true"])
+    }
+
+    function test_mirroring() {
+        const field = make({ checkable: true })
+        field.tree.expandNode("veg")
+        verify(field.nodes === field.tree.nodes)
+        compare(field.nodes[1].expanded, true)
+        const next = model()
+        next[1].children[0].checked = true
+        field.nodes = next
+        verify(field.tree.nodes === next)
+        compare(field.selectedValues, ["kale"])
+        compare(field.log, [], "a new model is no user change")
+    }
+
+    function test_userCheckAndTagRemoval() {
+        const field = make({ checkable: true })
+        field.open()
+        const row = field.tree.item("apple")
+        mouseClick(Find.childNamed(row, "checkSlot"))
+        mouseClick(Find.childNamed(field.tree.item("pear"), "checkSlot"))
+        compare(field.selectedValues, ["fruit"])
+        compare(field.log, ["Apple true", "Fruit true"])
+        verify(field.touched)
+        field.removeItem("fruit")
+        compare(field.selectedValues, [])
+        compare(field.log.length, 3)
+        field.removeItem("nowhere")
+        compare(field.log.length, 3, "an unknown value does nothing")
+    }
+
+    function test_countTag() {
+        const field = make({ checkable: true, maxTagCount: 2, defaultValue: "apple,pear,kale,leek" })
+        compare(field.selectedValues, ["fruit", "veg"])
+        field.setValue(["apple", "kale"])
+        field.maxTagCount = 1
+        const count = Find.childNamed(field, "countTag")
+        verify(count.visible)
+        compare(count.text, "+1")
+        field.maxTagCount = 0
+        verify(!count.visible)
+    }
+
+    function test_countTagThree() {
+        const nodes = ["a", "b", "c", "d", "e"].map((v) => ({ value: v, label: v.toUpperCase() }))
+        const field = make({ nodes: nodes, checkable: true, maxTagCount: 2, defaultValue: "a,b,c,d,e" })
+        compare(Find.childNamed(field, "countTag").text, "+3")
+    }
+
+    function test_validity() {
+        const field = make({ required: true })
+        compare(field.computeStatus(), "valueMissing")
+        verify(!field.invalid)
+        field.setFocus()
+        verify(field.touched)
+        verify(field.invalid, "invalid the moment it is focused")
+        compare(field.borderColor, Theme.semantic.borderError)
+        field.setValue("apple")
+        compare(field.computeStatus(), "")
+        field.status = "error"
+        verify(field.showsErrorBorder)
+        verify(field.valid)
+        field.readonly = true
+        compare(field.computeStatus(), "")
+    }
+
+    function test_clearValue() {
+        const field = make({ checkable: true, defaultValue: "apple" })
+        field.clearValue()
+        compare(field.selectedItem, [])
+        compare(field.log, [" true"])
+        verify(field.touched)
+        field.readonly = true
+        field.clearValue()
+        compare(field.log.length, 1)
+    }
+
+    function test_reset() {
+        const field = make({ checkable: true, defaultValue: "apple,kale" })
+        field.clearValue()
+        field.submitted = true
+        field.reset()
+        compare(field.selectedValues, ["apple", "kale"])
+        verify(!field.touched)
+        verify(!field.submitted)
+        compare(field.log.length, 1)
+    }
+
+    function test_checkableSwitch() {
+        const field = make({ defaultValue: "apple" })
+        field.checkable = true
+        compare(field.selectedItem, [])
+        compare(field.log.length, 1)
+        const inert = make({ defaultValue: "apple", disabled: true })
+        inert.checkable = true
+        compare(inert.log, [])
+    }
+
+    function test_popupHeight_data() {
+        return [
+            { tag: "three rows", count: 3, height: 94 },
+            { tag: "twenty rows", count: 20, height: 300 }
+        ]
+    }
+
+    function test_popupHeight(data) {
+        const nodes = []
+        for (let i = 0; i < data.count; ++i)
+            nodes.push({ value: "v" + i, label: "Value " + i })
+        const field = make({ nodes: nodes })
+        field.open()
+        tryVerify(() => field.popup.opened)
+        compare(field.popup.height, data.height)
+        compare(Find.childNamed(field.popup.contentItem, "treeColumn").x, 0)
+        field.close()
+        tryVerify(() => !field.popup.visible)
+    }
+
+    function test_singlePick() {
+        const field = make()
+        mouseClick(field.box)
+        verify(field.isOpen)
+        verify(field.searchField.activeFocus)
+        mouseClick(field.tree.item("pear").box)
+        compare(field.value, "pear")
+        compare(field.log, ["Pear true"])
+        tryVerify(() => !field.popup.visible)
+        compare(Find.childNamed(field, "placeholder").text, "Pear")
+    }
+
+    function test_typingOpensAndFilters() {
+        const field = make()
+        field.setFocus()
+        keyClick(Qt.Key_K)
+        verify(field.popup.visible)
+        compare(field.searchTerm, "k")
+        compare(field.tree.rows.map((entry) => entry.node.value), ["veg", "kale", "leek"])
+        keyClick(Qt.Key_Escape)
+        verify(!field.popup.visible)
+        compare(field.searchTerm, "")
+        keyClick(Qt.Key_Escape)
+        verify(field.searchField.activeFocus, "consumed while closed")
+    }
+
+    function test_boxTapToggles() {
+        const field = make()
+        mouseClick(field.box)
+        verify(field.popup.visible)
+        mouseClick(field.box)
+        tryVerify(() => !field.popup.visible)
+        verify(field.searchField.activeFocus)
+    }
+
+    function test_appendParent() {
+        const field = make({ appendParent: true })
+        field.open()
+        verify(!field.popup.visible)
+        verify(field.isOpen)
+        const host = Find.childNamed(field, "treeHost")
+        compare(host.y, field.box.height + 4)
+        compare(Find.childNamed(field, "treeColumn").x, 8)
+        compare(Find.childNamed(field, "chevron").rotation, 180)
+        field.setFocus()
+        keyClick(Qt.Key_A)
+        compare(field.searchTerm, "a")
+        elsewhere.forceActiveFocus()
+        compare(field.searchTerm, "")
+    }
+
+    function test_inertTree_data() {
+        return [{ tag: "disabled", flag: "disabled" }, { tag: "readonly", flag: "readonly" }]
+    }
+
+    function test_inertTree(data) {
+        const props = { appendParent: true, checkable: true }
+        props[data.flag] = true
+        const field = make(props)
+        mouseClick(Find.childNamed(field.tree.item("apple"), "checkSlot"))
+        compare(field.selectedItem, [])
+        compare(field.log, [])
+        field.open()
+        verify(!field.searchField.enabled)
+        field.setValue("apple")
+        compare(field.selectedValues, ["apple"], "code paths stay")
+    }
+
+    function test_loadingAndEmpty() {
+        const field = make({ appendParent: true, loading: true })
+        verify(Find.childNamed(field, "spinner").visible)
+        verify(!Find.childNamed(field, "empty").visible)
+        verify(!field.tree.visible)
+        field.loading = false
+        field.searchTerm = "zzz"
+        verify(Find.childNamed(field, "empty").visible)
+    }
+
+    function test_detailIsACopy() {
+        const field = make({ checkable: true, defaultValue: "apple" })
+        const detail = field.detail()
+        detail.selectedItem.push({ value: "x", label: "X" })
+        compare(field.selectedItem.length, 1)
+    }
+}
