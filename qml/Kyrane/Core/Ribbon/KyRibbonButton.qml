@@ -91,6 +91,14 @@ T.Button {
     Accessible.name: control.text !== "" ? control.text : control.tooltip
 
     Component.onCompleted: control._ready = true
+    // The template follows the Action's enabled from C++ after any binding of
+    // ours has run, so the button's own switch is put back here.
+    onEnabledChanged: {
+        if (control.enabled && control.disabled)
+            control.enabled = false
+    }
+    onDisabledChanged: control.enabled = !control.disabled && (!control.action || control.action.enabled)
+    onActionChanged: control.enabled = !control.disabled && (!control.action || control.action.enabled)
 
     onClicked: {
         // A button bound to an Action reports through the Action's signal.
