@@ -184,7 +184,7 @@ Story {
                     objectName: "icon-pack-remove-folder"
                     anchors.verticalCenter: parent.verticalCenter
                     text: I18n.t("case.icon.packs.removeFolder")
-                    // A bound document breaks the ribbon Loader on 6.4, so this delegate reads the story unbound.
+                    // The page document is not bound, so this delegate reads the story by its id.
                     // qmllint disable unqualified
                     onClicked: featureStory.removeFolder(folderRow.index)
                     // qmllint enable unqualified
@@ -286,7 +286,7 @@ Story {
 
                             objectName: "icon-pack-preview-" + modelData
                             size: "xxxxlarge"
-                            // A bound document breaks the ribbon Loader on 6.4, so this delegate reads the story unbound.
+                            // The page document is not bound, so this delegate reads the story by its id.
                             // qmllint disable unqualified
                             source: Icons.resolve(modelData, featureStory.selectedPack.id)
                             // qmllint enable unqualified
