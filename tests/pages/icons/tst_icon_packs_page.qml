@@ -97,12 +97,12 @@ Item {
         }
 
         function ribbonSources() {
-            const ribbon = item("icon-pack-ribbon").item
+            const ribbon = item("icon-pack-ribbon")
             verify(ribbon)
+            compare(ribbon.title, "Icons.ribbon*")
             const sources = []
             const visit = function(node) {
-                if (node.icon && node.icon.source !== undefined && node.text !== undefined
-                        && ["Paste", "Picture", "Table"].indexOf(node.text) >= 0)
+                if (node.ribbonCommand === true)
                     sources.push(decoded(node.icon.source))
                 const kids = node.children
                 for (let i = 0; kids && i < kids.length; ++i)

@@ -3,6 +3,46 @@
 
 // component display name -> language -> member -> reference row
 var references = {
+    "Ribbon": {
+        "en": {
+            "currentTab": {"description": "On `KyRibbon`: the `tabId` of the selected tab.", "type": "string", "defaultValue": "`\"\"`", "signature": "`currentTab`"},
+            "collapsed": {"description": "On `KyRibbon`: only the tab strip shows.", "type": "bool", "defaultValue": "`false`", "signature": "`collapsed`"},
+            "collapsible": {"description": "On `KyRibbon`: shows the fold button.", "type": "bool", "defaultValue": "`true`", "signature": "`collapsible`"},
+            "tabId": {"description": "On a `KyRibbonTab`: its stable key.", "type": "string", "defaultValue": "`\"\"`", "signature": "`tabId`"},
+            "groupId": {"description": "On a `KyRibbonGroup`: its key in the details.", "type": "string", "defaultValue": "`\"\"`", "signature": "`groupId`"},
+            "launcherVisible": {"description": "On a `KyRibbonGroup`: shows the launcher.", "type": "bool", "defaultValue": "`false`", "signature": "`launcherVisible`"},
+            "commandId": {"description": "On a `KyRibbonButton`: its key in the details.", "type": "string", "defaultValue": "`\"\"`", "signature": "`commandId`"},
+            "imageSource": {"description": "On a `KyRibbonButton`: artwork drawn instead of the icon.", "type": "url", "defaultValue": "`\"\"`", "signature": "`imageSource`"},
+            "imageWidth": {"description": "On a `KyRibbonButton`: width of the image box; 16 in a column.", "type": "real", "defaultValue": "`28`", "signature": "`imageWidth`"},
+            "imageHeight": {"description": "On a `KyRibbonButton`: height of the image box; 16 in a column.", "type": "real", "defaultValue": "`28`", "signature": "`imageHeight`"},
+            "imageFillMode": {"description": "On a `KyRibbonButton`: how the artwork fits its box.", "type": "enumeration", "defaultValue": "`Image.PreserveAspectFit`", "signature": "`imageFillMode`"},
+            "disabled": {"description": "On `KyRibbon` or a `KyRibbonButton`: inert, drawn disabled.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "tabChanged": {"description": "On `KyRibbon`: the selected tab changed.", "type": "", "defaultValue": "", "signature": "`tabChanged(detail)`"},
+            "collapseToggled": {"description": "On `KyRibbon`: the body folded or unfolded.", "type": "", "defaultValue": "", "signature": "`collapseToggled(detail)`"},
+            "commandTriggered": {"description": "On `KyRibbon`: a command ran, once per activation.", "type": "", "defaultValue": "", "signature": "`commandTriggered(detail)`"},
+            "commandChecked": {"description": "On `KyRibbon`: a command's checked state changed.", "type": "", "defaultValue": "", "signature": "`commandChecked(detail)`"},
+            "groupRequested": {"description": "On `KyRibbon`: a group's launcher was used.", "type": "", "defaultValue": "", "signature": "`groupRequested(detail)`"}
+        },
+        "ko": {
+            "currentTab": {"description": "`KyRibbon`: 선택된 탭의 `tabId`.", "type": "string", "defaultValue": "`\"\"`", "signature": "`currentTab`"},
+            "collapsed": {"description": "`KyRibbon`: 탭 줄만 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`collapsed`"},
+            "collapsible": {"description": "`KyRibbon`: 접기 단추를 보입니다.", "type": "bool", "defaultValue": "`true`", "signature": "`collapsible`"},
+            "tabId": {"description": "`KyRibbonTab`: 변하지 않는 키.", "type": "string", "defaultValue": "`\"\"`", "signature": "`tabId`"},
+            "groupId": {"description": "`KyRibbonGroup`: 세부 정보에 실리는 키.", "type": "string", "defaultValue": "`\"\"`", "signature": "`groupId`"},
+            "launcherVisible": {"description": "`KyRibbonGroup`: 실행 단추를 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`launcherVisible`"},
+            "commandId": {"description": "`KyRibbonButton`: 세부 정보에 실리는 키.", "type": "string", "defaultValue": "`\"\"`", "signature": "`commandId`"},
+            "imageSource": {"description": "`KyRibbonButton`: 아이콘 대신 그리는 이미지.", "type": "url", "defaultValue": "`\"\"`", "signature": "`imageSource`"},
+            "imageWidth": {"description": "`KyRibbonButton`: 이미지 상자 너비. 열 안에서는 16.", "type": "real", "defaultValue": "`28`", "signature": "`imageWidth`"},
+            "imageHeight": {"description": "`KyRibbonButton`: 이미지 상자 높이. 열 안에서는 16.", "type": "real", "defaultValue": "`28`", "signature": "`imageHeight`"},
+            "imageFillMode": {"description": "`KyRibbonButton`: 이미지를 상자에 맞추는 방식.", "type": "enumeration", "defaultValue": "`Image.PreserveAspectFit`", "signature": "`imageFillMode`"},
+            "disabled": {"description": "`KyRibbon` 또는 `KyRibbonButton`: 멈추고 비활성으로 그립니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "tabChanged": {"description": "`KyRibbon`: 선택된 탭이 바뀌었습니다.", "type": "", "defaultValue": "", "signature": "`tabChanged(detail)`"},
+            "collapseToggled": {"description": "`KyRibbon`: 본문을 접거나 폈습니다.", "type": "", "defaultValue": "", "signature": "`collapseToggled(detail)`"},
+            "commandTriggered": {"description": "`KyRibbon`: 명령이 실행되었습니다. 실행마다 한 번.", "type": "", "defaultValue": "", "signature": "`commandTriggered(detail)`"},
+            "commandChecked": {"description": "`KyRibbon`: 명령의 선택 상태가 바뀌었습니다.", "type": "", "defaultValue": "", "signature": "`commandChecked(detail)`"},
+            "groupRequested": {"description": "`KyRibbon`: 그룹의 실행 단추를 눌렀습니다.", "type": "", "defaultValue": "", "signature": "`groupRequested(detail)`"}
+        }
+    },
     "Button": {
         "en": {
             "text": {"description": "The label; also the accessible name unless an icon-only button has a `tooltip`.", "type": "string", "defaultValue": "`\"\"`", "signature": "`text`"},

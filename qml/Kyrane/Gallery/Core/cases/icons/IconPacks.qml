@@ -18,9 +18,6 @@ Story {
     property bool failed: false
     readonly property url samplePack: Qt.resolvedUrl("samples/studio.kyiconpack")
     readonly property var previewKeys: ["ribbon/paste", "ribbon/picture", "ribbon/table", "input/search"]
-    // The ribbon preview needs the ribbon module; without it the same glyph properties
-    // are shown on plain buttons.
-    readonly property var ribbonComponent: Qt.createComponent("PackRibbonPreview.qml")
 
     function showResult(result) {
         featureStory.failed = !result.ok
@@ -187,7 +184,7 @@ Story {
                     objectName: "icon-pack-remove-folder"
                     anchors.verticalCenter: parent.verticalCenter
                     text: I18n.t("case.icon.packs.removeFolder")
-                    // A bound document breaks the ribbon Loader on 6.4, so this delegate reads the story unbound.
+                    // The page document is not bound, so this delegate reads the story by its id.
                     // qmllint disable unqualified
                     onClicked: featureStory.removeFolder(folderRow.index)
                     // qmllint enable unqualified
@@ -289,7 +286,7 @@ Story {
 
                             objectName: "icon-pack-preview-" + modelData
                             size: "xxxxlarge"
-                            // A bound document breaks the ribbon Loader on 6.4, so this delegate reads the story unbound.
+                            // The page document is not bound, so this delegate reads the story by its id.
                             // qmllint disable unqualified
                             source: Icons.resolve(modelData, featureStory.selectedPack.id)
                             // qmllint enable unqualified
@@ -307,10 +304,15 @@ Story {
                     font.pixelSize: 13
                     color: Theme.semantic.textDefault
                 }
-                Loader {
+                // The glyph properties as existing ribbon code reads them: they follow the active pack.
+                KyRibbonGroup {
                     objectName: "icon-pack-ribbon"
-                    sourceComponent: featureStory.ribbonComponent.status === Component.Ready
-                                     ? featureStory.ribbonComponent : plainRibbon
+                    groupId: "icons"
+                    title: "Icons.ribbon*"
+
+                    KyRibbonButton { commandId: "paste"; text: "Paste"; icon.source: Icons.ribbonPaste }
+                    KyRibbonButton { commandId: "picture"; text: "Picture"; icon.source: Icons.ribbonPicture }
+                    KyRibbonButton { commandId: "table"; text: "Table"; icon.source: Icons.ribbonTable }
                 }
             }
         }
@@ -324,40 +326,6 @@ Story {
             font.family: Theme.fontFamily
             font.pixelSize: 13
             color: featureStory.failed ? Theme.semantic.textError : Theme.semantic.textDefault
-        }
-    }
-
-    Component {
-        id: plainRibbon
-
-        Column {
-            spacing: 6
-
-            Row {
-                spacing: 4
-
-                Repeater {
-                    model: [
-                        { text: "Paste", source: Icons.ribbonPaste },
-                        { text: "Picture", source: Icons.ribbonPicture },
-                        { text: "Table", source: Icons.ribbonTable }
-                    ]
-
-                    KyButton {
-                        required property var modelData
-
-                        variant: "borderless"
-                        text: modelData.text
-                        icon.source: modelData.source
-                    }
-                }
-            }
-            Text {
-                text: "Icons.ribbon*"
-                font.family: Theme.fontFamily
-                font.pixelSize: 11
-                color: Theme.semantic.textSubtle
-            }
         }
     }
 }

@@ -1,0 +1,387 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Templates as T
+import Kyrane.Core.Theme
+import Kyrane.Core.Button
+
+// The tabbed command surface: adopts the tab pages declared inside it by their
+// marker, keeps one selected by its stable id, folds its body away, and is the
+// one object on which a host hears every command of every page.
+Item {
+    id: control
+
+    default property alias content: pages.data
+    property string currentTab
+    readonly property var tabs: control._tabs
+    readonly property var currentItem: {
+        const list = control._tabs
+        for (let i = 0; i < list.length; ++i) {
+            if (list[i].tabId === control.currentTab)
+                return list[i]
+        }
+        return null
+    }
+    readonly property int currentIndex: control.currentItem ? control._tabs.indexOf(control.currentItem) : -1
+    property bool collapsed: false
+    property bool collapsible: true
+    property bool disabled: false
+    property string accessibleName: qsTr("Ribbon")
+    property string collapseLabel: qsTr("Collapse ribbon")
+    property string expandLabel: qsTr("Expand ribbon")
+    property int animationDuration: 160
+    property color backgroundColor: Theme.semantic.backgroundDefault
+    property color borderColor: Theme.semantic.borderSubtle
+    readonly property bool ribbonRoot: true
+
+    property var _tabs: []
+    property bool _ready: false
+    property string _previous
+    property string _source: "property"
+    property bool _normalizing: false
+
+    signal tabChanged(var detail)
+    signal collapseToggled(var detail)
+    signal commandTriggered(var detail)
+    signal commandChecked(var detail)
+    signal commandInteraction(var detail)
+    signal groupRequested(var detail)
+
+    implicitWidth: 640
+    implicitHeight: 34 + body.height + 1
+    enabled: !control.disabled
+
+    Accessible.role: Accessible.ToolBar
+    Accessible.name: control.accessibleName
+
+    Component.onCompleted: {
+        control.collect()
+        control._ready = true
+    }
+    onCurrentTabChanged: {
+        if (control._ready)
+            control.refreshSelection()
+    }
+    onCollapsedChanged: {
+        if (!control._ready)
+            return
+        // The focus leaves the page before it folds away.
+        if (control.collapsed && control.hasFocus(control.currentItem))
+            control.focusTab(control.currentIndex)
+        control.collapseToggled({ collapsed: control.collapsed, source: control._source })
+    }
+
+    function collect() {
+        const found = []
+        const seen = Object.create(null)
+        const items = pages.children
+        for (let i = 0; i < items.length; ++i) {
+            const tab = items[i]
+            if (tab.ribbonTab !== true)
+                continue
+            if (tab.tabId === "" || seen[tab.tabId] === true) {
+                console.warn("KyRibbon: tabs require unique, non-empty tabId values")
+                continue
+            }
+            seen[tab.tabId] = true
+            tab.owner = control
+            found.push(tab)
+        }
+        control._tabs = found
+        control.refreshSelection()
+    }
+
+    function available(tab) {
+        return !!tab && tab.tabVisible === true && tab.disabled !== true
+    }
+
+    function refreshSelection() {
+        if (control._normalizing)
+            return
+        control._normalizing = true
+        const list = control._tabs
+        let current = null
+        for (let i = 0; i < list.length && !current; ++i) {
+            if (list[i].tabId === control.currentTab)
+                current = list[i]
+        }
+        if (!control.available(current)) {
+            let first = ""
+            for (let j = 0; j < list.length; ++j) {
+                if (control.available(list[j])) {
+                    first = list[j].tabId
+                    break
+                }
+            }
+            control.currentTab = first
+        }
+        control._normalizing = false
+        if (control._previous !== control.currentTab) {
+            const previous = control._previous
+            control._previous = control.currentTab
+            if (control._ready) {
+                let index = -1
+                for (let k = 0; k < list.length; ++k) {
+                    if (list[k].tabId === control.currentTab) {
+                        index = k
+                        break
+                    }
+                }
+                control.tabChanged({ tabId: control.currentTab, previousTabId: previous,
+                                     index: index, source: control._source })
+            }
+        }
+    }
+
+    function selectTab(tabId, source) {
+        let tab = null
+        const list = control._tabs
+        for (let i = 0; i < list.length && !tab; ++i) {
+            if (list[i].tabId === tabId)
+                tab = list[i]
+        }
+        if (!control.available(tab) || !control.enabled)
+            return false
+        control._source = source ? source : "api"
+        control.currentTab = tabId
+        control._source = "property"
+        return true
+    }
+
+    function setCollapsed(value, source) {
+        control._source = source ? source : "api"
+        control.collapsed = value
+        control._source = "property"
+    }
+
+    function hasFocus(item) {
+        if (!item)
+            return false
+        if (item.activeFocus)
+            return true
+        const items = item.children
+        for (let i = 0; i < items.length; ++i) {
+            if (control.hasFocus(items[i]))
+                return true
+        }
+        return false
+    }
+
+    function focusTab(index) {
+        const header = headers.itemAt(index)
+        if (!header)
+            return
+        header.forceActiveFocus(Qt.TabFocusReason)
+        tabViewport.contentX = Math.max(0, Math.min(header.x, tabViewport.contentWidth - tabViewport.width))
+    }
+
+    function moveTab(from, step, edge) {
+        const list = control._tabs
+        const choices = []
+        for (let i = 0; i < list.length; ++i) {
+            if (control.available(list[i]))
+                choices.push(list[i])
+        }
+        const n = choices.length
+        if (n === 0)
+            return
+        const start = choices.indexOf(list[from])
+        const target = edge === "first" ? choices[0]
+                     : edge === "last" ? choices[n - 1]
+                     : choices[(start + step + n) % n]
+        control.selectTab(target.tabId, "keyboard")
+        control.focusTab(list.indexOf(target))
+    }
+
+    // The first listed presenter of a shared Action reports what no command of
+    // this ribbon activated itself.
+    function actionReporter(button, source) {
+        if (source && source.ribbonCommand === true && source.context().owner === control)
+            return source === button
+        const commands = []
+        control.commandsIn(pages, commands)
+        for (let i = 0; i < commands.length; ++i) {
+            if (commands[i].action === button.action)
+                return commands[i] === button
+        }
+        return false
+    }
+
+    function commandsIn(item, result) {
+        const items = item.children
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].ribbonCommand === true)
+                result.push(items[i])
+            else
+                control.commandsIn(items[i], result)
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 6
+        color: Theme.semantic.backgroundBold
+    }
+
+    Rectangle {
+        y: 34
+        width: control.width
+        height: body.height + 1
+        radius: 6
+        color: control.backgroundColor
+        border.width: 1
+        border.color: control.borderColor
+        visible: body.height > 0
+    }
+
+    Item {
+        id: header
+        width: control.width
+        height: 34
+
+        Flickable {
+            id: tabViewport
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: collapseButton.visible ? collapseButton.left : parent.right
+            clip: true
+            flickableDirection: Flickable.HorizontalFlick
+            boundsBehavior: Flickable.StopAtBounds
+            contentWidth: headerRow.implicitWidth
+            contentHeight: tabViewport.height
+
+            T.ScrollBar.horizontal: T.ScrollBar {
+                id: headerScroll
+                implicitHeight: 6
+                policy: T.ScrollBar.AsNeeded
+                visible: headerScroll.size < 1
+                contentItem: Rectangle {
+                    radius: 3
+                    color: Theme.semantic.borderBold
+                    opacity: headerScroll.active ? 1 : 0.4
+                }
+            }
+
+            Row {
+                id: headerRow
+                spacing: 2
+
+                Repeater {
+                    id: headers
+                    model: control._tabs
+
+                    KyButton {
+                        id: tabHeader
+
+                        required property var modelData
+                        required property int index
+                        readonly property bool selected: tabHeader.modelData === control.currentItem
+
+                        objectName: "ribbon-tab-" + tabHeader.modelData.tabId
+                        text: tabHeader.modelData.title
+                        visible: tabHeader.modelData.tabVisible
+                        disabled: tabHeader.modelData.disabled
+                        y: 1
+                        height: 32
+                        leftPadding: 14
+                        rightPadding: 14
+                        variant: "borderless"
+                        font.pixelSize: 13
+                        font.weight: tabHeader.selected ? Font.DemiBold : Font.Normal
+                        // Roving focus: one Tab stop for the whole strip.
+                        focusPolicy: tabHeader.selected || tabHeader.activeFocus ? Qt.StrongFocus : Qt.ClickFocus
+                        Accessible.role: Accessible.PageTab
+                        Accessible.selected: tabHeader.selected
+
+                        background: Rectangle {
+                            radius: 4
+                            color: tabHeader.hovered ? Theme.semantic.backgroundBolder : "transparent"
+                            border.width: tabHeader.visualFocus ? 2 : 0
+                            border.color: Theme.semantic.focusOutline
+
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: parent.width - 16
+                                height: 2
+                                radius: 1
+                                color: Theme.semantic.borderBrandBold
+                                visible: tabHeader.selected
+                            }
+                        }
+
+                        onClicked: control.selectTab(tabHeader.modelData.tabId, "interaction")
+                        Keys.onPressed: (event) => {
+                            if (event.key === Qt.Key_Right)
+                                control.moveTab(tabHeader.index, 1, "")
+                            else if (event.key === Qt.Key_Left)
+                                control.moveTab(tabHeader.index, -1, "")
+                            else if (event.key === Qt.Key_Home)
+                                control.moveTab(tabHeader.index, 0, "first")
+                            else if (event.key === Qt.Key_End)
+                                control.moveTab(tabHeader.index, 0, "last")
+                            else
+                                return
+                            event.accepted = true
+                        }
+                    }
+                }
+            }
+        }
+
+        KyButton {
+            id: collapseButton
+            objectName: "ribbon-collapse"
+            anchors.right: parent.right
+            anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.collapsible
+            variant: "borderless"
+            size: "small"
+            iconOnly: true
+            width: 26
+            height: 24
+            icon.source: control.collapsed ? Icons.navAngleDown : Icons.navAngleRight
+            rotation: control.collapsed ? 0 : -90
+            tooltip: control.collapsed ? control.expandLabel : control.collapseLabel
+            onClicked: control.setCollapsed(!control.collapsed, "interaction")
+        }
+    }
+
+    Item {
+        id: body
+        y: 34
+        width: control.width
+        height: control.collapsed || !control.currentItem ? 0 : control.currentItem.implicitHeight
+        clip: true
+        visible: body.height > 0
+        enabled: !control.collapsed
+
+        Behavior on height {
+            enabled: control._ready && !Theme.reducedMotion && control.animationDuration > 0
+            NumberAnimation {
+                duration: Math.max(0, control.animationDuration)
+                easing.type: Easing.OutCubic
+            }
+        }
+
+        Item {
+            id: pages
+            width: body.width
+            height: body.height
+            // Several changes in one turn make one adoption pass.
+            onChildrenChanged: {
+                if (control._ready)
+                    Qt.callLater(control.collect) // qmllint disable
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: control.width
+        height: 1
+        color: control.borderColor
+        visible: control.collapsed
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kyrane.Core.Theme
+
+// One page of a ribbon: its groups side by side in a row that never shrinks
+// and scrolls sideways when the page is too narrow.
+Item {
+    id: control
+
+    readonly property bool ribbonTab: true
+    default property alias content: groups.data
+    property string tabId
+    property string title
+    property bool tabVisible: true
+    property bool disabled: false
+    property var owner: null
+    property real padding: 6
+    property real spacing: 0
+    // Visible is the effective visibility: a hidden page has no tallest group.
+    readonly property real commandHeight: {
+        let height = 72
+        const items = groups.children
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].ribbonGroup === true && items[i].visible)
+                height = Math.max(height, items[i].naturalCommandHeight)
+        }
+        return height
+    }
+    readonly property bool selected: control.owner !== null && control.owner.currentItem === control
+
+    width: control.parent ? control.parent.width : control.implicitWidth
+    height: control.implicitHeight
+    implicitWidth: groups.implicitWidth + 2 * control.padding
+    // 8 px below the groups for the scroll bar while they overflow.
+    implicitHeight: Math.max(108, groups.implicitHeight + 2 * control.padding
+                             + (groups.implicitWidth > viewport.width ? 8 : 0))
+    visible: control.selected && control.tabVisible
+    enabled: !control.disabled && control.selected
+
+    Accessible.role: Accessible.Pane
+    Accessible.name: control.title
+
+    onTabVisibleChanged: control.refresh()
+    onDisabledChanged: control.refresh()
+    onTabIdChanged: {
+        if (control.owner)
+            Qt.callLater(control.owner.collect)
+    }
+
+    function refresh() {
+        if (control.owner)
+            control.owner.refreshSelection()
+    }
+
+    function isLastGroup(group) {
+        const items = groups.children
+        for (let i = items.length - 1; i >= 0; --i) {
+            if (items[i].ribbonGroup === true && items[i].visible)
+                return items[i] === group
+        }
+        return false
+    }
+
+    function ensureVisible(item) {
+        if (!item)
+            return
+        const p = item.mapToItem(groups, 0, 0).x
+        const w = item.width
+        if (p < viewport.contentX)
+            viewport.contentX = p
+        else if (p + w > viewport.contentX + viewport.width)
+            viewport.contentX = Math.max(0, p + w - viewport.width)
+    }
+
+    Flickable {
+        id: viewport
+        objectName: "ribbon-group-viewport"
+        anchors.fill: parent
+        anchors.margins: control.padding
+        clip: true
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: groups.implicitWidth
+        contentHeight: groups.implicitHeight
+
+        T.ScrollBar.horizontal: T.ScrollBar {
+            id: groupScroll
+            implicitHeight: 6
+            policy: T.ScrollBar.AsNeeded
+            visible: groupScroll.size < 1
+            contentItem: Rectangle {
+                radius: 3
+                color: Theme.semantic.borderBold
+                opacity: groupScroll.active ? 1 : 0.4
+            }
+        }
+
+        Row {
+            id: groups
+            spacing: control.spacing
+        }
+    }
+}

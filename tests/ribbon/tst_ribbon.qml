@@ -1,0 +1,319 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Ribbon
+
+// The ribbon root on tabs and groups: adoption, the selection rules and their
+// events, the keyboard on the strip, collapse and the shared-action reporter.
+// Plain items with the command marker stand in for commands where the root
+// only reads the marker.
+Item {
+    id: root
+
+    width: 900
+    height: 400
+
+    Component {
+        id: threeTabs
+
+        KyRibbon {
+            property var log: []
+            property int currentChanges: 0
+
+            width: 600
+            animationDuration: 0
+            onTabChanged: (detail) => log.push(detail)
+            onCollapseToggled: (detail) => log.push(detail)
+            onCurrentTabChanged: ++currentChanges
+
+            KyRibbonTab { tabId: "home"; title: "Home" }
+            KyRibbonTab { tabId: "insert"; title: "Insert" }
+            KyRibbonTab { tabId: "view"; title: "View" }
+        }
+    }
+
+    Component {
+        id: emptyRibbon
+        KyRibbon {}
+    }
+
+    Component {
+        id: duplicateTabs
+
+        KyRibbon {
+            KyRibbonTab { tabId: "home"; title: "First" }
+            KyRibbonTab { tabId: "home"; title: "Second" }
+            KyRibbonTab { title: "No id" }
+            KyRibbonTab { tabId: "view"; title: "View" }
+        }
+    }
+
+    Component {
+        id: hiddenStart
+
+        KyRibbon {
+            property int events: 0
+            currentTab: "insert"
+            onTabChanged: ++events
+
+            KyRibbonTab { tabId: "home" }
+            KyRibbonTab { tabId: "insert"; tabVisible: false }
+        }
+    }
+
+    Component {
+        id: plainTab
+        KyRibbonTab {}
+    }
+
+    Component {
+        id: fakeAction
+        QtObject {}
+    }
+
+    Component {
+        id: marker
+        Item { readonly property bool ribbonCommand: true; property var action: null }
+    }
+
+    TestCase {
+        name: "RibbonRoot"
+        when: windowShown
+
+        function make(component) {
+            const ribbon = createTemporaryObject(component, root)
+            verify(ribbon)
+            return ribbon
+        }
+
+        function tab(ribbon, id) {
+            return ribbon.tabs.find(t => t.tabId === id)
+        }
+
+        function test_emptyRibbon() {
+            const ribbon = make(emptyRibbon)
+            compare(ribbon.currentTab, "")
+            compare(ribbon.currentIndex, -1)
+            compare(ribbon.currentItem, null)
+            compare(ribbon.implicitHeight, 35)
+            compare(ribbon.implicitWidth, 640)
+        }
+
+        function test_adoption() {
+            ignoreWarning("KyRibbon: tabs require unique, non-empty tabId values")
+            ignoreWarning("KyRibbon: tabs require unique, non-empty tabId values")
+            const ribbon = make(duplicateTabs)
+            compare(ribbon.tabs.length, 2)
+            compare(ribbon.tabs[0].title, "First")
+            compare(ribbon.tabs[1].tabId, "view")
+            compare(ribbon.tabs[0].owner, ribbon)
+            compare(ribbon.currentTab, "home")
+            verify(findChild(ribbon, "ribbon-tab-home"))
+            verify(findChild(ribbon, "ribbon-tab-view"))
+            // Selected page at 108, body frame and bottom line included.
+            compare(ribbon.implicitHeight, 34 + 108 + 1)
+        }
+
+        function test_hiddenDeclaredTabSettlesSilently() {
+            const ribbon = make(hiddenStart)
+            compare(ribbon.currentTab, "home")
+            compare(ribbon.events, 0)
+        }
+
+        // Each row: what to do, then the expected currentTab, the tabChanged
+        // records it adds (tabId/previous/index/source) and currentTabChanged count.
+        function test_tabChanged_data() {
+            return [
+                { tag: "selectTab other", act: r => r.selectTab("view"), current: "view",
+                  events: [["view", "home", 2, "api"]], changes: 1 },
+                { tag: "selectTab with source", act: r => r.selectTab("insert", "menu"), current: "insert",
+                  events: [["insert", "home", 1, "menu"]], changes: 1 },
+                { tag: "selectTab selected", act: r => r.selectTab("home"), current: "home", events: [], changes: 0 },
+                { tag: "assign available", act: r => { r.currentTab = "view" }, current: "view",
+                  events: [["view", "home", 2, "property"]], changes: 1 },
+                { tag: "assign unknown from first", act: r => { r.currentTab = "nope" }, current: "home",
+                  events: [], changes: 2 },
+                { tag: "assign disabled from other",
+                  act: r => { r.selectTab("view"); r.tabs[1].disabled = true; r.log = []; r.currentChanges = 0; r.currentTab = "insert" },
+                  current: "home", events: [["home", "view", 0, "property"]], changes: 2 },
+                { tag: "selected hidden", act: r => { r.selectTab("view"); r.log = []; r.currentChanges = 0; r.tabs[2].tabVisible = false },
+                  current: "home", events: [["home", "view", 0, "property"]], changes: 1 },
+                { tag: "selected disabled", act: r => { r.tabs[0].disabled = true }, current: "insert",
+                  events: [["insert", "home", 1, "property"]], changes: 1 },
+                { tag: "none available then one",
+                  act: r => { r.tabs[1].tabVisible = false; r.tabs[2].tabVisible = false; r.tabs[0].tabVisible = false; r.tabs[2].tabVisible = true },
+                  current: "view", events: [["", "home", -1, "property"], ["view", "", 2, "property"]], changes: 2 },
+            ]
+        }
+
+        function test_tabChanged(data) {
+            const ribbon = make(threeTabs)
+            compare(ribbon.currentTab, "home")
+            compare(ribbon.log.length, 0)
+            ribbon.currentChanges = 0
+            data.act(ribbon)
+            compare(ribbon.currentTab, data.current)
+            compare(ribbon.log.map(d => [d.tabId, d.previousTabId, d.index, d.source]), data.events)
+            compare(ribbon.currentChanges, data.changes)
+            compare(ribbon.currentItem, tab(ribbon, data.current) || null)
+        }
+
+        function test_removedAndRenamedTabsFallBackAfterAdoption() {
+            const ribbon = make(threeTabs)
+            ribbon.selectTab("view")
+            ribbon.log = []
+            tab(ribbon, "view").tabId = "other"
+            compare(ribbon.currentTab, "view", "the id change re-adopts on the next turn")
+            tryCompare(ribbon, "currentTab", "home")
+            compare(ribbon.log.map(d => d.source), ["property"])
+            ribbon.log = []
+            const late = plainTab.createObject(null, { tabId: "late" })
+            late.parent = ribbon.tabs[0].parent
+            tryVerify(() => ribbon.tabs.length === 4)
+            compare(ribbon.tabs[3], late)
+            compare(late.owner, ribbon)
+            ribbon.selectTab("late")
+            late.destroy()
+            tryCompare(ribbon, "currentTab", "home")
+            compare(ribbon.log.map(d => d.tabId + "/" + d.source), ["late/api", "home/property"])
+        }
+
+        function test_selectTab_data() {
+            return [
+                { tag: "unknown", setup: r => {}, id: "nope", result: false },
+                { tag: "hidden", setup: r => { r.tabs[1].tabVisible = false }, id: "insert", result: false },
+                { tag: "disabled tab", setup: r => { r.tabs[1].disabled = true }, id: "insert", result: false },
+                { tag: "disabled ribbon", setup: r => { r.disabled = true }, id: "insert", result: false },
+                { tag: "disabled parent", setup: r => { r.parent.enabled = false }, id: "insert", result: false },
+                { tag: "collapsed", setup: r => { r.collapsed = true }, id: "insert", result: true },
+            ]
+        }
+
+        function test_selectTab(data) {
+            const ribbon = make(threeTabs)
+            data.setup(ribbon)
+            ribbon.log = []
+            compare(ribbon.selectTab(data.id), data.result)
+            compare(ribbon.currentTab, data.result ? data.id : "home")
+            compare(ribbon.log.length, data.result ? 1 : 0)
+            root.enabled = true
+        }
+
+        function test_keyboard_data() {
+            return [
+                { tag: "right", from: "home", key: Qt.Key_Right, to: "insert" },
+                { tag: "left wraps", from: "home", key: Qt.Key_Left, to: "view" },
+                { tag: "right wraps", from: "view", key: Qt.Key_Right, to: "home" },
+                { tag: "skips hidden", from: "home", key: Qt.Key_Right, to: "view", hide: "insert" },
+                { tag: "skips disabled", from: "view", key: Qt.Key_Left, to: "home", disable: "insert" },
+                { tag: "end", from: "home", key: Qt.Key_End, to: "view" },
+                { tag: "home", from: "view", key: Qt.Key_Home, to: "home" },
+                { tag: "home on first", from: "home", key: Qt.Key_Home, to: "home" },
+            ]
+        }
+
+        function test_keyboard(data) {
+            const ribbon = make(threeTabs)
+            if (data.hide)
+                tab(ribbon, data.hide).tabVisible = false
+            if (data.disable)
+                tab(ribbon, data.disable).disabled = true
+            ribbon.selectTab(data.from)
+            ribbon.log = []
+            ribbon.focusTab(ribbon.currentIndex)
+            const header = findChild(ribbon, "ribbon-tab-" + data.from)
+            verify(header.activeFocus)
+            keyClick(data.key)
+            compare(ribbon.currentTab, data.to)
+            const target = findChild(ribbon, "ribbon-tab-" + data.to)
+            verify(target.activeFocus)
+            verify(target.visualFocus)
+            compare(ribbon.log.map(d => d.source), data.from === data.to ? [] : ["keyboard"])
+        }
+
+        function test_clickAndScrollOnNarrowStrip() {
+            const ribbon = make(threeTabs)
+            waitForRendering(ribbon)
+            mouseClick(findChild(ribbon, "ribbon-tab-insert"))
+            compare(ribbon.log.map(d => d.tabId + "/" + d.source), ["insert/interaction"])
+            ribbon.width = 120
+            waitForRendering(ribbon)
+            const view = findChild(ribbon, "ribbon-tab-view")
+            ribbon.focusTab(2)
+            const strip = view.parent.parent.parent
+            verify(strip.contentX > 0)
+            compare(strip.contentX, Math.min(view.x, strip.contentWidth - strip.width))
+            verify(view.activeFocus)
+        }
+
+        function test_collapse_data() {
+            return [
+                { tag: "setCollapsed", act: r => { r.setCollapsed(true); r.setCollapsed(true) }, sources: ["api"] },
+                { tag: "setCollapsed source", act: r => r.setCollapsed(true, "menu"), sources: ["menu"] },
+                { tag: "property", act: r => { r.collapsed = true }, sources: ["property"] },
+                { tag: "button", act: r => mouseClick(findChild(r, "ribbon-collapse")), sources: ["interaction"] },
+                { tag: "not collapsible", act: r => { r.collapsible = false; r.setCollapsed(true) }, sources: ["api"] },
+                { tag: "disabled", act: r => { r.disabled = true; r.setCollapsed(true) }, sources: ["api"] },
+            ]
+        }
+
+        function test_collapse(data) {
+            const ribbon = make(threeTabs)
+            data.act(ribbon)
+            compare(ribbon.collapsed, true)
+            compare(ribbon.log.map(d => d.source), data.sources)
+            compare(ribbon.log[0].collapsed, true)
+            compare(ribbon.implicitHeight, 35)
+        }
+
+        function test_collapseMovesFocusFirst() {
+            const ribbon = make(threeTabs)
+            const home = tab(ribbon, "home")
+            const inner = marker.createObject(home)
+            inner.forceActiveFocus()
+            verify(ribbon.hasFocus(home))
+            let focusedAtEvent = null
+            ribbon.collapseToggled.connect(() => { focusedAtEvent = findChild(ribbon, "ribbon-tab-home").activeFocus })
+            ribbon.setCollapsed(true)
+            compare(focusedAtEvent, true)
+        }
+
+        function test_bodyAnimation_data() {
+            return [
+                { tag: "animated", duration: 200, reduced: false, instant: false },
+                { tag: "reduced motion", duration: 200, reduced: true, instant: true },
+                { tag: "zero", duration: 0, reduced: false, instant: true },
+                { tag: "negative", duration: -5, reduced: false, instant: true },
+            ]
+        }
+
+        function test_bodyAnimation(data) {
+            const reduced = Theme.reducedMotion
+            Theme.reducedMotion = data.reduced
+            const ribbon = make(threeTabs)
+            ribbon.animationDuration = data.duration
+            ribbon.collapsed = true
+            if (data.instant)
+                compare(ribbon.implicitHeight, 35)
+            else
+                verify(ribbon.implicitHeight > 35)
+            tryCompare(ribbon, "implicitHeight", 35)
+            Theme.reducedMotion = reduced
+        }
+
+        function test_actionReporter() {
+            const ribbon = make(threeTabs)
+            const shared = fakeAction.createObject(ribbon)
+            const a = marker.createObject(tab(ribbon, "view"), { action: shared })
+            const b = marker.createObject(tab(ribbon, "home"), { action: shared })
+            const other = marker.createObject(tab(ribbon, "home"), { action: fakeAction.createObject(ribbon) })
+            const list = []
+            ribbon.commandsIn(ribbon.tabs[0].parent, list)
+            compare(list, [b, other, a])
+            // No source of this ribbon: the first declared presenter reports.
+            verify(ribbon.actionReporter(b, null))
+            verify(!ribbon.actionReporter(a, null))
+            verify(ribbon.actionReporter(other, shared))
+        }
+    }
+}

@@ -1,0 +1,398 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.Ribbon
+
+// Ribbon commands: presentation by composition, sizes and caps, images,
+// context, the reports of triggers, checked changes and interactions, and a
+// shared Action reported once per ribbon.
+Item {
+    id: root
+
+    width: 1000
+    height: 600
+
+    FontMetrics {
+        id: metrics
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+    }
+
+    Component {
+        id: inGroup
+        KyRibbonGroup { KyRibbonButton {} }
+    }
+    Component {
+        id: inColumn
+        KyRibbonGroup { KyRibbonColumn { KyRibbonButton {} } }
+    }
+    Component {
+        id: inRowInColumn
+        KyRibbonGroup { KyRibbonColumn { Row { KyRibbonButton {} } } }
+    }
+    Component {
+        id: inPlainColumn
+        Column {
+            KyRibbonButton { text: "A much longer caption" }
+            KyRibbonButton {}
+        }
+    }
+    Component {
+        id: alone
+        KyRibbonButton {}
+    }
+
+    // Two ribbons presenting one Action; the first presenter of ribbon A lies on
+    // a tab that is not shown.
+    Component {
+        id: sharedFixture
+
+        Item {
+            property alias action: shared
+            property alias ribbonA: ribbonA
+            property alias ribbonB: ribbonB
+            property var log: []
+
+            Action { id: shared; text: "Save" }
+
+            Column {
+                KyRibbon {
+                    id: ribbonA
+                    width: 600
+                    animationDuration: 0
+                    onCommandTriggered: (d) => log.push("A triggered " + d.commandId + " " + d.tabId + " " + d.source + " " + d.checked)
+                    onCommandChecked: (d) => log.push("A checked " + d.commandId + " " + d.checked)
+
+                    KyRibbonTab {
+                        tabId: "other"
+                        tabVisible: false
+                        KyRibbonGroup { KyRibbonButton { objectName: "a1"; commandId: "a1"; action: shared } }
+                    }
+                    KyRibbonTab {
+                        tabId: "home"
+                        KyRibbonGroup {
+                            groupId: "g"
+                            KyRibbonButton { objectName: "a2"; commandId: "a2"; action: shared }
+                            KyRibbonButton {
+                                objectName: "plain"; commandId: "plain"; text: "Plain"
+                                onTriggered: (d) => log.push("own " + d.source)
+                            }
+                        }
+                    }
+                }
+                KyRibbon {
+                    id: ribbonB
+                    width: 600
+                    animationDuration: 0
+                    onCommandTriggered: (d) => log.push("B triggered " + d.commandId + " " + d.source)
+                    onCommandChecked: (d) => log.push("B checked " + d.commandId + " " + d.checked)
+
+                    KyRibbonTab {
+                        tabId: "b"
+                        KyRibbonGroup { KyRibbonButton { objectName: "b1"; commandId: "b1"; action: shared } }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: exclusiveRow
+
+        KyRibbon {
+            property var log: []
+            width: 600
+            animationDuration: 0
+            onCommandTriggered: (d) => log.push("triggered " + d.commandId + " " + d.source)
+            onCommandChecked: (d) => log.push("checked " + d.commandId + " " + d.checked)
+
+            KyRibbonTab {
+                tabId: "t"
+                KyRibbonGroup {
+                    groupId: "g"
+                    KyRibbonColumn {
+                        Row {
+                            KyRibbonButton { objectName: "left"; commandId: "left"; checkable: true; autoExclusive: true; checked: true }
+                            KyRibbonButton { objectName: "center"; commandId: "center"; checkable: true; autoExclusive: true }
+                            KyRibbonButton { objectName: "right"; commandId: "right"; checkable: true; autoExclusive: true }
+                        }
+                    }
+                }
+            }
+            KyRibbonTab {
+                tabId: "u"
+                KyRibbonGroup { KyRibbonButton { objectName: "hidden"; commandId: "hidden"; text: "H" } }
+            }
+        }
+    }
+
+    Component {
+        id: wideTab
+
+        KyRibbon {
+            property var log: []
+            width: 200
+            animationDuration: 0
+            onCommandInteraction: (d) => { if (d.kind === "focused") log.push(d.commandId + " " + d.value) }
+
+            KyRibbonTab {
+                tabId: "t"
+                KyRibbonGroup {
+                    KyRibbonButton { objectName: "first"; commandId: "first"; text: "First" }
+                    KyRibbonButton { text: "Two" }
+                    KyRibbonButton { text: "Three" }
+                    KyRibbonButton { objectName: "last"; commandId: "last"; text: "Last" }
+                }
+            }
+        }
+    }
+
+    TestCase {
+        name: "RibbonButton"
+        when: windowShown
+
+        function button(component, props) {
+            const holder = createTemporaryObject(component, root)
+            let found = null
+            const walk = (item) => {
+                if (item.ribbonCommand === true && !found)
+                    found = item
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(holder)
+            for (const key in props)
+                found[key] = props[key]
+            return found
+        }
+
+        function test_presentation_data() {
+            const icon = Icons.ribbonPaste
+            return [
+                { tag: "icon only in group", where: inGroup, props: { "icon.source": icon }, large: false, size: [32, 24], media: 16 },
+                { tag: "text only in group", where: inGroup, props: { text: "Cut" }, large: false, size: [64, 24], media: 0 },
+                { tag: "icon and text in group", where: inGroup, props: { text: "Paste", "icon.source": icon }, large: true, size: [64, 72], media: 28 },
+                { tag: "in column", where: inColumn, props: { text: "Paste", "icon.source": icon }, large: false, size: [64, 24], media: 16 },
+                { tag: "in row in column", where: inRowInColumn, props: { text: "Paste", "icon.source": icon }, large: false, size: [64, 24], media: 16 },
+                { tag: "outside any group", where: alone, props: { text: "Paste", "icon.source": icon }, large: true, size: [64, 72], media: 28 },
+                { tag: "image in group", where: inGroup, props: { text: "Paste", imageSource: icon }, large: true, size: [64, 72], media: 28 },
+            ]
+        }
+
+        function test_presentation(data) {
+            const b = button(data.where, {})
+            for (const key in data.props) {
+                if (key === "icon.source")
+                    b.icon.source = data.props[key]
+                else
+                    b[key] = data.props[key]
+            }
+            compare(b._vertical, data.large)
+            verify(b.implicitWidth >= data.size[0])
+            verify(b.implicitHeight >= data.size[1])
+            if (data.tag.startsWith("icon only"))
+                compare([b.implicitWidth, b.implicitHeight], data.size)
+            compare(b._mediaWidth, data.media)
+            if (data.media > 0)
+                compare(b.icon.width, b._hasImage || data.large ? 28 : 16)
+            if (data.large) {
+                const lines = 2 * Math.ceil(metrics.ascent + metrics.descent)
+                compare(b.implicitHeight, Math.max(72, 28 + 4 + lines + 12))
+                compare(findChild(b, "ribbon-command-text").height, lines)
+            }
+        }
+
+        function test_largeFillsTheGroupRow() {
+            const b = button(inGroup, { text: "Paste" })
+            b.icon.source = Icons.ribbonPaste
+            b.parent.parent.children[0] // the row
+            waitForRendering(b.parent)
+            compare(b.height, b.parent.height)
+        }
+
+        function test_plainColumnEqualWidths() {
+            const holder = createTemporaryObject(inPlainColumn, root)
+            const a = holder.children[0]
+            const b = holder.children[1]
+            b.text = "B"
+            b.icon.source = Icons.ribbonCut
+            verify(!b._vertical)
+            compare(b.icon.width, 16)
+            compare(b.width, a.width)
+            compare(a.width, a.implicitWidth)
+            waitForRendering(holder)
+            compare(b.x, (holder.width - b.width) / 2)
+        }
+
+        function test_caps_data() {
+            return [
+                { tag: "compact", large: false, cap: 200 },
+                { tag: "large", large: true, cap: 104 },
+            ]
+        }
+
+        function test_caps(data) {
+            const b = button(data.large ? inGroup : inColumn, { text: "Word ".repeat(60) })
+            b.icon.source = Icons.ribbonPaste
+            compare(b._vertical, data.large)
+            compare(b.implicitWidth, data.cap)
+            const caption = findChild(b, "ribbon-command-text")
+            verify(caption.truncated)
+            compare(caption.lineCount, data.large ? 2 : 1)
+            mouseMove(b)
+            tryCompare(b.ToolTip, "visible", true)
+            compare(b.ToolTip.text, b.text)
+            compare(b.ToolTip.delay, 500)
+        }
+
+        function test_image() {
+            const b = button(inGroup, { text: "Picture" })
+            b.icon.source = Icons.pdfViewerDocument
+            b.imageSource = Icons.ribbonPicture
+            const image = findChild(b, "ribbon-command-image")
+            const icon = findChild(b, "ribbon-command-icon")
+            verify(image.visible)
+            verify(!icon.visible)
+            tryCompare(b, "imageStatus", Image.Ready)
+            compare([image.width, image.height], [28, 28])
+            b.imageWidth = 40
+            b.imageHeight = 32
+            compare([image.width, image.height], [40, 32])
+            compare(b.implicitWidth, Math.max(64, 56, Math.min(104, findChild(b, "ribbon-command-text").implicitWidth + 16)))
+            tryCompare(b.parent.parent, "naturalCommandHeight", b.implicitHeight)
+            b.imageWidth = -3
+            compare(image.width, 0)
+            ignoreWarning(new RegExp("Cannot open: file:///nowhere/missing.png"))
+            b.imageSource = "file:///nowhere/missing.png"
+            tryCompare(b, "imageStatus", Image.Error)
+            verify(image.visible)
+            verify(!icon.visible)
+            compare(image.height, 32)
+            b.imageSource = ""
+            verify(icon.visible)
+            compare(b.imageStatus, Image.Null)
+        }
+
+        function test_context() {
+            const holder = createTemporaryObject(sharedFixture, root)
+            const a2 = findChild(holder, "a2")
+            const ctx = a2.context()
+            verify(ctx.owner === holder.ribbonA)
+            compare(ctx.tabId, "home")
+            compare(ctx.groupId, "g")
+            verify(ctx.tab === holder.ribbonA.tabs[1])
+            const lone = button(alone, {})
+            compare(JSON.stringify(lone.context()), '{"owner":null,"tab":null,"tabId":"","groupId":""}')
+            compare(lone.detail("x"), { commandId: "", tabId: "", groupId: "", text: "", checked: false, source: "x" })
+        }
+
+        function test_sharedAction_data() {
+            return [
+                { tag: "click the shown presenter", act: h => mouseClick(findChild(h, "a2")),
+                  log: ["A triggered a2 home interaction false", "B triggered b1 action"] },
+                { tag: "trigger() on it", act: h => findChild(h, "a2").trigger(),
+                  log: ["A triggered a2 home api false", "B triggered b1 action"] },
+                { tag: "action.trigger()", act: h => h.action.trigger(),
+                  log: ["A triggered a1 other action false", "B triggered b1 action"] },
+                { tag: "click in the other ribbon", act: h => mouseClick(findChild(h, "b1")),
+                  log: ["A triggered a1 other action false", "B triggered b1 interaction"] },
+                { tag: "checkable", act: h => { h.action.checkable = true; mouseClick(findChild(h, "a2")) },
+                  log: ["A checked a1 true", "A triggered a2 home interaction true", "B checked b1 true", "B triggered b1 action"] },
+                { tag: "disabled action", act: h => { h.action.enabled = false; mouseClick(findChild(h, "a2")); h.action.trigger() }, log: [] },
+            ]
+        }
+
+        function test_sharedAction(data) {
+            const holder = createTemporaryObject(sharedFixture, root)
+            waitForRendering(holder)
+            const owns = []
+            for (const name of ["a1", "a2", "b1"])
+                findChild(holder, name).triggered.connect((d) => owns.push(name))
+            data.act(holder)
+            // The two ribbons hear the Action in no fixed order; each keeps its own.
+            for (const side of ["A ", "B "])
+                compare(holder.log.filter(l => l.startsWith(side)), data.log.filter(l => l.startsWith(side)))
+            compare(owns.length, data.log.filter(l => l.indexOf("triggered") > 0).length)
+        }
+
+        function test_disabledPresenter() {
+            const holder = createTemporaryObject(sharedFixture, root)
+            const a2 = findChild(holder, "a2")
+            a2.disabled = true
+            verify(!a2.enabled)
+            holder.action.enabled = false
+            holder.action.enabled = true
+            verify(!a2.enabled, "the button's own switch still holds")
+            verify(findChild(holder, "b1").enabled)
+            compare(a2.trigger(), false)
+            compare(holder.log, [])
+        }
+
+        function test_trigger_data() {
+            return [
+                { tag: "enabled", name: "plain", setup: r => {}, result: true,
+                  log: ["own api", "A triggered plain home api false"] },
+                { tag: "disabled", name: "plain", setup: r => { r.disabled = true }, result: false, log: [] },
+                { tag: "own switch", name: "plain", setup: r => { findChild(r, "plain").disabled = true }, result: false, log: [] },
+                { tag: "collapsed", name: "plain", setup: r => { r.collapsed = true }, result: false, log: [] },
+                { tag: "tab not shown", name: "a1", setup: r => {}, result: false, log: [] },
+                { tag: "hidden", name: "plain", setup: r => { findChild(r, "plain").visible = false }, result: false, log: [] },
+            ]
+        }
+
+        function test_trigger(data) {
+            const holder = createTemporaryObject(sharedFixture, root)
+            data.setup(holder.ribbonA)
+            const b = findChild(holder, data.name)
+            compare(b.trigger(), data.result)
+            compare(holder.log, data.log)
+            compare(b._source, "interaction")
+        }
+
+        function test_exclusiveRowAndCreatedChecked() {
+            const ribbon = createTemporaryObject(exclusiveRow, root)
+            compare(ribbon.log, [], "created checked reports nothing")
+            waitForRendering(ribbon)
+            mouseClick(findChild(ribbon, "center"))
+            compare(ribbon.log.slice().sort(), ["checked center true", "checked left false", "triggered center interaction"])
+            compare(ribbon.log[2], "triggered center interaction")
+            ribbon.log = []
+            verify(findChild(ribbon, "center").trigger())
+            compare(ribbon.log, ["triggered center api"], "an exclusive checked button stays checked")
+            verify(!findChild(ribbon, "hidden").trigger())
+        }
+
+        function test_interactions() {
+            const ribbon = createTemporaryObject(exclusiveRow, root)
+            const log = []
+            ribbon.commandInteraction.connect((d) => log.push(d.commandId + " " + d.kind + " " + d.value + " " + d.source))
+            waitForRendering(ribbon)
+            const b = findChild(ribbon, "right")
+            mouseMove(b)
+            mousePress(b)
+            mouseMove(b, -200, -200)
+            mouseRelease(b, -200, -200)
+            mouseMove(ribbon, 5, 5)
+            compare(log, ["right hovered true interaction", "right focused true interaction", "right pressed true interaction",
+                          "right hovered false interaction", "right canceled false interaction"])
+        }
+
+        function test_focusScrollsIntoView() {
+            const ribbon = createTemporaryObject(wideTab, root)
+            waitForRendering(ribbon)
+            const viewport = findChild(ribbon.tabs[0], "ribbon-group-viewport")
+            const last = findChild(ribbon, "last")
+            let focusedFirst = false
+            ribbon.commandInteraction.connect((d) => { if (d.kind === "focused" && d.value) focusedFirst = viewport.contentX === 0 })
+            last.forceActiveFocus(Qt.TabFocusReason)
+            verify(focusedFirst, "focused is reported before the area scrolls")
+            verify(viewport.contentX > 0)
+            compare(last.mapToItem(viewport, 0, 0).x + last.width, viewport.width)
+            const first = findChild(ribbon, "first")
+            first.forceActiveFocus(Qt.TabFocusReason)
+            compare(viewport.contentX, first.mapToItem(viewport.contentItem, 0, 0).x)
+            compare(ribbon.log, ["last true", "last false", "first true"])
+        }
+    }
+}

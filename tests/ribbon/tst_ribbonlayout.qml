@@ -1,0 +1,233 @@
+import QtQuick
+import QtTest
+import QtQuick.Layouts
+import Kyrane.Core.Ribbon
+
+// Tab pages, groups, columns and separators: the shared command height, the
+// page and group sizes, the separator rule, launch() and column centring.
+// Fixed-size boxes stand in for commands so that no figure depends on fonts.
+Item {
+    id: root
+
+    width: 900
+    height: 500
+
+    component Box: Rectangle {
+        implicitWidth: 50
+        implicitHeight: 40
+        color: "gray"
+    }
+
+    Component {
+        id: ribbonWithGroups
+
+        KyRibbon {
+            property var log: []
+
+            width: 600
+            animationDuration: 0
+            onGroupRequested: (detail) => log.push("ribbon " + JSON.stringify(detail))
+
+            KyRibbonTab {
+                tabId: "home"
+                KyRibbonGroup { groupId: "a"; title: "A"; Box {} }
+                KyRibbonGroup { groupId: "b"; title: "B"; Box { implicitHeight: 90 } }
+                KyRibbonGroup {
+                    groupId: "c"
+                    onLaunchRequested: (detail) => log.push("group " + JSON.stringify(detail))
+                    Box {}
+                }
+            }
+            KyRibbonTab {
+                tabId: "view"
+                KyRibbonGroup { groupId: "v"; Box {} }
+            }
+        }
+    }
+
+    Component {
+        id: lonePage
+        KyRibbonTab {}
+    }
+
+    Component {
+        id: loneGroup
+
+        KyRibbonGroup {
+            property var log: []
+            groupId: "solo"
+            onLaunchRequested: (detail) => log.push(JSON.stringify(detail))
+        }
+    }
+
+    Component {
+        id: column
+
+        KyRibbonColumn {
+            Box { implicitWidth: 30 }
+            Box { implicitWidth: 70 }
+            Box { implicitWidth: 50; Layout.alignment: Qt.AlignLeft }
+        }
+    }
+
+    Component {
+        id: box
+        Box {}
+    }
+
+    Component {
+        id: separator
+        KyRibbonSeparator {}
+    }
+
+    TestCase {
+        name: "RibbonLayout"
+        when: windowShown
+
+        function test_emptyPage() {
+            const page = createTemporaryObject(lonePage, null)
+            compare(page.commandHeight, 72)
+            compare(page.implicitHeight, 108)
+            compare(page.implicitWidth, 12)
+            verify(!page.visible, "a page outside a ribbon is never shown")
+        }
+
+        function test_sharedCommandHeightAndSeparators() {
+            const ribbon = createTemporaryObject(ribbonWithGroups, root)
+            waitForRendering(ribbon)
+            const page = ribbon.tabs[0]
+            const groups = [0, 1, 2].map(i => findChild(page, "ribbon-group-viewport").contentItem.children[0].children[i])
+            compare(page.commandHeight, 90)
+            for (const group of groups) {
+                compare(group.commandHeight, 90)
+                compare(group.height, 90 + 24)
+                compare(findChild(group, "ribbon-group-footer").mapToItem(page, 0, 0).y,
+                        findChild(groups[0], "ribbon-group-footer").mapToItem(page, 0, 0).y)
+            }
+            compare(page.implicitHeight, 90 + 24 + 12)
+            compare(groups.map(g => g.separatorVisible), [true, true, false])
+            groups[2].visible = false
+            compare(groups.map(g => g.separatorVisible), [true, false, true], "the hidden one shows nothing anyway")
+            groups[1].visible = false
+            compare(page.commandHeight, 72, "a hidden group does not count")
+            groups[0].separatorVisible = true
+            compare(groups[0].separatorVisible, true)
+            // A hidden page reports the default height and no last group.
+            compare(ribbon.tabs[1].commandHeight, 72)
+        }
+
+        function test_overflowScrollsAndGrows() {
+            const ribbon = createTemporaryObject(ribbonWithGroups, root)
+            waitForRendering(ribbon)
+            const page = ribbon.tabs[0]
+            const before = page.implicitHeight
+            ribbon.width = 120
+            compare(page.implicitHeight, before + 8)
+            const viewport = findChild(page, "ribbon-group-viewport")
+            const last = viewport.contentItem.children[0].children[2]
+            page.ensureVisible(last)
+            compare(viewport.contentX, last.x + last.width - viewport.width)
+            page.ensureVisible(viewport.contentItem.children[0].children[0])
+            compare(viewport.contentX, 0)
+        }
+
+        function test_groupWidths_data() {
+            return [
+                { tag: "empty", title: "", launcher: false, width: 16 },
+                { tag: "launcher only", title: "", launcher: true, width: 56 },
+                { tag: "long title", title: "W".repeat(60), launcher: false, width: 192 },
+                { tag: "long title and launcher", title: "W".repeat(60), launcher: true, width: 232 },
+            ]
+        }
+
+        function test_groupWidths(data) {
+            const group = createTemporaryObject(loneGroup, root, { title: data.title, launcherVisible: data.launcher })
+            compare(group.width, data.width)
+            compare(group.height, 72 + 24)
+            compare(group.separatorVisible, false)
+            const title = findChild(group, "ribbon-group-title")
+            compare(title.x, data.launcher ? 20 : 0)
+            compare(title.width, data.width - 16 - (data.launcher ? 40 : 0))
+            compare(title.truncated, data.title !== "")
+            const footer = findChild(group, "ribbon-group-footer")
+            compare([footer.x, footer.y, footer.width, footer.height], [8, group.height - 20, data.width - 16, 20])
+        }
+
+        function test_launcherLabelFollowsTitle() {
+            const group = createTemporaryObject(loneGroup, root, { title: "Font" })
+            compare(group.launcherLabel, "Font")
+            group.title = "Paragraph"
+            compare(group.launcherLabel, "Paragraph")
+        }
+
+        function test_launch_data() {
+            return [
+                { tag: "shown tab", setup: r => {}, group: 2, log: ['group {"groupId":"c","tabId":"home"}', 'ribbon {"groupId":"c","tabId":"home"}'] },
+                { tag: "tab not shown", setup: r => {}, tab: 1, group: 0, log: [] },
+                { tag: "collapsed", setup: r => { r.collapsed = true }, group: 2, log: [] },
+                { tag: "disabled", setup: r => { r.disabled = true }, group: 2, log: [] },
+                { tag: "hidden group", setup: r => {}, hide: true, group: 2, log: [] },
+            ]
+        }
+
+        function test_launch(data) {
+            const ribbon = createTemporaryObject(ribbonWithGroups, root)
+            data.setup(ribbon)
+            const row = findChild(ribbon.tabs[data.tab || 0], "ribbon-group-viewport").contentItem.children[0]
+            const group = row.children[data.group]
+            if (data.hide)
+                group.visible = false
+            group.launch()
+            compare(ribbon.log, data.log)
+        }
+
+        function test_launchOutsideAnyTab() {
+            const group = createTemporaryObject(loneGroup, root)
+            group.launch()
+            compare(group.log, ['{"groupId":"solo","tabId":""}'])
+            const page = createTemporaryObject(lonePage, root, { tabId: "free" })
+            group.parent = findChild(page, "ribbon-group-viewport").contentItem.children[0]
+            compare(group.ownerTab, page)
+            // Shown and enabled by hand: no ribbon owns the page.
+            page.visible = true
+            page.enabled = true
+            group.launch()
+            compare(group.log[1], '{"groupId":"solo","tabId":"free"}')
+        }
+
+        function test_columnRows() {
+            const stack = createTemporaryObject(column, root)
+            const rows = findChild(stack, "ribbon-column-commands")
+            compare(stack.width, 70)
+            compare(stack.height, 120)
+            compare(Array.from(rows.children).map(c => c.Layout.alignment), [Qt.AlignCenter, Qt.AlignCenter, Qt.AlignLeft])
+            rows.children[0].visible = false
+            tryCompare(stack, "height", 80)
+            stack.spacing = 4
+            tryCompare(stack, "height", 84)
+            const late = box.createObject(rows)
+            tryCompare(late.Layout, "alignment", Qt.AlignCenter)
+            waitForRendering(stack)
+            compare(late.x, (70 - 50) / 2)
+        }
+
+        function test_separator_data() {
+            return [
+                { tag: "default", props: {}, size: [8, 72], line: [1, 72] },
+                { tag: "horizontal", props: { orientation: "horizontal" }, size: [72, 8], line: [72, 1] },
+                { tag: "unknown", props: { orientation: "diagonal" }, size: [72, 8], line: [72, 1] },
+                { tag: "extent", props: { extent: 30 }, size: [8, 30], line: [1, 30] },
+            ]
+        }
+
+        function test_separator(data) {
+            const item = createTemporaryObject(separator, root, data.props)
+            compare([item.width, item.height], data.size)
+            const line = item.children[0]
+            compare([line.width, line.height], data.line)
+            // Centring anchors round to whole pixels.
+            compare([line.x, line.y], [Math.floor((data.size[0] - data.line[0]) / 2), Math.floor((data.size[1] - data.line[1]) / 2)])
+            compare(item.ribbonSeparator, true)
+        }
+    }
+}
