@@ -475,6 +475,16 @@ TestCase {
         const control = create({ multiple: true })
         add(control, [file("a.txt", 1), file("b.png", 2048)])
         waitForRendering(control)
+        const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
+        if (folder !== "") {
+            const before = control.height
+            control.setProgress("f2", 40, "error")
+            let saved = false
+            control.grabToImage(result => { saved = result.saveToFile(folder + "/upload-rows.png") })
+            tryVerify(() => saved, 5000)
+            control.setProgress("f2", 0, "ready")
+            tryCompare(control, "height", before)
+        }
         // Rows sit under the 96 px zone; a tap toggles the selection.
         mouseClick(control, 100, control.height - 10)
         compare(control.selectedFileId, "f2")
