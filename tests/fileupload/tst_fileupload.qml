@@ -214,6 +214,8 @@ TestCase {
         return [
             { tag: "unreadable beats type", name: "x.exe", size: -1, queued: 0, reason: "File is unavailable or unreadable" },
             { tag: "throwing provider", name: "boom.png", size: 1, queued: 0, reason: "File is unavailable or unreadable" },
+            { tag: "null answer is no size", name: "x.png", size: null, queued: 0, reason: "File is unavailable or unreadable" },
+            { tag: "size as text", name: "x.png", size: "2048", queued: 0, reason: "" },
             { tag: "type beats count", name: "x.exe", size: 1, queued: 2, reason: "File type is not allowed" },
             { tag: "count beats size", name: "x.png", size: 99999999, queued: 2, reason: "File count exceeds 2" },
             { tag: "size", name: "x.png", size: 5242881, queued: 0, reason: "File exceeds 5.0 MB" },
