@@ -1,0 +1,62 @@
+import QtQuick
+import Qt.labs.folderlistmodel
+
+// Finds one file's size by listing its folder; the only document that needs
+// the folder-listing module, so the upload loads it only for a local file
+// when the host installed no size provider. Answers once, then is destroyed.
+QtObject {
+    id: probe
+
+    required property url folder
+    required property string fileName
+    property bool done: false
+
+    property FolderListModel model: FolderListModel {
+        folder: probe.folder
+        showDirs: false
+        showHidden: true
+        showOnlyReadable: true
+        onStatusChanged: {
+            if (probe.model.status === FolderListModel.Ready)
+                probe.settle.restart()
+        }
+    }
+
+    // The first look at a finished listing comes a beat later, once it settled.
+    property Timer settle: Timer {
+        interval: 25
+        repeat: true
+        running: true
+        onTriggered: probe.look()
+    }
+
+    property Timer timeout: Timer {
+        interval: 10000
+        running: true
+        onTriggered: probe.finish(-1)
+    }
+
+    signal resolved(real bytes)
+
+    function look() {
+        const model = probe.model
+        if (probe.done || model.status !== FolderListModel.Ready)
+            return
+        for (let i = 0; i < model.count; ++i) {
+            if (model.get(i, "fileName") === probe.fileName) {
+                probe.finish(Number(model.get(i, "fileSize")))
+                return
+            }
+        }
+        probe.finish(-1)
+    }
+
+    function finish(bytes) {
+        if (probe.done)
+            return
+        probe.done = true
+        probe.settle.stop()
+        probe.timeout.stop()
+        probe.resolved(bytes)
+    }
+}

@@ -1,0 +1,495 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Shapes
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import Kyrane.Core.Button
+import Kyrane.Core.Form
+import "private"
+import "private/UploadRules.js" as Rules
+
+// A field that queues local files for the host to upload: a dashed drop zone
+// with a browse button, the file dialog and one row per queued file. Each file
+// gets its size from the host's provider or a folder-listing probe, then the
+// accept, count and size limits; batches commit in call order.
+KyFieldFrame {
+    id: control
+
+    property string accept: ""
+    property bool multiple: false
+    property real maxSize: 0
+    property int maxFiles: 0
+    property string buttonLabel: "Browse files"
+    property string dragLabel: "Drop files here or browse"
+    property string helperText: ""
+    property bool hideFiles: false
+    property string fieldState: ""
+    property var files: []
+    property string selectedFileId: ""
+    property int nextId: 1
+    property var pendingBatches: []
+    property int generation: 0
+
+    readonly property bool validating: control.pendingBatches.length > 0
+    readonly property alias hasFocus: zone.activeFocus
+    readonly property alias hovered: zoneHover.hovered
+    readonly property alias dragActive: drop.containsDrag
+    readonly property string dragMatch: control.dragActive ? control.matchOf(drop.urls) : ""
+    readonly property var formValue: control.files
+    readonly property string helper: control.helperText.length > 0 ? control.helperText : control.derivedHelper()
+    readonly property color zoneBorder: control.disabled ? Theme.semantic.borderSubtle
+        : control.dragActive ? (control.dragMatch === "none" ? Theme.semantic.borderError
+                                : control.dragMatch === "some" ? Theme.semantic.borderWarning
+                                : Theme.semantic.borderBrandBold)
+        : control.invalid || control.fieldState === "error" ? Theme.semantic.borderError
+        : control.fieldState === "warning" ? Theme.semantic.borderWarning
+        : control.fieldState === "success" ? Theme.semantic.borderSuccess
+        : control.hovered || control.hasFocus ? Theme.semantic.borderBrandBold
+        : Theme.semantic.borderDefault
+
+    // The native dialog, made on first need (most fields are never browsed).
+    property var __dialog: null
+
+    signal selected(var detail)
+    signal rejected(var detail)
+    signal removed(var detail)
+
+    function nameOf(url) { return Rules.nameOf(url) }
+    function dirOf(url) { return Rules.dirOf(url) }
+    function extOf(name) { return Rules.extOf(name) }
+    function mimeOf(name) { return Rules.mimeOf(name) }
+    function accepts(name) { return Rules.accepts(control.accept, name) }
+    function matchOf(urls) { return Rules.matchOf(control.accept, urls) }
+    function formatSize(size) { return Rules.formatSize(size) }
+
+    function reasonFor(name, countSoFar) {
+        if (!control.accepts(name))
+            return Theme.message("upload.type", {}, "File type is not allowed")
+        if (control.maxFiles > 0 && countSoFar >= control.maxFiles)
+            return Theme.message("upload.count", { max: control.maxFiles }, "File count exceeds " + control.maxFiles)
+        return ""
+    }
+
+    function derivedHelper() {
+        const max = control.formatSize(control.maxSize)
+        return Rules.joinParts([
+            control.accept !== "" ? control.accept.split(",").map(piece => piece.trim()).join(", ") : "",
+            control.maxSize > 0 ? Theme.message("upload.helperSize", { max: max }, "up to " + max) : "",
+            control.maxFiles > 0 ? Theme.message("upload.helperCount", { max: control.maxFiles },
+                                                 "max " + control.maxFiles + " files") : ""
+        ])
+    }
+
+    function iconFor(file) {
+        const type = file && file.type ? String(file.type) : ""
+        return type.startsWith("image/") ? Icons.fileUploadFileImage
+             : type === "application/pdf" ? Icons.fileUploadFilePdf
+             : Icons.fileUploadFileGeneric
+    }
+
+    function open() {
+        if (control.disabled)
+            return
+        control.__makeDialog().open()
+    }
+
+    function __makeDialog() {
+        if (!control.__dialog) {
+            const component = Qt.createComponent("private/UploadDialog.qml")
+            control.__dialog = component.createObject(control, { upload: control })
+        }
+        return control.__dialog
+    }
+
+    function addFiles(urls) {
+        if (control.disabled || !urls)
+            return
+        const batch = { generation: control.generation, candidates: [], remaining: 0 }
+        for (let i = 0; i < urls.length; ++i) {
+            const url = String(urls[i])
+            const name = control.nameOf(url)
+            const file = { id: "f" + control.nextId, name: name, size: -1, type: control.mimeOf(name),
+                           progress: 0, status: "pending", message: "", url: url }
+            control.nextId += 1
+            batch.candidates.push({ file: file, error: "" })
+        }
+        if (batch.candidates.length === 0)
+            return
+        batch.remaining = batch.candidates.length
+        control.pendingBatches = control.pendingBatches.concat([batch])
+        for (const candidate of batch.candidates)
+            control.__lookUp(batch, candidate)
+    }
+
+    function __lookUp(batch, candidate) {
+        const url = candidate.file.url
+        const later = bytes => Qt.callLater(() => control.metadataKnown(batch, candidate, bytes))
+        if (!/^file:|^qrc:/.test(url)) {
+            control.metadataKnown(batch, candidate, -1)
+            return
+        }
+        const provider = Theme.fileMetadataProvider
+        if (provider !== null && provider !== undefined) {
+            let bytes = -1
+            try {
+                bytes = provider.fileSize(url)
+            } catch (e) {
+                bytes = -1
+            }
+            later(bytes)
+            return
+        }
+        const component = Qt.createComponent("KyFileMetadataProbe.qml")
+        if (component.status !== Component.Ready) {
+            later(-1)
+            return
+        }
+        const probe = component.createObject(control, { folder: control.dirOf(url), fileName: candidate.file.name })
+        if (!probe) {
+            later(-1)
+            return
+        }
+        probe.resolved.connect(bytes => {
+            control.metadataKnown(batch, candidate, bytes)
+            probe.destroy()
+        })
+    }
+
+    function metadataKnown(batch, candidate, bytes) {
+        if (batch.generation !== control.generation)
+            return
+        const size = Rules.bytesOf(bytes)
+        const id = candidate.file.id
+        control.pendingBatches = control.pendingBatches.map(pending => {
+            const at = pending.candidates.findIndex(c => c.file.id === id)
+            if (at < 0)
+                return pending
+            const candidates = pending.candidates.slice()
+            const file = Object.assign({}, candidates[at].file, { size: size })
+            const error = size < 0 ? Theme.message("upload.unreadable", {}, "File is unavailable or unreadable") : ""
+            candidates[at] = { file: file, error: error }
+            return { generation: pending.generation, candidates: candidates, remaining: pending.remaining - 1 }
+        })
+        control.commitBatches()
+    }
+
+    function commitBatches() {
+        while (control.pendingBatches.length > 0 && control.pendingBatches[0].remaining === 0) {
+            const batch = control.pendingBatches[0]
+            control.pendingBatches = control.pendingBatches.slice(1)
+            if (control.disabled)
+                continue
+            const multiple = control.multiple
+            const previous = control.files
+            const working = multiple ? previous.slice() : []
+            const added = []
+            for (const candidate of batch.candidates) {
+                let reason = candidate.error || control.reasonFor(candidate.file.name, working.length)
+                if (!reason && control.maxSize > 0 && candidate.file.size > control.maxSize) {
+                    const max = control.formatSize(control.maxSize)
+                    reason = Theme.message("upload.size", { max: max }, "File exceeds " + max)
+                }
+                if (reason) {
+                    control.rejected({ file: candidate.file, reason: reason })
+                    continue
+                }
+                const file = Object.assign({}, candidate.file, { status: "ready" })
+                working.push(file)
+                added.push(file)
+                if (!multiple)
+                    break
+            }
+            if (added.length === 0)
+                continue
+            control.touched = true
+            control.files = working
+            if (!multiple)
+                control.selectedFileId = ""
+            const change = { files: working.slice(), added: added, removed: multiple ? [] : previous }
+            control.selected({ files: added })
+            control.changed(change)
+        }
+    }
+
+    function clear() {
+        const previous = control.files
+        control.generation += 1
+        control.pendingBatches = []
+        control.files = []
+        control.selectedFileId = ""
+        control.changed({ files: [], added: [], removed: previous })
+    }
+
+    function removeFile(id) {
+        const at = control.files.findIndex(file => file.id === id)
+        if (at < 0)
+            return
+        const file = control.files[at]
+        const rest = control.files.slice()
+        rest.splice(at, 1)
+        control.files = rest
+        if (control.selectedFileId === file.id)
+            control.selectedFileId = ""
+        control.removed({ file: file, files: rest })
+        control.changed({ files: rest, added: [], removed: [file] })
+    }
+
+    // An unknown id changes nothing, so nothing is reported.
+    function setProgress(id, progress, status) {
+        const at = control.files.findIndex(file => file.id === id)
+        if (at < 0)
+            return
+        const value = Rules.progressOf(progress)
+        const old = control.files[at]
+        const next = control.files.slice()
+        next[at] = Object.assign({}, old, { progress: value, status: Rules.statusAfter(old.status, value, status) })
+        control.files = next
+        control.changed({ files: next, added: [], removed: [] })
+    }
+
+    function getFiles() {
+        return control.files.slice()
+    }
+
+    function getFile(index) {
+        const files = control.files
+        if (index !== undefined && index !== null)
+            return index >= 0 && index < files.length ? files[index] : null
+        const chosen = files.find(file => file.id === control.selectedFileId)
+        return chosen !== undefined ? chosen : files.length > 0 ? files[0] : null
+    }
+
+    function setSelectedFile(id) {
+        control.selectedFileId = id
+    }
+
+    function setFocus() {
+        zone.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    function setBlur() {
+        zone.focus = false
+    }
+
+    function reset() {
+        control.clear()
+        control.touched = false
+        control.submitted = false
+        control.customError = false
+    }
+
+    function computeStatus() {
+        if (control.disabled)
+            return ""
+        if (control.customError)
+            return "custom"
+        if (control.required && control.files.length === 0)
+            return "valueMissing"
+        return ""
+    }
+
+    function currentStatus() {
+        return control.computeStatus()
+    }
+
+    function detail() {
+        const status = control.computeStatus()
+        return { files: control.files, isValid: status === "", status: status }
+    }
+
+    name: "files"
+    value: control.files
+    preferredWidth: 360
+    validStatus: control.computeStatus()
+
+    Column {
+        width: parent.width
+        spacing: Foundation.spacing2xsmall
+
+        Item {
+            id: zone
+
+            width: parent.width
+            height: Math.max(96, idle.implicitHeight + 2 * Foundation.spacingSmall)
+            activeFocusOnTab: !control.disabled
+
+            onActiveFocusChanged: {
+                if (zone.activeFocus) {
+                    control.focused(control.detail())
+                } else {
+                    control.touched = true
+                    control.blured(control.detail())
+                }
+            }
+            // Keypad Enter is left alone on purpose.
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
+                    event.accepted = true
+                    control.open()
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Foundation.borderRadiusMedium
+                opacity: control.disabled ? 0.5 : 1
+                color: control.dragActive && control.dragMatch === "all" ? Theme.semantic.backgroundBold : "transparent"
+                Behavior on color {
+                    enabled: !Theme.reducedMotion
+                    ColorAnimation { duration: Foundation.transitionXFast }
+                }
+            }
+
+            Shape {
+                anchors.fill: parent
+                opacity: control.disabled ? 0.5 : 1
+                ShapePath {
+                    readonly property real r: Foundation.borderRadiusMedium
+                    readonly property real w: zone.width
+                    readonly property real h: zone.height
+                    strokeWidth: 1
+                    strokeColor: control.zoneBorder
+                    strokeStyle: ShapePath.DashLine
+                    dashPattern: [4, 3]
+                    fillColor: "transparent"
+                    startX: r; startY: 0.5
+                    PathLine { x: zone.width - Foundation.borderRadiusMedium; y: 0.5 }
+                    PathArc { x: zone.width - 0.5; y: Foundation.borderRadiusMedium; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
+                    PathLine { x: zone.width - 0.5; y: zone.height - Foundation.borderRadiusMedium }
+                    PathArc { x: zone.width - Foundation.borderRadiusMedium; y: zone.height - 0.5; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
+                    PathLine { x: Foundation.borderRadiusMedium; y: zone.height - 0.5 }
+                    PathArc { x: 0.5; y: zone.height - Foundation.borderRadiusMedium; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
+                    PathLine { x: 0.5; y: Foundation.borderRadiusMedium }
+                    PathArc { x: Foundation.borderRadiusMedium; y: 0.5; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -2
+                radius: Foundation.borderRadiusMedium + 2
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.semantic.focusOutline
+                visible: zone.activeFocus && !control.disabled
+            }
+
+            HoverHandler {
+                id: zoneHover
+                enabled: !control.disabled
+                cursorShape: Qt.PointingHandCursor
+            }
+
+            TapHandler {
+                enabled: !control.disabled
+                onTapped: {
+                    zone.forceActiveFocus(Qt.MouseFocusReason)
+                    control.open()
+                }
+            }
+
+            DropArea {
+                id: drop
+
+                property var urls: []
+
+                anchors.fill: parent
+                enabled: !control.disabled
+                onEntered: drag => drop.urls = drag.urls
+                onExited: drop.urls = []
+                onDropped: event => control.__drop(event)
+            }
+
+            Column {
+                id: idle
+
+                anchors.centerIn: parent
+                width: zone.width - 2 * Foundation.spacingSmall
+                spacing: Foundation.spacing2xsmall
+                visible: !control.dragActive
+
+                KyIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: Icons.fileUploadUpload
+                    size: "xxlarge"
+                    color: control.disabled ? Theme.semantic.textSubtle : Theme.semantic.iconBrandBold
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: control.dragLabel
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: control.disabled ? Theme.semantic.textSubtle : Theme.semantic.textDefault
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    visible: control.helper !== ""
+                    text: control.helper
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.semantic.textSubtle
+                }
+                KyButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: control.buttonLabel
+                    size: "small"
+                    variant: "secondary"
+                    disabled: control.disabled
+                    onClicked: control.open()
+                }
+            }
+
+            Column {
+                anchors.centerIn: parent
+                spacing: Foundation.spacing2xsmall
+                visible: control.dragActive
+
+                KyIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: "xxlarge"
+                    source: control.dragMatch === "none" ? Icons.fileUploadNotAllowed
+                          : control.dragMatch === "some" ? Icons.fileUploadWarning : Icons.fileUploadUpload
+                    color: control.dragMatch === "none" ? Theme.semantic.iconError
+                         : control.dragMatch === "some" ? Theme.semantic.textWarning : Theme.semantic.iconBrandBold
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: control.dragMatch === "none" ? Theme.message("upload.type", {}, "File type is not allowed")
+                        : control.dragMatch === "some" ? Theme.message("upload.partial", {}, "Some files will be skipped")
+                        : Theme.message("upload.drop", {}, "Drop to upload")
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.semantic.textDefault
+                }
+            }
+        }
+
+        Column {
+            width: parent.width
+            spacing: Foundation.spacing3xsmall
+            visible: !control.hideFiles && control.files.length > 0
+
+            Repeater {
+                model: control.hideFiles ? [] : control.files
+                delegate: FileRow {
+                    upload: control
+                }
+            }
+        }
+    }
+
+    function __drop(event) {
+        drop.urls = []
+        if (control.disabled || !event.hasUrls || event.urls.length === 0)
+            return
+        event.accepted = true
+        control.addFiles(event.urls)
+    }
+}

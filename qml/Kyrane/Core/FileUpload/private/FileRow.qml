@@ -1,0 +1,109 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import Kyrane.Core.ProgressBar
+
+// One queued file: type glyph, name and size, bar, message and the remove glyph.
+Rectangle {
+    id: row
+
+    required property var modelData
+    required property var upload
+
+    readonly property var file: row.modelData
+    readonly property bool chosen: row.upload.selectedFileId === row.file.id
+    readonly property string fileStatus: String(row.file.status)
+
+    width: parent ? parent.width : 0
+    height: content.implicitHeight + 2 * Foundation.spacing2xsmall
+    radius: Foundation.borderRadiusMedium
+    border.width: 1
+    border.color: row.fileStatus === "error" ? Theme.semantic.borderError : Theme.semantic.borderSubtle
+    color: row.chosen ? Theme.semantic.backgroundBold
+         : rowHover.hovered ? Theme.semantic.backgroundSubtlest : "transparent"
+    Behavior on color {
+        enabled: !Theme.reducedMotion
+        ColorAnimation { duration: Foundation.transitionXFast }
+    }
+
+    HoverHandler {
+        id: rowHover
+    }
+    TapHandler {
+        onTapped: row.upload.selectedFileId = row.chosen ? "" : row.file.id
+    }
+
+    Row {
+        id: content
+
+        x: Foundation.spacingXsmall
+        y: Foundation.spacing2xsmall
+        width: row.width - 2 * Foundation.spacingXsmall
+        spacing: Foundation.spacingXsmall
+
+        KyIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            source: row.upload.iconFor(row.file)
+            size: "large"
+            color: row.fileStatus === "success" ? Theme.semantic.iconSuccess
+                 : row.fileStatus === "error" ? Theme.semantic.iconError : Theme.semantic.iconBrandDefault
+        }
+
+        Column {
+            id: middle
+
+            width: content.width - 2 * 18 - 2 * Foundation.spacingXsmall
+            spacing: Foundation.spacing4xsmall
+
+            Row {
+                width: middle.width
+                spacing: Foundation.spacingXsmall
+
+                Text {
+                    width: middle.width - sizeText.width - Foundation.spacingXsmall
+                    text: row.file.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.semantic.textDefault
+                }
+                Text {
+                    id: sizeText
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.upload.formatSize(row.file.size)
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.semantic.textSubtle
+                }
+            }
+            KyProgressBar {
+                width: middle.width
+                visible: row.fileStatus !== "ready"
+                percent: Number(row.file.progress) || 0
+                status: row.fileStatus === "error" ? "error" : row.fileStatus === "success" ? "success" : "default"
+                hidePercent: true
+            }
+            Text {
+                width: middle.width
+                visible: text !== ""
+                text: row.file.message ? String(row.file.message) : ""
+                textFormat: Text.PlainText
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: row.fileStatus === "error" ? Theme.semantic.textError : Theme.semantic.textSubtle
+            }
+        }
+
+        KyIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            source: Icons.fileUploadRemove
+            size: "large"
+            color: Theme.semantic.textSubtle
+            selectable: !row.upload.disabled
+            onSelected: row.upload.removeFile(row.file.id)
+        }
+    }
+}

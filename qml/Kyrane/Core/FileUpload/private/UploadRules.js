@@ -1,0 +1,157 @@
+.pragma library
+
+// Pure rules of the upload: URL parts, the extension table, accept rules,
+// size text, dialog filters. No Qt objects, so tests can drive them with tables.
+
+const TYPES = {
+    png: "image/png", jpg: "image/jpeg", jpeg: "image/jpeg", gif: "image/gif",
+    webp: "image/webp", svg: "image/svg+xml", bmp: "image/bmp",
+    pdf: "application/pdf", json: "application/json", csv: "text/csv",
+    txt: "text/plain", md: "text/markdown", zip: "application/zip",
+    mp4: "video/mp4", mp3: "audio/mpeg"
+}
+
+// The dialog's patterns for a full type: the extensions the table gives it.
+function extensionsOf(type) {
+    const found = []
+    for (const ext in TYPES) {
+        if (TYPES[ext] === type)
+            found.push(ext)
+    }
+    return found
+}
+
+function lastSegment(text) {
+    const slash = text.lastIndexOf("/")
+    return slash < 0 ? text : text.slice(slash + 1)
+}
+
+// A malformed escape must not lose the whole call: keep the raw segment.
+function nameOf(url) {
+    const raw = lastSegment(String(url))
+    try {
+        return decodeURIComponent(raw)
+    } catch (e) {
+        return raw
+    }
+}
+
+function dirOf(url) {
+    const text = String(url)
+    const slash = text.lastIndexOf("/")
+    return slash < 0 ? text : text.slice(0, slash + 1)
+}
+
+function extOf(name) {
+    const text = String(name)
+    const dot = text.lastIndexOf(".")
+    return dot < 0 ? "" : text.slice(dot + 1).toLowerCase()
+}
+
+function mimeOf(name) {
+    const ext = extOf(name)
+    if (ext === "")
+        return ""
+    return Object.prototype.hasOwnProperty.call(TYPES, ext) ? TYPES[ext] : "application/" + ext
+}
+
+function rulesOf(accept) {
+    return String(accept || "").split(",").map(rule => rule.trim().toLowerCase()).filter(rule => rule.length > 0)
+}
+
+function accepts(accept, name) {
+    const rules = rulesOf(accept)
+    if (rules.length === 0)
+        return true
+    const ext = extOf(name)
+    const type = mimeOf(name)
+    for (const rule of rules) {
+        if (rule.startsWith(".")) {
+            if (rule.slice(1) === ext)
+                return true
+        } else if (rule.endsWith("/*")) {
+            if (type.startsWith(rule.slice(0, -1)))
+                return true
+        } else if (rule === type) {
+            return true
+        }
+    }
+    return false
+}
+
+function matchOf(accept, urls) {
+    if (urls === undefined || urls === null || urls.length === 0)
+        return "all"
+    let passing = 0
+    for (let i = 0; i < urls.length; ++i) {
+        if (accepts(accept, nameOf(urls[i])))
+            ++passing
+    }
+    return passing === urls.length ? "all" : passing > 0 ? "some" : "none"
+}
+
+function number(value) {
+    const v = Number(value)
+    return isNaN(v) ? 0 : v
+}
+
+function formatSize(size) {
+    let v = number(size)
+    let unit = 0
+    while (v >= 1024 && unit < 3) {
+        v /= 1024
+        ++unit
+    }
+    const units = ["B", "KB", "MB", "GB"]
+    const text = unit === 0 ? String(Math.round(v)) : (Math.round(v * 10) / 10).toFixed(1)
+    return text + " " + units[unit]
+}
+
+// An answer of the size lookup: a finite number of 0 or more, else -1.
+function bytesOf(value) {
+    if (value === null || value === undefined || value === "")
+        return -1
+    const v = Number(value)
+    return isFinite(v) && v >= 0 ? v : -1
+}
+
+function progressOf(value) {
+    const v = number(value)
+    return Math.min(100, Math.max(0, v))
+}
+
+function statusAfter(previous, progress, status) {
+    if (status !== undefined && status !== null)
+        return String(status)
+    if (progress === 100)
+        return "success"
+    if (progress > 0)
+        return "uploading"
+    return previous
+}
+
+// A full type maps through the table ("text/plain" -> "*.txt"); "*." + subtype
+// only when the table names no extension for it.
+function patternOf(piece) {
+    if (piece.startsWith("."))
+        return "*" + piece
+    if (piece.endsWith("/*"))
+        return "*"
+    const known = extensionsOf(piece.toLowerCase())
+    if (known.length > 0)
+        return known.map(ext => "*." + ext).join(" ")
+    return "*." + lastSegment(piece)
+}
+
+function nameFilters(accept) {
+    const all = "All files (*)"
+    if (String(accept || "") === "")
+        return [all]
+    const patterns = String(accept).split(",").map(piece => patternOf(piece.trim()))
+    return ["Files (" + patterns.join(" ") + ")", all]
+}
+
+// The limits line: the parts that apply, joined with " · ".
+function joinParts(parts) {
+    return parts.filter(part => part !== "").join(" · ")
+}

@@ -1,0 +1,552 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Theme
+import Kyrane.Core.FileUpload
+
+// KyFileUpload: the pure rules, batches and their commit order, the refusal
+// order, the queue methods, validity, the size lookup through a host provider
+// and through the folder-listing probe over real files, and the zone.
+TestCase {
+    id: testCase
+    name: "FileUpload"
+    width: 500
+    height: 500
+    visible: true
+    when: windowShown
+
+    property var log: []
+    property var sizes: Object.create(null)
+    property int providerCalls: 0
+
+    // A host adapter: sizes from a table, -1 for unknown files, throws for "boom".
+    QtObject {
+        id: tableProvider
+        function fileSize(url) {
+            testCase.providerCalls += 1
+            if (url.indexOf("boom") >= 0)
+                throw new Error("no size")
+            return url in testCase.sizes ? testCase.sizes[url] : -1
+        }
+    }
+
+    Component {
+        id: uploadComponent
+        KyFileUpload {
+            width: 360
+            onSelected: detail => testCase.log.push("selected " + detail.files.map(f => f.name).join(","))
+            onRejected: detail => testCase.log.push("rejected " + detail.file.name + ": " + detail.reason)
+            onRemoved: detail => testCase.log.push("removed " + detail.file.id)
+            onChanged: detail => testCase.log.push("changed " + detail.files.map(f => f.id).join(",")
+                                                   + " +" + detail.added.map(f => f.id).join(",")
+                                                   + " -" + detail.removed.map(f => f.id).join(","))
+            onFocused: testCase.log.push("focused")
+            onBlured: testCase.log.push("blured")
+        }
+    }
+
+    function init() {
+        log = []
+        sizes = Object.create(null)
+        providerCalls = 0
+        Theme.fileMetadataProvider = tableProvider
+        Theme.messageProvider = null
+    }
+
+    function cleanup() {
+        Theme.fileMetadataProvider = null
+    }
+
+    function create(props) {
+        const control = createTemporaryObject(uploadComponent, testCase, props || {})
+        verify(control)
+        return control
+    }
+
+    function file(name, size) {
+        const url = "file:///data/" + name
+        sizes[url] = size
+        return url
+    }
+
+    // Adds and waits until every batch has committed.
+    function add(control, urls) {
+        control.addFiles(urls)
+        tryCompare(control, "validating", false)
+    }
+
+    function test_nameAndType_data() {
+        return [
+            { tag: "encoded", url: "file:///d/My%20Report.PDF", name: "My Report.PDF", type: "application/pdf" },
+            { tag: "no slash", url: "a%2Fb.txt", name: "a/b.txt", type: "text/plain" },
+            { tag: "malformed escape", url: "file:///d/100%.png", name: "100%.png", type: "image/png" },
+            { tag: "no extension", url: "file:///d/README", name: "README", type: "" },
+            { tag: "trailing dot", url: "file:///d/odd.", name: "odd.", type: "" },
+            { tag: "jpeg upper", url: "qrc:/x/PHOTO.JPEG", name: "PHOTO.JPEG", type: "image/jpeg" },
+            { tag: "unknown", url: "file:///d/scan.tiff", name: "scan.tiff", type: "application/tiff" },
+            { tag: "markup name", url: "file:///d/%3Cb%3Ex%3C%2Fb%3E.md", name: "<b>x</b>.md", type: "text/markdown" }
+        ]
+    }
+
+    function test_nameAndType(data) {
+        const control = create()
+        compare(control.nameOf(data.url), data.name)
+        compare(control.mimeOf(data.name), data.type)
+    }
+
+    function test_accepts_data() {
+        return [
+            { tag: "empty accepts all", accept: "", name: "README", result: true },
+            { tag: "rule refuses no extension", accept: ".txt", name: "README", result: false },
+            { tag: "case-insensitive ext", accept: ".PNG", name: "a.png", result: true },
+            { tag: "case-insensitive name", accept: ".png", name: "B.PNG", result: true },
+            { tag: "image wildcard", accept: "image/*", name: "x.svg", result: true },
+            { tag: "image refuses tiff", accept: "image/*", name: "scan.tiff", result: false },
+            { tag: "text wildcard md", accept: "text/*", name: "n.md", result: true },
+            { tag: "application outside table", accept: "application/*", name: "x.tiff", result: true },
+            { tag: "full type", accept: "application/pdf", name: "a.pdf", result: true },
+            { tag: "second rule", accept: " .png , .pdf ", name: "a.pdf", result: true },
+            { tag: "two dots", accept: ".tar.gz", name: "a.tar.gz", result: false },
+            { tag: "bare star", accept: "*", name: "a.png", result: false },
+            { tag: "star slash star", accept: "*/*", name: "a.png", result: false }
+        ]
+    }
+
+    function test_accepts(data) {
+        const control = create({ accept: data.accept })
+        compare(control.accepts(data.name), data.result)
+    }
+
+    function test_matchOf_data() {
+        return [
+            { tag: "empty", urls: [], result: "all" },
+            { tag: "all", urls: ["file:///a.png", "file:///b.png"], result: "all" },
+            { tag: "some", urls: ["file:///a.png", "file:///b.txt"], result: "some" },
+            { tag: "none", urls: ["file:///b.txt"], result: "none" }
+        ]
+    }
+
+    function test_matchOf(data) {
+        compare(create({ accept: ".png" }).matchOf(data.urls), data.result)
+    }
+
+    function test_formatSize_data() {
+        return [
+            { tag: "0", size: 0, text: "0 B" },
+            { tag: "not a number", size: "x", text: "0 B" },
+            { tag: "1023", size: 1023, text: "1023 B" },
+            { tag: "1024", size: 1024, text: "1.0 KB" },
+            { tag: "1536", size: 1536, text: "1.5 KB" },
+            { tag: "unit before rounding", size: 1048575, text: "1024.0 KB" },
+            { tag: "1 MB", size: 1048576, text: "1.0 MB" },
+            { tag: "5 MB", size: 5242880, text: "5.0 MB" },
+            { tag: "no unit above GB", size: 1099511627776, text: "1024.0 GB" }
+        ]
+    }
+
+    function test_formatSize(data) {
+        compare(create().formatSize(data.size), data.text)
+    }
+
+    function test_helperAndFilters_data() {
+        return [
+            { tag: "nothing", props: {}, helper: "", filters: ["All files (*)"] },
+            { tag: "all limits", props: { accept: ".png,.pdf", maxSize: 5242880, maxFiles: 3 },
+              helper: ".png, .pdf · up to 5.0 MB · max 3 files", filters: ["Files (*.png *.pdf)", "All files (*)"] },
+            { tag: "types", props: { accept: ".png,.jpg,application/pdf" }, helper: ".png, .jpg, application/pdf",
+              filters: ["Files (*.png *.jpg *.pdf)", "All files (*)"] },
+            { tag: "wildcard", props: { accept: "image/*" }, helper: "image/*", filters: ["Files (*)", "All files (*)"] },
+            { tag: "text plain reaches txt", props: { accept: "text/plain" }, helper: "text/plain",
+              filters: ["Files (*.txt)", "All files (*)"] },
+            { tag: "jpeg both extensions", props: { accept: "image/jpeg" }, helper: "image/jpeg",
+              filters: ["Files (*.jpg *.jpeg)", "All files (*)"] },
+            { tag: "type outside table", props: { accept: "application/x-foo" }, helper: "application/x-foo",
+              filters: ["Files (*.x-foo)", "All files (*)"] },
+            { tag: "empty piece kept", props: { accept: ".png,,", maxFiles: 1 }, helper: ".png, ,  · max 1 files",
+              filters: ["Files (*.png *. *.)", "All files (*)"] },
+            { tag: "helper text wins", props: { helperText: "Only scans", maxFiles: 2 }, helper: "Only scans",
+              filters: ["All files (*)"] }
+        ]
+    }
+
+    function test_helperAndFilters(data) {
+        const control = create(data.props)
+        compare(control.helper, data.helper)
+        const dialog = control.__makeDialog()
+        compare(dialog.nameFilters, data.filters)
+        compare(dialog.title, "Browse files")
+    }
+
+    function test_dialogMode() {
+        const control = create()
+        const dialog = control.__makeDialog()
+        compare(dialog.fileMode, 0)   // FileDialog.OpenFile
+        control.multiple = true
+        compare(dialog.fileMode, 1)   // FileDialog.OpenFiles
+        control.buttonLabel = "Pick"
+        compare(dialog.title, "Pick")
+    }
+
+    function test_addFilesRecords() {
+        const control = create()
+        const url = file("My%20Report.PDF", 2048)
+        control.addFiles([url])
+        // A provider's answer arrives on a later turn, never inside addFiles.
+        compare(log, [])
+        verify(control.validating)
+        compare(control.pendingBatches[0].candidates[0].file,
+                { id: "f1", name: "My Report.PDF", size: -1, type: "application/pdf", progress: 0,
+                  status: "pending", message: "", url: url })
+        tryCompare(control, "validating", false)
+        compare(log, ["selected My Report.PDF", "changed f1 +f1 -"])
+        compare(control.files[0].size, 2048)
+        compare(control.files[0].status, "ready")
+        verify(control.touched)
+        control.clear()
+        add(control, [file("b.txt", 1)])
+        compare(control.files[0].id, "f2")
+        control.addFiles([])
+        verify(!control.validating)
+        compare(control.nextId, 3)
+    }
+
+    // The first reason wins: unreadable, then type, then count, then size.
+    function test_refusalOrder_data() {
+        return [
+            { tag: "unreadable beats type", name: "x.exe", size: -1, queued: 0, reason: "File is unavailable or unreadable" },
+            { tag: "throwing provider", name: "boom.png", size: 1, queued: 0, reason: "File is unavailable or unreadable" },
+            { tag: "null answer is no size", name: "x.png", size: null, queued: 0, reason: "File is unavailable or unreadable" },
+            { tag: "size as text", name: "x.png", size: "2048", queued: 0, reason: "" },
+            { tag: "type beats count", name: "x.exe", size: 1, queued: 2, reason: "File type is not allowed" },
+            { tag: "count beats size", name: "x.png", size: 99999999, queued: 2, reason: "File count exceeds 2" },
+            { tag: "size", name: "x.png", size: 5242881, queued: 0, reason: "File exceeds 5.0 MB" },
+            { tag: "exactly max passes", name: "x.png", size: 5242880, queued: 0, reason: "" },
+            { tag: "zero bytes passes", name: "x.png", size: 0, queued: 0, reason: "" }
+        ]
+    }
+
+    function test_refusalOrder(data) {
+        const control = create({ accept: ".png", multiple: true, maxFiles: 2, maxSize: 5242880 })
+        const queued = []
+        for (let i = 0; i < data.queued; ++i)
+            queued.push(file("q" + i + ".png", 10))
+        if (queued.length > 0)
+            add(control, queued)
+        log = []
+        add(control, [file(data.name, data.size)])
+        if (data.reason === "")
+            compare(log[0], "selected " + data.name)
+        else
+            compare(log, ["rejected " + data.name + ": " + data.reason])
+    }
+
+    function test_translatedReason() {
+        Theme.messageProvider = (key, context) => key === "upload.count" ? "max=" + context.max : undefined
+        const control = create({ multiple: true, maxFiles: 1 })
+        add(control, [file("a.txt", 1), file("b.txt", 1)])
+        compare(log, ["rejected b.txt: max=1", "selected a.txt", "changed f1 +f1 -"])
+    }
+
+    function test_remoteRefusedAtOnce() {
+        const control = create()
+        control.addFiles(["https://example.org/a.png"])
+        compare(log, ["rejected a.png: File is unavailable or unreadable"])
+        compare(providerCalls, 0)
+        verify(!control.validating)
+    }
+
+    function test_singleReplaces() {
+        const control = create({ accept: ".txt" })
+        add(control, [file("a.txt", 1)])
+        control.selectedFileId = "f1"
+        log = []
+        // Only the first acceptable file of a batch is taken; the rest vanish silently.
+        add(control, [file("bad.png", 1), file("b.txt", 1), file("c.txt", 1), file("d.png", 1)])
+        compare(log, ["rejected bad.png: File type is not allowed", "selected b.txt", "changed f3 +f3 -f1"])
+        compare(control.selectedFileId, "")
+        log = []
+        // A refused replacement leaves the old file in place.
+        add(control, [file("e.png", 1)])
+        compare(log, ["rejected e.png: File type is not allowed"])
+        compare(control.files.map(f => f.id), ["f3"])
+        // The count limit never refuses while single.
+        control.maxFiles = 1
+        add(control, [file("f.txt", 1)])
+        compare(control.files.map(f => f.name), ["f.txt"])
+    }
+
+    function test_batchesCommitInCallOrder() {
+        const control = create({ multiple: true })
+        control.addFiles([file("a.txt", 1)])
+        // Answered during the call, but it waits for the earlier batch.
+        control.addFiles(["http://x/late.txt", file("b.txt", 1)])
+        compare(log, [])
+        tryCompare(control, "validating", false)
+        compare(log, ["selected a.txt", "changed f1 +f1 -",
+                      "rejected late.txt: File is unavailable or unreadable", "selected b.txt", "changed f1,f3 +f3 -"])
+    }
+
+    function test_clearWhilePending() {
+        const control = create({ multiple: true })
+        add(control, [file("a.txt", 1)])
+        log = []
+        control.addFiles([file("b.txt", 1)])
+        control.clear()
+        compare(log, ["changed  + -f1"])
+        verify(!control.validating)
+        // A later batch commits alone: the dropped one's answer was ignored.
+        add(control, [file("c.txt", 1)])
+        compare(log, ["changed  + -f1", "selected c.txt", "changed f3 +f3 -"])
+    }
+
+    function test_disabled() {
+        const control = create({ disabled: true })
+        control.addFiles([file("a.txt", 1)])
+        verify(!control.validating)
+        compare(control.nextId, 1)
+        control.open()
+        compare(control.__dialog, null)
+        // A batch completing while disabled is dropped without a word.
+        control.disabled = false
+        control.addFiles([file("b.txt", 1)])
+        control.disabled = true
+        tryCompare(control, "validating", false)
+        compare(log, [])
+        compare(control.files, [])
+    }
+
+    function test_setProgress_data() {
+        return [
+            { tag: "clamped to success", progress: 150, status: undefined, result: [100, "success"] },
+            { tag: "uploading", progress: 40, status: null, result: [40, "uploading"] },
+            { tag: "text is zero", progress: "abc", status: undefined, result: [0, "ready"] },
+            { tag: "negative", progress: -5, status: undefined, result: [0, "ready"] },
+            { tag: "explicit error", progress: 40, status: "error", result: [40, "error"] },
+            { tag: "back to ready", progress: 0, status: "ready", result: [0, "ready"] },
+            { tag: "numeric text", progress: "60", status: undefined, result: [60, "uploading"] }
+        ]
+    }
+
+    function test_setProgress(data) {
+        const control = create()
+        add(control, [file("a.txt", 1)])
+        control.selectedFileId = "f1"
+        const before = control.files
+        log = []
+        control.setProgress("f1", data.progress, data.status)
+        compare([control.files[0].progress, control.files[0].status], data.result)
+        compare(log, ["changed f1 + -"])
+        verify(control.files !== before)
+        compare(before[0].status, "ready")
+        compare(control.selectedFileId, "f1")
+    }
+
+    function test_unknownIdsChangeNothing() {
+        const control = create()
+        add(control, [file("a.txt", 1)])
+        log = []
+        control.setProgress("f9", 50)
+        control.removeFile("f9")
+        control.removeFile(1)
+        compare(log, [])
+        compare(control.files[0].progress, 0)
+    }
+
+    function test_removeFile() {
+        const control = create({ multiple: true })
+        add(control, [file("a.txt", 1), file("b.txt", 1)])
+        control.setSelectedFile("f2")
+        log = []
+        control.removeFile("f2")
+        compare(log, ["removed f2", "changed f1 + -f2"])
+        compare(control.selectedFileId, "")
+    }
+
+    function test_getFile_data() {
+        return [
+            { tag: "index", index: 1, selected: "", result: "f2" },
+            { tag: "out of range", index: 5, selected: "", result: null },
+            { tag: "negative", index: -1, selected: "", result: null },
+            { tag: "selected", index: undefined, selected: "f2", result: "f2" },
+            { tag: "unknown selection gives first", index: undefined, selected: "zz", result: "f1" },
+            { tag: "empty queue", index: undefined, selected: "", result: null, empty: true }
+        ]
+    }
+
+    function test_getFile(data) {
+        const control = create({ multiple: true })
+        if (!data.empty)
+            add(control, [file("a.txt", 1), file("b.txt", 1)])
+        control.setSelectedFile(data.selected)
+        const found = data.index === undefined ? control.getFile() : control.getFile(data.index)
+        compare(found ? found.id : null, data.result)
+        if (!data.empty) {
+            const copy = control.getFiles()
+            verify(copy !== control.files)
+            compare(copy, control.files)
+        }
+    }
+
+    function test_validity() {
+        const control = create({ required: true })
+        compare(control.validStatus, "valueMissing")
+        verify(!control.invalid)
+        control.setFocus()
+        control.setBlur()
+        compare(log, ["focused", "blured"])
+        verify(control.invalid)
+        compare(control.zoneBorder, Theme.semantic.borderError)
+        control.reset()
+        verify(!control.invalid)
+        control.reportValidity()
+        verify(control.invalid)
+        control.disabled = true
+        compare(control.validStatus, "")
+        control.disabled = false
+        add(control, [file("a.txt", 1)])
+        compare(control.validStatus, "")
+        compare(control.detail().files.length, 1)
+        verify(control.detail().isValid)
+        log = []
+        control.setCustomError()
+        compare(control.computeStatus(), "custom")
+        control.reset()
+        compare(log, ["changed  + -f1"])
+        verify(!control.touched)
+        verify(!control.submitted)
+        verify(!control.customError)
+        compare(control.formValue, [])
+        compare(control.name, "files")
+    }
+
+    // First match wins: disabled, drag, invalid or error, warning, success, hover or focus.
+    function test_zoneBorder_data() {
+        return [
+            { tag: "idle", props: {}, focus: false, token: "borderDefault" },
+            { tag: "default state", props: { fieldState: "default" }, focus: true, token: "borderBrandBold" },
+            { tag: "success", props: { fieldState: "success" }, focus: true, token: "borderSuccess" },
+            { tag: "warning", props: { fieldState: "warning" }, focus: false, token: "borderWarning" },
+            { tag: "error", props: { fieldState: "error" }, focus: true, token: "borderError" },
+            { tag: "invalid beats warning", props: { fieldState: "warning", required: true, submitted: true }, focus: false, token: "borderError" },
+            { tag: "disabled beats all", props: { fieldState: "error", disabled: true }, focus: true, token: "borderSubtle" }
+        ]
+    }
+
+    function test_zoneBorder(data) {
+        const control = create(data.props)
+        if (data.focus)
+            control.setFocus()
+        compare(control.zoneBorder, Theme.semantic[data.token])
+    }
+
+    function test_keys_data() {
+        return [
+            { tag: "keypad enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, opens: false },
+            { tag: "letter", key: Qt.Key_A, modifiers: Qt.NoModifier, opens: false },
+            { tag: "return", key: Qt.Key_Return, modifiers: Qt.NoModifier, opens: true },
+            { tag: "space", key: Qt.Key_Space, modifiers: Qt.NoModifier, opens: true }
+        ]
+    }
+
+    function test_keys(data) {
+        const control = create()
+        // Stands in for the native dialog, which cannot run headless.
+        control.__dialog = { opened: 0, open() { this.opened += 1 } }
+        control.setFocus()
+        keyClick(data.key, data.modifiers)
+        compare(control.__dialog.opened, data.opens ? 1 : 0)
+    }
+
+    function test_drop() {
+        const control = create({ multiple: true })
+        const empty = { hasUrls: false, urls: [], accepted: false }
+        control.__drop(empty)
+        verify(!empty.accepted)
+        const event = { hasUrls: true, urls: [file("a.txt", 1), file("b.txt", 1)], accepted: false }
+        control.__drop(event)
+        verify(event.accepted)
+        tryCompare(control, "validating", false)
+        compare(log, ["selected a.txt,b.txt", "changed f1,f2 +f1,f2 -"])
+        control.disabled = true
+        const late = { hasUrls: true, urls: [file("c.txt", 1)], accepted: false }
+        control.__drop(late)
+        verify(!late.accepted)
+        verify(!control.validating)
+    }
+
+    function test_rows() {
+        const control = create({ multiple: true })
+        add(control, [file("a.txt", 1), file("b.png", 2048)])
+        waitForRendering(control)
+        const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
+        if (folder !== "") {
+            const before = control.height
+            control.setProgress("f2", 40, "error")
+            let saved = false
+            control.grabToImage(result => { saved = result.saveToFile(folder + "/upload-rows.png") })
+            tryVerify(() => saved, 5000)
+            control.setProgress("f2", 0, "ready")
+            tryCompare(control, "height", before)
+        }
+        // Rows sit under the 96 px zone; a tap toggles the selection.
+        mouseClick(control, 100, control.height - 10)
+        compare(control.selectedFileId, "f2")
+        mouseClick(control, 100, control.height - 10)
+        compare(control.selectedFileId, "")
+        const shown = control.height
+        control.hideFiles = true
+        tryVerify(() => control.height < shown)
+        compare(control.files.length, 2)
+        control.hideFiles = false
+        tryCompare(control, "height", shown)
+        // The remove glyph sits at the row's right end.
+        mouseClick(control, control.width - 16, control.height - 19)
+        compare(log[log.length - 2], "removed f2")
+        control.disabled = true
+        mouseClick(control, control.width - 16, control.height - 19)
+        compare(control.files.length, 1)
+    }
+
+    function test_probe_data() {
+        return [
+            { tag: "readable", name: "notes.txt", write: "12345", size: 5 },
+            { tag: "hidden", name: ".secret.txt", write: "abc", size: 3 },
+            { tag: "spaces", name: "my notes.txt", write: "", size: 0 },
+            { tag: "missing", name: "gone.txt", write: null, size: -1 }
+        ]
+    }
+
+    // No provider: the folder-listing probe finds sizes of real files, and a
+    // missing file is refused at the first look, not after the time limit.
+    function test_probe(data) {
+        Theme.fileMetadataProvider = null
+        const dir = TestFiles.makeTempDir()
+        const path = dir + "/" + data.name
+        if (data.write !== null)
+            verify(TestFiles.writeText(path, data.write))
+        const control = create()
+        control.addFiles([TestFiles.urlOf(path)])
+        compare(log, [])
+        tryCompare(control, "validating", false, 5000)
+        if (data.size < 0) {
+            compare(log, ["rejected " + data.name + ": File is unavailable or unreadable"])
+        } else {
+            compare(control.files[0].name, data.name)
+            compare(control.files[0].size, data.size)
+        }
+    }
+
+    function test_probeTimesOut() {
+        const probe = createTemporaryQmlObject(
+            "import Kyrane.Core.FileUpload; KyFileMetadataProbe { folder: 'file:///no/such/folder/'; fileName: 'x' }",
+            testCase)
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'resolved' }", testCase)
+        spy.target = probe
+        probe.timeout.interval = 50
+        probe.timeout.restart()
+        spy.wait(5000)
+        compare(spy.signalArguments[0][0], -1)
+        verify(probe.done)
+        probe.finish(10)
+        compare(spy.count, 1)
+    }
+}

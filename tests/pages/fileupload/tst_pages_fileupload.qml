@@ -1,0 +1,247 @@
+import QtQuick
+import QtTest
+import Kyrane.Core
+import Kyrane.Gallery.Kit
+import Kyrane.Gallery.Core
+import "../../../gallery"
+
+// The file upload pages in the gallery's case view: loading in both languages and schemes,
+// code texts, focused routes, console lines, the simulated upload and the method buttons.
+// With KYRANE_SNAPSHOT_DIR set, every route's canvas is also saved there as a PNG.
+Item {
+    id: root
+
+    width: 1000
+    height: 1000
+
+    CoreProduct {
+        id: product
+    }
+
+    Component {
+        id: viewComponent
+
+        CaseView {
+            width: 887
+            pack: product
+        }
+    }
+
+    TestCase {
+        id: testCase
+        name: "FileUploadPages"
+        when: windowShown
+
+        property var savedCatalogs
+        property string savedScheme
+
+        function routeIds() {
+            return product.pages.filter(r => r.kind === "case" && r.component === "File Upload").map(r => r.id)
+        }
+
+        function route(id) {
+            const found = product.pages.find(r => r.id === id)
+            verify(found !== undefined, "route " + id)
+            return found
+        }
+
+        function open(id, whole) {
+            let entry = route(id)
+            if (whole) {
+                entry = product.catalogPages.find(e => e.id === id)
+                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
+            }
+            const view = createTemporaryObject(viewComponent, root, { entry: entry })
+            compare(view.loaded, Loader.Ready, id)
+            verify(view.story !== null, id + " is a story")
+            waitForRendering(view)
+            return view
+        }
+
+        function item(view, name) {
+            const found = findChild(view.story, name)
+            verify(found !== null, "item " + name)
+            return found
+        }
+
+        function setRow(view, name, value) {
+            const control = view.story.visibleControls.find(r => r.name === name)
+            verify(control !== undefined, "control row " + name)
+            view.story.setControlValue(control, value)
+        }
+
+        function lines(view) {
+            return item(view, "output").lines
+        }
+
+        function initTestCase() {
+            Qt.application.organization = "Kyrane"
+            Qt.application.name = "Kyrane Gallery"
+            savedCatalogs = I18n.productCatalogs
+            savedScheme = Theme.scheme
+            I18n.productCatalogs = product.catalogs
+            Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
+            Theme.reducedMotion = true
+        }
+
+        function cleanupTestCase() {
+            I18n.productCatalogs = savedCatalogs
+            I18n.forced = ""
+            Theme.scheme = savedScheme
+            Theme.messageProvider = null
+            Theme.reducedMotion = false
+        }
+
+        function init() {
+            I18n.forced = "en"
+            Theme.scheme = "light"
+        }
+
+        function test_routeList() {
+            compare(routeIds(), ["file-upload/overview", "file-upload/limits", "file-upload/properties/maxSize",
+                                 "file-upload/properties/maxFiles", "file-upload/state", "file-upload/properties/disabled",
+                                 "file-upload/progress", "file-upload/events", "file-upload/events/rejected",
+                                 "file-upload/events/changed", "file-upload/events/removed", "file-upload/methods",
+                                 "file-upload/methods/addFiles", "file-upload/methods/removeFile",
+                                 "file-upload/methods/clear", "file-upload/methods/getFiles",
+                                 "file-upload/methods/getFile", "file-upload/methods/reportValidity"])
+        }
+
+        function test_loads_data() {
+            const rows = []
+            for (const id of routeIds()) {
+                for (const language of ["en", "ko"]) {
+                    for (const scheme of ["light", "dark"])
+                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
+                }
+            }
+            return rows
+        }
+
+        function test_loads(data) {
+            I18n.forced = data.language
+            Theme.scheme = data.scheme
+            const view = open(data.id)
+            verify(view.story.hasCanvas)
+            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
+            const code = view.codeText
+            verify(code.length > 0, "code text")
+            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
+            verify(code.indexOf("undefined") < 0, code)
+            verify(!/featureStory|featureTarget|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
+            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
+            if (folder !== "") {
+                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
+                let saved = false
+                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
+                tryVerify(() => saved, 5000, name)
+            }
+        }
+
+        function test_overviewCode_data() {
+            return [
+                { tag: "start", row: "", value: undefined, code: 'KyFileUpload { label: "Attachments"; multiple: true }' },
+                { tag: "multiple off", row: "multiple", value: false, code: 'KyFileUpload { label: "Attachments" }' },
+                { tag: "fieldState default printed", row: "fieldState", value: "default",
+                  code: 'KyFileUpload { label: "Attachments"; multiple: true; fieldState: "default" }' }
+            ]
+        }
+
+        function test_overviewCode(data) {
+            const view = open("file-upload/overview")
+            if (data.row !== "")
+                setRow(view, data.row, data.value)
+            compare(view.codeText, data.code)
+            compare(view.story.docs, I18n.t("docs.fileUpload.overview"))
+        }
+
+        function test_code_data() {
+            return [
+                { tag: "file-upload/progress", code: [
+                    "KyFileUpload {",
+                    "    id: upload",
+                    "    multiple: true",
+                    "    onSelected: (detail) => detail.files.forEach((file) => startUpload(file.id))   // your uploader",
+                    "}",
+                    "",
+                    "upload.setProgress(id, 40)                 // report progress",
+                    'upload.setProgress(id, 100, "success")    // finish',
+                    'upload.setProgress(id, 10, "error")       // fail'].join("\n") },
+                { tag: "file-upload/methods", code: [
+                    "KyFileUpload { id: upload; multiple: true; required: true }",
+                    "",
+                    "upload.open()                                  // open the file dialog",
+                    'upload.addFiles(["file:///samples/report.pdf"])   // queue a local file by url',
+                    "upload.removeFile(upload.getFile(0).id)        // remove the first file",
+                    "upload.getFiles()                              // the queued files",
+                    "upload.clear()                                 // empty the list",
+                    "upload.reportValidity()                        // valid? and reveal the error"].join("\n") }
+            ]
+        }
+
+        function test_code(data) {
+            compare(open(data.tag, true).codeText, data.code)
+        }
+
+        // The text note is refused by type; the portrait is taken once, then by count.
+        function test_limitsClick() {
+            const view = open("file-upload/limits")
+            const upload = item(view, "upload")
+            item(view, "upload-samples").clicked()
+            tryCompare(upload, "validating", false)
+            verify(lines(view).indexOf("notes.txt: File type is not allowed") >= 0, lines(view).join("|"))
+            compare(upload.files[0].name, "portrait.svg")
+            compare(upload.files[0].size, 265)
+        }
+
+        // Ten ticks of 10 %; the second file of the first click fails.
+        function test_progress() {
+            const view = open("file-upload/progress")
+            const upload = item(view, "upload")
+            upload.addFiles([Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/file-upload/samples/notes.txt"),
+                             Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/avatar/portrait.svg")])
+            tryCompare(upload, "validating", false)
+            const ticker = item(view, "ticker")
+            verify(ticker.running)
+            tryVerify(() => upload.files.every(f => f.progress === 100), 5000)
+            compare(upload.files.map(f => f.status), ["success", "error"])
+            tryCompare(ticker, "running", false)
+        }
+
+        function test_eventsRoutes_data() {
+            return [
+                { tag: "file-upload/events", button: true, prefix: "selected: " },
+                { tag: "file-upload/events/rejected", button: false, prefix: "rejected: " }
+            ]
+        }
+
+        function test_eventsRoutes(data) {
+            const view = open(data.tag)
+            const upload = item(view, "upload")
+            compare(item(view, "upload-samples").visible, data.button)
+            upload.addFiles([Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/avatar/portrait.svg"),
+                             Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/file-upload/samples/notes.txt")])
+            tryCompare(upload, "validating", false)
+            compare(lines(view).length, 1)
+            verify(lines(view)[0].startsWith(data.prefix), lines(view)[0])
+        }
+
+        function test_methods() {
+            const view = open("file-upload/methods")
+            const remove = item(view, "method-removeFile")
+            verify(remove.disabled)
+            item(view, "method-reportValidity").clicked()
+            compare(lines(view), ["reportValidity() → false"])
+            item(view, "upload").addFiles([Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/avatar/portrait.svg")])
+            tryCompare(remove, "disabled", false)
+            item(view, "method-getFiles").clicked()
+            compare(lines(view)[1], 'getFiles() → ["portrait.svg"]')
+        }
+
+        function test_getFileRoute() {
+            const view = open("file-upload/methods/getFile")
+            verify(item(view, "method-removeFile").visible)
+            verify(!item(view, "method-clear").visible)
+        }
+    }
+}
