@@ -1309,6 +1309,36 @@ var references = {
             "toggle": {"description": "`KyCollapsePanel`에서: 열려 있으면 닫고, 아니면 엽니다.", "type": "", "defaultValue": "", "signature": "`toggle()`"}
         }
     },
+    "Pagination": {
+        "en": {
+            "totalItems": {"description": "Items in the data set.", "type": "int", "defaultValue": "`0`", "signature": "`totalItems`"},
+            "pageSize": {"description": "Items per page.", "type": "int", "defaultValue": "`10`", "signature": "`pageSize`"},
+            "activePage": {"description": "The current page, from 1.", "type": "int", "defaultValue": "`1`", "signature": "`activePage`"},
+            "pageSizeOptions": {"description": "Comma-separated sizes for the size select; empty hides it.", "type": "string", "defaultValue": "`\"\"`", "signature": "`pageSizeOptions`"},
+            "jumper": {"description": "Shows the \"Go to\" field.", "type": "bool", "defaultValue": "`false`", "signature": "`jumper`"},
+            "total": {"description": "Shows the total line.", "type": "bool", "defaultValue": "`false`", "signature": "`total`"},
+            "disabled": {"description": "Everything is greyed and inert.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "hideonSingle": {"description": "Hides the component while there is one page.", "type": "bool", "defaultValue": "`false`", "signature": "`hideonSingle`"},
+            "totalPages": {"description": "The page count, never below 1.", "type": "int", "defaultValue": "read-only", "signature": "`totalPages`"},
+            "pageChanged": {"description": "The user or `goTo` moved, or the page count shrank below the page.", "type": "", "defaultValue": "", "signature": "`pageChanged(page)`"},
+            "pageSizeChanged": {"description": "`pageSize` changed; read it from `pageSize`.", "type": "", "defaultValue": "", "signature": "`pageSizeChanged()`"},
+            "goTo": {"description": "Moves to `page`, clamped to 1 … `totalPages`; silent on the current page and while disabled.", "type": "", "defaultValue": "", "signature": "`goTo(page)`"}
+        },
+        "ko": {
+            "totalItems": {"description": "데이터의 항목 수.", "type": "int", "defaultValue": "`0`", "signature": "`totalItems`"},
+            "pageSize": {"description": "페이지당 항목 수.", "type": "int", "defaultValue": "`10`", "signature": "`pageSize`"},
+            "activePage": {"description": "현재 페이지(1부터).", "type": "int", "defaultValue": "`1`", "signature": "`activePage`"},
+            "pageSizeOptions": {"description": "크기 선택의 쉼표로 나눈 크기 목록. 비면 숨깁니다.", "type": "string", "defaultValue": "`\"\"`", "signature": "`pageSizeOptions`"},
+            "jumper": {"description": "\"Go to\" 입력란을 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`jumper`"},
+            "total": {"description": "전체 개수 줄을 보입니다.", "type": "bool", "defaultValue": "`false`", "signature": "`total`"},
+            "disabled": {"description": "모두 흐리게 하고 반응하지 않습니다.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
+            "hideonSingle": {"description": "페이지가 하나일 때 숨깁니다.", "type": "bool", "defaultValue": "`false`", "signature": "`hideonSingle`"},
+            "totalPages": {"description": "페이지 수. 1보다 작지 않습니다.", "type": "int", "defaultValue": "읽기 전용", "signature": "`totalPages`"},
+            "pageChanged": {"description": "사용자나 `goTo`가 옮겼거나 페이지 수가 현재 페이지보다 작아졌을 때.", "type": "", "defaultValue": "", "signature": "`pageChanged(page)`"},
+            "pageSizeChanged": {"description": "`pageSize`가 바뀌었을 때. 값은 `pageSize`에서 읽습니다.", "type": "", "defaultValue": "", "signature": "`pageSizeChanged()`"},
+            "goTo": {"description": "1 … `totalPages`로 맞춘 `page`로 이동합니다. 현재 페이지이거나 비활성일 때는 알리지 않습니다.", "type": "", "defaultValue": "", "signature": "`goTo(page)`"}
+        }
+    },
     "Modal": {
         "en": {
             "variant": {"description": "\"dialog\" (fixed) or \"modal\" (movable, resizable, maximisable).", "type": "string", "defaultValue": "`\"dialog\"`", "signature": "`variant`"},

@@ -1,0 +1,194 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Select
+import Kyrane.Core.InputNumber
+import "private/PageRules.js" as PageRules
+
+// Pages through a data set: arrows, the first page, a window around the
+// current one, the last page; optionally a size select, a Go-to field and a
+// total line. Showing the page's data is the host's job.
+Column {
+    id: control
+
+    property int activePage: 1
+    property bool disabled: false
+    property bool hideonSingle: false
+    property bool jumper: false
+    property int pageSize: 10
+    property string pageSizeOptions: ""
+    property bool total: false
+    property int totalItems: 0
+
+    readonly property int totalPages: PageRules.totalPages(control.totalItems, control.pageSize)
+    readonly property var sizeOptions: PageRules.sizeOptions(control.pageSizeOptions)
+    readonly property int landingPages: 5
+    readonly property int activeSidePages: 1
+    readonly property var middle: PageRules.middleCells(control.totalPages, control.activePage,
+                                                        control.landingPages, control.activeSidePages)
+    readonly property Item sizeSelect: select
+    readonly property Item jumperField: field
+
+    // Values given at creation settle without a pull-back or a report.
+    property bool __started: false
+
+    signal pageChanged(int page)
+
+    function goTo(page) {
+        if (control.disabled)
+            return
+        const next = PageRules.whole(control.clampPage(page))
+        if (isNaN(next) || next === control.activePage)
+            return
+        control.activePage = next
+        control.pageChanged(next)
+    }
+
+    function clampPage(p) {
+        return PageRules.clamp(p, control.totalPages)
+    }
+
+    function middleCells() {
+        return PageRules.middleCells(control.totalPages, control.activePage, control.landingPages,
+                                     control.activeSidePages)
+    }
+
+    function rebuildSizeOptions() {
+        const made = []
+        const sizes = control.sizeOptions
+        for (let i = 0; i < sizes.length; ++i)
+            made.push(option.createObject(select, { value: String(sizes[i]), label: sizes[i] + " / page" }))
+        const old = select.options
+        select.options = made
+        select.setValue(String(control.pageSize))
+        // Rows of an earlier rebuild are never shown again.
+        for (let j = 0; j < old.length; ++j) {
+            if (old[j] && made.indexOf(old[j]) < 0)
+                old[j].destroy()
+        }
+    }
+
+    spacing: Foundation.spacing3xsmall
+    visible: !(control.hideonSingle && control.totalPages <= 1)
+
+    onTotalPagesChanged: {
+        if (control.__started && control.activePage > control.totalPages) {
+            control.activePage = control.totalPages
+            control.pageChanged(control.totalPages)
+        }
+    }
+    Component.onCompleted: control.__started = true
+    onSizeOptionsChanged: {
+        if (select.ready)
+            control.rebuildSizeOptions()
+    }
+    onPageSizeChanged: {
+        if (select.ready)
+            select.setValue(String(control.pageSize))
+    }
+
+    Component {
+        id: option
+
+        KyOption {}
+    }
+
+    Row {
+        objectName: "bar"
+        spacing: Foundation.spacingXsmall
+
+        Row {
+            objectName: "cells"
+            spacing: Foundation.spacing3xsmall
+
+            ArrowCell {
+                objectName: "arrow-back"
+                direction: -1
+                pagination: control
+            }
+            PageCell {
+                objectName: "page-first"
+                page: 1
+                pagination: control
+            }
+            Repeater {
+                model: control.middle
+
+                PageCell {
+                    required property var modelData
+                    required property int index
+
+                    objectName: "page-middle-" + index
+                    page: modelData
+                    pagination: control
+                }
+            }
+            PageCell {
+                objectName: "page-last"
+                visible: control.totalPages > 1
+                page: control.totalPages
+                pagination: control
+            }
+            ArrowCell {
+                objectName: "arrow-forward"
+                direction: 1
+                pagination: control
+            }
+        }
+
+        KySelect {
+            id: select
+
+            objectName: "size-select"
+            width: 98
+            size: "small"
+            disabled: control.disabled
+            visible: control.sizeOptions.length > 0
+            Component.onCompleted: control.rebuildSizeOptions()
+            onSelected: (detail) => {
+                const size = PageRules.whole(detail.selectedOptions[0].value)
+                if (size > 0 && size !== control.pageSize)
+                    control.pageSize = size
+            }
+        }
+
+        Row {
+            objectName: "jumper"
+            spacing: Foundation.spacing3xsmall
+            visible: control.jumper
+
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Go to"
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: control.disabled ? Theme.pagination.jumperTextDisabled : Theme.pagination.jumperTextEnabled
+            }
+            KyInputNumber {
+                id: field
+
+                objectName: "jumper-field"
+                min: 1
+                max: control.totalPages
+                size: "small"
+                width: 60
+                disabled: control.disabled
+                // Moves while the text has focus, digit by digit: no Enter needed.
+                onChanged: (detail) => {
+                    if (detail.value !== null && field.hasFocus)
+                        control.goTo(detail.value)
+                }
+            }
+        }
+    }
+
+    Text {
+        objectName: "total"
+        visible: control.total
+        text: "Total " + control.totalItems + " Items"
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: control.disabled ? Theme.pagination.totalTextDisabled : Theme.pagination.totalTextEnabled
+    }
+}
