@@ -1,6 +1,7 @@
 #include "radiotoggle.h"
 
 #include "fieldframe.h"
+#include "rectanglenodes.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -23,11 +24,6 @@ const ToggleFamily radioFamily = { "radio", 2, radioModes, radioMarkModes, "", -
 int sizeIndex(const QString &size)
 {
     return size == QLatin1String("small") ? 0 : size == QLatin1String("large") ? 2 : 1;
-}
-
-QSGInternalRectangleNode *circleNode(QQuickItem *item)
-{
-    return QQuickItemPrivate::get(item)->sceneGraphContext()->createInternalRectangleNode();
 }
 
 void paintCircle(QSGNode *node, const QRectF &rect, const QColor &fill, const QColor &pen, qreal penWidth)
@@ -164,7 +160,7 @@ void RadioToggle::updateIndicator(QSGNode *root, const QRectF &rect)
 {
     if (!root->firstChild()) {
         for (int i = 0; i < 3; ++i)
-            root->appendChildNode(circleNode(this));
+            root->appendChildNode(RectangleNodes::create(this));
     }
     QSGNode *ring = root->firstChild();
     QSGNode *circle = ring->nextSibling();

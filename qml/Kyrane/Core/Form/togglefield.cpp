@@ -3,6 +3,7 @@
 #include "fieldframe.h"
 #include "fieldframetable.h"
 #include "fieldpart.h"
+#include "rectanglenodes.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -290,23 +291,6 @@ QSGTexture *markTexture(QQuickWindow *window, const QString &key, const QUrl &so
     return cachedTexture(window, key, [&] { return markRaster(source, size, color); });
 }
 
-QSGInternalRectangleNode *rectangleNode(QQuickItem *item)
-{
-    return QQuickItemPrivate::get(item)->sceneGraphContext()->createInternalRectangleNode();
-}
-
-void paintRectangle(QSGInternalRectangleNode *node, const QRectF &rect, const QColor &fill, const QColor &pen,
-                    qreal penWidth, qreal radius)
-{
-    node->setRect(rect);
-    node->setColor(fill);
-    node->setPenColor(pen);
-    node->setPenWidth(penWidth);
-    node->setRadius(radius);
-    node->setAntialiasing(radius > 0);
-    node->setAligned(true);
-    node->update();
-}
 
 // The indicator's nodes under the row's root, each made when first shown.
 // The root is a transform node: the software renderer places a child added
@@ -993,22 +977,22 @@ void CheckboxToggle::updateIndicator(QSGNode *root, const QRectF &rect)
     const qreal penWidth = shared ? shared->borderWidth : 1;
 
     if (ringShown() && !nodes->ring)
-        nodes->ring = rectangleNode(this);
+        nodes->ring = RectangleNodes::create(this);
     if (nodes->ring) {
-        paintRectangle(nodes->ring, rect.adjusted(-1, -1, 1, 1), Qt::transparent, outlineColor(), penWidth, radius + 1);
+        RectangleNodes::paint(nodes->ring, rect.adjusted(-1, -1, 1, 1), Qt::transparent, outlineColor(), penWidth, radius + 1);
         nodes->show(nodes->ring, ringShown(), true);
     }
     if (!nodes->box)
-        nodes->box = rectangleNode(this);
-    paintRectangle(nodes->box, rect, boxColor(), borderColor(), penWidth, radius);
+        nodes->box = RectangleNodes::create(this);
+    RectangleNodes::paint(nodes->box, rect, boxColor(), borderColor(), penWidth, radius);
     nodes->show(nodes->box, true);
 
     const bool square = modeIndex() == 0;
     if (square && !nodes->square)
-        nodes->square = rectangleNode(this);
+        nodes->square = RectangleNodes::create(this);
     if (nodes->square) {
         const QRectF inner(rect.center() - QPointF(4, 4), QSizeF(8, 8));
-        paintRectangle(nodes->square, inner, markColor(), Qt::transparent, 0, 1);
+        RectangleNodes::paint(nodes->square, inner, markColor(), Qt::transparent, 0, 1);
         nodes->show(nodes->square, square);
     }
 
@@ -1319,15 +1303,15 @@ void SwitchToggle::updateIndicator(QSGNode *root, const QRectF &rect)
     // renderer draws a node added to a drawn subtree without the item's
     // transform, at the window's origin.
     if (!nodes->ring)
-        nodes->ring = rectangleNode(this);
-    paintRectangle(nodes->ring, rect.adjusted(-2, -2, 2, 2), Qt::transparent,
+        nodes->ring = RectangleNodes::create(this);
+    RectangleNodes::paint(nodes->ring, rect.adjusted(-2, -2, 2, 2), Qt::transparent,
                    ringShown() ? outlineColor() : QColor(Qt::transparent), 2, radius + 2);
     nodes->show(nodes->ring, true);
     if (!nodes->box)
-        nodes->box = rectangleNode(this);
+        nodes->box = RectangleNodes::create(this);
     // The border token exists for focus only.
     const QColor border = borderColor().isValid() ? borderColor() : QColor(Qt::transparent);
-    paintRectangle(nodes->box, rect, trackColor(), border, border.alpha() ? 1 : 0, radius);
+    RectangleNodes::paint(nodes->box, rect, trackColor(), border, border.alpha() ? 1 : 0, radius);
     nodes->show(nodes->box, true);
 
     const QRectF handle = handleRect();
@@ -1335,21 +1319,21 @@ void SwitchToggle::updateIndicator(QSGNode *root, const QRectF &rect)
     const QColor mark = markColor();
     // "|" shows on the left of a handle at the right end, "○" on the right of one at the left.
     if (!nodes->square)
-        nodes->square = rectangleNode(this);
+        nodes->square = RectangleNodes::create(this);
     const qreal barX = (rect.left() + handle.left()) / 2;
-    paintRectangle(nodes->square, QRectF(barX - 0.75, rect.center().y() - markSize / 2, 1.5, markSize),
+    RectangleNodes::paint(nodes->square, QRectF(barX - 0.75, rect.center().y() - markSize / 2, 1.5, markSize),
                    m_position > 0.5 ? mark : QColor(Qt::transparent), Qt::transparent, 0, 0);
     nodes->show(nodes->square, true);
     if (!nodes->circle)
-        nodes->circle = rectangleNode(this);
+        nodes->circle = RectangleNodes::create(this);
     const qreal circleX = (handle.right() + rect.right()) / 2;
-    paintRectangle(nodes->circle, QRectF(circleX - markSize / 2, rect.center().y() - markSize / 2, markSize, markSize),
+    RectangleNodes::paint(nodes->circle, QRectF(circleX - markSize / 2, rect.center().y() - markSize / 2, markSize, markSize),
                    Qt::transparent, m_position <= 0.5 ? mark : QColor(Qt::transparent), 1.25, markSize / 2);
     nodes->show(nodes->circle, true);
 
     if (!nodes->handle)
-        nodes->handle = rectangleNode(this);
-    paintRectangle(nodes->handle, handle, surfaceColor(), Qt::transparent, 0, handle.height() / 2);
+        nodes->handle = RectangleNodes::create(this);
+    RectangleNodes::paint(nodes->handle, handle, surfaceColor(), Qt::transparent, 0, handle.height() / 2);
     nodes->show(nodes->handle, true);
 
     if (!nodes->arc) {

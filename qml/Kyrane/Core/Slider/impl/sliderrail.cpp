@@ -1,6 +1,8 @@
 #include "sliderrail.h"
 #include "slidermath.h"
 
+#include "rectanglenodes.h"
+
 #include <QAccessible>
 #include <QHash>
 #include <QJSEngine>
@@ -61,23 +63,6 @@ QString jsText(double value)
     return QJSValue(value).toString();
 }
 
-QSGInternalRectangleNode *rectangleNode(QQuickItem *item)
-{
-    return QQuickItemPrivate::get(item)->sceneGraphContext()->createInternalRectangleNode();
-}
-
-void paint(QSGInternalRectangleNode *node, const QRectF &rect, const QColor &fill, const QColor &pen,
-           qreal penWidth, qreal radius)
-{
-    node->setRect(rect);
-    node->setColor(fill);
-    node->setPenColor(pen);
-    node->setPenWidth(penWidth);
-    node->setRadius(radius);
-    node->setAntialiasing(radius > 0);
-    node->setAligned(true);
-    node->update();
-}
 
 // The rail's nodes under a transform node: the software renderer places a
 // child added after the first frame from its nearest transform node's state.
@@ -759,10 +744,10 @@ QSGNode *SliderRail::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     auto *nodes = static_cast<RailNodes *>(old);
     if (!nodes) {
         nodes = new RailNodes;
-        nodes->rail = rectangleNode(this);
-        nodes->fill = rectangleNode(this);
-        nodes->thumbs[0] = rectangleNode(this);
-        nodes->thumbs[1] = rectangleNode(this);
+        nodes->rail = RectangleNodes::create(this);
+        nodes->fill = RectangleNodes::create(this);
+        nodes->thumbs[0] = RectangleNodes::create(this);
+        nodes->thumbs[1] = RectangleNodes::create(this);
         nodes->appendChildNode(nodes->rail);
         nodes->appendChildNode(nodes->fill);
         nodes->appendChildNode(nodes->thumbs[0]);
@@ -774,14 +759,14 @@ QSGNode *SliderRail::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     const qreal top = lineTop();
     const qreal inset = (thumbSize - railThickness) / 2;
 
-    paint(nodes->rail, m_vertical ? QRectF(inset, thumbSize / 2, railThickness, length)
+    RectangleNodes::paint(nodes->rail, m_vertical ? QRectF(inset, thumbSize / 2, railThickness, length)
                                   : QRectF(thumbSize / 2, top + inset, length, railThickness),
           m_hovered ? tones[RailHover] : tones[Rail], Qt::transparent, 0, railThickness / 2);
 
     const qreal from = position(m_range ? m_lo : m_min) - thumbSize / 2;
     const qreal to = position(m_range ? m_hi : m_current) - thumbSize / 2;
     const qreal span = m_hideTrackFill ? 0 : std::abs(to - from);
-    paint(nodes->fill, m_vertical ? QRectF(inset, thumbSize / 2 + length - qMax(from, to), railThickness, span)
+    RectangleNodes::paint(nodes->fill, m_vertical ? QRectF(inset, thumbSize / 2 + length - qMax(from, to), railThickness, span)
                                   : QRectF(thumbSize / 2 + qMin(from, to), top + inset, span, railThickness),
           m_hideTrackFill ? QColor(Qt::transparent) : tones[Fill + state], Qt::transparent, 0, railThickness / 2);
 
@@ -790,7 +775,7 @@ QSGNode *SliderRail::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     while (nodes->dots.size() > dots.size())
         delete nodes->dots.takeLast();
     while (nodes->dots.size() < dots.size()) {
-        QSGInternalRectangleNode *dot = rectangleNode(this);
+        QSGInternalRectangleNode *dot = RectangleNodes::create(this);
         nodes->insertChildNodeBefore(dot, nodes->thumbs[0]);
         nodes->dots.append(dot);
     }
@@ -798,7 +783,7 @@ QSGNode *SliderRail::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         const double v = dots[i];
         const bool reached = m_range ? v >= m_lo && v <= m_hi : v <= m_current;
         const QPointF centre = thumbRect(v).center();
-        paint(nodes->dots[i], QRectF(centre - QPointF(dotSize / 2, dotSize / 2), QSizeF(dotSize, dotSize)),
+        RectangleNodes::paint(nodes->dots[i], QRectF(centre - QPointF(dotSize / 2, dotSize / 2), QSizeF(dotSize, dotSize)),
               tones[reached ? MarkBackgroundReached : MarkBackground], tones[reached ? MarkBorderReached : MarkBorder],
               1, dotSize / 2);
     }
@@ -809,7 +794,7 @@ QSGNode *SliderRail::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         const bool active = !m_range || m_activeThumb == QLatin1String(which == High ? "max" : "min");
         const int borderState = m_disabled ? Disabled : m_readonly ? Readonly
                 : m_dragging || (m_focused && active) ? Active : m_hovered ? Hover : Enabled;
-        paint(nodes->thumbs[i], shown ? (i == 0 ? firstThumb() : secondThumb()) : QRectF(),
+        RectangleNodes::paint(nodes->thumbs[i], shown ? (i == 0 ? firstThumb() : secondThumb()) : QRectF(),
               shown ? tones[Handle + state] : QColor(Qt::transparent),
               shown ? tones[HandleBorder + borderState] : QColor(Qt::transparent), 2, thumbSize / 2);
     }
