@@ -10,16 +10,23 @@ endfunction()
 # Test-only QML modules (the shared helpers) live here, apart from the library tree.
 set(KYRANE_TEST_QML_DIR ${CMAKE_BINARY_DIR}/tests/qml)
 
+# The Qt Quick Test main and its fixtures, compiled once for every suite.
+add_library(KyraneQuickTestMain OBJECT ${CMAKE_SOURCE_DIR}/tests/common/quicktest_main.cpp)
+target_compile_definitions(KyraneQuickTestMain PRIVATE
+    KYRANE_QML_DIR="${KYRANE_QML_DIR}"
+    KYRANE_TEST_QML_DIR="${KYRANE_TEST_QML_DIR}")
+target_link_libraries(KyraneQuickTestMain PUBLIC Qt6::QuickTest Qt6::Qml Qt6::Quick)
+
 # kyrane_add_qml_runner(<name> <folder with tst_*.qml files> [DEPENDS targets...]):
 # a Qt Quick Test program over the folder, not registered with ctest.
 function(kyrane_add_qml_runner name folder)
     cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-    add_executable(${name} ${CMAKE_SOURCE_DIR}/tests/common/quicktest_main.cpp)
-    target_compile_definitions(${name} PRIVATE
-        KYRANE_TEST_NAME=${name}
-        QUICK_TEST_SOURCE_DIR="${folder}"
-        KYRANE_QML_DIR="${KYRANE_QML_DIR}"
-        KYRANE_TEST_QML_DIR="${KYRANE_TEST_QML_DIR}")
+    set(id ${CMAKE_CURRENT_BINARY_DIR}/${name}_suite.cpp)
+    file(CONFIGURE OUTPUT ${id} CONTENT
+        "extern const char kyraneTestName[] = \"${name}\";\nextern const char kyraneTestSourceDir[] = \"${folder}\";\n")
+    add_executable(${name} ${id} $<TARGET_OBJECTS:KyraneQuickTestMain>)
+    # Nothing of its own to run moc on.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Qml Qt6::Quick)
     add_dependencies(${name} KyraneTestCommon ${ARG_DEPENDS})
 endfunction()

@@ -51,8 +51,16 @@ public slots:
     }
 };
 
-// Expands the name before the test macro turns it into text.
-#define KYRANE_QUICK_TEST_MAIN(name, setup) QUICK_TEST_MAIN_WITH_SETUP(name, setup)
-KYRANE_QUICK_TEST_MAIN(KYRANE_TEST_NAME, Setup)
+// Each suite's program adds only a generated unit with these two, so this file and its
+// meta-object code are compiled once for all suites.
+extern const char kyraneTestName[];
+extern const char kyraneTestSourceDir[];
+
+int main(int argc, char **argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    Setup setup;
+    return quick_test_main_with_setup(argc, argv, kyraneTestName, kyraneTestSourceDir, &setup);
+}
 
 #include "quicktest_main.moc"
