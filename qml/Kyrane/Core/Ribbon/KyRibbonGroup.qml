@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Kyrane.Core.Theme
-import Kyrane.Core.Button
 
 // One titled block of commands: a single row in declaration order over a
 // footer with the title and an optional launcher.
@@ -38,6 +37,10 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: control.title
 
+    // Most groups never show a launcher: it is made the first time one shows.
+    onLauncherVisibleChanged: control._makeLauncher()
+    Component.onCompleted: control._makeLauncher()
+
     function launch() {
         if (!control.enabled || !control.visible)
             return
@@ -48,6 +51,13 @@ Item {
         control.launchRequested(detail)
         if (tab && tab.owner)
             tab.owner.groupRequested(detail)
+    }
+
+    property Item _launcher: null
+
+    function _makeLauncher() {
+        if (control.launcherVisible && !control._launcher)
+            control._launcher = Qt.createComponent("private/RibbonLauncher.qml").createObject(footer, { group: control })
     }
 
     RowLayout {
@@ -84,19 +94,6 @@ Item {
             font.pixelSize: 11
         }
 
-        KyButton {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 18
-            height: 18
-            visible: control.launcherVisible
-            size: "small"
-            variant: "borderless"
-            iconOnly: true
-            icon.source: Icons.ribbonLauncher
-            tooltip: control.launcherLabel
-            onClicked: control.launch()
-        }
     }
 
     Rectangle {
