@@ -1,6 +1,8 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kyrane.Core.Theme
+import Kyrane.Core.Button
 
 // One titled block of commands: a single row in declaration order over a
 // footer with the title and an optional launcher.
@@ -57,7 +59,27 @@ Item {
 
     function _makeLauncher() {
         if (control.launcherVisible && !control._launcher)
-            control._launcher = Qt.createComponent("private/RibbonLauncher.qml").createObject(footer, { group: control })
+            control._launcher = launcherPart.createObject(footer)
+    }
+
+    // Declared here rather than loaded by address: a document loaded by
+    // address is read again for every ribbon.
+    Component {
+        id: launcherPart
+
+        KyButton {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            visible: control.launcherVisible
+            size: "small"
+            variant: "borderless"
+            iconOnly: true
+            icon.source: Icons.ribbonLauncher
+            tooltip: control.launcherLabel
+            onClicked: control.launch()
+        }
     }
 
     RowLayout {

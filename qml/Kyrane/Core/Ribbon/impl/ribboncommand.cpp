@@ -305,9 +305,11 @@ void RibbonCommandBase::classBegin()
 void RibbonCommandBase::componentComplete()
 {
     QQuickButton::componentComplete();
+    // The first layout, with every member in; from now on each change lays out at once.
+    m_settling = true;
     followAncestors();
     updateLook();
-    // The first layout, with every member in; from now on each change lays out at once.
+    m_settling = false;
     updatePresentation();
     setReady(true);
 }
@@ -781,29 +783,45 @@ void RibbonCommandBase::applyIcon()
     setIcon(next);
 }
 
+// Writing the icon and paddings calls back here and into the layout: the
+// presentation settles first, then the command is laid out once.
 void RibbonCommandBase::updatePresentation()
 {
     if (!m_begun)
         return;
+    if (m_settling) {
+        m_settleAgain = true;
+        return;
+    }
+    m_settling = true;
     const Shown was = m_shown;
-    const bool vertical = !m_inColumn && hasMedia() && !text().isEmpty();
-    const bool imageSizeMoves = vertical != m_vertical;
-    m_vertical = vertical;
-    applyIcon();
-    const qreal width = mediaWidth(), height = mediaHeight();
-    if (imageSizeMoves && !m_imageWidthSet)
-        Q_EMIT imageWidthChanged();
-    if (imageSizeMoves && !m_imageHeightSet)
-        Q_EMIT imageHeightChanged();
-    const qreal pad = vertical ? 6 : 3;
-    if (topPadding() == m_written.topPadding) {
-        m_written.topPadding = pad;
-        setTopPadding(pad);
+    bool vertical = m_vertical;
+    qreal width = 0, height = 0;
+    for (int round = 0; round < 3; ++round) {
+        m_settleAgain = false;
+        vertical = !m_inColumn && hasMedia() && !text().isEmpty();
+        const bool imageSizeMoves = vertical != m_vertical;
+        m_vertical = vertical;
+        applyIcon();
+        if (imageSizeMoves && !m_imageWidthSet)
+            Q_EMIT imageWidthChanged();
+        if (imageSizeMoves && !m_imageHeightSet)
+            Q_EMIT imageHeightChanged();
+        const qreal pad = vertical ? 6 : 3;
+        if (topPadding() == m_written.topPadding) {
+            m_written.topPadding = pad;
+            setTopPadding(pad);
+        }
+        if (bottomPadding() == m_written.bottomPadding) {
+            m_written.bottomPadding = pad;
+            setBottomPadding(pad);
+        }
+        width = mediaWidth();
+        height = mediaHeight();
+        if (!m_settleAgain)
+            break;
     }
-    if (bottomPadding() == m_written.bottomPadding) {
-        m_written.bottomPadding = pad;
-        setBottomPadding(pad);
-    }
+    m_settling = false;
     if (vertical != was.vertical || hasImage() != was.image || m_hasIcon != was.icon || m_inColumn != was.column
         || width != was.width || height != was.height)
         Q_EMIT presentationChanged();
@@ -912,6 +930,23 @@ void RibbonCommandBase::relayout()
 {
     if (!m_begun || !isComponentComplete() || QQmlData::wasDeleted(this))
         return;
+    if (m_settling || m_layingOut) {
+        m_layoutAgain = !m_settling;
+        return;
+    }
+    m_layingOut = true;
+    for (int round = 0; round < 3; ++round) {
+        m_layoutAgain = false;
+        layOut();
+        if (!m_layoutAgain)
+            break;
+    }
+    m_layingOut = false;
+}
+
+// A caption that takes its new width may ask for another height: one more round.
+void RibbonCommandBase::layOut()
+{
     const QString label = text();
     const bool hasText = !label.isEmpty();
     if (hasText && !m_caption)

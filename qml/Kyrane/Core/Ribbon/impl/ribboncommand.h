@@ -169,6 +169,7 @@ private:
     void updateLook();
     void updateColored();
     void relayout();
+    void layOut();
     void applyWidth();
     void makeCaption();
     void makeIcon();
@@ -215,6 +216,10 @@ private:
         qreal height = 0;
     } m_shown;
     bool m_cursorSet = false;
+    bool m_settling = false;
+    bool m_settleAgain = false;
+    bool m_layingOut = false;
+    bool m_layoutAgain = false;
 
     QColor m_fill = QColor(Qt::transparent);
     QColor m_fillTarget = QColor(Qt::transparent);
