@@ -468,6 +468,11 @@ Item {
             compare(b.topPadding, 10)
             compare(b.bottomPadding, 6)
             compare(findChild(b, "ribbon-command-text").font.pixelSize, 20)
+            const sized = createTemporaryObject(alone, root, { text: "Paste", width: 150, implicitHeight: 90 })
+            compare(sized.width, 150)
+            compare(sized.implicitHeight, 90)
+            sized.text = "Paste special"
+            compare(sized.width, 150)
         }
 
         function test_plainColumnFollowsItsCommands() {

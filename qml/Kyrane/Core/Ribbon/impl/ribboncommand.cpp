@@ -724,7 +724,7 @@ void RibbonCommandBase::applyWidth()
         return;
     }
     // A binding's part: the natural width, until a caller or a layout sets another.
-    if (m_written.width < 0 || width() == m_written.width) {
+    if (m_written.width < 0 ? width() == 0 : width() == m_written.width) {
         m_written.width = implicitWidth();
         setWidth(implicitWidth());
     }
@@ -971,11 +971,11 @@ void RibbonCommandBase::layOut()
     const qreal wide = m_vertical ? std::max({ 64.0, mw + sides, std::min(104.0, captionWidth + sides) })
                                   : std::max({ hasText ? 64.0 : 28.0, mw + sides, std::min(200.0, blockWidth + sides) });
     const qreal tall = std::max(m_vertical ? 72.0 : 24.0, blockHeight + top + bottom);
-    if (m_written.implicitWidth < 0 || implicitWidth() == m_written.implicitWidth) {
+    if (m_written.implicitWidth < 0 ? implicitWidth() == 0 : implicitWidth() == m_written.implicitWidth) {
         m_written.implicitWidth = wide;
         setImplicitWidth(wide);
     }
-    if (m_written.implicitHeight < 0 || implicitHeight() == m_written.implicitHeight) {
+    if (m_written.implicitHeight < 0 ? implicitHeight() == 0 : implicitHeight() == m_written.implicitHeight) {
         m_written.implicitHeight = tall;
         setImplicitHeight(tall);
     }
