@@ -222,12 +222,22 @@ RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
             m_iconSource = current.source();
             updateColored();
         }
+        const QSize size(current.width(), current.height());
+        const bool moved = has != m_hasIcon || size != m_iconSize || current.name() != m_iconName;
         if (has != m_hasIcon) {
             m_hasIcon = has;
             if (has)
                 makeIcon();
         }
-        updatePresentation();
+        // A new tint (the enabled state moved) needs no new layout.
+        if (moved || current.source() != m_iconPlaced) {
+            m_iconSize = size;
+            m_iconName = current.name();
+            m_iconPlaced = current.source();
+            updatePresentation();
+        } else {
+            updateIconPart();
+        }
     });
     connect(this, &QQuickAbstractButton::actionChanged, this, &RibbonCommandBase::onActionChanged);
     connect(this, &QQuickAbstractButton::clicked, this, [this] {

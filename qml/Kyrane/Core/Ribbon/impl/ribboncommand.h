@@ -188,6 +188,10 @@ private:
     QString m_source = QStringLiteral("interaction");
     QUrl m_imageSource;
     QUrl m_iconSource;
+    // The icon the layout last placed.
+    QUrl m_iconPlaced;
+    QString m_iconName;
+    QSize m_iconSize;
     QSizeF m_imageSourceSize;
     qreal m_imageWidth = -1;
     qreal m_imageHeight = -1;
