@@ -394,5 +394,99 @@ Item {
             compare(viewport.contentX, first.mapToItem(viewport.contentItem, 0, 0).x)
             compare(ribbon.log, ["last true", "last false", "first true"])
         }
+
+        // The look is drawn by the command itself; its members say what it draws.
+        function test_stateColours_data() {
+            const clear = Qt.rgba(0, 0, 0, 0)
+            return [
+                { tag: "rest", act: b => {}, fill: clear, border: clear, width: 1 },
+                { tag: "hovered", act: b => mouseMove(b), fill: Theme.button.borderlessBackgroundHover,
+                  border: Theme.semantic.borderSubtle, width: 1 },
+                { tag: "down", act: b => { mouseMove(b); mousePress(b) }, fill: Theme.button.borderlessBackgroundActive,
+                  border: Theme.semantic.borderSubtle, width: 1, release: true },
+                { tag: "checked", act: b => { b.checkable = true; b.checked = true },
+                  fill: Theme.semantic.backgroundBrandDefault, border: Theme.semantic.borderBrandBold, width: 1 },
+                { tag: "checked and hovered", act: b => { b.checkable = true; b.checked = true; mouseMove(b) },
+                  fill: Theme.semantic.backgroundBrandDefault, border: Theme.semantic.borderBrandBold, width: 1 },
+                { tag: "disabled and checked", act: b => { b.checkable = true; b.checked = true; b.disabled = true },
+                  fill: clear, border: Theme.semantic.borderBrandBold, width: 1, inert: true },
+                { tag: "keyboard focus", act: b => b.forceActiveFocus(Qt.TabFocusReason), fill: clear,
+                  border: Theme.semantic.focusOutline, width: 2 },
+            ]
+        }
+
+        function test_stateColours(data) {
+            const clear = Qt.rgba(0, 0, 0, 0)
+            const b = button(inGroup, { text: "Paste" })
+            b.icon.source = Icons.ribbonCut
+            waitForRendering(b)
+            // The pointer starts away from the command, whatever the last test left.
+            mouseMove(root, root.width - 1, root.height - 1)
+            data.act(b)
+            compare(b._fillColor, data.fill)
+            compare(b._borderColor, data.border)
+            compare(b._borderWidth, data.width)
+            const caption = findChild(b, "ribbon-command-text")
+            compare(caption.color, data.inert ? Theme.button.defaultTextDisabled : Theme.button.borderlessTextEnabled)
+            compare(b.icon.color, data.inert ? Theme.button.defaultIconDisabled : Theme.button.borderlessIconEnabled)
+            // Coloured artwork keeps its colours.
+            compare(findChild(b, "ribbon-command-icon").color, Icons.isColored(b.icon.source) ? clear : b.icon.color)
+            if (data.release)
+                mouseRelease(b)
+        }
+
+        function test_schemeSwitchRecolours() {
+            const b = button(inGroup, { text: "Paste", checkable: true, checked: true })
+            const caption = findChild(b, "ribbon-command-text")
+            Theme.scheme = "dark"
+            compare(b._borderColor, Theme.semantic.borderBrandBold)
+            compare(b._fillColor, Theme.semantic.backgroundBrandDefault)
+            compare(caption.color, Theme.button.borderlessTextEnabled)
+            Theme.scheme = "light"
+            compare(b._borderColor, Theme.semantic.borderBrandBold)
+            compare(b._fillColor, Theme.semantic.backgroundBrandDefault)
+        }
+
+        // Caption, icon and image are made when first needed; a caller's own values stay.
+        function test_partsAndCallerValues() {
+            const b = button(inGroup, {})
+            compare(findChild(b, "ribbon-command-text"), null)
+            compare(findChild(b, "ribbon-command-icon"), null)
+            compare(findChild(b, "ribbon-command-image"), null)
+            compare(b.font.pixelSize, 12)
+            compare(b.font.family, Theme.fontFamily)
+            b.text = "Cut"
+            verify(findChild(b, "ribbon-command-text").visible)
+            b.text = ""
+            verify(!findChild(b, "ribbon-command-text").visible)
+            compare(b.implicitWidth, 28)
+            b.topPadding = 10
+            b.font.pixelSize = 20
+            b.text = "Paste"
+            b.icon.source = Icons.ribbonPaste
+            verify(b._vertical)
+            compare(b.topPadding, 10)
+            compare(b.bottomPadding, 6)
+            compare(findChild(b, "ribbon-command-text").font.pixelSize, 20)
+            const sized = createTemporaryObject(alone, root, { text: "Paste", width: 150, implicitHeight: 90 })
+            compare(sized.width, 150)
+            compare(sized.implicitHeight, 90)
+            sized.text = "Paste special"
+            compare(sized.width, 150)
+        }
+
+        function test_plainColumnFollowsItsCommands() {
+            const holder = createTemporaryObject(inPlainColumn, root)
+            const a = holder.children[0]
+            const b = holder.children[1]
+            b.text = "Short"
+            a.text = "A caption longer than the first one was"
+            compare(b.width, a.implicitWidth)
+            a.visible = false
+            compare(b.width, b.implicitWidth)
+            a.visible = true
+            a.parent = root
+            compare(b.width, b.implicitWidth)
+        }
     }
 }

@@ -160,6 +160,26 @@ Item {
             compare(group.launcherLabel, "Paragraph")
         }
 
+        // The launcher is made the first time the group shows one.
+        function test_launcherMadeWhenFirstShown() {
+            const group = createTemporaryObject(loneGroup, root, { title: "Font" })
+            const footer = findChild(group, "ribbon-group-footer")
+            compare(footer.children.length, 1, "the title alone")
+            group.launcherVisible = true
+            compare(footer.children.length, 2)
+            const launcher = footer.children[1]
+            compare(launcher.tooltip, "Font")
+            compare([launcher.width, launcher.height], [18, 18])
+            compare(launcher.x + launcher.width, footer.width)
+            waitForRendering(group)
+            mouseClick(launcher)
+            compare(group.log, ['{"groupId":"solo","tabId":""}'])
+            group.launcherVisible = false
+            verify(!launcher.visible)
+            group.launcherVisible = true
+            compare(footer.children.length, 2, "made once")
+        }
+
         function test_launch_data() {
             return [
                 { tag: "shown tab", setup: r => {}, group: 2, log: ['group {"groupId":"c","tabId":"home"}', 'ribbon {"groupId":"c","tabId":"home"}'] },

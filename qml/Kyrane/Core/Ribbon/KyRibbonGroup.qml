@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Kyrane.Core.Theme
@@ -38,6 +39,10 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: control.title
 
+    // Most groups never show a launcher: it is made the first time one shows.
+    onLauncherVisibleChanged: control._makeLauncher()
+    Component.onCompleted: control._makeLauncher()
+
     function launch() {
         if (!control.enabled || !control.visible)
             return
@@ -48,6 +53,33 @@ Item {
         control.launchRequested(detail)
         if (tab && tab.owner)
             tab.owner.groupRequested(detail)
+    }
+
+    property Item _launcher: null
+
+    function _makeLauncher() {
+        if (control.launcherVisible && !control._launcher)
+            control._launcher = launcherPart.createObject(footer)
+    }
+
+    // Declared here rather than loaded by address: a document loaded by
+    // address is read again for every ribbon.
+    Component {
+        id: launcherPart
+
+        KyButton {
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 18
+            height: 18
+            visible: control.launcherVisible
+            size: "small"
+            variant: "borderless"
+            iconOnly: true
+            icon.source: Icons.ribbonLauncher
+            tooltip: control.launcherLabel
+            onClicked: control.launch()
+        }
     }
 
     RowLayout {
@@ -84,19 +116,6 @@ Item {
             font.pixelSize: 11
         }
 
-        KyButton {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            width: 18
-            height: 18
-            visible: control.launcherVisible
-            size: "small"
-            variant: "borderless"
-            iconOnly: true
-            icon.source: Icons.ribbonLauncher
-            tooltip: control.launcherLabel
-            onClicked: control.launch()
-        }
     }
 
     Rectangle {
