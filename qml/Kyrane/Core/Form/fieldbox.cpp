@@ -4,6 +4,7 @@
 #include "fieldpart.h"
 #include "fieldrow.h"
 #include "fieldstate.h"
+#include "texteditor.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -11,22 +12,10 @@
 #include <QQmlEngine>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquicktextedit_p.h>
-#include <QtQuick/private/qquicktextinput_p.h>
 
 namespace {
 
 constexpr QQuickItemPrivate::ChangeTypes parentChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
-
-// The two editors share these setters but no base that has them.
-template<typename Write>
-void withEditor(QQuickItem *editor, Write write)
-{
-    if (auto *input = qobject_cast<QQuickTextInput *>(editor))
-        write(input);
-    else if (auto *edit = qobject_cast<QQuickTextEdit *>(editor))
-        write(edit);
-}
 
 QMetaProperty propertyOf(const QMetaObject *meta, const char *name)
 {
