@@ -40,27 +40,13 @@ AreaBox::AreaBox(QQuickItem *parent)
     connect(m_edit, &QQuickTextEdit::cursorRectangleChanged, this, &AreaBox::followCursor);
 }
 
-#define KY_AREA_SETTER(name, member, type, signal, after) \
-    void AreaBox::name(type value)                        \
-    {                                                     \
-        if (member == value)                              \
-            return;                                       \
-        member = value;                                   \
-        emit signal();                                    \
-        if (isComplete()) {                               \
-            after;                                        \
-        }                                                 \
-    }
-
-KY_AREA_SETTER(setClearable, m_clearable, bool, clearableChanged, updateShowClear(); makeParts())
-KY_AREA_SETTER(setCounter, m_counter, bool, counterChanged, makeParts(); updateCounter())
-KY_AREA_SETTER(setMin, m_min, int, minChanged, updateValidity(); updateContext())
-KY_AREA_SETTER(setMax, m_max, int, maxChanged, updateValidity(); updateContext(); makeParts(); updateCounter())
-KY_AREA_SETTER(setClampNext, m_clampNext, bool, clampNextChanged, )
-KY_AREA_SETTER(setResize, m_resize, const QString &, resizeChanged, makeParts())
-KY_AREA_SETTER(setAutofocus, m_autofocus, bool, autofocusChanged, )
-
-#undef KY_AREA_SETTER
+KY_TEXT_BOX_SETTER(AreaBox, setClearable, m_clearable, bool, clearableChanged, updateShowClear(); makeParts())
+KY_TEXT_BOX_SETTER(AreaBox, setCounter, m_counter, bool, counterChanged, makeParts(); updateCounter())
+KY_TEXT_BOX_SETTER(AreaBox, setMin, m_min, int, minChanged, updateValidity(); updateContext())
+KY_TEXT_BOX_SETTER(AreaBox, setMax, m_max, int, maxChanged, updateValidity(); updateContext(); makeParts(); updateCounter())
+KY_TEXT_BOX_SETTER(AreaBox, setClampNext, m_clampNext, bool, clampNextChanged, )
+KY_TEXT_BOX_SETTER(AreaBox, setResize, m_resize, const QString &, resizeChanged, makeParts())
+KY_TEXT_BOX_SETTER(AreaBox, setAutofocus, m_autofocus, bool, autofocusChanged, )
 
 void AreaBox::setRows(int value)
 {

@@ -33,25 +33,11 @@ InputBox::InputBox(QQuickItem *parent)
     m_editor->setPasswordCharacter(QStringLiteral("\u2022"));
 }
 
-#define KY_INPUT_SETTER(name, member, type, signal, after) \
-    void InputBox::name(type value)                        \
-    {                                                      \
-        if (member == value)                               \
-            return;                                        \
-        member = value;                                    \
-        emit signal();                                     \
-        if (isComplete()) {                                \
-            after;                                         \
-        }                                                  \
-    }
-
-KY_INPUT_SETTER(setClearable, m_clearable, bool, clearableChanged, updateShowClear())
-KY_INPUT_SETTER(setMin, m_min, int, minChanged, updateValidity(); updateContext())
-KY_INPUT_SETTER(setAutofocus, m_autofocus, bool, autofocusChanged, )
-KY_INPUT_SETTER(setPasswordVisible, m_passwordVisible, bool, passwordVisibleChanged, updateEcho())
-KY_INPUT_SETTER(setSyncingEditor, m_syncing, bool, syncingEditorChanged, )
-
-#undef KY_INPUT_SETTER
+KY_TEXT_BOX_SETTER(InputBox, setClearable, m_clearable, bool, clearableChanged, updateShowClear())
+KY_TEXT_BOX_SETTER(InputBox, setMin, m_min, int, minChanged, updateValidity(); updateContext())
+KY_TEXT_BOX_SETTER(InputBox, setAutofocus, m_autofocus, bool, autofocusChanged, )
+KY_TEXT_BOX_SETTER(InputBox, setPasswordVisible, m_passwordVisible, bool, passwordVisibleChanged, updateEcho())
+KY_TEXT_BOX_SETTER(InputBox, setSyncingEditor, m_syncing, bool, syncingEditorChanged, )
 
 void InputBox::setMax(int value)
 {

@@ -86,24 +86,10 @@ TextBox::~TextBox()
         QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, parentChanges);
 }
 
-#define KY_TEXT_SETTER(name, member, type, signal, after) \
-    void TextBox::name(type value)                        \
-    {                                                     \
-        if (member == value)                              \
-            return;                                       \
-        member = value;                                   \
-        emit signal();                                    \
-        if (m_complete) {                                 \
-            after;                                        \
-        }                                                 \
-    }
-
-KY_TEXT_SETTER(setPlaceholder, m_placeholder, const QString &, placeholderChanged, makeParts(); syncAccessible())
-KY_TEXT_SETTER(setStatus, m_status, const QString &, statusChanged, updateState())
-KY_TEXT_SETTER(setReadonly, m_readonly, bool, readonlyChanged, rulesMoved(); updateState(); syncAccessible())
-KY_TEXT_SETTER(setBorderless, m_borderless, bool, borderlessChanged, updateState())
-
-#undef KY_TEXT_SETTER
+KY_TEXT_BOX_SETTER(TextBox, setPlaceholder, m_placeholder, const QString &, placeholderChanged, makeParts(); syncAccessible())
+KY_TEXT_BOX_SETTER(TextBox, setStatus, m_status, const QString &, statusChanged, updateState())
+KY_TEXT_BOX_SETTER(TextBox, setReadonly, m_readonly, bool, readonlyChanged, rulesMoved(); updateState(); syncAccessible())
+KY_TEXT_BOX_SETTER(TextBox, setBorderless, m_borderless, bool, borderlessChanged, updateState())
 
 void TextBox::setEnd(QQuickItem *value)
 {

@@ -14,6 +14,19 @@
 class FieldFrame;
 class FieldTones;
 
+// A text box's setter: stores and notifies, then once the box is complete runs `after`.
+#define KY_TEXT_BOX_SETTER(Class, name, member, type, signal, after) \
+    void Class::name(type value)                                     \
+    {                                                                \
+        if (member == value)                                         \
+            return;                                                  \
+        member = value;                                              \
+        emit signal();                                               \
+        if (isComplete()) {                                          \
+            after;                                                   \
+        }                                                            \
+    }
+
 // How a field names its tokens and parts.
 struct TextFamily
 {
