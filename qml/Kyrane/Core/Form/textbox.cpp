@@ -3,6 +3,7 @@
 #include "fieldframe.h"
 #include "fieldpart.h"
 #include "fieldrules.h"
+#include "fieldslots.h"
 #include "fieldtones.h"
 #include "texteditor.h"
 
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr QQuickItemPrivate::ChangeTypes partChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Visibility;
-constexpr QQuickItemPrivate::ChangeTypes parentChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
 
 // The box's nodes: fill and border, then the ring, made the first time it
 // shows. The root is a transform node: Qt 6.4's software renderer places a
@@ -83,7 +83,7 @@ TextBox::~TextBox()
     for (QQuickItem *child : children)
         QQuickItemPrivate::get(child)->removeItemChangeListener(this, partChanges);
     if (m_watchedParent)
-        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, parentChanges);
+        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, spannedParentChanges);
 }
 
 KY_TEXT_BOX_SETTER(TextBox, setPlaceholder, m_placeholder, const QString &, placeholderChanged, makeParts(); syncAccessible())
@@ -499,12 +499,12 @@ void TextBox::makeParts()
 
 QQmlListProperty<QQuickItem> TextBox::leading()
 {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &appendLeading, &countLeading, &atLeading, &clearLeading);
+    return slotList<TextBox, &TextBox::m_leading, &TextBox::addSlotItem, &TextBox::clearSlot>(this);
 }
 
 QQmlListProperty<QQuickItem> TextBox::trailing()
 {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &appendTrailing, &countTrailing, &atTrailing, &clearTrailing);
+    return slotList<TextBox, &TextBox::m_trailing, &TextBox::addSlotItem, &TextBox::clearSlot>(this);
 }
 
 // A prefix item goes after the prefix items before it, ahead of the editor; a
@@ -531,50 +531,6 @@ void TextBox::clearSlot(QList<QQuickItem *> &slot)
             item->setParentItem(nullptr);
     }
     layout();
-}
-
-void TextBox::appendLeading(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->addSlotItem(box->m_leading, item);
-}
-
-void TextBox::appendTrailing(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->addSlotItem(box->m_trailing, item);
-}
-
-qsizetype TextBox::countLeading(QQmlListProperty<QQuickItem> *list)
-{
-    return static_cast<TextBox *>(list->object)->m_leading.size();
-}
-
-qsizetype TextBox::countTrailing(QQmlListProperty<QQuickItem> *list)
-{
-    return static_cast<TextBox *>(list->object)->m_trailing.size();
-}
-
-QQuickItem *TextBox::atLeading(QQmlListProperty<QQuickItem> *list, qsizetype index)
-{
-    return static_cast<TextBox *>(list->object)->m_leading.value(index);
-}
-
-QQuickItem *TextBox::atTrailing(QQmlListProperty<QQuickItem> *list, qsizetype index)
-{
-    return static_cast<TextBox *>(list->object)->m_trailing.value(index);
-}
-
-void TextBox::clearLeading(QQmlListProperty<QQuickItem> *list)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->clearSlot(box->m_leading);
-}
-
-void TextBox::clearTrailing(QQmlListProperty<QQuickItem> *list)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->clearSlot(box->m_trailing);
 }
 
 // The visible parts with a size stand left to right, `contentGap` apart and
@@ -623,15 +579,7 @@ void TextBox::layoutParts()
 
 void TextBox::watchParent(QQuickItem *parent)
 {
-    if (parent == m_watchedParent)
-        return;
-    if (m_watchedParent)
-        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, parentChanges);
-    m_watchedParent = parent;
-    if (!parent)
-        return;
-    QQuickItemPrivate::get(parent)->addItemChangeListener(this, parentChanges);
-    setWidth(parent->width());
+    spanParent(this, this, m_watchedParent, parent);
 }
 
 void TextBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
