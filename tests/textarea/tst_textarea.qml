@@ -3,7 +3,7 @@ import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Textarea
 import Kyrane.Core.Popup as Popup
-import "../../qml/Kyrane/Core/Textarea/private/TextLimit.js" as TextLimit
+import Kyrane.Core.Form
 
 // KyTextarea: rows and sizes, validity, the limit and the paste cut, the
 // counter, Tab traversal, the clear icon, the grip, tones and events.
@@ -245,7 +245,8 @@ TestCase {
             compare(area.getStatus(), "tooLong")
     }
 
-    // A counter turned on later is made then, and hidden again it gives its height back.
+    // A counter turned on later is made then, follows the text, the limit and
+    // the scheme, and hidden again it gives its height back.
     function test_counterTurnedOn() {
         const area = create({ max: 20, value: "abc" })
         compare(Find.childNamed(area, "counter"), null, "made when first shown")
@@ -253,6 +254,14 @@ TestCase {
         const counter = Find.childNamed(area, "counter")
         verify(counter !== null && counter.visible)
         compare(counter.text, "3/20")
+        compare(counter.color, Theme.textarea.formCounterTextEnabled)
+        area.value = "abcdef"
+        area.max = 30
+        compare(counter.text, "6/30")
+        Theme.scheme = "dark"
+        compare(counter.color, Theme.textarea.formCounterTextEnabled)
+        area.size = "large"
+        compare(counter.y, area.boxHeight + 2, "it stays under a box that grew")
         compare(area.implicitHeight, area.boxHeight + 2 + counter.height)
         area.counter = false
         compare(counter.visible, false)
@@ -336,7 +345,7 @@ TestCase {
     }
 
     function test_fitPaste(data) {
-        const fitted = TextLimit.fitPaste(data.before, data.start, data.end, data.after, data.max)
+        const fitted = FieldRules.fitPaste(data.before, data.start, data.end, data.after, data.max)
         compare(fitted.text, data.text)
         compare(fitted.cursor, data.cursor)
     }
@@ -357,7 +366,7 @@ TestCase {
     }
 
     function test_insertsText(data) {
-        compare(TextLimit.insertsText(data.key, data.text, data.modifiers), data.inserts)
+        compare(FieldRules.insertsText(data.key, data.text, data.modifiers), data.inserts)
     }
 
     function test_tabMovesFocus() {
@@ -460,15 +469,17 @@ TestCase {
 
     function test_focusRingAndBorder() {
         const area = create({ borderless: true })
+        const box = boxOf(area)
         compare(area.showBorder, false)
-        compare(Find.childNamed(area, "focusRing"), null, "made when first shown")
+        compare(box.strokeColor, Qt.rgba(0, 0, 0, 0))
+        compare(box.ringShown, false)
         area.setFocus()
-        const ring = Find.childNamed(area, "focusRing")
-        compare(ring.visible, true)
-        compare(ring.border.color, Theme.textarea.formFieldFocusoutline)
+        compare(box.ringShown, true)
+        compare(box.ringColor, Theme.textarea.formFieldFocusoutline)
         compare(area.showBorder, true)
+        compare(box.strokeColor, area.borderColor)
         area.readonly = true
-        compare(ring.visible, false)
+        compare(box.ringShown, false)
     }
 
     function test_focusEvents() {
@@ -615,15 +626,32 @@ TestCase {
         tryCompare(bar, "visible", false)
     }
 
+    // The view is made while the user types past the last row: the editor
+    // keeps the focus through it, with no focus event.
+    // A start value that overflows has its view and bar from the start, at the top.
+    function test_overflowingStartValue() {
+        const area = create({ rows: 2, value: "1\n2\n3\n4\n5\n6" })
+        const bar = Find.childNamed(area, "scrollBar")
+        verify(bar !== null)
+        tryCompare(bar, "visible", true)
+        const viewport = editorOf(area).parent.parent
+        compare(viewport.contentY, 0)
+        compare(viewport.interactive, true)
+        compare(editorOf(area).text, "1\n2\n3\n4\n5\n6")
+    }
+
     function test_viewportFollowsCursor() {
         const area = create({ rows: 2 })
         const editor = editorOf(area)
-        const viewport = editor.parent.parent
+        record(area)
         area.setFocus()
         for (let i = 0; i < 8; ++i) {
             keyClick(Qt.Key_X)
             keyClick(Qt.Key_Return)
         }
+        verify(area.hasFocus)
+        compare(log.filter(function(entry) { return !entry.startsWith("changed") }), ["focused"])
+        const viewport = editor.parent.parent
         verify(viewport.contentY > 0, "scrolled down with the cursor")
         const r = editor.cursorRectangle
         verify(r.y + r.height <= viewport.contentY + viewport.height + 0.5)

@@ -3,7 +3,9 @@
 #include "fieldframe.h"
 #include "fieldpart.h"
 #include "fieldrow.h"
+#include "fieldslots.h"
 #include "fieldstate.h"
+#include "texteditor.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -11,22 +13,8 @@
 #include <QQmlEngine>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquicktextedit_p.h>
-#include <QtQuick/private/qquicktextinput_p.h>
 
 namespace {
-
-constexpr QQuickItemPrivate::ChangeTypes parentChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
-
-// The two editors share these setters but no base that has them.
-template<typename Write>
-void withEditor(QQuickItem *editor, Write write)
-{
-    if (auto *input = qobject_cast<QQuickTextInput *>(editor))
-        write(input);
-    else if (auto *edit = qobject_cast<QQuickTextEdit *>(editor))
-        write(edit);
-}
 
 QMetaProperty propertyOf(const QMetaObject *meta, const char *name)
 {
@@ -80,7 +68,7 @@ FieldBox::~FieldBox()
     if (m_shared)
         m_shared->remove(this);
     if (m_watchedParent)
-        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, parentChanges);
+        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, spannedParentChanges);
 }
 
 #define KY_BOX_SETTER(name, member, type)    \
@@ -410,15 +398,7 @@ void FieldBox::hoverLeaveEvent(QHoverEvent *event)
 
 void FieldBox::watchParent(QQuickItem *parent)
 {
-    if (parent == m_watchedParent)
-        return;
-    if (m_watchedParent)
-        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, parentChanges);
-    m_watchedParent = parent;
-    if (!parent)
-        return;
-    QQuickItemPrivate::get(parent)->addItemChangeListener(this, parentChanges);
-    setWidth(parent->width());
+    spanParent(this, this, m_watchedParent, parent);
 }
 
 // The box's rows span it, inset by the field's side padding, their parts the field's gap apart.

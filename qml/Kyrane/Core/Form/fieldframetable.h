@@ -27,6 +27,9 @@ public:
     qreal controlHeights[3] = { 24, 32, 40 };
     qreal sidePaddings[3] = { 4, 8, 12 };
     qreal contentGaps[3] = { 2, 4, 4 };
+    // The multi-line field's inset around its text, and the gap above its counter.
+    qreal areaPaddings[3] = { 4, 6, 8 };
+    qreal counterGap = 2;
     qreal cornerRadius = 3;
     qreal borderWidth = 1;
 
@@ -59,6 +62,10 @@ private:
         sidePaddings[2] = read("spacingMedium");
         contentGaps[0] = read("spacing3xsmall");
         contentGaps[1] = contentGaps[2] = read("spacingXsmall");
+        areaPaddings[0] = read("spacing3xsmall");
+        areaPaddings[1] = read("spacing2xsmall");
+        areaPaddings[2] = read("spacingXsmall");
+        counterGap = read("spacing4xsmall");
         cornerRadius = read("borderRadiusMedium");
         if (theme) {
             // The theme's own reading of a CSS length.

@@ -1,6 +1,7 @@
 #include "fieldrow.h"
 
 #include "fieldpart.h"
+#include "fieldslots.h"
 
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -92,12 +93,12 @@ void FieldRow::setEnd(QQuickItem *value)
 
 QQmlListProperty<QQuickItem> FieldRow::leading()
 {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &appendLeading, &countLeading, &atLeading, &clearLeading);
+    return slotList<FieldRow, &FieldRow::m_leading, &FieldRow::addSlotItem, &FieldRow::clearSlot>(this);
 }
 
 QQmlListProperty<QQuickItem> FieldRow::trailing()
 {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &appendTrailing, &countTrailing, &atTrailing, &clearTrailing);
+    return slotList<FieldRow, &FieldRow::m_trailing, &FieldRow::addSlotItem, &FieldRow::clearSlot>(this);
 }
 
 // A leading item goes after the leading items before it, ahead of the rest;
@@ -131,50 +132,6 @@ void FieldRow::clearSlot(QList<QQuickItem *> &slot)
         if (item->parentItem() == this)
             item->setParentItem(nullptr);
     }
-}
-
-void FieldRow::appendLeading(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
-{
-    auto *row = static_cast<FieldRow *>(list->object);
-    row->addSlotItem(row->m_leading, item);
-}
-
-void FieldRow::appendTrailing(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
-{
-    auto *row = static_cast<FieldRow *>(list->object);
-    row->addSlotItem(row->m_trailing, item);
-}
-
-qsizetype FieldRow::countLeading(QQmlListProperty<QQuickItem> *list)
-{
-    return static_cast<FieldRow *>(list->object)->m_leading.size();
-}
-
-qsizetype FieldRow::countTrailing(QQmlListProperty<QQuickItem> *list)
-{
-    return static_cast<FieldRow *>(list->object)->m_trailing.size();
-}
-
-QQuickItem *FieldRow::atLeading(QQmlListProperty<QQuickItem> *list, qsizetype index)
-{
-    return static_cast<FieldRow *>(list->object)->m_leading.value(index);
-}
-
-QQuickItem *FieldRow::atTrailing(QQmlListProperty<QQuickItem> *list, qsizetype index)
-{
-    return static_cast<FieldRow *>(list->object)->m_trailing.value(index);
-}
-
-void FieldRow::clearLeading(QQmlListProperty<QQuickItem> *list)
-{
-    auto *row = static_cast<FieldRow *>(list->object);
-    row->clearSlot(row->m_leading);
-}
-
-void FieldRow::clearTrailing(QQmlListProperty<QQuickItem> *list)
-{
-    auto *row = static_cast<FieldRow *>(list->object);
-    row->clearSlot(row->m_trailing);
 }
 
 QQuickItem *FieldRow::part(const QString &source, QObject *owner, QQuickItem *parentItem, QQuickItem *before)

@@ -74,14 +74,6 @@ private:
     void addSlotItem(QList<QQuickItem *> &slot, QQuickItem *item);
     void clearSlot(QList<QQuickItem *> &slot);
 
-    static void appendLeading(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
-    static void appendTrailing(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
-    static qsizetype countLeading(QQmlListProperty<QQuickItem> *list);
-    static qsizetype countTrailing(QQmlListProperty<QQuickItem> *list);
-    static QQuickItem *atLeading(QQmlListProperty<QQuickItem> *list, qsizetype index);
-    static QQuickItem *atTrailing(QQmlListProperty<QQuickItem> *list, qsizetype index);
-    static void clearLeading(QQmlListProperty<QQuickItem> *list);
-    static void clearTrailing(QQmlListProperty<QQuickItem> *list);
 
     qreal m_spacing = 0;
     bool m_spacingSet = false;

@@ -2,6 +2,7 @@
 
 #include "fieldstate.h"
 
+#include <QQuickItem>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -159,4 +160,58 @@ QString FieldRules::errorCopy(const QString &status, const QJSValue &context)
 QString FieldRules::messageKey(const QString &status)
 {
     return QStringLiteral("validation.") + status;
+}
+
+QVariantMap FieldRules::fitPaste(const QString &before, int start, int end, const QString &after, int max)
+{
+    const QString head = before.left(start);
+    const QString tail = before.mid(end);
+    const QString pasted = after.mid(start, after.size() - tail.size() - start);
+    qsizetype room = qMax<qsizetype>(0, max - head.size() - tail.size());
+    if (room > 0 && room < pasted.size() && pasted.at(room - 1).isHighSurrogate())
+        --room;
+    const QString kept = pasted.left(qMin(room, pasted.size()));
+    return { { QStringLiteral("text"), head + kept + tail },
+             { QStringLiteral("cursor"), int(head.size() + kept.size()) } };
+}
+
+bool FieldRules::insertsText(int key, const QString &text, int modifiers)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return true;
+    if (text.isEmpty())
+        return false;
+    const char16_t code = text.at(0).unicode();
+    if (code < 0x20 || code == 0x7f)
+        return false;
+    // Control without Alt is a shortcut; Control+Alt is AltGr on some systems.
+    return !(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier);
+}
+
+void FieldRules::moveTabFocus(QQuickItem *editor, bool forward, int reason)
+{
+    for (QQuickItem *item = editor ? editor->parentItem() : nullptr; item; item = item->parentItem()) {
+        const QMetaObject *meta = item->metaObject();
+        for (int i = QQuickItem::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.name() != "__kyraneMoveTabFocus")
+                continue;
+            QVariant handled;
+            if (method.invoke(item, Q_RETURN_ARG(QVariant, handled), Q_ARG(QVariant, forward))
+                    && handled.typeId() == QMetaType::Bool && handled.toBool())
+                return;
+            break;
+        }
+    }
+    QQuickItem *item = editor;
+    for (int looked = 0; item && looked < 256; ++looked) {
+        QQuickItem *next = item->nextItemInFocusChain(forward);
+        if (!next || next == editor)
+            return;
+        if (next->isVisible() && next->isEnabled() && next->activeFocusOnTab()) {
+            next->forceActiveFocus(Qt::FocusReason(reason));
+            return;
+        }
+        item = next;
+    }
 }

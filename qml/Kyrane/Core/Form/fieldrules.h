@@ -4,10 +4,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // Rules every form field shares: its visual state, the text checks of the
 // web's constraint validation and the English error copy.
+class QQuickItem;
+
 class FieldRules : public QObject
 {
     Q_OBJECT
@@ -46,4 +49,17 @@ public:
     // shows when no translator is installed. "" for a valid status.
     Q_INVOKABLE static QString errorCopy(const QString &status, const QJSValue &context);
     Q_INVOKABLE static QString messageKey(const QString &status);
+
+    // Cuts a paste so the whole text holds at most `max` UTF-16 units, never
+    // half a surrogate pair. Only the pasted part is cut: the text around it
+    // stays, whatever its length. `before` is the text and [start, end) the
+    // selection the paste replaced; gives { text, cursor }.
+    Q_INVOKABLE static QVariantMap fitPaste(const QString &before, int start, int end, const QString &after, int max);
+    // Whether a key press puts text into an editor (a character or a line
+    // break), as opposed to moving, deleting or running a shortcut.
+    Q_INVOKABLE static bool insertsText(int key, const QString &text, int modifiers);
+    // Tab for an editor that keeps the key to itself: an ancestor offering
+    // __kyraneMoveTabFocus (an open layer's sheet) decides first, else the
+    // window's focus chain is walked to the next item that takes Tab.
+    Q_INVOKABLE static void moveTabFocus(QQuickItem *editor, bool forward, int reason);
 };

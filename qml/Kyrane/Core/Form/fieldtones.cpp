@@ -16,12 +16,12 @@ const char *const stateWords[FieldTones::StateCount] = { "Enabled", "Hover", nul
 } // namespace
 
 FieldTones *FieldTones::of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
-                           const char *ringToken)
+                           const char *ringToken, const char *fallback)
 {
     static QHash<QPair<QQmlEngine *, const char *>, QPointer<FieldTones>> tables;
     QPointer<FieldTones> &table = tables[qMakePair(engine, family)];
     if (!table)
-        table = new FieldTones(engine, family, prefix, focusWord, ringToken);
+        table = new FieldTones(engine, family, prefix, focusWord, ringToken, fallback);
     return table;
 }
 
@@ -38,7 +38,7 @@ FieldTones::State FieldTones::stateOf(const QString &visualState)
 }
 
 FieldTones::FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
-                       const char *ringToken)
+                       const char *ringToken, const char *fallback)
     : QObject(engine)
 {
     const FieldFrameTable *frame = FieldFrameTable::of(engine);
@@ -52,18 +52,25 @@ FieldTones::FieldTones(QQmlEngine *engine, const char *family, const char *prefi
     // A scheme switch puts another semantic table in place.
     follow(m_theme, themeMeta->property(themeMeta->indexOfProperty("semantic")), "semanticChanged()");
     m_tokens = m_theme->property(family).value<QObject *>();
+    QObject *lender = fallback ? m_theme->property(fallback).value<QObject *>() : nullptr;
     if (m_tokens) {
         const QMetaObject *meta = m_tokens->metaObject();
         for (int state = 0; state < StateCount; ++state) {
             const QByteArray word = state == Focus ? QByteArray(focusWord) : QByteArray(stateWords[state]);
             for (int role = 0; role < RoleCount; ++role) {
                 const QByteArray stem = QByteArray(prefix) + roleWords[role];
+                QObject *source = m_tokens;
                 int index = meta->indexOfProperty(stem + word);
+                if (index < 0 && lender) {
+                    index = lender->metaObject()->indexOfProperty(stem + word);
+                    source = index >= 0 ? lender : m_tokens.data();
+                }
                 if (index < 0)
                     index = meta->indexOfProperty(stem + "Enabled");
+                m_sources[state][role] = source;
                 m_indexes[state][role] = index;
-                if (index >= 0 && (state == Enabled || index != m_indexes[Enabled][role]))
-                    follow(m_tokens, meta->property(index), "readColors()");
+                if (index >= 0 && (state == Enabled || source != m_tokens || index != m_indexes[Enabled][role]))
+                    follow(source, source->metaObject()->property(index), "readColors()");
             }
         }
         if (ringToken) {
@@ -99,7 +106,9 @@ void FieldTones::readColors()
     for (int state = 0; state < StateCount; ++state) {
         for (int role = 0; role < RoleCount; ++role) {
             const int index = m_indexes[state][role];
-            const QColor color = index >= 0 ? meta->property(index).read(m_tokens).value<QColor>() : QColor();
+            QObject *source = m_sources[state][role];
+            const QColor color = index >= 0 && source
+                    ? source->metaObject()->property(index).read(source).value<QColor>() : QColor();
             if (color != colors[state][role]) {
                 colors[state][role] = color;
                 moved = true;

@@ -10,8 +10,8 @@
 class QQmlEngine;
 
 // The colours of a text field family, read once per engine and family rather
-// than by every field: `prefix + Role + State` in the theme's family object
-// (the Enabled token where the family has none for a state), and what every
+// than by every field: `prefix + Role + State` in the theme's family object,
+// else in its fallback family, else the family's Enabled token; and what every
 // text field takes from the theme itself (font family, selection colours and
 // the semantic focus outline). Followed, so a scheme switch reaches every field
 // through one signal.
@@ -26,9 +26,9 @@ public:
     enum State { Enabled, Hover, Focus, Disabled, Readonly, Invalid, Warning, Error, Success, StateCount };
 
     // `ringToken` names the focus ring's token in the family; null takes the
-    // semantic focus outline.
+    // semantic focus outline. `fallback` lends the tones the family lacks.
     static FieldTones *of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
-                          const char *ringToken);
+                          const char *ringToken, const char *fallback = nullptr);
     static State stateOf(const QString &visualState);
 
     QColor colors[StateCount][RoleCount];
@@ -45,7 +45,8 @@ signals:
     void fontChanged();
 
 private:
-    FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord, const char *ringToken);
+    FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord, const char *ringToken,
+               const char *fallback);
     void follow(QObject *object, const QMetaProperty &property, const char *slot,
                 QList<QMetaObject::Connection> *into = nullptr);
     Q_SLOT void readColors();
@@ -56,6 +57,8 @@ private:
     QPointer<QObject> m_tokens;
     QPointer<QObject> m_semantic;
     QList<QMetaObject::Connection> m_semanticConnections;
+    // Where each colour is read: the family or its fallback, and the property.
+    QObject *m_sources[StateCount][RoleCount] = {};
     int m_indexes[StateCount][RoleCount];
     int m_ringIndex = -1;
 };

@@ -3,9 +3,7 @@
 #include "fieldframe.h"
 #include "fieldrules.h"
 
-#include <QHash>
 #include <QQmlEngine>
-#include <QQmlProperty>
 
 namespace {
 
@@ -35,25 +33,11 @@ InputBox::InputBox(QQuickItem *parent)
     m_editor->setPasswordCharacter(QStringLiteral("\u2022"));
 }
 
-#define KY_INPUT_SETTER(name, member, type, signal, after) \
-    void InputBox::name(type value)                        \
-    {                                                      \
-        if (member == value)                               \
-            return;                                        \
-        member = value;                                    \
-        emit signal();                                     \
-        if (isComplete()) {                                \
-            after;                                         \
-        }                                                  \
-    }
-
-KY_INPUT_SETTER(setClearable, m_clearable, bool, clearableChanged, updateShowClear())
-KY_INPUT_SETTER(setMin, m_min, int, minChanged, updateValidity(); updateContext())
-KY_INPUT_SETTER(setAutofocus, m_autofocus, bool, autofocusChanged, )
-KY_INPUT_SETTER(setPasswordVisible, m_passwordVisible, bool, passwordVisibleChanged, updateEcho())
-KY_INPUT_SETTER(setSyncingEditor, m_syncing, bool, syncingEditorChanged, )
-
-#undef KY_INPUT_SETTER
+KY_TEXT_BOX_SETTER(InputBox, setClearable, m_clearable, bool, clearableChanged, updateShowClear())
+KY_TEXT_BOX_SETTER(InputBox, setMin, m_min, int, minChanged, updateValidity(); updateContext())
+KY_TEXT_BOX_SETTER(InputBox, setAutofocus, m_autofocus, bool, autofocusChanged, )
+KY_TEXT_BOX_SETTER(InputBox, setPasswordVisible, m_passwordVisible, bool, passwordVisibleChanged, updateEcho())
+KY_TEXT_BOX_SETTER(InputBox, setSyncingEditor, m_syncing, bool, syncingEditorChanged, )
 
 void InputBox::setMax(int value)
 {
@@ -112,23 +96,6 @@ void InputBox::classBegin()
     followValue();
 }
 
-// `value` is the field document's own member, followed from the start.
-void InputBox::followValue()
-{
-    if (m_valueFollowed || !owner())
-        return;
-    m_valueFollowed = true;
-    static QHash<const QMetaObject *, int> valueSignals;
-    const QMetaObject *meta = owner()->metaObject();
-    auto found = valueSignals.find(meta);
-    if (found == valueSignals.end())
-        found = valueSignals.insert(meta, meta->indexOfSignal("valueChanged()"));
-    if (found.value() >= 0) {
-        static const int slot = staticMetaObject.indexOfSlot("ownerValueChanged()");
-        QMetaObject::connect(owner(), found.value(), this, slot);
-    }
-}
-
 void InputBox::beforeEditorComplete()
 {
     followValue();
@@ -156,33 +123,12 @@ void InputBox::updateEcho()
     syncAccessible();
 }
 
-// As an assignment in the document would: a binding the host put on `value` is replaced.
-void InputBox::writeValue(const QString &value)
-{
-    if (owner())
-        QQmlProperty(owner(), QStringLiteral("value")).write(value);
-}
-
-void InputBox::ownerValueChanged()
-{
-    if (isComplete())
-        valueToEditor();
-}
-
-// Every value is kept as a string; null and undefined read as empty. A value
-// that is not a string is replaced by its text, which comes back here.
+// Every value is kept as a string; null and undefined read as empty.
 void InputBox::valueToEditor()
 {
-    QQmlEngine *engine = qmlEngine(this);
-    FieldFrame *field = owner();
-    if (!field || !engine)
+    QString text;
+    if (!stringValue(text))
         return;
-    const QJSValue value = engine->toScriptValue(field->property("value"));
-    if (!value.isString()) {
-        writeValue(FieldRules::textOf(value));
-        return;
-    }
-    const QString text = value.toString();
     if (text != m_text) {
         m_text = text;
         emit textChanged();
@@ -195,8 +141,7 @@ void InputBox::valueToEditor()
         m_editor->setText(text);
         setSyncingEditor(false);
     }
-    if (field->ready() && moved)
-        QMetaObject::invokeMethod(field, "__announce", Q_ARG(QVariant, true));
+    announceValue(moved);
 }
 
 void InputBox::editorTextMoved()
@@ -210,31 +155,16 @@ QString InputBox::computeStatus() const
     FieldFrame *field = owner();
     if (!field)
         return QString();
-    QString text = m_text;
-    if (QQmlEngine *engine = qmlEngine(this))
-        text = FieldRules::textOf(engine->toScriptValue(field->property("value")));
+    const QString text = valueText();
     const bool typeOk = text.isEmpty() || FieldRules::typeMatches(effectiveType(), QJSValue(text));
     return FieldRules::textStatus(field->disabled(), readonly(), field->customError(), field->required(), text, m_min,
                                   m_max, QJSValue(typeOk));
 }
 
-void InputBox::updateValidity()
-{
-    if (isComplete() && owner())
-        owner()->setValidStatus(computeStatus());
-}
-
 // The base fills its error copy from { min, max, type }.
 void InputBox::updateContext()
 {
-    QQmlEngine *engine = qmlEngine(this);
-    if (!isComplete() || !owner() || !engine)
-        return;
-    QJSValue context = engine->newObject();
-    context.setProperty(QStringLiteral("min"), m_min);
-    context.setProperty(QStringLiteral("max"), m_max);
-    context.setProperty(QStringLiteral("type"), effectiveType());
-    owner()->setValidationContext(context);
+    writeContext(m_min, m_max, effectiveType());
 }
 
 void InputBox::updateMaximumLength()
@@ -242,14 +172,6 @@ void InputBox::updateMaximumLength()
     setSyncingEditor(true);
     m_editor->setMaxLength(m_max >= 0 ? m_max : 32767);
     setSyncingEditor(false);
-}
-
-void InputBox::clearByUser()
-{
-    writeValue(QString());
-    if (owner())
-        QMetaObject::invokeMethod(owner(), "clear");
-    m_editor->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void InputBox::rulesMoved()
@@ -261,14 +183,7 @@ void InputBox::rulesMoved()
 void InputBox::focusMoved(bool focused)
 {
     updateShowClear();
-    if (!owner())
-        return;
-    if (focused) {
-        emitOwner("focused", ownerCall("detail"));
-    } else {
-        owner()->setTouched(true);
-        emitOwner("blured", ownerCall("detail"));
-    }
+    announceFocus(focused);
 }
 
 // While the user works in a field with text: the editor or the button itself has the focus.

@@ -19,6 +19,7 @@ class InputBox : public TextBox
     Q_PROPERTY(bool autofocus READ autofocus WRITE setAutofocus NOTIFY autofocusChanged FINAL)
     Q_PROPERTY(bool passwordVisible READ passwordVisible WRITE setPasswordVisible NOTIFY passwordVisibleChanged FINAL)
     Q_PROPERTY(bool syncingEditor READ syncingEditor WRITE setSyncingEditor NOTIFY syncingEditorChanged FINAL)
+    Q_PROPERTY(QQuickTextInput *editor READ editor CONSTANT FINAL)
 
     Q_PROPERTY(QString effectiveType READ effectiveType NOTIFY effectiveTypeChanged FINAL)
     Q_PROPERTY(bool isPassword READ isPassword NOTIFY isPasswordChanged FINAL)
@@ -50,11 +51,8 @@ public:
     QString text() const { return m_text; }
     bool showClear() const { return m_showClear; }
 
-    // The validity key of the field's value as it stands now.
-    Q_INVOKABLE QString computeStatus() const;
+    QString computeStatus() const override;
     Q_INVOKABLE void updateMaximumLength();
-    // The clear button's action: empty the value, tell the field, focus the editor.
-    Q_INVOKABLE void clearByUser();
 
 signals:
     void variantChanged();
@@ -80,17 +78,14 @@ protected:
     void makeParts() override;
     bool wantsPlaceholder() const override;
     bool passwordEdit() const override { return isPassword(); }
+    void valueMoved() override { valueToEditor(); }
 
 private:
     void kindMoved(const QString &before);
-    void followValue();
-    void writeValue(const QString &value);
     void valueToEditor();
-    void updateValidity();
     void updateContext();
     void updateEcho();
     void updateShowClear();
-    Q_SLOT void ownerValueChanged();
 
     QPointer<QQuickItem> m_clearPart;
     QPointer<QQuickItem> m_eyePart;
@@ -105,5 +100,4 @@ private:
     bool m_passwordVisible = false;
     bool m_syncing = false;
     bool m_showClear = false;
-    bool m_valueFollowed = false;
 };

@@ -68,6 +68,8 @@ class NumberBox : public TextBox
     Q_OBJECT
     QML_ELEMENT
 
+    Q_PROPERTY(QQuickTextInput *editor READ editor CONSTANT FINAL)
+
 public:
     explicit NumberBox(QQuickItem *parent = nullptr);
 

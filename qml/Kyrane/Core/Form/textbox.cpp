@@ -3,9 +3,13 @@
 #include "fieldframe.h"
 #include "fieldpart.h"
 #include "fieldrules.h"
+#include "fieldslots.h"
 #include "fieldtones.h"
+#include "texteditor.h"
 
+#include <QHash>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QSGTransformNode>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -15,7 +19,6 @@
 namespace {
 
 constexpr QQuickItemPrivate::ChangeTypes partChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Visibility;
-constexpr QQuickItemPrivate::ChangeTypes parentChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
 
 // The box's nodes: fill and border, then the ring, made the first time it
 // shows. The root is a transform node: Qt 6.4's software renderer places a
@@ -49,7 +52,7 @@ void paint(QSGInternalRectangleNode *node, const QRectF &rect, const QColor &fil
 
 } // namespace
 
-TextBox::TextBox(const TextFamily &family, QQuickItem *parent)
+TextBox::TextBox(const TextFamily &family, QQuickItem *parent, QQuickTextEdit *multiLine)
     : QQuickItem(parent)
     , m_family(family)
 {
@@ -57,15 +60,21 @@ TextBox::TextBox(const TextFamily &family, QQuickItem *parent)
     setAcceptHoverEvents(true);
     // The editor completes with the box, in its final font, width and text:
     // it lays its text out once.
-    m_editor = new QQuickTextInput;
-    static_cast<QQmlParserStatus *>(m_editor)->classBegin();
-    m_editor->setParent(this);
-    m_editor->setParentItem(this);
-    m_editor->setVAlign(QQuickTextInput::AlignVCenter);
-    m_editor->setClip(true);
-    m_editor->setSelectByMouse(true);
-    m_editor->setActiveFocusOnTab(true);
-    QQuickItemPrivate::get(m_editor)->addItemChangeListener(this, partChanges);
+    if (multiLine) {
+        m_editItem = multiLine;
+        multiLine->setSelectByMouse(true);
+    } else {
+        m_editor = new QQuickTextInput;
+        m_editItem = m_editor;
+        m_editor->setVAlign(QQuickTextInput::AlignVCenter);
+        m_editor->setClip(true);
+        m_editor->setSelectByMouse(true);
+    }
+    static_cast<QQmlParserStatus *>(m_editItem)->classBegin();
+    m_editItem->setParent(this);
+    m_editItem->setParentItem(this);
+    m_editItem->setActiveFocusOnTab(true);
+    QQuickItemPrivate::get(m_editItem)->addItemChangeListener(this, partChanges);
 }
 
 TextBox::~TextBox()
@@ -74,27 +83,13 @@ TextBox::~TextBox()
     for (QQuickItem *child : children)
         QQuickItemPrivate::get(child)->removeItemChangeListener(this, partChanges);
     if (m_watchedParent)
-        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, parentChanges);
+        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, spannedParentChanges);
 }
 
-#define KY_TEXT_SETTER(name, member, type, signal, after) \
-    void TextBox::name(type value)                        \
-    {                                                     \
-        if (member == value)                              \
-            return;                                       \
-        member = value;                                   \
-        emit signal();                                    \
-        if (m_complete) {                                 \
-            after;                                        \
-        }                                                 \
-    }
-
-KY_TEXT_SETTER(setPlaceholder, m_placeholder, const QString &, placeholderChanged, makeParts(); syncAccessible())
-KY_TEXT_SETTER(setStatus, m_status, const QString &, statusChanged, updateState())
-KY_TEXT_SETTER(setReadonly, m_readonly, bool, readonlyChanged, rulesMoved(); updateState(); syncAccessible())
-KY_TEXT_SETTER(setBorderless, m_borderless, bool, borderlessChanged, updateState())
-
-#undef KY_TEXT_SETTER
+KY_TEXT_BOX_SETTER(TextBox, setPlaceholder, m_placeholder, const QString &, placeholderChanged, makeParts(); syncAccessible())
+KY_TEXT_BOX_SETTER(TextBox, setStatus, m_status, const QString &, statusChanged, updateState())
+KY_TEXT_BOX_SETTER(TextBox, setReadonly, m_readonly, bool, readonlyChanged, rulesMoved(); updateState(); syncAccessible())
+KY_TEXT_BOX_SETTER(TextBox, setBorderless, m_borderless, bool, borderlessChanged, updateState())
 
 void TextBox::setEnd(QQuickItem *value)
 {
@@ -148,19 +143,24 @@ void TextBox::componentComplete()
     findOwner();
     watchParent(parentItem());
     if (QQmlEngine *engine = qmlEngine(this)) {
-        m_tones = FieldTones::of(engine, m_family.tokens, m_family.prefix, m_family.focusWord, m_family.ringToken);
+        m_tones = FieldTones::of(engine, m_family.tokens, m_family.prefix, m_family.focusWord, m_family.ringToken,
+                                 m_family.fallbackTokens);
         connect(m_tones, &FieldTones::colorsChanged, this, &TextBox::syncColors);
         connect(m_tones, &FieldTones::fontChanged, this, &TextBox::syncFont);
     }
-    connect(m_editor, &QQuickTextInput::textChanged, this, &TextBox::editorTextChanged);
-    connect(m_editor, &QQuickItem::activeFocusChanged, this, &TextBox::editorFocusChanged);
-    connect(m_editor, &QQuickTextInput::accepted, this, &TextBox::editorAccepted);
+    if (m_editor) {
+        connect(m_editor, &QQuickTextInput::textChanged, this, &TextBox::editorTextChanged);
+        connect(m_editor, &QQuickTextInput::accepted, this, &TextBox::editorAccepted);
+    } else if (auto *edit = qobject_cast<QQuickTextEdit *>(m_editItem)) {
+        connect(edit, &QQuickTextEdit::textChanged, this, &TextBox::editorTextChanged);
+    }
+    connect(m_editItem, &QQuickItem::activeFocusChanged, this, &TextBox::editorFocusChanged);
 
     m_complete = true;
     syncSize();
     updateState();
     beforeEditorComplete();
-    static_cast<QQmlParserStatus *>(m_editor)->componentComplete();
+    static_cast<QQmlParserStatus *>(m_editItem)->componentComplete();
     makeParts();
     syncAccessible();
     afterEditorComplete();
@@ -209,17 +209,17 @@ void TextBox::updateState()
         return;
     const bool disabled = ownerDisabled();
     const bool invalid = m_owner && m_owner->invalid();
-    const bool focus = m_editor->hasActiveFocus();
+    const bool focus = m_editItem->hasActiveFocus();
     const bool hovered = !disabled && m_pointerIn;
     const bool borderBefore = showBorder();
     const bool ringBefore = ringShown();
 
-    if (m_editor->isEnabled() == disabled) {
-        m_editor->setEnabled(!disabled);
+    if (m_editItem->isEnabled() == disabled) {
+        m_editItem->setEnabled(!disabled);
         // A disabled editor takes no pointer, but must not keep showing the I-beam.
-        m_editor->setCursor(disabled ? Qt::ArrowCursor : Qt::IBeamCursor);
+        m_editItem->setCursor(disabled ? Qt::ArrowCursor : Qt::IBeamCursor);
     }
-    m_editor->setReadOnly(m_readonly);
+    withEditor(m_editItem, [this](auto *editor) { editor->setReadOnly(m_readonly); });
 
     const QString state = FieldRules::visualState(disabled, m_readonly, invalid, QJSValue(m_status), focus, hovered);
     const bool focusMoved = focus != m_hasFocus;
@@ -247,11 +247,13 @@ void TextBox::syncColors()
 {
     if (!m_complete)
         return;
-    m_editor->setColor(textColor());
-    if (m_tones) {
-        m_editor->setSelectionColor(m_tones->selection);
-        m_editor->setSelectedTextColor(m_tones->selectedText);
-    }
+    withEditor(m_editItem, [this](auto *editor) {
+        editor->setColor(textColor());
+        if (m_tones) {
+            editor->setSelectionColor(m_tones->selection);
+            editor->setSelectedTextColor(m_tones->selectedText);
+        }
+    });
     emit colorsChanged();
     emit ringChanged();
     update();
@@ -261,14 +263,30 @@ void TextBox::syncSize()
 {
     if (!m_owner)
         return;
-    // A height the field gives wins; else the box is the field's control height.
-    if (m_writtenHeight < 0 ? height() == 0 : height() == m_writtenHeight) {
-        m_writtenHeight = m_owner->controlHeight();
-        setHeight(m_writtenHeight);
-    }
+    sizeMoved();
+    writeHeight(naturalHeight());
     syncFont();
     layout();
     update();
+}
+
+// A height the field gives wins over the box's own.
+void TextBox::writeHeight(qreal value)
+{
+    if (m_writtenHeight < 0 ? height() == 0 : height() == m_writtenHeight) {
+        m_writtenHeight = value;
+        setHeight(value);
+    }
+}
+
+qreal TextBox::naturalHeight() const
+{
+    return m_owner ? m_owner->controlHeight() : 0;
+}
+
+qreal TextBox::editorPixelSize() const
+{
+    return m_owner ? m_owner->fontPixelSize() : 0;
 }
 
 void TextBox::syncFont()
@@ -276,14 +294,16 @@ void TextBox::syncFont()
     if (!m_owner)
         return;
     const QString family = m_tones ? m_tones->fontFamily : QString();
-    const int pixelSize = int(m_owner->fontPixelSize());
-    QFont font = m_editor->font();
-    if (font.family() == family && font.pixelSize() == pixelSize)
-        return;
-    if (!family.isEmpty())
-        font.setFamily(family);
-    font.setPixelSize(pixelSize);
-    m_editor->setFont(font);
+    const int pixelSize = int(editorPixelSize());
+    withEditor(m_editItem, [&](auto *editor) {
+        QFont font = editor->font();
+        if (font.family() == family && font.pixelSize() == pixelSize)
+            return;
+        if (!family.isEmpty())
+            font.setFamily(family);
+        font.setPixelSize(pixelSize);
+        editor->setFont(font);
+    });
 }
 
 void TextBox::syncAccessible()
@@ -291,7 +311,7 @@ void TextBox::syncAccessible()
     if (!m_complete || !m_owner)
         return;
     auto *accessible = qobject_cast<QQuickAccessibleAttached *>(
-            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(m_editor, true));
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(m_editItem, true));
     if (!accessible)
         return;
     FieldFrame *owner = m_owner;
@@ -321,15 +341,109 @@ void TextBox::emitOwner(const char *signal, const QVariant &argument)
         QMetaObject::invokeMethod(m_owner, signal, Q_ARG(QVariant, argument));
 }
 
+void TextBox::announceFocus(bool focused)
+{
+    if (!m_owner)
+        return;
+    if (focused) {
+        emitOwner("focused", ownerCall("detail"));
+    } else {
+        m_owner->setTouched(true);
+        emitOwner("blured", ownerCall("detail"));
+    }
+}
+
+void TextBox::followValue()
+{
+    if (m_valueFollowed || !m_owner)
+        return;
+    m_valueFollowed = true;
+    static QHash<const QMetaObject *, int> valueSignals;
+    const QMetaObject *meta = m_owner->metaObject();
+    auto found = valueSignals.find(meta);
+    if (found == valueSignals.end())
+        found = valueSignals.insert(meta, meta->indexOfSignal("valueChanged()"));
+    if (found.value() >= 0) {
+        static const int slot = staticMetaObject.indexOfSlot("ownerValueChanged()");
+        QMetaObject::connect(m_owner, found.value(), this, slot);
+    }
+}
+
+void TextBox::ownerValueChanged()
+{
+    if (m_complete)
+        valueMoved();
+}
+
+void TextBox::writeValue(const QString &value)
+{
+    if (m_owner)
+        QQmlProperty(m_owner, QStringLiteral("value")).write(value);
+}
+
+QString TextBox::valueText() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!m_owner || !engine)
+        return QString();
+    return FieldRules::textOf(engine->toScriptValue(m_owner->property("value")));
+}
+
+bool TextBox::stringValue(QString &text)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!m_owner || !engine)
+        return false;
+    const QJSValue value = engine->toScriptValue(m_owner->property("value"));
+    if (!value.isString()) {
+        writeValue(FieldRules::textOf(value));
+        return false;
+    }
+    text = value.toString();
+    return true;
+}
+
+void TextBox::announceValue(bool moved)
+{
+    if (moved && m_owner && m_owner->ready())
+        QMetaObject::invokeMethod(m_owner, "__announce", Q_ARG(QVariant, true));
+}
+
+void TextBox::updateValidity()
+{
+    if (m_complete && m_owner)
+        m_owner->setValidStatus(computeStatus());
+}
+
+void TextBox::writeContext(int min, int max, const QString &type)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!m_complete || !m_owner || !engine)
+        return;
+    QJSValue context = engine->newObject();
+    context.setProperty(QStringLiteral("min"), min);
+    context.setProperty(QStringLiteral("max"), max);
+    context.setProperty(QStringLiteral("type"), type);
+    m_owner->setValidationContext(context);
+}
+
+void TextBox::clearByUser()
+{
+    writeValue(QString());
+    if (m_owner)
+        QMetaObject::invokeMethod(m_owner, "clear");
+    m_editItem->forceActiveFocus(Qt::OtherFocusReason);
+}
+
 void TextBox::focusEditor()
 {
     if (!ownerDisabled())
-        m_editor->forceActiveFocus(Qt::OtherFocusReason);
+        m_editItem->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 void TextBox::blurEditor()
 {
-    m_editor->setFocus(false);
+    m_editItem->setFocus(false);
 }
 
 void TextBox::ownerDisabledChanged()
@@ -350,8 +464,10 @@ void TextBox::editorTextChanged()
 
 void TextBox::editorFocusChanged()
 {
+    if (m_focusQuiet)
+        return;
     updateState();
-    focusMoved(m_editor->hasActiveFocus());
+    focusMoved(m_editItem->hasActiveFocus());
 }
 
 // Return or Enter submits the form the field is in.
@@ -361,13 +477,14 @@ void TextBox::editorAccepted()
         QMetaObject::invokeMethod(form, "submit");
 }
 
-QQuickItem *TextBox::makePart(const char *document, QQuickItem *parentItem)
+QQuickItem *TextBox::makePart(const char *document, QQuickItem *parentItem, QObject *partOwner)
 {
     const QString source = QLatin1String(m_family.partDirectory) + QLatin1String(document);
+    QObject *owner = partOwner ? partOwner : m_owner.data();
     if (parentItem != this)
-        return FieldPart::create(this, source, parentItem, m_owner, nullptr);
+        return FieldPart::create(this, source, parentItem, owner, nullptr);
     QQuickItem *before = m_trailing.isEmpty() ? m_end.data() : m_trailing.first();
-    QQuickItem *part = FieldPart::create(this, source, this, m_owner, before);
+    QQuickItem *part = FieldPart::create(this, source, this, owner, before);
     if (part)
         layout();
     return part;
@@ -377,17 +494,17 @@ QQuickItem *TextBox::makePart(const char *document, QQuickItem *parentItem)
 void TextBox::makeParts()
 {
     if (m_complete && m_owner && !m_placeholderPart && wantsPlaceholder())
-        m_placeholderPart = makePart("Placeholder.qml", m_editor);
+        m_placeholderPart = makePart("Placeholder.qml", m_editItem);
 }
 
 QQmlListProperty<QQuickItem> TextBox::leading()
 {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &appendLeading, &countLeading, &atLeading, &clearLeading);
+    return slotList<TextBox, &TextBox::m_leading, &TextBox::addSlotItem, &TextBox::clearSlot>(this);
 }
 
 QQmlListProperty<QQuickItem> TextBox::trailing()
 {
-    return QQmlListProperty<QQuickItem>(this, nullptr, &appendTrailing, &countTrailing, &atTrailing, &clearTrailing);
+    return slotList<TextBox, &TextBox::m_trailing, &TextBox::addSlotItem, &TextBox::clearSlot>(this);
 }
 
 // A prefix item goes after the prefix items before it, ahead of the editor; a
@@ -400,7 +517,7 @@ void TextBox::addSlotItem(QList<QQuickItem *> &slot, QQuickItem *item)
     slot.append(item);
     item->setParentItem(this);
     if (&slot == &m_leading)
-        item->stackBefore(m_editor);
+        item->stackBefore(m_editItem);
     else if (m_end && m_end->parentItem() == this && m_end != item)
         item->stackBefore(m_end);
     layout();
@@ -416,50 +533,6 @@ void TextBox::clearSlot(QList<QQuickItem *> &slot)
     layout();
 }
 
-void TextBox::appendLeading(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->addSlotItem(box->m_leading, item);
-}
-
-void TextBox::appendTrailing(QQmlListProperty<QQuickItem> *list, QQuickItem *item)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->addSlotItem(box->m_trailing, item);
-}
-
-qsizetype TextBox::countLeading(QQmlListProperty<QQuickItem> *list)
-{
-    return static_cast<TextBox *>(list->object)->m_leading.size();
-}
-
-qsizetype TextBox::countTrailing(QQmlListProperty<QQuickItem> *list)
-{
-    return static_cast<TextBox *>(list->object)->m_trailing.size();
-}
-
-QQuickItem *TextBox::atLeading(QQmlListProperty<QQuickItem> *list, qsizetype index)
-{
-    return static_cast<TextBox *>(list->object)->m_leading.value(index);
-}
-
-QQuickItem *TextBox::atTrailing(QQmlListProperty<QQuickItem> *list, qsizetype index)
-{
-    return static_cast<TextBox *>(list->object)->m_trailing.value(index);
-}
-
-void TextBox::clearLeading(QQmlListProperty<QQuickItem> *list)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->clearSlot(box->m_leading);
-}
-
-void TextBox::clearTrailing(QQmlListProperty<QQuickItem> *list)
-{
-    auto *box = static_cast<TextBox *>(list->object);
-    box->clearSlot(box->m_trailing);
-}
-
 // The visible parts with a size stand left to right, `contentGap` apart and
 // centred, inside the side padding; the editor takes the width they leave and
 // the box's full height, so a press above or below the line still lands in it.
@@ -468,6 +541,12 @@ void TextBox::layout()
     if (m_laying || !m_owner)
         return;
     m_laying = true;
+    layoutParts();
+    m_laying = false;
+}
+
+void TextBox::layoutParts()
+{
     const qreal padding = m_owner->sidePadding();
     const qreal spacing = m_owner->contentGap();
     if (m_end && m_end->parentItem() == this)
@@ -479,37 +558,28 @@ void TextBox::layout()
     qreal others = 0;
     int shown = 0;
     for (const QQuickItem *child : children) {
-        if (child != m_editor && counts(child)) {
+        if (child != m_editItem && counts(child)) {
             others += child->width();
             ++shown;
         }
     }
     const qreal used = others + shown * spacing;
-    m_editor->setWidth(qMax<qreal>(0, width() - 2 * padding - used));
-    m_editor->setHeight(height());
+    m_editItem->setWidth(qMax<qreal>(0, width() - 2 * padding - used));
+    m_editItem->setHeight(height());
     qreal x = padding;
     for (QQuickItem *child : children) {
-        const bool isEditor = child == m_editor;
+        const bool isEditor = child == m_editItem;
         if (!isEditor && !counts(child))
             continue;
         child->setX(x);
         child->setY(isEditor ? 0 : (height() - child->height()) / 2);
         x += child->width() + spacing;
     }
-    m_laying = false;
 }
 
 void TextBox::watchParent(QQuickItem *parent)
 {
-    if (parent == m_watchedParent)
-        return;
-    if (m_watchedParent)
-        QQuickItemPrivate::get(m_watchedParent)->removeItemChangeListener(this, parentChanges);
-    m_watchedParent = parent;
-    if (!parent)
-        return;
-    QQuickItemPrivate::get(parent)->addItemChangeListener(this, parentChanges);
-    setWidth(parent->width());
+    spanParent(this, this, m_watchedParent, parent);
 }
 
 void TextBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -524,7 +594,7 @@ void TextBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometr
 void TextBox::itemChange(ItemChange change, const ItemChangeData &data)
 {
     if (change == ItemChildAddedChange) {
-        if (data.item != m_editor)
+        if (data.item != m_editItem)
             QQuickItemPrivate::get(data.item)->addItemChangeListener(this, partChanges);
         layout();
     } else if (change == ItemChildRemovedChange) {
@@ -546,7 +616,7 @@ void TextBox::itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change,
         return;
     }
     // Our own moves of a part must not lay the row out again.
-    if (!m_laying && (change.sizeChange() || (item != m_editor && change.verticalChange())))
+    if (!m_laying && (change.sizeChange() || (item != m_editItem && change.verticalChange())))
         layout();
 }
 

@@ -9,9 +9,23 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 #include <QtQuick/private/qquicktextinput_p.h>
+#include <QtQuick/private/qquicktextedit_p.h>
 
 class FieldFrame;
 class FieldTones;
+
+// A text box's setter: stores and notifies, then once the box is complete runs `after`.
+#define KY_TEXT_BOX_SETTER(Class, name, member, type, signal, after) \
+    void Class::name(type value)                                     \
+    {                                                                \
+        if (member == value)                                         \
+            return;                                                  \
+        member = value;                                              \
+        emit signal();                                               \
+        if (isComplete()) {                                          \
+            after;                                                   \
+        }                                                            \
+    }
 
 // How a field names its tokens and parts.
 struct TextFamily
@@ -24,10 +38,13 @@ struct TextFamily
     // Where the field's part documents are.
     const char *partDirectory;
     QAccessible::Role role;
+    // The family whose tones stand in for the states this one has none for.
+    const char *fallbackTokens = nullptr;
 };
 
-// The body of a single-line text field, natively: the box and its focus ring
-// drawn as scene-graph nodes, the editor (a TextInput it makes itself), hover,
+// The body of a text field, natively: the box and its focus ring drawn as
+// scene-graph nodes, the editor (a TextInput, or the TextEdit a subclass
+// gives, begun here and completed with the box), hover,
 // focus, the visual state and its colours, the editor's font, colours, flags
 // and accessible name, and the row of prefix items, editor, the field's own
 // parts, suffix items and an `end` item, laid out inside the side padding
@@ -47,7 +64,6 @@ class TextBox : public QQuickItem, public QQuickItemChangeListener
     // The item that stays last in the row, after the suffix items.
     Q_PROPERTY(QQuickItem *end READ end WRITE setEnd NOTIFY endChanged FINAL)
 
-    Q_PROPERTY(QQuickTextInput *editor READ editor CONSTANT FINAL)
     Q_PROPERTY(bool hasFocus READ hasFocus NOTIFY hasFocusChanged FINAL)
     Q_PROPERTY(bool hovered READ hovered NOTIFY hoveredChanged FINAL)
     Q_PROPERTY(QString visualState READ visualState NOTIFY visualStateChanged FINAL)
@@ -77,6 +93,7 @@ public:
     QQuickItem *end() const { return m_end; }
     void setEnd(QQuickItem *value);
 
+    // The line editor; null in a box over a multi-line one.
     QQuickTextInput *editor() const { return m_editor; }
     bool hasFocus() const { return m_hasFocus; }
     bool hovered() const { return m_hovered; }
@@ -92,6 +109,10 @@ public:
 
     Q_INVOKABLE void focusEditor();
     Q_INVOKABLE void blurEditor();
+    // The clear part's action: empty the value, tell the field, focus the editor.
+    Q_INVOKABLE void clearByUser();
+    // The validity key of the field's value as it stands now; none unless the field's box knows one.
+    Q_INVOKABLE virtual QString computeStatus() const { return QString(); }
 
 signals:
     void placeholderChanged();
@@ -107,7 +128,9 @@ signals:
     void ringChanged();
 
 protected:
-    TextBox(const TextFamily &family, QQuickItem *parent);
+    // Over a line editor it makes, or over `multiLine`, a TextEdit the subclass
+    // made and has not begun.
+    TextBox(const TextFamily &family, QQuickItem *parent, QQuickTextEdit *multiLine = nullptr);
 
     // Hooks of a field: the editor's text moved; the editor took or lost the
     // focus (after the state); an input of validity moved (readonly, disabled,
@@ -121,17 +144,47 @@ protected:
     virtual void makeParts();
     virtual bool wantsPlaceholder() const { return !m_placeholder.isEmpty(); }
     virtual bool passwordEdit() const { return false; }
+    // The field's `value` moved (once followValue() was called).
+    virtual void valueMoved() {}
+    // The field's size moved: the editor's pixel size and the box's height
+    // read after it; the parts laid out in the box.
+    virtual void sizeMoved() {}
+    virtual qreal editorPixelSize() const;
+    virtual qreal naturalHeight() const;
+    // Places the parts; layout() calls it, once at a time.
+    virtual void layoutParts();
 
     bool isComplete() const { return m_complete; }
     // A colour of the family in another state than the box's: FieldTones' state and role.
     QColor tone(int state, int role) const;
     FieldFrame *owner() const { return m_owner; }
+    FieldTones *tones() const { return m_tones; }
+    QQuickItem *editorItem() const { return m_editItem; }
     bool ownerDisabled() const;
     QVariant ownerCall(const char *method);
     void emitOwner(const char *signal, const QVariant &argument);
-    // Makes a part document of the field's folder in `parentItem`; parts in
-    // the box go before the suffix items.
-    QQuickItem *makePart(const char *document, QQuickItem *parentItem);
+    // `focused`, or `touched` and `blured`, with the field's detail.
+    void announceFocus(bool focused);
+    // Follows the field document's own `value` from now on.
+    void followValue();
+    // As an assignment in the document would: a binding the host put on `value` is replaced.
+    void writeValue(const QString &value);
+    // The field's value as text; null and undefined read as empty.
+    QString valueText() const;
+    // The field's value when it is a string. Any other value is replaced by
+    // its text, which comes back through valueMoved(): false then.
+    bool stringValue(QString &text);
+    // The end of a value step: the field tells of a moved value once it is ready.
+    void announceValue(bool moved);
+    // computeStatus(), into the field.
+    void updateValidity();
+    // { min, max, type }, from which the field fills its error copy.
+    void writeContext(int min, int max, const QString &type);
+    // A height the box keeps as its own until something else writes one.
+    void writeHeight(qreal height);
+    // Makes a part document of the field's folder in `parentItem`, with the
+    // field or `partOwner` as its owner; parts in the box go before the suffix items.
+    QQuickItem *makePart(const char *document, QQuickItem *parentItem, QObject *partOwner = nullptr);
     void layout();
     Q_SLOT void syncAccessible();
 
@@ -147,16 +200,12 @@ protected:
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
     QQuickTextInput *m_editor = nullptr;
+    // Set while the editor moves to another parent: Qt takes its focus away
+    // and gives it back, which is no focus event of the field.
+    bool m_focusQuiet = false;
 
 private:
-    static void appendLeading(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
-    static void appendTrailing(QQmlListProperty<QQuickItem> *list, QQuickItem *item);
-    static qsizetype countLeading(QQmlListProperty<QQuickItem> *list);
-    static qsizetype countTrailing(QQmlListProperty<QQuickItem> *list);
-    static QQuickItem *atLeading(QQmlListProperty<QQuickItem> *list, qsizetype index);
-    static QQuickItem *atTrailing(QQmlListProperty<QQuickItem> *list, qsizetype index);
-    static void clearLeading(QQmlListProperty<QQuickItem> *list);
-    static void clearTrailing(QQmlListProperty<QQuickItem> *list);
+
     void addSlotItem(QList<QQuickItem *> &slot, QQuickItem *item);
     void clearSlot(QList<QQuickItem *> &slot);
 
@@ -172,8 +221,10 @@ private:
     Q_SLOT void editorTextChanged();
     Q_SLOT void editorFocusChanged();
     Q_SLOT void editorAccepted();
+    Q_SLOT void ownerValueChanged();
 
     const TextFamily &m_family;
+    QQuickItem *m_editItem;
     QPointer<FieldFrame> m_owner;
     FieldTones *m_tones = nullptr;
     QQuickItem *m_watchedParent = nullptr;
@@ -194,4 +245,5 @@ private:
     bool m_pointerIn = false;
     bool m_hovered = false;
     bool m_laying = false;
+    bool m_valueFollowed = false;
 };

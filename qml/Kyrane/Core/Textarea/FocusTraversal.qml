@@ -1,12 +1,11 @@
 pragma Singleton
 import QtQml
-import "FocusTraversal.js" as Script
+import Kyrane.Core.Form
 
-// The Tab handling under its public name. Qt 6.4 refuses a module reached
-// twice (directly and through the umbrella) when its qmldir lists a script, so
-// the script itself is not listed and this singleton passes it on.
+// The Tab handling of editors that keep the Tab key to themselves, under its
+// public name; the walk itself is the Form module's, which the text area uses too.
 QtObject {
     function move(editor, forward, reason) {
-        Script.move(editor, forward, reason)
+        FieldRules.moveTabFocus(editor, forward, reason)
     }
 }

@@ -19,5 +19,5 @@ KyIcon {
     color: Theme.textarea.formClearableIconEnabled
     selectable: true
     accessibleName: "Clear"
-    onSelected: icon.owner.clearByUser()
+    onSelected: icon.owner.__box.clearByUser()
 }

@@ -1,0 +1,415 @@
+#include "areabox.h"
+
+#include "fieldframe.h"
+#include "fieldframetable.h"
+#include "fieldrules.h"
+#include "fieldtones.h"
+
+#include <QKeyEvent>
+#include <QQmlEngine>
+#include <QtQuick/private/qquickflickable_p.h>
+#include <QtQuick/private/qquicktext_p.h>
+#include <cmath>
+
+namespace {
+
+const TextFamily areaFamily = { "textarea", "formField", "Focused", "formFieldFocusoutline",
+                                "qrc:/qt/qml/Kyrane/Core/Textarea/private/", QAccessible::EditableText, "input" };
+
+constexpr qreal textPixelSizes[3] = { 14, 16, 20 };
+constexpr qreal leastBoxHeight = 32;
+constexpr qreal counterPixelSize = 12;
+
+int scaleOf(const QString &size)
+{
+    if (size == QLatin1String("small"))
+        return 0;
+    return size == QLatin1String("large") ? 2 : 1;
+}
+
+} // namespace
+
+AreaBox::AreaBox(QQuickItem *parent)
+    : TextBox(areaFamily, parent, new QQuickTextEdit)
+    , m_edit(static_cast<QQuickTextEdit *>(editorItem()))
+{
+    m_edit->setWrapMode(QQuickTextEdit::Wrap);
+    m_edit->setTextFormat(QQuickTextEdit::PlainText);
+    m_edit->installEventFilter(this);
+    connect(m_edit, &QQuickItem::implicitHeightChanged, this, &AreaBox::contentMoved);
+    connect(m_edit, &QQuickTextEdit::cursorRectangleChanged, this, &AreaBox::followCursor);
+}
+
+KY_TEXT_BOX_SETTER(AreaBox, setClearable, m_clearable, bool, clearableChanged, updateShowClear(); makeParts())
+KY_TEXT_BOX_SETTER(AreaBox, setCounter, m_counter, bool, counterChanged, makeParts(); updateCounter())
+KY_TEXT_BOX_SETTER(AreaBox, setMin, m_min, int, minChanged, updateValidity(); updateContext())
+KY_TEXT_BOX_SETTER(AreaBox, setMax, m_max, int, maxChanged, updateValidity(); updateContext(); makeParts(); updateCounter())
+KY_TEXT_BOX_SETTER(AreaBox, setClampNext, m_clampNext, bool, clampNextChanged, )
+KY_TEXT_BOX_SETTER(AreaBox, setResize, m_resize, const QString &, resizeChanged, makeParts())
+KY_TEXT_BOX_SETTER(AreaBox, setAutofocus, m_autofocus, bool, autofocusChanged, )
+
+void AreaBox::setRows(int value)
+{
+    if (m_rows == value)
+        return;
+    m_rows = value;
+    emit rowsChanged();
+    updateBoxHeight();
+}
+
+// A written height stays: later rows or sizes no longer move it.
+void AreaBox::setBoxHeight(qreal value)
+{
+    m_boxHeightWritten = true;
+    if (m_boxHeight == value)
+        return;
+    m_boxHeight = value;
+    emit boxHeightChanged();
+    writeHeight(value);
+}
+
+void AreaBox::updateBoxHeight()
+{
+    if (m_boxHeightWritten)
+        return;
+    const qreal height = qMax(leastBoxHeight, m_rows * lineHeight() + 2 * textPadding());
+    if (height != m_boxHeight) {
+        m_boxHeight = height;
+        emit boxHeightChanged();
+    }
+    writeHeight(m_boxHeight);
+}
+
+qreal AreaBox::textPixelSize() const
+{
+    return textPixelSizes[m_scale];
+}
+
+const FieldFrameTable *AreaBox::table() const
+{
+    if (!m_table) {
+        if (QQmlEngine *engine = qmlEngine(this))
+            m_table = FieldFrameTable::of(engine);
+    }
+    return m_table;
+}
+
+qreal AreaBox::textPadding() const
+{
+    return table() ? m_table->areaPaddings[m_scale] : 6;
+}
+
+qreal AreaBox::lineHeight() const
+{
+    return std::ceil(textPixelSize() * 1.4);
+}
+
+bool AreaBox::canResizeWidth() const
+{
+    return m_resize == QLatin1String("horizontal") || m_resize == QLatin1String("both");
+}
+
+bool AreaBox::canResizeHeight() const
+{
+    return m_resize == QLatin1String("vertical") || m_resize == QLatin1String("both");
+}
+
+void AreaBox::sizeMoved()
+{
+    const int scale = owner() ? scaleOf(owner()->sizeName()) : 1;
+    if (scale != m_scale) {
+        m_scale = scale;
+        emit scaleChanged();
+    }
+    updateBoxHeight();
+}
+
+void AreaBox::classBegin()
+{
+    TextBox::classBegin();
+    followValue();
+}
+
+void AreaBox::beforeEditorComplete()
+{
+    followValue();
+    valueToEditor();
+}
+
+// The view, if the start value overflows, once the editor has laid it out.
+void AreaBox::afterEditorComplete()
+{
+    m_editorComplete = true;
+    layout();
+    updateContext();
+    if (m_autofocus)
+        focusEditor();
+}
+
+// Every value is kept as a string; null and undefined read as empty.
+void AreaBox::valueToEditor()
+{
+    QString text;
+    if (!stringValue(text))
+        return;
+    const bool moved = ownerCall("__takeValue").toBool();
+    if (text != m_text) {
+        m_text = text;
+        emit textChanged();
+        updateShowClear();
+        updateCounter();
+    }
+    updateValidity();
+    if (m_edit->text() != text)
+        m_edit->setText(text);
+    announceValue(moved);
+}
+
+// A paste that overflows `max` keeps what fits of the pasted part.
+void AreaBox::editorTextMoved()
+{
+    const QString text = m_edit->text();
+    if (m_clampNext) {
+        setClampNext(false);
+        const bool known = std::exchange(m_pasteKnown, false);
+        if (known && m_max > 0 && text.size() > m_max && text.size() > m_pasteText.size() - (m_pasteEnd - m_pasteStart)) {
+            const QVariantMap fitted = FieldRules::fitPaste(m_pasteText, m_pasteStart, m_pasteEnd, text, m_max);
+            const QString cut = fitted.value(QStringLiteral("text")).toString();
+            if (cut != text) {
+                m_edit->setText(cut);
+                m_edit->setCursorPosition(fitted.value(QStringLiteral("cursor")).toInt());
+                return;
+            }
+        }
+    }
+    if (text != m_text)
+        writeValue(text);
+}
+
+bool AreaBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_edit && event->type() == QEvent::KeyPress && editorKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return TextBox::eventFilter(watched, event);
+}
+
+// Tab moves the focus; the paste key is noted for the change it brings;
+// at `max` a key that would insert text is refused. True when taken.
+bool AreaBox::editorKey(QKeyEvent *event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && m_edit->preeditText().isEmpty()) {
+        const bool forward = key == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+        FieldRules::moveTabFocus(m_edit, forward, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        event->accept();
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        setClampNext(true);
+        m_pasteText = m_edit->text();
+        m_pasteStart = m_edit->selectionStart();
+        m_pasteEnd = m_edit->selectionEnd();
+        m_pasteKnown = true;
+        return false;
+    }
+    if (m_max > 0 && m_edit->selectedText().isEmpty() && m_edit->text().size() >= m_max
+            && FieldRules::insertsText(key, event->text(), int(event->modifiers()))) {
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+QString AreaBox::computeStatus() const
+{
+    FieldFrame *field = owner();
+    if (!field)
+        return QString();
+    return FieldRules::textStatus(field->disabled(), readonly(), field->customError(), field->required(), valueText(),
+                                  m_min > 0 ? m_min : -1, m_max > 0 ? m_max : -1, QJSValue(true));
+}
+
+// The base fills its error copy from { min, max, type }.
+void AreaBox::updateContext()
+{
+    writeContext(m_min, m_max, QStringLiteral("text"));
+}
+
+void AreaBox::rulesMoved()
+{
+    updateValidity();
+    updateShowClear();
+}
+
+void AreaBox::focusMoved(bool focused)
+{
+    announceFocus(focused);
+}
+
+// Focused or not, while there is text to clear.
+void AreaBox::updateShowClear()
+{
+    if (!isComplete())
+        return;
+    const bool show = m_clearable && !ownerDisabled() && !readonly() && !m_text.isEmpty();
+    if (show == m_showClear)
+        return;
+    m_showClear = show;
+    emit showClearChanged();
+    layout();
+}
+
+// Each part is made the first time the field shows it: an icon costs more
+// than the box.
+void AreaBox::makeParts()
+{
+    TextBox::makeParts();
+    if (!isComplete() || !owner())
+        return;
+    if (!m_clearPart && m_clearable)
+        m_clearPart = makePart("ClearIcon.qml", this);
+    if (!m_gripPart && m_resize != QLatin1String("none"))
+        m_gripPart = makePart("ResizeGrip.qml", this);
+    if (!m_counterText && m_counter && m_max > 0)
+        makeCounter();
+}
+
+// The text inside the padding, left of the clear icon while it shows. Until
+// the text first overflows the editor sits in the box itself.
+void AreaBox::layoutParts()
+{
+    const qreal padding = textPadding();
+    const qreal clear = m_showClear ? owner()->iconPixelSize() + owner()->contentGap() : 0;
+    const QRectF area(padding, padding, qMax<qreal>(0, width() - 2 * padding - clear),
+                      qMax<qreal>(0, height() - 2 * padding));
+    m_edit->setWidth(area.width());
+    const qreal content = m_edit->implicitHeight();
+    if (m_view) {
+        m_view->setPosition(area.topLeft());
+        m_view->setSize(area.size());
+        m_view->setContentWidth(area.width());
+        m_view->setContentHeight(content);
+        m_view->setInteractive(content > area.height());
+        m_edit->setHeight(qMax(content, area.height()));
+    } else {
+        m_edit->setPosition(area.topLeft());
+        m_edit->setHeight(area.height());
+    }
+    if (m_counterText) {
+        const bool shown = m_counter && m_max > 0;
+        const qreal gap = shown && table() ? m_table->counterGap : 0;
+        m_counterText->setPosition(QPointF(x(), y() + height() + gap));
+        m_counterText->setWidth(width());
+    }
+    if (!m_view && m_editorComplete && content > area.height())
+        makeView();
+}
+
+void AreaBox::contentMoved()
+{
+    layout();
+}
+
+// Made the first time the text overflows: most areas never scroll.
+void AreaBox::makeView()
+{
+    auto *view = new QQuickFlickable;
+    static_cast<QQmlParserStatus *>(view)->classBegin();
+    view->setParent(this);
+    view->setClip(true);
+    view->setBoundsBehavior(QQuickFlickable::StopAtBounds);
+    view->setFlickableDirection(QQuickFlickable::VerticalFlick);
+    view->setParentItem(this);
+    // Under the clear icon and the grip.
+    const QList<QQuickItem *> children = childItems();
+    if (children.first() != view)
+        view->stackBefore(children.first());
+    static_cast<QQmlParserStatus *>(view)->componentComplete();
+    // The move takes the editor's focus away and gives it back: no event of
+    // the field, and the selection stays.
+    const bool focused = m_edit->hasActiveFocus();
+    const bool persistent = m_edit->persistentSelection();
+    m_focusQuiet = true;
+    m_edit->setPersistentSelection(true);
+    m_edit->setParentItem(view->contentItem());
+    if (focused && !m_edit->hasActiveFocus())
+        m_edit->forceActiveFocus(Qt::OtherFocusReason);
+    m_edit->setPersistentSelection(persistent);
+    m_focusQuiet = false;
+    m_edit->setPosition(QPointF(0, 0));
+    m_view = view;
+    layoutParts();
+    makePart("ScrollIndicator.qml", this, view);
+    followCursor();
+}
+
+// Keeps the cursor line inside the view.
+void AreaBox::followCursor()
+{
+    // While the field is made the view is at the top; reading the cursor
+    // would lay the text out once more for nothing.
+    if (!m_view || !owner() || !owner()->ready())
+        return;
+    const QRectF cursor = m_edit->cursorRectangle();
+    if (m_view->contentY() >= cursor.y())
+        m_view->setContentY(cursor.y());
+    else if (m_view->contentY() + m_view->height() <= cursor.bottom())
+        m_view->setContentY(cursor.bottom() - m_view->height());
+}
+
+void AreaBox::makeCounter()
+{
+    QQuickItem *body = parentItem();
+    if (!body)
+        return;
+    m_counterText = new QQuickText;
+    // Laid out once, in its final font and text.
+    static_cast<QQmlParserStatus *>(m_counterText.data())->classBegin();
+    m_counterText->setParent(this);
+    m_counterText->setObjectName(QStringLiteral("counter"));
+    m_counterText->setHAlign(QQuickText::AlignRight);
+    m_counterText->setParentItem(body);
+    if (FieldTones *table = tones()) {
+        connect(table, &FieldTones::fontChanged, this, &AreaBox::syncCounterLook);
+        if (QObject *tokens = table->tokens()) {
+            const QMetaObject *meta = tokens->metaObject();
+            const QMetaProperty token = meta->property(meta->indexOfProperty("formCounterTextEnabled"));
+            if (token.hasNotifySignal())
+                connect(tokens, token.notifySignal(), this,
+                        staticMetaObject.method(staticMetaObject.indexOfSlot("syncCounterLook()")));
+        }
+    }
+    syncCounterLook();
+    updateCounter();
+    static_cast<QQmlParserStatus *>(m_counterText.data())->componentComplete();
+}
+
+void AreaBox::syncCounterLook()
+{
+    FieldTones *table = tones();
+    if (!m_counterText || !table)
+        return;
+    QFont font = m_counterText->font();
+    if (!table->fontFamily.isEmpty())
+        font.setFamily(table->fontFamily);
+    font.setPixelSize(int(counterPixelSize));
+    m_counterText->setFont(font);
+    if (QObject *tokens = table->tokens())
+        m_counterText->setColor(tokens->property("formCounterTextEnabled").value<QColor>());
+}
+
+// Hidden, the counter adds nothing to the body's height.
+void AreaBox::updateCounter()
+{
+    if (!m_counterText)
+        return;
+    const bool shown = m_counter && m_max > 0;
+    m_counterText->setVisible(shown);
+    if (shown) {
+        m_counterText->setText(QString::number(m_text.size()) + QLatin1Char('/') + QString::number(m_max));
+        m_counterText->resetHeight();
+    } else {
+        m_counterText->setHeight(0);
+    }
+    layout();
+}
