@@ -21,8 +21,8 @@
 // fresh windows per side, sides in turns.
 namespace {
 
-constexpr int rowCount = 100000;
-constexpr int columnCount = 20;
+constexpr int totalRows = 100000;
+constexpr int totalColumns = 20;
 const char *const words[] = { "alpha", "bravo", "cedar", "delta", "ember", "fjord", "gamma", "harbor",
                               "iris", "jade", "koala", "lumen", "maple", "nectar", "opal", "prism" };
 
@@ -43,19 +43,19 @@ class GridModel : public QAbstractTableModel
 public:
     GridModel()
     {
-        m_cells.reserve(size_t(rowCount) * columnCount);
-        for (int r = 0; r < rowCount; ++r) {
-            for (int c = 0; c < columnCount; ++c)
+        m_cells.reserve(size_t(totalRows) * totalColumns);
+        for (int r = 0; r < totalRows; ++r) {
+            for (int c = 0; c < totalColumns; ++c)
                 m_cells.push_back(c % 2 == 0 ? QVariant(numberAt(r, c)) : QVariant(textAt(r, c)));
         }
     }
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ::rowCount; }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ::columnCount; }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : totalRows; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : totalColumns; }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return m_cells[size_t(index.row()) * ::columnCount + index.column()];
+        return m_cells[size_t(index.row()) * totalColumns + index.column()];
     }
     QHash<int, QByteArray> roleNames() const override { return { { Qt::DisplayRole, "display" } }; }
 

@@ -5,7 +5,10 @@
 #include <QJSValueIterator>
 
 #include <private/qjsvalue_p.h>
+#include <private/qv4arrayobject_p.h>
+#include <private/qv4engine_p.h>
 #include <private/qv4object_p.h>
+#include <private/qv4scopedvalue_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -175,6 +178,30 @@ quintptr TableKeys::identity(const QJSValue &row)
     return 0;
 }
 
+namespace {
+
+// Calls `visit(index, identity)` for every element of the array `rows`, with the
+// heap address of the elements that are objects and 0 for the others. Reads the
+// engine's values directly: a QJSValue per element costs more than the visit.
+template<typename Visit>
+void forEachRow(QJSEngine *engine, const QJSValue &rows, Visit visit)
+{
+    if (!engine || !rows.isArray())
+        return;
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    QV4::ScopedObject list(scope, QJSValuePrivate::asReturnedValue(&rows));
+    QV4::ScopedValue row(scope);
+    const qint64 count = list->getLength();
+    for (qint64 i = 0; i < count; ++i) {
+        row = list->get(uint(i));
+        const QV4::Object *object = row->as<QV4::Object>();
+        visit(i, object ? quintptr(object->d()) : quintptr(0));
+    }
+}
+
+} // namespace
+
 int TableKeys::indexOfRow(const QJSValue &row) const
 {
     const quintptr id = identity(row);
@@ -192,22 +219,34 @@ QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int n
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
-    const quint32 count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
-    std::vector<QJSValue> list(count);
-    std::vector<QString> explicitKeys(count);
-    std::vector<bool> hasExplicit(count, false);
+    if (m_shape.isUndefined())
+        m_shape = engine->evaluate(QStringLiteral("({ row: null, key: \"\" })"));
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    const bool isList = rows.isArray();
+    QV4::ScopedObject list(scope, isList ? QJSValuePrivate::asReturnedValue(&rows) : v4->newArrayObject()->asReturnedValue());
+    const qint64 count = list->getLength();
+    QV4::ScopedString keyName(scope, v4->newIdentifier(rowKey));
+    QV4::ScopedValue row(scope);
+    QV4::ScopedValue field(scope);
+
+    std::vector<QString> explicitKeys(static_cast<size_t>(count));
+    std::vector<bool> hasExplicit(static_cast<size_t>(count), false);
+    std::vector<quintptr> ids(static_cast<size_t>(count), 0);
     QHash<QString, int> reserved;
     reserved.reserve(int(count));
-    for (quint32 i = 0; i < count; ++i) {
-        list[i] = rows.property(i);
-        if (!list[i].isObject())
+    for (qint64 i = 0; i < count; ++i) {
+        row = list->get(uint(i));
+        const QV4::Object *object = row->as<QV4::Object>();
+        if (!object)
             continue;
-        const QJSValue value = list[i].property(rowKey);
-        if (value.isUndefined() || value.isNull())
+        ids[size_t(i)] = quintptr(object->d());
+        field = object->get(keyName);
+        if (field->isNullOrUndefined())
             continue;
-        explicitKeys[i] = value.toString();
-        hasExplicit[i] = true;
-        ++reserved[explicitKeys[i]];
+        explicitKeys[size_t(i)] = field->toQString();
+        hasExplicit[size_t(i)] = true;
+        ++reserved[explicitKeys[size_t(i)]];
     }
     // A generated key the same object had before, first entry first.
     QHash<quintptr, int> kept;
@@ -215,36 +254,42 @@ QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int n
         if (m_ids[i] && !reserved.contains(m_keys[i]) && !kept.contains(m_ids[i]))
             kept.insert(m_ids[i], int(i));
     }
-    std::vector<QString> keys(count);
-    std::vector<quintptr> ids(count);
-    QJSValue identities = engine->newArray(count);
-    const QString keyName = QStringLiteral("key");
-    const QString rowName = QStringLiteral("row");
-    for (quint32 i = 0; i < count; ++i) {
-        ids[i] = identity(list[i]);
-        if (hasExplicit[i] && reserved.value(explicitKeys[i]) == 1) {
-            keys[i] = explicitKeys[i];
-        } else if (const auto found = kept.constFind(ids[i]); ids[i] && found != kept.cend()) {
-            keys[i] = m_keys[size_t(found.value())];
+
+    QV4::ScopedObject shape(scope, QJSValuePrivate::asReturnedValue(&m_shape));
+    QV4::Scoped<QV4::InternalClass> layout(scope, shape->internalClass());
+    QV4::ScopedArrayObject identities(scope, v4->newArrayObject());
+    identities->arrayReserve(uint(count));
+    identities->setArrayLengthUnchecked(uint(count));
+    QV4::ScopedObject entry(scope);
+    QV4::ScopedValue keyText(scope);
+    std::vector<QString> keys(static_cast<size_t>(count));
+    for (qint64 i = 0; i < count; ++i) {
+        const size_t at = size_t(i);
+        if (hasExplicit[at] && reserved.value(explicitKeys[at]) == 1) {
+            keys[at] = explicitKeys[at];
+        } else if (const auto found = kept.constFind(ids[at]); ids[at] && found != kept.cend()) {
+            keys[at] = m_keys[size_t(found.value())];
         } else {
             do {
-                keys[i] = QStringLiteral("__ky_row_") + QString::number(next);
+                keys[at] = QStringLiteral("__ky_row_") + QString::number(next);
                 ++next;
-            } while (reserved.contains(keys[i]));
+            } while (reserved.contains(keys[at]));
         }
-        QJSValue entry = engine->newObject();
-        entry.setProperty(rowName, list[i]);
-        entry.setProperty(keyName, keys[i]);
-        identities.setProperty(i, entry);
+        row = list->get(uint(i));
+        keyText = v4->newString(keys[at]);
+        entry = v4->newObject(layout->d());
+        entry->setProperty(0, row);
+        entry->setProperty(1, keyText);
+        identities->arrayPut(uint(i), entry);
     }
-    m_rows.swap(list);
+    m_identities = QJSValuePrivate::fromReturnedValue(identities->asReturnedValue());
     m_keys.swap(keys);
     m_ids.swap(ids);
     m_byRow.clear();
     m_byKey.clear();
     m_byRow.reserve(int(count));
     m_byKey.reserve(int(count));
-    for (quint32 i = 0; i < count; ++i) {
+    for (size_t i = 0; i < m_keys.size(); ++i) {
         if (m_ids[i] && !m_byRow.contains(m_ids[i]))
             m_byRow.insert(m_ids[i], int(i));
         if (!m_byKey.contains(m_keys[i]))
@@ -252,7 +297,7 @@ QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int n
     }
     bump();
     QJSValue result = engine->newObject();
-    result.setProperty(QStringLiteral("identities"), identities);
+    result.setProperty(QStringLiteral("identities"), m_identities);
     result.setProperty(QStringLiteral("next"), next);
     return result;
 }
@@ -266,7 +311,9 @@ QString TableKeys::keyOf(const QJSValue &row) const
 QJSValue TableKeys::rowForKey(const QString &key) const
 {
     const auto found = m_byKey.constFind(key);
-    return found == m_byKey.cend() ? QJSValue(QJSValue::NullValue) : m_rows[size_t(found.value())];
+    if (found == m_byKey.cend())
+        return QJSValue(QJSValue::NullValue);
+    return m_identities.property(quint32(found.value())).property(QStringLiteral("row"));
 }
 
 bool TableKeys::hasKey(const QJSValue &key) const
@@ -318,13 +365,12 @@ int TableKeys::countSelected(const QJSValue &rows) const
 {
     if (m_selected.isEmpty())
         return 0;
-    const quint32 count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
     int selected = 0;
-    for (quint32 i = 0; i < count; ++i) {
-        const int index = indexOfRow(rows.property(i));
+    forEachRow(qjsEngine(this), rows, [&](qint64, quintptr id) {
+        const int index = id ? m_byRow.value(id, -1) : -1;
         if (m_selected.contains(index < 0 ? QString() : m_keys[size_t(index)]))
             ++selected;
-    }
+    });
     return selected;
 }
 
@@ -333,10 +379,11 @@ QJSValue TableKeys::keysOf(const QJSValue &rows) const
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
-    const quint32 count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
-    QJSValue result = engine->newArray(count);
-    for (quint32 i = 0; i < count; ++i)
-        result.setProperty(i, keyOf(rows.property(i)));
+    QJSValue result = engine->newArray();
+    forEachRow(engine, rows, [&](qint64 i, quintptr id) {
+        const int index = id ? m_byRow.value(id, -1) : -1;
+        result.setProperty(quint32(i), index < 0 ? QString() : m_keys[size_t(index)]);
+    });
     return result;
 }
 
@@ -349,7 +396,7 @@ QJSValue TableKeys::selectedRows() const
     quint32 length = 0;
     for (size_t i = 0; i < m_keys.size(); ++i) {
         if (m_selected.contains(m_keys[i]))
-            result.setProperty(length++, m_rows[i]);
+            result.setProperty(length++, m_identities.property(quint32(i)).property(QStringLiteral("row")));
     }
     return result;
 }

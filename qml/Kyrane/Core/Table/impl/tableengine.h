@@ -92,7 +92,8 @@ private:
     int indexOfRow(const QJSValue &row) const;
     void bump();
 
-    std::vector<QJSValue> m_rows;
+    QJSValue m_identities;
+    QJSValue m_shape;
     std::vector<QString> m_keys;
     std::vector<quintptr> m_ids;
     QHash<quintptr, int> m_byRow;
