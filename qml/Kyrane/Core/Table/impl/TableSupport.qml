@@ -3,11 +3,9 @@ import QtQuick
 import Kyrane.Core.Table.impl
 
 // The table's pure rules, kept off the type so that no helper costs an
-// instance: default labels, normalized columns, row keys, the visible rows,
+// instance: default labels, normalized columns, the visible rows,
 // the column layout and the span map with the cell records read from it.
 QtObject {
-    readonly property string keyPrefix: "__ky_row_"
-
     function titleCase(key) {
         return String(key)
             .replace(/[-_]+/g, " ")
