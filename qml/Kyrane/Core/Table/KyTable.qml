@@ -1,0 +1,487 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Spinner
+import Kyrane.Core.Table.impl
+
+// A data table over plain column descriptors and row objects: filters, a
+// stable sort, selection by row keys, merged cells and resizable columns. The
+// body makes boxes only for the rows in view plus a margin and reuses them as
+// it scrolls, so 100,000 rows cost what a screenful does.
+Item {
+    id: control
+
+    property var columns: []
+    property var rows: []
+    property string rowKey: "id"
+    property string selectionMode: "none"
+    property string variant: "horizontal"
+    property string lineStyle: "solid"
+    property bool striped: false
+    property bool compact: false
+    property bool stickyHeader: true
+    property bool hideHeader: false
+    property bool rowHeader: false
+    property string emptyText: "No data"
+    property string sortKey: ""
+    property string sortDirection: "none"
+    property var selectedKeys: []
+    property bool loading: false
+    property bool resizable: false
+    property var columnFilters: ({})
+    property var columnWidths: ({})
+    property color selectedBackground: Theme.semantic.backgroundSubtlest
+    property var rowIdentities: []
+    property int nextRowIdentity: 1
+
+    readonly property var sourceRows: control.rows
+    readonly property var normalizedColumns: TableSupport.normalizeColumns(control.columns)
+    readonly property var visibleRows: control.computeVisible()
+    readonly property var layout: control.computeLayout()
+    // Computed when read: the body asks only for the cells of the rows in view.
+    readonly property alias cells: cellCache.value
+    readonly property var emptyCell: ({ x: 0, y: 0, w: 0, h: 0, text: "", align: "left", header: false, merged: false })
+    readonly property bool selectable: control.selectionMode !== "none"
+    readonly property real rowHeight: control.compact ? Foundation.componentMedium : Foundation.componentLarge
+    readonly property real selectionWidth: control.selectable ? Foundation.componentLarge : 0
+    readonly property real contentWidth: control.selectionWidth + control.layout.total
+    readonly property bool rowLines: control.variant === "horizontal" || control.variant === "full"
+    readonly property bool columnLines: control.variant === "vertical" || control.variant === "full"
+    readonly property bool frame: control.variant !== "none"
+    readonly property bool empty: !control.loading && control.visibleRows.length === 0
+    readonly property int selectedVisibleCount: control.countSelectedVisible()
+    readonly property color lineColor: Theme.semantic.borderDefault
+    readonly property color headerBackground: Theme.semantic.backgroundSubtlest
+    readonly property color headerText: Theme.semantic.textDefault
+    readonly property color cellText: Theme.semantic.textDefault
+
+    readonly property alias body: body
+    readonly property alias header: header
+    readonly property alias lineCanvas: lineCanvas
+
+    // Lookups by row object and by key, rebuilt with the identities.
+    property var __lookups: TableSupport.lookups([])
+    readonly property var __selectedSet: new Set(TableSupport.asList(control.selectedKeys))
+    readonly property var __spans: TableSupport.spans(control.visibleRows, control.normalizedColumns)
+    property bool __complete: false
+
+    // The window of rows that have boxes: the view, a margin each way, and room
+    // above for a span that starts before the view and reaches into it.
+    readonly property int __margin: 3
+    readonly property int __windowRows: Math.min(control.visibleRows.length,
+                                                 Math.ceil(body.height / control.rowHeight) + 1
+                                                 + 2 * control.__margin + control.__spans.tallest - 1)
+    readonly property int __firstRow: Math.max(0, Math.min(control.visibleRows.length - control.__windowRows,
+                                                           Math.floor(body.contentY / control.rowHeight)
+                                                           - control.__margin - control.__spans.tallest + 1))
+
+    signal sortChanged(var detail)
+    signal selectionChanged(var detail)
+    signal rowClicked(var detail)
+    signal filterChanged(var detail)
+    signal columnResized(var detail)
+
+    function getSelectedRows() {
+        const chosen = control.__selectedSet
+        return control.rowIdentities.filter((entry) => chosen.has(entry.key)).map((entry) => entry.row)
+    }
+
+    function clearSelection() {
+        control.applySelection([])
+    }
+
+    function setSelectedKeys(keys) {
+        control.applySelection(TableSupport.asList(keys).map((key) => String(key)))
+    }
+
+    function setSort(key, direction) {
+        control.sortKey = key
+        control.sortDirection = direction === undefined ? "asc" : direction
+        control.sortChanged({ key: control.sortKey, direction: control.sortDirection })
+    }
+
+    function setLoading(loading) {
+        control.loading = loading
+    }
+
+    function scrollToTop() {
+        body.contentY = 0
+    }
+
+    function setColumnFilter(key, value) {
+        const filters = Object.assign({}, control.columnFilters)
+        const text = value === undefined || value === null ? "" : String(value)
+        if (text === "")
+            delete filters[key]
+        else
+            filters[key] = text
+        control.columnFilters = filters
+        control.filterChanged({ key: key, value: text, filters: Object.assign({}, filters) })
+    }
+
+    function getColumnFilters() {
+        return Object.assign({}, control.columnFilters)
+    }
+
+    function clearFilters() {
+        control.columnFilters = {}
+        control.filterChanged({ key: "", value: "", filters: {} })
+    }
+
+    function setColumnWidth(key, width) {
+        const widths = Object.assign({}, control.columnWidths)
+        if (width > 0)
+            widths[key] = width
+        else
+            delete widths[key]
+        control.columnWidths = widths
+        control.columnResized({ key: key, width: width, widths: Object.assign({}, widths) })
+    }
+
+    function keyOf(row) {
+        const key = control.__lookups.byRow.get(row)
+        return key === undefined ? "" : key
+    }
+
+    function isSelected(row) {
+        return control.__selectedSet.has(control.keyOf(row))
+    }
+
+    function rowForKey(key) {
+        const row = control.__lookups.byKey.get(key)
+        return row === undefined ? null : row
+    }
+
+    function toggleRow(row) {
+        const key = control.keyOf(row)
+        const chosen = control.isSelected(row)
+        if (control.selectionMode === "single")
+            control.applySelection(chosen ? [] : [key])
+        else if (control.selectionMode === "multiple")
+            control.applySelection(chosen ? control.selectedKeys.filter((k) => k !== key)
+                                          : control.selectedKeys.concat([key]))
+    }
+
+    function activateRow(row, index) {
+        control.rowClicked({ row: row, index: index, key: control.keyOf(row) })
+        if (control.selectable)
+            control.toggleRow(row)
+    }
+
+    function toggleAll() {
+        const shown = control.visibleRows
+        if (shown.length > 0 && control.selectedVisibleCount === shown.length)
+            control.applySelection([])
+        else
+            control.applySelection(shown.map((row) => control.keyOf(row)))
+    }
+
+    function toggleSort(column) {
+        if (!column || column.sortable !== true)
+            return
+        const next = control.sortKey !== column.key || control.sortDirection === "none" ? "asc"
+                   : control.sortDirection === "asc" ? "desc" : "none"
+        control.setSort(column.key, next)
+    }
+
+    function applySelection(keys) {
+        const result = TableSupport.uniqueKnown(keys, control.__lookups.byKey)
+        if (JSON.stringify(result) === JSON.stringify(control.selectedKeys))
+            return
+        control.selectedKeys = result
+        control.selectionChanged({ selectedKeys: result.slice(), selectedRows: control.getSelectedRows() })
+    }
+
+    function reconcileRows() {
+        const made = TableSupport.reconcile(control.rows, control.rowKey, control.rowIdentities, control.nextRowIdentity)
+        control.nextRowIdentity = made.next
+        control.__lookups = TableSupport.lookups(made.identities)
+        control.rowIdentities = made.identities
+        const byKey = control.__lookups.byKey
+        control.applySelection(TableSupport.asList(control.selectedKeys).filter((key) => byKey.has(key)))
+    }
+
+    function computeVisible() {
+        return TableSupport.visible(control.rows, control.columnFilters, control.sortKey, control.sortDirection)
+    }
+
+    function titleCase(key) {
+        return TableSupport.titleCase(key)
+    }
+
+    function computeLayout() {
+        return TableSupport.layout(control.normalizedColumns, control.columnWidths, control.width, control.selectionWidth)
+    }
+
+    function computeCells() {
+        return TableSupport.cells(control.__spans, control.visibleRows, control.normalizedColumns, control.layout,
+                                  control.rowHeight, control.rowHeader)
+    }
+
+    function widthOf(w) {
+        return TableSupport.widthOf(w)
+    }
+
+    function countSelectedVisible() {
+        const chosen = control.__selectedSet
+        if (chosen.size === 0)
+            return 0
+        const byRow = control.__lookups.byRow
+        let count = 0
+        for (const row of control.visibleRows) {
+            if (chosen.has(byRow.get(row)))
+                count += 1
+        }
+        return count
+    }
+
+    // The record a body cell box shows: its own slot, or nothing where a span
+    // from another slot covers it.
+    function __cellAt(r, c) {
+        if (r < 0 || r >= control.visibleRows.length || c >= control.normalizedColumns.length
+                || TableSupport.isConsumed(control.__spans, r, c))
+            return control.emptyCell
+        return TableSupport.cellAt(control.__spans, control.visibleRows, control.normalizedColumns, control.layout,
+                                   control.rowHeight, control.rowHeader, r, c)
+    }
+
+    // Row r sits in slot r % count, so a scroll by one row hands one slot over.
+    function __rowOfSlot(slot) {
+        const count = control.__windowRows
+        if (count <= 0)
+            return -1
+        const first = control.__firstRow
+        return first + ((slot - first) % count + count) % count
+    }
+
+    // Brings row r just into view and gives its selection cell the focus, so Tab
+    // walks every row although only a window of them has boxes.
+    function __focusRow(r) {
+        if (r < 0 || r >= control.visibleRows.length)
+            return false
+        const top = r * control.rowHeight
+        if (top < body.contentY)
+            body.contentY = top
+        else if (top + control.rowHeight > body.contentY + body.height)
+            body.contentY = Math.max(0, top + control.rowHeight - body.height)
+        const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
+        if (!box)
+            return false
+        box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    function __leaveBody(forward) {
+        const edge = forward ? focusTail : focusHead
+        const next = edge.nextItemInFocusChain(forward)
+        if (next && next !== edge)
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    clip: true
+    implicitWidth: 480
+    implicitHeight: (control.hideHeader ? 0 : control.rowHeight)
+                    + Math.max(64, control.visibleRows.length * control.rowHeight)
+
+    onRowsChanged: {
+        if (control.__complete)
+            control.reconcileRows()
+    }
+    onRowKeyChanged: {
+        if (control.__complete)
+            control.reconcileRows()
+    }
+    onVisibleRowsChanged: cellCache.invalidate()
+    onNormalizedColumnsChanged: cellCache.invalidate()
+    onLayoutChanged: cellCache.invalidate()
+    onRowHeightChanged: cellCache.invalidate()
+    onRowHeaderChanged: cellCache.invalidate()
+    Component.onCompleted: {
+        control.__complete = true
+        control.reconcileRows()
+    }
+
+    TableCache {
+        id: cellCache
+
+        compute: () => control.computeCells()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.semantic.backgroundDefault
+    }
+
+    // Declared before the body so that Tab reaches the header's controls first;
+    // its z keeps it above every other layer.
+    TableHeader {
+        id: header
+
+        table: control
+        z: 1
+        y: control.stickyHeader ? 0 : -body.contentY
+        width: control.width
+        height: control.rowHeight
+        visible: !control.hideHeader
+        scrollX: body.contentX
+    }
+
+    Flickable {
+        id: body
+
+        objectName: "body"
+        x: 0
+        y: control.hideHeader ? 0 : control.rowHeight
+        width: control.width
+        height: control.height - body.y
+        contentWidth: Math.max(body.width, control.contentWidth)
+        contentHeight: control.visibleRows.length * control.rowHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        // Tab enters the rows at the first one and Shift+Tab at the last, whatever
+        // slot holds them.
+        Item {
+            id: focusHead
+
+            activeFocusOnTab: control.selectable && control.visibleRows.length > 0
+            onActiveFocusChanged: {
+                if (focusHead.activeFocus && !control.__focusRow(0))
+                    control.__leaveBody(true)
+            }
+        }
+
+        Repeater {
+            id: rowRepeater
+
+            model: control.__windowRows
+
+            TableRowBox {
+                id: rowBox
+
+                required property int index
+
+                table: control
+                rowIndex: control.__rowOfSlot(rowBox.index)
+                onNextRow: (forward) => {
+                    if (!control.__focusRow(rowBox.rowIndex + (forward ? 1 : -1)))
+                        control.__leaveBody(forward)
+                }
+            }
+        }
+
+        Repeater {
+            id: cellRepeater
+
+            model: control.__windowRows * control.normalizedColumns.length
+
+            Rectangle {
+                id: cell
+
+                required property int index
+                readonly property int column: cell.index % control.normalizedColumns.length
+                readonly property int rowIndex: control.__rowOfSlot(Math.floor(cell.index / control.normalizedColumns.length))
+                readonly property var modelData: control.__cellAt(cell.rowIndex, cell.column)
+
+                x: control.selectionWidth + cell.modelData.x
+                y: cell.modelData.y
+                width: cell.modelData.w
+                height: cell.modelData.h
+                visible: cell.modelData.w > 0 && cell.modelData.h > 0
+                color: cell.modelData.header ? control.headerBackground
+                     : cell.modelData.merged ? Theme.semantic.backgroundDefault : "transparent"
+                border.color: control.lineColor
+                border.width: cell.modelData.merged && control.rowLines && control.lineStyle === "solid" ? 1 : 0
+
+                Text {
+                    x: Foundation.spacingSmall
+                    width: cell.width - 2 * Foundation.spacingSmall
+                    height: cell.height
+                    text: cell.modelData.text
+                    textFormat: Text.PlainText
+                    verticalAlignment: Text.AlignVCenter
+                    horizontalAlignment: cell.modelData.align === "center" ? Text.AlignHCenter
+                                       : cell.modelData.align === "right" ? Text.AlignRight : Text.AlignLeft
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: cell.modelData.header ? Font.Medium : Font.Normal
+                    color: control.cellText
+                }
+
+                Rectangle {
+                    anchors.right: parent.right
+                    width: 1
+                    height: cell.height
+                    color: control.lineColor
+                    visible: control.columnLines && control.lineStyle === "solid"
+                }
+            }
+        }
+
+        TableLines {
+            id: lineCanvas
+
+            table: control
+            z: 2
+            x: body.contentX
+            y: body.contentY
+            width: body.width
+            height: body.height
+            firstRow: control.__firstRow
+            rowCount: control.__windowRows
+        }
+
+        Item {
+            id: focusTail
+
+            activeFocusOnTab: control.selectable && control.visibleRows.length > 0
+            onActiveFocusChanged: {
+                if (focusTail.activeFocus && !control.__focusRow(control.visibleRows.length - 1))
+                    control.__leaveBody(false)
+            }
+        }
+    }
+
+    Text {
+        objectName: "table-empty-text"
+        x: body.x + (body.width - implicitWidth) / 2
+        y: body.y + (body.height - implicitHeight) / 2
+        visible: control.empty
+        text: control.emptyText
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        color: Theme.semantic.textSubtle
+    }
+
+    Rectangle {
+        objectName: "table-loading"
+        x: body.x
+        y: body.y
+        width: body.width
+        height: body.height
+        visible: control.loading
+        color: Theme.semantic.backgroundDefault
+        opacity: 0.7
+
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+
+        KySpinner {
+            anchors.centerIn: parent
+            size: "medium"
+        }
+    }
+
+    Rectangle {
+        objectName: "table-frame"
+        anchors.fill: parent
+        color: "transparent"
+        border.width: 1
+        border.color: control.lineColor
+        visible: control.frame
+    }
+}

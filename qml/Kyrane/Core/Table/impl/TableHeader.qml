@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Checkbox
+
+// The header strip: the select-all cell and one cell per column, moved with
+// the body's horizontal scroll, with its bottom line over them.
+Item {
+    id: header
+
+    property var table
+    property real scrollX: 0
+    readonly property bool multiple: header.table.selectionMode === "multiple"
+    readonly property int shownCount: header.table.visibleRows.length
+
+    clip: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.semantic.backgroundDefault
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: header.table.headerBackground
+    }
+
+    Item {
+        id: strip
+
+        objectName: "table-header-strip"
+        x: -header.scrollX
+        width: header.table.contentWidth
+        height: header.height
+
+        Item {
+            id: selectAll
+
+            objectName: "table-select-all"
+            visible: header.table.selectable
+            width: header.table.selectionWidth
+            height: header.height
+            activeFocusOnTab: header.multiple
+
+            Accessible.role: header.multiple ? Accessible.CheckBox : Accessible.NoRole
+            Accessible.name: header.multiple ? qsTr("Select all visible rows") : ""
+            Accessible.checked: allBox.checked
+            Accessible.onToggleAction: {
+                if (header.multiple)
+                    header.table.toggleAll()
+            }
+
+            Keys.onPressed: (event) => {
+                if (header.multiple && (event.key === Qt.Key_Space || event.key === Qt.Key_Return)) {
+                    header.table.toggleAll()
+                    event.accepted = true
+                }
+            }
+
+            KyCheckbox {
+                id: allBox
+
+                objectName: "table-select-all-box"
+                anchors.centerIn: parent
+                visible: header.multiple
+                enabled: false
+                checked: header.shownCount > 0 && header.table.selectedVisibleCount === header.shownCount
+                indeterminate: header.table.selectedVisibleCount > 0 && header.table.selectedVisibleCount < header.shownCount
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: header.multiple
+                cursorShape: Qt.PointingHandCursor
+                onClicked: header.table.toggleAll()
+            }
+        }
+
+        Repeater {
+            model: header.table.normalizedColumns
+
+            TableHeaderCell {
+                required property var modelData
+                required property int index
+
+                table: header.table
+                column: modelData
+                columnIndex: index
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "table-header-line"
+        y: header.height - 1
+        width: header.width
+        height: 1
+        color: header.table.lineColor
+    }
+}

@@ -1,0 +1,233 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import Kyrane.Core.Input
+import Kyrane.Core.Popup
+
+// One header cell: filter trigger with its popup field, the label as sort
+// target, the sort glyph and the resize grip. Every action is an operation of
+// the table.
+Item {
+    id: cell
+
+    property var table
+    property var column
+    property int columnIndex: 0
+    readonly property string key: String(cell.column.key)
+    readonly property bool sorted: cell.table.sortKey === cell.key && cell.table.sortDirection !== "none"
+    readonly property real columnWidth: cell.table.layout.widths[cell.columnIndex] || 0
+    readonly property string labelText: cell.column.label === undefined || cell.column.label === null
+                                        ? "" : String(cell.column.label)
+
+    function sort() {
+        cell.table.toggleSort(cell.column)
+    }
+
+    x: cell.table.selectionWidth + (cell.table.layout.xs[cell.columnIndex] || 0)
+    width: cell.columnWidth
+    height: cell.table.rowHeight
+
+    HoverHandler {
+        cursorShape: cell.column.sortable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+
+    Row {
+        id: group
+
+        anchors.verticalCenter: parent.verticalCenter
+        x: cell.column.align === "center" ? (cell.width - group.width) / 2
+         : cell.column.align === "right" ? cell.width - group.width - Foundation.spacingSmall
+         : Foundation.spacingSmall
+        spacing: Foundation.spacing3xsmall
+
+        Item {
+            id: trigger
+
+            readonly property alias hovered: triggerHover.hovered
+            readonly property bool active: cell.table.columnFilters !== null
+                                           && Object.prototype.hasOwnProperty.call(cell.table.columnFilters, cell.column.key)
+            readonly property alias filterSurface: popup
+            readonly property alias filterInput: field
+
+            objectName: "table-filter-" + cell.key
+            visible: cell.column.filterable
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            activeFocusOnTab: cell.column.filterable
+
+            Accessible.role: Accessible.Button
+            Accessible.name: "Filter " + cell.labelText
+            Accessible.onPressAction: popup.toggle()
+
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
+                    popup.toggle()
+                    event.accepted = true
+                }
+            }
+
+            HoverHandler {
+                id: triggerHover
+
+                cursorShape: Qt.PointingHandCursor
+            }
+
+            KyIcon {
+                anchors.centerIn: parent
+                source: Icons.tableFilter
+                size: "xsmall"
+                color: trigger.active ? Theme.semantic.iconBrandDefault : Theme.semantic.iconSubtler
+            }
+
+            KyTriggeredPopup {
+                id: popup
+
+                property bool initializing: false
+
+                objectName: "table-filter-popup-" + cell.key
+                trigger: "click"
+                position: "bottomLeft"
+                focus: true
+                padding: Foundation.spacingXsmall
+                implicitWidth: 200 + 2 * Foundation.spacingXsmall
+                implicitHeight: field.implicitHeight + 2 * Foundation.spacingXsmall
+                contentItem: content
+
+                // Filled on opening only; the change this causes is no edit.
+                onAboutToShow: {
+                    popup.initializing = true
+                    const filters = cell.table.columnFilters
+                    const current = filters !== null && Object.prototype.hasOwnProperty.call(filters, cell.column.key)
+                                  ? filters[cell.column.key] : ""
+                    field.value = current === undefined || current === null ? "" : String(current)
+                    popup.initializing = false
+                }
+                onOpened: focusTimer.restart()
+                onVisibleChanged: {
+                    if (popup.visible)
+                        focusTimer.restart()
+                }
+
+                readonly property Timer focusTimer: Timer {
+                    interval: 1
+                    onTriggered: {
+                        if (popup.visible)
+                            field.setFocus()
+                    }
+                }
+
+                readonly property Item __content: Item {
+                    id: content
+
+                    implicitWidth: 200
+                    implicitHeight: field.implicitHeight
+
+                    KyInput {
+                        id: field
+
+                        objectName: "table-filter-field-" + cell.key
+                        width: 200
+                        size: "small"
+                        placeholder: cell.labelText
+                        onChanged: (detail) => {
+                            if (popup.visible && !popup.initializing)
+                                cell.table.setColumnFilter(cell.column.key, detail.value)
+                        }
+                    }
+                }
+            }
+        }
+
+        Text {
+            objectName: "table-sort-" + cell.key
+            anchors.verticalCenter: parent.verticalCenter
+            text: cell.labelText
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            font.weight: Font.Medium
+            color: cell.table.headerText
+            activeFocusOnTab: cell.column.sortable
+
+            Accessible.role: Accessible.ColumnHeader
+            Accessible.name: cell.labelText
+            Accessible.onPressAction: cell.sort()
+
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
+                    cell.sort()
+                    event.accepted = true
+                }
+            }
+
+            TapHandler {
+                enabled: cell.column.sortable
+                onTapped: cell.sort()
+            }
+        }
+
+        KyIcon {
+            objectName: "table-sort-glyph-" + cell.key
+            anchors.verticalCenter: parent.verticalCenter
+            visible: cell.column.sortable
+            size: "xsmall"
+            source: cell.table.sortKey === cell.key && cell.table.sortDirection === "asc" ? Icons.tableSortAsc
+                  : cell.table.sortKey === cell.key && cell.table.sortDirection === "desc" ? Icons.tableSortDesc
+                  : Icons.tableSortNone
+            color: cell.sorted ? Theme.semantic.iconBrandDefault : Theme.semantic.iconSubtler
+
+            Behavior on color {
+                enabled: !Theme.reducedMotion
+
+                ColorAnimation {
+                    duration: Foundation.transitionXFast
+                }
+            }
+
+            TapHandler {
+                onTapped: cell.sort()
+            }
+        }
+    }
+
+    Item {
+        objectName: "table-resize-" + cell.key
+        visible: cell.table.resizable
+        x: cell.width - 4
+        width: 8
+        height: cell.height
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: Qt.SplitHCursor
+        }
+
+        DragHandler {
+            id: grip
+
+            property real startWidth: 0
+
+            target: null
+            xAxis.enabled: true
+            yAxis.enabled: false
+            onActiveChanged: {
+                if (grip.active) {
+                    grip.startWidth = cell.columnWidth
+                } else {
+                    cell.table.setColumnWidth(cell.column.key, Math.round(cell.columnWidth))
+                }
+            }
+            onTranslationChanged: {
+                if (!grip.active)
+                    return
+                const widths = Object.assign({}, cell.table.columnWidths)
+                widths[cell.column.key] = Math.max(cell.table.widthOf(cell.column.minWidth),
+                                                   grip.startWidth + grip.activeTranslation.x)
+                cell.table.columnWidths = widths
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+
+// The dashed or dotted grid over the viewport: the edges of the cells of the
+// rows in view, drawn at their content places so a scroll keeps each dash in
+// place, repainted whenever the view moves or what it draws changes.
+Canvas {
+    id: canvas
+
+    property var table
+    property int firstRow: 0
+    property int rowCount: 0
+    readonly property var dash: canvas.table.lineStyle === "dotted" ? [10, 6] : [24, 10]
+    readonly property var inputs: [canvas.table.__spans, canvas.table.layout, canvas.table.visibleRows,
+        canvas.table.rowHeight, canvas.table.selectionWidth, canvas.table.lineColor, canvas.table.rowLines,
+        canvas.table.columnLines, canvas.dash, canvas.firstRow, canvas.rowCount]
+
+    visible: canvas.table.lineStyle === "dashed" || canvas.table.lineStyle === "dotted"
+
+    onInputsChanged: canvas.requestPaint()
+    onVisibleChanged: canvas.requestPaint()
+    onXChanged: canvas.requestPaint()
+    onYChanged: canvas.requestPaint()
+    onWidthChanged: canvas.requestPaint()
+    onHeightChanged: canvas.requestPaint()
+
+    onPaint: {
+        const ctx = canvas.getContext("2d")
+        ctx.clearRect(0, 0, canvas.width, canvas.height)
+        const table = canvas.table
+        if (!canvas.visible || (!table.rowLines && !table.columnLines))
+            return
+        ctx.strokeStyle = table.lineColor
+        ctx.lineWidth = 1
+        ctx.setLineDash(canvas.dash)
+        ctx.lineDashOffset = 0
+        ctx.beginPath()
+        const columnCount = table.normalizedColumns.length
+        const last = Math.min(table.visibleRows.length, canvas.firstRow + canvas.rowCount)
+        for (let r = canvas.firstRow; r < last; ++r) {
+            for (let c = 0; c < columnCount; ++c) {
+                const cell = table.__cellAt(r, c)
+                if (cell.w <= 0 && cell.h <= 0)
+                    continue
+                const x0 = table.selectionWidth + cell.x - canvas.x
+                const y0 = cell.y - canvas.y
+                if (table.rowLines) {
+                    ctx.moveTo(x0, y0 + cell.h - 0.5)
+                    ctx.lineTo(x0 + cell.w, y0 + cell.h - 0.5)
+                }
+                if (table.columnLines) {
+                    ctx.moveTo(x0 + cell.w - 0.5, y0)
+                    ctx.lineTo(x0 + cell.w - 0.5, y0 + cell.h)
+                }
+            }
+        }
+        ctx.stroke()
+    }
+}

@@ -1,0 +1,252 @@
+pragma Singleton
+import QtQuick
+import Kyrane.Core.Table.impl
+
+// The table's pure rules, kept off the type so that no helper costs an
+// instance: default labels, normalized columns, row keys, the visible rows,
+// the column layout and the span map with the cell records read from it.
+QtObject {
+    readonly property string keyPrefix: "__ky_row_"
+
+    function titleCase(key) {
+        return String(key)
+            .replace(/[-_]+/g, " ")
+            .replace(/([a-z])(?=[A-Z])/g, "$1 ")
+            .replace(/(^|[^A-Za-z0-9_])([A-Za-z0-9_])/g, (match, before, first) => before + first.toUpperCase())
+    }
+
+    function asList(value) {
+        return Array.isArray(value) ? value : []
+    }
+
+    function fieldOf(row, name) {
+        return row === undefined || row === null ? undefined : row[name]
+    }
+
+    function normalizeColumn(column) {
+        const c = column === undefined || column === null ? {} : column
+        return {
+            key: c.key,
+            label: c.label !== undefined ? c.label : titleCase(c.key),
+            sortable: c.sortable === true,
+            filterable: c.filterable === true,
+            width: c.width !== undefined ? c.width : 0,
+            minWidth: c.minWidth !== undefined ? c.minWidth : 80,
+            align: c.align !== undefined ? c.align : "left",
+            cellAlign: c.cellAlign !== undefined ? c.cellAlign : c.align !== undefined ? c.align : "left",
+            autoMerge: c.autoMerge === true,
+            render: typeof c.render === "function" ? c.render : null
+        }
+    }
+
+    function normalizeColumns(columns) {
+        return asList(columns).map(normalizeColumn)
+    }
+
+    // Keys for every row: a unique explicit key, else the generated key the same
+    // object had before, else a fresh one that no explicit key already takes.
+    function reconcile(rows, rowKey, previous, next) {
+        const list = asList(rows)
+        const explicit = new Array(list.length)
+        const reserved = new Map()
+        for (let i = 0; i < list.length; ++i) {
+            const value = fieldOf(list[i], rowKey)
+            if (value === undefined || value === null)
+                continue
+            const text = String(value)
+            explicit[i] = text
+            reserved.set(text, (reserved.get(text) || 0) + 1)
+        }
+        const kept = new Map()
+        for (const entry of asList(previous)) {
+            if (!reserved.has(entry.key) && !kept.has(entry.row))
+                kept.set(entry.row, entry)
+        }
+        let counter = next
+        const identities = new Array(list.length)
+        for (let i = 0; i < list.length; ++i) {
+            const text = explicit[i]
+            if (text !== undefined && reserved.get(text) === 1) {
+                identities[i] = { row: list[i], key: text }
+                continue
+            }
+            const before = kept.get(list[i])
+            if (before !== undefined) {
+                identities[i] = before
+                continue
+            }
+            let key = ""
+            do {
+                key = keyPrefix + counter
+                counter += 1
+            } while (reserved.has(key))
+            identities[i] = { row: list[i], key: key }
+        }
+        return { identities: identities, next: counter }
+    }
+
+    // First match wins in both directions, as a search in identity order would.
+    function lookups(identities) {
+        const byRow = new Map()
+        const byKey = new Map()
+        for (const entry of identities) {
+            if (!byRow.has(entry.row))
+                byRow.set(entry.row, entry.key)
+            if (!byKey.has(entry.key))
+                byKey.set(entry.key, entry.row)
+        }
+        return { byRow: byRow, byKey: byKey }
+    }
+
+    function uniqueKnown(keys, byKey) {
+        const seen = new Set()
+        const result = []
+        for (const key of asList(keys)) {
+            if (typeof key !== "string" || seen.has(key) || !byKey.has(key))
+                continue
+            seen.add(key)
+            result.push(key)
+        }
+        return result
+    }
+
+    function hasActiveFilter(filters) {
+        for (const name in filters) {
+            if (String(filters[name]).trim() !== "")
+                return true
+        }
+        return false
+    }
+
+    function visible(rows, filters, sortKey, direction) {
+        const list = asList(rows)
+        const filtering = filters !== null && typeof filters === "object" && hasActiveFilter(filters)
+        const sorting = sortKey !== "" && direction !== "none"
+        if (!filtering && !sorting)
+            return list.slice()
+        return TableEngine.visible(list, filtering ? filters : null, sorting ? sortKey : "", direction)
+    }
+
+    function widthOf(w) {
+        return typeof w === "number" && isFinite(w) && w > 0 ? w : 0
+    }
+
+    function layout(columns, pinned, tableWidth, selectionWidth) {
+        const widths = []
+        const xs = []
+        const preliminary = columns.map((column) => {
+            const pin = pinned === null || pinned === undefined ? undefined : pinned[column.key]
+            return widthOf(pin) > 0 ? pin : widthOf(column.width)
+        })
+        let fixed = 0
+        let flexible = 0
+        for (const w of preliminary) {
+            if (w > 0)
+                fixed += w
+            else
+                flexible += 1
+        }
+        const room = Math.max(0, tableWidth - selectionWidth - fixed)
+        const share = flexible > 0 ? room / flexible : 0
+        let total = 0
+        for (let i = 0; i < columns.length; ++i) {
+            const w = Math.max(widthOf(columns[i].minWidth), preliminary[i] > 0 ? preliminary[i] : Math.floor(share))
+            xs.push(total)
+            widths.push(w)
+            total += w
+        }
+        return { widths: widths, xs: xs, total: total }
+    }
+
+    function spanOf(value) {
+        if (value === undefined)
+            return 1
+        const n = Number(value)
+        return isNaN(n) ? 1 : Math.floor(n)
+    }
+
+    // Only the slots that differ from a plain cell are kept (origins and consumed
+    // slots by row * columns + column), so a table without spans costs one pass.
+    function spans(rows, columns) {
+        const rowCount = rows.length
+        const columnCount = columns.length
+        const origins = new Map()
+        const consumed = new Set()
+        let tallest = 1
+        const taken = (slot) => origins.has(slot) || consumed.has(slot)
+        const claim = (r, c, n, m) => {
+            origins.set(r * columnCount + c, { rows: n, cols: m })
+            tallest = Math.max(tallest, n)
+            for (let i = r; i < Math.min(r + n, rowCount); ++i) {
+                for (let j = c; j < Math.min(c + m, columnCount); ++j) {
+                    if (i !== r || j !== c)
+                        consumed.add(i * columnCount + j)
+                }
+            }
+        }
+        if (columnCount > 0) {
+            for (let r = 0; r < rowCount; ++r) {
+                const row = rows[r]
+                if (row === null || typeof row !== "object")
+                    continue
+                const rowSpan = spanOf(row.rowspan)
+                const colSpan = spanOf(row.colspan)
+                if ((rowSpan > 1 || colSpan > 1) && !taken(r * columnCount))
+                    claim(r, 0, Math.max(1, rowSpan), Math.max(1, colSpan))
+            }
+        }
+        for (let c = 0; c < columnCount; ++c) {
+            if (!columns[c].autoMerge)
+                continue
+            const key = columns[c].key
+            let r = 0
+            while (r < rowCount) {
+                if (taken(r * columnCount + c)) {
+                    r += 1
+                    continue
+                }
+                const first = fieldOf(rows[r], key)
+                let end = r + 1
+                while (end < rowCount && !taken(end * columnCount + c) && fieldOf(rows[end], key) === first)
+                    end += 1
+                if (end - r > 1)
+                    claim(r, c, end - r, 1)
+                r = end
+            }
+        }
+        return { origins: origins, consumed: consumed, tallest: tallest, columns: columnCount }
+    }
+
+    function isConsumed(map, r, c) {
+        return map.consumed.has(r * map.columns + c)
+    }
+
+    function cellAt(map, rows, columns, layout, rowHeight, rowHeader, r, c) {
+        const origin = map.origins.get(r * map.columns + c)
+        const n = origin ? origin.rows : 1
+        const m = origin ? origin.cols : 1
+        let w = 0
+        for (let j = c; j < Math.min(c + m, columns.length); ++j)
+            w += layout.widths[j]
+        const column = columns[c]
+        const row = rows[r]
+        const raw = fieldOf(row, column.key)
+        const text = column.render ? String(column.render(raw, row, r))
+                                   : raw === undefined || raw === null ? "" : String(raw)
+        return {
+            r: r, c: c, x: layout.xs[c], y: r * rowHeight, w: w, h: n * rowHeight, text: text,
+            merged: n > 1 || m > 1, align: column.cellAlign, header: rowHeader && c === 0
+        }
+    }
+
+    function cells(map, rows, columns, layout, rowHeight, rowHeader) {
+        const result = []
+        for (let r = 0; r < rows.length; ++r) {
+            for (let c = 0; c < columns.length; ++c) {
+                if (!isConsumed(map, r, c))
+                    result.push(cellAt(map, rows, columns, layout, rowHeight, rowHeader, r, c))
+            }
+        }
+        return result
+    }
+}

@@ -1,0 +1,365 @@
+import QtQuick
+import QtTest
+import Kyrane.Core.Table
+
+// KyTable in a window: header sort and filter popup, resize grips, select-all,
+// row taps and keys, header offsets, overlays, the dashed layer and the
+// windowed body over many rows.
+TestCase {
+    id: testCase
+    name: "TableView"
+    width: 700
+    height: 500
+    visible: true
+    when: windowShown
+
+    Component {
+        id: tableComponent
+        KyTable {
+            width: 600
+            height: 300
+        }
+    }
+
+    SignalSpy { id: sortSpy; signalName: "sortChanged" }
+    SignalSpy { id: filterSpy; signalName: "filterChanged" }
+    SignalSpy { id: resizeSpy; signalName: "columnResized" }
+    SignalSpy { id: clickSpy; signalName: "rowClicked" }
+    SignalSpy { id: selectionSpy; signalName: "selectionChanged" }
+
+    readonly property var people: [
+        { id: 1, name: "Oh Sena", city: "Busan", score: 92 },
+        { id: 2, name: "Lim Jaeho", city: "Daegu", score: 85 },
+        { id: 3, name: "Han Mirae", city: "Incheon", score: 9 }
+    ]
+
+    function make(props) {
+        const table = createTemporaryObject(tableComponent, testCase, Object.assign({
+            columns: [{ key: "name", sortable: true, filterable: true }, { key: "city", width: 100 }, { key: "score" }],
+            rows: testCase.people
+        }, props || {}))
+        verify(table)
+        for (const spy of [sortSpy, filterSpy, resizeSpy, clickSpy, selectionSpy]) {
+            spy.target = table
+            spy.clear()
+        }
+        waitForRendering(table)
+        return table
+    }
+
+    function part(table, name) {
+        const found = findChild(table, name)
+        verify(found, name)
+        return found
+    }
+
+    function clickCentre(item) {
+        mouseClick(item, item.width / 2, item.height / 2)
+    }
+
+    function test_labelCyclesSort() {
+        const table = make()
+        const label = part(table, "table-sort-name")
+        const glyph = part(table, "table-sort-glyph-name")
+        const steps = [["asc", Icons.tableSortAsc, true], ["desc", Icons.tableSortDesc, true],
+                       ["none", Icons.tableSortNone, false]]
+        for (let i = 0; i < steps.length; ++i) {
+            clickCentre(label)
+            compare(sortSpy.count, i + 1)
+            compare(sortSpy.signalArguments[i][0].direction, steps[i][0])
+            compare(glyph.source, steps[i][1])
+            const tint = String(steps[i][2] ? Theme.semantic.iconBrandDefault : Theme.semantic.iconSubtler)
+            tryVerify(() => String(glyph.color) === tint)
+        }
+        compare(table.visibleRows[0].id, 1)
+        clickCentre(glyph)
+        compare(table.sortDirection, "asc")
+        compare(table.visibleRows.map((r) => r.id), [3, 2, 1])
+    }
+
+    function test_filterPopup() {
+        const table = make()
+        const trigger = part(table, "table-filter-name")
+        const popup = trigger.filterSurface
+        const field = trigger.filterInput
+        clickCentre(trigger)
+        tryCompare(popup, "visible", true)
+        compare(sortSpy.count, 0)
+        tryCompare(field, "hasFocus", true)
+        keyClick(Qt.Key_M)
+        keyClick(Qt.Key_I)
+        keyClick(Qt.Key_R)
+        compare(filterSpy.count, 3)
+        compare(table.columnFilters, { name: "mir" })
+        compare(table.visibleRows.map((r) => r.id), [3])
+        verify(trigger.active)
+        for (let i = 0; i < 3; ++i)
+            keyClick(Qt.Key_Backspace)
+        compare(filterSpy.count, 6)
+        compare(table.columnFilters, {})
+        verify(!trigger.active)
+        keyClick(Qt.Key_Escape)
+        tryCompare(popup, "visible", false)
+
+        table.setColumnFilter("name", "sena")
+        clickCentre(trigger)
+        tryCompare(popup, "visible", true)
+        compare(field.value, "sena")
+        keyClick(Qt.Key_Escape)
+        tryCompare(popup, "visible", false)
+        table.clearFilters()
+        filterSpy.clear()
+        clickCentre(trigger)
+        tryCompare(popup, "visible", true)
+        compare(field.value, "")
+        compare(filterSpy.count, 0)
+        keyClick(Qt.Key_Escape)
+    }
+
+    function test_gripDrag_data() {
+        return [
+            { tag: "wider", moveBy: 30, during: 130, released: 130 },
+            { tag: "stops at minWidth", moveBy: -200, during: 80, released: 80 }
+        ]
+    }
+
+    function test_gripDrag(data) {
+        const table = make({ resizable: true })
+        const grip = part(table, "table-resize-city")
+        compare(table.layout.widths[1], 100)
+        const start = grip.mapToItem(table, grip.width / 2, grip.height / 2)
+        mousePress(table, start.x, start.y)
+        const steps = 10
+        for (let i = 1; i <= steps; ++i)
+            mouseMove(table, start.x + data.moveBy * i / steps, start.y)
+        compare(table.layout.widths[1], data.during)
+        compare(resizeSpy.count, 0)
+        mouseRelease(table, start.x + data.moveBy, start.y)
+        compare(resizeSpy.count, 1)
+        compare(resizeSpy.signalArguments[0][0].key, "city")
+        compare(resizeSpy.signalArguments[0][0].width, data.released)
+        compare(table.columnWidths, { city: data.released })
+    }
+
+    function test_selectAll() {
+        const table = make({ selectionMode: "multiple", selectedKeys: ["2"] })
+        const box = part(table, "table-select-all-box")
+        const cell = part(table, "table-select-all")
+        verify(box.indeterminate)
+        verify(!box.checked)
+        clickCentre(cell)
+        compare(table.selectedKeys, ["1", "2", "3"])
+        verify(box.checked)
+        verify(!box.indeterminate)
+        table.setColumnFilter("city", "u")
+        clickCentre(cell)
+        compare(table.selectedKeys, [])
+        table.setSelectedKeys(["2"])
+        table.setColumnFilter("city", "nowhere")
+        verify(!box.checked)
+        verify(!box.indeterminate)
+        clickCentre(cell)
+        compare(table.selectedKeys, [])
+
+        table.selectionMode = "single"
+        table.clearFilters()
+        verify(!box.visible)
+        clickCentre(cell)
+        compare(table.selectedKeys, [])
+        verify(!cell.activeFocusOnTab)
+    }
+
+    function test_taps_data() {
+        return [
+            { tag: "none row", mode: "none", target: "row", clicks: 1, after: [] },
+            { tag: "single row", mode: "single", target: "row", clicks: 1, after: ["2"] },
+            { tag: "single cell", mode: "single", target: "cell", clicks: 0, after: ["2"] },
+            { tag: "single selected row", mode: "single", before: ["2"], target: "row", clicks: 1, after: [] },
+            { tag: "single selected marker", mode: "single", before: ["2"], target: "cell", clicks: 0, after: [] },
+            { tag: "multiple row", mode: "multiple", before: ["1"], target: "row", clicks: 1, after: ["1", "2"] },
+            { tag: "multiple cell", mode: "multiple", before: ["2"], target: "cell", clicks: 0, after: [] }
+        ]
+    }
+
+    function test_taps(data) {
+        const table = make({ selectionMode: data.mode, selectedKeys: data.before || [] })
+        selectionSpy.clear()
+        const row = part(table, "table-row-1")
+        const x = data.target === "cell" ? 20 : 300
+        mouseClick(row, x, row.height / 2)
+        compare(clickSpy.count, data.clicks)
+        if (data.clicks > 0) {
+            compare(clickSpy.signalArguments[0][0].index, 1)
+            verify(clickSpy.signalArguments[0][0].row === table.rows[1])
+        }
+        compare(table.selectedKeys, data.after)
+        const cell = part(table, "table-row-selection-1")
+        compare(cell.visible, data.mode !== "none")
+        verify(!cell.activeFocus, "clicks never move the focus")
+    }
+
+    function test_mergedCellTapActivatesRowBeneath() {
+        const rows = [{ id: 1, name: "a" }, { id: 2, name: "b", rowspan: 3 }, { id: 3 }, { id: 4 }, { id: 5 }]
+        const table = make()
+        table.rows = rows
+        const third = part(table, "table-row-2")
+        mouseClick(third, 30, third.height / 2)
+        compare(clickSpy.count, 1)
+        compare(clickSpy.signalArguments[0][0].index, 2)
+        verify(clickSpy.signalArguments[0][0].row === rows[2])
+    }
+
+    function test_keysToggle() {
+        const table = make({ selectionMode: "multiple" })
+        const cell = part(table, "table-row-selection-0")
+        cell.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        compare(table.selectedKeys, ["1"])
+        keyClick(Qt.Key_Return)
+        compare(table.selectedKeys, [])
+        keyClick(Qt.Key_Enter, Qt.KeypadModifier)
+        compare(table.selectedKeys, [])
+        compare(clickSpy.count, 0)
+        compare(cell.Accessible.name, "Select row 1")
+    }
+
+    // Tab walks every row in order although only rows near the view have boxes,
+    // scrolling just far enough, and leaves the table after the last one.
+    function test_tabWalksWindowedRows() {
+        const rows = []
+        for (let i = 0; i < 40; ++i)
+            rows.push({ id: i, name: "n" + i })
+        const table = make({ rows: rows, selectionMode: "multiple" })
+        part(table, "table-select-all").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        compare(testCase.Window.activeFocusItem.objectName, "table-filter-name")
+        keyClick(Qt.Key_Tab)
+        compare(testCase.Window.activeFocusItem.objectName, "table-sort-name")
+        keyClick(Qt.Key_Tab)
+        compare(testCase.Window.activeFocusItem.objectName, "table-row-selection-0")
+        for (let i = 1; i < 40; ++i)
+            keyClick(Qt.Key_Tab)
+        compare(testCase.Window.activeFocusItem.objectName, "table-row-selection-39")
+        compare(table.body.contentY, 40 * 40 - table.body.height)
+        keyClick(Qt.Key_Space)
+        compare(table.selectedKeys, ["39"])
+        for (let i = 0; i < 39; ++i)
+            keyClick(Qt.Key_Backtab)
+        compare(testCase.Window.activeFocusItem.objectName, "table-row-selection-0")
+        compare(table.body.contentY, 0)
+    }
+
+    function test_headerFollowsBody() {
+        const rows = []
+        for (let i = 0; i < 30; ++i)
+            rows.push({ id: i, name: "n" + i })
+        const table = make({ rows: rows, stickyHeader: false, columns: [{ key: "name", width: 500 }, { key: "x", width: 400 }] })
+        table.body.contentY = 25
+        compare(table.header.y, -25)
+        compare(table.body.y, table.rowHeight)
+        table.body.contentX = 50
+        compare(part(table, "table-header-strip").x, -50)
+        table.stickyHeader = true
+        compare(table.header.y, 0)
+        table.scrollToTop()
+        compare(table.body.contentY, 0)
+        compare(table.body.contentX, 50)
+    }
+
+    function test_loadingAgainstEmpty_data() {
+        return [
+            { tag: "loading without rows", rows: [], loading: true, overlay: true, emptyText: false },
+            { tag: "loading with rows", rows: testCase.people, loading: true, overlay: true, emptyText: false },
+            { tag: "empty", rows: [], loading: false, overlay: false, emptyText: true },
+            { tag: "rows", rows: testCase.people, loading: false, overlay: false, emptyText: false }
+        ]
+    }
+
+    function test_loadingAgainstEmpty(data) {
+        const table = make({ rows: data.rows, loading: data.loading, emptyText: "<i>none</i>" })
+        const overlay = part(table, "table-loading")
+        const empty = part(table, "table-empty-text")
+        compare(overlay.visible, data.overlay)
+        compare(empty.visible, data.emptyText)
+        compare(empty.textFormat, Text.PlainText)
+        compare(overlay.y, table.body.y)
+        compare(overlay.height, table.body.height)
+    }
+
+    function test_loadingBlocksTaps() {
+        const table = make({ selectionMode: "multiple", loading: true })
+        const row = part(table, "table-row-0")
+        mouseClick(row, 300, row.height / 2)
+        compare(clickSpy.count, 0)
+        compare(table.selectedKeys, [])
+    }
+
+    function cellTexts(table) {
+        const found = []
+        const walk = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.text !== undefined && child.textFormat !== undefined && child.visible)
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(table.body.contentItem)
+        return found
+    }
+
+    function test_cellTextIsPlain() {
+        const table = make({ rows: [{ id: 1, name: "<b>x</b>" }] })
+        const texts = cellTexts(table).filter((t) => t.text === "<b>x</b>")
+        compare(texts.length, 1)
+        compare(texts[0].textFormat, Text.PlainText)
+        compare(part(table, "table-sort-name").textFormat, Text.PlainText)
+    }
+
+    // Many rows: boxes for a window only, and the right row at the end.
+    function test_windowedBody() {
+        const rows = new Array(2000)
+        for (let i = 0; i < rows.length; ++i)
+            rows[i] = { id: i, name: "row " + i }
+        const table = make({ selectionMode: "multiple" })
+        table.rows = rows
+        let boxes = 0
+        for (let i = 0; i < table.body.contentItem.children.length; ++i) {
+            if (String(table.body.contentItem.children[i].objectName).indexOf("table-row-") === 0)
+                boxes += 1
+        }
+        verify(boxes > 0 && boxes < 40, "row boxes: " + boxes)
+        compare(table.body.contentHeight, rows.length * 40)
+        table.body.contentY = table.body.contentHeight - table.body.height
+        const last = part(table, "table-row-" + (rows.length - 1))
+        compare(last.modelData, String(rows.length - 1))
+        compare(part(table, "table-row-selection-" + (rows.length - 1)).Accessible.name, "Select row " + rows.length)
+        verify(cellTexts(table).some((t) => t.text === "row " + (rows.length - 1)))
+        mouseClick(last, 300, last.height / 2)
+        compare(table.selectedKeys, [String(rows.length - 1)])
+        compare(clickSpy.signalArguments[0][0].index, rows.length - 1)
+    }
+
+    function near(color, value) {
+        return Math.abs(color.r - value.r) < 0.02 && Math.abs(color.g - value.g) < 0.02 && Math.abs(color.b - value.b) < 0.02
+    }
+
+    function test_dashedRepaintsOnScheme() {
+        const table = make({ lineStyle: "dashed", variant: "full" })
+        const canvas = table.lineCanvas
+        verify(canvas.visible)
+        verify(!part(table, "table-solid-row-line").visible)
+        // The bottom edge of the first row, inside the first dash, against the row inside.
+        const y = table.rowHeight + table.rowHeight - 1
+        const image = grabImage(table)
+        verify(!near(image.pixel(5, y), image.pixel(5, y - 5)), "a line is drawn")
+        verify(near(image.pixel(30, y), image.pixel(30, y - 5)), "the gap after the first dash")
+        const before = Theme.scheme
+        Theme.scheme = "dark"
+        const dark = Qt.color(String(Theme.semantic.borderDefault))
+        tryVerify(() => near(grabImage(table).pixel(5, y), dark), 2000, "the line takes the dark colour")
+        Theme.scheme = before
+        table.lineStyle = "bogus"
+        verify(!canvas.visible)
+    }
+}
