@@ -316,9 +316,9 @@ TestCase {
         compare(part(table, "table-sort-name").textFormat, Text.PlainText)
     }
 
-    // Many rows: boxes for a window only, and the right row at the end.
+    // 100,000 rows: boxes for a window only, and the right row at the end.
     function test_windowedBody() {
-        const rows = new Array(2000)
+        const rows = new Array(100000)
         for (let i = 0; i < rows.length; ++i)
             rows[i] = { id: i, name: "row " + i }
         const table = make({ selectionMode: "multiple" })

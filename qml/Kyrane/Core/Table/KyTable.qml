@@ -49,7 +49,7 @@ Item {
     readonly property bool columnLines: control.variant === "vertical" || control.variant === "full"
     readonly property bool frame: control.variant !== "none"
     readonly property bool empty: !control.loading && control.visibleRows.length === 0
-    readonly property int selectedVisibleCount: control.countSelectedVisible()
+    readonly property int selectedVisibleCount: control.__countSelected(control.visibleRows, control.__keyRevision)
     readonly property color lineColor: Theme.semantic.borderDefault
     readonly property color headerBackground: Theme.semantic.backgroundSubtlest
     readonly property color headerText: Theme.semantic.textDefault
@@ -59,9 +59,9 @@ Item {
     readonly property alias header: header
     readonly property alias lineCanvas: lineCanvas
 
-    // Lookups by row object and by key, rebuilt with the identities.
-    property var __lookups: TableSupport.lookups([])
-    readonly property var __selectedSet: new Set(TableSupport.asList(control.selectedKeys))
+    // Moves whenever the keys or the selection change: bindings that ask the key
+    // index pass it on so that they follow.
+    readonly property int __keyRevision: keyIndex.revision
     readonly property var __spans: TableSupport.spans(control.visibleRows, control.normalizedColumns)
     property bool __complete: false
 
@@ -82,8 +82,7 @@ Item {
     signal columnResized(var detail)
 
     function getSelectedRows() {
-        const chosen = control.__selectedSet
-        return control.rowIdentities.filter((entry) => chosen.has(entry.key)).map((entry) => entry.row)
+        return keyIndex.selectedRows()
     }
 
     function clearSelection() {
@@ -139,17 +138,15 @@ Item {
     }
 
     function keyOf(row) {
-        const key = control.__lookups.byRow.get(row)
-        return key === undefined ? "" : key
+        return keyIndex.keyOf(row)
     }
 
     function isSelected(row) {
-        return control.__selectedSet.has(control.keyOf(row))
+        return keyIndex.selectedRow(row)
     }
 
     function rowForKey(key) {
-        const row = control.__lookups.byKey.get(key)
-        return row === undefined ? null : row
+        return keyIndex.rowForKey(String(key))
     }
 
     function toggleRow(row) {
@@ -173,7 +170,7 @@ Item {
         if (shown.length > 0 && control.selectedVisibleCount === shown.length)
             control.applySelection([])
         else
-            control.applySelection(shown.map((row) => control.keyOf(row)))
+            control.applySelection(keyIndex.keysOf(shown))
     }
 
     function toggleSort(column) {
@@ -185,7 +182,7 @@ Item {
     }
 
     function applySelection(keys) {
-        const result = TableSupport.uniqueKnown(keys, control.__lookups.byKey)
+        const result = keyIndex.known(keys)
         if (JSON.stringify(result) === JSON.stringify(control.selectedKeys))
             return
         control.selectedKeys = result
@@ -193,12 +190,10 @@ Item {
     }
 
     function reconcileRows() {
-        const made = TableSupport.reconcile(control.rows, control.rowKey, control.rowIdentities, control.nextRowIdentity)
+        const made = keyIndex.reconcile(control.rows, control.rowKey, control.nextRowIdentity)
         control.nextRowIdentity = made.next
-        control.__lookups = TableSupport.lookups(made.identities)
         control.rowIdentities = made.identities
-        const byKey = control.__lookups.byKey
-        control.applySelection(TableSupport.asList(control.selectedKeys).filter((key) => byKey.has(key)))
+        control.applySelection(control.selectedKeys)
     }
 
     function computeVisible() {
@@ -222,17 +217,17 @@ Item {
         return TableSupport.widthOf(w)
     }
 
-    function countSelectedVisible() {
-        const chosen = control.__selectedSet
-        if (chosen.size === 0)
-            return 0
-        const byRow = control.__lookups.byRow
-        let count = 0
-        for (const row of control.visibleRows) {
-            if (chosen.has(byRow.get(row)))
-                count += 1
-        }
-        return count
+    function __countSelected(shown, revision) {
+        return revision >= 0 ? keyIndex.countSelected(shown) : 0
+    }
+
+    function __keyAt(index, revision) {
+        return index >= 0 && index < control.visibleRows.length && revision >= 0
+               ? keyIndex.keyOf(control.visibleRows[index]) : ""
+    }
+
+    function __selectedKey(key, revision) {
+        return revision >= 0 && keyIndex.selectedKey(key)
     }
 
     // The record a body cell box shows: its own slot, or nothing where a span
@@ -291,6 +286,7 @@ Item {
         if (control.__complete)
             control.reconcileRows()
     }
+    onSelectedKeysChanged: keyIndex.select(control.selectedKeys)
     onVisibleRowsChanged: cellCache.invalidate()
     onNormalizedColumnsChanged: cellCache.invalidate()
     onLayoutChanged: cellCache.invalidate()
@@ -298,7 +294,12 @@ Item {
     onRowHeaderChanged: cellCache.invalidate()
     Component.onCompleted: {
         control.__complete = true
+        keyIndex.select(control.selectedKeys)
         control.reconcileRows()
+    }
+
+    TableKeys {
+        id: keyIndex
     }
 
     TableCache {

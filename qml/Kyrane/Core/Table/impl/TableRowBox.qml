@@ -9,8 +9,8 @@ Rectangle {
 
     property var table
     property int rowIndex: -1
-    readonly property string modelData: box.rowIndex >= 0 ? box.table.keyOf(box.table.visibleRows[box.rowIndex]) : ""
-    readonly property bool selected: box.table.__selectedSet.has(box.modelData)
+    readonly property string modelData: box.table.__keyAt(box.rowIndex, box.table.__keyRevision)
+    readonly property bool selected: box.table.__selectedKey(box.modelData, box.table.__keyRevision)
     readonly property alias selectionCell: selectionCell
     readonly property alias hovered: hover.hovered
 

@@ -43,73 +43,6 @@ QtObject {
         return asList(columns).map(normalizeColumn)
     }
 
-    // Keys for every row: a unique explicit key, else the generated key the same
-    // object had before, else a fresh one that no explicit key already takes.
-    function reconcile(rows, rowKey, previous, next) {
-        const list = asList(rows)
-        const explicit = new Array(list.length)
-        const reserved = new Map()
-        for (let i = 0; i < list.length; ++i) {
-            const value = fieldOf(list[i], rowKey)
-            if (value === undefined || value === null)
-                continue
-            const text = String(value)
-            explicit[i] = text
-            reserved.set(text, (reserved.get(text) || 0) + 1)
-        }
-        const kept = new Map()
-        for (const entry of asList(previous)) {
-            if (!reserved.has(entry.key) && !kept.has(entry.row))
-                kept.set(entry.row, entry)
-        }
-        let counter = next
-        const identities = new Array(list.length)
-        for (let i = 0; i < list.length; ++i) {
-            const text = explicit[i]
-            if (text !== undefined && reserved.get(text) === 1) {
-                identities[i] = { row: list[i], key: text }
-                continue
-            }
-            const before = kept.get(list[i])
-            if (before !== undefined) {
-                identities[i] = before
-                continue
-            }
-            let key = ""
-            do {
-                key = keyPrefix + counter
-                counter += 1
-            } while (reserved.has(key))
-            identities[i] = { row: list[i], key: key }
-        }
-        return { identities: identities, next: counter }
-    }
-
-    // First match wins in both directions, as a search in identity order would.
-    function lookups(identities) {
-        const byRow = new Map()
-        const byKey = new Map()
-        for (const entry of identities) {
-            if (!byRow.has(entry.row))
-                byRow.set(entry.row, entry.key)
-            if (!byKey.has(entry.key))
-                byKey.set(entry.key, entry.row)
-        }
-        return { byRow: byRow, byKey: byKey }
-    }
-
-    function uniqueKnown(keys, byKey) {
-        const seen = new Set()
-        const result = []
-        for (const key of asList(keys)) {
-            if (typeof key !== "string" || seen.has(key) || !byKey.has(key))
-                continue
-            seen.add(key)
-            result.push(key)
-        }
-        return result
-    }
-
     function hasActiveFilter(filters) {
         for (const name in filters) {
             if (String(filters[name]).trim() !== "")
@@ -165,22 +98,25 @@ QtObject {
         return isNaN(n) ? 1 : Math.floor(n)
     }
 
-    // Only the slots that differ from a plain cell are kept (origins and consumed
-    // slots by row * columns + column), so a table without spans costs one pass.
+    // Slot states by row * columns + column (0 plain, 1 origin, 2 covered), made
+    // only once a span appears, so a table without spans costs one pass.
     function spans(rows, columns) {
         const rowCount = rows.length
         const columnCount = columns.length
-        const origins = new Map()
-        const consumed = new Set()
+        let state = null
+        const origins = []
         let tallest = 1
-        const taken = (slot) => origins.has(slot) || consumed.has(slot)
+        const taken = (slot) => state !== null && state[slot] !== 0
         const claim = (r, c, n, m) => {
-            origins.set(r * columnCount + c, { rows: n, cols: m })
+            if (state === null)
+                state = new Uint8Array(rowCount * columnCount)
+            state[r * columnCount + c] = 1
+            origins[r * columnCount + c] = { rows: n, cols: m }
             tallest = Math.max(tallest, n)
             for (let i = r; i < Math.min(r + n, rowCount); ++i) {
                 for (let j = c; j < Math.min(c + m, columnCount); ++j) {
                     if (i !== r || j !== c)
-                        consumed.add(i * columnCount + j)
+                        state[i * columnCount + j] = 2
                 }
             }
         }
@@ -214,15 +150,15 @@ QtObject {
                 r = end
             }
         }
-        return { origins: origins, consumed: consumed, tallest: tallest, columns: columnCount }
+        return { state: state, origins: origins, tallest: tallest, columns: columnCount }
     }
 
     function isConsumed(map, r, c) {
-        return map.consumed.has(r * map.columns + c)
+        return map.state !== null && map.state[r * map.columns + c] === 2
     }
 
     function cellAt(map, rows, columns, layout, rowHeight, rowHeader, r, c) {
-        const origin = map.origins.get(r * map.columns + c)
+        const origin = map.state !== null && map.state[r * map.columns + c] === 1 ? map.origins[r * map.columns + c] : null
         const n = origin ? origin.rows : 1
         const m = origin ? origin.cols : 1
         let w = 0

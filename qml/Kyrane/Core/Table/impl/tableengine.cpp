@@ -4,6 +4,9 @@
 #include <QJSEngine>
 #include <QJSValueIterator>
 
+#include <private/qjsvalue_p.h>
+#include <private/qv4object_p.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -161,4 +164,192 @@ void TableCache::invalidate()
     m_value = QJSValue();
     if (was)
         emit valueChanged();
+}
+
+quintptr TableKeys::identity(const QJSValue &row)
+{
+    // V4's heap does not move objects: the heap address names the object while
+    // the list holds it.
+    if (const QV4::Object *object = QJSValuePrivate::asManagedType<QV4::Object>(&row))
+        return quintptr(object->d());
+    return 0;
+}
+
+int TableKeys::indexOfRow(const QJSValue &row) const
+{
+    const quintptr id = identity(row);
+    return id ? m_byRow.value(id, -1) : -1;
+}
+
+void TableKeys::bump()
+{
+    ++m_revision;
+    emit revisionChanged();
+}
+
+QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    const quint32 count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
+    std::vector<QJSValue> list(count);
+    std::vector<QString> explicitKeys(count);
+    std::vector<bool> hasExplicit(count, false);
+    QHash<QString, int> reserved;
+    reserved.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        list[i] = rows.property(i);
+        if (!list[i].isObject())
+            continue;
+        const QJSValue value = list[i].property(rowKey);
+        if (value.isUndefined() || value.isNull())
+            continue;
+        explicitKeys[i] = value.toString();
+        hasExplicit[i] = true;
+        ++reserved[explicitKeys[i]];
+    }
+    // A generated key the same object had before, first entry first.
+    QHash<quintptr, int> kept;
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_ids[i] && !reserved.contains(m_keys[i]) && !kept.contains(m_ids[i]))
+            kept.insert(m_ids[i], int(i));
+    }
+    std::vector<QString> keys(count);
+    std::vector<quintptr> ids(count);
+    QJSValue identities = engine->newArray(count);
+    const QString keyName = QStringLiteral("key");
+    const QString rowName = QStringLiteral("row");
+    for (quint32 i = 0; i < count; ++i) {
+        ids[i] = identity(list[i]);
+        if (hasExplicit[i] && reserved.value(explicitKeys[i]) == 1) {
+            keys[i] = explicitKeys[i];
+        } else if (const auto found = kept.constFind(ids[i]); ids[i] && found != kept.cend()) {
+            keys[i] = m_keys[size_t(found.value())];
+        } else {
+            do {
+                keys[i] = QStringLiteral("__ky_row_") + QString::number(next);
+                ++next;
+            } while (reserved.contains(keys[i]));
+        }
+        QJSValue entry = engine->newObject();
+        entry.setProperty(rowName, list[i]);
+        entry.setProperty(keyName, keys[i]);
+        identities.setProperty(i, entry);
+    }
+    m_rows.swap(list);
+    m_keys.swap(keys);
+    m_ids.swap(ids);
+    m_byRow.clear();
+    m_byKey.clear();
+    m_byRow.reserve(int(count));
+    m_byKey.reserve(int(count));
+    for (quint32 i = 0; i < count; ++i) {
+        if (m_ids[i] && !m_byRow.contains(m_ids[i]))
+            m_byRow.insert(m_ids[i], int(i));
+        if (!m_byKey.contains(m_keys[i]))
+            m_byKey.insert(m_keys[i], int(i));
+    }
+    bump();
+    QJSValue result = engine->newObject();
+    result.setProperty(QStringLiteral("identities"), identities);
+    result.setProperty(QStringLiteral("next"), next);
+    return result;
+}
+
+QString TableKeys::keyOf(const QJSValue &row) const
+{
+    const int index = indexOfRow(row);
+    return index < 0 ? QString() : m_keys[size_t(index)];
+}
+
+QJSValue TableKeys::rowForKey(const QString &key) const
+{
+    const auto found = m_byKey.constFind(key);
+    return found == m_byKey.cend() ? QJSValue(QJSValue::NullValue) : m_rows[size_t(found.value())];
+}
+
+bool TableKeys::hasKey(const QJSValue &key) const
+{
+    return key.isString() && m_byKey.contains(key.toString());
+}
+
+QJSValue TableKeys::known(const QJSValue &keys) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    const quint32 count = keys.isArray() ? keys.property(QStringLiteral("length")).toUInt() : 0;
+    QSet<QString> seen;
+    QJSValue result = engine->newArray();
+    quint32 length = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        const QJSValue key = keys.property(i);
+        if (!key.isString())
+            continue;
+        const QString text = key.toString();
+        if (seen.contains(text) || !m_byKey.contains(text))
+            continue;
+        seen.insert(text);
+        result.setProperty(length++, text);
+    }
+    return result;
+}
+
+void TableKeys::select(const QJSValue &keys)
+{
+    m_selected.clear();
+    const quint32 count = keys.isArray() ? keys.property(QStringLiteral("length")).toUInt() : 0;
+    for (quint32 i = 0; i < count; ++i) {
+        const QJSValue key = keys.property(i);
+        if (key.isString())
+            m_selected.insert(key.toString());
+    }
+    bump();
+}
+
+bool TableKeys::selectedRow(const QJSValue &row) const
+{
+    const int index = indexOfRow(row);
+    return m_selected.contains(index < 0 ? QString() : m_keys[size_t(index)]);
+}
+
+int TableKeys::countSelected(const QJSValue &rows) const
+{
+    if (m_selected.isEmpty())
+        return 0;
+    const quint32 count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
+    int selected = 0;
+    for (quint32 i = 0; i < count; ++i) {
+        const int index = indexOfRow(rows.property(i));
+        if (m_selected.contains(index < 0 ? QString() : m_keys[size_t(index)]))
+            ++selected;
+    }
+    return selected;
+}
+
+QJSValue TableKeys::keysOf(const QJSValue &rows) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    const quint32 count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
+    QJSValue result = engine->newArray(count);
+    for (quint32 i = 0; i < count; ++i)
+        result.setProperty(i, keyOf(rows.property(i)));
+    return result;
+}
+
+QJSValue TableKeys::selectedRows() const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    QJSValue result = engine->newArray();
+    quint32 length = 0;
+    for (size_t i = 0; i < m_keys.size(); ++i) {
+        if (m_selected.contains(m_keys[i]))
+            result.setProperty(length++, m_rows[i]);
+    }
+    return result;
 }

@@ -2,7 +2,10 @@
 
 #include <QJSValue>
 #include <QObject>
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <vector>
 #include <QtQml/qqmlregistration.h>
 
 // Filters and sorts the rows of a table in one pass over their fields: a script
@@ -50,4 +53,50 @@ private:
     QJSValue m_compute;
     QJSValue m_value;
     bool m_valid = false;
+};
+
+// The row keys of one table and the lookups by key and by row object, first match
+// first. V4's Map and Set search linearly in Qt 6.4, which makes 100,000 rows a
+// matter of minutes; here they are hashes. `revision` moves with every change.
+class TableKeys : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
+
+public:
+    using QObject::QObject;
+
+    int revision() const { return m_revision; }
+
+    // Builds the identity list {row, key} for `rows` from the previous one and
+    // returns { identities, next }.
+    Q_INVOKABLE QJSValue reconcile(const QJSValue &rows, const QString &rowKey, int next);
+    Q_INVOKABLE QString keyOf(const QJSValue &row) const;
+    Q_INVOKABLE QJSValue rowForKey(const QString &key) const;
+    Q_INVOKABLE bool hasKey(const QJSValue &key) const;
+    // The first occurrence of every text of `keys` that names a row.
+    Q_INVOKABLE QJSValue known(const QJSValue &keys) const;
+    Q_INVOKABLE void select(const QJSValue &keys);
+    Q_INVOKABLE bool selectedKey(const QString &key) const { return m_selected.contains(key); }
+    Q_INVOKABLE bool selectedRow(const QJSValue &row) const;
+    Q_INVOKABLE int countSelected(const QJSValue &rows) const;
+    Q_INVOKABLE QJSValue keysOf(const QJSValue &rows) const;
+    Q_INVOKABLE QJSValue selectedRows() const;
+
+signals:
+    void revisionChanged();
+
+private:
+    static quintptr identity(const QJSValue &row);
+    int indexOfRow(const QJSValue &row) const;
+    void bump();
+
+    std::vector<QJSValue> m_rows;
+    std::vector<QString> m_keys;
+    std::vector<quintptr> m_ids;
+    QHash<quintptr, int> m_byRow;
+    QHash<QString, int> m_byKey;
+    QSet<QString> m_selected;
+    int m_revision = 0;
 };
