@@ -43,7 +43,7 @@ KyFieldFrame {
                                                 : control.variant === "time" ? Lib.timeTemplate(control.format)
                                                 : Lib.datePart(control.format)
     readonly property alias visualState: look.visualState
-    readonly property color backgroundColor: look.background
+    readonly property alias backgroundColor: look.background
     readonly property color borderColor: look.visualState === "invalid" ? Theme.input.formFieldBorderInvaild : look.border
     readonly property color textColor: look.visualState === "disabled"
                                        ? Theme.datepicker.dateTimePickerInputFieldTextDisabled4 : look.text
@@ -288,7 +288,7 @@ KyFieldFrame {
         height: control.controlHeight
         radius: control.cornerRadius
         color: control.backgroundColor
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: control.__borderWidth
         border.color: control.borderColor
         fontFamily: Theme.fontFamily
         placeholderColor: Theme.datepicker.dateTimePickerInputPlaceholderTextEnabled

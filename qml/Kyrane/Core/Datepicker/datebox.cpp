@@ -174,8 +174,9 @@ void DateBox::componentComplete()
     syncFont();
     syncColors();
     syncTexts();
-    syncHints();
+    // Laid out before the hint is made: it lays its text out once, at its size.
     layout();
+    syncHints();
     completeInput(m_start);
     follow(m_members->disabled, "syncFlags()");
     follow(m_members->readonly, "syncFlags()");
@@ -303,8 +304,8 @@ void DateBox::syncRange()
         syncFont();
         syncColors();
         syncTexts();
-        syncHints();
         layout();
+        syncHints();
         completeInput(m_end);
         emit endInputChanged();
     }
