@@ -86,18 +86,25 @@ class BenchDatepicker : public QObject
                     : scene("import QtQuick\nimport QtQuick.Controls.Basic\n", basic(), count);
     }
 
+    // Apart, so that callgrind can count the opening call alone
+    // (--toggle-collect='BenchDatepicker::openOne*').
+    Q_NEVER_INLINE static void openOne(QObject *opener, bool ours)
+    {
+        QMetaObject::invokeMethod(opener, ours ? "openCalendar" : "open");
+    }
+
     static QList<qint64> openings(bool ours, int count)
     {
         return OpeningTiming::openings(side(ours, count), "openers", "shown", "close",
-                                       [ours](QObject *opener) {
-                                           QMetaObject::invokeMethod(opener, ours ? "openCalendar" : "open");
-                                       });
+                                       [ours](QObject *opener) { openOne(opener, ours); });
     }
 
     void cold(const QByteArray &name, bool ours)
     {
         QList<qint64> firsts;
-        for (int i = 0; i < 21; ++i)
+        // A short run opens in one fresh engine.
+        const int engines = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") > 0 ? 1 : 21;
+        for (int i = 0; i < engines; ++i)
             firsts.append(openings(ours, 1).first());
         m_openings.insert(name, OpeningTiming::median(firsts));
         QTest::setBenchmarkResult(OpeningTiming::median(firsts), QTest::WalltimeNanoseconds);

@@ -274,22 +274,21 @@ TestCase {
             verify(!c.isSelected(data.hover))
     }
 
+    // The band is drawn by the day grid: read per cell through it.
     function test_band_shows_and_fades() {
         const c = make(dayComponent, { range: "start", rangestart: rec(2026, 10, 5), hoverDate: rec(2026, 10, 7) })
-        const bands = []
-        const walk = item => {
-            for (let i = 0; i < item.children.length; ++i) {
-                if (item.children[i].objectName === "band")
-                    bands.push(item.children[i])
-                walk(item.children[i])
-            }
-        }
-        walk(child(c, "grid"))
-        compare(bands.length, 42)
-        tryVerify(() => bands.filter(b => b.visible).length === 1)
+        const days = child(c, "days")
+        const sixth = c.dayCells.findIndex(cell => cell.month === 10 && cell.day === 6)
+        const banded = () => c.dayCells.map((cell, i) => days.bandOpacity(i)).filter(o => o > 0).length
+        compare(banded(), 1)
+        compare(days.bandOpacity(sixth), 1)
+        // A new hover end fades the next day in.
+        c.hoverDate = rec(2026, 10, 8)
+        verify(days.bandOpacity(sixth + 1) < 1)
+        tryVerify(() => days.bandOpacity(sixth + 1) === 1)
         // Outside range mode nothing is banded.
         c.range = ""
-        tryVerify(() => bands.filter(b => b.visible).length === 0)
+        compare(banded(), 0)
     }
 
     function test_entered_only_in_range_mode() {

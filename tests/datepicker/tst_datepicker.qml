@@ -480,4 +480,34 @@ TestCase {
         compare(f.displayPlaceholder, data.hint)
         compare(f.preferredWidth, 200)
     }
+
+    // The end input and the arrow come with the first range and go with it;
+    // Tab runs start, end, then the icons, and the hints follow the inputs.
+    function test_range_inputs() {
+        const host = make()
+        const f = host.field
+        const start = child(f, "startInput")
+        compare(child(start, "placeholder").text, "yyyy-MM-dd")
+        verify(child(start, "placeholder").visible)
+        verify(!findChild(f, "endInput"))
+        f.variant = "range"
+        const end = child(f, "endInput")
+        compare(child(start, "placeholder").text, "Start date")
+        compare(child(end, "placeholder").text, "End date")
+        verify(end.x > start.x + start.width)
+        verify(end.x + end.width <= child(f, "calendarIcon").mapToItem(child(f, "box"), 0, 0).x)
+        mouseClick(start)
+        verify(start.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(end.activeFocus)
+        compare(f.active, "end")
+        keyClick("2")
+        verify(!child(end, "placeholder").visible)
+        keyClick(Qt.Key_Escape)
+        tryCompare(f, "open", false)
+        compare(host.escapes, 0)
+        f.variant = "date"
+        verify(!end.visible)
+        compare(child(start, "placeholder").text, "yyyy-MM-dd")
+    }
 }

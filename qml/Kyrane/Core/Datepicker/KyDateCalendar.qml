@@ -3,6 +3,7 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
+import Kyrane.Core.Datepicker
 import "private/DateLib.js" as Lib
 
 // One month as a grid of day cells under « ‹ title › », climbing to months,
@@ -45,7 +46,10 @@ Item {
     readonly property int __firstKey: Lib.keyOf(control.__ranged ? control.rangestart : control.datetime)
     readonly property int __secondKey: control.__ranged ? Lib.keyOf(control.rangeend) : -1
     readonly property int __todayKey: Lib.keyOf(control.today)
-    // The cell under the pointer, by index in the view shown; -1 for none.
+    // The band's open ends as day keys: lo and hi, or -1 without both ends.
+    readonly property var __band: control.__ranged ? Lib.bandKeys(control.rangestart, control.rangeend, control.hoverDate)
+                                                   : [-1, -1]
+    // The month, year or decade cell under the pointer; -1 for none.
     property int __hoverIndex: -1
 
     signal selected(var detail)
@@ -167,43 +171,6 @@ Item {
             control.pickDecade(cell.value)
     }
 
-    // The chip of one day cell with its number, centred in the 32 px cell.
-    component DayCell: Rectangle {
-        id: chip
-
-        required property int index
-        // Past the end for a moment while the cell count shrinks.
-        readonly property var cell: control.dayCells[chip.index] || Lib.noCell
-        readonly property int key: chip.cell.year * 10000 + chip.cell.month * 100 + chip.cell.day
-        readonly property bool picked: chip.key === control.__firstKey || chip.key === control.__secondKey
-        readonly property bool isToday: chip.key === control.__todayKey
-        readonly property bool hovered: control.__hoverIndex === chip.index
-
-        width: 24
-        height: 24
-        radius: Foundation.borderRadiusSmall
-        color: chip.picked ? Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundSelected
-             : chip.hovered ? Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundHover
-             : "transparent"
-        border.width: chip.isToday && !chip.picked ? 1 : 0
-        border.color: Theme.datepicker.dateTimePickerCalendarMenuItemBorderCurrent
-
-        Text {
-            width: 24
-            height: 24
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            text: chip.cell.day
-            font.family: Theme.fontFamily
-            font.pixelSize: 12
-            color: chip.picked ? Theme.datepicker.dateTimePickerCalendarMenuItemTextSelected
-                 : !chip.cell.current ? Theme.datepicker.dateTimePickerCalendarMenuItemTextDisabled
-                 : chip.isToday ? Theme.datepicker.dateTimePickerCalendarMenuItemTextCurrent
-                 : chip.hovered ? Theme.datepicker.dateTimePickerCalendarMenuItemTextHover
-                 : Theme.datepicker.dateTimePickerCalendarMenuItemTextEnabled
-        }
-    }
-
     Rectangle {
         width: control.width
         height: 36
@@ -288,40 +255,39 @@ Item {
         width: control.__gridWidth
         height: control.__gridHeight
 
-        Repeater {
-            model: control.__dayView ? control.weekdays : 0
-
-            Text {
-                required property int modelData
-                required property int index
-
-                x: index * control.cellSize
-                width: control.cellSize
-                height: control.cellSize
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                text: modelData < control.names.length ? control.names[modelData] : ""
-                textFormat: Text.PlainText
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                color: Theme.datepicker.dateTimePickerCalendarContainerBodyTextDisabled
-            }
-        }
-
-        // Day cells by position: a new month rewrites the cells, it makes none.
-        // Only a range calendar's cells carry the band, below the chip (z -1).
-        Grid {
-            x: 4
-            y: control.cellSize + 4
+        // The day view: one native item draws the names row above its own
+        // area, and the chips, numbers and band of every cell in it.
+        DayGrid {
+            objectName: "days"
+            y: control.cellSize
+            width: grid.width
+            height: grid.height - control.cellSize
+            visible: control.__dayView
+            cells: control.dayCells
             columns: control.columns
-            spacing: 8
-
-            Repeater {
-                id: days
-
-                model: control.__dayView ? control.dayCells.length : 0
-                delegate: control.__ranged ? rangedCell : plainCell
-            }
+            names: control.names
+            weekdays: control.weekdays
+            firstKey: control.__firstKey
+            secondKey: control.__secondKey
+            todayKey: control.__todayKey
+            ranged: control.__ranged
+            bandLow: control.__band[0]
+            bandHigh: control.__band[1]
+            animated: !Theme.reducedMotion
+            fontFamily: Theme.fontFamily
+            chipRadius: Foundation.borderRadiusSmall
+            nameColor: Theme.datepicker.dateTimePickerCalendarContainerBodyTextDisabled
+            selectedFill: Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundSelected
+            hoverFill: Theme.datepicker.dateTimePickerCalendarMenuItemBackgroundHover
+            todayBorder: Theme.datepicker.dateTimePickerCalendarMenuItemBorderCurrent
+            bandFill: Theme.datepicker.dateTimePickerCalendarTimeItemBackgroundHover
+            selectedText: Theme.datepicker.dateTimePickerCalendarMenuItemTextSelected
+            outsideText: Theme.datepicker.dateTimePickerCalendarMenuItemTextDisabled
+            todayText: Theme.datepicker.dateTimePickerCalendarMenuItemTextCurrent
+            hoverText: Theme.datepicker.dateTimePickerCalendarMenuItemTextHover
+            textColor: Theme.datepicker.dateTimePickerCalendarMenuItemTextEnabled
+            onEntered: (index) => control.entered(control.dayCells[index])
+            onClicked: (index) => control.pickDay(control.dayCells[index])
         }
 
         Repeater {
@@ -367,76 +333,33 @@ Item {
             }
         }
 
-        // One pointer area for every cell: the cell is found from the position.
+        // One pointer area for the month, year and decade cells.
         MouseArea {
             id: cells
 
-            readonly property int count: control.__dayView ? days.count : units.count
-
-            y: control.__dayView ? control.cellSize : 0
             width: grid.width
-            height: control.__dayView ? grid.height - control.cellSize : grid.height
+            height: grid.height
+            visible: control.__unitView
             hoverEnabled: true
-            cursorShape: cells.count > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+            cursorShape: units.count > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
 
             function indexAt(px, py) {
                 if (px < 0 || py < 0 || px >= cells.width || py >= cells.height)
                     return -1
-                const index = control.__dayView
-                        ? Math.floor(py / control.cellSize) * control.columns + Math.floor(px / control.cellSize)
-                        : Math.floor(py / 40) * 3 + Math.floor(px / (224 / 3))
-                return index < cells.count ? index : -1
+                const index = Math.floor(py / 40) * 3 + Math.floor(px / (224 / 3))
+                return index < units.count ? index : -1
             }
 
             function track(px, py) {
-                const index = cells.containsMouse ? cells.indexAt(px, py) : -1
-                if (index === control.__hoverIndex)
-                    return
-                control.__hoverIndex = index
-                if (index >= 0 && control.__dayView && control.__ranged)
-                    control.entered(control.dayCells[index])
+                control.__hoverIndex = cells.containsMouse ? cells.indexAt(px, py) : -1
             }
 
             onPositionChanged: (mouse) => cells.track(mouse.x, mouse.y)
             onContainsMouseChanged: cells.track(cells.mouseX, cells.mouseY)
             onClicked: (mouse) => {
                 const index = cells.indexAt(mouse.x, mouse.y)
-                if (index < 0)
-                    return
-                if (control.__dayView)
-                    control.pickDay(control.dayCells[index])
-                else
+                if (index >= 0)
                     control.__pickUnit(index)
-            }
-        }
-    }
-
-    Component {
-        id: plainCell
-
-        DayCell {}
-    }
-
-    Component {
-        id: rangedCell
-
-        DayCell {
-            id: ranged
-
-            Rectangle {
-                objectName: "band"
-                z: -1
-                x: -4
-                width: control.cellSize
-                height: 24
-                color: Theme.datepicker.dateTimePickerCalendarTimeItemBackgroundHover
-                opacity: control.inRange(ranged.cell) ? 1 : 0
-                visible: opacity > 0
-
-                Behavior on opacity {
-                    enabled: !Theme.reducedMotion
-                    NumberAnimation { duration: 300 }
-                }
             }
         }
     }

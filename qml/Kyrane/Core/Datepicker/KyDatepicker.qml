@@ -2,12 +2,13 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Form
-import "private"
+import Kyrane.Core.Datepicker
 import "private/DateLib.js" as Lib
 
 // A form field for a date, a date and time, a range or a time of day: typed
 // text is parsed against `format` on Enter or focus loss, and the matching
-// calendar opens under the box. The popup is made the first time it opens.
+// calendar opens under the box. The box and its inputs are native (DateBox);
+// the popup, the clear icon and a range's arrow are made on first need.
 KyFieldFrame {
     id: control
 
@@ -34,15 +35,15 @@ KyFieldFrame {
 
     readonly property bool open: control.__popup !== null && control.__popup.visible
     readonly property bool isRange: control.variant === "range"
-    readonly property bool hasFocus: startInput.activeFocus || (control.__endInput !== null && control.__endInput.activeFocus)
-                                   || control.open
-    readonly property bool hovered: !control.disabled && hover.hovered
+    readonly property bool hasFocus: box.startInput.activeFocus
+                                   || (control.__endInput !== null && control.__endInput.activeFocus) || control.open
+    readonly property bool hovered: !control.disabled && box.pointerIn
     readonly property string displayPlaceholder: control.placeholder !== "" ? control.placeholder
                                                 : control.variant === "datetime" ? control.format
                                                 : control.variant === "time" ? Lib.timeTemplate(control.format)
                                                 : Lib.datePart(control.format)
     readonly property alias visualState: look.visualState
-    readonly property color backgroundColor: look.background
+    readonly property alias backgroundColor: look.background
     readonly property color borderColor: look.visualState === "invalid" ? Theme.input.formFieldBorderInvaild : look.border
     readonly property color textColor: look.visualState === "disabled"
                                        ? Theme.datepicker.dateTimePickerInputFieldTextDisabled4 : look.text
@@ -50,14 +51,11 @@ KyFieldFrame {
     // The text rule of the variant: a range's ends and unknown variants read as dates.
     readonly property string __textVariant: control.variant === "datetime" || control.variant === "time"
                                             ? control.variant : "date"
-    property bool __popupMade: false
     readonly property bool __showClear: !control.disabled && !control.readonly
                                         && (control.startText !== "" || control.endText !== "")
-    property bool __clearMade: false
-    // Written by the range part when it is made.
-    property Item __endInput: null
-    readonly property real __arrowX: (box.width - 14) / 2
-    readonly property Item __trailing: trailing
+    property Item __clearIcon: null
+    // Made the first time the field is a range.
+    readonly property alias __endInput: box.endInput
     // Written by the popup part when it is made.
     property var __popup: null
     readonly property Item __box: box
@@ -90,7 +88,8 @@ KyFieldFrame {
     function openCalendar() {
         if (control.disabled || control.readonly || control.open)
             return
-        control.__popupMade = true
+        if (!control.__popup)
+            trailing.part("qrc:/qt/qml/Kyrane/Core/Datepicker/private/DatePopup.qml", control, box)
         control.__popup.open()
     }
 
@@ -100,7 +99,7 @@ KyFieldFrame {
     }
 
     function setFocus() {
-        startInput.forceActiveFocus(Qt.OtherFocusReason)
+        box.startInput.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     function setValidationFocus() {
@@ -109,7 +108,7 @@ KyFieldFrame {
     }
 
     function setBlur() {
-        startInput.focus = false
+        box.startInput.focus = false
         if (control.__endInput)
             control.__endInput.focus = false
         control.closeCalendar()
@@ -118,7 +117,7 @@ KyFieldFrame {
     function applyDate(d) {
         control.datetime = d
         control.startText = Lib.format(control.format, control.__textVariant, d)
-        startInput.text = control.startText
+        box.startInput.text = control.startText
     }
 
     function applyRange(start, end) {
@@ -126,7 +125,7 @@ KyFieldFrame {
         control.rangeend = end
         control.startText = Lib.format(control.format, "date", start)
         control.endText = Lib.format(control.format, "date", end)
-        startInput.text = control.startText
+        box.startInput.text = control.startText
         if (control.__endInput)
             control.__endInput.text = control.endText
     }
@@ -149,7 +148,7 @@ KyFieldFrame {
             if (end)
                 control.__endInput.text = control.endText
             else
-                startInput.text = control.startText
+                box.startInput.text = control.startText
             return
         }
         if (!control.isRange) {
@@ -200,23 +199,40 @@ KyFieldFrame {
         control.selected(detail)
     }
 
-    function __focusMoved(input) {
+    // The box reports its inputs by name: "start" or "end".
+    function __focusMoved(which) {
+        const input = which === "end" ? control.__endInput : box.startInput
         if (input.activeFocus) {
-            control.active = input.which
+            control.active = which
             control.focused(control.detail())
             control.openCalendar()
         } else {
-            control.commit(input.which, input.text)
+            control.commit(which, input.text)
             control.touched = true
             control.blured(control.detail())
         }
     }
 
-    function __tapped(input) {
+    function __tapped(which) {
         if (control.disabled || control.readonly)
             return
-        control.active = input.which
+        control.active = which
         control.openCalendar()
+    }
+
+    // The clear icon the first time there is something to clear; a range's arrow
+    // the first time the field is one.
+    function __makeParts() {
+        const folder = "qrc:/qt/qml/Kyrane/Core/Datepicker/private/"
+        if (!control.__clearIcon && control.__showClear) {
+            control.__clearIcon = trailing.part(folder + "ClearIcon.qml", control, null, calendarIcon)
+            // The row places a part as it is added, before it moves ahead of the
+            // calendar icon: a padding change lays the row out again.
+            trailing.rightPadding = 1
+            trailing.rightPadding = 0
+        }
+        if (!box.arrow && control.isRange)
+            box.arrow = trailing.part(folder + "RangeArrow.qml", control, box)
     }
 
     function __start() {
@@ -241,13 +257,11 @@ KyFieldFrame {
             control.applyRange(d, null)
     }
 
-    on__ShowClearChanged: {
-        if (control.__showClear)
-            control.__clearMade = true
-    }
+    on__ShowClearChanged: control.__makeParts()
+    onIsRangeChanged: control.__makeParts()
     Component.onCompleted: {
         control.__start()
-        control.__clearMade = control.__showClear
+        control.__makeParts()
     }
 
     FieldState {
@@ -266,7 +280,7 @@ KyFieldFrame {
         ringColor: Theme.datepicker.dateTimePickerFocusoutline
     }
 
-    Rectangle {
+    DateBox {
         id: box
 
         objectName: "box"
@@ -274,32 +288,17 @@ KyFieldFrame {
         height: control.controlHeight
         radius: control.cornerRadius
         color: control.backgroundColor
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: control.__borderWidth
         border.color: control.borderColor
+        fontFamily: Theme.fontFamily
+        placeholderColor: Theme.datepicker.dateTimePickerInputPlaceholderTextEnabled
+        selectionColor: Theme.semantic.backgroundBrandBold
+        selectedTextColor: Theme.semantic.textDefault
+        trailing: trailing
 
-        HoverHandler {
-            id: hover
-
-            enabled: !control.disabled
-        }
-
-        DateField {
-            id: startInput
-
-            objectName: "startInput"
-            field: control
-            which: "start"
-            hint: control.isRange ? "Start date" : control.displayPlaceholder
-            x: control.sidePadding
-            width: (control.isRange ? control.__arrowX : trailing.x) - control.contentGap - x
-            text: control.startText
-        }
-
-        Row {
+        FieldRow {
             id: trailing
 
-            x: box.width - control.sidePadding - trailing.width
-            anchors.verticalCenter: parent.verticalCenter
             spacing: control.contentGap
 
             KyIcon {
@@ -318,32 +317,5 @@ KyFieldFrame {
                 }
             }
         }
-    }
-
-    // The clear icon, made the first time there is something to clear.
-    FieldPart {
-        source: "qrc:/qt/qml/Kyrane/Core/Datepicker/private/ClearIcon.qml"
-        parentItem: trailing
-        before: calendarIcon
-        owner: control
-        active: control.__clearMade
-    }
-
-    // The arrow and the end input of a range, made the first time the field is one.
-    FieldPart {
-        source: "qrc:/qt/qml/Kyrane/Core/Datepicker/private/RangeEnd.qml"
-        parentItem: box
-        before: trailing
-        owner: control
-        active: control.isRange
-    }
-
-    FieldPart {
-        id: popupPart
-
-        source: "qrc:/qt/qml/Kyrane/Core/Datepicker/private/DatePopup.qml"
-        parentItem: box
-        owner: control
-        active: control.__popupMade
     }
 }

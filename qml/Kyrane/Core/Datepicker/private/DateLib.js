@@ -182,8 +182,6 @@ function parse(fmt, variant, text) {
 // Calendar grids.
 
 // Stands in for a day cell that is about to go.
-var noCell = { year: 0, month: 0, day: 0, current: false }
-
 function weekdays(mondayStart, hideWeekend) {
     const out = []
     for (let i = 0; i < 7; ++i) {
@@ -251,12 +249,20 @@ function inUnit(mode, cell, d) {
     return d.year >= cell.first && d.year <= cell.last
 }
 
-function inRange(cell, start, end, hover) {
+// The band's open ends as day keys, earlier first: the start and the end, or
+// the hovered day while there is no end; [-1, -1] while one is missing.
+function bandKeys(start, end, hover) {
     const b = present(end) ? end : hover
     if (!present(start) || !present(b))
-        return false
-    const startFirst = compare(start, b) <= 0
-    const lo = startFirst ? start : b
-    const hi = startFirst ? b : start
-    return compare(cell, lo) > 0 && compare(cell, hi) < 0
+        return [-1, -1]
+    const first = dayKey(start)
+    const second = dayKey(b)
+    return first <= second ? [first, second] : [second, first]
+}
+
+// Strictly between the band's ends.
+function inRange(cell, start, end, hover) {
+    const band = bandKeys(start, end, hover)
+    const key = dayKey(cell)
+    return band[0] >= 0 && key > band[0] && key < band[1]
 }
