@@ -71,12 +71,18 @@ class BenchPdf : public QObject
             return v && v->property("currentPageRenderingStatus").toInt() == 1; // Image.Ready
         }, 20000);
         if (!drawn)
-            qFatal("the first page was never drawn");
+            qFatal("the first page was never drawn (%s, view %p, status %s)", viewer ? "KyPdfViewer" : "PdfMultiPageView",
+                   static_cast<void *>(view()), qPrintable(item->property("status").toString()));
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
         window.update();
         if (!swapped.wait(5000))
             qFatal("no frame");
-        return timer.nsecsElapsed();
+        const qint64 elapsed = timer.nsecsElapsed();
+        object.reset();
+        // The viewer deletes a dropped view a second later; until then its pages stay
+        // in the image cache, and the next view would find them drawn already.
+        QTest::qWait(1200);
+        return elapsed;
     }
 
 private slots:

@@ -81,6 +81,7 @@ TestCase {
         events = []
     }
 
+
     function fixture(name) {
         return String(Qt.resolvedUrl("fixtures/" + name))
     }
@@ -227,6 +228,34 @@ TestCase {
         tryCompare(viewer.document, "currentPage", 2)
         compare(viewer.document.renderScale, 1.5)
         compare(viewer.zoom, 150)
+    }
+
+    // Qt PDF takes the page at the centre of its old layout after a new scale; the
+    // viewer's own zoom is no move of the user's and keeps the page.
+    function test_zoomKeepsThePage_data() {
+        return [
+            { tag: "same turn", frame: false },
+            { tag: "a frame apart", frame: true },
+        ]
+    }
+
+    function test_zoomKeepsThePage(data) {
+        expectLoads(1)
+        const viewer = create({ src: fixture("three-pages.pdf"), height: 240 })
+        waitForRendering(viewer)
+        viewer.setPage(2)
+        if (data.frame)
+            waitForRendering(viewer)
+        events = []
+        viewer.setZoom(80)
+        compare(viewer.page, 2)
+        compare(only("page"), [])
+        compare(viewer.document.renderScale, 0.8)
+        tryCompare(viewer.document, "currentPage", 1)
+        viewer.setZoom(150)
+        compare(viewer.page, 2)
+        tryCompare(viewer.document, "currentPage", 1)
+        compare(part(viewer, "pdf-page-text").text, "Page 2")
     }
 
     // Page and zoom given before the document opens are where it opens.

@@ -353,10 +353,8 @@ Item {
             const viewer = item(view, "pdf")
             const readBack = item(view, "readback")
             compare(readBack.text, "pdf.page === 1   pdf.zoom === 100   pdf.status === \"ready\"")
-            // A frame apart, as a person clicks: Qt PDF finds the page for a new zoom where it has scrolled to.
             for (let i = 0; i < 2; ++i) {
                 item(view, "method-setPage").clicked()
-                waitForRendering(viewer)
                 item(view, "method-setZoom").clicked()
                 compare(readBack.text, "pdf.page === 3   pdf.zoom === 150   pdf.status === \"ready\"")
             }
@@ -365,11 +363,9 @@ Item {
             findChild(viewer, "zoomOutButton").clicked()
             findChild(viewer, "zoomOutButton").clicked()
             compare(viewer.zoom, 140)
-            // The view picks the page at its centre after a zoom; a reload keeps whatever it holds.
-            const before = readBack.text
             expectLoads(1)
             item(view, "method-reload").clicked()
-            compare(readBack.text, before)
+            compare(readBack.text, "pdf.page === 3   pdf.zoom === 140   pdf.status === \"ready\"")
             item(view, "method-printPdf").clicked()
             compare(lines(view), ["document.pdf"])
             item(view, "method-setToggle").clicked()

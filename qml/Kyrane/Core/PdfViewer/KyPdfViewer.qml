@@ -77,7 +77,7 @@ Item {
         try {
             if (PdfRules.isRemote(source))
                 throw new Error(PdfRules.remoteMessage)
-            const view = Qt.createQmlObject(control.__viewText, area, "KyPdfViewer.document")
+            const view = PdfRules.makeView(control.__viewText, area)
             control.document = view
             control.configure(view)
         } catch (e) {
@@ -122,7 +122,7 @@ Item {
     }
 
     function syncView(view) {
-        if (view !== control.document || control.loadStatus !== "ready")
+        if (view !== control.document || control.loadStatus !== "ready" || control.syncing)
             return
         control.syncing = true
         if (view.currentPage >= 0)
@@ -177,12 +177,13 @@ Item {
         if (next !== control.zoom)
             control.zoom = next
         else if (!control.syncing && control.document)
-            control.document.renderScale = control.zoom / 100
+            PdfRules.applyZoom(control)
     }
     Component.onCompleted: {
         control.complete = true
         control.reload()
     }
+    Component.onDestruction: PdfRules.discardView(control)
 
     component ToolButton: KyButton {
         id: toolButton

@@ -56,18 +56,41 @@ function showPage(view, page, zoom) {
         view.goToPage(page - 1)
 }
 
+// The viewer's own zoom reaches the view as its scale. Qt PDF 6.4 then takes the
+// page at the centre of its old layout as current, often the first one: that is
+// no move of the user's, so the viewer keeps its page and sends the view back.
+function applyZoom(viewer) {
+    const view = viewer.document
+    viewer.syncing = true
+    view.renderScale = viewer.zoom / 100
+    viewer.syncing = false
+    if (viewer.loadStatus === "ready" && viewer.document === view && view.currentPage !== viewer.page - 1)
+        view.goToPage(viewer.page - 1)
+}
+
 // A fresh object for each request: the host's name for the document, never derived from the source.
 function request(viewer) {
     return { src: String(viewer.src), fileName: viewer.fileName }
 }
 
-// The view's later reports must not count: its host goes first, and Qt deletes
-// it on the next turn of the event loop.
+// Qt PDF 6.4 draws pages on the image reader's thread, which still reads the
+// document of a view deleted meanwhile and crashes. The view is therefore owned
+// by the application object, not by the viewer it is shown in, so that neither a
+// reload nor the viewer's own end deletes it at once (discardView below).
+function makeView(text, area) {
+    const view = Qt.createQmlObject(text, Qt.application, "KyPdfViewer.document")
+    view.parent = area
+    return view
+}
+
+// The view's later reports must not count: its host goes first; the view hides
+// and is deleted a moment later, once the pages being drawn are in.
 function discardView(viewer) {
     const view = viewer.document
     if (!view)
         return
     view.host = null
-    view.destroy()
+    view.visible = false
+    view.destroy(1000)
     viewer.document = null
 }
