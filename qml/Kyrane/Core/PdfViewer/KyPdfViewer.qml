@@ -1,0 +1,393 @@
+import QtQuick
+import QtQuick.Templates as T
+import Kyrane.Core.Theme
+import Kyrane.Core.Icon
+import Kyrane.Core.Button
+import "private/PdfRules.js" as PdfRules
+
+// A local PDF under a toolbar. Qt PDF is reached only through a view built from
+// constant QML text at each load, so the viewer also runs where QtQuick.Pdf is
+// missing: every load then ends in "error".
+Item {
+    id: control
+
+    property url src
+    property string fileName: "document.pdf"
+    property int page: 1
+    property int pageCount: 0
+    property int zoom: 100
+    property var labels: ({
+        previous: "Previous page",
+        next: "Next page",
+        zoomOut: "Zoom out",
+        zoomIn: "Zoom in",
+        print: "Print",
+        download: "Download",
+        fullscreen: "Fullscreen",
+        restore: "Restore"
+    })
+    property bool showToolbar: true
+    property bool downloadable: true
+    property bool printable: true
+    property bool fullscreenable: true
+    property string fallbackText: "PDF preview is not available on this host."
+    property string emptyText: "No PDF selected"
+    readonly property alias status: control.loadStatus
+    readonly property alias error: control.loadError
+    readonly property alias fullscreen: control.fullscreenValue
+    property var document: null
+    readonly property bool hasSource: String(control.src) !== ""
+
+    property string loadStatus: "idle"
+    property string loadError: ""
+    property bool complete: false
+    property bool syncing: false
+    property bool fullscreenValue: false
+    // The text each load builds its view from; a test swaps it to see a host without Qt PDF.
+    property string __viewText: PdfRules.viewText
+
+    signal loaded(var detail)
+    signal failed(var detail)
+    signal printRequested(var detail)
+    signal downloadRequested(var detail)
+
+    function setPage(page) {
+        control.page = control.boundedPage(page)
+    }
+
+    function setZoom(zoom) {
+        control.zoom = PdfRules.boundedZoom(zoom)
+    }
+
+    function boundedPage(page) {
+        return PdfRules.boundedPage(page, control.pageCount)
+    }
+
+    function reload() {
+        PdfRules.discardView(control)
+        control.pageCount = 0
+        control.loadError = ""
+        const source = String(control.src)
+        if (source === "") {
+            control.loadStatus = "idle"
+            control.page = 1
+            return
+        }
+        control.loadStatus = "loading"
+        try {
+            if (PdfRules.isRemote(source))
+                throw new Error(PdfRules.remoteMessage)
+            const view = PdfRules.makeView(control.__viewText, area)
+            control.document = view
+            control.configure(view)
+        } catch (e) {
+            // A failure the view reported already stands, with its view.
+            if (control.loadStatus === "error")
+                return
+            PdfRules.discardView(control)
+            control.loadError = String(e)
+            control.loadStatus = "error"
+            control.failed({ src: source, error: control.loadError })
+        }
+    }
+
+    function configure(view) {
+        view.host = control
+        view.renderScale = control.zoom / 100
+        view.document.source = control.src
+        // Qt PDF puts the scale back to 1 for a new source.
+        if (control.document === view && control.loadStatus === "loading")
+            view.renderScale = control.zoom / 100
+    }
+
+    function pdfStatus(view, ready, failed, error) {
+        if (view !== control.document)
+            return
+        if (ready && control.loadStatus !== "ready") {
+            control.pageCount = view.document.pageCount
+            control.page = control.boundedPage(control.page)
+            // A handler of the page may have started another load.
+            if (view !== control.document)
+                return
+            PdfRules.showPage(view, control.page, control.zoom)
+            control.loadStatus = "ready"
+            control.loaded({ src: String(control.src), pageCount: control.pageCount })
+        } else if (failed && control.loadStatus !== "error") {
+            control.pageCount = 0
+            control.page = 1
+            control.loadError = String(error)
+            control.loadStatus = "error"
+            control.failed({ src: String(control.src), error: control.loadError })
+        }
+    }
+
+    function syncView(view) {
+        if (view !== control.document || control.loadStatus !== "ready" || control.syncing)
+            return
+        control.syncing = true
+        if (view.currentPage >= 0)
+            control.page = control.boundedPage(view.currentPage + 1)
+        control.zoom = PdfRules.boundedZoom(view.renderScale * 100)
+        control.syncing = false
+    }
+
+    function printPdf() {
+        if (control.hasSource)
+            control.printRequested(PdfRules.request(control))
+    }
+
+    function download() {
+        if (control.hasSource)
+            control.downloadRequested(PdfRules.request(control))
+    }
+
+    function setFullScreen() {
+        if (control.fullscreenable)
+            control.fullscreenValue = true
+    }
+
+    function setRestore() {
+        control.fullscreenValue = false
+    }
+
+    function setToggle() {
+        if (control.fullscreen)
+            control.setRestore()
+        else
+            control.setFullScreen()
+    }
+
+    implicitWidth: 480
+    implicitHeight: 640
+
+    onSrcChanged: {
+        if (control.complete)
+            control.reload()
+    }
+    onPageChanged: {
+        const next = control.boundedPage(control.page)
+        if (next !== control.page)
+            control.page = next
+        else if (!control.syncing && control.loadStatus === "ready" && control.document
+                 && control.document.currentPage !== next - 1)
+            control.document.goToPage(next - 1)
+    }
+    onZoomChanged: {
+        const next = PdfRules.boundedZoom(control.zoom)
+        if (next !== control.zoom)
+            control.zoom = next
+        else if (!control.syncing && control.document)
+            PdfRules.applyZoom(control)
+    }
+    Component.onCompleted: {
+        control.complete = true
+        control.reload()
+    }
+    Component.onDestruction: PdfRules.discardView(control)
+
+    component ToolButton: KyButton {
+        id: toolButton
+
+        property url glyph
+
+        anchors.verticalCenter: parent.verticalCenter
+        variant: "borderless"
+        size: "small"
+        iconOnly: true
+
+        KyIcon {
+            source: toolButton.glyph
+            size: "small"
+        }
+    }
+
+    component ToolText: Text {
+        anchors.verticalCenter: parent.verticalCenter
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        color: Theme.semantic.textDefault
+    }
+
+    Rectangle {
+        id: frame
+
+        // Full screen moves the frame, with the view and its scroll position, into
+        // the window's overlay; without a window it keeps its place.
+        readonly property Item overlay: control.T.Overlay.overlay
+        readonly property Item host: control.fullscreen && frame.overlay ? frame.overlay : control
+
+        objectName: "pdf-frame"
+        parent: frame.host
+        width: frame.host.width
+        height: frame.host.height
+        z: control.fullscreen ? 150 : 0
+        radius: control.fullscreen ? 0 : Foundation.borderRadiusMedium
+        border.width: control.fullscreen ? 0 : 1
+        border.color: Theme.semantic.borderDefault
+        color: Theme.semantic.backgroundDefault
+        clip: true
+
+        // Outside full screen the key belongs to whatever holds the viewer (a modal, a drawer).
+        Keys.onEscapePressed: function(event) {
+            if (control.fullscreen)
+                control.setRestore()
+            else
+                event.accepted = false
+        }
+
+        Rectangle {
+            id: toolbar
+
+            objectName: "pdf-toolbar"
+            visible: control.showToolbar
+            width: frame.width
+            height: Foundation.componentLarge
+            color: Theme.semantic.backgroundSubtlest
+
+            Rectangle {
+                y: toolbar.height - 1
+                width: toolbar.width
+                height: 1
+                color: Theme.semantic.borderDefault
+            }
+
+            Row {
+                x: Foundation.spacing2xsmall
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Foundation.spacing2xsmall
+
+                KyIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: Icons.pdfViewerDocument
+                }
+
+                ToolText {
+                    objectName: "pdf-file-name"
+                    width: Math.min(implicitWidth, 160)
+                    text: control.fileName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                }
+            }
+
+            Row {
+                anchors.centerIn: parent
+                spacing: Foundation.spacingXsmall
+
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Foundation.spacing3xsmall
+
+                    ToolButton {
+                        objectName: "prevButton"
+                        glyph: Icons.pdfViewerPrev
+                        tooltip: control.labels.previous
+                        disabled: control.page <= 1 || !control.hasSource
+                        onClicked: control.setPage(control.page - 1)
+                    }
+
+                    ToolText {
+                        objectName: "pdf-page-text"
+                        text: "Page " + control.page
+                    }
+
+                    ToolButton {
+                        objectName: "nextButton"
+                        glyph: Icons.pdfViewerNext
+                        tooltip: control.labels.next
+                        disabled: !control.hasSource || (control.pageCount > 0 && control.page >= control.pageCount)
+                        onClicked: control.setPage(control.page + 1)
+                    }
+                }
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 1
+                    height: 20
+                    color: Theme.semantic.borderDefault
+                }
+
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: Foundation.spacing3xsmall
+
+                    ToolButton {
+                        objectName: "zoomOutButton"
+                        glyph: Icons.pdfViewerZoomOut
+                        tooltip: control.labels.zoomOut
+                        disabled: control.zoom <= 25 || !control.hasSource
+                        onClicked: control.setZoom(control.zoom - 10)
+                    }
+
+                    ToolText {
+                        objectName: "pdf-zoom-text"
+                        text: control.zoom + "%"
+                    }
+
+                    ToolButton {
+                        objectName: "zoomInButton"
+                        glyph: Icons.pdfViewerZoomIn
+                        tooltip: control.labels.zoomIn
+                        disabled: control.zoom >= 400 || !control.hasSource
+                        onClicked: control.setZoom(control.zoom + 10)
+                    }
+                }
+            }
+
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: Foundation.spacing2xsmall
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Foundation.spacing3xsmall
+
+                ToolButton {
+                    visible: control.printable
+                    glyph: Icons.pdfViewerPrint
+                    tooltip: control.labels.print
+                    disabled: !control.hasSource
+                    onClicked: control.printPdf()
+                }
+
+                ToolButton {
+                    visible: control.downloadable
+                    glyph: Icons.pdfViewerDownload
+                    tooltip: control.labels.download
+                    disabled: !control.hasSource
+                    onClicked: control.download()
+                }
+
+                ToolButton {
+                    visible: control.fullscreenable
+                    glyph: Icons.pdfViewerFullscreen
+                    tooltip: control.fullscreen ? control.labels.restore : control.labels.fullscreen
+                    onClicked: control.setToggle()
+                }
+            }
+        }
+
+        Item {
+            id: area
+
+            objectName: "pdf-document-area"
+            y: control.showToolbar ? Foundation.componentLarge : 0
+            width: frame.width
+            height: frame.height - area.y
+            clip: true
+        }
+
+        Text {
+            objectName: "pdf-message"
+            visible: control.loadStatus === "idle" || control.loadStatus === "error"
+            x: area.x + (area.width - width) / 2
+            y: area.y + (area.height - height) / 2
+            width: Math.min(implicitWidth, Math.max(0, area.width - 2 * Foundation.spacingMedium))
+            text: control.loadStatus === "error" ? control.fallbackText : control.emptyText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: Theme.semantic.textSubtle
+        }
+    }
+}

@@ -1,0 +1,96 @@
+.pragma library
+
+// The view of one load. A constant: no source, file name or other host text is
+// ever spliced in; the viewer sets the view's members once it exists.
+var viewText = "import QtQuick\n"
+        + "import QtQuick.Pdf\n"
+        + "PdfMultiPageView {\n"
+        + "    id: view\n"
+        + "    property var host: null\n"
+        + "    anchors.fill: parent\n"
+        + "    document: PdfDocument {\n"
+        + "        id: pdf\n"
+        + "        onStatusChanged: if (view.host) view.host.pdfStatus(view, pdf.status === PdfDocument.Ready,"
+        + " pdf.status === PdfDocument.Error, pdf.error)\n"
+        + "        onPasswordRequired: if (view.host) view.host.pdfStatus(view, false, true,"
+        + " \"Password-protected PDF requires a host adapter\")\n"
+        + "    }\n"
+        + "    onCurrentPageChanged: if (view.host) view.host.syncView(view)\n"
+        + "    onRenderScaleChanged: if (view.host) view.host.syncView(view)\n"
+        + "}\n"
+
+var remoteMessage = "Download remote PDFs in the host and pass a local file URL"
+
+function isRemote(text) {
+    return /^https?:/i.test(text)
+}
+
+// Halves go upward, also below zero (-2.5 gives -2), as Math.round does.
+function rounded(value) {
+    return Math.round(Number(value))
+}
+
+function boundedPage(value, pageCount) {
+    let page = rounded(value)
+    if (!isFinite(page) || page === 0)
+        page = 1
+    page = Math.max(1, page)
+    return pageCount > 0 ? Math.min(page, pageCount) : page
+}
+
+function boundedZoom(value) {
+    let zoom = rounded(value)
+    if (!isFinite(zoom) || zoom === 0)
+        zoom = 100
+    return Math.max(25, Math.min(400, zoom))
+}
+
+// Sends a view whose document just became ready to the page, at the viewer's zoom.
+// Qt PDF 6.4's goToPage keeps the scale its navigator last recorded, which for a
+// new document is the 1 it reset to, so the scale goes with the jump. The view's
+// echoes come while the load is not yet "ready" and are not copied back.
+function showPage(view, page, zoom) {
+    if (typeof view.goToLocation === "function")
+        view.goToLocation(page - 1, Qt.point(-1, -1), zoom / 100)
+    else
+        view.goToPage(page - 1)
+}
+
+// The viewer's own zoom reaches the view as its scale. Qt PDF 6.4 then takes the
+// page at the centre of its old layout as current, often the first one: that is
+// no move of the user's, so the viewer keeps its page and sends the view back.
+function applyZoom(viewer) {
+    const view = viewer.document
+    viewer.syncing = true
+    view.renderScale = viewer.zoom / 100
+    viewer.syncing = false
+    if (viewer.loadStatus === "ready" && viewer.document === view && view.currentPage !== viewer.page - 1)
+        view.goToPage(viewer.page - 1)
+}
+
+// A fresh object for each request: the host's name for the document, never derived from the source.
+function request(viewer) {
+    return { src: String(viewer.src), fileName: viewer.fileName }
+}
+
+// Qt PDF 6.4 draws pages on the image reader's thread, which still reads the
+// document of a view deleted meanwhile and crashes. The view is therefore owned
+// by the application object, not by the viewer it is shown in, so that neither a
+// reload nor the viewer's own end deletes it at once (discardView below).
+function makeView(text, area) {
+    const view = Qt.createQmlObject(text, Qt.application, "KyPdfViewer.document")
+    view.parent = area
+    return view
+}
+
+// The view's later reports must not count: its host goes first; the view hides
+// and is deleted a moment later, once the pages being drawn are in.
+function discardView(viewer) {
+    const view = viewer.document
+    if (!view)
+        return
+    view.host = null
+    view.visible = false
+    view.destroy(1000)
+    viewer.document = null
+}

@@ -1,0 +1,723 @@
+import QtQuick
+import QtQuick.Templates as T
+import QtTest
+import KyraneTest.Common
+import Kyrane.Core.PdfViewer
+
+// KyPdfViewer: how a source ends (real Qt PDF, a remote address, no Qt PDF),
+// page and zoom normalisation, the view's reports (through a stand-in view that
+// reports only when told), the toolbar, the requests and full screen.
+TestCase {
+    id: testCase
+    name: "PdfViewer"
+    width: 640
+    height: 480
+    visible: true
+    when: windowShown
+
+    property var events: []
+
+    // Qt PDF 6.4 prints this once for every document it opens.
+    readonly property string qtPdfNoise: "QCoreApplication::postEvent: Unexpected null receiver"
+    readonly property string remoteError: "Error: Download remote PDFs in the host and pass a local file URL"
+    readonly property string noPdfModule: "import QtQuick\nimport QtQuick.NoSuchPdf\nPdfMultiPageView {}\n"
+    // A view that reports only when a test calls the viewer's callbacks, and records where it was sent.
+    readonly property string standInView: "import QtQuick\n"
+        + "Item {\n"
+        + "    id: view\n"
+        + "    property var host: null\n"
+        + "    property real renderScale: 1\n"
+        + "    property int currentPage: -1\n"
+        + "    property var jumps: []\n"
+        + "    property QtObject document: QtObject { property url source; property int pageCount: 3 }\n"
+        + "    anchors.fill: parent\n"
+        + "    function goToPage(index) { view.jumps = view.jumps.concat([index]); view.currentPage = index }\n"
+        + "    onCurrentPageChanged: if (view.host) view.host.syncView(view)\n"
+        + "    onRenderScaleChanged: if (view.host) view.host.syncView(view)\n"
+        + "}\n"
+
+    Component {
+        id: viewerComponent
+        KyPdfViewer {
+            width: 480
+            height: 360
+            onLoaded: detail => testCase.events.push("loaded " + detail.pageCount + " " + detail.src)
+            onFailed: detail => testCase.events.push("failed " + detail.error + " " + detail.src)
+            onStatusChanged: testCase.events.push("status " + status)
+            onPageChanged: testCase.events.push("page " + page)
+            onZoomChanged: testCase.events.push("zoom " + zoom)
+            onFullscreenChanged: testCase.events.push("fullscreen " + fullscreen)
+            onPrintRequested: detail => testCase.events.push("print " + JSON.stringify(detail))
+            onDownloadRequested: detail => testCase.events.push("download " + JSON.stringify(detail))
+        }
+    }
+
+    Component {
+        id: twoSourcesComponent
+        KyPdfViewer {
+            src: "https://example.com/first.pdf"
+            onLoaded: detail => testCase.events.push("loaded " + detail.pageCount + " " + detail.src)
+            onFailed: detail => testCase.events.push("failed " + detail.error + " " + detail.src)
+        }
+    }
+
+    // The viewer inside a host that also listens for Escape, as a modal would.
+    Component {
+        id: keyHostComponent
+        Item {
+            property alias viewer: inner
+            width: 480
+            height: 360
+            Keys.onEscapePressed: testCase.events.push("host escape")
+            KyPdfViewer {
+                id: inner
+                anchors.fill: parent
+                onFullscreenChanged: testCase.events.push("fullscreen " + fullscreen)
+            }
+        }
+    }
+
+    function init() {
+        events = []
+    }
+
+
+    function fixture(name) {
+        return String(Qt.resolvedUrl("fixtures/" + name))
+    }
+
+    function expectLoads(count) {
+        for (let i = 0; i < count; ++i)
+            ignoreWarning(qtPdfNoise)
+    }
+
+    function create(props, parent) {
+        const viewer = createTemporaryObject(viewerComponent, parent === undefined ? testCase : parent, props || {})
+        verify(viewer)
+        return viewer
+    }
+
+    // A viewer on the stand-in view, its load begun and waiting for a report.
+    function standIn(props) {
+        const all = { __viewText: standInView, src: "file:///data/report.pdf" }
+        for (const key in props)
+            all[key] = props[key]
+        const viewer = create(all)
+        compare(viewer.status, "loading")
+        verify(viewer.document)
+        events = []
+        return viewer
+    }
+
+    function only(prefix) {
+        return events.filter(line => line.indexOf(prefix) === 0)
+    }
+
+    function part(viewer, name) {
+        return Find.childNamed(viewer, name)
+    }
+
+    // The toolbar buttons without an object name are found by their tooltip.
+    function button(viewer, tooltip) {
+        return Find.childWhere(viewer, item => item.iconOnly === true && item.tooltip === tooltip)
+    }
+
+    function test_sources_data() {
+        return [
+            { tag: "no source", src: "", loads: 0, status: "idle", pageCount: 0, error: "", view: false,
+              events: [] },
+            { tag: "three pages", src: "three-pages.pdf", loads: 1, status: "ready", pageCount: 3, error: "", view: true,
+              events: ["status loading", "status ready", "loaded 3"] },
+            { tag: "plain text file", src: "broken.pdf", loads: 1, status: "error", pageCount: 0,
+              error: "invalid file format", view: true,
+              events: ["status loading", "status error", "failed invalid file format"] },
+            { tag: "missing file", src: "no-such-file.pdf", loads: 1, status: "error", pageCount: 0,
+              error: "file not found", view: true,
+              events: ["status loading", "status error", "failed file not found"] },
+            // Qt 6.4 reports a failed status before it asks for the password: its text is the first.
+            { tag: "password protected", src: "protected.pdf", loads: 1, status: "error", pageCount: 0,
+              error: "incorrect password", view: true,
+              events: ["status loading", "status error", "failed incorrect password"] },
+            { tag: "http", src: "http://example.com/a.pdf", loads: 0, status: "error", pageCount: 0,
+              error: remoteError, view: false, events: ["status loading", "status error", "failed " + remoteError] },
+            { tag: "HTTPS in capitals", src: "HTTPS://EXAMPLE.COM/A.PDF", loads: 0, status: "error", pageCount: 0,
+              error: remoteError, view: false, events: ["status loading", "status error", "failed " + remoteError] },
+            { tag: "mixed case", src: "hTtP:a.pdf", loads: 0, status: "error", pageCount: 0,
+              error: remoteError, view: false, events: ["status loading", "status error", "failed " + remoteError] },
+        ]
+    }
+
+    function test_sources(data) {
+        const src = data.src === "" || data.src.indexOf(":") > 0 ? data.src : fixture(data.src)
+        expectLoads(data.loads)
+        const viewer = create({ src: src })
+        compare(viewer.status, data.status)
+        compare(viewer.pageCount, data.pageCount)
+        compare(viewer.error, data.error)
+        compare(viewer.page, 1)
+        compare(viewer.document !== null, data.view)
+        compare(viewer.hasSource, src !== "")
+        // Every report names the source as it was written.
+        compare(events.filter(line => line.indexOf("status") === 0 || line.indexOf("loaded") === 0
+                                      || line.indexOf("failed") === 0)
+                      .map(line => line.replace(" " + String(viewer.src), "")), data.events)
+        const message = part(viewer, "pdf-message")
+        compare(message.visible, data.status !== "ready")
+        compare(message.text, data.status === "error" ? viewer.fallbackText : viewer.emptyText)
+    }
+
+    // The view's text is the hook: without QtQuick.Pdf the creation fails with Qt's own report.
+    function test_withoutQtPdf_data() {
+        return [
+            { tag: "local file", src: "file:///data/report.pdf", error: 'module "QtQuick.NoSuchPdf" is not installed' },
+            { tag: "remote file", src: "https://example.com/a.pdf", error: remoteError },
+        ]
+    }
+
+    function test_withoutQtPdf(data) {
+        const viewer = create({ __viewText: noPdfModule, page: 4, src: data.src })
+        compare(viewer.status, "error")
+        verify(viewer.error.indexOf(data.error) >= 0, viewer.error)
+        compare(viewer.document, null)
+        compare(viewer.pageCount, 0)
+        // A failure before any view keeps the page.
+        compare(viewer.page, 4)
+        compare(only("failed").length, 1)
+        compare(part(viewer, "pdf-message").text, viewer.fallbackText)
+        // The page, zoom and requests work as with Qt PDF.
+        viewer.setPage(6)
+        compare(viewer.page, 6)
+        viewer.setZoom(150)
+        compare(viewer.zoom, 150)
+        viewer.printPdf()
+        compare(only("print").length, 1)
+    }
+
+    // The declared source and the initial one are both written before completion.
+    function test_oneLoadOfTheLastSourceWrittenBeforeCompletion() {
+        expectLoads(1)
+        const viewer = createTemporaryObject(twoSourcesComponent, testCase, { src: fixture("three-pages.pdf") })
+        compare(events.filter(line => /^(loaded|failed)/.test(line)), ["loaded 3 " + fixture("three-pages.pdf")])
+        compare(viewer.status, "ready")
+    }
+
+    function test_sameSourceLoadsNothing() {
+        expectLoads(1)
+        const viewer = create({ src: fixture("three-pages.pdf") })
+        const view = viewer.document
+        viewer.src = fixture("three-pages.pdf")
+        compare(viewer.document, view)
+        compare(only("loaded").length, 1)
+    }
+
+    function test_reloadKeepsPageAndZoom() {
+        expectLoads(2)
+        const viewer = create({ src: fixture("three-pages.pdf") })
+        viewer.setPage(2)
+        viewer.setZoom(150)
+        events = []
+        viewer.reload()
+        compare(only("status"), ["status loading", "status ready"])
+        compare(only("loaded").length, 1)
+        compare(viewer.page, 2)
+        compare(viewer.zoom, 150)
+        // Qt PDF puts the scale back for a new source; the viewer's zoom still holds.
+        compare(viewer.document.renderScale, 1.5)
+        tryCompare(viewer.document, "currentPage", 1)
+        viewer.setPage(3)
+        tryCompare(viewer.document, "currentPage", 2)
+        compare(viewer.document.renderScale, 1.5)
+        compare(viewer.zoom, 150)
+    }
+
+    // Qt PDF takes the page at the centre of its old layout after a new scale; the
+    // viewer's own zoom is no move of the user's and keeps the page.
+    function test_zoomKeepsThePage_data() {
+        return [
+            { tag: "same turn", frame: false },
+            { tag: "a frame apart", frame: true },
+        ]
+    }
+
+    function test_zoomKeepsThePage(data) {
+        expectLoads(1)
+        const viewer = create({ src: fixture("three-pages.pdf"), height: 240 })
+        waitForRendering(viewer)
+        viewer.setPage(2)
+        if (data.frame)
+            waitForRendering(viewer)
+        events = []
+        viewer.setZoom(80)
+        compare(viewer.page, 2)
+        compare(only("page"), [])
+        compare(viewer.document.renderScale, 0.8)
+        tryCompare(viewer.document, "currentPage", 1)
+        viewer.setZoom(150)
+        compare(viewer.page, 2)
+        tryCompare(viewer.document, "currentPage", 1)
+        compare(part(viewer, "pdf-page-text").text, "Page 2")
+    }
+
+    // Page and zoom given before the document opens are where it opens.
+    function test_opensAtPageAndZoom() {
+        expectLoads(1)
+        const viewer = create({ src: fixture("three-pages.pdf"), page: 2, zoom: 50 })
+        compare(only("page"), ["page 2"])
+        compare(only("zoom"), ["zoom 50"])
+        compare(viewer.document.renderScale, 0.5)
+        tryCompare(viewer.document, "currentPage", 1)
+        compare(viewer.page, 2)
+        compare(viewer.zoom, 50)
+    }
+
+    function test_newSourceWithFewerPages() {
+        expectLoads(2)
+        const viewer = create({ src: fixture("hundred-pages.pdf") })
+        compare(viewer.pageCount, 100)
+        viewer.setPage(50)
+        compare(viewer.page, 50)
+        viewer.src = fixture("three-pages.pdf")
+        compare(viewer.pageCount, 3)
+        compare(viewer.page, 3)
+        tryCompare(viewer.document, "currentPage", 2)
+    }
+
+    function test_clearedSourceGoesIdle() {
+        expectLoads(1)
+        const viewer = create({ src: fixture("three-pages.pdf") })
+        viewer.setPage(3)
+        const view = viewer.document
+        events = []
+        viewer.src = ""
+        compare(viewer.status, "idle")
+        compare(viewer.page, 1)
+        compare(viewer.pageCount, 0)
+        compare(viewer.document, null)
+        compare(view.host, null)
+        compare(only("loaded").length + only("failed").length, 0)
+        compare(part(viewer, "pdf-message").text, "No PDF selected")
+    }
+
+    function test_pageAssignmentOnRealDocument() {
+        expectLoads(1)
+        const viewer = create({ src: fixture("three-pages.pdf") })
+        events = []
+        viewer.page = 7
+        compare(only("page"), ["page 3", "page 3"])
+        compare(viewer.page, 3)
+        tryCompare(viewer.document, "currentPage", 2)
+    }
+
+    function test_setPage_data() {
+        return [
+            { tag: "zero", value: 0, pageCount: 3, page: 1 },
+            { tag: "negative", value: -3, pageCount: 3, page: 1 },
+            { tag: "half goes up", value: 2.5, pageCount: 3, page: 3 },
+            { tag: "below half", value: 1.49, pageCount: 3, page: 1 },
+            { tag: "past the end", value: 99, pageCount: 3, page: 3 },
+            { tag: "text", value: "2", pageCount: 3, page: 2 },
+            { tag: "not a number", value: "two", pageCount: 3, page: 1 },
+            { tag: "missing", value: undefined, pageCount: 3, page: 1 },
+            { tag: "no page count yet", value: 99, pageCount: 0, page: 99 },
+        ]
+    }
+
+    function test_setPage(data) {
+        const viewer = standIn({})
+        viewer.pageCount = data.pageCount
+        viewer.setPage(data.value)
+        compare(viewer.page, data.page)
+        compare(viewer.boundedPage(data.value), data.page)
+    }
+
+    function test_setZoom_data() {
+        return [
+            { tag: "missing", args: [], zoom: 100 },
+            { tag: "zero", args: [0], zoom: 100 },
+            { tag: "below", args: [10], zoom: 25 },
+            { tag: "negative", args: [-50], zoom: 25 },
+            { tag: "above", args: [1000], zoom: 400 },
+            { tag: "half goes up", args: [112.5], zoom: 113 },
+            { tag: "text", args: ["150"], zoom: 150 },
+            { tag: "not a number", args: ["wide"], zoom: 100 },
+            { tag: "null", args: [null], zoom: 100 },
+        ]
+    }
+
+    function test_setZoom(data) {
+        const viewer = standIn({ zoom: 250 })
+        viewer.setZoom.apply(viewer, data.args)
+        compare(viewer.zoom, data.zoom)
+        // Also while loading the zoom reaches the view at once.
+        compare(viewer.document.renderScale, data.zoom / 100)
+    }
+
+    function test_assignmentsNotifyTwice_data() {
+        return [
+            { tag: "page past the end", member: "page", value: 7, end: 3, notifications: 2 },
+            { tag: "page zero", member: "page", value: 0, end: 1, notifications: 2 },
+            { tag: "page in range", member: "page", value: 2, end: 2, notifications: 1 },
+            { tag: "zoom above", member: "zoom", value: 1000, end: 400, notifications: 2 },
+            { tag: "zoom zero", member: "zoom", value: 0, end: 100, notifications: 2 },
+            { tag: "zoom in range", member: "zoom", value: 120, end: 120, notifications: 1 },
+        ]
+    }
+
+    // The viewer's own handler normalises first, so a host reads the final value both times.
+    function test_assignmentsNotifyTwice(data) {
+        const viewer = standIn({})
+        viewer.pdfStatus(viewer.document, true, false, "")
+        const seen = []
+        viewer[data.member + "Changed"].connect(() => seen.push(viewer[data.member]))
+        viewer[data.member] = data.value
+        compare(viewer[data.member], data.end)
+        compare(seen.length, data.notifications)
+        verify(seen.every(value => value === data.end), JSON.stringify(seen))
+    }
+
+    function test_pageWaitsForReady() {
+        const viewer = standIn({})
+        const view = viewer.document
+        viewer.setPage(99)
+        compare(viewer.page, 99)
+        compare(view.jumps, [])
+        viewer.pdfStatus(view, true, false, "")
+        compare(viewer.page, 3)
+        compare(viewer.pageCount, 3)
+        compare(view.jumps, [2])
+        // The load is reported once everything holds its new value.
+        compare(events.slice(-2), ["status ready", "loaded 3 file:///data/report.pdf"])
+    }
+
+    // Reports in order from one view, and the events and end state they leave.
+    function test_reports_data() {
+        return [
+            { tag: "ready twice", reports: [["ready"], ["ready"]],
+              events: ["loaded 3"], status: "ready", error: "", page: 2 },
+            { tag: "two failures", reports: [["failed", "first"], ["failed", "second"]],
+              events: ["failed first"], status: "error", error: "first", page: 1 },
+            { tag: "failure after ready", reports: [["ready"], ["failed", "gone"]],
+              events: ["loaded 3", "failed gone"], status: "error", error: "gone", page: 1 },
+            { tag: "ready after a failure", reports: [["failed", "late"], ["ready"]],
+              events: ["failed late", "loaded 3"], status: "ready", error: "late", page: 1 },
+            { tag: "neither", reports: [["none"]], events: [], status: "loading", error: "", page: 2 },
+        ]
+    }
+
+    function test_reports(data) {
+        const viewer = standIn({ page: 2 })
+        const view = viewer.document
+        for (const report of data.reports)
+            viewer.pdfStatus(view, report[0] === "ready", report[0] === "failed", report[1] || "")
+        compare(events.filter(line => /^(loaded|failed)/.test(line))
+                      .map(line => line.replace(/ file:.*$/, "")), data.events)
+        compare(viewer.status, data.status)
+        compare(viewer.error, data.error)
+        compare(viewer.page, data.page)
+        compare(viewer.pageCount, data.status === "ready" ? 3 : 0)
+    }
+
+    function test_staleViewIgnored_data() {
+        return [
+            { tag: "new source", change: viewer => { viewer.src = "file:///data/other.pdf" } },
+            { tag: "reload", change: viewer => viewer.reload() },
+            { tag: "cleared", change: viewer => { viewer.src = "" } },
+        ]
+    }
+
+    function test_staleViewIgnored(data) {
+        const viewer = standIn({})
+        const old = viewer.document
+        data.change(viewer)
+        verify(viewer.document !== old)
+        compare(old.host, null)
+        const status = viewer.status
+        events = []
+        viewer.pdfStatus(old, true, false, "")
+        viewer.pdfStatus(old, false, true, "stale")
+        old.currentPage = 2
+        viewer.syncView(old)
+        compare(events, [])
+        compare(viewer.status, status)
+    }
+
+    function test_viewNavigationIsCopiedNotEchoed() {
+        const viewer = standIn({})
+        const view = viewer.document
+        view.document.pageCount = 5
+        viewer.pdfStatus(view, true, false, "")
+        events = []
+        view.currentPage = 4
+        compare(viewer.page, 5)
+        compare(only("page"), ["page 5"])
+        compare(view.jumps, [0])
+        // A scale outside the range is shown bounded; the view keeps its own.
+        view.renderScale = 5
+        compare(viewer.zoom, 400)
+        compare(view.renderScale, 5)
+        view.renderScale = 1.234
+        compare(viewer.zoom, 123)
+        compare(view.renderScale, 1.234)
+    }
+
+    function test_viewNavigationIgnoredUntilReady() {
+        const viewer = standIn({})
+        viewer.document.currentPage = 2
+        viewer.document.renderScale = 2
+        compare(viewer.page, 1)
+        compare(viewer.zoom, 100)
+    }
+
+    // State of the seven buttons: prev, next, zoom out, zoom in, print, download, full screen.
+    function test_toolbarEnablement_data() {
+        return [
+            { tag: "no source", setup: "none", page: 1, zoom: 100, disabled: [true, true, true, true, true, true, false] },
+            { tag: "loading", setup: "loading", page: 1, zoom: 100, disabled: [true, false, false, false, false, false, false] },
+            { tag: "loading past page 1", setup: "loading", page: 9, zoom: 100, disabled: [false, false, false, false, false, false, false] },
+            { tag: "error", setup: "error", page: 1, zoom: 100, disabled: [true, false, false, false, false, false, false] },
+            { tag: "first page", setup: "ready", page: 1, zoom: 100, disabled: [true, false, false, false, false, false, false] },
+            { tag: "last page", setup: "ready", page: 3, zoom: 100, disabled: [false, true, false, false, false, false, false] },
+            { tag: "smallest zoom", setup: "ready", page: 2, zoom: 25, disabled: [false, false, true, false, false, false, false] },
+            { tag: "largest zoom", setup: "ready", page: 2, zoom: 400, disabled: [false, false, false, true, false, false, false] },
+        ]
+    }
+
+    function test_toolbarEnablement(data) {
+        const viewer = data.setup === "none" ? create({}) : standIn({})
+        if (data.setup === "ready")
+            viewer.pdfStatus(viewer.document, true, false, "")
+        else if (data.setup === "error")
+            viewer.pdfStatus(viewer.document, false, true, "bad")
+        viewer.setPage(data.page)
+        viewer.setZoom(data.zoom)
+        const labels = viewer.labels
+        const buttons = [part(viewer, "prevButton"), part(viewer, "nextButton"), part(viewer, "zoomOutButton"),
+                         part(viewer, "zoomInButton"), button(viewer, labels.print), button(viewer, labels.download),
+                         button(viewer, labels.fullscreen)]
+        compare(buttons.map(b => b.disabled), data.disabled)
+    }
+
+    function test_toolbarSteps_data() {
+        return [
+            { tag: "zoom in from 25", zoom: 25, page: 1, button: "zoomInButton", endZoom: 35, endPage: 1 },
+            { tag: "zoom out from 400", zoom: 400, page: 1, button: "zoomOutButton", endZoom: 390, endPage: 1 },
+            { tag: "zoom out from 30", zoom: 30, page: 1, button: "zoomOutButton", endZoom: 25, endPage: 1 },
+            { tag: "zoom in from 395", zoom: 395, page: 1, button: "zoomInButton", endZoom: 400, endPage: 1 },
+            { tag: "next page", zoom: 100, page: 1, button: "nextButton", endZoom: 100, endPage: 2 },
+            { tag: "previous page", zoom: 100, page: 3, button: "prevButton", endZoom: 100, endPage: 2 },
+        ]
+    }
+
+    function test_toolbarSteps(data) {
+        const viewer = standIn({})
+        viewer.pdfStatus(viewer.document, true, false, "")
+        viewer.setZoom(data.zoom)
+        viewer.setPage(data.page)
+        mouseClick(part(viewer, data.button))
+        compare(viewer.zoom, data.endZoom)
+        compare(viewer.page, data.endPage)
+        compare(part(viewer, "pdf-zoom-text").text, data.endZoom + "%")
+        compare(part(viewer, "pdf-page-text").text, "Page " + data.endPage)
+    }
+
+    // While the page count is unknown the next button raises the page without a bound.
+    function test_nextWithoutPageCount() {
+        const viewer = standIn({})
+        const next = part(viewer, "nextButton")
+        mouseClick(next)
+        mouseClick(next)
+        compare(viewer.page, 3)
+        mouseClick(next)
+        compare(viewer.page, 4)
+        viewer.pdfStatus(viewer.document, true, false, "")
+        compare(viewer.page, 3)
+    }
+
+    function test_requests_data() {
+        return [
+            { tag: "print button", call: v => mouseClick(button(v, "Print")), kind: "print" },
+            { tag: "download button", call: v => mouseClick(button(v, "Download")), kind: "download" },
+            { tag: "printPdf while hidden", props: { printable: false }, call: v => v.printPdf(), kind: "print" },
+            { tag: "download while hidden", props: { downloadable: false }, call: v => v.download(), kind: "download" },
+        ]
+    }
+
+    function test_requests(data) {
+        const props = data.props || {}
+        props.fileName = "Q3 <b>report</b>.pdf"
+        const viewer = standIn(props)
+        // Also in the error state: what to do then is the host's decision.
+        viewer.pdfStatus(viewer.document, false, true, "bad")
+        events = []
+        data.call(viewer)
+        compare(events, [data.kind + ' {"src":"file:///data/report.pdf","fileName":"Q3 <b>report</b>.pdf"}'])
+    }
+
+    function test_requestsWithoutSource() {
+        const viewer = create({})
+        viewer.printPdf()
+        viewer.download()
+        mouseClick(button(viewer, "Print"))
+        compare(only("print").length + only("download").length, 0)
+    }
+
+    // A hidden button takes no room: its neighbours close up at the right edge.
+    function test_hiddenButtonsCloseUp_data() {
+        return [
+            { tag: "no print", props: { printable: false }, shown: ["Download", "Fullscreen"] },
+            { tag: "no download", props: { downloadable: false }, shown: ["Print", "Fullscreen"] },
+            { tag: "no full screen", props: { fullscreenable: false }, shown: ["Print", "Download"] },
+            { tag: "none", props: { printable: false, downloadable: false, fullscreenable: false }, shown: [] },
+        ]
+    }
+
+    function test_hiddenButtonsCloseUp(data) {
+        const viewer = create(data.props)
+        const all = ["Print", "Download", "Fullscreen"]
+        const visible = all.filter(label => button(viewer, label).visible)
+        compare(visible, data.shown)
+        if (visible.length === 0)
+            return
+        const last = button(viewer, visible[visible.length - 1])
+        compare(last.mapToItem(viewer, last.width, 0).x, viewer.width - 6)
+        if (visible.length === 2) {
+            const first = button(viewer, visible[0])
+            compare(first.x + first.width + 4, last.x)
+        }
+    }
+
+    function test_toolbarHidden() {
+        const viewer = create({ showToolbar: false })
+        compare(part(viewer, "pdf-toolbar").visible, false)
+        compare(part(viewer, "pdf-document-area").y, 0)
+        compare(part(viewer, "pdf-document-area").height, viewer.height)
+        viewer.setFullScreen()
+        compare(viewer.fullscreen, true)
+        viewer.setRestore()
+        compare(viewer.fullscreen, false)
+    }
+
+    function test_fileName() {
+        expectLoads(2)
+        const viewer = create({ src: fixture("three-pages.pdf"), fileName: "<i>a</i>" })
+        const label = part(viewer, "pdf-file-name")
+        compare(label.textFormat, Text.PlainText)
+        compare(label.text, "<i>a</i>")
+        verify(label.width < 160)
+        const view = viewer.document
+        viewer.fileName = "a-very-long-name-for-the-quarterly-report-of-the-third-quarter.pdf"
+        compare(label.width, 160)
+        verify(label.truncated)
+        // The name is display data only: it never reloads, and a new source leaves it alone.
+        compare(viewer.document, view)
+        viewer.src = fixture("hundred-pages.pdf")
+        compare(viewer.fileName, "a-very-long-name-for-the-quarterly-report-of-the-third-quarter.pdf")
+    }
+
+    function test_labels() {
+        const labels = { previous: "Zurück", next: "Weiter", zoomOut: "Kleiner", zoomIn: "Größer",
+                         print: "Drucken", download: "Laden", fullscreen: "Vollbild", restore: "Zurücksetzen" }
+        const viewer = create({ labels: labels })
+        compare(part(viewer, "prevButton").tooltip, "Zurück")
+        compare(part(viewer, "nextButton").tooltip, "Weiter")
+        compare(part(viewer, "zoomOutButton").tooltip, "Kleiner")
+        compare(part(viewer, "zoomInButton").tooltip, "Größer")
+        verify(button(viewer, "Drucken"))
+        verify(button(viewer, "Laden"))
+        const toggle = button(viewer, "Vollbild")
+        mouseClick(toggle)
+        compare(toggle.tooltip, "Zurücksetzen")
+        compare(toggle.Accessible.name, "Zurücksetzen")
+        mouseClick(toggle)
+        compare(toggle.tooltip, "Vollbild")
+    }
+
+    function test_messageIsPlainAndWraps() {
+        const viewer = create({ width: 200, emptyText: "<b>Nothing</b> to show here yet, pick a document first" })
+        const message = part(viewer, "pdf-message")
+        compare(message.textFormat, Text.PlainText)
+        compare(message.width, 200 - 32)
+        verify(message.lineCount > 1)
+        const area = part(viewer, "pdf-document-area")
+        compare(message.x + message.width / 2, area.x + area.width / 2)
+        compare(message.y + message.height / 2, area.y + area.height / 2)
+    }
+
+    function test_fullScreen() {
+        expectLoads(1)
+        const viewer = create({ src: fixture("three-pages.pdf") })
+        const frame = part(viewer, "pdf-frame")
+        const view = viewer.document
+        viewer.setPage(2)
+        viewer.setFullScreen()
+        viewer.setFullScreen()
+        compare(only("fullscreen"), ["fullscreen true"])
+        const overlay = viewer.T.Overlay.overlay
+        compare(frame.parent, overlay)
+        compare(frame.z, 150)
+        compare(frame.radius, 0)
+        compare(frame.border.width, 0)
+        compare(frame.width, overlay.width)
+        compare(frame.height, overlay.height)
+        // Nothing is rebuilt: the same view, on the same page.
+        compare(viewer.document, view)
+        compare(viewer.page, 2)
+        compare(Find.childWhere(frame, item => item.tooltip === "Restore").visible, true)
+        // Turning the button off does not leave full screen; the methods still restore.
+        viewer.fullscreenable = false
+        compare(viewer.fullscreen, true)
+        viewer.setToggle()
+        compare(viewer.fullscreen, false)
+        compare(frame.parent, viewer)
+        compare(frame.z, 0)
+        compare(frame.radius, 3)
+        compare(frame.border.width, 1)
+        viewer.setRestore()
+        viewer.setFullScreen()
+        viewer.setToggle()
+        compare(only("fullscreen"), ["fullscreen true", "fullscreen false"])
+    }
+
+    function test_fullScreenFollowsTheWindow() {
+        const viewer = create({})
+        const frame = part(viewer, "pdf-frame")
+        const window = testCase.Window.window
+        const width = window.width
+        viewer.setFullScreen()
+        window.width = width + 40
+        tryCompare(frame, "width", width + 40)
+        window.width = width
+        tryCompare(frame, "width", width)
+    }
+
+    function test_fullScreenWithoutWindow() {
+        const viewer = create({}, null)
+        const frame = part(viewer, "pdf-frame")
+        viewer.setFullScreen()
+        compare(viewer.fullscreen, true)
+        compare(frame.parent, viewer)
+        compare(frame.z, 150)
+        compare(frame.radius, 0)
+        compare(frame.border.width, 0)
+    }
+
+    // Escape restores in full screen only; otherwise it goes on to the viewer's host.
+    function test_escape() {
+        const host = createTemporaryObject(keyHostComponent, testCase)
+        const viewer = host.viewer
+        const next = part(viewer, "nextButton")
+        const toggle = button(viewer, "Fullscreen")
+        toggle.forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        compare(events, ["host escape"])
+        mouseClick(toggle)
+        verify(toggle.activeFocus)
+        events = []
+        keyClick(Qt.Key_Escape)
+        compare(events, ["fullscreen false"])
+        compare(viewer.fullscreen, false)
+        // The viewer never moves the focus.
+        verify(toggle.activeFocus)
+        verify(!next.activeFocus)
+    }
+}
