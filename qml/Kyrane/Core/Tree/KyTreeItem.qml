@@ -362,7 +362,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !control.editing
                 text: control.markup(control.label)
-                textFormat: Text.RichText
+                // The markup is entities and one bold run: styled text lays it out without a
+                // rich-text document per row.
+                textFormat: Text.StyledText
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 color: control.textColor
