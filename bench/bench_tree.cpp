@@ -55,12 +55,16 @@ class BenchTree : public QObject
     {
         return R"(
             import QtQuick
+            import Kyrane.Core.Theme
             import Kyrane.Core.Tree
             Window {
                 width: 480; height: 640; visible: true
                 property var made: []
+                property string font: ""
             )" + generator() + R"(
-                function prepare() { made = makeNodes() }
+                // The theme, with its fonts, is made once per application, by whichever control
+                // reads it first: the rows would pay for it in the build.
+                function prepare() { made = makeNodes(); font = Theme.fontFamily }
                 function build() { tree.nodes = made }
                 function expandAll() { tree.expandAll = true }
                 function scrollTo(fraction) { tree.viewport.contentY = fraction * (tree.viewport.contentHeight - tree.height) }

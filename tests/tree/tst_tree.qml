@@ -113,6 +113,65 @@ TestCase {
         compare(tree.log, [])
     }
 
+    // A field that leads back to where it came from cannot be copied: the operation is
+    // refused whole. Shared objects without a cycle copy fine and pass.
+    function test_fieldCycles_data() {
+        const find = (nodes, value) => {
+            let found = null
+            const visit = (items) => items.forEach((record) => {
+                if (record.value === value)
+                    found = record
+                if (Array.isArray(record.children))
+                    visit(record.children)
+            })
+            visit(nodes)
+            return found
+        }
+        const loop = { name: "loop" }
+        loop.inner = { back: loop }
+        const shared = { colour: "red" }
+        return [
+            { tag: "itself, check", refused: true, shape: (n) => { find(n, "apple").self = find(n, "apple") },
+              act: (tree) => tree.setChecked("apple", true) },
+            { tag: "object back to the record, rename", refused: true,
+              shape: (n) => { find(n, "leek").meta = { parent: find(n, "leek") } },
+              act: (tree) => tree.editNode("leek", "Leeks") },
+            { tag: "array back to the record, move", refused: true, shape: (n) => { find(n, "pear").tags = [find(n, "pear")] },
+              act: (tree) => tree.moveNode("pear", "veg", "into") },
+            { tag: "field up to the parent, expand", refused: true, shape: (n) => { find(n, "kale").up = find(n, "veg") },
+              act: (tree) => tree.toggleExpand("kale") },
+            { tag: "loop inside a field, expand all", refused: true, shape: (n) => { find(n, "veg").meta = loop },
+              act: (tree) => { tree.expandAll = true } },
+            { tag: "ancestor copied on the path, remove", refused: true, shape: (n) => { find(n, "veg").self = find(n, "veg") },
+              act: (tree) => tree.removeNode("leek") },
+            { tag: "label holding itself, add", refused: true, shape: () => {},
+              act: (tree) => tree.addChild("fruit", loop.inner) },
+            { tag: "one object in many fields, check", refused: false,
+              shape: (n) => { ["fruit", "apple", "pear"].forEach((value) => { find(n, value).meta = shared }); find(n, "fruit").extra = [shared, shared] },
+              act: (tree) => tree.setChecked("fruit", true) },
+            { tag: "link to a sibling, rename", refused: false, shape: (n) => { find(n, "apple").link = find(n, "pear") },
+              act: (tree) => tree.editNode("apple", "Apples") },
+            { tag: "link to a descendant, expand", refused: false, shape: (n) => { find(n, "veg").first = find(n, "curly") },
+              act: (tree) => tree.toggleExpand("veg") }
+        ]
+    }
+
+    function test_fieldCycles(data) {
+        const nodes = sample()
+        data.shape(nodes)
+        // Set after creation: creation properties pass through a variant map.
+        const tree = make({ expandable: true })
+        tree.nodes = nodes
+        tree.commits = 0
+        const before = tree.nodes
+        if (data.refused)
+            ignoreWarning(/KyTree: the model cannot be walked: .* leads back to itself/)
+        data.act(tree)
+        compare(tree.commits, data.refused ? 0 : 1)
+        compare(tree.log.length, data.refused ? 0 : 1)
+        compare(tree.nodes === before, data.refused)
+    }
+
     function test_check_data() {
         return [
             { tag: "parent checks children", calls: [["fruit", true]],

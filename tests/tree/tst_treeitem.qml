@@ -92,6 +92,21 @@ TestCase {
         verify(!Find.childNamed(row, "guides").visible)
     }
 
+    // The check box's field row is taller than its box: each part is centred on the row
+    // on its own, or the box sits low against the caret and the label.
+    function test_partsCentred_data() {
+        return ["caretSlot", "checkSlot", "label", "tag"].map((name) => ({ tag: name, name: name }))
+    }
+
+    function test_partsCentred(data) {
+        const tree = make({ checkable: true, nodes: [{ value: "a", label: "Apple", tagMessage: "new",
+                                                       children: [{ value: "b", label: "Bean" }] }] })
+        const row = tree.item("a")
+        const part = findChild(row, data.name)
+        verify(part && part.visible)
+        fuzzyCompare(part.mapToItem(row, 0, part.height / 2).y, row.height / 2, 0.5)
+    }
+
     function test_leafKeepsCaretSlot() {
         const tree = make()
         const plan = tree.item("plan")

@@ -117,7 +117,7 @@ Item {
 
     function toggleExpand(value) {
         const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, value,
-                                                                  (found) => Object.assign({}, found, { expanded: found.expanded !== true })))
+                                                                  (found) => TreeSupport.changed(found, { expanded: found.expanded !== true })))
         if (!hit)
             return
         const record = hit.record
@@ -164,7 +164,7 @@ Item {
     }
 
     function addChild(parentValue, label) {
-        if (!control.findNode(parentValue))
+        if (!control.findNode(parentValue) || !TreeSupport.attempt(() => TreeSupport.acyclic({ label: label })))
             return null
         // The counter steps over values the model already holds: a value names one node.
         let value = ""
@@ -200,7 +200,7 @@ Item {
 
     function editNode(value, label) {
         const hit = TreeSupport.attempt(() => TreeSupport.replaced(control.nodes, value,
-                                                                  (found) => Object.assign({}, found, { label: label })))
+                                                                  (found) => TreeSupport.changed(found, { label: label })))
         if (!hit)
             return
         control.commit(hit.list)
@@ -229,7 +229,7 @@ Item {
             return false
         const next = TreeSupport.attempt(() => {
             const taken = TreeSupport.removed(control.nodes, value)
-            if (!taken || TreeSupport.findIn([taken.record], targetValue))
+            if (!taken || TreeSupport.findIn([TreeSupport.acyclic(taken.record)], targetValue))
                 return null
             if (position !== "into")
                 return TreeSupport.inserted(taken.list, targetValue, taken.record, position !== "before")

@@ -321,12 +321,14 @@ Item {
             objectName: "content"
             x: Foundation.spacing4xsmall
             anchors.verticalCenter: parent.verticalCenter
+            // Every part is centred on its own: the check box's field row is taller than its box.
             spacing: Foundation.spacing3xsmall
 
             Item {
                 id: caretSlot
 
                 objectName: "caretSlot"
+                anchors.verticalCenter: parent.verticalCenter
                 width: 16
                 height: 16
 
@@ -346,6 +348,7 @@ Item {
                 id: glyph
 
                 objectName: "glyph"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: String(control.icon) !== ""
                 size: "medium"
                 source: control.icon
@@ -356,9 +359,12 @@ Item {
                 id: labelText
 
                 objectName: "label"
+                anchors.verticalCenter: parent.verticalCenter
                 visible: !control.editing
                 text: control.markup(control.label)
-                textFormat: Text.RichText
+                // The markup is entities and one bold run: styled text lays it out without a
+                // rich-text document per row.
+                textFormat: Text.StyledText
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 color: control.textColor

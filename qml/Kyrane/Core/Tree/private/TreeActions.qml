@@ -11,6 +11,7 @@ Row {
     required property KyTreeItem owner
 
     objectName: "actions"
+    anchors.verticalCenter: parent.verticalCenter
     visible: part.owner.showActions
 
     KyButton {

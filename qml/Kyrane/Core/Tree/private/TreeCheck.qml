@@ -9,6 +9,7 @@ Item {
     required property KyTreeItem owner
 
     objectName: "checkSlot"
+    anchors.verticalCenter: parent.verticalCenter
     visible: part.owner.checkable
     width: box.implicitWidth
     height: box.implicitHeight

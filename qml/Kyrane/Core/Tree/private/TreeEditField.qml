@@ -9,6 +9,7 @@ Item {
     required property KyTreeItem owner
 
     visible: part.owner.editing
+    anchors.verticalCenter: parent.verticalCenter
     width: field.width
     height: field.height
 

@@ -139,6 +139,52 @@ QtObject {
         return depth
     }
 
+    // JSON cannot copy a cycle, so a model must never hold one. A record an operation
+    // makes or copies is refused when a field leads back to an object on the way there;
+    // `children` holds records, looked at where an operation reaches them. Shared
+    // sub-objects without a cycle are fine. Most records hold no object but their
+    // children, and are passed without a walk.
+    function cycleFrom(value, path, done) {
+        if (value === null || typeof value !== "object" || done.has(value))
+            return false
+        if (path.has(value))
+            return true
+        path.add(value)
+        const keys = Object.keys(value)
+        for (let i = 0; i < keys.length; ++i) {
+            if (cycleFrom(value[keys[i]], path, done))
+                return true
+        }
+        path.delete(value)
+        done.add(value)
+        return false
+    }
+
+    // The record, or an error thrown for `attempt` to report.
+    function acyclic(record) {
+        const keys = Object.keys(record)
+        let path = null
+        let done = null
+        for (let i = 0; i < keys.length; ++i) {
+            const key = keys[i]
+            const field = record[key]
+            if (field === null || typeof field !== "object" || (key === "children" && Array.isArray(field)))
+                continue
+            if (!path) {
+                path = new Set([record])
+                done = new Set()
+            }
+            if (cycleFrom(field, path, done))
+                throw new Error("the field \"" + key + "\" of \"" + record.value + "\" leads back to itself")
+        }
+        return record
+    }
+
+    // A copy of the record with `changes`, refused as above.
+    function changed(record, changes) {
+        return acyclic(Object.assign({}, record, changes))
+    }
+
     // The changing operations copy only the records on the path to what they change and
     // share every other record with the model before: a whole copy through JSON took
     // seconds, and far more on a loaded heap, for 100,000 nodes. Records are still
@@ -160,7 +206,7 @@ QtObject {
                 const inner = replaced(record.children, value, make)
                 if (inner) {
                     found = inner.record
-                    next = Object.assign({}, record, { children: inner.list })
+                    next = changed(record, { children: inner.list })
                 }
             }
             if (next) {
@@ -188,7 +234,7 @@ QtObject {
                 const inner = removed(record.children, value)
                 if (inner) {
                     const copy = items.slice()
-                    copy[i] = Object.assign({}, record, { children: inner.list })
+                    copy[i] = changed(record, { children: inner.list })
                     return { list: copy, record: inner.record }
                 }
             }
@@ -212,7 +258,7 @@ QtObject {
                 const inner = inserted(item.children, value, record, after)
                 if (inner) {
                     const copy = items.slice()
-                    copy[i] = Object.assign({}, item, { children: inner })
+                    copy[i] = changed(item, { children: inner })
                     return copy
                 }
             }
@@ -221,7 +267,7 @@ QtObject {
     }
 
     function withChild(record, child) {
-        return Object.assign({}, record, { children: (Array.isArray(record.children) ? record.children : []).concat([child]),
+        return changed(record, { children: (Array.isArray(record.children) ? record.children : []).concat([child]),
                                            expanded: true })
     }
 
@@ -230,7 +276,7 @@ QtObject {
         return asList(list).map((record) => {
             if (!hasChildren(record))
                 return record
-            return Object.assign({}, record, { expanded: expanded, children: withExpanded(record.children, expanded) })
+            return changed(record, { expanded: expanded, children: withExpanded(record.children, expanded) })
         })
     }
 
@@ -238,7 +284,7 @@ QtObject {
     // recomputed from its leaves; a record whose state stands is shared.
     function withChecked(list, value, checked) {
         const down = (record) => {
-            const copy = Object.assign({}, record, { checked: checked, indeterminate: false })
+            const copy = changed(record, { checked: checked, indeterminate: false })
             if (Array.isArray(record.children))
                 copy.children = record.children.map((child) => isRecord(child) ? down(child) : child)
             return copy
@@ -265,7 +311,7 @@ QtObject {
             const partial = !all && some
             if (!moved && record.checked === all && record.indeterminate === partial)
                 return { record: record, checked: all, partial: partial }
-            const copy = Object.assign({}, record, { children: moved ? children : record.children, checked: all,
+            const copy = changed(record, { children: moved ? children : record.children, checked: all,
                                                      indeterminate: partial })
             if (record === target)
                 target = copy

@@ -8,6 +8,7 @@ KyTag {
     required property KyTreeItem owner
 
     objectName: "tag"
+    anchors.verticalCenter: parent.verticalCenter
     visible: part.owner.tagMessage !== ""
     size: "small"
     text: part.owner.tagMessage
