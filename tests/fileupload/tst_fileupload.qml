@@ -456,6 +456,20 @@ TestCase {
         compare(control.__dialog.opened, data.opens ? 1 : 0)
     }
 
+    // The ring is made on the first focus and follows it from then on.
+    function test_focusRing() {
+        const control = create()
+        compare(findChild(control, "focusRing"), null)
+        control.setFocus()
+        const ring = findChild(control, "focusRing")
+        verify(ring !== null)
+        verify(ring.visible)
+        control.setBlur()
+        verify(!ring.visible)
+        control.setFocus()
+        verify(ring.visible)
+    }
+
     function test_drop() {
         const control = create({ multiple: true })
         const empty = { hasUrls: false, urls: [], accepted: false }

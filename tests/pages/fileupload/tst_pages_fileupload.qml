@@ -33,6 +33,8 @@ Item {
         when: windowShown
 
         property var savedCatalogs
+        // The size of the generated sample report beside the PDF viewer pages.
+        readonly property int reportSize: 3929
         property string savedScheme
 
         function routeIds() {
@@ -183,24 +185,57 @@ Item {
             compare(open(data.tag, true).codeText, data.code)
         }
 
-        // The text note is refused by type; the portrait is taken once, then by count.
-        function test_limitsClick() {
-            const view = open("file-upload/limits")
+        // The five sample files against each route's limits: the whole page applies all three,
+        // a focused route only its own (the others back at their defaults).
+        function test_limitsClick_data() {
+            return [
+                { tag: "whole page", id: "file-upload/limits", whole: true,
+                  lines: ["notes.txt: File type is not allowed", "quarterly-report.pdf: File count exceeds 3"],
+                  names: ["portrait.svg", "quarterly-report.pdf", "portrait.svg"] },
+                { tag: "accept route", id: "file-upload/limits", whole: false,
+                  lines: ["notes.txt: File type is not allowed"],
+                  names: ["portrait.svg", "quarterly-report.pdf", "portrait.svg", "quarterly-report.pdf"] },
+                { tag: "maxFiles route", id: "file-upload/properties/maxFiles", whole: false,
+                  lines: ["portrait.svg: File count exceeds 3", "quarterly-report.pdf: File count exceeds 3"],
+                  names: ["portrait.svg", "notes.txt", "quarterly-report.pdf"] }
+            ]
+        }
+
+        function test_limitsClick(data) {
+            const view = open(data.id, data.whole)
             const upload = item(view, "upload")
             item(view, "upload-samples").clicked()
             tryCompare(upload, "validating", false)
-            verify(lines(view).indexOf("notes.txt: File type is not allowed") >= 0, lines(view).join("|"))
-            compare(upload.files[0].name, "portrait.svg")
-            compare(upload.files[0].size, 265)
+            compare(lines(view), data.lines)
+            compare(upload.files.map(f => f.name), data.names)
+            const sizes = { "portrait.svg": 265, "notes.txt": 67, "quarterly-report.pdf": reportSize }
+            compare(upload.files.map(f => f.size), data.names.map(name => sizes[name]))
         }
 
-        // Ten ticks of 10 %; the second file of the first click fails.
+        // A second click on the whole page refuses all five: the note by type, the rest by count.
+        function test_limitsSecondClick() {
+            const view = open("file-upload/limits", true)
+            const upload = item(view, "upload")
+            item(view, "upload-samples").clicked()
+            tryCompare(upload, "validating", false)
+            item(view, "upload-samples").clicked()
+            tryCompare(upload, "validating", false)
+            // The console keeps the last five lines: those of the second click.
+            compare(lines(view), ["portrait.svg: File count exceeds 3",
+                                           "notes.txt: File type is not allowed",
+                                           "quarterly-report.pdf: File count exceeds 3",
+                                           "portrait.svg: File count exceeds 3",
+                                           "quarterly-report.pdf: File count exceeds 3"])
+            compare(upload.files.length, 3)
+        }
+
+        // Ten ticks of 10 %; on the first click the report is f1 (success), the portrait f2 (error).
         function test_progress() {
             const view = open("file-upload/progress")
             const upload = item(view, "upload")
-            upload.addFiles([Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/file-upload/samples/notes.txt"),
-                             Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/avatar/portrait.svg")])
+            item(view, "upload-samples").clicked()
             tryCompare(upload, "validating", false)
+            compare(upload.files.map(f => f.id + " " + f.name), ["f1 quarterly-report.pdf", "f2 portrait.svg"])
             const ticker = item(view, "ticker")
             verify(ticker.running)
             tryVerify(() => upload.files.every(f => f.progress === 100), 5000)
@@ -232,10 +267,15 @@ Item {
             verify(remove.disabled)
             item(view, "method-reportValidity").clicked()
             compare(lines(view), ["reportValidity() → false"])
-            item(view, "upload").addFiles([Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/avatar/portrait.svg")])
+            const upload = item(view, "upload")
+            item(view, "method-addFiles").clicked()
             tryCompare(remove, "disabled", false)
+            compare(upload.files[0].status, "ready")
+            compare(upload.files[0].size, reportSize)
             item(view, "method-getFiles").clicked()
-            compare(lines(view)[1], 'getFiles() → ["portrait.svg"]')
+            compare(lines(view)[1], 'getFiles() → ["quarterly-report.pdf"]')
+            item(view, "method-reportValidity").clicked()
+            compare(lines(view)[2], "reportValidity() → true")
         }
 
         function test_getFileRoute() {

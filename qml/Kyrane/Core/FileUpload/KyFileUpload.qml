@@ -364,14 +364,12 @@ KyFieldFrame {
                 }
             }
 
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -2
-                radius: Foundation.borderRadiusMedium + 2
-                color: "transparent"
-                border.width: 1
-                border.color: Theme.semantic.focusOutline
-                visible: zone.activeFocus && !control.disabled
+            // Most zones never take focus nor see a drag: ring and drag content are made on first need.
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadRing.qml"
+                owner: control
+                active: zone.activeFocus
+                before: idle
             }
 
             HoverHandler {
@@ -445,29 +443,10 @@ KyFieldFrame {
                 }
             }
 
-            Column {
-                anchors.centerIn: parent
-                spacing: Foundation.spacing2xsmall
-                visible: control.dragActive
-
-                KyIcon {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    size: "xxlarge"
-                    source: control.dragMatch === "none" ? Icons.fileUploadNotAllowed
-                          : control.dragMatch === "some" ? Icons.fileUploadWarning : Icons.fileUploadUpload
-                    color: control.dragMatch === "none" ? Theme.semantic.iconError
-                         : control.dragMatch === "some" ? Theme.semantic.textWarning : Theme.semantic.iconBrandBold
-                }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: control.dragMatch === "none" ? Theme.message("upload.type", {}, "File type is not allowed")
-                        : control.dragMatch === "some" ? Theme.message("upload.partial", {}, "Some files will be skipped")
-                        : Theme.message("upload.drop", {}, "Drop to upload")
-                    textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    color: Theme.semantic.textDefault
-                }
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadDragContent.qml"
+                owner: control
+                active: control.dragActive
             }
         }
 
