@@ -148,31 +148,8 @@ class BenchTable : public QObject
             })";
     }
 
-    static long residentBytes()
-    {
-        QFile file(QStringLiteral("/proc/self/statm"));
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        const QList<QByteArray> fields = file.readAll().split(' ');
-        return fields.size() > 1 ? fields.at(1).toLong() * sysconf(_SC_PAGESIZE) : 0;
-    }
-
-    // Runs `work` and waits for the next frame; nanoseconds.
     template<typename Work>
-    static qint64 timed(QQuickWindow *window, Work work)
-    {
-        QEventLoop loop;
-        const auto connection = connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        window->update();
-        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-        loop.exec();
-        const qint64 elapsed = timer.nsecsElapsed();
-        disconnect(connection);
-        return elapsed;
-    }
+    static qint64 timed(QQuickWindow *window, Work work) { return OpeningTiming::untilNextFrame(window, work); }
 
     static auto call(QQuickWindow *window, const char *function)
     {
@@ -196,9 +173,9 @@ class BenchTable : public QObject
             window->setProperty("proxy", QVariant::fromValue<QObject *>(proxy.get()));
         }
         engine.collectGarbage();
-        const long before = residentBytes();
+        const long before = OpeningTiming::residentBytes();
         m_times[side + " first frame"].append(timed(window, call(window, "build")));
-        m_megabytes[side].append(double(residentBytes() - before) / (1024 * 1024));
+        m_megabytes[side].append(double(OpeningTiming::residentBytes() - before) / (1024 * 1024));
         if (native) {
             m_times[side + " sort text"].append(timed(window, [&] { proxy->sort(1, Qt::AscendingOrder); }));
             m_times[side + " sort number"].append(timed(window, [&] { proxy->sort(0, Qt::AscendingOrder); }));

@@ -138,32 +138,15 @@ class BenchTree : public QObject
             })";
     }
 
-    static long residentBytes()
-    {
-        QFile file(QStringLiteral("/proc/self/statm"));
-        if (!file.open(QIODevice::ReadOnly))
-            return 0;
-        const QList<QByteArray> fields = file.readAll().split(' ');
-        return fields.size() > 1 ? fields.at(1).toLong() * sysconf(_SC_PAGESIZE) : 0;
-    }
-
     // Calls `function` on the window and waits for the next frame; nanoseconds.
     static qint64 timed(QQuickWindow *window, const char *function, const QVariant &argument = QVariant())
     {
-        QEventLoop loop;
-        const auto connection = connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-        QElapsedTimer timer;
-        timer.start();
-        if (argument.isValid())
-            QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, argument));
-        else
-            QMetaObject::invokeMethod(window, function);
-        window->update();
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-        const qint64 elapsed = timer.nsecsElapsed();
-        disconnect(connection);
-        return elapsed;
+        return OpeningTiming::untilNextFrame(window, [&] {
+            if (argument.isValid())
+                QMetaObject::invokeMethod(window, function, Q_ARG(QVariant, argument));
+            else
+                QMetaObject::invokeMethod(window, function);
+        });
     }
 
     void runSide(const QByteArray &side, const QByteArray &qml)
@@ -173,9 +156,9 @@ class BenchTree : public QObject
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         engine.collectGarbage();
         QMetaObject::invokeMethod(window, "prepare");
-        const long before = residentBytes();
+        const long before = OpeningTiming::residentBytes();
         m_times[side + " build"].append(timed(window, "build"));
-        m_bytes[side].append(double(residentBytes() - before) / nodeCount);
+        m_bytes[side].append(double(OpeningTiming::residentBytes() - before) / nodeCount);
         m_times[side + " expandAll"].append(timed(window, "expandAll"));
         qint64 scrolling = 0;
         for (int step = 1; step <= 50; ++step)

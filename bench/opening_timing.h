@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTimer>
+#include <unistd.h>
 #include <algorithm>
 #include <QList>
 #include <QQmlComponent>
@@ -89,6 +93,33 @@ QList<qint64> openings(const QByteArray &qml, const char *list, const char *show
         QMetaObject::invokeMethod(object, close);
     }
     return times;
+}
+
+// Resident memory of this process in bytes; 0 where /proc is missing.
+inline long residentBytes()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = file.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+// Runs `work` and waits for the window's next frame; nanoseconds.
+template<typename Work>
+inline qint64 untilNextFrame(QQuickWindow *window, Work work)
+{
+    QEventLoop loop;
+    const auto connection = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    window->update();
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const qint64 elapsed = timer.nsecsElapsed();
+    QObject::disconnect(connection);
+    return elapsed;
 }
 
 } // namespace OpeningTiming

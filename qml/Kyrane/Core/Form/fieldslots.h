@@ -1,10 +1,25 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QMetaObject>
 #include <QQuickItem>
 #include <QtQml/qqmllist.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickitemchangelistener_p.h>
+
+// Connects the owner document's own `valueChanged()`, when its type declares one (looked up
+// once per type), to `slot` of `receiver`.
+inline void connectOwnerValue(QObject *owner, QObject *receiver, int slot)
+{
+    static QHash<const QMetaObject *, int> valueSignals;
+    const QMetaObject *meta = owner->metaObject();
+    auto found = valueSignals.find(meta);
+    if (found == valueSignals.end())
+        found = valueSignals.insert(meta, meta->indexOfSignal("valueChanged()"));
+    if (found.value() >= 0)
+        QMetaObject::connect(owner, found.value(), receiver, slot);
+}
 
 // What a box that spans its parent listens to on that parent.
 constexpr QQuickItemPrivate::ChangeTypes spannedParentChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;

@@ -358,15 +358,8 @@ void TextBox::followValue()
     if (m_valueFollowed || !m_owner)
         return;
     m_valueFollowed = true;
-    static QHash<const QMetaObject *, int> valueSignals;
-    const QMetaObject *meta = m_owner->metaObject();
-    auto found = valueSignals.find(meta);
-    if (found == valueSignals.end())
-        found = valueSignals.insert(meta, meta->indexOfSignal("valueChanged()"));
-    if (found.value() >= 0) {
-        static const int slot = staticMetaObject.indexOfSlot("ownerValueChanged()");
-        QMetaObject::connect(m_owner, found.value(), this, slot);
-    }
+    static const int slot = staticMetaObject.indexOfSlot("ownerValueChanged()");
+    connectOwnerValue(m_owner, this, slot);
 }
 
 void TextBox::ownerValueChanged()

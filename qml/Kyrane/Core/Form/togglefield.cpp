@@ -3,6 +3,7 @@
 #include "fieldframe.h"
 #include "fieldframetable.h"
 #include "fieldpart.h"
+#include "fieldslots.h"
 #include "rectanglenodes.h"
 
 #include <QAccessible>
@@ -392,15 +393,8 @@ void ToggleField::findOwner()
     connect(m_owner, &FieldFrame::requiredChanged, this, &ToggleField::ownerRulesChanged);
     connect(m_owner, &FieldFrame::customErrorChanged, this, &ToggleField::ownerRulesChanged);
     // `value` is the field document's own member.
-    static QHash<const QMetaObject *, int> valueSignals;
-    const QMetaObject *meta = m_owner->metaObject();
-    auto found = valueSignals.find(meta);
-    if (found == valueSignals.end())
-        found = valueSignals.insert(meta, meta->indexOfSignal("valueChanged()"));
-    if (found.value() >= 0) {
-        static const int slot = staticMetaObject.indexOfSlot("ownerValueChanged()");
-        QMetaObject::connect(m_owner, found.value(), this, slot);
-    }
+    static const int slot = staticMetaObject.indexOfSlot("ownerValueChanged()");
+    connectOwnerValue(m_owner, this, slot);
 }
 
 void ToggleField::classBegin()

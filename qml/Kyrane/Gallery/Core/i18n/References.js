@@ -1846,7 +1846,10 @@ var references = {
     "Table": {
         "en": {
             "columns": {"description": "Column objects: `key`, `label`, `sortable`, `filterable`, `width`, `minWidth`, `align`, `cellAlign`, `autoMerge`, `render`.", "type": "var", "defaultValue": "`[]`", "signature": "`columns`"},
+            "autoMerge": {"description": "On a column object: consecutive equal cells of the column become one cell.", "type": "bool", "defaultValue": "`false`", "signature": "`autoMerge`"},
             "rows": {"description": "One plain object per row, read by the column keys.", "type": "var", "defaultValue": "`[]`", "signature": "`rows`"},
+            "rowspan": {"description": "On a row object: how many rows its first cell covers.", "type": "int", "defaultValue": "`1`", "signature": "`rowspan`"},
+            "colspan": {"description": "On a row object: how many columns its first cell covers.", "type": "int", "defaultValue": "`1`", "signature": "`colspan`"},
             "rowKey": {"description": "The row field that identifies a row.", "type": "string", "defaultValue": "`\"id\"`", "signature": "`rowKey`"},
             "selectionMode": {"description": "`none`, `single` or `multiple`.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`selectionMode`"},
             "variant": {"description": "Which lines are drawn: `horizontal`, `vertical`, `full`, `outline` or `none`.", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`variant`"},
@@ -1881,7 +1884,10 @@ var references = {
         },
         "ko": {
             "columns": {"description": "열 객체: `key`, `label`, `sortable`, `filterable`, `width`, `minWidth`, `align`, `cellAlign`, `autoMerge`, `render`.", "type": "var", "defaultValue": "`[]`", "signature": "`columns`"},
+            "autoMerge": {"description": "열 객체에 둡니다: 그 열에서 연이은 같은 셀을 한 셀로 합칩니다.", "type": "bool", "defaultValue": "`false`", "signature": "`autoMerge`"},
             "rows": {"description": "행마다 평범한 객체 하나. 열 키로 읽습니다.", "type": "var", "defaultValue": "`[]`", "signature": "`rows`"},
+            "rowspan": {"description": "행 객체에 둡니다: 첫 셀이 덮는 행 수.", "type": "int", "defaultValue": "`1`", "signature": "`rowspan`"},
+            "colspan": {"description": "행 객체에 둡니다: 첫 셀이 덮는 열 수.", "type": "int", "defaultValue": "`1`", "signature": "`colspan`"},
             "rowKey": {"description": "행을 식별하는 필드.", "type": "string", "defaultValue": "`\"id\"`", "signature": "`rowKey`"},
             "selectionMode": {"description": "`none`, `single` 또는 `multiple`.", "type": "string", "defaultValue": "`\"none\"`", "signature": "`selectionMode`"},
             "variant": {"description": "그릴 선: `horizontal`, `vertical`, `full`, `outline` 또는 `none`.", "type": "string", "defaultValue": "`\"horizontal\"`", "signature": "`variant`"},
