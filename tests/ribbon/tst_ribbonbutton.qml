@@ -246,6 +246,18 @@ Item {
             compare(b.ToolTip.delay, 500)
         }
 
+        // A tip given while the pointer already rests on the command shows at once.
+        function test_tooltipSetWhileHovered() {
+            const b = button(inGroup, { text: "Paste" })
+            mouseMove(b)
+            verify(b.hovered)
+            b.tooltip = "Paste from the clipboard"
+            tryCompare(b.ToolTip, "visible", true)
+            compare(b.ToolTip.text, "Paste from the clipboard")
+            b.tooltip = ""
+            tryCompare(b.ToolTip, "visible", false)
+        }
+
         function test_image() {
             const b = button(inGroup, { text: "Picture" })
             b.icon.source = Icons.pdfViewerDocument
@@ -261,6 +273,10 @@ Item {
             compare([image.width, image.height], [40, 32])
             compare(b.implicitWidth, Math.max(64, 56, Math.min(104, findChild(b, "ribbon-command-text").implicitWidth + 16)))
             tryCompare(b.parent.parent, "naturalCommandHeight", b.implicitHeight)
+            b.imageWidth = Infinity
+            b.imageHeight = NaN
+            compare([b.imageWidth, b.imageHeight], [40, 32])
+            compare([image.width, image.height], [40, 32])
             b.imageWidth = -3
             compare(image.width, 0)
             ignoreWarning(new RegExp("Cannot open: file:///nowhere/missing.png"))
@@ -314,6 +330,20 @@ Item {
             for (const side of ["A ", "B "])
                 compare(holder.log.filter(l => l.startsWith(side)), data.log.filter(l => l.startsWith(side)))
             compare(owns.length, data.log.filter(l => l.indexOf("triggered") > 0).length)
+        }
+
+        // The shortcut is registered by the Action and by each presenter: every
+        // press is the Action's, whichever entry Qt takes.
+        function test_sharedShortcut() {
+            const holder = createTemporaryObject(sharedFixture, root)
+            holder.action.shortcut = "Ctrl+S"
+            waitForRendering(holder)
+            for (let press = 0; press < 3; ++press) {
+                holder.log = []
+                keyClick(Qt.Key_S, Qt.ControlModifier)
+                compare(holder.log.filter(l => l.startsWith("A ")), ["A triggered a1 other action false"], "press " + press)
+                compare(holder.log.filter(l => l.startsWith("B ")), ["B triggered b1 action"], "press " + press)
+            }
         }
 
         function test_disabledPresenter() {

@@ -296,6 +296,24 @@ TestCase {
         compare(table.columnWidths, {})
     }
 
+    // Column keys come from the host: none is special to a script object.
+    function test_keysAreOrdinary() {
+        const rows = [{ id: "a" }, { id: "b" }]
+        const table = make({ rows: rows, columns: [{ key: "__proto__", filterable: true }, { key: "id" }] })
+        table.setColumnFilter("__proto__", "x")
+        compare(Object.keys(table.columnFilters), ["__proto__"])
+        compare(table.getColumnFilters()["__proto__"], "x")
+        compare(filterSpy.signalArguments[0][0].filters["__proto__"], "x")
+        compare(Object.getPrototypeOf(table.getColumnFilters()), Object.prototype)
+        table.setColumnFilter("__proto__", "")
+        compare(Object.keys(table.columnFilters), [])
+        table.setColumnWidth("__proto__", 140)
+        compare(Object.keys(table.columnWidths), ["__proto__"])
+        compare(table.computeLayout().widths[0], 140)
+        table.setColumnWidth("__proto__", 0)
+        compare(Object.keys(table.columnWidths), [])
+    }
+
     // The geometry rules of the layout, one table per case.
     function test_layout_data() {
         return [

@@ -77,6 +77,18 @@ TestCase {
         compare(table.visibleRows.map((r) => r.id), [3, 2, 1])
     }
 
+    // A number key sorts like its string form: sortKey holds a string.
+    function test_numberKeyCyclesSort() {
+        const table = make({ columns: [{ key: 0, label: "First", sortable: true }],
+                             rows: [{ 0: "b" }, { 0: "a" }, { 0: "c" }] })
+        const label = part(table, "table-sort-0")
+        for (const direction of ["asc", "desc", "none", "asc"]) {
+            clickCentre(label)
+            compare(table.sortDirection, direction)
+        }
+        compare(table.sortKey, "0")
+    }
+
     function test_filterPopup() {
         const table = make()
         const trigger = part(table, "table-filter-name")

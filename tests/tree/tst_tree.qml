@@ -386,6 +386,20 @@ TestCase {
         }
     }
 
+    // Values may repeat: the event names the record that was taken, not the
+    // first record with its value after the move.
+    function test_movedLabelIsTheMovedRecords() {
+        const tree = make({ nodes: [
+            { value: "x", label: "Moved" },
+            { value: "y", label: "Holder", children: [{ value: "x", label: "Other" }] },
+            { value: "t", label: "Target" }] })
+        const labels = []
+        tree.nodeMoved.connect((detail) => labels.push(detail.label))
+        verify(tree.moveNode("x", "t", "after"))
+        compare(labels, ["Moved"])
+        compare(tree.nodes[2].label, "Moved")
+    }
+
     function test_dropPosition_data() {
         return [
             { tag: "6", offset: 6, position: "before" },

@@ -239,6 +239,31 @@ TestCase {
         compare(row.textColor, Theme.tree.itemTextDisabled)
     }
 
+    function test_dragStartsOnlyOnEnabledRows_data() {
+        return [
+            { tag: "disabled row", from: "off", moves: [] },
+            { tag: "enabled row", from: "spec", moves: ["spec"] }
+        ]
+    }
+
+    // A press on a disabled row and a drag across enabled rows moves nothing.
+    function test_dragStartsOnlyOnEnabledRows(data) {
+        const tree = make({ draggable: true })
+        const moves = []
+        tree.nodeMoved.connect((detail) => moves.push(detail.value))
+        const from = tree.item(data.from).box
+        const to = tree.item("plan").box
+        const x = 40
+        const start = from.mapToItem(tree, x, from.height / 2).y
+        const end = to.mapToItem(tree, x, 4).y
+        mousePress(tree, x, start)
+        for (let y = start; y >= end; y -= 3)
+            mouseMove(tree, x, y)
+        mouseRelease(tree, x, end)
+        compare(moves, data.moves)
+        compare(tree.dragState, null)
+    }
+
     function test_actionsShowOnHover() {
         const tree = make()
         const row = tree.item("plan")

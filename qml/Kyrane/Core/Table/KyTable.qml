@@ -108,18 +108,14 @@ Item {
     }
 
     function setColumnFilter(key, value) {
-        const filters = Object.assign({}, control.columnFilters)
         const text = value === undefined || value === null ? "" : String(value)
-        if (text === "")
-            delete filters[key]
-        else
-            filters[key] = text
+        const filters = TableSupport.keyedCopy(control.columnFilters, key, text === "" ? undefined : text)
         control.columnFilters = filters
-        control.filterChanged({ key: key, value: text, filters: Object.assign({}, filters) })
+        control.filterChanged({ key: key, value: text, filters: TableSupport.keyedCopy(filters) })
     }
 
     function getColumnFilters() {
-        return Object.assign({}, control.columnFilters)
+        return TableSupport.keyedCopy(control.columnFilters)
     }
 
     function clearFilters() {
@@ -128,13 +124,9 @@ Item {
     }
 
     function setColumnWidth(key, width) {
-        const widths = Object.assign({}, control.columnWidths)
-        if (width > 0)
-            widths[key] = width
-        else
-            delete widths[key]
+        const widths = TableSupport.keyedCopy(control.columnWidths, key, width > 0 ? width : undefined)
         control.columnWidths = widths
-        control.columnResized({ key: key, width: width, widths: Object.assign({}, widths) })
+        control.columnResized({ key: key, width: width, widths: TableSupport.keyedCopy(widths) })
     }
 
     function keyOf(row) {
@@ -176,7 +168,8 @@ Item {
     function toggleSort(column) {
         if (!column || column.sortable !== true)
             return
-        const next = control.sortKey !== column.key || control.sortDirection === "none" ? "asc"
+        // sortKey is a string; a column key may be a number.
+        const next = control.sortKey !== String(column.key) || control.sortDirection === "none" ? "asc"
                    : control.sortDirection === "asc" ? "desc" : "none"
         control.setSort(column.key, next)
     }

@@ -227,10 +227,13 @@ Item {
     function moveNode(value, targetValue, position) {
         if (value === targetValue)
             return false
+        let label
         const next = TreeSupport.attempt(() => {
             const taken = TreeSupport.removed(control.nodes, value)
             if (!taken || TreeSupport.findIn([TreeSupport.acyclic(taken.record)], targetValue))
                 return null
+            // The taken record itself: a lookup by value could find another record.
+            label = taken.record.label
             if (position !== "into")
                 return TreeSupport.inserted(taken.list, targetValue, taken.record, position !== "before")
             const hit = TreeSupport.replaced(taken.list, targetValue, (target) => TreeSupport.withChild(target, taken.record))
@@ -238,9 +241,8 @@ Item {
         })
         if (!next)
             return false
-        const moved = TreeSupport.findIn(next, value)
         control.commit(next)
-        control.nodeMoved({ value: value, label: moved.label, targetValue: targetValue, position: position })
+        control.nodeMoved({ value: value, label: label, targetValue: targetValue, position: position })
         return true
     }
 

@@ -299,8 +299,10 @@ Item {
 
             target: null
             enabled: !control.disabled && control.owner !== null && control.owner.draggable === true
+            // A press that no row took (one on a disabled row) reaches the rows the
+            // pointer then crosses: only a drag pressed on this row moves it.
             onCentroidChanged: {
-                if (drag.active)
+                if (drag.active && box.contains(drag.centroid.pressPosition))
                     control.owner.dragOver(control.value, box.mapToItem(control.owner, drag.centroid.position).y)
             }
             // 6.4 emits `canceled` right after an ordinary release too; the

@@ -371,6 +371,9 @@ void RibbonCommandBase::setTooltip(const QString &tooltip)
         return;
     m_tooltip = tooltip;
     Q_EMIT tooltipChanged();
+    // A tip given while the pointer rests on the command shows without another hover.
+    if (isHovered())
+        updateTooltip();
 }
 
 void RibbonCommandBase::setImageSource(const QUrl &source)
@@ -394,6 +397,9 @@ qreal RibbonCommandBase::imageWidth() const
 
 void RibbonCommandBase::setImageWidth(qreal width)
 {
+    // A non-finite size would make the command as large; keep the last good one.
+    if (!qIsFinite(width))
+        return;
     const qreal old = imageWidth();
     m_imageWidthSet = true;
     m_imageWidth = width;
@@ -410,6 +416,9 @@ qreal RibbonCommandBase::imageHeight() const
 
 void RibbonCommandBase::setImageHeight(qreal height)
 {
+    // A non-finite size would make the command as large; keep the last good one.
+    if (!qIsFinite(height))
+        return;
     const qreal old = imageHeight();
     m_imageHeightSet = true;
     m_imageHeight = height;
@@ -614,19 +623,36 @@ void RibbonCommandBase::onActionChanged()
 {
     disconnect(m_actionWatch);
     disconnect(m_actionEnabledWatch);
+    removeEventFilter(this);
     if (QQuickAction *bound = action()) {
+        installEventFilter(this);
         m_actionWatch = connect(bound, &QQuickAction::triggered, this, &RibbonCommandBase::onActionTriggered);
         m_actionEnabledWatch = connect(bound, &QQuickAction::enabledChanged, this, &RibbonCommandBase::applyEnabled);
     }
     applyEnabled();
 }
 
+// A shared action's shortcut is registered by the action and by every command
+// bound to it; Qt takes the entries in turn, so a press through a command's
+// own entry is still the action's press. The action filters the command's
+// shortcut events; this filter, installed after it, sees them first.
+bool RibbonCommandBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::Shortcut) {
+        m_inShortcut = true;
+        QMetaObject::invokeMethod(this, [this] { m_inShortcut = false; }, Qt::QueuedConnection);
+    }
+    return QQuickButton::eventFilter(watched, event);
+}
+
 void RibbonCommandBase::onActionTriggered(QObject *source)
 {
+    const auto *command = qobject_cast<const RibbonCommandBase *>(source);
+    const bool shortcut = command && command->m_inShortcut;
     QObject *owner = walk().owner;
-    if (owner && !askReporter(owner, source))
+    if (owner && !askReporter(owner, shortcut ? nullptr : source))
         return;
-    reportTrigger(source == this ? m_source : QStringLiteral("action"));
+    reportTrigger(source == this && !shortcut ? m_source : QStringLiteral("action"));
 }
 
 void RibbonCommandBase::onHovered()
@@ -640,7 +666,13 @@ void RibbonCommandBase::onHovered()
         setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     updateLook();
-    const bool shown = hover && (!m_tooltip.isEmpty() || (m_caption && m_caption->truncated()));
+    updateTooltip();
+    reportInteraction(QStringLiteral("hovered"), hover);
+}
+
+void RibbonCommandBase::updateTooltip()
+{
+    const bool shown = isHovered() && (!m_tooltip.isEmpty() || (m_caption && m_caption->truncated()));
     auto *tip = qobject_cast<QQuickToolTipAttached *>(qmlAttachedPropertiesObject<QQuickToolTip>(this, shown));
     if (shown) {
         tip->setDelay(500);
@@ -648,7 +680,6 @@ void RibbonCommandBase::onHovered()
     }
     if (tip && (shown || tip->isVisible()))
         tip->setVisible(shown);
-    reportInteraction(QStringLiteral("hovered"), hover);
 }
 
 void RibbonCommandBase::applyEnabled()

@@ -129,6 +129,7 @@ Q_SIGNALS:
 protected:
     void classBegin() override;
     void componentComplete() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
@@ -178,6 +179,7 @@ private:
     void updateImagePart();
     void updateCaption();
     void onHovered();
+    void updateTooltip();
     void onActionChanged();
     void onActionTriggered(QObject *source);
     void onChecked();
@@ -202,6 +204,7 @@ private:
     bool m_imageCache = true;
     bool m_disabled = false;
     bool m_ready = false;
+    bool m_inShortcut = false;
     bool m_begun = false;
     bool m_inColumn = false;
     bool m_plainColumn = false;

@@ -45,8 +45,7 @@ Item {
             id: trigger
 
             readonly property alias hovered: triggerHover.hovered
-            readonly property bool active: cell.table.columnFilters !== null
-                                           && Object.prototype.hasOwnProperty.call(cell.table.columnFilters, cell.column.key)
+            readonly property bool active: TableSupport.ownEntry(cell.table.columnFilters, cell.column.key) !== undefined
             readonly property alias filterSurface: popup
             readonly property alias filterInput: field
 
@@ -98,9 +97,7 @@ Item {
                 // Filled on opening only; the change this causes is no edit.
                 onAboutToShow: {
                     popup.initializing = true
-                    const filters = cell.table.columnFilters
-                    const current = filters !== null && Object.prototype.hasOwnProperty.call(filters, cell.column.key)
-                                  ? filters[cell.column.key] : ""
+                    const current = TableSupport.ownEntry(cell.table.columnFilters, cell.column.key)
                     field.value = current === undefined || current === null ? "" : String(current)
                     popup.initializing = false
                 }
@@ -223,10 +220,9 @@ Item {
             onTranslationChanged: {
                 if (!grip.active)
                     return
-                const widths = Object.assign({}, cell.table.columnWidths)
-                widths[cell.column.key] = Math.max(cell.table.widthOf(cell.column.minWidth),
-                                                   grip.startWidth + grip.activeTranslation.x)
-                cell.table.columnWidths = widths
+                cell.table.columnWidths = TableSupport.keyedCopy(cell.table.columnWidths, cell.column.key,
+                                                                 Math.max(cell.table.widthOf(cell.column.minWidth),
+                                                                          grip.startWidth + grip.activeTranslation.x))
             }
         }
     }

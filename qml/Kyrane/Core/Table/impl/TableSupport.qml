@@ -41,6 +41,32 @@ QtObject {
         return asList(columns).map(normalizeColumn)
     }
 
+    // A copy of a column-keyed map (filters, pinned widths) with `key` set to
+    // `value`, or taken out when `value` is undefined. Keys come from the host:
+    // each is defined as an own property, so "__proto__" is a key like any other.
+    function keyedCopy(map, key, value) {
+        const copy = {}
+        const put = (name, entry) => Object.defineProperty(copy, name, { value: entry, enumerable: true,
+                                                                         writable: true, configurable: true })
+        if (map !== null && typeof map === "object") {
+            const names = Object.keys(map)
+            for (let i = 0; i < names.length; ++i)
+                put(names[i], map[names[i]])
+        }
+        if (key !== undefined) {
+            if (value === undefined)
+                delete copy[String(key)]
+            else
+                put(String(key), value)
+        }
+        return copy
+    }
+
+    function ownEntry(map, key) {
+        return map !== null && typeof map === "object" && Object.prototype.hasOwnProperty.call(map, String(key))
+               ? map[String(key)] : undefined
+    }
+
     function hasActiveFilter(filters) {
         for (const name in filters) {
             if (String(filters[name]).trim() !== "")
@@ -66,7 +92,7 @@ QtObject {
         const widths = []
         const xs = []
         const preliminary = columns.map((column) => {
-            const pin = pinned === null || pinned === undefined ? undefined : pinned[column.key]
+            const pin = ownEntry(pinned, column.key)
             return widthOf(pin) > 0 ? pin : widthOf(column.width)
         })
         let fixed = 0

@@ -69,40 +69,43 @@ QtObject {
         return hasChildren(record) && record.children.some((child) => isRecord(child) && matches(child, term))
     }
 
-    // One post-order pass instead of a match test per level: the records that
-    // match the term themselves or through a descendant.
-    function matchSet(list, term) {
-        const kept = new Set()
-        const mark = (items) => {
-            let any = false
-            for (const record of items) {
-                if (!isRecord(record))
-                    continue
-                const below = Array.isArray(record.children) && mark(record.children)
-                if (below || labelHas(record, term)) {
-                    kept.add(record)
-                    any = true
-                }
-            }
-            return any
+    // One post-order pass instead of a match test per level: the entries of the
+    // records that match the term themselves or through a descendant, each with
+    // the entries of its shown children. Kept beside the records, not in a Set:
+    // this engine's Set searches linearly, which made a broad search quadratic.
+    function matchedEntries(list, term) {
+        const shown = []
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            const record = items[i]
+            if (!isRecord(record))
+                continue
+            const below = Array.isArray(record.children) ? matchedEntries(record.children, term) : []
+            if (below.length > 0 || labelHas(record, term))
+                shown.push({ record: record, below: below })
         }
-        mark(asList(list))
-        return kept
+        return shown
+    }
+
+    function plainEntries(list) {
+        const shown = []
+        const items = asList(list)
+        for (let i = 0; i < items.length; ++i) {
+            if (isRecord(items[i]))
+                shown.push({ record: items[i], below: null })
+        }
+        return shown
     }
 
     // The row entries of the shown nodes, depth-first; `appendable` tells
     // whether a shown node offers an entry row for a new child.
     function buildRows(nodes, searchTerm, expandable, collapsing) {
         const term = termOf(searchTerm)
-        const kept = term === "" ? null : matchSet(nodes, term)
         const rows = []
         let appendable = false
-        const visit = (items, level, parentValue, ancestors) => {
-            const shown = kept ? items.filter((record) => kept.has(record))
-                               : items.filter((record) => isRecord(record))
-            let inner = null
+        const visit = (shown, level, parentValue, ancestors) => {
             for (let i = 0; i < shown.length; ++i) {
-                const record = shown[i]
+                const record = shown[i].record
                 rows.push({ node: record, level: level, last: i === shown.length - 1,
                             parentValue: parentValue, ancestors: ancestors })
                 if (record.appendable === true)
@@ -110,13 +113,12 @@ QtObject {
                 if (!hasChildren(record))
                     continue
                 const open = !expandable || term !== "" || record.expanded === true
-                if (open || (collapsing !== "" && record.value === collapsing)) {
-                    inner = ancestors.concat([record.value])
-                    visit(record.children, level + 1, record.value, inner)
-                }
+                if (open || (collapsing !== "" && record.value === collapsing))
+                    visit(shown[i].below || plainEntries(record.children), level + 1, record.value,
+                          ancestors.concat([record.value]))
             }
         }
-        visit(asList(nodes), 0, "", [])
+        visit(term === "" ? plainEntries(nodes) : matchedEntries(nodes, term), 0, "", [])
         return { rows: rows, appendable: appendable }
     }
 
