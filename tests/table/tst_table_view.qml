@@ -89,6 +89,21 @@ TestCase {
         compare(table.sortKey, "0")
     }
 
+    // Every fixed name of a part is found from the table once the part exists.
+    function test_partNamesFoundFromTable() {
+        const table = make()
+        clickCentre(part(table, "table-filter-name"))
+        tryCompare(part(table, "table-filter-popup-name"), "visible", true)
+        part(table, "table-filter-field-name")
+        keyClick(Qt.Key_Escape)
+        tryCompare(part(table, "table-filter-popup-name"), "visible", false)
+        table.columns = [{ key: "city", filterable: true }]
+        tryVerify(() => !findChild(table, "table-filter-popup-name"))
+        clickCentre(part(table, "table-filter-city"))
+        tryCompare(part(table, "table-filter-popup-city"), "visible", true)
+        keyClick(Qt.Key_Escape)
+    }
+
     function test_filterPopup() {
         const table = make()
         const trigger = part(table, "table-filter-name")

@@ -4,12 +4,15 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Input
 import Kyrane.Core.Popup
+import Kyrane.Core.Table.impl
 
 // One header cell: filter trigger with its popup field, the label as sort
 // target, the sort glyph and the resize grip. Every action is an operation of
 // the table.
 Item {
     id: cell
+
+    Component.onCompleted: TableEngine.adopt(cell, cell.table)
 
     property var table
     property var column

@@ -55,6 +55,15 @@ void mergeSort(std::vector<quint32> &items, Less less)
 
 } // namespace
 
+// The delegate's own model still deletes it; deleting it removes it from the
+// owner's children, and a table torn down deletes its header, and so the
+// delegates, first.
+void TableEngine::adopt(QObject *child, QObject *owner) const
+{
+    if (child && owner && child->parent() != owner)
+        child->setParent(owner);
+}
+
 QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, const QString &sortKey,
                               const QString &direction) const
 {

@@ -25,6 +25,10 @@ public:
     // their filtered order.
     Q_INVOKABLE QJSValue visible(const QJSValue &rows, const QJSValue &filters, const QString &sortKey,
                                  const QString &direction) const;
+
+    // Makes a delegate a QObject child of its table, so that a host's findChild
+    // reaches the popups and fields it holds, which are no visual children.
+    Q_INVOKABLE void adopt(QObject *child, QObject *owner) const;
 };
 
 // A value computed the first time it is read after an invalidation, so a member
