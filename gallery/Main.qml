@@ -123,11 +123,21 @@ ApplicationWindow {
     // A newly opened page starts at its top.
     onCurrentIndexChanged: pageArea.contentY = 0
 
+    // The page on show is found in the sidebar: its node opens, so its row is there and marked.
+    // A render run opens the nodes of the pages it captures itself.
+    function openCurrentNode() {
+        if (!control.renderRun && control.current && control.current.component !== undefined)
+            sidebar.expand(control.current.component)
+    }
+
+    onShellShownChanged: control.openCurrentNode()
+
     onPackChanged: {
         if (!control.completed)
             return
         control.currentIndex = 0
         sidebar.collapseAll()
+        control.openCurrentNode()
     }
 
     Component.onCompleted: {

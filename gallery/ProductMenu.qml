@@ -60,6 +60,18 @@ T.Button {
             color: Theme.semantic.textBrandDefault
             rotation: menu.visible ? 180 : 0
         }
+
+        // The first Tab stop of the window: a keyboard user must see where the focus starts.
+        Rectangle {
+            objectName: "gallery-product-ring"
+            anchors.fill: parent
+            anchors.margins: -2
+            visible: control.visualFocus
+            radius: 14
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.semantic.focusOutline
+        }
     }
 
     HoverHandler {

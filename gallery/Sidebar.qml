@@ -13,6 +13,8 @@ Rectangle {
     property string query: ""
     property var expanded: ({})
     property var pendingScrollAnchor: null
+    // A new search shows its results from the first one, not from the current page.
+    property bool pendingTop: false
     readonly property var rows: {
         // Read here so that a language switch rebuilds the labels.
         const language = I18n.language
@@ -96,11 +98,28 @@ Rectangle {
         return height
     }
 
+    // Scrolls the least that shows the row whole together with the headings right above it,
+    // so a row is never shown without the section or group it belongs to.
+    function showRow(position) {
+        let heading = position
+        while (heading > 0 && !control.isSelectable(control.rows[heading - 1]))
+            --heading
+        if (heading < position)
+            list.positionViewAtIndex(heading, ListView.Contain)
+        list.positionViewAtIndex(position, ListView.Contain)
+    }
+
     function revealSelection() {
         list.cancelFlick()
         list.forceLayout()
         const anchor = control.pendingScrollAnchor
         control.pendingScrollAnchor = null
+        const top = control.pendingTop
+        control.pendingTop = false
+        if (top && !anchor) {
+            list.positionViewAtBeginning()
+            return
+        }
         let target = control.selectedRow()
         if (anchor) {
             const position = control.rowOfComponent(anchor.component)
@@ -121,8 +140,11 @@ Rectangle {
                     target = position
             }
         }
-        if (target >= 0)
+        // After an activation the row stays where it was; only the page's row is brought in.
+        if (target >= 0 && anchor)
             list.positionViewAtIndex(target, ListView.Contain)
+        else if (target >= 0)
+            control.showRow(target)
     }
 
     function isSelectable(row) {
@@ -146,7 +168,7 @@ Rectangle {
         if (position < 0)
             return false
         list.currentIndex = position
-        list.positionViewAtIndex(position, ListView.Contain)
+        control.showRow(position)
         list.forceLayout()
         const item = list.itemAtIndex(position)
         if (!item)
@@ -198,6 +220,10 @@ Rectangle {
     // qmllint disable type
     onRowsChanged: Qt.callLater(control.revealLater)
     onCurrentIndexChanged: Qt.callLater(control.revealLater)
+    onQueryChanged: {
+        control.pendingTop = control.query.trim() !== ""
+        Qt.callLater(control.revealLater)
+    }
     // qmllint enable type
 
     GalleryTextField {
@@ -318,7 +344,7 @@ Rectangle {
                     if (!box.activeFocus)
                         return
                     list.currentIndex = rowItem.index
-                    list.positionViewAtIndex(rowItem.index, ListView.Contain)
+                    control.showRow(rowItem.index)
                 }
 
                 // The bare tinted image: a full KyIcon in each of the 56 component rows

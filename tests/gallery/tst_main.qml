@@ -95,6 +95,43 @@ Item {
             compare(window.caseView, view, "made once")
         }
 
+        // A first start shows where the open page sits: its node is open, its row in view and marked.
+        function test_startShowsTheCurrentPage() {
+            const window = openWindow()
+            caseViewOf(window)
+            const list = findChild(window.contentItem, "gallery-navigation")
+            const sidebar = list.parent
+            tryVerify(function() {
+                const at = sidebar.rows.findIndex(function(row) {
+                    return row.kind === "case" && row.index === window.currentIndex
+                })
+                const item = at >= 0 ? list.itemAtIndex(at) : null
+                return !!item && item.selected && item.y >= list.contentY
+                        && item.y + item.height <= list.contentY + list.height
+            }, 3000, "the current page's row is shown and marked")
+            verify(sidebar.expanded[window.current.component])
+        }
+
+        // Tab from a fresh window lands on the product chip, and the chip shows its ring.
+        function test_firstTabStopShowsItsRing() {
+            const window = openWindow()
+            caseViewOf(window)
+            window.requestActivate()
+            tryVerify(function() { return window.active }, 3000)
+            keyClick(Qt.Key_Tab)
+            const ring = findChild(window.contentItem, "gallery-product-ring")
+            verify(ring, "the chip has a focus ring")
+            const chip = ring.parent.parent
+            tryVerify(function() { return chip.activeFocus }, 1000, "the chip is the first Tab stop")
+            verify(ring.visible)
+            compare(ring.border.color, Theme.semantic.focusOutline)
+            // A pointer press gives no ring.
+            mouseClick(findChild(window.contentItem, "gallery-search"))
+            mouseClick(chip)
+            verify(!ring.visible)
+            keyClick(Qt.Key_Escape)
+        }
+
         function test_layout() {
             const window = openWindow()
             caseViewOf(window)

@@ -438,6 +438,55 @@ Item {
             }, 1000)
         }
 
+        // A search typed while a page far down is current lists its results from the first one.
+        function test_searchShowsResultsFromTheTop() {
+            const last = core.pages.length - 1
+            sidebar.expand(core.pages[last].component)
+            sidebar.currentIndex = last
+            tryVerify(function() { return list.contentY - list.originY > 100 }, 1000, "the current page is far down")
+            findChild(sidebar, "gallery-search").forceActiveFocus()
+            keyClick("s")
+            verify(sidebar.selectedRow() > 40, "the current page is among the results, far down")
+            wait(0)
+            waitForRendering(list)
+            compare(list.contentY, list.originY, "the first results are on show")
+            verify(inView(rowItem(0)))
+            // The tree comes back around the current page once the search is cleared.
+            keyClick(Qt.Key_Backspace)
+            tryVerify(function() {
+                const item = list.itemAtIndex(sidebar.selectedRow())
+                return item && inView(item)
+            }, 1000)
+        }
+
+        function test_rowKeepsItsHeading_data() {
+            return [
+                { tag: "first guide under Guides", open: "", row: function() { return 1 } },
+                { tag: "first property under Properties", open: "Button",
+                  row: function() { return rowIndex("group", "Properties") + 1 } },
+            ]
+        }
+
+        // Arrowing up onto a group's first row brings the group's heading into view with it.
+        function test_rowKeepsItsHeading(data) {
+            if (data.open !== "")
+                sidebar.expand(data.open)
+            wait(0)
+            const target = data.row()
+            verify(!sidebar.isSelectable(sidebar.rows[target - 1]), "a heading above the row")
+            verify(sidebar.isSelectable(sidebar.rows[target + 1]))
+            // The row below at the very top, so the row and its heading are out of view.
+            list.positionViewAtIndex(target + 1, ListView.Beginning)
+            rowItem(target + 1).box.forceActiveFocus(Qt.TabFocusReason)
+            verify(list.contentY > list.originY)
+            keyClick(Qt.Key_Up)
+            compare(focusedPosition(), target)
+            waitForRendering(list)
+            const heading = list.itemAtIndex(target - 1)
+            verify(heading && inView(heading), "the heading is in view")
+            verify(inView(list.itemAtIndex(target)), "and the row")
+        }
+
         function test_noPack() {
             sidebar.pack = null
             compare(sidebar.rows.length, 1)

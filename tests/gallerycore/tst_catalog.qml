@@ -163,6 +163,32 @@ TestCase {
         }
     }
 
+    // Members a host reaches for from code have a reference row in both languages, also when
+    // they sit on a part type (a calendar, a row, a header tab) or are outputs of the component.
+    function test_hostMembersHaveRows_data() {
+        return [
+            { tag: "date from code", component: "Datepicker", members: ["applyDate", "applyRange", "commit", "startText", "endText", "setBlur"] },
+            { tag: "calendars", component: "Datepicker", members: ["pickerMode", "goMonths", "pickToday", "closed", "timeSeparator", "daysInMonth"] },
+            { tag: "menu rows", component: "Menu", members: ["text", "value", "selectable", "select", "checked", "loading", "title"] },
+            { tag: "tree rows", component: "Tree", members: ["nodesChanged", "toggleExpand", "navigate", "checkChanged", "dragState"] },
+            { tag: "tab contract", component: "Tabs", members: ["tabList", "overflowTabs", "activate", "step", "click"] },
+            { tag: "table columns", component: "Table", members: ["key", "sortable", "filterable", "render", "getColumnFilters", "scrollToTop"] },
+            { tag: "toast factory", component: "Toast", members: ["createErrorToast", "createInfoToast", "createWarningToast", "createNeutralToast"] },
+            { tag: "ribbon methods", component: "Ribbon", members: ["selectTab", "setCollapsed", "commandInteraction", "tabs"] },
+            { tag: "field outputs", component: "Input", members: ["backgroundColor", "validStatus", "computeStatus"] },
+            { tag: "steps numbers", component: "Steps", members: ["items", "clampedCurrent", "index", "currentStatus"] }
+        ]
+    }
+
+    function test_hostMembersHaveRows(data) {
+        const rows = FeatureCatalog.references[data.component]
+        verify(rows !== undefined, data.component)
+        for (const member of data.members) {
+            verify(rows.en[member] !== undefined, data.component + "." + member + " (en)")
+            verify(rows.ko[member] !== undefined, data.component + "." + member + " (ko)")
+        }
+    }
+
     // Only the constructs the documentation renderer knows.
     function test_markdownDialect() {
         for (const key in en) {
