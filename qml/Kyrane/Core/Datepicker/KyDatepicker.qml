@@ -184,6 +184,9 @@ KyFieldFrame {
     }
 
     function __pick(detail) {
+        // A pick that lands as the field turns read-only or disabled writes nothing.
+        if (control.disabled || control.readonly)
+            return
         control.touched = true
         if (control.isRange) {
             control.applyRange(detail.rangestart ? detail.rangestart : null, detail.rangeend ? detail.rangeend : null)

@@ -9,7 +9,13 @@ Item {
     id: part
 
     required property KyDatepicker owner
+    // A field that turns read-only or disabled takes no more picks: its calendar goes.
+    readonly property bool locked: part.owner.disabled || part.owner.readonly
 
+    onLockedChanged: {
+        if (part.locked)
+            popup.close()
+    }
     Component.onCompleted: part.owner.__popup = popup
 
     KyAnchoredPopup {
