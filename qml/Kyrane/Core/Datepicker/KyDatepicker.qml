@@ -204,6 +204,9 @@ KyFieldFrame {
 
     // The box reports its inputs by name: "start" or "end".
     function __focusMoved(which) {
+        // A focused field torn down with its focus scope loses the focus after its box.
+        if (!box)
+            return
         const input = which === "end" ? control.__endInput : box.startInput
         if (input.activeFocus) {
             control.active = which
