@@ -390,6 +390,25 @@ TestCase {
         compare(child(picker, "hourColumn").contentY, 21 * 28)
     }
 
+    // The surface's border frames the whole calendar: header and footer lie inside it.
+    function test_surface_encloses_the_calendar_data() {
+        return [{ tag: "date", variant: "date" }, { tag: "datetime", variant: "datetime" },
+                { tag: "range", variant: "range" }, { tag: "time", variant: "time" }]
+    }
+    function test_surface_encloses_the_calendar(data) {
+        const f = make({ variant: data.variant }).field
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        const surface = f.__popup.background
+        const calendar = f.__popup.contentItem
+        const border = surface.borderWidth
+        compare(border, 1)
+        const at = calendar.mapToItem(surface, 0, 0)
+        compare([at.x, at.y], [border, border])
+        compare([surface.width, surface.height], [calendar.implicitWidth + 2 * border, calendar.implicitHeight + 2 * border])
+        compare([calendar.width, calendar.height], [calendar.implicitWidth, calendar.implicitHeight])
+    }
+
     function test_enter_commits() {
         const host = make()
         const f = host.field

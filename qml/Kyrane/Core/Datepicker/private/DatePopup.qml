@@ -24,7 +24,9 @@ Item {
         anchor: part.owner.__box
         placement: "bottom-start"
         gap: 4
-        padding: 0
+        // The calendar's header and footer fill edge to edge: inside the border, so
+        // the surface frames the whole calendar.
+        padding: Theme.px(Foundation.borderSmall)
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
 
         contentItem: KyCalendar {
