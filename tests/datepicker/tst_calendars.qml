@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import QtTest
 import Kyrane.Core.Datepicker
 
@@ -18,6 +19,36 @@ TestCase {
     Component { id: dateTimeComponent; KyDateTimeCalendar {} }
     Component { id: shellComponent; KyCalendar {} }
     Component { id: spyComponent; SignalSpy {} }
+
+    // Pickers made while hidden: in a hidden item and in a closed popup.
+    Component {
+        id: hiddenComponent
+
+        Item {
+            property alias picker: hiddenPicker
+
+            visible: false
+
+            KyTimepicker { id: hiddenPicker; hour: 23; minute: 59 }
+        }
+    }
+    Component {
+        id: popupComponent
+
+        Item {
+            property alias popup: popup
+            property alias picker: popupPicker
+
+            width: 400
+            height: 400
+
+            T.Popup {
+                id: popup
+
+                KyDateTimeCalendar { id: popupPicker; datetime: ({ year: 2026, month: 10, day: 9, hour: 23, minute: 59 }) }
+            }
+        }
+    }
 
     function make(component, props) {
         const item = createTemporaryObject(component, testCase, props || {})
@@ -43,16 +74,25 @@ TestCase {
         return { year: y, month: m, day: d, hour: h || 0, minute: mi || 0, second: s || 0 }
     }
 
-    // Clicks the day cell of that date in a day calendar's grid.
-    function clickDay(calendar, y, m, d) {
-        const grid = child(calendar, "grid")
+    // The middle of the day cell of that date in a day calendar's grid.
+    function dayPoint(calendar, y, m, d) {
         const index = calendar.dayCells.findIndex(c => c.year === y && c.month === m && c.day === d)
         verify(index >= 0, y + "-" + m + "-" + d)
-        mouseClick(grid, (index % calendar.columns) * 32 + 16, 32 + Math.floor(index / calendar.columns) * 32 + 16)
+        return Qt.point((index % calendar.columns) * 32 + 16, 32 + Math.floor(index / calendar.columns) * 32 + 16)
+    }
+
+    function unitPoint(index) {
+        return Qt.point((index % 3) * 224 / 3 + 30, Math.floor(index / 3) * 40 + 20)
+    }
+
+    function clickDay(calendar, y, m, d) {
+        const at = dayPoint(calendar, y, m, d)
+        mouseClick(child(calendar, "grid"), at.x, at.y)
     }
 
     function clickUnit(calendar, index) {
-        mouseClick(child(calendar, "grid"), (index % 3) * 224 / 3 + 30, Math.floor(index / 3) * 40 + 20)
+        const at = unitPoint(index)
+        mouseClick(child(calendar, "grid"), at.x, at.y)
     }
 
     // Day calendar
@@ -222,6 +262,42 @@ TestCase {
         if (data.year !== undefined)
             compare(c.currentYear, data.year)
         compare(changed.count, 0)
+    }
+
+    // A cell picks only when the press and the release both land on it.
+    function test_press_and_release_on_one_cell_data() {
+        return [{ tag: "day", props: {}, from: [2026, 10, 2], to: [2026, 10, 3], mode: "day", picked: "day" },
+                { tag: "month", props: { mode: "month", pickerMode: "month" }, from: 1, to: 2, mode: "month", picked: "month" },
+                { tag: "year", props: { mode: "year", pickerMode: "year" }, from: 4, to: 5, mode: "year", picked: "year" },
+                { tag: "decade", props: { mode: "decade" }, from: 4, to: 5, mode: "decade", picked: "year" }]
+    }
+    function test_press_and_release_on_one_cell(data) {
+        const c = make(dayComponent, data.props)
+        const grid = child(c, "grid")
+        const selected = spy(c, "selected")
+        const point = p => Array.isArray(p) ? dayPoint(c, p[0], p[1], p[2]) : unitPoint(p)
+        const from = point(data.from)
+        const to = point(data.to)
+        // Slid from one cell to the next: no pick.
+        mousePress(grid, from.x, from.y)
+        mouseMove(grid, to.x, to.y)
+        mouseRelease(grid, to.x, to.y)
+        compare(selected.count, 0)
+        compare(c.mode, data.mode)
+        // Slid off and back again: the pressed cell picks.
+        mousePress(grid, to.x, to.y)
+        mouseMove(grid, from.x, from.y)
+        mouseMove(grid, to.x, to.y)
+        mouseRelease(grid, to.x, to.y)
+        if (data.picked === data.mode) {
+            compare(selected.count, 1)
+            if (data.mode === "day")
+                compare(selected.signalArguments[0][0].day, 3)
+            else if (data.mode === "month")
+                compare(selected.signalArguments[0][0].month, 3)
+        } else {
+            compare(c.mode, data.picked)
+        }
     }
 
     function test_decade_pick_shows_its_years() {
@@ -402,6 +478,10 @@ TestCase {
         const r = make(rangeComponent, { hideWeekend: data.hide })
         compare(r.implicitWidth, data.w)
         compare(r.implicitHeight, data.h)
+        // The size follows the week at once, also when it changes later.
+        r.hideWeekend = !data.hide
+        compare(r.implicitWidth, data.hide ? 481 : 353)
+        compare(child(r, "right").x, data.hide ? 241 : 177)
     }
 
     // Time picker
@@ -479,6 +559,37 @@ TestCase {
         compare(minutes.contentY, 28)
     }
 
+    // The first scroll waits until the picker first shows, however it was made.
+    function test_time_first_scroll_when_first_shown_data() {
+        return [{ tag: "hidden item" }, { tag: "closed popup" }]
+    }
+    function test_time_first_scroll_when_first_shown(data) {
+        const inPopup = data.tag === "closed popup"
+        const host = make(inPopup ? popupComponent : hiddenComponent)
+        const picker = inPopup ? child(host.picker, "time") : host.picker
+        const hours = child(picker, "hourColumn")
+        const minutes = child(picker, "minuteColumn")
+        wait(0)
+        if (inPopup)
+            host.popup.open()
+        else
+            host.visible = true
+        tryVerify(() => minutes.contentY === 59 * 28)
+        compare(hours.contentY, 23 * 28)
+        // Once only: a later hide and show leaves the columns where the user put them.
+        minutes.contentY = 0
+        if (inPopup) {
+            host.popup.close()
+            tryVerify(() => !host.popup.visible)
+            host.popup.open()
+        } else {
+            host.visible = false
+            host.visible = true
+        }
+        wait(0)
+        compare(minutes.contentY, 0)
+    }
+
     // Date-time calendar
 
     function test_datetime_detail_order_and_fallback() {
@@ -548,6 +659,10 @@ TestCase {
         const c = make(dateTimeComponent)
         compare(c.implicitWidth, 409)
         compare(c.implicitHeight, 312)
+        // The size follows the week at once.
+        c.hideWeekend = true
+        compare(c.implicitWidth, 345)
+        compare(child(c, "time").x, 177)
     }
 
     // Shell
@@ -592,6 +707,23 @@ TestCase {
             }
         }
         compare(order.length, at)
+    }
+
+    // An unlisted variant is the day calendar, and its pick is final.
+    function test_shell_unlisted_variant_closes_data() {
+        return [{ tag: "empty", variant: "" }, { tag: "week", variant: "week" }, { tag: "capitalised", variant: "Date" },
+                { tag: "after range", variant: "month", from: "range" }]
+    }
+    function test_shell_unlisted_variant_closes(data) {
+        const s = make(shellComponent, { variant: data.from || data.variant })
+        s.variant = data.variant
+        const order = []
+        s.selected.connect(detail => order.push(detail.day))
+        s.closed.connect(() => order.push("closed"))
+        verify(s.__surface instanceof KyDateCalendar)
+        waitForRendering(s)
+        clickDay(s.__surface, s.__surface.currentYear, s.__surface.currentMonth, 9)
+        compare(order, [9, "closed"])
     }
 
     function test_shell_time_detail_and_columns() {

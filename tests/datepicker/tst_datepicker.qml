@@ -44,6 +44,42 @@ TestCase {
 
     Component { id: spyComponent; SignalSpy {} }
 
+    // A field with a text input after it, in a plain item, a focus scope and a loader.
+    Component {
+        id: pairComponent
+
+        Item {
+            width: 700
+            height: 600
+
+            KyDatepicker {
+                objectName: "field"
+                x: 20
+                y: 20
+            }
+            TextInput {
+                objectName: "next"
+                x: 20
+                y: 500
+                width: 100
+                height: 20
+                activeFocusOnTab: true
+            }
+        }
+    }
+    Component { id: scopeComponent; FocusScope { width: 700; height: 600; focus: true } }
+    Component { id: loaderComponent; Loader { width: 700; height: 600; focus: true; sourceComponent: pairComponent } }
+
+    function pair(host) {
+        if (host === "item")
+            return createTemporaryObject(pairComponent, testCase)
+        if (host === "focus scope")
+            return createTemporaryObject(pairComponent, createTemporaryObject(scopeComponent, testCase))
+        const loader = createTemporaryObject(loaderComponent, testCase)
+        tryCompare(loader, "status", Loader.Ready)
+        return loader.item
+    }
+
     function make(props) {
         const host = createTemporaryObject(hostComponent, testCase)
         verify(host)
@@ -233,6 +269,144 @@ TestCase {
         compare(host.escapes, 0)
         mouseClick(input)
         tryCompare(f, "open", true)
+    }
+
+    // Tab leaves the calendar open; Escape then closes it wherever the focus went.
+    function test_escape_after_tab_away_data() {
+        const rows = []
+        for (const host of ["item", "focus scope", "loader"]) {
+            rows.push({ tag: host + ", calendar icon", host: host, stop: "calendarIcon" })
+            rows.push({ tag: host + ", next field", host: host, stop: "next" })
+        }
+        return rows
+    }
+    function test_escape_after_tab_away(data) {
+        const p = pair(data.host)
+        const f = child(p, "field")
+        const input = child(f, "startInput")
+        mouseClick(input)
+        verify(input.activeFocus)
+        tryCompare(f, "open", true)
+        const stop = data.stop === "next" ? child(p, "next") : child(f, "calendarIcon")
+        for (let i = 0; i < 4 && !stop.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(stop.activeFocus)
+        verify(f.open)
+        keyClick(Qt.Key_Escape)
+        tryCompare(f, "open", false)
+        verify(stop.activeFocus)
+        // A tap on the input opens it again.
+        mouseClick(input)
+        tryCompare(f, "open", true)
+    }
+
+    // The calendar opens at the month of the date the field holds when it is made;
+    // after that it keeps its own navigation.
+    function test_month_on_opening_data() {
+        return [{ tag: "initial strings", props: { year: "2024", month: "3", day: "9" }, shown: [2024, 3] },
+                { tag: "set from code", date: [2023, 5, 1], shown: [2023, 5] },
+                { tag: "typed", typed: "2022-07-04", shown: [2022, 7] },
+                { tag: "datetime follows every date", props: { variant: "datetime" }, typed: "2021-08-02 10:00",
+                  reopen: "2020-02-03 10:00", shown: [2020, 2] },
+                { tag: "range opens at the start", props: { variant: "range" }, typed: "2019-11-05", shown: [2019, 11] }]
+    }
+    function test_month_on_opening(data) {
+        // Initial strings are read when the field is made.
+        const f = data.props && data.props.year ? create(data.props) : make(data.props || {}).field
+        if (data.date)
+            f.applyDate({ year: data.date[0], month: data.date[1], day: data.date[2], hour: 0, minute: 0, second: 0 })
+        if (data.typed)
+            f.commit("start", data.typed)
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        if (data.reopen) {
+            f.closeCalendar()
+            tryCompare(f, "open", false)
+            f.commit("start", data.reopen)
+            f.openCalendar()
+            tryCompare(f, "open", true)
+        }
+        const surface = surfaceOf(f)
+        const grid = f.variant === "datetime" ? child(surface, "calendar") : f.variant === "range" ? child(surface, "left") : surface
+        compare([grid.currentYear, grid.currentMonth], data.shown)
+        // A pick in another month is where the calendar opens next.
+        if (f.variant === "date") {
+            grid.pickDay({ year: data.shown[0], month: data.shown[1] + 1, day: 2, current: false })
+            tryCompare(f, "open", false)
+            f.openCalendar()
+            tryCompare(f, "open", true)
+            compare([grid.currentYear, grid.currentMonth], [data.shown[0], data.shown[1] + 1])
+        }
+    }
+
+    // A field that turns read-only or disabled while its calendar is open closes it,
+    // and a pick that still lands writes nothing.
+    function test_locking_an_open_field_data() {
+        return [{ tag: "readonly", flag: "readonly", host: "item" }, { tag: "disabled", flag: "disabled", host: "item" },
+                { tag: "readonly in a focus scope", flag: "readonly", host: "focus scope" },
+                { tag: "disabled in a loader", flag: "disabled", host: "loader" }]
+    }
+    function test_locking_an_open_field(data) {
+        const p = pair(data.host)
+        const f = child(p, "field")
+        mouseClick(child(f, "startInput"))
+        tryCompare(f, "open", true)
+        const surface = surfaceOf(f)
+        const at = child(surface, "grid").mapToItem(p, 16 + 32 * 3, 32 + 16 + 32 * 2)
+        const changed = spy(f, "changed")
+        const selected = spy(f, "selected")
+        f[data.flag] = true
+        tryCompare(f, "open", false)
+        mouseClick(p, at.x, at.y)
+        surface.pickDay({ year: 2026, month: 10, day: 5, current: true })
+        compare(selected.count, 0)
+        compare(f.datetime, null)
+        compare(f.startText, "")
+        // Disabling takes the focus, whose loss commits the empty text as any commit does.
+        for (let i = 0; i < changed.count; ++i)
+            compare(changed.signalArguments[i][0], { value: "" })
+        f.openCalendar()
+        verify(!f.open)
+    }
+
+    // A time surface made while the popup is closed opens with its values at the top.
+    function test_time_columns_after_a_variant_change_while_closed_data() {
+        return [{ tag: "time", variant: "time", picker: s => s }, { tag: "datetime", variant: "datetime", picker: s => child(s, "time") }]
+    }
+    function test_time_columns_after_a_variant_change_while_closed(data) {
+        const host = make()
+        const f = host.field
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        f.closeCalendar()
+        tryCompare(f, "open", false)
+        f.applyDate({ year: 2026, month: 10, day: 9, hour: 21, minute: 45, second: 0 })
+        f.variant = data.variant
+        wait(0)
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        const picker = data.picker(surfaceOf(f))
+        tryVerify(() => child(picker, "minuteColumn").contentY === 45 * 28)
+        compare(child(picker, "hourColumn").contentY, 21 * 28)
+    }
+
+    // The surface's border frames the whole calendar: header and footer lie inside it.
+    function test_surface_encloses_the_calendar_data() {
+        return [{ tag: "date", variant: "date" }, { tag: "datetime", variant: "datetime" },
+                { tag: "range", variant: "range" }, { tag: "time", variant: "time" }]
+    }
+    function test_surface_encloses_the_calendar(data) {
+        const f = make({ variant: data.variant }).field
+        f.openCalendar()
+        tryCompare(f, "open", true)
+        const surface = f.__popup.background
+        const calendar = f.__popup.contentItem
+        const border = surface.borderWidth
+        compare(border, 1)
+        const at = calendar.mapToItem(surface, 0, 0)
+        compare([at.x, at.y], [border, border])
+        compare([surface.width, surface.height], [calendar.implicitWidth + 2 * border, calendar.implicitHeight + 2 * border])
+        compare([calendar.width, calendar.height], [calendar.implicitWidth, calendar.implicitHeight])
     }
 
     function test_enter_commits() {

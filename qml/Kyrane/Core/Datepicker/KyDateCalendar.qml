@@ -354,11 +354,18 @@ Item {
                 control.__hoverIndex = cells.containsMouse ? cells.indexAt(px, py) : -1
             }
 
+            // A cell picks only when pressed and released on it.
+            property int pressedIndex: -1
+
             onPositionChanged: (mouse) => cells.track(mouse.x, mouse.y)
             onContainsMouseChanged: cells.track(cells.mouseX, cells.mouseY)
-            onClicked: (mouse) => {
+            onPressed: (mouse) => cells.pressedIndex = cells.indexAt(mouse.x, mouse.y)
+            onCanceled: cells.pressedIndex = -1
+            onReleased: (mouse) => {
                 const index = cells.indexAt(mouse.x, mouse.y)
-                if (index >= 0)
+                const pressed = cells.pressedIndex
+                cells.pressedIndex = -1
+                if (index >= 0 && index === pressed)
                     control.__pickUnit(index)
             }
         }

@@ -19,8 +19,10 @@ Item {
 
     signal selected(var detail)
 
-    implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight + 36
+    // Placed by bindings, not a Row: a Row lays out only when polished in a shown
+    // window, and the size must follow a change of the week at once.
+    implicitWidth: calendar.implicitWidth + 1 + time.implicitWidth
+    implicitHeight: calendar.implicitHeight + 36
 
     function current() {
         const date = control.picked ? control.picked : calendar.today
@@ -65,41 +67,39 @@ Item {
     // Before the time picker's first scroll, which waits for the next turn.
     Component.onCompleted: control.__applyDatetime()
 
-    Row {
-        id: row
+    KyDateCalendar {
+        id: calendar
 
-        KyDateCalendar {
-            id: calendar
-
-            objectName: "calendar"
-            showFooter: false
-            datetime: control.picked
-            mode: control.mode
-            pickerMode: control.pickerMode
-            dateNames: control.dateNames
-            mondayStart: control.mondayStart
-            hideWeekend: control.hideWeekend
-            onSelected: (detail) => {
-                control.picked = { year: detail.year, month: detail.month, day: detail.day }
-                control.__report(false)
-            }
+        objectName: "calendar"
+        showFooter: false
+        datetime: control.picked
+        mode: control.mode
+        pickerMode: control.pickerMode
+        dateNames: control.dateNames
+        mondayStart: control.mondayStart
+        hideWeekend: control.hideWeekend
+        onSelected: (detail) => {
+            control.picked = { year: detail.year, month: detail.month, day: detail.day }
+            control.__report(false)
         }
+    }
 
-        Rectangle {
-            width: 1
-            height: calendar.height
-            color: Theme.datepicker.dateTimePickerCalendarContainerBodyBorderEnabled
-        }
+    Rectangle {
+        x: calendar.width
+        width: 1
+        height: calendar.height
+        color: Theme.datepicker.dateTimePickerCalendarContainerBodyBorderEnabled
+    }
 
-        KyTimepicker {
-            id: time
+    KyTimepicker {
+        id: time
 
-            objectName: "time"
-            height: calendar.height
-            hideButton: true
-            format: Lib.timeColumns(control.format)
-            onChanged: control.__report(false)
-        }
+        objectName: "time"
+        x: calendar.width + 1
+        height: calendar.height
+        hideButton: true
+        format: Lib.timeColumns(control.format)
+        onChanged: control.__report(false)
     }
 
     Rectangle {

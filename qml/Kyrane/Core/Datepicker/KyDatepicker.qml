@@ -184,6 +184,9 @@ KyFieldFrame {
     }
 
     function __pick(detail) {
+        // A pick that lands as the field turns read-only or disabled writes nothing.
+        if (control.disabled || control.readonly)
+            return
         control.touched = true
         if (control.isRange) {
             control.applyRange(detail.rangestart ? detail.rangestart : null, detail.rangeend ? detail.rangeend : null)
@@ -201,6 +204,9 @@ KyFieldFrame {
 
     // The box reports its inputs by name: "start" or "end".
     function __focusMoved(which) {
+        // A focused field torn down with its focus scope loses the focus after its box.
+        if (!box)
+            return
         const input = which === "end" ? control.__endInput : box.startInput
         if (input.activeFocus) {
             control.active = which

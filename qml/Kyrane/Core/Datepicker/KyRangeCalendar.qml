@@ -24,8 +24,10 @@ Item {
 
     signal selected(var detail)
 
-    implicitWidth: row.implicitWidth
-    implicitHeight: row.implicitHeight
+    // Placed by bindings, not a Row: a Row lays out only when polished in a shown
+    // window, and the size must follow a change of the week at once.
+    implicitWidth: left.implicitWidth + 1 + right.implicitWidth
+    implicitHeight: Math.max(left.implicitHeight, right.implicitHeight)
 
     function pick(detail) {
         const d = { year: detail.year, month: detail.month, day: detail.day }
@@ -82,56 +84,54 @@ Item {
     onRangestartChanged: control.__follow()
     Component.onCompleted: control.__follow()
 
-    Row {
-        id: row
+    KyDateCalendar {
+        id: left
 
-        KyDateCalendar {
-            id: left
-
-            objectName: "left"
-            range: "start"
-            showFooter: false
-            rangestart: control.rangestart
-            rangeend: control.rangeend
-            hoverDate: control.hoverDate
-            dateNames: control.dateNames
-            mondayStart: control.mondayStart
-            hideWeekend: control.hideWeekend
-            onChanged: (detail) => control.__navigate(detail.year, detail.month, false)
-            onSelected: (detail) => {
-                control.__adopt(left, false)
-                control.pick(detail)
-            }
-            onModeChanged: control.__adopt(left, false)
-            onEntered: (date) => control.entered(date)
+        objectName: "left"
+        range: "start"
+        showFooter: false
+        rangestart: control.rangestart
+        rangeend: control.rangeend
+        hoverDate: control.hoverDate
+        dateNames: control.dateNames
+        mondayStart: control.mondayStart
+        hideWeekend: control.hideWeekend
+        onChanged: (detail) => control.__navigate(detail.year, detail.month, false)
+        onSelected: (detail) => {
+            control.__adopt(left, false)
+            control.pick(detail)
         }
+        onModeChanged: control.__adopt(left, false)
+        onEntered: (date) => control.entered(date)
+    }
 
-        Rectangle {
-            width: 1
-            height: left.height
-            color: Theme.datepicker.dateTimePickerCalendarContainerBodyBorderEnabled
+    Rectangle {
+        x: left.width
+        width: 1
+        height: left.height
+        color: Theme.datepicker.dateTimePickerCalendarContainerBodyBorderEnabled
+    }
+
+    KyDateCalendar {
+        id: right
+
+        objectName: "right"
+        x: left.width + 1
+        range: "end"
+        showFooter: false
+        rangestart: control.rangestart
+        rangeend: control.rangeend
+        hoverDate: control.hoverDate
+        dateNames: control.dateNames
+        mondayStart: control.mondayStart
+        hideWeekend: control.hideWeekend
+        onChanged: (detail) => control.__navigate(detail.year, detail.month, true)
+        onSelected: (detail) => {
+            control.__adopt(right, true)
+            control.pick(detail)
         }
-
-        KyDateCalendar {
-            id: right
-
-            objectName: "right"
-            range: "end"
-            showFooter: false
-            rangestart: control.rangestart
-            rangeend: control.rangeend
-            hoverDate: control.hoverDate
-            dateNames: control.dateNames
-            mondayStart: control.mondayStart
-            hideWeekend: control.hideWeekend
-            onChanged: (detail) => control.__navigate(detail.year, detail.month, true)
-            onSelected: (detail) => {
-                control.__adopt(right, true)
-                control.pick(detail)
-            }
-            onModeChanged: control.__adopt(right, true)
-            onEntered: (date) => control.entered(date)
-        }
+        onModeChanged: control.__adopt(right, true)
+        onEntered: (date) => control.entered(date)
     }
 
     // The grids write their own month and view; these follow the pair and `mode` again on every change.

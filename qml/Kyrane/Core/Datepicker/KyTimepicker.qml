@@ -16,6 +16,8 @@ Item {
     property string format: "hh:mm:ss"
     property string timeSeparator: ":"
     property bool hideButton: false
+    // Set by the first scroll, made once the picker first shows.
+    property bool __scrolled: false
 
     readonly property bool showHour: control.format.indexOf("hh") >= 0
     readonly property bool showMinute: control.format.indexOf("mm") >= 0
@@ -61,14 +63,27 @@ Item {
     }
 
     function scrollToSelection() {
-        for (const column of [hours, minutes, seconds]) {
-            if (column.visible && column.current >= 0 && column.current < column.count_)
+        // By the format, not `visible`, which is false in a hidden window or popup too.
+        const shown = [control.showHour, control.showMinute, control.showSecond]
+        const columns = [hours, minutes, seconds]
+        for (let i = 0; i < 3; ++i) {
+            const column = columns[i]
+            if (shown[i] && column.current >= 0 && column.current < column.count_)
                 column.positionViewAtIndex(column.current, ListView.Beginning)
         }
     }
 
-    // Host values given at creation are in place by the next turn.
-    Component.onCompleted: Qt.callLater(control.scrollToSelection) // qmllint disable
+    // The first scroll waits until the picker shows (a hidden list places no
+    // rows); host values given at creation are in place by the next turn.
+    function __firstScroll() {
+        if (control.__scrolled || !control.visible)
+            return
+        control.__scrolled = true
+        control.scrollToSelection()
+    }
+
+    onVisibleChanged: Qt.callLater(control.__firstScroll) // qmllint disable
+    Component.onCompleted: Qt.callLater(control.__firstScroll) // qmllint disable
 
     Rectangle {
         width: control.width

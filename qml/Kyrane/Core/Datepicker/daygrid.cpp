@@ -335,23 +335,24 @@ void DayGrid::hoverLeaveEvent(QHoverEvent *event)
 
 void DayGrid::mousePressEvent(QMouseEvent *event)
 {
-    m_pressed = true;
+    m_pressIndex = indexAt(event->position().x(), event->position().y());
     event->accept();
 }
 
-// A click is a release inside the grid after a press in it, as a mouse area's.
+// A click picks the cell that was pressed, released on that same cell: sliding
+// off cancels it, as on any button.
 void DayGrid::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool pressed = std::exchange(m_pressed, false);
+    const int pressed = std::exchange(m_pressIndex, -1);
     const int index = indexAt(event->position().x(), event->position().y());
     event->accept();
-    if (pressed && index >= 0)
+    if (pressed >= 0 && index == pressed)
         emit clicked(index);
 }
 
 void DayGrid::mouseUngrabEvent()
 {
-    m_pressed = false;
+    m_pressIndex = -1;
 }
 
 QSGNode *DayGrid::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)

@@ -171,7 +171,8 @@ private:
     int m_bandLow = -1;
     int m_bandHigh = -1;
     int m_hoverIndex = -1;
-    bool m_pressed = false;
+    // The cell under the press; -1 while none is held.
+    int m_pressIndex = -1;
     bool m_ranged = false;
     bool m_animated = true;
     bool m_complete = true;

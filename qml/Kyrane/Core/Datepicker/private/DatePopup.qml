@@ -9,7 +9,13 @@ Item {
     id: part
 
     required property KyDatepicker owner
+    // A field that turns read-only or disabled takes no more picks: its calendar goes.
+    readonly property bool locked: part.owner.disabled || part.owner.readonly
 
+    onLockedChanged: {
+        if (part.locked)
+            popup.close()
+    }
     Component.onCompleted: part.owner.__popup = popup
 
     KyAnchoredPopup {
@@ -18,7 +24,9 @@ Item {
         anchor: part.owner.__box
         placement: "bottom-start"
         gap: 4
-        padding: 0
+        // The calendar's header and footer fill edge to edge: inside the border, so
+        // the surface frames the whole calendar.
+        padding: Theme.px(Foundation.borderSmall)
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
 
         contentItem: KyCalendar {
