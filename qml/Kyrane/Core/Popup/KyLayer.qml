@@ -51,7 +51,9 @@ Item {
                     control.moveFocus(!backward)
                 event.accepted = true
             } else if (event.key === Qt.Key_Escape) {
-                control.escapePressed()
+                // A popup opened from inside the sheet closes first.
+                if (!LayerFocus.escapeAbove(sheetItem))
+                    control.escapePressed()
                 event.accepted = true
             } else {
                 event.accepted = false
@@ -211,12 +213,12 @@ Item {
             const previous = control.previousFocus
             const next = LayerStack.latest()
             const window = control.sheetWindow()
-            if (previous && previous.visible && previous.enabled)
-                previous.forceActiveFocus(Qt.PopupFocusReason)
-            else if (next && typeof next.moveFocus === "function")
-                next.moveFocus(true)
-            else if (window)
-                control.focusContent(window)
+            if (!previous || !LayerFocus.giveBack(previous)) {
+                if (next && typeof next.moveFocus === "function")
+                    next.moveFocus(true)
+                else if (window)
+                    control.focusContent(window)
+            }
         }
         control.previousFocus = null
         control.exited()
@@ -327,6 +329,19 @@ Item {
             LayerFocus.focusFirst(sheetItem)
     }
 
+    // A layer declared open shows while its document is still being made: its
+    // items may not take focus yet, and a host scope or loader takes the focus
+    // after it. Once all is made, the first Tab item gets it, as on setOpen().
+    function settleDeclaredFocus() {
+        if (!control.shown || !LayerStack.top(control))
+            return
+        const window = control.sheetWindow()
+        const focused = window ? window.activeFocusItem : null
+        if (focused !== sheetItem && focused !== null && control.containsFocus(focused))
+            return
+        LayerFocus.focusFirst(sheetItem)
+    }
+
     function warnUnsupported() {
         if (!Theme.animationSupported(control.animation))
             console.warn("KyLayer: unsupported animation " + control.animation)
@@ -336,8 +351,10 @@ Item {
     onAnimationChanged: control.warnUnsupported()
 
     Component.onCompleted: {
-        if (control.open)
+        if (control.open) {
             control.show()
+            Qt.callLater(control.settleDeclaredFocus) // qmllint disable
+        }
     }
     Component.onDestruction: {
         LayerStack.remove(control)
@@ -365,7 +382,11 @@ Item {
 
     Connections {
         target: control.sheetWindow()
-        function onActiveFocusItemChanged() { control.trapFocusChange() }
+        // The layer may be half gone when its own destruction moves the focus.
+        function onActiveFocusItemChanged() {
+            if (control)
+                control.trapFocusChange()
+        }
     }
 
     Connections {

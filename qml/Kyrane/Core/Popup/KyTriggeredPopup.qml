@@ -259,6 +259,7 @@ KyAnchoredPopup {
 
         popup: control
         places: false
+        keys: false
         motion: motion
     }
 

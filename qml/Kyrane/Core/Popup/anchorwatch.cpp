@@ -1,11 +1,13 @@
 #include "anchorwatch.h"
 
 #include <QGuiApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTouchEvent>
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
 
 namespace {
 
@@ -113,8 +115,13 @@ void AnchorWatch::updateWindow()
         m_window->removeEventFilter(this);
     m_window = window;
     setHovered(false);
-    if (m_window)
+    if (m_window) {
+        // The controls' overlay filters the window's presses once it exists,
+        // and the filter installed last runs first: made first, it leaves the
+        // taps on the anchor to this watch.
+        QQuickOverlay::overlay(m_window);
         m_window->installEventFilter(this);
+    }
 }
 
 void AnchorWatch::setHovered(bool hovered)
@@ -143,6 +150,13 @@ void AnchorWatch::pointerAt(const QPointF &scenePos)
         setHovered(reaches(scenePos));
 }
 
+void AnchorWatch::movedTo(const QPointF &scenePos)
+{
+    pointerAt(scenePos);
+    if (m_hovered && isSignalConnected(QMetaMethod::fromSignal(&AnchorWatch::moved)))
+        emit moved(m_target->mapFromScene(scenePos));
+}
+
 // A tap is a press and a release on the target, less than a drag apart.
 void AnchorWatch::tapStep(bool press, const QPointF &scenePos)
 {
@@ -167,7 +181,7 @@ bool AnchorWatch::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
-        pointerAt(static_cast<QMouseEvent *>(event)->scenePosition());
+        movedTo(static_cast<QMouseEvent *>(event)->scenePosition());
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {

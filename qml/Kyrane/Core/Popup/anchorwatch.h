@@ -38,6 +38,9 @@ signals:
     void tapEnabledChanged();
     void hoveredChanged();
     void tapped();
+    // A real pointer move over the target, in its coordinates. An item that
+    // appears under a resting pointer gets hover events but no move.
+    void moved(QPointF position);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -47,6 +50,7 @@ private:
     void setHovered(bool hovered);
     bool reaches(const QPointF &scenePos) const;
     void pointerAt(const QPointF &scenePos);
+    void movedTo(const QPointF &scenePos);
     void tapStep(bool press, const QPointF &scenePos);
 
     QPointer<QQuickItem> m_target;

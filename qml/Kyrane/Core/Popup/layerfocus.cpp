@@ -1,5 +1,7 @@
 #include "layerfocus.h"
 
+#include "popupkeys.h"
+
 LayerFocus::LayerFocus(QObject *parent)
     : QObject(parent)
 {
@@ -26,8 +28,19 @@ void LayerFocus::focusFirst(QQuickItem *sheet)
 {
     if (!sheet)
         return;
+    PopupKeys::watch(sheet->window());
     if (QQuickItem *item = firstTabItem(sheet))
         item->forceActiveFocus(Qt::TabFocusReason);
     else
         sheet->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+bool LayerFocus::escapeAbove(QQuickItem *sheet)
+{
+    return sheet && PopupKeys::closeTopmost(sheet->window(), sheet);
+}
+
+bool LayerFocus::giveBack(QQuickItem *item)
+{
+    return item && PopupKeys::giveBack(item->window(), item, nullptr);
 }

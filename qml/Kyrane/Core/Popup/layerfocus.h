@@ -20,4 +20,10 @@ public:
     // or else the sheet itself with a popup reason. The sheet's items follow it
     // in the focus chain, so the walk covers the sheet alone.
     Q_INVOKABLE static void focusFirst(QQuickItem *sheet);
+    // Closes the topmost open popup above `sheet` that closes on Escape (one
+    // opened from inside the layer); true when one closed.
+    Q_INVOKABLE static bool escapeAbove(QQuickItem *sheet);
+    // Gives `item` the focus back as a closing layer does: with a Tab reason
+    // after a key, so it shows its ring. False when it is gone, hidden or disabled.
+    Q_INVOKABLE static bool giveBack(QQuickItem *item);
 };

@@ -2,9 +2,11 @@
 
 #include "popuparrow.h"
 #include "popupgeometry.h"
+#include "popupkeys.h"
 
 #include <QMetaMethod>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p_p.h>
 
 PopupDriver::PopupDriver(QObject *parent)
     : QObject(parent)
@@ -127,6 +129,15 @@ QQuickItem *PopupDriver::overlay() const
 
 void PopupDriver::aboutToShow()
 {
+    if (m_keys && m_template) {
+        if (QQuickWindow *window = m_template->window()) {
+            PopupKeys::watch(window);
+            QQuickItem *focused = window->activeFocusItem();
+            // A reopening during the exit keeps the item of the first opening.
+            if (!focused || !m_template->popupItem()->isAncestorOf(focused))
+                m_previousFocus = focused;
+        }
+    }
     if (m_motion) {
         // Qt puts back the opacity and scale of before the exit once the exit has
         // ended, behind the bindings' back: the entrance starts at the closed pose.
@@ -156,6 +167,8 @@ void PopupDriver::opened()
 
 void PopupDriver::closed()
 {
+    if (m_hadFocus)
+        giveFocusBack();
     if (m_motion)
         m_motion->setProgress(0.0);
     setSheet(nullptr);
@@ -164,10 +177,27 @@ void PopupDriver::closed()
 // Every start of hiding stops a pending open, so it cannot reopen the popup.
 void PopupDriver::aboutToHide()
 {
+    // The template notes it, and drops the popup's focus, before this signal.
+    if (m_keys && m_template)
+        m_hadFocus = QQuickPopupPrivate::get(m_template)->hadActiveFocusBeforeExitTransition;
     if (!m_motion)
         return;
     if (auto *timer = m_members.read(OpenTimer).value<QObject *>())
         QMetaObject::invokeMethod(timer, "stop");
     if (!m_template || !m_template->exit())
         m_motion->setProgress(0.0);
+}
+
+// Qt hands the focus of a closed popup to the window's root. It goes back to
+// the item that had it before the opening, else to the anchor, unless it has
+// meanwhile gone somewhere a user put it.
+void PopupDriver::giveFocusBack()
+{
+    m_hadFocus = false;
+    QQuickWindow *window = m_template ? m_template->window() : nullptr;
+    if (!window || !PopupKeys::focusAdrift(window, m_template->popupItem()))
+        return;
+    auto *anchor = qvariant_cast<QQuickItem *>(m_members.read(Anchor));
+    PopupKeys::giveBack(window, m_previousFocus, anchor ? anchor : m_template->parentItem());
+    m_previousFocus.clear();
 }

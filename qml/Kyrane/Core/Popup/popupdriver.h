@@ -26,6 +26,9 @@ class PopupDriver : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool places MEMBER m_places)
     Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion)
+    // Whether this driver hands the focus back when a popup that took it
+    // closes; one driver per popup does.
+    Q_PROPERTY(bool keys MEMBER m_keys)
     // Whether the popup's open or close timer runs: a compiled function reads
     // this for the price of a field, where stopping both timers costs two calls.
     Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
@@ -65,6 +68,7 @@ private:
     enum Member { Anchor, Placement, Gap, FlipEnabled, OpenTimer, CloseTimer, AnchorRect, Resolved, MemberCount };
 
     QQuickItem *overlay() const;
+    void giveFocusBack();
     void setSheet(QQuickItem *sheet);
     void place(QQuickItem *overlay);
 
@@ -74,6 +78,10 @@ private:
     QPointer<QQuickItem> m_sheet;
     QPointer<SurfaceMotion> m_motion;
     PopupMembers<MemberCount> m_members;
+    // The focus item when the popup began to show, given the focus back.
+    QPointer<QQuickItem> m_previousFocus;
     bool m_places = true;
+    bool m_keys = true;
+    bool m_hadFocus = false;
     bool m_timerRunning = false;
 };

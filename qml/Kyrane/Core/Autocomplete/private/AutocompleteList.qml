@@ -107,20 +107,27 @@ Item {
                     }
                 }
 
-                // Hovering highlights the row under the pointer and never scrolls.
+                // Hovering tones the row under the pointer and never scrolls.
                 HoverHandler {
                     id: rowHover
 
                     cursorShape: Qt.PointingHandCursor
-                    onPointChanged: {
-                        const index = part.rowAt(rowHover.point.position.x, rowHover.point.position.y)
-                        part.hoverIndex = index
-                        if (index >= 0)
-                            part.owner.activeIndex = index
-                    }
+                    onPointChanged: part.hoverIndex = part.rowAt(rowHover.point.position.x, rowHover.point.position.y)
                     onHoveredChanged: {
                         if (!rowHover.hovered)
                             part.hoverIndex = -1
+                    }
+                }
+
+                // Only a real move takes the highlight: a list that opens under
+                // a resting pointer keeps the row the keys gave it.
+                AnchorWatch {
+                    target: view
+                    hoverEnabled: true
+                    onMoved: (position) => {
+                        const index = part.rowAt(position.x, position.y)
+                        if (index >= 0)
+                            part.owner.activeIndex = index
                     }
                 }
 

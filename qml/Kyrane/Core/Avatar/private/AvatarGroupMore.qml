@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
+import Kyrane.Core.Popup
 
 // The "+n" disc and the list of the members it stands for.
 Rectangle {
@@ -112,6 +113,12 @@ Rectangle {
                 }
             }
         }
+    }
+
+    // Closes the list on Escape wherever the focus is, as every popup of the library does.
+    PopupDriver {
+        popup: list
+        places: false
     }
 
     T.Popup {

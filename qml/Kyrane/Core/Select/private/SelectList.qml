@@ -106,9 +106,13 @@ Item {
                     }
                 }
 
-                HoverHandler {
-                    onPointChanged: SelectSupport.hoverRow(part.owner, view.indexAt(point.position.x + view.contentX,
-                                                                                    point.position.y + view.contentY))
+                // Only a real move takes the highlight: a list that opens under
+                // a resting pointer keeps the row the keys gave it.
+                AnchorWatch {
+                    target: view
+                    hoverEnabled: true
+                    onMoved: (position) => SelectSupport.hoverRow(part.owner, view.indexAt(position.x + view.contentX,
+                                                                                         position.y + view.contentY))
                 }
 
                 TapHandler {
