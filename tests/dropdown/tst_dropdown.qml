@@ -52,6 +52,62 @@ TestCase {
         }
     }
 
+    // A menu whose first row is inert: keys start on the first enabled one.
+    Component {
+        id: keyMenuComponent
+
+        KyDropdown {
+            title: "Actions"
+
+            KyMenu {
+                KyMenuItem { objectName: "remove"; text: "Remove"; value: "remove"; disabled: true }
+                KyMenuItem { objectName: "edit"; text: "Edit"; value: "edit" }
+                KyMenuItem { objectName: "copy"; text: "Copy"; value: "copy" }
+            }
+        }
+    }
+
+    // The same dropdown in the hosts a page gives it: a plain item, a focus
+    // scope and a loader.
+    Component {
+        id: itemHost
+
+        Item {
+            property Component subject
+            property Item item: null
+
+            width: 400
+            height: 300
+            Component.onCompleted: item = subject.createObject(this, { x: 200, y: 100 })
+        }
+    }
+
+    Component {
+        id: scopeHost
+
+        FocusScope {
+            property Component subject
+            property Item item: null
+
+            width: 400
+            height: 300
+            Component.onCompleted: item = subject.createObject(this, { x: 200, y: 100 })
+        }
+    }
+
+    Component {
+        id: loaderHost
+
+        Loader {
+            property Component subject
+
+            // Sized by its item, as a loader with no size of its own is.
+            x: 200
+            y: 100
+            sourceComponent: subject
+        }
+    }
+
     Rectangle { id: elsewhere; x: 560; y: 420; width: 40; height: 40; activeFocusOnTab: true }
 
     SignalSpy { id: selectedSpy; signalName: "selected" }
@@ -266,6 +322,113 @@ TestCase {
             verify(chevron.rotation < 180)
             tryCompare(chevron, "rotation", 180)
         }
+    }
+
+    function hosts(rows) {
+        const out = []
+        for (const host of [["item", itemHost], ["focus scope", scopeHost], ["loader", loaderHost]]) {
+            for (const row of rows)
+                out.push(Object.assign({}, row, { tag: row.tag + " in a " + host[0], host: host[1] }))
+        }
+        return out
+    }
+
+    function hosted(data, component) {
+        const host = createTemporaryObject(data.host, testCase, { subject: component })
+        verify(host)
+        tryVerify(() => host.item !== null)
+        selectedSpy.target = host.item
+        return host.item
+    }
+
+    function menuRow(dropdown, name) {
+        const row = Find.childNamed(dropdown.__content, name)
+        verify(row, name)
+        return row
+    }
+
+    function test_keyboardWalk_data() {
+        return hosts([{ tag: "walk" }])
+    }
+
+    // Keys alone: Down opens, Down again reaches the first enabled row, the
+    // menu's keys walk and pick, and focus comes back to the box after a pick
+    // and after Escape from a row.
+    function test_keyboardWalk(data) {
+        const dropdown = hosted(data, keyMenuComponent)
+        dropdown.__box.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        tryCompare(dropdown, "isOpen", true)
+        verify(dropdown.hasFocus)
+        keyClick(Qt.Key_Down)
+        const list = menuRow(dropdown, "edit").list
+        verify(list.activeFocus)
+        compare(list.currentRow, menuRow(dropdown, "edit"))
+        keyClick(Qt.Key_Down)
+        compare(list.currentRow, menuRow(dropdown, "copy"))
+        keyClick(Qt.Key_Return)
+        compare(selectedSpy.count, 1)
+        compare(selectedSpy.signalArguments[0][0].value, "copy")
+        tryCompare(dropdown, "isOpen", false)
+        tryVerify(() => dropdown.hasFocus, 1000, "focus is back on the box after a pick")
+
+        keyClick(Qt.Key_Space)
+        tryCompare(dropdown, "isOpen", true)
+        keyClick(Qt.Key_Down)
+        verify(list.activeFocus)
+        compare(list.currentRow, menuRow(dropdown, "edit"))
+        keyClick(Qt.Key_Escape)
+        tryCompare(dropdown, "isOpen", false)
+        tryVerify(() => dropdown.hasFocus, 1000, "focus is back on the box after Escape")
+        compare(selectedSpy.count, 1)
+    }
+
+    // Content that Tab cannot reach leaves the keys on the box.
+    function test_downWithoutFocusableContent() {
+        const dropdown = make(contentComponent, { title: "Actions" })
+        dropdown.__box.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        tryCompare(dropdown, "isOpen", true)
+        keyClick(Qt.Key_Down)
+        verify(dropdown.hasFocus)
+        compare(dropdown.isOpen, true)
+        keyClick(Qt.Key_Space)
+        tryCompare(dropdown, "isOpen", false)
+    }
+
+    function test_escapeAfterPointer_data() {
+        const rows = []
+        for (const trigger of ["click", "hover"]) {
+            for (const focus of ["box", "elsewhere", "row"])
+                rows.push({ tag: trigger + ", focus on " + focus, trigger: trigger, focus: focus })
+        }
+        return hosts(rows)
+    }
+
+    // A surface the pointer opened closes on Escape wherever the focus is.
+    function test_escapeAfterPointer(data) {
+        const dropdown = hosted(data, keyMenuComponent)
+        dropdown.trigger = data.trigger
+        if (data.focus === "elsewhere")
+            elsewhere.forceActiveFocus(Qt.TabFocusReason)
+        else
+            dropdown.__box.forceActiveFocus(Qt.TabFocusReason)
+        mouseMove(testCase, 5, 5)
+        if (data.trigger === "click")
+            mouseClick(dropdown)
+        else
+            mouseMove(dropdown, 5, 5)
+        tryCompare(dropdown, "isOpen", true)
+        if (data.focus === "row") {
+            keyClick(Qt.Key_Down)
+            verify(menuRow(dropdown, "edit").list.activeFocus)
+        }
+        keyClick(Qt.Key_Escape)
+        tryCompare(dropdown, "isOpen", false)
+        if (data.focus === "elsewhere")
+            verify(elsewhere.activeFocus)
+        else
+            tryVerify(() => dropdown.hasFocus)
     }
 
     // The menu reaches the dropdown through the content item and picks through select().

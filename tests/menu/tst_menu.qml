@@ -114,6 +114,66 @@ TestCase {
         }
     }
 
+    // A hover menu on its button, in the hosts a page gives it.
+    Component {
+        id: hoverButton
+
+        KyButton {
+            property alias menu: menu
+
+            x: 200
+            y: 150
+            text: "Open menu"
+
+            KyMenu {
+                id: menu
+
+                KyMenuItem { objectName: "edit"; text: "Edit"; value: "edit" }
+                KyMenuItem { objectName: "remove"; text: "Remove"; value: "remove"; disabled: true }
+                KyMenuItem { objectName: "duplicate"; text: "Duplicate"; value: "duplicate" }
+            }
+        }
+    }
+
+    Component {
+        id: itemHost
+
+        Item {
+            property Component subject
+            property Item item: null
+
+            width: 640
+            height: 480
+            Component.onCompleted: item = subject.createObject(this)
+        }
+    }
+
+    Component {
+        id: scopeHost
+
+        FocusScope {
+            property Component subject
+            property Item item: null
+
+            width: 640
+            height: 480
+            Component.onCompleted: item = subject.createObject(this)
+        }
+    }
+
+    Component {
+        id: loaderHost
+
+        Loader {
+            property Component subject
+
+            // Sized by its item: a sized loader would resize it.
+            sourceComponent: subject
+        }
+    }
+
+    Rectangle { id: elsewhere; x: 600; y: 440; width: 30; height: 30; activeFocusOnTab: true }
+
     Component {
         id: plainButton
 
@@ -586,6 +646,93 @@ TestCase {
         keyClick(Qt.Key_Return)
         tryCompare(menu, "open", false)
         compare(selectedSpy.signalArguments[0][0].value, "edit")
+    }
+
+    function hosts(rows) {
+        const out = []
+        for (const host of [["item", itemHost], ["focus scope", scopeHost], ["loader", loaderHost]]) {
+            for (const row of rows)
+                out.push(Object.assign({}, row, { tag: row.tag + " in a " + host[0], host: host[1] }))
+        }
+        return out
+    }
+
+    function test_hoverMenuKeys_data() {
+        return hosts([
+            { tag: "Return", key: Qt.Key_Return },
+            { tag: "Space", key: Qt.Key_Space },
+            { tag: "Down", key: Qt.Key_Down }
+        ])
+    }
+
+    // A menu on the default hover trigger opens from its focused button by
+    // keys, starts them on the first enabled row, and hands the focus back to
+    // the button after Escape and after a keyboard pick.
+    function test_hoverMenuKeys(data) {
+        const host = createTemporaryObject(data.host, testCase, { subject: hoverButton })
+        tryVerify(() => host.item !== null)
+        const button = host.item
+        const menu = button.menu
+        selectedSpy.target = menu
+        compare(menu.trigger, "hover")
+        mouseMove(testCase, 5, 5)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.key)
+        tryCompare(menu, "open", true)
+        verify(menu.__list.activeFocus)
+        compare(menu.__list.currentRow, row(menu, "edit"))
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "open", false)
+        tryVerify(() => button.activeFocus, 1000, "focus is back on the button after Escape")
+        compare(button.focusReason, Qt.TabFocusReason)
+
+        keyClick(data.key)
+        tryCompare(menu, "open", true)
+        keyClick(Qt.Key_Down)
+        compare(menu.__list.currentRow, row(menu, "duplicate"))
+        keyClick(Qt.Key_Return)
+        tryCompare(menu, "open", false)
+        compare(selectedSpy.count, 1)
+        compare(selectedSpy.signalArguments[0][0].value, "duplicate")
+        tryVerify(() => button.activeFocus, 1000, "focus is back on the button after a pick")
+    }
+
+    // The other triggers keep Down for the button: only their click opens.
+    function test_clickMenuIgnoresDown() {
+        const fixture = make(buttonFixture)
+        fixture.button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        compare(fixture.menu.open, false)
+    }
+
+    function test_submenuLeftByPointerClosesOnKeys_data() {
+        return [
+            { tag: "inline", fixture: aloneFixture },
+            { tag: "dropdown", fixture: dropdownFixture }
+        ]
+    }
+
+    // A submenu the pointer opened and left closes, and its row loses the
+    // highlight, once the keys move to another row.
+    function test_submenuLeftByPointerClosesOnKeys(data) {
+        const fixture = make(data.fixture, { x: 40, y: 20 })
+        const menu = fixture.menu
+        const list = menu.__list
+        list.forceActiveFocus(Qt.TabFocusReason)
+        const sub = row(menu, "export")
+        mouseMove(sub)
+        tryVerify(() => sub.subPopup !== null && sub.subPopup.opened)
+        const pdf = row(menu, "pdf")
+        tryVerify(() => pdf.width > 0)
+        mouseMove(pdf)
+        mouseMove(testCase, testCase.width - 5, testCase.height - 5)
+        compare(sub.visualState, "hover")
+        verify(list.activeFocus)
+        keyClick(Qt.Key_Down)
+        compare(list.currentRow, row(menu, "edit"))
+        tryCompare(sub.subPopup, "visible", false)
+        compare(sub.expanded, false)
+        compare(sub.visualState, "enabled")
     }
 
     // Rows a Repeater makes or drops at any time are rows of the menu.

@@ -87,6 +87,39 @@ TestCase {
         }
     }
 
+    // The hosts a page gives a group: a plain item, a focus scope and a loader.
+    Component {
+        id: itemHost
+        Item {
+            property Component subject
+            property Item item: null
+            width: 800
+            height: 400
+            Component.onCompleted: item = subject.createObject(this)
+        }
+    }
+
+    Component {
+        id: scopeHost
+        FocusScope {
+            property Component subject
+            property Item item: null
+            width: 800
+            height: 400
+            Component.onCompleted: item = subject.createObject(this)
+        }
+    }
+
+    Component {
+        id: loaderHost
+        Loader {
+            property Component subject
+
+            // Sized by its item: a sized loader would resize it.
+            sourceComponent: subject
+        }
+    }
+
     Component {
         id: loneTab
         KyTab { tabkey: "solo"; text: "Solo"; index: 3 }
@@ -264,6 +297,87 @@ TestCase {
         compare(shownPanel(group), group.tabList[group.active].tabkey)
     }
 
+    function test_closing_never_activates_a_disabled_header_data() {
+        return [
+            { tag: "the enabled headers before a disabled one", off: [3], close: ["a", "b", "c"], keys: ["d"] },
+            { tag: "the enabled headers after a disabled one", off: [0], close: ["b", "c", "d"], keys: ["a"] },
+            { tag: "the active header last", off: [1], close: ["c", "d", "a"], keys: ["b"] },
+            { tag: "every header", off: [], close: ["a", "b", "c", "d"], keys: [] }
+        ]
+    }
+
+    // With no enabled header left, no header is active and no panel shows.
+    function test_closing_never_activates_a_disabled_header(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: data.off })
+        for (const key of data.close)
+            group.closeTab(key)
+        compare(keys(group), data.keys)
+        compare(group.active, -1)
+        compare(group.getActiveTab(), -1)
+        compare(shownPanel(group), "")
+        for (const tab of group.tabList)
+            compare(tab.active, false)
+    }
+
+    function test_active_write_refused_data() {
+        return [
+            { tag: "past the end", value: 9 },
+            { tag: "negative", value: -1 },
+            { tag: "a disabled header", value: 2 }
+        ]
+    }
+
+    // A write naming no header, or a disabled one, is refused as setActiveTab refuses it.
+    function test_active_write_refused(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: [2] })
+        group.setActiveTab(1)
+        const log = record(group)
+        group.active = data.value
+        compare(group.active, 1)
+        compare(group.getActiveTab(), 1)
+        compare(shownPanel(group), "b")
+        verify(group.tabList[1].active)
+        compare(log, [])
+        // A write that names an enabled header still goes through, silently.
+        group.active = 3
+        compare(group.getActiveTab(), 3)
+        compare(shownPanel(group), "d")
+        compare(log, [])
+    }
+
+    function test_focus_after_a_keyboard_close_data() {
+        const rows = [
+            { tag: "Delete on the active header", focus: 1, active: 1, key: Qt.Key_Delete, keys: ["a", "c", "d"], next: "c" },
+            { tag: "Delete on another header", focus: 2, active: 1, key: Qt.Key_Delete, keys: ["a", "b", "d"], next: "b" },
+            { tag: "Delete on the last header", focus: 3, active: 3, key: Qt.Key_Delete, keys: ["a", "b", "c"], next: "c" },
+            { tag: "Return on the ×", focus: 1, close: true, active: 1, key: Qt.Key_Return, keys: ["a", "c", "d"], next: "c" }
+        ]
+        const out = []
+        for (const host of [["item", itemHost], ["focus scope", scopeHost], ["loader", loaderHost]]) {
+            for (const row of rows)
+                out.push(Object.assign({}, row, { tag: row.tag + " in a " + host[0], host: host[1] }))
+        }
+        return out
+    }
+
+    // A header closed by the keys leaves the focus on the header now active.
+    function test_focus_after_a_keyboard_close(data) {
+        const host = createTemporaryObject(data.host, testCase, { subject: fourTabs })
+        tryVerify(() => host.item !== null)
+        const group = host.item
+        group.setActiveTab(data.active)
+        const tab = group.tabList[data.focus]
+        if (data.close)
+            tab.closeButton.forceActiveFocus(Qt.TabFocusReason)
+        else
+            tab.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(data.key)
+        compare(keys(group), data.keys)
+        const next = group.tabList[group.active]
+        compare(next.tabkey, data.next)
+        verify(next.activeFocus, "focus on the active header")
+    }
+
     function test_close_button_reachable_by_tab() {
         const group = createTemporaryObject(threeTabs, testCase)
         const log = record(group)
@@ -375,6 +489,44 @@ TestCase {
                       "tabSelected " + folded.index + " " + folded.tabkey])
         verify(folded.visible)
         tryCompare(popup, "visible", false)
+    }
+
+    function test_overflow_list_keys_data() {
+        const rows = [
+            { tag: "Escape", pick: false },
+            { tag: "a pick", pick: true }
+        ]
+        const out = []
+        for (const host of [["item", itemHost], ["focus scope", scopeHost], ["loader", loaderHost]]) {
+            for (const row of rows)
+                out.push(Object.assign({}, row, { tag: row.tag + " in a " + host[0], host: host[1] }))
+        }
+        return out
+    }
+
+    // The ⋯ list by keys: it opens on its first row, and closing it by Escape
+    // or by a pick leaves the focus on the active header.
+    function test_overflow_list_keys(data) {
+        const host = createTemporaryObject(data.host, testCase, { subject: sixTabs })
+        tryVerify(() => host.item !== null)
+        const group = host.item
+        const button = findChild(group, "tabs-overflow")
+        const folded = group.overflowTabs[1]
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        const popup = button.list
+        tryCompare(popup, "visible", true)
+        tryVerify(() => popup.activeFocus)
+        if (data.pick) {
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Return)
+            compare(group.tabList[group.active], folded)
+        } else {
+            keyClick(Qt.Key_Escape)
+            compare(group.active, 0)
+        }
+        tryCompare(popup, "visible", false)
+        tryVerify(() => group.tabList[group.active].activeFocus, 1000, "focus on the active header")
     }
 
     function test_geometry_data() {

@@ -188,12 +188,23 @@ Item {
             compare(text[text.length - 1], "menu.clearSelectedItem()       // " + I18n.t("sample.menu.clear"))
         }
 
-        // The overview's controls reach the menu and the code; a pick logs the value.
+        // The overview's menu sits on a real dropdown's surface.
+        function overviewMenu(view) {
+            const dropdown = item(view, "dropdown")
+            const menu = findChild(dropdown.__content, "menu")
+            verify(menu, "menu")
+            return menu
+        }
+
+        // The overview's controls reach the menu and the code; a pick logs the
+        // value and closes the dropdown; the disabled row cannot be picked.
         function test_overview() {
             const view = open("menu/overview")
             // Room on the left, as the gallery's sidebar gives it.
             view.x = 200
-            const menu = item(view, "menu")
+            const dropdown = item(view, "dropdown")
+            const menu = overviewMenu(view)
+            compare(menu.__mode, "dropdown")
             const start = view.codeText
             view.story.args.direction = "left"
             view.story.args.checkable = true
@@ -201,27 +212,23 @@ Item {
             verify(view.codeText.indexOf("direction: \"left\"") >= 0, view.codeText)
             verify(view.codeText.indexOf("checkable: true") >= 0, view.codeText)
             view.story.args.checkable = false
+            compare(dropdown.isOpen, false)
+            mouseClick(dropdown)
+            tryCompare(dropdown, "isOpen", true)
             const sub = row(menu, "export")
+            waitForRendering(sub)
             mouseMove(sub)
             tryVerify(() => sub.subPopup !== null && sub.subPopup.opened)
             const rowX = sub.mapToItem(null, 0, 0).x
             const list = sub.subPopup.contentItem.parent
             verify(list.mapToItem(null, 0, 0).x + list.width <= rowX, "Export opens to the left")
             mouseClick(row(menu, "remove"))
+            compare(dropdown.isOpen, true)
             mouseClick(row(menu, "link"))
             compare(consoleOf(view).lines, ["link"])
+            tryCompare(dropdown, "isOpen", false)
             view.story.args.direction = "right"
             compare(view.codeText, start)
-        }
-
-        // The look-alike box stands where the dropdown will: the menu shows inline under it.
-        function test_overviewInline() {
-            const view = open("menu/overview")
-            const menu = item(view, "menu")
-            const box = item(view, "dropdown-box")
-            compare(menu.__mode, "inline")
-            verify(menu.y > box.y + box.height - 1)
-            verify(menu.height > 0)
         }
 
         function test_popupTrigger() {

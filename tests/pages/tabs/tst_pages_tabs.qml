@@ -287,16 +287,22 @@ Item {
 
         function test_methodRoutes_data() {
             return [
-                { tag: "tabs/methods", shown: ["method-setActiveTab"], hidden: ["method-getActiveTab", "method-closeTab"] },
-                { tag: "tabs/methods/getActiveTab", shown: ["method-getActiveTab"], hidden: ["method-setActiveTab", "method-closeTab"] },
-                { tag: "tabs/methods/closeTab", shown: ["method-closeTab"], hidden: ["method-setActiveTab", "method-getActiveTab"] }
+                { tag: "tabs/methods", shown: ["method-setActiveTab"], hidden: ["method-getActiveTab", "method-closeTab"],
+                  text: "tabset.setActiveTab(1)" },
+                { tag: "tabs/methods/getActiveTab", shown: ["method-getActiveTab"], hidden: ["method-setActiveTab", "method-closeTab"],
+                  text: "console.log(tabset.getActiveTab())" },
+                { tag: "tabs/methods/closeTab", shown: ["method-closeTab"], hidden: ["method-setActiveTab", "method-getActiveTab"],
+                  text: "tabset.closeTab(\"activity\")" }
             ]
         }
 
+        // Each route shows one button, labelled with the call it makes.
         function test_methodRoutes(data) {
             const view = open(data.tag)
-            for (const name of data.shown)
+            for (const name of data.shown) {
                 verify(findChild(view.story, name).visible, name)
+                compare(findChild(view.story, name).text, data.text)
+            }
             for (const name of data.hidden)
                 verify(!findChild(view.story, name).visible, name)
         }

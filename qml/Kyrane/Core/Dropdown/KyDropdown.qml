@@ -113,6 +113,14 @@ Item {
         return control.__surface !== null
     }
 
+    // Down on the open box takes the keys to the first item of the content that
+    // Tab reaches (a menu's first enabled row); content with none leaves them here.
+    function __focusContent() {
+        LayerFocus.focusFirst(contentBox)
+        if (contentBox.activeFocus && !box.activeFocus && control.Window.activeFocusItem === contentBox)
+            box.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     function __makeTip() {
         if (control.__tip === null && control.tooltip !== "")
             control.__tip = Qt.createComponent("private/DropdownTip.qml").createObject(box, { owner: control })
@@ -130,7 +138,9 @@ Item {
             return true
         }
         if (key === Qt.Key_Down) {
-            if (control.__wake())
+            if (control.isOpen)
+                control.__focusContent()
+            else if (control.__wake())
                 control.__surface.requestOpen()
             return true
         }

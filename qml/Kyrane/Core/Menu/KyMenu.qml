@@ -105,6 +105,23 @@ Item {
         }
     }
 
+    // A hover menu opens from the keys on its button as well, and takes them
+    // to its first row; the other triggers open by the button's own click.
+    function __buttonKey(event) {
+        if (control.trigger !== "hover" || (event.key !== Qt.Key_Return && event.key !== Qt.Key_Space
+                                            && event.key !== Qt.Key_Down))
+            return
+        if (!control.__wakePopup())
+            return
+        control.__popup.setOpen()
+        if (!control.__popup.visible)
+            return
+        event.accepted = true
+        list.forceActiveFocus(Qt.TabFocusReason)
+        list.currentRow = null
+        list.go(0)
+    }
+
     function __leaveCheck() {
         if (control.__popup !== null && !control.__button.hovered && !list.pointerInside)
             control.__popup.requestClose()
@@ -125,6 +142,7 @@ Item {
             list.parent = null
             place.host.clicked.connect(control.__buttonClicked)
             place.host.hoveredChanged.connect(control.__buttonHovered)
+            place.host.Keys.pressed.connect(control.__buttonKey)
             if (control.trigger === "contextmenu")
                 control.__wakePopup()
         } else {

@@ -51,7 +51,7 @@ Item {
         const tab = control.tabList[index]
         if (!tab || tab.effectiveDisabled)
             return
-        control.active = tab.index
+        control.__setActive(tab.index)
         control.selected({ tabkey: tab.tabkey, index: tab.index })
         control.tabSelected({ index: tab.index, value: tab.tabkey })
     }
@@ -92,22 +92,49 @@ Item {
     }
 
     // Takes a header out of the strip; the active index follows the headers it
-    // pointed at, and a closed active header hands over to its enabled neighbour.
+    // pointed at, and a closed active header hands over to its enabled neighbour,
+    // or to none when no enabled header is left. A header closed while it (or its
+    // ×) held the focus hands the focus to the header now active.
     function remove(tab) {
         const at = control.tabList.indexOf(tab)
         if (at < 0)
             return
+        const hadFocus = tab.activeFocus || (tab.closeButton !== null && tab.closeButton.activeFocus)
         const flags = control.disabledFlags()
         flags.splice(at, 1)
         let next = control.active
         if (at < control.active)
             next = control.active - 1
         else if (at === control.active)
-            next = Math.max(0, Fold.nearestEnabled(flags, at))
+            next = Fold.nearestEnabled(flags, at)
         tab.visible = false
         tab.parent = null
         control.collect()
-        control.active = next
+        control.__setActive(next)
+        if (hadFocus && next >= 0 && !control.tabList[next].effectiveDisabled)
+            control.tabList[next].forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // The group's own writes of `active`, which the guard below lets through.
+    function __setActive(index) {
+        internal.settingActive = true
+        control.active = index
+        internal.settingActive = false
+        internal.lastActive = control.active
+    }
+
+    // A write from outside that names no header, or a disabled one, is refused
+    // as setActiveTab refuses it: `active` goes back to the header it named.
+    function __guardActive() {
+        if (!internal.completed || internal.settingActive)
+            return true
+        const tab = control.tabList[control.active]
+        if (tab && !tab.effectiveDisabled) {
+            internal.lastActive = control.active
+            return true
+        }
+        control.__setActive(internal.lastActive)
+        return false
     }
 
     // Reports and removes whatever the header's flags say; a key or index matching no header does nothing.
@@ -142,6 +169,8 @@ Item {
 
         property bool completed: false
         property bool collecting: false
+        property bool settingActive: false
+        property int lastActive: 0
         property var wired: []
         property Item addButton: null
         property Item overflowButton: null
@@ -152,10 +181,14 @@ Item {
         // The first header shown is the first enabled one at or after `active`.
         const flags = control.disabledFlags()
         if (flags.length > 0 && (control.active < 0 || control.active >= flags.length || flags[control.active]))
-            control.active = Math.max(0, Fold.nearestEnabled(flags, Math.max(0, control.active)))
+            control.__setActive(Math.max(0, Fold.nearestEnabled(flags, Math.max(0, control.active))))
+        internal.lastActive = control.active
         control.apply()
     }
-    onActiveChanged: control.apply()
+    onActiveChanged: {
+        if (control.__guardActive())
+            control.apply()
+    }
     onTypeChanged: control.collect()
     onSizeChanged: control.collect()
     onPositionChanged: control.collect()

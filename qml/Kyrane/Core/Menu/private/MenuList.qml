@@ -47,9 +47,10 @@ Item {
             list.keyboard = false
         }
     }
-    // An inline menu reached by Tab shows where the keys start.
+    // An inline menu reached by the keys shows where they start: on the first
+    // enabled row, whatever row the pointer lit.
     onActiveFocusChanged: {
-        if (list.activeFocus && list.currentRow === null && list.activeFocusOnTab)
+        if (list.activeFocus && (list.currentRow === null || !list.keyboard) && list.activeFocusOnTab)
             list.go(0)
     }
     Keys.onPressed: (event) => list.key(event)
@@ -184,12 +185,14 @@ Item {
             popup.requestClose()
     }
 
+    // A submenu the pointer opened and left closes once the keys move to another row.
     function go(step) {
         const rows = MenuRules.rowsOf(column)
         const at = MenuRules.stepFrom(rows, rows.indexOf(list.currentRow), step)
         if (at >= 0) {
             list.keyboard = true
             list.currentRow = rows[at]
+            list.closeSubs(rows[at])
         }
     }
 

@@ -12,9 +12,32 @@ KyTriggeredPopup {
     trigger: "click"
     position: "bottomRight"
     surfaceColor: Theme.tabs.overflowBackgroundEnabled
+    // The fill is the page's own colour in the dark scheme, where the base
+    // shadow barely shows: the border and the raised shadow set it apart.
+    surfaceBorderColor: Theme.semantic.borderSubtle
     padding: Foundation.spacing3xsmall
 
+    // Whether the keys were in the list as it began to close.
+    property bool heldFocus: false
+
     onOpened: control.focusRow(0)
+    onAboutToHide: control.heldFocus = control.activeFocus
+    // The keys go on from the active header: a pick activates its header only
+    // after the list has closed, so the focus follows one turn later.
+    onClosed: {
+        if (control.heldFocus)
+            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+            // qmllint disable type
+            Qt.callLater(control.focusActive)
+            // qmllint enable type
+        control.heldFocus = false
+    }
+
+    function focusActive() {
+        const tab = control.group.tabList[control.group.active]
+        if (tab && tab.visible && !tab.effectiveDisabled)
+            tab.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     // Rows by position; the Repeater itself sits among the column's children.
     function focusRow(at) {
@@ -26,6 +49,13 @@ KyTriggeredPopup {
         }
         if (rows.length > 0)
             rows[(at % rows.length + rows.length) % rows.length].forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    SurfaceShadow {
+        parent: control.background
+        visible: control.shadow
+        spec: Theme.semantic.boxShadow
+        radius: control.surfaceRadius
     }
 
     contentItem: Column {

@@ -46,41 +46,9 @@ Story {
     Column {
         spacing: 12
 
-        // The dropdown's box as it looks while open, with its menu inline under it.
-        Column {
-            spacing: Foundation.spacing3xsmall
-
-            Rectangle {
-                objectName: "dropdown-box"
-                width: titleRow.implicitWidth + 2 * Foundation.spacingXsmall
-                height: Foundation.componentMedium
-                radius: Foundation.borderRadiusMedium
-                color: Theme.dropdown.defaultBackgroundActive
-                border.width: Theme.px(Foundation.borderSmall)
-                border.color: Theme.dropdown.defaultBorderActive
-
-                Row {
-                    id: titleRow
-
-                    anchors.centerIn: parent
-                    spacing: Foundation.spacing3xsmall
-
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: I18n.t("sample.menu.actions")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        color: Theme.dropdown.defaultTextActive
-                    }
-                    KyIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        source: Icons.dropdownAngleDown
-                        size: "medium"
-                        rotation: 180
-                        color: Theme.dropdown.defaultIconActive
-                    }
-                }
-            }
+        KyDropdown {
+            objectName: "dropdown"
+            title: I18n.t("sample.menu.actions")
 
             KyMenu {
                 objectName: "menu"

@@ -59,7 +59,7 @@ Story {
             MethodButton {
                 objectName: "method-getActiveTab"
                 members: ["getActiveTab"]
-                text: "tabset.getActiveTab()"
+                text: "console.log(tabset.getActiveTab())"
                 onClicked: output.log(String(tabset.getActiveTab()))
             }
             MethodButton {
