@@ -124,8 +124,11 @@ Item {
     }
 
     Text {
+        id: initialsText
         objectName: "avatar-initials"
         anchors.centerIn: parent
+        // Wide initials (two CJK syllables, "WW") shrink to stay 2 px inside the disc.
+        scale: Math.min(1, (control.diameter - 4) / Math.max(1, initialsText.width))
         visible: !control.hasImage && !control.hasIcon
         text: control.initials
         textFormat: Text.PlainText
