@@ -127,8 +127,9 @@ Item {
         id: initialsText
         objectName: "avatar-initials"
         anchors.centerIn: parent
-        // Wide initials (two CJK syllables, "WW") shrink to stay 2 px inside the disc.
-        scale: Math.min(1, (control.diameter - 4) / Math.max(1, initialsText.width))
+        // Wide initials (two CJK syllables in any font) shrink to three quarters of
+        // the disc, so they stay clear of its rim and of a stacked neighbour's edge.
+        scale: Math.min(1, control.diameter * 0.75 / Math.max(1, initialsText.width))
         visible: !control.hasImage && !control.hasIcon
         text: control.initials
         textFormat: Text.PlainText
