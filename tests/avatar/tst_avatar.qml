@@ -125,6 +125,35 @@ TestCase {
         compare(glyph.color, avatar.textColor)
     }
 
+    // Initials of any script stay within three quarters of the disc, shrunk where
+    // they are wide; ordinary ones keep their size.
+    function test_initialsInsideDisc_data() {
+        const rows = []
+        for (const size of ["small", "medium", "large"]) {
+            rows.push({ tag: "Korean " + size, size: size, letter: "김민", shrinks: true })
+            rows.push({ tag: "Latin " + size, size: size, letter: "Ad", shrinks: false })
+        }
+        return rows
+    }
+
+    function test_initialsInsideDisc(data) {
+        const group = make(groupComponent, { size: data.size })
+        for (const member of group.avatars) {
+            const avatar = member
+            avatar.letter = data.letter
+            const shown = findChild(avatar, "avatar-initials")
+            const box = shown.mapToItem(avatar, 0, 0, shown.width, shown.height)
+            // The box as drawn, scale included.
+            const left = box.x
+            const right = box.x + box.width
+            verify(right - left <= avatar.diameter * 0.75 + 0.01,
+                   data.letter + " spans " + left + " to " + right + " of " + avatar.diameter)
+            fuzzyCompare(left + right, avatar.diameter, 1, "centred")
+            if (!data.shrinks)
+                compare(shown.scale, 1)
+        }
+    }
+
     function test_colours_data() {
         const rows = []
         const names = ["lightgray", "red", "orange", "yellow", "lime", "green", "teal", "blue",

@@ -89,6 +89,31 @@ TestCase {
         compare(spy.count, 2, "the same call again still reports")
     }
 
+    // Input that reads as no finite number changes nothing and sends nothing.
+    function test_nonFiniteInput_data() {
+        return [
+            { tag: "setHsb NaN hue", call: p => p.setHsb(NaN, 50, 50) },
+            { tag: "setHsb infinite saturation", call: p => p.setHsb(50, Infinity, 50) },
+            { tag: "setHsb NaN beside nulls", call: p => p.setHsb(null, NaN, null) },
+            { tag: "setHsb text", call: p => p.setHsb("abc", 50, 50) },
+            { tag: "setRgb NaN", call: p => p.setRgb(NaN, 0, 0) },
+            { tag: "setOpacity NaN", call: p => p.setOpacity(NaN) },
+            { tag: "setOpacity -Infinity", call: p => p.setOpacity(-Infinity) },
+            { tag: "setOpacity undefined", call: p => p.setOpacity(undefined) }
+        ]
+    }
+
+    function test_nonFiniteInput(data) {
+        const panel = make({ value: "#1e90ff", colorOpacity: 0.5 })
+        const before = [panel.hue, panel.saturation, panel.brightness, panel.colorOpacity, panel.hex]
+        data.call(panel)
+        compare(spy.count, 0)
+        compare([panel.hue, panel.saturation, panel.brightness, panel.colorOpacity, panel.hex], before)
+        // Finite input still goes through.
+        panel.setHsb(null, 50, null)
+        compare(spy.count, 1)
+    }
+
     function test_inertPanel_data() {
         return [
             { tag: "disabled", properties: { disabled: true } },

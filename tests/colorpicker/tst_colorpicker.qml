@@ -64,6 +64,12 @@ TestCase {
             { tag: "current format in capitals is no switch", value: "#1e90ff", fmt: "HEX",
               expected: [["changed", { value: "#1e90ff", opacity: 1, format: "hex" }]], format: "hex", formatted: "#1e90ff" },
             { tag: "unparsable text ignored with its format", value: "zz", fmt: "rgb", expected: [], format: "hex",
+              formatted: "#5a2a82" },
+            { tag: "object without a prototype", value: Object.create(null), fmt: "rgb", expected: [], format: "hex",
+              formatted: "#5a2a82" },
+            { tag: "throwing toString", value: { toString() { throw new Error("no text") } }, fmt: undefined,
+              expected: [], format: "hex", formatted: "#5a2a82" },
+            { tag: "format without a text", value: "#1e90ff", fmt: Object.create(null), expected: [], format: "hex",
               formatted: "#5a2a82" }
         ]
     }

@@ -30,12 +30,18 @@ TestCase {
             { tag: "hsl", input: "hsl(210, 88%, 100%)", expected: null },
             { tag: "null", input: null, expected: null },
             { tag: "undefined", input: undefined, expected: null },
-            { tag: "empty", input: "", expected: null }
+            { tag: "empty", input: "", expected: null },
+            { tag: "object without a prototype", input: Object.create(null), expected: null },
+            { tag: "throwing toString", input: { toString() { throw new Error("no text") } }, expected: null },
+            { tag: "object with a colour text", input: { toString() { return "#abc" } }, expected: [170, 187, 204] }
         ]
     }
 
     function test_parse(data) {
         compare(ColorUtil.parse(data.input), data.expected)
+        // hexToRgb reads the same values without throwing.
+        const hex = ColorUtil.hexToRgb(data.input)
+        verify(hex === null || hex.length === 3)
     }
 
     function test_format_data() {

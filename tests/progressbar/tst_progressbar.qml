@@ -157,31 +157,82 @@ TestCase {
 
     function test_segment_data() {
         const stops = [{ percent: 30, status: "complete" }, { percent: 60, status: "error" }]
+        // The page's stops: error to 30, complete to 60.
+        const page = [{ percent: 30, status: "error" }, { percent: 60, status: "complete" }]
         return [
-            { tag: "list", segment: stops, parts: [[30, "complete"], [60, "error"], [100, "default"]] },
-            { tag: "unsorted list", segment: [stops[1], stops[0]],
+            { tag: "list", segment: stops, percent: 100, parts: [[30, "complete"], [60, "error"], [100, "default"]] },
+            { tag: "unsorted list", segment: [stops[1], stops[0]], percent: 100,
               parts: [[30, "complete"], [60, "error"], [100, "default"]] },
-            { tag: "JSON text", segment: JSON.stringify(stops),
+            { tag: "JSON text", segment: JSON.stringify(stops), percent: 100,
               parts: [[30, "complete"], [60, "error"], [100, "default"]] },
-            { tag: "trailing comma", segment: '[{"percent": 40, "status": "error"},]',
+            { tag: "trailing comma", segment: '[{"percent": 40, "status": "error"},]', percent: 100,
               parts: [[40, "error"], [100, "default"]] },
-            { tag: "clamped stop", segment: [{ percent: 140, status: "error" }], parts: [[100, "error"]] },
-            { tag: "invalid JSON", segment: "[{percent: 40}", parts: [] },
-            { tag: "code is not run", segment: "(function() { throw 1 })()", parts: [] },
-            { tag: "not a list", segment: '{"percent": 40}', parts: [] },
-            { tag: "empty", segment: [], parts: [] }
+            { tag: "clamped stop", segment: [{ percent: 140, status: "error" }], percent: 100, parts: [[100, "error"]] },
+            { tag: "invalid JSON", segment: "[{percent: 40}", percent: 100, parts: [] },
+            { tag: "code is not run", segment: "(function() { throw 1 })()", percent: 100, parts: [] },
+            { tag: "not a list", segment: '{"percent": 40}', percent: 100, parts: [] },
+            { tag: "empty", segment: [], percent: 100, parts: [] },
+            // The parts end at the value.
+            { tag: "cut at 0", segment: page, percent: 0, parts: [] },
+            { tag: "cut at 10", segment: page, percent: 10, parts: [[10, "error"]] },
+            { tag: "cut at 45", segment: page, percent: 45, parts: [[30, "error"], [45, "complete"]] },
+            { tag: "cut at 80", segment: page, percent: 80, parts: [[30, "error"], [60, "complete"], [80, "default"]] },
+            { tag: "cut inside the first stop", segment: stops, percent: 20, parts: [[20, "complete"]] }
         ]
     }
 
     function test_segment(data) {
-        const bar = createTemporaryObject(plain, testCase, { width: 200, percent: 10, segment: data.segment })
+        const bar = createTemporaryObject(plain, testCase, { width: 320, percent: data.percent, segment: data.segment })
         const found = parts(bar)
         compare(found.length, data.parts.length)
         for (let i = 0; i < found.length; ++i) {
-            fuzzyCompare(found[i].width, data.parts[i][0] * 2, 0.01)
+            fuzzyCompare(found[i].width, data.parts[i][0] * 3.2, 0.01)
             compare(found[i].color, token(data.parts[i][1]))
         }
         compare(findChild(bar, "progress-fill").visible, data.parts.length === 0)
+    }
+
+    // The segment page's bar moved by its control: the parts follow the value,
+    // and the label's inverse copy covers only the filled part.
+    function test_segmentFollowsValue() {
+        const bar = createTemporaryObject(plain, testCase, {
+            width: 320, percent: 80, segment: [{ percent: 30, status: "error" }, { percent: 60, status: "complete" }]
+        })
+        compare(parts(bar).map(p => p.width), [96, 192, 256])
+        bar.percent = 45
+        compare(parts(bar).map(p => p.width), [96, 144])
+        bar.percent = 60
+        const label = findChild(bar, "progress-label")
+        verify(label.x < 192, "the centred label meets the fill")
+        compare(findChild(bar, "progress-inverse").width, 192)
+    }
+
+    // Anything that is not a number counts as 0, whether declared or written
+    // later, with no warning and no exception.
+    function test_percentNotANumber_data() {
+        return [
+            { tag: "text", percent: "abc" },
+            { tag: "numeric text", percent: "50" },
+            { tag: "object", percent: ({ value: 50 }) },
+            { tag: "list", percent: [50] },
+            { tag: "null", percent: null },
+            { tag: "undefined", percent: undefined },
+            { tag: "boolean", percent: true }
+        ]
+    }
+
+    function test_percentNotANumber(data) {
+        const declared = createTemporaryObject(counting, testCase, { percent: data.percent })
+        compare(declared.value, 0)
+        compare(declared.getValue(), 0)
+        compare(findChild(declared, "progress-label").text, "0%")
+
+        const bar = createTemporaryObject(counting, testCase, { percent: 40 })
+        bar.percent = data.percent
+        compare(bar.value, 0)
+        compare(bar.log, [0])
+        bar.percent = 30
+        compare(bar.log, [0, 30])
     }
 
     function test_indeterminate() {

@@ -142,6 +142,61 @@ TestCase {
         compare(findChild(ring, "progress-fill").color.a, data.parts.length === 0 ? 1 : 0)
     }
 
+    function shownParts(ring) {
+        return parts(ring).map(p => [p.from / 3.6, (p.from + p.sweep) / 3.6])
+                          .filter(p => p[1] - p[0] > 1e-9)
+    }
+
+    function sameParts(found, expected) {
+        if (found.length !== expected.length)
+            return false
+        for (let i = 0; i < found.length; ++i) {
+            if (Math.abs(found[i][0] - expected[i][0]) > 1e-6 || Math.abs(found[i][1] - expected[i][1]) > 1e-6)
+                return false
+        }
+        return true
+    }
+
+    // New stops are reached by easing, never by a jump, and the arcs stay one
+    // unbroken run while they move; reduced motion jumps.
+    function test_segmentEases_data() {
+        const stops = [{ percent: 30, status: "error" }, { percent: 70, status: "complete" }, { percent: 85 }]
+        return [
+            { tag: "value grows", props: { percent: 40, segment: stops }, change: { percent: 80 },
+              before: [[0, 30], [30, 40]], after: [[0, 30], [30, 70], [70, 80]] },
+            { tag: "value shrinks", props: { percent: 80, segment: stops }, change: { percent: 20 },
+              before: [[0, 30], [30, 70], [70, 80]], after: [[0, 20]] },
+            { tag: "stops move", props: { percent: 0, segment: stops },
+              change: { segment: [{ percent: 50, status: "error" }, { percent: 60 }] },
+              before: [[0, 30], [30, 70], [70, 85]], after: [[0, 50], [50, 60]] }
+        ]
+    }
+
+    function test_segmentEases(data) {
+        Theme.reducedMotion = false
+        const ring = createTemporaryObject(plain, testCase, data.props)
+        verify(sameParts(shownParts(ring), data.before), JSON.stringify(shownParts(ring)))
+        Object.assign(ring, data.change)
+        const first = shownParts(ring)
+        verify(!sameParts(first, data.after), "eases rather than jumps")
+        let moving = false
+        tryVerify(() => {
+            const now = shownParts(ring)
+            for (let i = 1; i < now.length; ++i) {
+                if (Math.abs(now[i][0] - now[i - 1][1]) > 1e-6)
+                    return false
+            }
+            if (!sameParts(now, first))
+                moving = true
+            return sameParts(now, data.after)
+        }, 3000, "the arcs arrive without a gap")
+        verify(moving)
+
+        Theme.reducedMotion = true
+        Object.assign(ring, data.props)
+        verify(sameParts(shownParts(ring), data.before), "reduced motion jumps")
+    }
+
     function test_fillEases() {
         Theme.reducedMotion = false
         const ring = createTemporaryObject(plain, testCase, { percent: 10 })
@@ -154,6 +209,29 @@ TestCase {
         Theme.reducedMotion = true
         ring.percent = 20
         compare(fill.sweep, 72)
+    }
+
+    // Anything that is not a number counts as 0, whether declared or written
+    // later, with no warning and no exception.
+    function test_percentNotANumber_data() {
+        return [
+            { tag: "text", percent: "abc" },
+            { tag: "numeric text", percent: "50" },
+            { tag: "object", percent: ({ value: 50 }) },
+            { tag: "null", percent: null },
+            { tag: "undefined", percent: undefined }
+        ]
+    }
+
+    function test_percentNotANumber(data) {
+        const declared = createTemporaryObject(counting, testCase, { percent: data.percent })
+        compare(declared.value, 0)
+        compare(findChild(declared, "progress-number").text, "0%")
+
+        const ring = createTemporaryObject(counting, testCase, { percent: 40 })
+        ring.percent = data.percent
+        compare(ring.getValue(), 0)
+        compare(ring.log, [0])
     }
 
     function test_indeterminate() {

@@ -56,6 +56,56 @@ TestCase {
         ]
     }
 
+    // Home and End reach the bounds exactly, on the grid or not; a move that
+    // would pass a bound stops on it.
+    function test_keysToBounds_data() {
+        return [
+            { tag: "End off the grid", props: { max: 10, step: 3, value: 4 }, key: Qt.Key_End, after: 10 },
+            { tag: "End off a fine grid", props: { max: 1, step: 0.3, value: 0.3 }, key: Qt.Key_End, after: 1 },
+            { tag: "Home off the grid", props: { min: 1, max: 10, step: 4, value: 5 }, key: Qt.Key_Home, after: 1 },
+            { tag: "End with marks", props: { max: 10, step: 3, value: 3, snapToMarks: true, marks: { "3": "a", "6": "b" } },
+              key: Qt.Key_End, after: 10 },
+            { tag: "PageUp past max", props: { step: 7, value: 95 }, key: Qt.Key_PageUp, after: 100 },
+            { tag: "PageDown past min", props: { min: 2, step: 7, value: 9 }, key: Qt.Key_PageDown, after: 2 },
+            { tag: "Right past max", props: { step: 7, value: 98 }, key: Qt.Key_Right, after: 100 },
+            { tag: "PageUp inside keeps the grid", props: { step: 7, value: 14 }, key: Qt.Key_PageUp, after: 84 },
+        ]
+    }
+
+    function test_keysToBounds(data) {
+        const control = create(data.props)
+        control.setFocus()
+        keyClick(data.key)
+        compare(control.value, data.after)
+        compare(control.getValue(), data.after)
+    }
+
+    // A bound that is no finite number is ignored; the last good one stays, and
+    // equal writes stay silent.
+    function test_nonFiniteBounds_data() {
+        return [
+            { tag: "min NaN", bound: "min", bad: NaN, kept: 10 },
+            { tag: "max NaN", bound: "max", bad: NaN, kept: 90 },
+            { tag: "min -Infinity", bound: "min", bad: -Infinity, kept: 10 },
+            { tag: "max Infinity", bound: "max", bad: Infinity, kept: 90 },
+        ]
+    }
+
+    function test_nonFiniteBounds(data) {
+        const control = create({ min: 10, max: 90, value: 30 })
+        control[data.bound] = data.bad
+        compare(control[data.bound], data.kept)
+        compare(control.getValue(), 30)
+        control.value = 40
+        control.value = 40
+        control.value = 40
+        compare(JSON.stringify(log), JSON.stringify([JSON.stringify({ value: 40 })]))
+
+        const declared = create({ [data.bound]: data.bad, value: 50 })
+        compare(declared.getValue(), 50)
+        verify(isFinite(railOf(declared).firstThumb.x))
+    }
+
     function test_keys(data) {
         const control = create({ value: 30, step: 5 })
         control.setFocus()
@@ -163,6 +213,67 @@ TestCase {
         keyClick(Qt.Key_End)
         compare(JSON.stringify(control.getValue()), '{"min":60,"max":100}')
         compare(log[log.length - 1], '{"min":60,"max":100}')
+    }
+
+    Component {
+        id: tabHost
+        Item {
+            property alias before: before
+            property alias slider: slider
+            property alias after: after
+            width: 400
+            height: 200
+            Rectangle { id: before; width: 10; height: 10; activeFocusOnTab: true; focus: true }
+            KySlider { id: slider; y: 40; width: 320; range: true; rangeValue: [20, 80] }
+            Rectangle { id: after; y: 120; width: 10; height: 10; activeFocusOnTab: true }
+        }
+    }
+
+    Component {
+        id: scopeHost
+        FocusScope {
+            width: 400
+            height: 200
+            focus: true
+            Loader { id: loader; focus: true; sourceComponent: tabHost }
+            readonly property Item inner: loader.item
+        }
+    }
+
+    // Both thumbs are Tab stops on every visit, in both directions.
+    function test_rangeTabStops_data() {
+        return [{ tag: "item", scoped: false }, { tag: "focus scope and loader", scoped: true }]
+    }
+
+    function test_rangeTabStops(data) {
+        const outer = createTemporaryObject(data.scoped ? scopeHost : tabHost, testCase)
+        const host = data.scoped ? outer.inner : outer
+        const rail = railOf(host.slider)
+        host.before.forceActiveFocus()
+        for (let round = 0; round < 2; ++round) {
+            keyClick(Qt.Key_Tab)
+            verify(rail.activeFocus, "round " + round)
+            compare(host.slider.activeThumb, "min")
+            keyClick(Qt.Key_Tab)
+            verify(rail.activeFocus)
+            compare(host.slider.activeThumb, "max")
+            keyClick(Qt.Key_Tab)
+            verify(host.after.activeFocus)
+
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(rail.activeFocus)
+            compare(host.slider.activeThumb, "max")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(rail.activeFocus)
+            compare(host.slider.activeThumb, "min")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(host.before.activeFocus)
+        }
+        // The keys move the thumb that Tab reached.
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Left)
+        compare(JSON.stringify(host.slider.getValue()), '{"min":20,"max":79}')
     }
 
     function test_rangePressMovesNearestThumb() {

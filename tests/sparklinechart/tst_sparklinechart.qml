@@ -321,7 +321,62 @@ TestCase {
         compare(String(chart.fillColor), String(Qt.rgba(0x2f / 255, 0x80 / 255, 0xed / 255, 0.18)))
         chart.color = "no-such-colour"
         compare(chart.seriesColor, Theme.semantic.borderBrandBold)
+        compare(String(chart.fillColor), String(Qt.rgba(chart.seriesColor.r, chart.seriesColor.g, chart.seriesColor.b, 0.14)),
+                "a colour that does not read takes the theme's fill")
         compare(chart.pieColors.length, 6)
+    }
+
+    function pixelIs(item, x, y, colour) {
+        return Qt.colorEqual(grabImage(item).pixel(x, y), colour)
+    }
+
+    // A colour that does not read is no host colour: the pie takes the palette.
+    function test_unreadableColourPie() {
+        const chart = make({ values: [1, 1, 1, 1], type: "pie", width: 60, height: 60, color: "bogus" })
+        // The second slice fills the lower right quarter.
+        tryVerify(() => pixelIs(chart, 45, 45, Theme.semantic.textSuccess))
+        chart.color = "#2f80ed"
+        tryVerify(() => pixelIs(chart, 30, 10, "#2f80ed"))
+    }
+
+    // A scheme switch repaints every theme colour, also beside a host colour.
+    function test_schemeSwitchRepaints_data() {
+        return [
+            { tag: "column above the reference", props: { type: "column", values: [1, 3], referenceLine: "2" },
+              x: 120, y: 10, tone: () => Theme.semantic.textSuccess },
+            { tag: "marker inside", props: { values: [1, 3], showPoints: true, thickness: 6 },
+              x: 158, y: 2, tone: () => Theme.semantic.backgroundDefault }
+        ]
+    }
+
+    function test_schemeSwitchRepaints(data) {
+        const chart = make(Object.assign({ color: "#2f80ed" }, data.props))
+        for (const scheme of ["light", "dark", "light"]) {
+            Theme.scheme = scheme
+            tryVerify(() => pixelIs(chart, data.x, data.y, data.tone()), 2000, scheme)
+        }
+    }
+
+    // A length that no series has is refused at once, not walked.
+    function test_hugeLength_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return [
+            { tag: "array-like", values: { length: 1e9, 0: 5 } },
+            { tag: "sparse array", values: sparse },
+            { tag: "sparse stream", values: sparse, stream: true }
+        ]
+    }
+
+    function test_hugeLength(data) {
+        const chart = make({ values: [1, 2], stream: data.stream === true })
+        const started = Date.now()
+        chart.values = data.values
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        compare(chart.series.length, 0)
+        chart.values = [1, 2, 3]
+        // A stream keeps the window it started with, two entries here.
+        compare(chart.series.length, data.stream === true ? 2 : 3)
     }
 
     // Interaction -------------------------------------------------------------

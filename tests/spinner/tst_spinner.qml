@@ -92,6 +92,32 @@ TestCase {
         tryVerify(() => slot.mapToItem(spinner, 0, 0).y - arc.mapToItem(spinner, 0, arc.height).y === 16)
     }
 
+    Component {
+        id: hiddenHost
+        Item {
+            property alias spinner: inner
+            visible: false
+            KySpinner { id: inner; description: "Fetching rows"; Rectangle { width: 60; height: 20 } }
+        }
+    }
+
+    // A spinner made inside a hidden item (a page still loading) shows its
+    // description once the item shows, below the arc and above the content.
+    function test_descriptionMadeWhileHidden() {
+        const host = createTemporaryObject(hiddenHost, testCase)
+        host.visible = true
+        const spinner = host.spinner
+        const description = findChild(spinner, "spinner-description")
+        verify(description.visible)
+        const arc = findChild(spinner, "spinner-arc")
+        compare(description.mapToItem(spinner, 0, 0).y - arc.mapToItem(spinner, 0, arc.height).y, 4)
+        compare(spinner.implicitWidth, Math.max(description.implicitWidth, 60))
+        spinner.description = ""
+        verify(!description.visible)
+        spinner.description = "Again"
+        verify(description.visible)
+    }
+
     function test_inlineOverlay() {
         const spinner = createTemporaryObject(withContent, testCase, { inline: true, width: 300, height: 200 })
         compare(spinner.implicitWidth, 0)

@@ -153,6 +153,27 @@ TestCase {
         compare(control.visualState, data.blocker)
     }
 
+    // Switched off after it was drawn on, the track shows no trace of the "|" mark:
+    // every pixel beside the handle is the track's own colour.
+    function test_noMarkLeftWhenOff() {
+        const control = create({ checked: true, label: "Wi-Fi" })
+        const row = rowOf(control)
+        waitForRendering(control)
+        control.toggle()
+        verify(!control.checked)
+        waitForRendering(control)
+        const image = grabImage(testCase)
+        const origin = row.mapToItem(testCase, 0, 0)
+        const track = control.trackColor
+        // The track starts at the row's left; the handle sits 2 px in.
+        const middle = Math.round(origin.y + row.height / 2)
+        for (let x = 0; x <= 1; ++x) {
+            const pixel = image.pixel(Math.round(origin.x) + x, middle)
+            verify(Math.abs(pixel.r - track.r) < 0.2 && Math.abs(pixel.g - track.g) < 0.2 && Math.abs(pixel.b - track.b) < 0.2,
+                   "x " + x + ": " + pixel + " on a " + track + " track")
+        }
+    }
+
     function test_initialValueIsSilent() {
         const control = createTemporaryObject(declaredComponent, testCase)
         compare(control.checked, true)

@@ -125,6 +125,32 @@ TestCase {
         tryCompare(tag, "hovered", false)
     }
 
+    // Hover holds anywhere over the tag, the remove glyph included, in every state.
+    function test_hoverOverGlyph_data() {
+        return [
+            { tag: "plain", props: {} },
+            { tag: "selectable", props: { selectable: true } },
+            { tag: "readonly", props: { readonly: true } },
+            { tag: "disabled", props: { disabled: true } }
+        ]
+    }
+
+    function test_hoverOverGlyph(data) {
+        const tag = makeTag(Object.assign({ removable: true, text: "Label" }, data.props))
+        const icon = glyph(tag)
+        mouseMove(tag, 4, tag.height / 2)
+        tryCompare(tag, "hovered", true)
+        mouseMove(icon, icon.width / 2, icon.height / 2)
+        wait(0)
+        compare(tag.hovered, true, "over the glyph")
+        if (data.props.selectable === true)
+            compare(tag.backgroundColor, Theme.tag.selectableUnselectedBackgroundHover)
+        mouseMove(tag, 4, tag.height / 2)
+        compare(tag.hovered, true)
+        mouseMove(testCase, 1, 1)
+        tryCompare(tag, "hovered", false)
+    }
+
     function test_removeGlyphColour_data() {
         return [
             { tag: "enabled", props: {}, hover: false, token: "removableIconEnabled", selectable: true },

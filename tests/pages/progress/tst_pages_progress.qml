@@ -203,6 +203,37 @@ Item {
             verify(!spinner.shown)
         }
 
+        // The description pages draw "Loading…" (in the language shown) inside the
+        // spinner's box: under the arc, and above the button on the description page.
+        function test_spinnerDescriptionDrawn_data() {
+            const rows = []
+            for (const id of ["spinner/description", "spinner/inline"]) {
+                rows.push({ tag: id + " en light", id: id, language: "en", scheme: "light" })
+                rows.push({ tag: id + " ko dark", id: id, language: "ko", scheme: "dark" })
+            }
+            return rows
+        }
+
+        function test_spinnerDescriptionDrawn(data) {
+            I18n.forced = data.language
+            Theme.scheme = data.scheme
+            const view = open(data.id)
+            const spinner = findChild(view.story, "subject")
+            const description = findChild(spinner, "spinner-description")
+            verify(description, "no description line")
+            verify(description.visible, "the description is hidden")
+            compare(description.text, I18n.t("sample.loading"))
+            verify(description.width > 0 && description.height > 0)
+            const box = description.mapToItem(spinner, 0, 0, description.width, description.height)
+            verify(box.x >= 0 && box.y >= 0 && box.x + box.width <= spinner.width && box.y + box.height <= spinner.height,
+                   JSON.stringify(box) + " outside " + spinner.width + " x " + spinner.height)
+            const arc = findChild(spinner, "spinner-arc")
+            verify(box.y >= arc.mapToItem(spinner, 0, arc.height).y)
+            const cancel = findChild(view.story, "cancel")
+            if (cancel)
+                verify(cancel.mapToItem(spinner, 0, 0).y >= box.y + box.height)
+        }
+
         function test_spinnerSizesFitTheirBox() {
             const view = open("spinner/size")
             for (const size of ["small", "medium", "large", "xlarge"]) {

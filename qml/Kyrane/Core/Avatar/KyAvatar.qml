@@ -124,8 +124,12 @@ Item {
     }
 
     Text {
+        id: initialsText
         objectName: "avatar-initials"
         anchors.centerIn: parent
+        // Wide initials (two CJK syllables in any font) shrink to three quarters of
+        // the disc, so they stay clear of its rim and of a stacked neighbour's edge.
+        scale: Math.min(1, control.diameter * 0.75 / Math.max(1, initialsText.width))
         visible: !control.hasImage && !control.hasIcon
         text: control.initials
         textFormat: Text.PlainText

@@ -53,9 +53,17 @@ Item {
     function setColor(v, fmt) {
         if (ColorUtil.parse(v) === null)
             return
+        let next = null
         if (fmt !== undefined && fmt !== null) {
+            // A format that cannot be written as text changes nothing.
+            try {
+                next = String(fmt).toLowerCase()
+            } catch (error) {
+                return
+            }
+        }
+        if (next !== null) {
             // Compared after lower-casing: "HEX" while the format is "hex" is no switch.
-            const next = String(fmt).toLowerCase()
             if (next !== control.format) {
                 control.format = next
                 // The colour held so far, in the new notation.

@@ -61,6 +61,11 @@ Item {
     function setHsb(h, s, b) {
         if (!control.interactive)
             return
+        // A component that reads as no finite number spoils the call: nothing changes, nothing is sent.
+        for (const v of [h, s, b]) {
+            if (v !== null && v !== undefined && !isFinite(v))
+                return
+        }
         if (h !== null && h !== undefined)
             control.hue = ColorUtil.clamp(h, 0, 359)
         if (s !== null && s !== undefined)
@@ -76,7 +81,7 @@ Item {
     }
 
     function setOpacity(o) {
-        if (!control.interactive)
+        if (!control.interactive || !isFinite(o))
             return
         control.colorOpacity = ColorUtil.clamp(o, 0, 1)
         control.emit()

@@ -1314,15 +1314,19 @@ void SwitchToggle::updateIndicator(QSGNode *root, const QRectF &rect)
     // "|" shows on the left of a handle at the right end, "○" on the right of one at the left.
     if (!nodes->square)
         nodes->square = RectangleNodes::create(this);
+    // A hidden mark gets an empty rect, not a clear colour: the renderer keeps a
+    // node it once drew opaque in its opaque batch, where clear paints black.
     const qreal barX = (rect.left() + handle.left()) / 2;
-    RectangleNodes::paint(nodes->square, QRectF(barX - 0.75, rect.center().y() - markSize / 2, 1.5, markSize),
-                   m_position > 0.5 ? mark : QColor(Qt::transparent), Qt::transparent, 0, 0);
+    RectangleNodes::paint(nodes->square, m_position > 0.5 ? QRectF(barX - 0.75, rect.center().y() - markSize / 2, 1.5, markSize)
+                                                         : QRectF(),
+                   mark, Qt::transparent, 0, 0);
     nodes->show(nodes->square, true);
     if (!nodes->circle)
         nodes->circle = RectangleNodes::create(this);
     const qreal circleX = (handle.right() + rect.right()) / 2;
-    RectangleNodes::paint(nodes->circle, QRectF(circleX - markSize / 2, rect.center().y() - markSize / 2, markSize, markSize),
-                   Qt::transparent, m_position <= 0.5 ? mark : QColor(Qt::transparent), 1.25, markSize / 2);
+    RectangleNodes::paint(nodes->circle, m_position <= 0.5 ? QRectF(circleX - markSize / 2, rect.center().y() - markSize / 2, markSize, markSize)
+                                                           : QRectF(),
+                   Qt::transparent, mark, 1.25, markSize / 2);
     nodes->show(nodes->circle, true);
 
     if (!nodes->handle)

@@ -8,14 +8,15 @@ import "private/ProgressMath.js" as ProgressMath
 Item {
     id: control
 
-    property real percent: 0
+    // A var, so that anything a host writes is taken in (and counts as 0 unless it is a number).
+    property var percent: 0
     property string status: "default"
     property string valuePosition: "center"
     property bool hidePercent: false
     property bool indeterminate: false
     property var segment: []
 
-    readonly property real value: isNaN(control.percent) ? 0 : Math.min(100, Math.max(0, control.percent))
+    readonly property real value: ProgressMath.clamp(control.percent)
 
     signal changed(real percent)
 
@@ -35,14 +36,16 @@ Item {
              : Theme.progress.lineInprogressBarTextEnabled
     }
 
-    readonly property var _parts: {
+    readonly property var _stops: {
         // Most instances have no segment: skip the library call.
         const segment = control.segment
         if (Array.isArray(segment) && segment.length === 0)
             return []
-        const stops = ProgressMath.stops(segment)
-        return stops.length > 0 ? ProgressMath.parts(stops, 100, "default", "default") : []
+        return ProgressMath.stops(segment)
     }
+    // The parts end at the value: the rest of the track stays empty.
+    readonly property var _parts: control._stops.length > 0
+                                  ? ProgressMath.parts(control._stops, control.value, "default", "default") : []
     readonly property real _fillWidth: control.width * control.value / 100
     // The "progress-" positions sit in the fill, and fall back to its left end while it is short.
     readonly property string _position: {
@@ -65,8 +68,7 @@ Item {
         }
         return (control.width - w) / 2
     }
-    readonly property bool _labelMeetsFill: label.visible
-                                            && (control._parts.length > 0 || control._fillWidth > control._labelX)
+    readonly property bool _labelMeetsFill: label.visible && control._fillWidth > control._labelX
 
     property bool _ready: false
     Component.onCompleted: control._ready = true

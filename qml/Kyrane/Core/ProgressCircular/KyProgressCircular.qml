@@ -10,14 +10,15 @@ import "private/ProgressMath.js" as ProgressMath
 Item {
     id: control
 
-    property real percent: 0
+    // A var, so that anything a host writes is taken in (and counts as 0 unless it is a number).
+    property var percent: 0
     property string size: "medium"
     property string status: "default"
     property bool hideText: false
     property bool indeterminate: false
     property var segment: []
 
-    readonly property real value: isNaN(control.percent) ? 0 : Math.min(100, Math.max(0, control.percent))
+    readonly property real value: ProgressMath.clamp(control.percent)
 
     signal changed(real percent)
 

@@ -52,9 +52,10 @@ Item {
     readonly property real baselineValue: control.resolveBaseline()
     readonly property bool hasBaseline: !isNaN(control.baselineValue)
     readonly property real labelSize: control.resolveFontSize()
+    // A host colour counts only when it reads as a colour; otherwise the theme's defaults hold.
+    readonly property bool _ownColor: control.colorOf(control.color, null) !== null
     readonly property color seriesColor: control.colorOf(control.color, Theme.semantic.borderBrandBold)
-    readonly property color fillColor: control.color !== "" ? control.withAlpha(control.seriesColor, 0.18)
-                                                            : control.withAlpha(Theme.semantic.borderBrandBold, 0.14)
+    readonly property color fillColor: control.withAlpha(control.seriesColor, control._ownColor ? 0.18 : 0.14)
     readonly property color aboveColor: Theme.semantic.textSuccess
     readonly property color belowColor: Theme.semantic.textError
     readonly property color upColor: control.stockColorScheme === "kr" ? Theme.semantic.textError
@@ -95,8 +96,10 @@ Item {
                     list[k] = list[k].trim()
             }
         }
+        // Every index is read, so a length no series has (a sparse array, an
+        // object claiming a billion entries) is refused rather than walked.
         var length = list !== null && typeof list === "object" ? list.length : undefined
-        if (typeof length !== "number" || !isFinite(length))
+        if (typeof length !== "number" || !(length >= 0 && length <= 1000000))
             return []
         var result = []
         var stock = control.type === "stock"
@@ -586,7 +589,7 @@ Item {
                 ctx.moveTo(slice.cx, slice.cy)
                 ctx.arc(slice.cx, slice.cy, slice.r, slice.start, slice.end, false)
                 ctx.closePath()
-                ctx.fillStyle = control.color !== ""
+                ctx.fillStyle = control._ownColor
                         ? control.withAlpha(control.seriesColor, 1 - (i % 6) * 0.14)
                         : control.pieColors[slice.index % 6]
                 ctx.fill()
@@ -940,11 +943,17 @@ Item {
         onPaint: control.paint(canvas.getContext("2d"))
     }
 
+    // Every theme colour the painting reads, in one binding: a scheme switch
+    // repaints also a chart whose series colour is the host's own.
+    readonly property var _tones: [control.seriesColor, control.fillColor, control.upColor, control.downColor,
+        control.pieColors, Theme.semantic.textDefault, Theme.semantic.borderDefault,
+        Theme.semantic.backgroundDefault]
+
     // Everything the painting reads; a new geometry object arrives on every change.
     Connections {
         target: control
         function onGeometryChanged() { canvas.requestPaint() }
-        function onSeriesColorChanged() { canvas.requestPaint() }
+        function on_TonesChanged() { canvas.requestPaint() }
         function onActiveIndexChanged() { canvas.requestPaint() }
         function onShowPointsChanged() { canvas.requestPaint() }
         function onThicknessChanged() { canvas.requestPaint() }

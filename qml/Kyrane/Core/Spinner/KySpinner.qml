@@ -52,7 +52,7 @@ Item {
     Item {
         id: stack
 
-        readonly property Item description: control._description && control._description.visible
+        readonly property Item description: control._description && control.description !== ""
                                             ? control._description : null
 
         x: (control.width - stack.width) / 2

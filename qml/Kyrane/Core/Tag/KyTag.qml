@@ -17,7 +17,8 @@ Item {
     property bool checked: false
 
     readonly property bool interactive: control.selectable && !control.disabled && !control.readonly
-    readonly property bool hovered: area.containsMouse
+    // The glyph takes hover from the area under it, so it reports its own.
+    readonly property bool hovered: area.containsMouse || control._glyphHovered
     readonly property real controlHeight: {
         var size = control.size
         return size === "small" ? 18 : size === "large" ? 26 : 22

@@ -23,8 +23,20 @@ function rgbToHex(r, g, b) {
 
 const hexDigits = /^[0-9a-fA-F]{6}$/
 
+// The trimmed text of any value; "" for one that cannot be written as text
+// (an object without a prototype, a throwing toString).
+function textOf(value) {
+    if (value === undefined || value === null)
+        return ""
+    try {
+        return String(value).trim()
+    } catch (error) {
+        return ""
+    }
+}
+
 function hexToRgb(hex) {
-    let text = String(hex === undefined || hex === null ? "" : hex).trim()
+    let text = textOf(hex)
     if (text.charAt(0) === "#")
         text = text.slice(1)
     if (text.length === 3)
@@ -83,7 +95,7 @@ const rgbForm = /^rgba?\(\s*([0-9]+)\s*,\s*([0-9]+)\s*,\s*([0-9]+)/i
 const hsbForm = /^hsb\(\s*([0-9]+)\s*,\s*([0-9]+)%?\s*,\s*([0-9]+)%?\s*\)/i
 
 function parse(value) {
-    const text = String(value === undefined || value === null ? "" : value).trim()
+    const text = textOf(value)
     const hex = hexToRgb(text)
     if (hex !== null)
         return hex

@@ -8,9 +8,9 @@ Item {
     required property var bar
     required property Text label
 
+    objectName: "progress-inverse"
     visible: part.label.visible
-    // Segment parts colour the whole bar.
-    width: part.bar._parts.length > 0 ? part.bar.width : part.bar.value > 0 ? part.bar._fillWidth : 0
+    width: part.bar.value > 0 ? part.bar._fillWidth : 0
     height: part.bar.height
     clip: true
 

@@ -52,3 +52,19 @@ function parts(list, end, fallback, tail) {
         result.push({ from: from, to: end, status: tail })
     return result
 }
+
+// The parts `t` of the way (0 to 1) from `a` to `b`, boundary by boundary. The
+// shorter list is padded with empty parts at its end, so the blend stays one
+// unbroken run; a part keeps the status of the list it still belongs to.
+function blend(a, b, t) {
+    const result = []
+    const count = Math.max(a.length, b.length)
+    const endA = a.length > 0 ? a[a.length - 1].to : 0
+    const endB = b.length > 0 ? b[b.length - 1].to : 0
+    for (let i = 0; i < count; ++i) {
+        const p = i < a.length ? a[i] : { from: endA, to: endA, status: b[i].status }
+        const q = i < b.length ? b[i] : { from: endB, to: endB, status: p.status }
+        result.push({ from: p.from + (q.from - p.from) * t, to: p.to + (q.to - p.to) * t, status: q.status })
+    }
+    return result
+}

@@ -1,23 +1,59 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kyrane.Core.Theme
 import Kyrane.Core.Spinner.impl
+import "ProgressMath.js" as ProgressMath
 
-// The segment arcs, made the first time the ring has a segment.
+// The segment arcs, made the first time the ring has a segment. New stops are
+// reached by easing every boundary from where it is drawn, over 0.5 s.
 Repeater {
     id: parts
 
     required property var ring
 
-    model: parts.ring.indeterminate ? [] : parts.ring._parts
+    readonly property var goal: parts.ring.indeterminate ? [] : parts.ring._parts
+    // The parts drawn when the last change came, the parts it leads to, and how far along.
+    property var start: []
+    property var target: []
+    property real progress: 1
+    readonly property var shown: parts.progress >= 1 ? parts.target
+                                                     : ProgressMath.blend(parts.start, parts.target, parts.progress)
+    property bool _ready: false
+
+    readonly property NumberAnimation _ease: NumberAnimation {
+        target: parts
+        property: "progress"
+        from: 0
+        to: 1
+        duration: 500
+        easing.type: Easing.OutCubic
+    }
+
+    onGoalChanged: {
+        const jump = !parts._ready || Theme.reducedMotion || parts.ring.indeterminate || parts.target.length === 0
+        parts.start = jump ? [] : parts.shown
+        parts.target = parts.goal
+        parts._ease.stop()
+        parts.progress = 1
+        if (!jump)
+            parts._ease.start()
+    }
+    Component.onCompleted: {
+        parts.target = parts.goal
+        parts._ready = true
+    }
+
+    model: parts.progress < 1 ? Math.max(parts.start.length, parts.target.length) : parts.target.length
     delegate: ArcItem {
-        required property var modelData
+        required property int index
+        readonly property var part: parts.shown[index] ?? { from: 0, to: 0, status: "" }
         objectName: "progress-part"
         width: parts.ring.width
         height: parts.ring.height
         stroke: parts.ring._stroke
         radius: parts.ring._radius
-        from: modelData.from * 3.6
-        sweep: (modelData.to - modelData.from) * 3.6
-        color: parts.ring._arcColor(modelData.status)
+        from: part.from * 3.6
+        sweep: (part.to - part.from) * 3.6
+        color: parts.ring._arcColor(part.status)
     }
 }

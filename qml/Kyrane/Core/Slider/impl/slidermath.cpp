@@ -97,7 +97,13 @@ double stepFrom(double value, double min, double max, double step, const QList<d
         return v;
     }
     const double unit = step > 0 ? step : (max - min) / 100;
-    return snap(v + direction * unit * count, min, max, step, marks, false);
+    const double target = v + direction * unit * count;
+    // A move past a bound stops on it, although it may lie off the grid.
+    if (target >= max)
+        return max > min ? max : min;
+    if (target <= min)
+        return min;
+    return snap(target, min, max, step, marks, false);
 }
 
 QPair<double, double> range(const QVariant &list, double min, double max)

@@ -18,7 +18,8 @@ QList<double> markValues(const QVariant &marks, double min, double max);
 // min (no grid for a step <= 0), clamped.
 double snap(double value, double min, double max, double step, const QList<double> &marks, bool toMarks);
 // One key move from `value`: the next grid point (or mark) in `direction`
-// (+1 or -1), `count` steps far; a step <= 0 moves 1 % of the scale.
+// (+1 or -1), `count` steps far; a step <= 0 moves 1 % of the scale. A move
+// past min or max stops there.
 double stepFrom(double value, double min, double max, double step, const QList<double> &marks, bool toMarks,
                 int direction, int count);
 // [lo, hi] from a list: [] or a broken list is the whole scale.

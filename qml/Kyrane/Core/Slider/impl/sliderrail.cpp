@@ -16,6 +16,7 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qsgadaptationlayer_p.h>
 #include <QtQuick/private/qsgcontext_p.h>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -265,9 +266,10 @@ void SliderRail::colorsMoved()
         after;                                             \
     }
 
+// A bound that is no finite number is ignored: the last good one stays.
 void SliderRail::setMin(qreal value)
 {
-    if (m_min == value)
+    if (m_min == value || !std::isfinite(value))
         return;
     m_min = value;
     emit scaleChanged();
@@ -277,7 +279,7 @@ void SliderRail::setMin(qreal value)
 
 void SliderRail::setMax(qreal value)
 {
-    if (m_max == value)
+    if (m_max == value || !std::isfinite(value))
         return;
     m_max = value;
     emit scaleChanged();
@@ -606,13 +608,14 @@ SliderRail::Thumb SliderRail::keyThumb() const
     return m_activeThumb == QLatin1String("max") ? High : Low;
 }
 
-// Moves a thumb to `target` as a user would: snapped, and never past the
-// other thumb. Written like a document assigns, so a host's binding gives way.
-void SliderRail::moveTo(Thumb which, double target)
+// Moves a thumb to `target` as a user would: snapped (unless `exact`), and never
+// past the other thumb. Written like a document assigns, so a host's binding gives way.
+void SliderRail::moveTo(Thumb which, double target, bool exact)
 {
     if (m_disabled || m_readonly)
         return;
-    const double v = SliderMath::snap(target, m_min, m_max, m_step, m_markValues, m_snapToMarks);
+    const double v = exact ? SliderMath::clamp(target, m_min, m_max)
+                           : SliderMath::snap(target, m_min, m_max, m_step, m_markValues, m_snapToMarks);
     if (!m_range) {
         if (m_owner)
             QQmlProperty(m_owner, QStringLiteral("value")).write(v);
@@ -629,7 +632,9 @@ void SliderRail::stepBy(int direction, int count)
 {
     const Thumb which = keyThumb();
     const double from = which == High ? m_hi : which == Low ? m_lo : m_current;
-    moveTo(which, SliderMath::stepFrom(from, m_min, m_max, m_step, m_markValues, m_snapToMarks, direction, count));
+    // A move that lands on a bound is kept there, off the grid or not.
+    const double to = SliderMath::stepFrom(from, m_min, m_max, m_step, m_markValues, m_snapToMarks, direction, count);
+    moveTo(which, to, to == m_min || to == m_max);
 }
 
 void SliderRail::keyPressEvent(QKeyEvent *event)
@@ -651,16 +656,20 @@ void SliderRail::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Home:
     case Qt::Key_End:
-        moveTo(keyThumb(), event->key() == Qt::Key_Home ? m_min : m_max);
+        moveTo(keyThumb(), event->key() == Qt::Key_Home ? m_min : m_max, true);
         break;
     case Qt::Key_Tab:
-        // Tab reaches the second thumb before it leaves the slider.
-        if (m_range && m_activeThumb != QLatin1String("max") && !(event->modifiers() & Qt::ShiftModifier)) {
-            QQmlProperty(this, QStringLiteral("activeThumb")).write(QStringLiteral("max"));
+    case Qt::Key_Backtab: {
+        // Both thumbs are Tab stops: Tab goes from the low thumb to the high one,
+        // Shift+Tab back, before the focus leaves the slider.
+        const bool back = event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier);
+        if (m_range && (m_activeThumb == QLatin1String("max")) == back) {
+            QQmlProperty(this, QStringLiteral("activeThumb")).write(back ? QStringLiteral("min") : QStringLiteral("max"));
             break;
         }
         event->ignore();
         return;
+    }
     default:
         event->ignore();
         return;
@@ -724,6 +733,11 @@ void SliderRail::hoverLeaveEvent(QHoverEvent *)
 void SliderRail::focusInEvent(QFocusEvent *event)
 {
     QQuickItem::focusInEvent(event);
+    // Tab arrives at the low thumb, Shift+Tab at the high one.
+    if (m_range && (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)) {
+        QQmlProperty(this, QStringLiteral("activeThumb"))
+                .write(event->reason() == Qt::TabFocusReason ? QStringLiteral("min") : QStringLiteral("max"));
+    }
     m_focused = true;
     update();
 }

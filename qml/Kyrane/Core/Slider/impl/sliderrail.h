@@ -161,7 +161,7 @@ private:
     void relayout();
     void geometryMoved();
     void report();
-    void moveTo(Thumb which, double target);
+    void moveTo(Thumb which, double target, bool exact = false);
     void stepBy(int direction, int count);
     Thumb keyThumb() const;
     double valueAt(const QPointF &point) const;
