@@ -57,6 +57,47 @@ TestCase {
         }
     }
 
+    // An accordion declared with two open sections; a Repeater adds more.
+    Component {
+        id: accordionComponent
+        KyCollapse {
+            id: stack
+            property var log: []
+            property alias rows: rows
+            accordion: true
+            KyCollapsePanel { title: "A"; active: true; onChanged: (detail) => stack.log.push("A:" + detail.active) }
+            KyCollapsePanel { title: "B"; onChanged: (detail) => stack.log.push("B:" + detail.active) }
+            KyCollapsePanel { title: "C"; active: true; onChanged: (detail) => stack.log.push("C:" + detail.active) }
+            Repeater {
+                id: rows
+                model: 0
+                KyCollapsePanel {
+                    required property int index
+                    title: "Row " + index
+                    active: index === 1
+                    onChanged: (detail) => stack.log.push("R" + index + ":" + detail.active)
+                }
+            }
+        }
+    }
+
+    // Sections that a Repeater makes, many in one turn.
+    Component {
+        id: repeatedComponent
+        KyCollapse {
+            property alias rows: rows
+            width: 320
+            Repeater {
+                id: rows
+                model: 0
+                KyCollapsePanel {
+                    required property int index
+                    title: "Section " + index
+                }
+            }
+        }
+    }
+
     function init() {
         Theme.reducedMotion = true
     }
@@ -130,6 +171,36 @@ TestCase {
         data.act(stack, testCase)
         compare(states(stack), data.states)
         compare(stack.log, data.log)
+    }
+
+    // The first open section wins at completion, silently; a later opening still closes the rest.
+    function test_accordionAtCompletion() {
+        const stack = createTemporaryObject(accordionComponent, testCase)
+        compare(states(stack), [true, false, false])
+        compare(stack.log, [])
+        // Sections made open later close while another one is open.
+        stack.rows.model = 3
+        tryVerify(() => stack.panels.length === 6)
+        compare(states(stack), [true, false, false, false, false, false])
+        stack.openPanel(2)
+        compare(states(stack), [false, false, true, false, false, false])
+        compare(stack.log, ["A:false", "C:true"])
+    }
+
+    // Rows a Repeater adds are collected once per turn, not once per row.
+    function test_repeatedSections() {
+        const stack = createTemporaryObject(repeatedComponent, testCase)
+        const started = Date.now()
+        stack.rows.model = 2000
+        compare(stack.panels.length, 0, "nothing collected while the rows are made")
+        tryVerify(() => stack.panels.length === 2000)
+        const spent = Date.now() - started
+        // 20 s when every added section walked them all again; now the sections' own making.
+        verify(spent < 15000, spent + " ms")
+        compare(stack.panels[1999].index, 1999)
+        compare(stack.panels[1999].owner, stack)
+        stack.rows.model = 1
+        tryVerify(() => stack.panels.length === 1)
     }
 
     function test_assignmentIsSilent() {

@@ -45,6 +45,20 @@ TestCase {
         }
     }
 
+    // A host that binds a child's x and y, as a page might from some offset.
+    Component {
+        id: boundComponent
+        KyFlex {
+            width: 480
+            padding: "small"
+            property real offset: 300
+            property alias first: first
+            property alias second: second
+            Rectangle { id: first; width: 48; height: 48; x: parent.width - 10; y: 40 }
+            Rectangle { id: second; width: 48; height: 48; x: offset; y: offset }
+        }
+    }
+
     Component {
         id: baselineComponent
         KyFlex {
@@ -270,6 +284,20 @@ TestCase {
         tryVerify(() => flex.large.y + flex.large.baselineOffset === line())
         compare(flex.small.y + flex.small.baselineOffset, line())
         compare(flex.plain.y + flex.plain.height, line())
+    }
+
+    // The flex owns its children's positions: a host binding gives way and does not move them again.
+    function test_bound_position_is_replaced() {
+        const flex = createTemporaryObject(boundComponent, testCase)
+        compare([flex.first.x, flex.first.y, flex.second.x, flex.second.y], [12, 12, 76, 12])
+        // Checked before the next turn's layout could put them back.
+        flex.offset = 120
+        compare([flex.second.x, flex.second.y], [76, 12])
+        flex.width = 400
+        compare(flex.first.x, 12)
+        flex.justify = "end"
+        tryCompare(flex.second, "x", 400 - 12 - 48)
+        compare(flex.second.y, 12)
     }
 
     function test_empty() {

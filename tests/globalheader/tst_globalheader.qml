@@ -196,6 +196,26 @@ Item {
             compare(header.log, [])
         }
 
+        // A direction that is no whole number steps nowhere, and throws nothing.
+        function test_stepWithoutADirection_data() {
+            return [
+                { tag: "NaN", direction: NaN },
+                { tag: "undefined", direction: undefined },
+                { tag: "a half", direction: 0.5 },
+                { tag: "text", direction: "next" },
+                { tag: "Infinity", direction: Infinity }
+            ]
+        }
+
+        function test_stepWithoutADirection(data) {
+            const header = make([100, 100, 100], 500)
+            header.active = 1
+            header.log = []
+            header.step(data.direction)
+            compare(header.active, 1)
+            compare(header.log, [])
+        }
+
         function test_setActiveTab_data() {
             return [
                 { tag: "enabled tab", index: 2, active: 2, log: ["selected t2 2"] },

@@ -200,6 +200,8 @@ TestCase {
             { tag: "below min", value: -1, min: 0, max: 10, step: 1, status: "rangeUnderflow" },
             { tag: "above max", value: 15, min: 0, max: 10, step: 1, status: "rangeOverflow" },
             { tag: "default step, no min", value: 2.4, min: lo, max: hi, step: 1, status: "" },
+            // The grid test rounds the distance to the step's places: a half is on the grid of 1.
+            { tag: "default step, no min: 99.5", value: 99.5, min: lo, max: hi, step: 1, status: "" },
             { tag: "step 2: 2.4", value: 2.4, min: lo, max: hi, step: 2, status: "" },
             { tag: "step 2: 2.6", value: 2.6, min: lo, max: hi, step: 2, status: "stepMismatch" },
             { tag: "step 2: 3", value: 3, min: lo, max: hi, step: 2, status: "stepMismatch" },

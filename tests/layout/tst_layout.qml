@@ -225,7 +225,13 @@ TestCase {
         compare(rect(content), [0, 48, 278, 90])
         section(frame, "header").kind = ""
         compare(rect(content), [0, 0, 278, 138])
+        // A section that no longer counts gives its area back rather than covering the content.
+        compare(rect(section(frame, "header")), [0, 0, 0, 0])
+        section(frame, "header").kind = "banner"
+        compare(rect(section(frame, "header")), [0, 0, 0, 0])
+        compare(rect(content), [0, 0, 278, 138])
         section(frame, "header").kind = "header"
+        compare(rect(section(frame, "header")), [0, 0, 278, 48])
         section(frame, "header").size = "large"
         compare(rect(content), [0, 64, 278, 74])
         frame.width = 402

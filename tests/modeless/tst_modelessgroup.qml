@@ -156,6 +156,33 @@ TestCase {
         compare(Find.childNamed(w, "body").children.length, 0)
     }
 
+    // A window cannot be filled with itself or with an item around it: refused, with one warning.
+    function test_fillWithItsOwnAncestor_data() {
+        return [
+            { tag: "the window", pick: (w, group) => w },
+            { tag: "the group", pick: (w, group) => group },
+            { tag: "the window's frame", pick: (w, group) => w.children[0] }
+        ]
+    }
+
+    function test_fillWithItsOwnAncestor(data) {
+        const group = makeGroup()
+        const w = group.create("f", "", "kept")
+        const kept = w.filled
+        const target = data.pick(w, group)
+        const parent = target.parent
+        ignoreWarning("KyModelessGroup: a window cannot hold itself or an item that holds it")
+        group.updateContent("f", target)
+        verify(w.filled === kept)
+        compare(kept.parent, Find.childNamed(w, "body"))
+        compare(target.parent, parent)
+        // A later update fills the window as usual; it stays shown and listed.
+        group.updateContent("f", "next")
+        compare(w.filled.text, "next")
+        verify(w.visible && w.open)
+        compare(group.find("f"), w)
+    }
+
     function test_declaredWindowsKeepContent() {
         const group = makeGroup(declaredGroup)
         compare(group.windows().length, 2, "closed declared windows are listed at completion")

@@ -42,6 +42,38 @@ TestCase {
         }
     }
 
+    // Rows that a Repeater makes, at the top and inside a branch.
+    Component {
+        id: repeatedComponent
+        KyNav {
+            property alias rows: rows
+            property alias branchRows: branchRows
+            property alias branch: branch
+            width: 240
+            Repeater {
+                id: rows
+                model: 0
+                KyNavItem {
+                    required property int index
+                    text: "Row " + index
+                    value: "row" + index
+                }
+            }
+            KyNavSub {
+                id: branch
+                title: "More"
+                Repeater {
+                    id: branchRows
+                    model: 0
+                    KyNavItem {
+                        required property int index
+                        text: "Nested " + index
+                    }
+                }
+            }
+        }
+    }
+
     function init() {
         Theme.reducedMotion = true
     }
@@ -157,6 +189,40 @@ TestCase {
         compare(nav.activeValue, "home")
         // A branch leaves activeValue alone.
         compare(nav.log, ["projects=", "later=later", "projects=later", "projects=later", "home=home"])
+    }
+
+    // The rows of a branch are stops from the moment it opens, while it still unfolds.
+    function test_keysWhileOpening() {
+        Theme.reducedMotion = false
+        const nav = make()
+        branchHeader(nav).forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        verify(nav.projects.open)
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "active").activeFocus, "the opening branch's first row")
+        // Closing hides them at once for the keys, though the rows still fold away.
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Left)
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "profile").activeFocus, "the closing branch's rows are skipped")
+    }
+
+    // Rows a Repeater adds are collected once per turn, not once per row.
+    function test_repeatedRows() {
+        const nav = createTemporaryObject(repeatedComponent, testCase)
+        const started = Date.now()
+        nav.rows.model = 1000
+        nav.branchRows.model = 1000
+        const last = () => nav.branchRows.itemAt(999)
+        compare(last().nav, null, "nothing collected while the rows are made")
+        tryVerify(() => last().nav === nav)
+        const spent = Date.now() - started
+        // 13 s for 2,000 rows when every added row walked them all again.
+        verify(spent < 15000, spent + " ms")
+        compare(last().depth, 1)
+        compare(last().nested, true)
+        compare(nav.rows.itemAt(999).nav, nav)
+        compare(nav.rows.itemAt(999).depth, 0)
     }
 
     function test_geometry() {

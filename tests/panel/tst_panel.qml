@@ -221,6 +221,40 @@ TestCase {
         compare(three.panels[1].basisSize, 0)
     }
 
+    // Bases near the largest double keep their shares; no size, position or saved size is ever NaN.
+    function test_hugeSizes_data() {
+        return [
+            { tag: "setSizes of two huge bases", apply: (g) => g.setSizes([1.7e308, 1.7e308]), sizes: [278, 278] },
+            { tag: "setSizes at the overflow edge", apply: (g) => g.setSizes([3.2e305, 3.2e305]), sizes: [278, 278] },
+            { tag: "setSizes of one huge base", apply: (g) => g.setSizes([1e308, 100]), sizes: [476, 80] },
+            { tag: "restore of huge sizes", apply: (g) => verify(g.restore([{ id: "a", size: 1.7e308 }, { id: "b", size: 1.7e308 }])),
+              sizes: [278, 278] }
+        ]
+    }
+
+    function test_hugeSizes(data) {
+        const g = group(threePanels, { count: 2 })
+        data.apply(g)
+        for (let i = 0; i < 2; ++i)
+            near(g.panels[i].size, data.sizes[i], "size " + i)
+        near(g.panels[1].x, g.panels[0].size + 4, "no gap")
+        compare(g.sizes.length, 3)
+        verify(g.sizes.every(Number.isFinite), JSON.stringify(g.sizes))
+        const saved = JSON.parse(JSON.stringify(g.snapshot()))
+        verify(saved.every(entry => typeof entry.size === "number"), JSON.stringify(saved))
+    }
+
+    // The share rule itself, with bounds of every size.
+    function test_fitHuge() {
+        const inf = Infinity
+        compare(PanelFit.fit([1e308, 1e308, 0], [80, 80, 80], [inf, inf, inf], 552), [236, 236, 80])
+        compare(PanelFit.fit([Number.MAX_VALUE, 1], [0, 0], [inf, inf], 0), [0, 0])
+        const atMinima = PanelFit.fit([10, 10], [1e308, 1e308], [inf, inf], 500)
+        compare(atMinima, [1e308, 1e308])
+        const capped = PanelFit.fit([1e308, 1e308], [0, 0], [1e308, 1e308], 1e308)
+        verify(capped.every(Number.isFinite), JSON.stringify(capped))
+    }
+
     function test_layoutNotification() {
         const empty = group(emptyGroup)
         compare(empty.log, ["members 0"])

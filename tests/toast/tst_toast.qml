@@ -104,6 +104,46 @@ TestCase {
         compare(toast[data.member], data.value)
     }
 
+    // A value the item's member cannot take leaves the item's default, not the host's,
+    // and warns nothing; what the member takes passes on as it is.
+    function test_wrongTypes_data() {
+        return [
+            { tag: "duration text", option: { duration: "abc" }, member: "duration", value: 0 },
+            { tag: "duration past the int range", option: { duration: 1e12 }, member: "duration", value: 0 },
+            { tag: "duration null", option: { duration: null }, member: "duration", value: 0 },
+            { tag: "duration record", option: { duration: {} }, member: "duration", value: 0 },
+            { tag: "duration numeric text", option: { duration: "1500" }, member: "duration", value: 1500 },
+            { tag: "duration fraction", option: { duration: 2.5 }, member: "duration", value: 3 },
+            { tag: "position record", option: { position: {} }, member: "position", value: "bottomRight" },
+            { tag: "position number", option: { position: 5 }, member: "position", value: "5" },
+            { tag: "animation list", option: { animation: [] }, member: "animation", value: "none" },
+            { tag: "speed record", option: { animationSpeed: {} }, member: "animationSpeed", value: "fast" }
+        ]
+    }
+
+    function test_wrongTypes(data) {
+        const h = host({ duration: 4000, animation: "fade", animationSpeed: "slow" })
+        const toast = h.createToast("success", data.option)
+        compare(toast[data.member], data.value)
+        compare(h.toasts.length, 1)
+    }
+
+    // An icon that is no url or text still takes the icon box, with no glyph and no warning.
+    function test_wrongIcon_data() {
+        return [
+            { tag: "null", icon: null },
+            { tag: "number", icon: 5 },
+            { tag: "record", icon: {} }
+        ]
+    }
+
+    function test_wrongIcon(data) {
+        const toast = host({ duration: 0 }).createNeutralToast({ header: "Icon", icon: data.icon })
+        waitForRendering(toast.panel)
+        verify(part(toast, "iconBox").visible)
+        compare(String(toast.iconBox.children[0].source), "")
+    }
+
     function test_hostDefaultsReadOnce() {
         const h = host({ duration: 0, latestTop: true, animation: "fade", animationSpeed: "x-fast" })
         const toast = h.createNeutralToast({ latestTop: false })
@@ -204,6 +244,10 @@ TestCase {
         const h = host({ duration: 0 })
         h.closeToast(null)
         h.closeToast(undefined)
+        // Anything else without a close() is ignored too.
+        h.closeToast({})
+        h.closeToast("toast")
+        h.closeToast(3)
         h.closeToast(h.toasts[h.toasts.length - 1])
         const other = host({ duration: 0 })
         const foreign = other.createInfoToast({})

@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import "private/CollapseRules.js" as Rules
 
 // A stack of folding sections, declared inside it in order. The stack owns its
@@ -55,16 +56,20 @@ Item {
 
         function collect() {
             const list = []
+            const fresh = []
             const children = column.children
             for (let i = 0; i < children.length; ++i) {
                 const child = children[i]
                 if (child.collapsePanel !== true)
                     continue
+                fresh.push(child.owner !== control)
                 child.owner = control
                 child.index = list.length
                 list.push(child)
             }
             internal.panels = list
+            if (control.accordion)
+                Rules.keepOneOpen(list, fresh)
         }
     }
 
@@ -77,7 +82,12 @@ Item {
         id: column
 
         width: control.width
-        onChildrenChanged: {
+    }
+
+    // Sections a Repeater adds or drops are collected once per turn, however many.
+    ChildWatch {
+        target: column
+        onSettled: {
             if (internal.completed)
                 internal.collect()
         }

@@ -62,7 +62,10 @@ Rectangle {
         if (enabled.length === 0)
             return
         const from = enabled.findIndex(tab => tab.index === control.active)
-        const target = enabled[HeaderRules.stepFrom(from, direction, enabled.length)]
+        const to = HeaderRules.stepFrom(from, direction, enabled.length)
+        if (to < 0)
+            return
+        const target = enabled[to]
         control.activate(target)
         target.forceActiveFocus(Qt.OtherFocusReason)
     }

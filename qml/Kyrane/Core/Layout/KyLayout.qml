@@ -65,6 +65,8 @@ Rectangle {
         property bool placing: false
         property bool again: false
         property var watched: []
+        // The sections the last run sized.
+        property var placed: []
 
         // A section moves when its extent, visibility, kind or side changes.
         function watch(section) {
@@ -110,6 +112,7 @@ Rectangle {
             internal.body = found.body
             const rects = Rules.geometry(control.width, control.height, space(found.header), space(found.footer),
                                          space(found.siderStart), space(found.siderEnd))
+            const placed = []
             for (const slot of ["header", "footer", "siderStart", "siderEnd", "body"]) {
                 const section = found[slot]
                 if (section === null || !section.visible)
@@ -119,7 +122,15 @@ Rectangle {
                 section.y = rect.y
                 section.width = rect.width
                 section.height = rect.height
+                placed.push(section)
             }
+            // A section that no longer counts (kind "" or unknown, no longer first in
+            // its slot) gives its area back instead of covering its neighbours.
+            for (const section of internal.placed) {
+                if (placed.indexOf(section) < 0)
+                    Rules.empty(section)
+            }
+            internal.placed = placed
             internal.sections = list
             internal.header = found.header
             internal.footer = found.footer

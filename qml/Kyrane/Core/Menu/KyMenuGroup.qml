@@ -1,4 +1,6 @@
 import QtQuick
+import Kyrane.Core.Theme.impl
+import "private/MenuRules.js" as MenuRules
 
 // A titled section of a menu over the rows declared inside it; the rows take
 // part in the menu's keys and picks as if they stood in the menu itself.
@@ -44,9 +46,16 @@ Column {
 
     Column {
         id: rowColumn
+    }
 
-        // Rows a Repeater adds or removes later join the menu's list.
-        onChildrenChanged: {
+    // Rows a Repeater adds or removes later join the menu's list.
+    ChildWatch {
+        target: rowColumn
+        onAdded: (item) => {
+            if (control.list !== null && control.list.complete)
+                MenuRules.wire(control.list, item)
+        }
+        onSettled: {
             if (control.list !== null && control.list.complete)
                 control.list.takeIn()
         }

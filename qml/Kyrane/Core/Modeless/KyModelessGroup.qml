@@ -101,6 +101,22 @@ Item {
     function fill(w, content) {
         if (!("filled" in w))
             return
+        let body = null
+        const boxes = w.children[0].children
+        for (let i = 0; i < boxes.length; ++i) {
+            const parts = boxes[i].children
+            for (let j = 0; j < parts.length; ++j) {
+                if (parts[j].objectName === "body")
+                    body = parts[j]
+            }
+        }
+        // The window itself or an item around it cannot go inside it.
+        for (let up = body; up; up = up.parent) {
+            if (up === content) {
+                console.warn("KyModelessGroup: a window cannot hold itself or an item that holds it")
+                return
+            }
+        }
         const old = w.filled
         if (old) {
             w.filled = null
@@ -112,15 +128,6 @@ Item {
                 old.destroy()
             } else {
                 old.visible = false
-            }
-        }
-        let body = null
-        const boxes = w.children[0].children
-        for (let i = 0; i < boxes.length; ++i) {
-            const parts = boxes[i].children
-            for (let j = 0; j < parts.length; ++j) {
-                if (parts[j].objectName === "body")
-                    body = parts[j]
             }
         }
         let item = null

@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Theme.impl
 
 // A vertical navigation list: rows, branches and groups declared inside it, in
 // order. The nav writes `nav`, `depth` and `nested` into every entry, keeps the
@@ -104,6 +105,11 @@ Item {
         id: column
 
         width: control.width
-        onChildrenChanged: control.__collect()
+    }
+
+    // Entries a Repeater adds or drops are collected once per turn, however many.
+    ChildWatch {
+        target: column
+        onSettled: control.__collect()
     }
 }

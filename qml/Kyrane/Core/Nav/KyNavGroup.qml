@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 
 // A titled run of rows at the depth of the group itself; it reports nothing.
 Column {
@@ -42,7 +43,11 @@ Column {
         id: rows
 
         width: control.width
-        onChildrenChanged: {
+    }
+
+    ChildWatch {
+        target: rows
+        onSettled: {
             if (control.nav !== null)
                 control.nav.__collect()
         }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Icon
 import "private"
 
@@ -93,17 +94,22 @@ Item {
         y: header.height
         width: control.width
         height: Math.round(control.__openness * rows.height)
-        visible: body.height > 0
+        // Shown from the moment the branch opens, so keys reach its rows at once.
+        visible: control.open || body.height > 0
         clip: true
 
         Column {
             id: rows
 
             width: control.width
-            onChildrenChanged: {
-                if (control.nav !== null)
-                    control.nav.__collect()
-            }
+        }
+    }
+
+    ChildWatch {
+        target: rows
+        onSettled: {
+            if (control.nav !== null)
+                control.nav.__collect()
         }
     }
 }

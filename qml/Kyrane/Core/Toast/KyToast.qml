@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import "private/ToastOptions.js" as Options
 
 // The toast host: makes toasts from a variant and an option record, shows
 // them at once and keeps the list of those still open. It draws nothing.
@@ -69,24 +70,25 @@ Item {
     function createToast(variant, option) {
         const options = option === undefined || option === null ? {} : option
         const given = function(name) { return options[name] !== undefined }
-        const toast = toastMaker.createObject(control, {
+        const properties = {
             variant: variant === undefined || variant === null ? "neutral" : String(variant),
             title: given("header") ? String(options.header) : "",
             message: given("body") ? String(options.body) : "",
-            position: given("position") ? options.position : "bottomRight",
             closable: options.closable === true,
-            duration: given("duration") ? options.duration : control.duration,
             latestTop: control.latestTop,
-            animation: given("animation") ? options.animation : control.animation,
-            animationSpeed: given("animationSpeed") ? options.animationSpeed : control.animationSpeed,
             disposable: true
-        })
+        }
+        Options.put(properties, options, "position", "bottomRight", Options.takesText)
+        Options.put(properties, options, "duration", control.duration, Options.takesInt)
+        Options.put(properties, options, "animation", control.animation, Options.takesText)
+        Options.put(properties, options, "animationSpeed", control.animationSpeed, Options.takesText)
+        const toast = toastMaker.createObject(control, properties)
         if (given("footer")) {
             footerLine.createObject(toast.footerBox, { text: String(options.footer) })
             toast.footerBox.parent = toast.__footerSlot
         }
         if (given("icon")) {
-            iconMark.createObject(toast.iconBox, { source: options.icon })
+            iconMark.createObject(toast.iconBox, Options.takesUrl(options.icon) ? { source: options.icon } : {})
             toast.iconBox.parent = toast.__iconSlot
         }
         control.toasts = control.toasts.concat([toast])
@@ -121,8 +123,9 @@ Item {
         return control.createToast("warning", option)
     }
 
+    // Anything without a close() is ignored, as null is.
     function closeToast(item) {
-        if (item !== null && item !== undefined)
+        if (item !== null && item !== undefined && typeof item.close === "function")
             item.close()
     }
 

@@ -33,6 +33,22 @@ function opened(panel) {
     }
 }
 
+// An accordion declared or filled with several open sections keeps one: a section
+// already in the stack before the first new one. New sections were declared open,
+// not opened, so closing them reports nothing.
+function keepOneOpen(list, fresh) {
+    let open = false
+    for (let i = 0; i < list.length; ++i)
+        open = open || (!fresh[i] && list[i].active)
+    for (let i = 0; i < list.length; ++i) {
+        if (!fresh[i] || !list[i].active)
+            continue
+        if (open)
+            list[i].active = false
+        open = true
+    }
+}
+
 // The stack's 0-based index; anything that names no section gives null.
 function at(list, index) {
     if (typeof index !== "number" || !Number.isInteger(index) || index < 0 || index >= list.length)

@@ -219,6 +219,9 @@ void FlexSlot::arrange(bool row, qreal length, qreal pad, qreal mainGap, qreal c
                     stretch = lineCross;
                 else if (byBaseline)
                     cross += lineBaseline - entry.baseline;
+                // The flex owns the position: a host binding on x or y would move the child again.
+                entry.item->bindableX().takeBinding();
+                entry.item->bindableY().takeBinding();
                 entry.item->setPosition(row ? QPointF(position, cross) : QPointF(cross, position));
                 // Written as a script would, so a size binding of the child gives way.
                 if (stretch >= 0)

@@ -25,8 +25,11 @@ function fit(widths, width) {
 }
 
 // The position among `count` enabled tabs that a step reaches from `from`
-// (-1 when the active tab is not among them), wrapping at both ends.
+// (-1 when the active tab is not among them), wrapping at both ends; -1 for a
+// direction that is no whole number.
 function stepFrom(from, direction, count) {
+    if (!Number.isInteger(direction))
+        return -1
     return ((from + direction) % count + count) % count
 }
 

@@ -54,6 +54,14 @@ function slots(sections) {
     return found
 }
 
+// An unplaced section's geometry, as it starts.
+function empty(section) {
+    section.x = 0
+    section.y = 0
+    section.width = 0
+    section.height = 0
+}
+
 // Rectangles for a layout of `width` × `height` and the extents of the slots
 // that take space (0 for the others). Sections larger than the layout are cut
 // so that nothing becomes negative.

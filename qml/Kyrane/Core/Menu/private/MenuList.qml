@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Menu
+import Kyrane.Core.Theme.impl
 import "MenuRules.js" as MenuRules
 
 // The rows of a menu or of a submenu: lays them out, owns the pointer and the
@@ -69,7 +70,17 @@ Item {
 
         x: list.inset
         y: list.inset
-        onChildrenChanged: {
+    }
+
+    // A row made later reaches the menu at once; the walk over every row runs
+    // once per turn, however many rows a Repeater adds.
+    ChildWatch {
+        target: column
+        onAdded: (item) => {
+            if (list.complete)
+                MenuRules.wire(list, item)
+        }
+        onSettled: {
             if (list.complete)
                 list.takeIn()
         }
@@ -125,15 +136,10 @@ Item {
     function takeIn() {
         if (!column)
             return
+        const children = column.children
+        for (let i = 0; i < children.length; ++i)
+            MenuRules.wire(list, children[i])
         const rows = MenuRules.rowsOf(column)
-        for (const row of rows) {
-            row.list = list
-            row.menu = list.menu
-        }
-        for (const group of MenuRules.groupsOf(column)) {
-            group.list = list
-            group.menu = list.menu
-        }
         if (list.currentRow !== null && rows.indexOf(list.currentRow) < 0)
             list.currentRow = null
         list.measure()

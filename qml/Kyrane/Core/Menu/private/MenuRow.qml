@@ -48,10 +48,11 @@ Item {
     Accessible.selectable: control.selectable
     Accessible.selected: control.select
 
-    // Every row of a list is as wide as the widest.
+    // Every row of a list is as wide as the widest. The measure walks every row:
+    // the rows of one turn ask for one.
     onImplicitWidthChanged: {
         if (control.list !== null)
-            control.list.measure()
+            Qt.callLater(control.list.measure)
     }
     onShowsCheckChanged: {
         if (control.showsCheck)

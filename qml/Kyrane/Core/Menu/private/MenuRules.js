@@ -30,6 +30,18 @@ function rowsOf(column) {
     return rows
 }
 
+// Takes one row or group (and the group's rows) into `list` as its full walk would.
+function wire(list, item) {
+    if (item.menuRole === "item" || item.menuRole === "sub" || item.menuRole === "group") {
+        item.list = list
+        item.menu = list.menu
+    }
+    if (item.menuRole === "group") {
+        for (const row of rowsOf(item.rowColumn))
+            wire(list, row)
+    }
+}
+
 // The groups of a column, for their titles' width.
 function groupsOf(column) {
     const groups = []

@@ -12,18 +12,26 @@ function fit(bases, lows, highs, available) {
         return []
     let sum = 0
     let free = 0
+    let largest = 0
     for (let i = 0; i < n; ++i) {
         sum += bases[i]
+        largest = Math.max(largest, bases[i])
         if (bases[i] === 0)
             ++free
     }
+    // Bases near the largest double overflow their total or their product with the
+    // length; scaled down by the largest they keep the same shares.
+    const scale = Number.isFinite(sum * available) ? 1 : largest
+    let scaledSum = 0
+    for (let i = 0; i < n; ++i)
+        scaledSum += bases[i] / scale
     const sizes = []
     for (let i = 0; i < n; ++i) {
         let size
         if (free > 0 && sum <= available)
             size = bases[i] > 0 ? bases[i] : (available - sum) / free
         else if (sum > 0)
-            size = bases[i] * available / sum
+            size = bases[i] / scale * available / scaledSum
         else
             size = available / n
         sizes.push(clamp(size, lows[i], highs[i]))
@@ -34,7 +42,8 @@ function fit(bases, lows, highs, available) {
         for (let i = 0; i < n; ++i)
             total += sizes[i]
         const diff = available - total
-        if (Math.abs(diff) < 0.001)
+        // Bounds near the largest double leave no finite difference to share.
+        if (!(Math.abs(diff) >= 0.001) || !Number.isFinite(diff))
             break
         const open = []
         for (let i = 0; i < n; ++i) {
@@ -46,8 +55,11 @@ function fit(bases, lows, highs, available) {
         let pool = 0
         for (const i of open)
             pool += Math.max(1, sizes[i])
-        for (const i of open)
-            sizes[i] = clamp(sizes[i] + diff * Math.max(1, sizes[i]) / pool, lows[i], highs[i])
+        for (const i of open) {
+            const next = sizes[i] + diff * Math.max(1, sizes[i]) / pool
+            if (Number.isFinite(next))
+                sizes[i] = clamp(next, lows[i], highs[i])
+        }
     }
     return sizes
 }
