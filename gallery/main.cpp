@@ -48,10 +48,11 @@ void addImportPaths(QQmlApplicationEngine &engine)
         engine.addImportPath(local);
         return;
     }
-    const QString buildTree = QStringLiteral(KYRANE_GALLERY_QML_DIR);
-    if (!buildTree.isEmpty())
-        engine.addImportPath(buildTree);
-    // Added last, so searched before the build tree: an installed layout wins.
+    // Fixed at build time, relative to the program's folder: where an install puts the modules.
+    const QString fixed = QStringLiteral(KYRANE_GALLERY_QML_DIR);
+    if (!fixed.isEmpty())
+        engine.addImportPath(QDir::cleanPath(QDir(appDir).absoluteFilePath(fixed)));
+    // Added last, so searched before the folder above.
     engine.addImportPath(appDir + QStringLiteral("/../qml"));
 }
 

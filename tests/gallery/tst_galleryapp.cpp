@@ -152,7 +152,7 @@ private slots:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("reason");
         QTest::newRow("empty library tree beside the program") << "bin/qml/Kyrane" << "is not installed";
-        QTest::newRow("umbrella without its modules, searched before the build tree")
+        QTest::newRow("umbrella without its modules, searched before the installed tree")
                 << "qml/Kyrane/Core" << "is not a type";
     }
 
@@ -168,6 +168,10 @@ private slots:
             QFile qmldir(home.path() + "/" + layout + "/qmldir");
             QVERIFY(qmldir.open(QIODevice::WriteOnly));
             qmldir.write("module Kyrane.Core\n");
+            // The complete modules where an install puts them, relative to the program.
+            const QString installed = QDir::cleanPath(bin + "/" + QStringLiteral(KYRANE_GALLERY_QML_DIR));
+            QVERIFY(QDir().mkpath(QFileInfo(installed).path()));
+            QVERIFY(QFile::link(QStringLiteral(KYRANE_QML_DIR), installed));
         }
         const QString copy = bin + "/kyrane-gallery";
         QVERIFY(QFile::copy(gallery(), copy));

@@ -274,6 +274,31 @@ Item {
             compare(consoleOf(view).lines, ["opened", "closed"])
         }
 
+        // Apply is one line under "footer: [", whatever the number of its members.
+        function test_drawerSlotsCode_data() {
+            const head = ["KyDrawer {", "    id: drawer", "    title: \"Filters\"", "    closable: true", "    open: true"]
+            const header = "    header: KyTag { text: \"3 active\"; size: \"small\" }"
+            const footer = [
+                "    footer: [",
+                "        KyButton { text: \"Reset\"; size: \"small\" },",
+                "        KyButton { text: \"Apply\"; variant: \"primary\"; size: \"small\"; onClicked: drawer.setClose() }",
+                "    ]"]
+            const tail = ["    Text { text: \"Filter the rows by status and owner.\" }", "}",
+                          "KyButton { text: \"Open drawer\"; onClicked: drawer.setOpen() }"]
+            return [
+                { tag: "page", id: "drawer/slots", unfocused: true, lines: head.concat([header], footer, tail) },
+                { tag: "header route", id: "drawer/slots", unfocused: false,
+                  lines: head.concat([header, "    footer: []"], tail) },
+                { tag: "footer route", id: "drawer/properties/footer", unfocused: false,
+                  lines: head.concat(["    header: []"], footer, tail) }
+            ]
+        }
+
+        function test_drawerSlotsCode(data) {
+            const view = open(data.id, data.unfocused)
+            compare(lines(view.codeText), data.lines)
+        }
+
         function test_drawerSlotsOpenOnLoad() {
             const view = open("drawer/slots")
             const drawer = item(view, "drawer")

@@ -14,8 +14,9 @@ Story {
         "    header: " + Snippet.qml("KyTag", { text: I18n.t("sample.drawer.headerNote"), size: "small" }),
         "    footer: [",
         "        " + Snippet.qml("KyButton", { text: I18n.t("sample.drawer.reset"), size: "small" }) + ",",
-        "        " + Snippet.qml("KyButton", { text: I18n.t("sample.drawer.apply"), variant: "primary", size: "small",
-                                              onClicked: Snippet.raw("drawer.setClose()") }),
+        // One line, as in the footer's other button, although it has four members.
+        "        KyButton { text: " + JSON.stringify(I18n.t("sample.drawer.apply"))
+            + "; variant: \"primary\"; size: \"small\"; onClicked: drawer.setClose() }",
         "    ]",
         "    " + Snippet.qml("Text", { text: I18n.t("sample.drawer.body") }),
         "}",

@@ -1,0 +1,57 @@
+# Installs the QML modules the way Qt lays out its own: <prefix>/<Qt's QML folder>/Kyrane/...
+# With Qt's prefix (the default here) an application finds them through Qt's own import
+# path; with any other prefix one QML_IMPORT_PATH entry is enough. Qt 6.4's
+# qt_add_qml_module installs nothing by itself.
+include_guard(GLOBAL)
+
+if(CMAKE_INSTALL_PREFIX_INITIALIZED_TO_DEFAULT)
+    set(CMAKE_INSTALL_PREFIX "${QT6_INSTALL_PREFIX}" CACHE PATH "Install prefix (Qt's by default)" FORCE)
+endif()
+include(GNUInstallDirs)
+set(KYRANE_INSTALL_QMLDIR "${QT6_INSTALL_QML}" CACHE STRING
+    "QML import folder under the install prefix (Qt's INSTALL_QMLDIR by default)")
+
+# kyrane_install_qml_module(<target>): installs the module of <target>: qmldir, type
+# description, plug-in and documents, under KYRANE_INSTALL_QMLDIR/<its URI as a path>.
+# Read when the folder's CMakeLists is done, so every document added to the module counts.
+function(kyrane_install_qml_module target)
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _kyrane_install_qml_module [[${target}]])")
+endfunction()
+
+function(_kyrane_install_qml_module target)
+    get_target_property(path ${target} QT_QML_MODULE_TARGET_PATH)
+    get_target_property(output ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+    get_target_property(typeinfo ${target} QT_QML_MODULE_TYPEINFO)
+    get_target_property(plugin ${target} QT_QML_MODULE_PLUGIN_TARGET)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(documents ${target} QT_QML_MODULE_QML_FILES)
+    set(destination ${KYRANE_INSTALL_QMLDIR}/${path})
+
+    install(FILES ${output}/qmldir ${output}/${typeinfo} DESTINATION ${destination})
+    install(TARGETS ${plugin} LIBRARY DESTINATION ${destination})
+    get_target_property(backing_type ${target} TYPE)
+    if(NOT plugin STREQUAL target AND backing_type STREQUAL "SHARED_LIBRARY")
+        # A separate backing library goes to the library folder; the plug-in finds it
+        # there relative to itself, never in the build tree.
+        install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
+        file(RELATIVE_PATH to_libdir /${destination} /${CMAKE_INSTALL_LIBDIR})
+        set_target_properties(${plugin} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_libdir}")
+    else()
+        # The plug-in is the whole module and needs only Qt, which the application loaded.
+        set_target_properties(${plugin} PROPERTIES INSTALL_RPATH "")
+    endif()
+
+    # The engine reads the documents from the plug-in's resources ("prefer" in the qmldir);
+    # the copies on disk are for tools such as qmllint and qmlls, as in Qt's own modules.
+    if(documents)
+        foreach(document IN LISTS documents)
+            get_source_file_property(alias ${document} QT_RESOURCE_ALIAS)
+            if(NOT alias)
+                file(RELATIVE_PATH alias ${source_dir} ${document})
+            endif()
+            get_filename_component(folder ${alias} DIRECTORY)
+            get_filename_component(name ${alias} NAME)
+            install(FILES ${document} DESTINATION ${destination}/${folder} RENAME ${name})
+        endforeach()
+    endif()
+endfunction()

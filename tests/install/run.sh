@@ -1,0 +1,59 @@
+#!/bin/sh
+# Installs the build into a fresh prefix, then runs a small application and the gallery
+# from there with nothing of the build tree in their environment.
+# Usage: run.sh <build folder> <application> <QML folder under the prefix>
+set -eu
+build=$(cd "$1" && pwd)
+app=$2
+qml_under_prefix=$3
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+prefix=$tmp/prefix
+qml=$prefix/$qml_under_prefix
+
+if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
+    cat "$tmp/install.log"
+    exit 1
+fi
+
+for file in Kyrane/Core/qmldir Kyrane/Core/libKyraneCore.so Kyrane/Core/Theme/KyraneCoreTheme.qmltypes \
+        Kyrane/Core/Button/KyButton.qml Kyrane/Core/Button/private/FocusRing.qml \
+        Kyrane/Core/Button/impl/qmldir Kyrane/Core/Button/impl/libKyraneCoreButtonImpl.so \
+        Kyrane/Gallery/Kit/qmldir Kyrane/Gallery/Core/libKyraneGalleryCore.so; do
+    [ -f "$qml/$file" ] || { echo "not installed: $qml/$file"; exit 1; }
+done
+[ -x "$prefix/bin/kyrane-gallery" ] || { echo "not installed: $prefix/bin/kyrane-gallery"; exit 1; }
+
+# An installed plug-in must not look for libraries in the build tree.
+find "$qml" -name '*.so' | while read -r library; do
+    if readelf -d "$library" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+        echo "build tree in the library path of $library"
+        exit 1
+    fi
+done
+
+# A copy of the application run from the temporary folder, with only the installed
+# folder as import path: it fails when a plug-in comes from anywhere else.
+mkdir "$tmp/app"
+cp "$app" "$tmp/app/install_app"
+cd "$tmp"
+env -u QML2_IMPORT_PATH -u QT_PLUGIN_PATH -u LD_LIBRARY_PATH QML_IMPORT_PATH="$qml" \
+    "$tmp/app/install_app" "$qml" "$build"
+
+# The installed gallery needs no import path: it finds the modules installed with it.
+env -u QML_IMPORT_PATH -u QML2_IMPORT_PATH -u QT_PLUGIN_PATH -u LD_LIBRARY_PATH \
+    LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/loads" \
+    "$prefix/bin/kyrane-gallery" --render "$tmp/shots" --cases button/overview >"$tmp/gallery.log" 2>&1 \
+    || { cat "$tmp/gallery.log"; echo "the installed gallery failed"; exit 1; }
+cat "$tmp/gallery.log"
+[ -f "$tmp/shots/button-overview.png" ] || { echo "the installed gallery saved no page"; exit 1; }
+loaded=$(cat "$tmp"/loads.* | sed -n 's/.*file=\([^ ]*libKyrane[^ ]*\.so\) .*/\1/p' | sort -u)
+[ -n "$loaded" ] || { echo "the gallery loaded no Kyrane plug-in"; exit 1; }
+for library in $loaded; do
+    case $library in
+        "$qml"/*) ;;
+        *) echo "the installed gallery loaded $library"; exit 1 ;;
+    esac
+done
+echo "kyrane-gallery: $(echo "$loaded" | wc -l) plug-ins, all from $qml/"
