@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import "FileRows.js" as FileRows
