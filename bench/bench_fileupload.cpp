@@ -23,14 +23,15 @@ public:
 };
 
 // Creation of 1,000 KyFileUpload beside the nearest Basic composition (a Label over a
-// Frame holding a DropArea and a Button), and addFiles of 200 local files in one folder,
-// through the host's size adapter and through the folder-listing probe: ms to the last commit.
+// Frame holding a DropArea and a Button); addFiles of 200 and 1,000 local files in one
+// folder, through the host's size adapter and through the folder-listing probe: ms to the
+// last commit; and setProgress on a queue of 1,000 shown rows: ms per call.
 class BenchFileUpload : public QObject
 {
     Q_OBJECT
 
     static constexpr int count = 1000;
-    static constexpr int files = 200;
+    static constexpr int files = 1000;
     const int rounds = CreationTiming::rounds(11);
 
     QQmlEngine m_engine;
@@ -38,7 +39,9 @@ class BenchFileUpload : public QObject
     QTemporaryDir m_dir;
     HostSizes m_host;
 
-    double addAll(bool provider)
+    std::unique_ptr<QObject> m_upload;
+
+    double addAll(bool provider, int files)
     {
         QVariantList urls;
         for (int i = 0; i < files; ++i)
@@ -46,6 +49,7 @@ class BenchFileUpload : public QObject
         QQmlComponent component(&m_engine);
         component.setData("import QtQuick\nimport Kyrane.Core.Theme\nimport Kyrane.Core.FileUpload\n"
                           "KyFileUpload { multiple: true }", QUrl());
+        m_upload.reset();
         std::unique_ptr<QObject> upload(component.create());
         if (!upload)
             qFatal("%s", qPrintable(component.errorString()));
@@ -57,11 +61,12 @@ class BenchFileUpload : public QObject
         QElapsedTimer timer;
         timer.start();
         QMetaObject::invokeMethod(upload.get(), "addFiles", Q_ARG(QVariant, QVariant(urls)));
-        while (upload->property("validating").toBool() && timer.elapsed() < 30000)
+        while (upload->property("validating").toBool() && timer.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double ms = timer.nsecsElapsed() / 1e6;
         if (upload->property("files").toList().size() != files)
             qFatal("not every file was queued");
+        m_upload = std::move(upload);
         return ms;
     }
 
@@ -92,11 +97,33 @@ private slots:
 
     void addFiles()
     {
-        addAll(true);
-        const double provider = addAll(true);
-        const double probe = addAll(false);
-        qInfo("addFiles of %d local files in one folder, ms to the last commit: provider %.1f, probe %.1f",
-              files, provider, probe);
+        for (const int n : { 200, files }) {
+            addAll(true, n);
+            const double provider = addAll(true, n);
+            const double probe = addAll(false, n);
+            qInfo("addFiles of %d local files in one folder, ms to the last commit: provider %.1f, probe %.1f",
+                  n, provider, probe);
+        }
+    }
+
+    // The rows are shown: each call changes one file of the queue.
+    void setProgress()
+    {
+        addAll(true, files);
+        QObject *upload = m_upload.get();
+        constexpr int calls = 21;
+        QList<double> times;
+        for (int i = 0; i < calls; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            QMetaObject::invokeMethod(upload, "setProgress", Q_ARG(QVariant, QStringLiteral("f%1").arg(1 + i * 37)),
+                                      Q_ARG(QVariant, 10 + i), Q_ARG(QVariant, QVariant()));
+            times.append(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(times.begin(), times.end());
+        qInfo("setProgress on %d shown rows, ms per call: median %.2f, worst %.2f", files, times[calls / 2],
+              times.last());
+        m_upload.reset();
     }
 };
 

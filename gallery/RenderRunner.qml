@@ -35,6 +35,7 @@ QtObject {
     property bool samplePrepared: false
     property int renderFailures: 0
     property bool awaitingFrame: false
+    property int drawWaits: 0
 
     signal openRequested(int index)
 
@@ -174,6 +175,15 @@ QtObject {
         }
         const kind = RenderRun.target(entry, runner.renderSamples, runner.renderCases)
         const target = kind === "root" ? runner.root : kind === "window" ? runner.windowRoot() : view.canvas
+        // A document's pages are drawn on a thread after the frame that shows its view.
+        if (RenderRun.pendingDrawing(target, Image.Ready)) {
+            if (++runner.drawWaits <= RenderRun.maxDrawWaits) {
+                runner.settle()
+                return
+            }
+            console.log("gallery: capturing while still drawing " + (entry ? entry.id : "the window"))
+        }
+        runner.drawWaits = 0
         const path = RenderRun.imagePath(runner.renderDir, entry, runner.renderSamples)
         if (entry) {
             if (runner.renderSamples)

@@ -58,3 +58,26 @@ function asciiJson(text) {
         return "\\u" + ("0000" + c.charCodeAt(0).toString(16)).slice(-4)
     })
 }
+
+// Rounds a golden capture waits, at most, for what is still being drawn.
+var maxDrawWaits = 25
+
+// True while something under `item` is still being drawn, so a capture now would
+// show it blank: a document viewer still loading, or one that is ready while its
+// view has not drawn the current page (its pages are drawn on a thread). Duck-typed
+// on the members, with the image's ready status given by the caller.
+function pendingDrawing(item, imageReady) {
+    if (!item || item.visible === false)
+        return false
+    if (item.status === "loading")
+        return true
+    if (item.status === "ready" && item.pageCount > 0 && item.document
+            && item.document.currentPageRenderingStatus !== imageReady)
+        return true
+    const children = item.children || []
+    for (let i = 0; i < children.length; ++i) {
+        if (pendingDrawing(children[i], imageReady))
+            return true
+    }
+    return false
+}

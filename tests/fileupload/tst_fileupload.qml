@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.FileUpload
+import KyraneTest.Common
 
 // KyFileUpload: the pure rules, batches and their commit order, the refusal
 // order, the queue methods, validity, the size lookup through a host provider
@@ -366,6 +367,8 @@ TestCase {
             { tag: "index", index: 1, selected: "", result: "f2" },
             { tag: "out of range", index: 5, selected: "", result: null },
             { tag: "negative", index: -1, selected: "", result: null },
+            { tag: "fraction", index: 0.5, selected: "", result: null },
+            { tag: "index as text", index: "1", selected: "", result: "f2" },
             { tag: "selected", index: undefined, selected: "f2", result: "f2" },
             { tag: "unknown selection gives first", index: undefined, selected: "zz", result: "f1" },
             { tag: "empty queue", index: undefined, selected: "", result: null, empty: true }
@@ -378,7 +381,11 @@ TestCase {
             add(control, [file("a.txt", 1), file("b.txt", 1)])
         control.setSelectedFile(data.selected)
         const found = data.index === undefined ? control.getFile() : control.getFile(data.index)
-        compare(found ? found.id : null, data.result)
+        // null, not undefined, when no file stands there.
+        if (data.result === null)
+            verify(found === null, String(found))
+        else
+            compare(found.id, data.result)
         if (!data.empty) {
             const copy = control.getFiles()
             verify(copy !== control.files)
@@ -525,7 +532,13 @@ TestCase {
             { tag: "readable", name: "notes.txt", write: "12345", size: 5 },
             { tag: "hidden", name: ".secret.txt", write: "abc", size: 3 },
             { tag: "spaces", name: "my notes.txt", write: "", size: 0 },
-            { tag: "missing", name: "gone.txt", write: null, size: -1 }
+            { tag: "missing", name: "gone.txt", write: null, size: -1 },
+            // The folder model reads its folder back as a URL: these must not cut or decode the path.
+            { tag: "hash in the folder", folder: "a#b", name: "notes.txt", write: "12345", size: 5 },
+            { tag: "percent in the folder", folder: "50%", name: "notes.txt", write: "123", size: 3 },
+            { tag: "escape-like folder", folder: "x%41y", name: "notes.txt", write: "1234", size: 4 },
+            { tag: "question mark in the folder", folder: "why?", name: "notes.txt", write: "12", size: 2 },
+            { tag: "hash and percent in the name", folder: "#1 100%", name: "a#b%41.txt", write: "1", size: 1 }
         ]
     }
 
@@ -533,7 +546,11 @@ TestCase {
     // missing file is refused at the first look, not after the time limit.
     function test_probe(data) {
         Theme.fileMetadataProvider = null
-        const dir = TestFiles.makeTempDir()
+        let dir = TestFiles.makeTempDir()
+        if (data.folder) {
+            dir += "/" + data.folder
+            verify(TestFiles.makeDir(dir))
+        }
         const path = dir + "/" + data.name
         if (data.write !== null)
             verify(TestFiles.writeText(path, data.write))
@@ -562,5 +579,168 @@ TestCase {
         verify(probe.done)
         probe.finish(10)
         compare(spy.count, 1)
+    }
+
+    // One string or url value is one file, not a list of its letters.
+    function test_addFilesOneValue_data() {
+        return [
+            { tag: "file address", value: "file:///data/a.txt", log: ["selected a.txt", "changed f1 +f1 -"] },
+            { tag: "url value", value: Qt.url("file:///data/a.txt"), log: ["selected a.txt", "changed f1 +f1 -"] },
+            { tag: "plain text", value: "a string", log: ["rejected a string: File is unavailable or unreadable"] }
+        ]
+    }
+
+    function test_addFilesOneValue(data) {
+        file("a.txt", 1)
+        const control = create()
+        add(control, data.value)
+        compare(log, data.log)
+        compare(control.nextId, 2)
+    }
+
+    Component {
+        id: scopeHost
+        FocusScope {
+            property alias upload: inner
+            width: 400
+            height: 300
+            focus: true
+            KyFileUpload { id: inner; width: 360 }
+        }
+    }
+
+    Component {
+        id: loaderHost
+        Loader {
+            readonly property Item upload: item
+            width: 400
+            height: 300
+            focus: true
+            sourceComponent: KyFileUpload { width: 360 }
+        }
+    }
+
+    Component {
+        id: plainHost
+        Item {
+            property alias upload: inner
+            width: 400
+            height: 300
+            KyFileUpload { id: inner; width: 360 }
+        }
+    }
+
+    // A focused zone that becomes disabled gives the focus up without a warning,
+    // leaves the Tab chain, and takes Tab again once enabled.
+    function test_disablingTheFocusedZone_data() {
+        return [
+            { tag: "item", host: plainHost },
+            { tag: "focus scope", host: scopeHost },
+            { tag: "loader", host: loaderHost }
+        ]
+    }
+
+    function test_disablingTheFocusedZone(data) {
+        const host = createTemporaryObject(data.host, testCase)
+        const control = host.upload
+        verify(control)
+        control.onFocused.connect(() => testCase.log.push("focused"))
+        control.onBlured.connect(() => testCase.log.push("blured"))
+        control.setFocus()
+        verify(control.hasFocus)
+        control.disabled = true
+        verify(!control.hasFocus)
+        compare(log, ["focused", "blured"])
+        control.setFocus()
+        verify(!control.hasFocus)
+        control.disabled = false
+        control.setFocus()
+        verify(control.hasFocus)
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(!control.hasFocus)
+        keyClick(Qt.Key_Tab)
+        verify(control.hasFocus)
+    }
+
+    // Listings running now, and folders waiting for one.
+    function listings(control) {
+        const probes = control.__probes
+        return probes ? [probes.running, probes.queue.length] : [0, 0]
+    }
+
+    // Without a provider one listing serves every file of a folder, and only a few
+    // listings run at once, however many folders a batch names.
+    function test_probesPerFolder() {
+        Theme.fileMetadataProvider = null
+        const root = TestFiles.makeTempDir()
+        const urls = []
+        verify(TestFiles.makeDir(root + "/same"))
+        for (let i = 0; i < 40; ++i) {
+            const path = root + "/same/file" + i + ".txt"
+            verify(TestFiles.writeText(path, "x".repeat(i)))
+            urls.push(TestFiles.urlOf(path))
+        }
+        for (let f = 0; f < 10; ++f) {
+            const path = root + "/folder" + f + "/own.txt"
+            verify(TestFiles.makeDir(root + "/folder" + f))
+            verify(TestFiles.writeText(path, "x".repeat(f + 100)))
+            urls.push(TestFiles.urlOf(path))
+        }
+        const control = create({ multiple: true, hideFiles: true })
+        control.addFiles(urls)
+        // Eleven folders: four listings at once, seven waiting.
+        compare(listings(control), [4, 7])
+        let most = 0
+        tryVerify(() => {
+            most = Math.max(most, listings(control)[0])
+            return !control.validating
+        }, 10000)
+        verify(most <= 4, most)
+        compare(listings(control), [0, 0])
+        compare(control.files.length, 50)
+        compare(control.files.map(f => f.size),
+                Array.from({ length: 40 }, (v, i) => i).concat(Array.from({ length: 10 }, (v, f) => f + 100)))
+        // A file of a folder already listed is listed afresh: it may be new.
+        const late = root + "/same/late.txt"
+        verify(TestFiles.writeText(late, "late"))
+        add(control, [TestFiles.urlOf(late)])
+        compare(control.files[50].size, 4)
+    }
+
+    // A progress report redraws its own row: the other rows stay the same items.
+    function test_progressKeepsTheOtherRows() {
+        const urls = []
+        for (let i = 0; i < 300; ++i)
+            urls.push(file("f" + i + ".txt", i))
+        const control = create({ multiple: true })
+        add(control, urls)
+        const rows = () => {
+            const all = Find.childWhere(control, item => item.fileId === "f1").parent.children
+            const found = []
+            for (let i = 0; i < all.length; ++i) {
+                if (all[i].fileId !== undefined)
+                    found.push(all[i])
+            }
+            return found
+        }
+        const before = rows()
+        compare(before.length, 300)
+        control.setProgress("f150", 40)
+        const after = rows()
+        compare(after.length, 300)
+        verify(after.every((row, i) => row === before[i]))
+        compare(after[149].progress, 40)
+        compare(after[149].status, "uploading")
+        // Removal and a host's own array keep the untouched rows as well.
+        control.removeFile("f2")
+        const fewer = rows()
+        compare(fewer.length, 299)
+        verify(fewer[0] === before[0] && fewer[1] === before[2] && fewer[298] === before[299])
+        control.files = control.files.slice(0, 10).concat([{ id: "x1", name: "host.txt", size: "12", type: "text/plain",
+                                                             progress: "5", status: "uploading", message: 7 }])
+        const hosted = rows()
+        compare(hosted.length, 11)
+        verify(hosted[9] === before[10])
+        compare([hosted[10].name, hosted[10].size, hosted[10].progress, hosted[10].message], ["host.txt", 12, 5, "7"])
     }
 }

@@ -110,6 +110,31 @@ Item {
             compare(RenderRun.side(data.value, 1240), data.side)
         }
 
+        // Fakes of the item trees a capture walks: images, a viewer and its view.
+        function test_pendingDrawing_data() {
+            const loading = 2
+            const ready = 1
+            const image = status => ({ status: status, sourceSize: { width: 1, height: 1 }, children: [] })
+            const viewer = (status, pages, view) => ({ status: status, pageCount: pages, document: view, children: [view] })
+            const view = status => ({ currentPageRenderingStatus: status, children: [] })
+            return [
+                { tag: "nothing", tree: { children: [{ children: [] }] }, pending: false },
+                { tag: "an image loading elsewhere", tree: { children: [{ children: [image(loading)] }] }, pending: false },
+                { tag: "a field's status word", tree: { children: [{ status: "default", children: [] }] }, pending: false },
+                { tag: "viewer loading", tree: { children: [viewer("loading", 0, view(0))] }, pending: true },
+                { tag: "viewer ready, page not drawn", tree: { children: [viewer("ready", 3, view(loading))] }, pending: true },
+                { tag: "viewer ready, no page yet", tree: { children: [viewer("ready", 3, view(0))] }, pending: true },
+                { tag: "viewer ready, page drawn", tree: { children: [viewer("ready", 3, view(ready))] }, pending: false },
+                { tag: "hidden viewer", tree: { children: [Object.assign(viewer("ready", 3, view(loading)), { visible: false })] }, pending: false },
+                { tag: "viewer failed", tree: { children: [viewer("error", 0, view(0))] }, pending: false },
+                { tag: "viewer idle", tree: { children: [{ status: "idle", pageCount: 0, document: null, children: [] }] }, pending: false },
+            ]
+        }
+
+        function test_pendingDrawing(data) {
+            compare(RenderRun.pendingDrawing(data.tree, 1), data.pending)
+        }
+
         function test_asciiJson_data() {
             return [
                 { tag: "plain", text: "KyButton {}", json: "\"KyButton {}\"" },

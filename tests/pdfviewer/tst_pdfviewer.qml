@@ -77,6 +77,66 @@ TestCase {
         }
     }
 
+    // A viewer beside an outside control, as on a gallery page: the control calls the
+    // methods the way a method button does and may use Escape itself.
+    component ViewerBeside: Item {
+        property alias viewer: inner
+        property alias outside: outsideItem
+        width: 480
+        height: 400
+        Item {
+            id: outsideItem
+            property bool usesEscape: false
+            width: 40
+            height: 40
+            activeFocusOnTab: true
+            Keys.onEscapePressed: function(event) {
+                event.accepted = outsideItem.usesEscape
+                if (outsideItem.usesEscape)
+                    testCase.events.push("outside escape")
+            }
+        }
+        KyPdfViewer {
+            id: inner
+            y: 40
+            width: 480
+            height: 360
+            onFullscreenChanged: testCase.events.push("fullscreen " + fullscreen)
+        }
+    }
+
+    Component {
+        id: plainHost
+        Item {
+            property alias content: beside
+            width: 480
+            height: 400
+            ViewerBeside { id: beside }
+        }
+    }
+
+    Component {
+        id: scopeHost
+        FocusScope {
+            property alias content: beside
+            width: 480
+            height: 400
+            focus: true
+            ViewerBeside { id: beside }
+        }
+    }
+
+    Component {
+        id: loaderHost
+        Loader {
+            readonly property Item content: item
+            width: 480
+            height: 400
+            focus: true
+            sourceComponent: ViewerBeside {}
+        }
+    }
+
     function init() {
         events = []
     }
@@ -319,6 +379,10 @@ TestCase {
             { tag: "not a number", value: "two", pageCount: 3, page: 1 },
             { tag: "missing", value: undefined, pageCount: 3, page: 1 },
             { tag: "no page count yet", value: 99, pageCount: 0, page: 99 },
+            { tag: "infinity is the last page", value: Infinity, pageCount: 3, page: 3 },
+            { tag: "minus infinity", value: -Infinity, pageCount: 3, page: 1 },
+            { tag: "beyond an int", value: 1e12, pageCount: 3, page: 3 },
+            { tag: "infinity waits for the page count", value: Infinity, pageCount: 0, page: 2147483647 },
         ]
     }
 
@@ -341,6 +405,9 @@ TestCase {
             { tag: "text", args: ["150"], zoom: 150 },
             { tag: "not a number", args: ["wide"], zoom: 100 },
             { tag: "null", args: [null], zoom: 100 },
+            { tag: "infinity", args: [Infinity], zoom: 400 },
+            { tag: "minus infinity", args: [-Infinity], zoom: 25 },
+            { tag: "not a number value", args: [NaN], zoom: 100 },
         ]
     }
 
@@ -375,11 +442,18 @@ TestCase {
         verify(seen.every(value => value === data.end), JSON.stringify(seen))
     }
 
-    function test_pageWaitsForReady() {
+    function test_pageWaitsForReady_data() {
+        return [
+            { tag: "99", value: 99, waiting: 99 },
+            { tag: "infinity", value: Infinity, waiting: 2147483647 },
+        ]
+    }
+
+    function test_pageWaitsForReady(data) {
         const viewer = standIn({})
         const view = viewer.document
-        viewer.setPage(99)
-        compare(viewer.page, 99)
+        viewer.setPage(data.value)
+        compare(viewer.page, data.waiting)
         compare(view.jumps, [])
         viewer.pdfStatus(view, true, false, "")
         compare(viewer.page, 3)
@@ -719,5 +793,78 @@ TestCase {
         // The viewer never moves the focus.
         verify(toggle.activeFocus)
         verify(!next.activeFocus)
+    }
+
+    function hostData(rows) {
+        const hosts = [["item", plainHost], ["focus scope", scopeHost], ["loader", loaderHost]]
+        const all = []
+        for (const host of hosts) {
+            for (const row of rows) {
+                const copy = Object.assign({}, row)
+                copy.tag = host[0] + ", " + row.tag
+                copy.host = host[1]
+                all.push(copy)
+            }
+        }
+        return all
+    }
+
+    // Full screen moves the frame into the overlay, out of the host's focus scope:
+    // the focused toolbar button keeps the focus both ways, and Escape restores
+    // wherever the focus is, unless the focused item uses the key itself.
+    function test_escapeInHosts_data() {
+        return hostData([
+            { tag: "toolbar button by pointer", enter: "pointer", toolbar: true },
+            { tag: "toolbar button by keys", enter: "keys", toolbar: true },
+            { tag: "method outside", enter: "method", toolbar: true },
+            { tag: "method outside, no toolbar", enter: "method", toolbar: false },
+            { tag: "outside item uses Escape", enter: "method", toolbar: true, outsideUses: true },
+        ])
+    }
+
+    function test_escapeInHosts(data) {
+        const host = createTemporaryObject(data.host, testCase)
+        verify(host)
+        const content = host.content
+        verify(content)
+        const viewer = content.viewer
+        viewer.showToolbar = data.toolbar
+        const toggle = button(viewer, "Fullscreen")
+        const frame = part(viewer, "pdf-frame")
+        const overlay = viewer.T.Overlay.overlay
+        let holder = toggle
+        if (data.enter === "pointer") {
+            mouseClick(toggle)
+        } else if (data.enter === "keys") {
+            toggle.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+        } else {
+            holder = content.outside
+            holder.usesEscape = !!data.outsideUses
+            holder.forceActiveFocus(Qt.TabFocusReason)
+            viewer.setToggle()
+        }
+        compare(viewer.fullscreen, true)
+        compare(frame.parent, overlay)
+        verify(holder.activeFocus, "focus left " + holder)
+        if (data.enter === "keys")
+            compare(toggle.focusReason, Qt.TabFocusReason)
+        keyClick(Qt.Key_Escape)
+        if (data.outsideUses) {
+            compare(events, ["fullscreen true", "outside escape"])
+            compare(viewer.fullscreen, true)
+            viewer.setRestore()
+        } else {
+            compare(events, ["fullscreen true", "fullscreen false"])
+        }
+        compare(viewer.fullscreen, false)
+        compare(frame.parent, viewer)
+        verify(holder.activeFocus, "focus left " + holder)
+        if (data.enter === "keys")
+            compare(toggle.focusReason, Qt.TabFocusReason)
+        // Outside full screen the watch is gone: Escape goes on to the host as before.
+        events = []
+        keyClick(Qt.Key_Escape)
+        compare(events.filter(line => line.indexOf("fullscreen") === 0), [])
     }
 }

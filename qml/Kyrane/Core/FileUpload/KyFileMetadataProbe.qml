@@ -3,7 +3,8 @@ import Qt.labs.folderlistmodel
 
 // Finds one file's size by listing its folder; the only document that needs
 // the folder-listing module, so the upload loads it only for a local file
-// when the host installed no size provider. Answers once, then is destroyed.
+// when the host installed no size provider. Answers once, then is destroyed;
+// the upload reads the other files of the folder from the same listing.
 QtObject {
     id: probe
 
@@ -49,6 +50,21 @@ QtObject {
             }
         }
         probe.finish(-1)
+    }
+
+    // Every listed file's size by name (the first of a name wins, as in look()),
+    // or null while the listing is not ready: one listing serves a whole folder.
+    function sizesByName() {
+        const model = probe.model
+        if (model.status !== FolderListModel.Ready)
+            return null
+        const sizes = new Map()
+        for (let i = 0; i < model.count; ++i) {
+            const name = model.get(i, "fileName")
+            if (!sizes.has(name))
+                sizes.set(name, Number(model.get(i, "fileSize")))
+        }
+        return sizes
     }
 
     function finish(bytes) {

@@ -5,8 +5,9 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
 import Kyrane.Core.Form
-import "private"
+import Kyrane.Core.FileUpload.impl
 import "private/UploadRules.js" as Rules
+import "private/SizeProbes.js" as SizeProbes
 
 // A field that queues local files for the host to upload: a dashed drop zone
 // with a browse button, the file dialog and one row per queued file. Each file
@@ -49,6 +50,8 @@ KyFieldFrame {
 
     // The native dialog, made on first need (most fields are never browsed).
     property var __dialog: null
+    // The folder listings that find sizes without a host provider, made on first need.
+    property var __probes: null
 
     signal selected(var detail)
     signal rejected(var detail)
@@ -101,9 +104,10 @@ KyFieldFrame {
         return control.__dialog
     }
 
-    function addFiles(urls) {
-        if (control.disabled || !urls)
+    function addFiles(given) {
+        if (control.disabled || !given)
             return
+        const urls = Rules.listOf(given)
         const batch = { generation: control.generation, candidates: [], remaining: 0 }
         for (let i = 0; i < urls.length; ++i) {
             const url = String(urls[i])
@@ -139,20 +143,21 @@ KyFieldFrame {
             later(bytes)
             return
         }
-        const component = Qt.createComponent("KyFileMetadataProbe.qml")
-        if (component.status !== Component.Ready) {
-            later(-1)
+        const folder = control.dirOf(url)
+        if (LocalFiles.unlistable(folder)) {
+            later(LocalFiles.sizeOf(url))
             return
         }
-        const probe = component.createObject(control, { folder: control.dirOf(url), fileName: candidate.file.name })
-        if (!probe) {
-            later(-1)
-            return
+        if (!control.__probes) {
+            const component = Qt.createComponent("KyFileMetadataProbe.qml")
+            if (component.status !== Component.Ready) {
+                later(-1)
+                return
+            }
+            control.__probes = SizeProbes.create(component)
         }
-        probe.resolved.connect(bytes => {
-            control.metadataKnown(batch, candidate, bytes)
-            probe.destroy()
-        })
+        SizeProbes.request(control.__probes, control, folder, candidate.file.name,
+                           bytes => control.metadataKnown(batch, candidate, bytes))
     }
 
     function metadataKnown(batch, candidate, bytes) {
@@ -161,7 +166,7 @@ KyFieldFrame {
         const size = Rules.bytesOf(bytes)
         const id = candidate.file.id
         control.pendingBatches = control.pendingBatches.map(pending => {
-            const at = pending.candidates.findIndex(c => c.file.id === id)
+            const at = Rules.candidateAt(pending.candidates, id)
             if (at < 0)
                 return pending
             const candidates = pending.candidates.slice()
@@ -253,8 +258,10 @@ KyFieldFrame {
 
     function getFile(index) {
         const files = control.files
-        if (index !== undefined && index !== null)
-            return index >= 0 && index < files.length ? files[index] : null
+        if (index !== undefined && index !== null) {
+            const at = Number(index)
+            return Number.isInteger(at) && at >= 0 && at < files.length ? files[at] : null
+        }
         const chosen = files.find(file => file.id === control.selectedFileId)
         return chosen !== undefined ? chosen : files.length > 0 ? files[0] : null
     }
@@ -311,7 +318,10 @@ KyFieldFrame {
 
             width: parent.width
             height: Math.max(96, idle.implicitHeight + 2 * Foundation.spacingSmall)
-            activeFocusOnTab: !control.disabled
+            // Disabled, the zone leaves the Tab chain and gives up the focus; Qt
+            // refuses to drop activeFocusOnTab from the focused item.
+            enabled: !control.disabled
+            activeFocusOnTab: true
 
             onActiveFocusChanged: {
                 if (zone.activeFocus) {
@@ -450,17 +460,10 @@ KyFieldFrame {
             }
         }
 
-        Column {
-            width: parent.width
-            spacing: Foundation.spacing3xsmall
-            visible: !control.hideFiles && control.files.length > 0
-
-            Repeater {
-                model: control.hideFiles ? [] : control.files
-                delegate: FileRow {
-                    upload: control
-                }
-            }
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/FileList.qml"
+            owner: control
+            active: !control.hideFiles && control.files.length > 0
         }
     }
 

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
+import Kyrane.Core.PdfViewer.impl
 import "private/PdfRules.js" as PdfRules
 
 // A local PDF under a toolbar. Qt PDF is reached only through a view built from
@@ -143,11 +144,11 @@ Item {
 
     function setFullScreen() {
         if (control.fullscreenable)
-            control.fullscreenValue = true
+            PdfRules.moveFrame(control, frame, frame.Window.activeFocusItem, true)
     }
 
     function setRestore() {
-        control.fullscreenValue = false
+        PdfRules.moveFrame(control, frame, frame.Window.activeFocusItem, false)
     }
 
     function setToggle() {
@@ -184,6 +185,14 @@ Item {
         control.reload()
     }
     Component.onDestruction: PdfRules.discardView(control)
+
+    // In full screen Escape restores wherever the focus is in the window, unless
+    // the focused item used the key itself.
+    EscapeWatch {
+        target: control
+        active: control.fullscreen
+        onEscapePressed: control.setRestore()
+    }
 
     component ToolButton: KyButton {
         id: toolButton

@@ -7,12 +7,18 @@ import Kyrane.Core.ProgressBar
 Rectangle {
     id: row
 
-    required property var modelData
     required property var upload
+    // The file's fields, as the list model holds them.
+    required property string fileId
+    required property string name
+    required property real size
+    required property string type
+    required property real progress
+    required property string status
+    required property string message
 
-    readonly property var file: row.modelData
-    readonly property bool chosen: row.upload.selectedFileId === row.file.id
-    readonly property string fileStatus: String(row.file.status)
+    readonly property bool chosen: row.upload.selectedFileId === row.fileId
+    readonly property string fileStatus: row.status
 
     width: parent ? parent.width : 0
     height: content.implicitHeight + 2 * Foundation.spacing2xsmall
@@ -30,7 +36,7 @@ Rectangle {
         id: rowHover
     }
     TapHandler {
-        onTapped: row.upload.selectedFileId = row.chosen ? "" : row.file.id
+        onTapped: row.upload.selectedFileId = row.chosen ? "" : row.fileId
     }
 
     Row {
@@ -43,7 +49,7 @@ Rectangle {
 
         KyIcon {
             anchors.verticalCenter: parent.verticalCenter
-            source: row.upload.iconFor(row.file)
+            source: row.upload.iconFor({ type: row.type })
             size: "large"
             color: row.fileStatus === "success" ? Theme.semantic.iconSuccess
                  : row.fileStatus === "error" ? Theme.semantic.iconError : Theme.semantic.iconBrandDefault
@@ -61,7 +67,7 @@ Rectangle {
 
                 Text {
                     width: middle.width - sizeText.width - Foundation.spacingXsmall
-                    text: row.file.name
+                    text: row.name
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     font.family: Theme.fontFamily
@@ -71,7 +77,7 @@ Rectangle {
                 Text {
                     id: sizeText
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.upload.formatSize(row.file.size)
+                    text: row.upload.formatSize(row.size)
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -81,14 +87,14 @@ Rectangle {
             KyProgressBar {
                 width: middle.width
                 visible: row.fileStatus !== "ready"
-                percent: Number(row.file.progress) || 0
+                percent: row.progress
                 status: row.fileStatus === "error" ? "error" : row.fileStatus === "success" ? "success" : "default"
                 hidePercent: true
             }
             Text {
                 width: middle.width
                 visible: text !== ""
-                text: row.file.message ? String(row.file.message) : ""
+                text: row.message
                 textFormat: Text.PlainText
                 wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 font.family: Theme.fontFamily
@@ -103,7 +109,7 @@ Rectangle {
             size: "large"
             color: Theme.semantic.textSubtle
             selectable: !row.upload.disabled
-            onSelected: row.upload.removeFile(row.file.id)
+            onSelected: row.upload.removeFile(row.fileId)
         }
     }
 }

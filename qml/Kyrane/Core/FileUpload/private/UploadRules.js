@@ -36,6 +36,22 @@ function nameOf(url) {
     }
 }
 
+// A batch's ids are drawn in a row (f7, f8, ...): the position follows from the
+// number, so a large batch finds each answer's candidate without a search.
+function candidateAt(candidates, id) {
+    if (candidates.length === 0)
+        return -1
+    const at = Number(id.slice(1)) - Number(candidates[0].file.id.slice(1))
+    if (at >= 0 && at < candidates.length && candidates[at].file.id === id)
+        return at
+    return candidates.findIndex(candidate => candidate.file.id === id)
+}
+
+// One string or url value is one file, not a list of its letters.
+function listOf(urls) {
+    return typeof urls === "string" || typeof urls.length !== "number" ? [urls] : urls
+}
+
 function dirOf(url) {
     const text = String(url)
     const slash = text.lastIndexOf("/")

@@ -30,17 +30,22 @@ function rounded(value) {
     return Math.round(Number(value))
 }
 
+// The largest page an int member holds: a larger number, Infinity included,
+// waits there for the page count, which then brings it to the last page.
+var maxPage = 2147483647
+
 function boundedPage(value, pageCount) {
     let page = rounded(value)
-    if (!isFinite(page) || page === 0)
+    if (isNaN(page) || page === 0)
         page = 1
-    page = Math.max(1, page)
+    page = Math.max(1, Math.min(maxPage, page))
     return pageCount > 0 ? Math.min(page, pageCount) : page
 }
 
+// Infinity is a number and goes to the bound like any other.
 function boundedZoom(value) {
     let zoom = rounded(value)
-    if (!isFinite(zoom) || zoom === 0)
+    if (isNaN(zoom) || zoom === 0)
         zoom = 100
     return Math.max(25, Math.min(400, zoom))
 }
@@ -66,6 +71,32 @@ function applyZoom(viewer) {
     viewer.syncing = false
     if (viewer.loadStatus === "ready" && viewer.document === view && view.currentPage !== viewer.page - 1)
         view.goToPage(viewer.page - 1)
+}
+
+// Qt takes the focus from an item moved into another focus scope: the frame
+// leaves a FocusScope or Loader for the overlay, which lies in the window's own
+// scope. The item inside the frame that held the focus takes it back, so Escape,
+// Tab and the toolbar keys stay with the frame; a focus elsewhere stays there.
+// Within one scope Qt keeps the focus but calls it "other": a control keeps its
+// own reason, and with it a keyboard focus ring.
+function moveFrame(viewer, frame, focused, value) {
+    const inside = !!focused && isWithin(focused, frame)
+    const reason = inside && typeof focused.focusReason === "number" ? focused.focusReason : Qt.OtherFocusReason
+    viewer.fullscreenValue = value
+    if (!inside)
+        return
+    if (!focused.activeFocus)
+        focused.forceActiveFocus(reason)
+    if (typeof focused.focusReason === "number" && focused.focusReason !== reason)
+        focused.focusReason = reason
+}
+
+function isWithin(item, ancestor) {
+    for (let at = item; at; at = at.parent) {
+        if (at === ancestor)
+            return true
+    }
+    return false
 }
 
 // A fresh object for each request: the host's name for the document, never derived from the source.

@@ -1,0 +1,44 @@
+.pragma library
+
+// The file list's model follows the queue by identity: the queue is replaced on
+// every change, but the files a change leaves alone keep their objects, so only
+// the rows between the unchanged head and tail are set, removed or inserted.
+
+// What a row draws of a file, each field of one type, so that a record a host
+// wrote with other types still fits the model's roles.
+function record(file) {
+    return {
+        fileId: String(file.id),
+        name: String(file.name),
+        size: Number(file.size),
+        type: file.type ? String(file.type) : "",
+        progress: Number(file.progress) || 0,
+        status: String(file.status),
+        message: file.message ? String(file.message) : ""
+    }
+}
+
+// Brings `model` from the files of `shown` to those of `files`; returns what it now shows.
+function sync(model, shown, files) {
+    let head = 0
+    let oldEnd = shown.length
+    let newEnd = files.length
+    while (head < oldEnd && head < newEnd && shown[head] === files[head])
+        ++head
+    while (oldEnd > head && newEnd > head && shown[oldEnd - 1] === files[newEnd - 1]) {
+        --oldEnd
+        --newEnd
+    }
+    const common = Math.min(oldEnd, newEnd) - head
+    for (let i = head; i < head + common; ++i)
+        model.set(i, record(files[i]))
+    if (oldEnd - head > common)
+        model.remove(head + common, oldEnd - head - common)
+    if (newEnd - head > common) {
+        const added = []
+        for (let i = head + common; i < newEnd; ++i)
+            added.push(record(files[i]))
+        model.insert(head + common, added)
+    }
+    return files.slice()
+}
