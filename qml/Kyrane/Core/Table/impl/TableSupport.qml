@@ -63,8 +63,8 @@ QtObject {
     }
 
     function ownEntry(map, key) {
-        return map !== null && typeof map === "object" && Object.prototype.hasOwnProperty.call(map, String(key))
-               ? map[String(key)] : undefined
+        const own = map !== null && typeof map === "object" ? Object.getOwnPropertyDescriptor(map, String(key)) : undefined
+        return own === undefined ? undefined : own.value
     }
 
     function hasActiveFilter(filters) {
