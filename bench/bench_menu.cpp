@@ -4,7 +4,8 @@
 
 // Creation of 1,000 buttons holding a three-row menu beside 1,000 Qt Quick
 // Controls Basic buttons holding a Menu of three MenuItems, in one engine and
-// one run; `ratio` prints the figures.
+// one run; `ratio` prints the figures. `repeatedRows`: 2,000 rows that a Repeater adds to
+// an inline KyMenu beside 2,000 MenuItems a Repeater adds to a Column, within 200 ms.
 class BenchMenu : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ class BenchMenu : public QObject
 
     QQmlEngine m_engine;
     CreationTiming::Pairs m_pairs { m_engine, count };
+    CreationTiming::Pairs m_rows { m_engine, CreationTiming::rowCount(), CreationTiming::addRows };
 
 private slots:
     void initTestCase()
@@ -33,12 +35,26 @@ private slots:
             "MenuItem { text: \"Duplicate\" }\n"
             "MenuItem { text: \"Remove\" } } }");
         m_pairs.run(rounds);
+        m_rows.add("Repeater rows in a KyMenu vs MenuItems in a Column",
+            "import QtQuick\nimport Kyrane.Core.Menu\n"
+            "Item { property alias rows: repeater.model; KyMenu { Repeater { id: repeater; model: 0\n"
+            "KyMenuItem { required property int index; text: \"Row \" + index; value: \"row\" + index } } } }",
+            "import QtQuick\nimport QtQuick.Controls.Basic\n"
+            "Item { property alias rows: repeater.model; Column { Repeater { id: repeater; model: 0\n"
+            "MenuItem { required property int index; text: \"Row \" + index } } } }");
     }
 
     void ratio()
     {
         for (int i = 0; i < m_pairs.size(); ++i)
             m_pairs.report(i);
+    }
+
+    void repeatedRows()
+    {
+        m_rows.run(CreationTiming::rounds(7));
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_rows.reportRows(i, 200);
     }
 };
 

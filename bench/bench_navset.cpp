@@ -6,6 +6,8 @@
 // rows, one KyCollapse of 20 sections and one KyLayout of four sections must each
 // be created within a 16.7 ms frame, and a resized KyLayout must place its
 // sections again in the same frame. Medians of one run, after a warming round.
+// `repeatedRows`: 2,000 rows a Repeater adds to a KyNav (beside ItemDelegates in a
+// Column, the nearest Qt control) and to a KyCollapse, within 200 ms each.
 class BenchNavSet : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,7 @@ class BenchNavSet : public QObject
 
     QQmlEngine m_engine;
     QQuickWindow m_window;
+    CreationTiming::Pairs m_rows { m_engine, CreationTiming::rowCount(), CreationTiming::addRows };
 
     static QByteArray navSource()
     {
@@ -102,6 +105,24 @@ private slots:
         const double ms = creation(layoutSource());
         report("KyLayout, four sections", ms);
         QVERIFY(ms < frameMs);
+    }
+
+    void repeatedRows()
+    {
+        m_rows.add("Repeater rows in a KyNav vs ItemDelegates in a Column",
+            "import QtQuick\nimport Kyrane.Core.Nav\n"
+            "Item { width: 240; property alias rows: repeater.model; KyNav { width: 240; Repeater { id: repeater; model: 0\n"
+            "KyNavItem { required property int index; text: \"Row \" + index; value: \"r\" + index } } } }",
+            "import QtQuick\nimport QtQuick.Controls.Basic\n"
+            "Item { width: 240; property alias rows: repeater.model; Column { width: 240; Repeater { id: repeater; model: 0\n"
+            "ItemDelegate { required property int index; width: 240; text: \"Row \" + index } } } }");
+        m_rows.add("Repeater sections in a KyCollapse",
+            "import QtQuick\nimport Kyrane.Core.Collapse\n"
+            "Item { width: 420; property alias rows: repeater.model; KyCollapse { width: 420; Repeater { id: repeater; model: 0\n"
+            "KyCollapsePanel { required property int index; title: \"Section \" + index } } } }");
+        m_rows.run(CreationTiming::rounds(7));
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_rows.reportRows(i, 200);
     }
 
     // A resize places the sections synchronously: the next frame draws them placed.

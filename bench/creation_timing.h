@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QList>
 #include <QQmlComponent>
@@ -48,6 +49,13 @@ inline int rounds(int fallback)
     return asked > 0 ? asked : fallback;
 }
 
+// Rows a row benchmark adds: KYRANE_BENCH_COUNT, for a short run under callgrind, or 2,000.
+inline int rowCount()
+{
+    const int asked = qEnvironmentVariableIntValue("KYRANE_BENCH_COUNT");
+    return asked > 0 ? asked : 2000;
+}
+
 // Milliseconds.
 inline double median(QList<qint64> samples)
 {
@@ -60,10 +68,28 @@ inline double best(const QList<qint64> &samples)
     return *std::min_element(samples.begin(), samples.end()) / 1e6;
 }
 
+// Nanoseconds for a host made without rows to take `rows` rows that a Repeater adds
+// through the host's `rows` member, with the calls the host queued for that turn.
+Q_NEVER_INLINE inline qint64 addRows(QQmlEngine &engine, QQmlComponent &component, QQuickItem &parent, int rows)
+{
+    engine.collectGarbage();
+    QObject *object = component.beginCreate(engine.rootContext());
+    static_cast<QQuickItem *>(object)->setParentItem(&parent);
+    component.completeCreate();
+    std::unique_ptr<QObject> owned(object);
+    QCoreApplication::sendPostedEvents();
+    QElapsedTimer timer;
+    timer.start();
+    object->setProperty("rows", rows);
+    QCoreApplication::sendPostedEvents();
+    return timer.nsecsElapsed();
+}
+
 // Pairs of one of ours against its nearest Qt control, created in turns so a change in
 // machine load touches both alike; round 0 warms the type caches and is not counted.
 // KYRANE_BENCH_KIND=kyrane or basic creates only that kind, for a profile of
-// instructions per instance.
+// instructions per instance. A pair times `count` instances (createAll) or, with
+// addRows, `count` rows a Repeater adds to one host; one without a Qt control has no basic side.
 struct Pair
 {
     const char *name;
@@ -76,15 +102,19 @@ struct Pair
 class Pairs
 {
 public:
-    explicit Pairs(QQmlEngine &engine, int count) : m_engine(engine), m_count(count) { }
+    using Measure = qint64 (*)(QQmlEngine &, QQmlComponent &, QQuickItem &, int);
+
+    explicit Pairs(QQmlEngine &engine, int count, Measure measure = createAll)
+        : m_engine(engine), m_count(count), m_measure(measure) { }
 
     // KYRANE_BENCH_ONLY=text keeps only the pairs whose name holds it, for a profile of one.
-    void add(const char *name, const QByteArray &kyrane, const QByteArray &basic)
+    void add(const char *name, const QByteArray &kyrane, const QByteArray &basic = {})
     {
         const QByteArray only = qgetenv("KYRANE_BENCH_ONLY");
         if (!only.isEmpty() && !QByteArray(name).contains(only))
             return;
-        m_pairs.push_back({ name, component(m_engine, kyrane), component(m_engine, basic), {}, {} });
+        m_pairs.push_back({ name, component(m_engine, kyrane),
+                            basic.isEmpty() ? nullptr : component(m_engine, basic), {}, {} });
     }
 
     void run(int rounds)
@@ -92,8 +122,8 @@ public:
         const QByteArray kind = qgetenv("KYRANE_BENCH_KIND");
         for (int round = 0; round <= rounds; ++round) {
             for (Pair &pair : m_pairs) {
-                const qint64 kyrane = kind == "basic" ? 1 : createAll(m_engine, *pair.kyrane, m_parent, m_count);
-                const qint64 basic = kind == "kyrane" ? 1 : createAll(m_engine, *pair.basic, m_parent, m_count);
+                const qint64 kyrane = kind == "basic" ? 1 : m_measure(m_engine, *pair.kyrane, m_parent, m_count);
+                const qint64 basic = kind == "kyrane" || !pair.basic ? 1 : m_measure(m_engine, *pair.basic, m_parent, m_count);
                 if (round > 0) {
                     pair.kyraneSamples.append(kyrane);
                     pair.basicSamples.append(basic);
@@ -113,11 +143,29 @@ public:
               kyrane / basic, best(pair.kyraneSamples) / best(pair.basicSamples));
     }
 
+    // One line per pair of rows: medians and bests, the ratio of medians, and the budget kept or not.
+    void reportRows(int index, double budgetMs) const
+    {
+        const Pair &pair = m_pairs.at(index);
+        const double kyrane = median(pair.kyraneSamples);
+        const char *verdict = kyrane <= budgetMs ? "kept" : "EXCEEDED";
+        if (!pair.basic) {
+            qInfo("%s, %d rows: median %.1f ms (best %.1f); budget %.0f ms %s", pair.name, m_count, kyrane,
+                  best(pair.kyraneSamples), budgetMs, verdict);
+            return;
+        }
+        const double basic = median(pair.basicSamples);
+        qInfo("%s, %d rows: median %.1f ms vs %.1f ms (bests %.1f vs %.1f); ratio of medians %.2f; budget %.0f ms %s",
+              pair.name, m_count, kyrane, basic, best(pair.kyraneSamples), best(pair.basicSamples), kyrane / basic,
+              budgetMs, verdict);
+    }
+
     int size() const { return int(m_pairs.size()); }
 
 private:
     QQmlEngine &m_engine;
     const int m_count;
+    const Measure m_measure;
     QQuickItem m_parent;
     std::vector<Pair> m_pairs;
 };

@@ -25,7 +25,7 @@ TestCase {
                 title: "Shipping"
                 disabled: stack.off.indexOf(0) >= 0
                 onChanged: (detail) => stack.log.push("0:" + detail.active + ":" + active)
-                Text { width: parent.width; wrapMode: Text.Wrap; text: "Orders ship within two business days." }
+                Text { objectName: "shipping-text"; width: parent.width; wrapMode: Text.Wrap; text: "Orders ship within two business days." }
             }
             KyCollapsePanel {
                 title: "Returns"
@@ -77,6 +77,23 @@ TestCase {
                     active: index === 1
                     onChanged: (detail) => stack.log.push("R" + index + ":" + detail.active)
                 }
+            }
+        }
+    }
+
+    // One section declared open, one closed, with motion allowed.
+    Component {
+        id: openComponent
+        KyCollapse {
+            width: 420
+            KyCollapsePanel {
+                title: "Open"
+                active: true
+                Text { objectName: "open-text"; width: parent.width; wrapMode: Text.Wrap; text: "Declared open." }
+            }
+            KyCollapsePanel {
+                title: "Closed"
+                Text { objectName: "closed-text"; width: parent.width; wrapMode: Text.Wrap; text: "Declared closed." }
             }
         }
     }
@@ -281,10 +298,65 @@ TestCase {
     function test_motion() {
         Theme.reducedMotion = false
         const stack = make()
-        const body = findChild(stack.panels[0], "collapse-body")
         stack.panels[0].active = true
+        const body = findChild(stack.panels[0], "collapse-body")
         verify(body.height < 10)
         tryVerify(() => body.height > 24, 2000)
+        const chevron = findChild(stack.panels[0], "collapse-chevron")
+        tryCompare(chevron, "rotation", 0)
+        // Closing mid-way turns back from where the body stands.
+        stack.panels[0].active = false
+        verify(body.height > 24, "no jump to closed")
+        stack.panels[0].active = true
+        verify(body.height > 24, "no jump back to closed either")
+        tryCompare(body, "height", 24 + findChild(body, "shipping-text").height)
+    }
+
+    // A section declared open shows open at once, with motion or without; a closed
+    // one makes no body until it first opens, and keeps what is declared in it.
+    function test_bodyOnFirstOpening_data() {
+        return [
+            { tag: "motion", reduced: false },
+            { tag: "reduced motion", reduced: true }
+        ]
+    }
+
+    function test_bodyOnFirstOpening(data) {
+        Theme.reducedMotion = data.reduced
+        const stack = createTemporaryObject(openComponent, testCase)
+        const open = stack.panels[0]
+        const closed = stack.panels[1]
+        const openBody = findChild(open, "collapse-body")
+        verify(openBody)
+        compare(openBody.height, 24 + findChild(open, "open-text").height)
+        compare(findChild(open, "collapse-chevron").rotation, 0)
+        compare(findChild(closed, "collapse-body"), null)
+        const text = findChild(closed, "closed-text")
+        verify(!text.visible)
+        compare(stack.height, 80 + openBody.height)
+        closed.toggle()
+        const body = findChild(closed, "collapse-body")
+        verify(body)
+        tryCompare(body, "height", 24 + text.height)
+        verify(text.visible)
+        compare(text.width, 420 - 24)
+        compare(text.mapToItem(closed, 0, 0).y, 40 + 12)
+        tryCompare(stack, "height", 80 + openBody.height + body.height)
+    }
+
+    // The focus ring is made on the first focus and follows it.
+    function test_focusRing() {
+        const stack = make()
+        const first = header(stack.panels[0])
+        compare(findChild(first, "collapse-focus"), null)
+        first.forceActiveFocus()
+        const ring = findChild(first, "collapse-focus")
+        verify(ring.visible)
+        compare(ring.border.color, Theme.collapse.defaultHeaderBorderFocus)
+        keyClick(Qt.Key_Tab)
+        verify(!ring.visible)
+        stack.ghost = true
+        compare(ring.border.color, Theme.collapse.ghostHeaderBorderFocus)
     }
 
     function test_plainTitle() {

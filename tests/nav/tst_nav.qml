@@ -140,6 +140,30 @@ TestCase {
         compare(nav.log, data.log)
     }
 
+    // The bar and the ring are made for the rows that need them, and follow them.
+    function test_barAndRing() {
+        const nav = make()
+        const home = row(nav, "home")
+        compare(findChild(home, "nav-bar"), null)
+        compare(findChild(home, "nav-focus"), null)
+        compare(home.color, Theme.nav.parentBackgroundEnabled)
+        nav.activeValue = "home"
+        const bar = findChild(home, "nav-bar")
+        verify(bar.visible)
+        compare(bar.height, 40)
+        compare(bar.color, Theme.nav.parentBorderActive)
+        compare(home.color, Theme.nav.parentBackgroundActive)
+        nav.activeValue = "profile"
+        verify(!bar.visible)
+        home.forceActiveFocus()
+        const ring = findChild(home, "nav-focus")
+        verify(ring.visible)
+        compare(ring.border.color, Theme.nav.focusoutline)
+        keyClick(Qt.Key_Down)
+        verify(!ring.visible)
+        verify(findChild(branchHeader(nav), "nav-focus").visible)
+    }
+
     // An empty value is never active, even when the nav's is empty too.
     function test_current() {
         const nav = make()

@@ -34,26 +34,49 @@ Item {
         Rules.setActive(control, !control.active)
     }
 
-    onActiveChanged: Rules.opened(control)
+    // The body, the line under the header and the motion are made the first time
+    // they are needed: most sections of a long stack are never opened.
+    onActiveChanged: {
+        Rules.opened(control)
+        // The first read of a complete item's childrenRect starts following its children and
+        // reports a change at once: read here, not first inside the body's height binding.
+        if (control.active && control.__body === null)
+            control.__body = Qt.createComponent("private/PanelBody.qml").createObject(control, {
+                panel: control, body: body, contentHeight: body.childrenRect.height })
+        // A section moves once its stack has taken it in; declared or bound states show at once.
+        if (control.__motion === null && control.owner !== null && !Theme.reducedMotion)
+            control.__motion = Qt.createComponent("private/PanelMotion.qml").createObject(control, {
+                panel: control, openness: control.active ? 0 : 1, chevron: control.active ? 0 : 1 })
+        if (control.__motion !== null)
+            control.__motion.follow()
+    }
 
     width: control.owner !== null ? control.owner.width : control.implicitWidth
     implicitWidth: Math.max(320, label.implicitWidth + 2 * Foundation.spacingMedium + 24)
-    implicitHeight: control.headerHeight + bodyClip.height
+    implicitHeight: control.headerHeight + (control.__body !== null ? control.__body.height : 0)
 
-    // 0 closed, 1 open; the body and the chevron follow it.
-    property real __openness: control.active ? 1 : 0
-    Behavior on __openness {
-        enabled: !Theme.reducedMotion
-        NumberAnimation { duration: Foundation.collapseTransitionDuration; easing.type: Easing.InOutQuad }
-    }
+    property Item __body: null
+    property QtObject __motion: null
+    property Item __ring: null
+    // 0 closed, 1 open: the body follows the first, the chevron, which turns faster, the second.
+    readonly property real __openness: control.__motion !== null ? control.__motion.openness : control.active ? 1 : 0
+    readonly property real __chevron: control.__motion !== null ? control.__motion.chevron : control.active ? 1 : 0
 
-    Item {
+    Rectangle {
         id: header
 
         objectName: "collapse-header"
         width: control.width
         height: control.headerHeight
         activeFocusOnTab: !control.effectiveDisabled
+        color: control.look === "ghost" ? "transparent"
+             : control.look === "borderless"
+               ? (control.effectiveDisabled ? Theme.collapse.borderlessHeaderBackgroundDisabled
+                  : header.activeFocus ? Theme.collapse.borderlessHeaderBackgroundFocus
+                  : Theme.collapse.borderlessHeaderBackgroundEnabled)
+               : (control.effectiveDisabled ? Theme.collapse.defaultHeaderBackgroundDisabled
+                  : header.activeFocus ? Theme.collapse.defaultHeaderBackgroundFocus
+                  : Theme.collapse.defaultHeaderBackgroundEnabled)
 
         Accessible.role: Accessible.Button
         Accessible.name: control.title
@@ -72,16 +95,9 @@ Item {
                 control.toggle()
         }
 
-        Rectangle {
-            anchors.fill: parent
-            visible: control.look !== "ghost"
-            color: control.look === "borderless"
-                   ? (control.effectiveDisabled ? Theme.collapse.borderlessHeaderBackgroundDisabled
-                      : header.activeFocus ? Theme.collapse.borderlessHeaderBackgroundFocus
-                      : Theme.collapse.borderlessHeaderBackgroundEnabled)
-                   : (control.effectiveDisabled ? Theme.collapse.defaultHeaderBackgroundDisabled
-                      : header.activeFocus ? Theme.collapse.defaultHeaderBackgroundFocus
-                      : Theme.collapse.defaultHeaderBackgroundEnabled)
+        onActiveFocusChanged: {
+            if (header.activeFocus && control.__ring === null)
+                control.__ring = Qt.createComponent("private/HeaderRing.qml").createObject(header, { panel: control })
         }
 
         KyIcon {
@@ -133,63 +149,21 @@ Item {
             cursorShape: Qt.PointingHandCursor
             onClicked: control.toggle()
         }
-
-        Rectangle {
-            objectName: "collapse-focus"
-            anchors.fill: parent
-            visible: header.activeFocus
-            color: "transparent"
-            border.width: 2
-            border.color: control.look === "ghost" ? Theme.collapse.ghostHeaderBorderFocus
-                        : control.look === "borderless" ? Theme.collapse.borderlessHeaderBorderFocus
-                        : Theme.collapse.defaultHeaderBorderFocus
-        }
     }
 
-    // The chevron turns faster than the body opens.
-    property real __chevron: control.active ? 1 : 0
-    Behavior on __chevron {
-        enabled: !Theme.reducedMotion
-        NumberAnimation { duration: 100 }
-    }
-
+    // What is declared inside the section; hidden until the body part first opens and takes it in.
     Item {
-        id: bodyClip
+        id: body
 
-        objectName: "collapse-body"
-        y: control.headerHeight
-        width: control.width
-        height: Math.round(control.__openness * (body.height + 2 * control.bodyPadding))
-        visible: bodyClip.height > 0
-        clip: true
-
-        Rectangle {
-            anchors.fill: parent
-            visible: control.look !== "ghost"
-            color: control.look === "borderless" ? Theme.collapse.borderlessBodyBackgroundEnabled
-                                                 : Theme.collapse.defaultBodyBackgroundEnabled
-        }
-
-        Item {
-            id: body
-
-            x: control.bodyPadding
-            y: control.bodyPadding
-            width: Math.max(0, control.width - 2 * control.bodyPadding)
-            height: body.childrenRect.height
-        }
+        visible: false
+        x: control.bodyPadding
+        y: control.bodyPadding
+        width: Math.max(0, control.width - 2 * control.bodyPadding)
     }
 
-    // The lines of the default look: above every section but the first, and under an open header.
+    // The line of the default look above every section but the first.
     Rectangle {
         visible: control.look === "default" && control.index > 0
-        width: control.width
-        height: Theme.px(Foundation.borderSmall)
-        color: Theme.collapse.defaultHeaderBorderEnabled
-    }
-    Rectangle {
-        visible: control.look === "default" && bodyClip.visible
-        y: control.headerHeight
         width: control.width
         height: Theme.px(Foundation.borderSmall)
         color: Theme.collapse.defaultHeaderBorderEnabled

@@ -10,9 +10,9 @@ Column {
     property string title: ""
     default property alias rows: rowColumn.data
 
-    // Written by the list that takes the group in.
-    property var menu: null
-    property var list: null
+    // The list of the column the group stands in, and its menu.
+    property var list: MenuRules.listOf(control.parent)
+    property var menu: control.list !== null ? control.list.menu : null
     readonly property string menuRole: "group"
     readonly property alias rowColumn: rowColumn
     readonly property real titleWidth: Math.ceil(heading.implicitWidth) + 2 * Foundation.spacingSmall
@@ -46,15 +46,14 @@ Column {
 
     Column {
         id: rowColumn
+
+        // The rows in it belong to the group's list.
+        readonly property var menuList: control.list
     }
 
-    // Rows a Repeater adds or removes later join the menu's list.
+    // Rows a Repeater adds or removes later are measured with the menu's list.
     ChildWatch {
         target: rowColumn
-        onAdded: (item) => {
-            if (control.list !== null && control.list.complete)
-                MenuRules.wire(control.list, item)
-        }
         onSettled: {
             if (control.list !== null && control.list.complete)
                 control.list.takeIn()

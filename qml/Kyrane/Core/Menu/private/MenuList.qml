@@ -5,9 +5,9 @@ import Kyrane.Core.Theme.impl
 import "MenuRules.js" as MenuRules
 
 // The rows of a menu or of a submenu: lays them out, owns the pointer and the
-// keys for all of them, and reports picks to the menu. Rows reach the list
-// only through what it writes into them, so rows a Repeater adds later are
-// taken in by the same step as declared ones.
+// keys for all of them, and reports picks to the menu. Rows find the list
+// through the column they stand in, so rows a Repeater adds later belong to it
+// as they are made; the list only measures them again.
 Item {
     id: list
 
@@ -21,7 +21,8 @@ Item {
     property var pressedRow: null
     // The highlight moved by keys shows the focus ring; one moved by the pointer does not.
     property bool keyboard: false
-    property real rowWidth: 0
+    // At least three large controls wide from the start: a Column skips rows of no width.
+    property real rowWidth: 3 * Foundation.componentLarge
     readonly property real inset: list.framed ? Foundation.spacing3xsmall : 0
     readonly property bool pointerInside: pointer.containsMouse
     // Rows are taken in once the declaration is complete, then on every change.
@@ -68,18 +69,16 @@ Item {
     Column {
         id: column
 
+        // What the rows and groups in it read as their list.
+        readonly property Item menuList: list
+
         x: list.inset
         y: list.inset
     }
 
-    // A row made later reaches the menu at once; the walk over every row runs
-    // once per turn, however many rows a Repeater adds.
+    // The walk over every row runs once per turn, however many rows a Repeater adds.
     ChildWatch {
         target: column
-        onAdded: (item) => {
-            if (list.complete)
-                MenuRules.wire(list, item)
-        }
         onSettled: {
             if (list.complete)
                 list.takeIn()
@@ -132,13 +131,10 @@ Item {
         return MenuRules.rowsOf(column)
     }
 
-    // Writes the menu and this list into every row, declared or made later.
+    // Drops a current row that left and measures the rows, declared or made later.
     function takeIn() {
         if (!column)
             return
-        const children = column.children
-        for (let i = 0; i < children.length; ++i)
-            MenuRules.wire(list, children[i])
         const rows = MenuRules.rowsOf(column)
         if (list.currentRow !== null && rows.indexOf(list.currentRow) < 0)
             list.currentRow = null

@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Menu
+import "MenuRules.js" as MenuRules
 
 // The look and state of one row of a menu list. The list owns the pointer and
 // the keys for all its rows, so a row holds no handler of its own; the check
@@ -16,9 +17,9 @@ Item {
     property bool disabled: false
     property bool loading: false
 
-    // Written by the list that takes the row in.
-    property var menu: null
-    property var list: null
+    // The list of the column the row stands in, and its menu: known as the row is made.
+    property var list: MenuRules.listOf(control.parent)
+    property var menu: control.list !== null ? control.list.menu : null
     property string menuRole: "item"
     readonly property bool inert: control.disabled || control.loading
                                   || (control.menu !== null && control.menu.disabled)
@@ -88,14 +89,13 @@ Item {
     Text {
         id: label
 
+        // At its natural width: every row of a list is as wide as the widest
+        // row needs, so a label never has to be cut.
         x: Foundation.spacingSmall + control.leading
         anchors.verticalCenter: parent.verticalCenter
-        width: control.width - x - control.trailing - Foundation.spacingSmall
-               - (control.loading ? 16 + Foundation.spacingXsmall : 0)
         text: control.text
         // A host's text, never markup.
         textFormat: Text.PlainText
-        elide: Text.ElideRight
         font.family: Theme.fontFamily
         font.pixelSize: 14
         color: control.visualState === "disabled" ? Theme.menu.menuitemDefaultTextDisabled

@@ -30,16 +30,10 @@ function rowsOf(column) {
     return rows
 }
 
-// Takes one row or group (and the group's rows) into `list` as its full walk would.
-function wire(list, item) {
-    if (item.menuRole === "item" || item.menuRole === "sub" || item.menuRole === "group") {
-        item.list = list
-        item.menu = list.menu
-    }
-    if (item.menuRole === "group") {
-        for (const row of rowsOf(item.rowColumn))
-            wire(list, row)
-    }
+// The list a row or group belongs to, read from the column it stands in: rows
+// that a Repeater adds know their list and menu as they are made, with no walk.
+function listOf(column) {
+    return column && column.menuList ? column.menuList : null
 }
 
 // The groups of a column, for their titles' width.

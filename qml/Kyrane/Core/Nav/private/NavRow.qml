@@ -2,8 +2,10 @@ import QtQuick
 import Kyrane.Core.Theme
 
 // One 40 px line of a KyNav: a row, or the header of a branch. The nav writes
-// `nav` and `depth`; the text is indented 20 px per level, from level one.
-Item {
+// `nav` and `depth`; the text is indented 20 px per level, from level one. The
+// row paints its own background; the active bar and the focus ring are made the
+// first time the row is current or focused, as most rows of a long nav never are.
+Rectangle {
     id: row
 
     property string text: ""
@@ -18,6 +20,9 @@ Item {
     readonly property bool hovered: area.containsMouse
     // Room a branch keeps at the right end for its chevron.
     readonly property real trailing: row.branch ? 16 + Foundation.spacingXsmall : 0
+
+    property Item __bar: null
+    property Item __ring: null
 
     signal activated()
     signal expandRequested(bool open)
@@ -58,18 +63,16 @@ Item {
         event.accepted = true
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: row.current ? (row.nested ? Theme.nav.submenuBackgroundActive : Theme.nav.parentBackgroundActive)
-                           : (row.nested ? Theme.nav.submenuBackgroundEnabled : Theme.nav.parentBackgroundEnabled)
-    }
+    color: row.current ? (row.nested ? Theme.nav.submenuBackgroundActive : Theme.nav.parentBackgroundActive)
+                       : (row.nested ? Theme.nav.submenuBackgroundEnabled : Theme.nav.parentBackgroundEnabled)
 
-    Rectangle {
-        objectName: "nav-bar"
-        visible: row.current
-        width: 3
-        height: row.height
-        color: Theme.nav.parentBorderActive
+    onCurrentChanged: {
+        if (row.current && row.__bar === null)
+            row.__bar = Qt.createComponent("NavBar.qml").createObject(row, { row: row })
+    }
+    onActiveFocusChanged: {
+        if (row.activeFocus && row.__ring === null)
+            row.__ring = Qt.createComponent("NavRing.qml").createObject(row, { row: row })
     }
 
     Text {
@@ -100,14 +103,5 @@ Item {
         enabled: !row.inert
         cursorShape: Qt.PointingHandCursor
         onClicked: row.activated()
-    }
-
-    Rectangle {
-        objectName: "nav-focus"
-        anchors.fill: parent
-        visible: row.activeFocus
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.nav.focusoutline
     }
 }
