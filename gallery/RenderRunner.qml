@@ -176,7 +176,7 @@ QtObject {
         const kind = RenderRun.target(entry, runner.renderSamples, runner.renderCases)
         const target = kind === "root" ? runner.root : kind === "window" ? runner.windowRoot() : view.canvas
         // A document's pages are drawn on a thread after the frame that shows its view.
-        if (RenderRun.pendingDrawing(target, Image.Ready)) {
+        if (RenderRun.pendingDrawing(target, Image.Ready, Image.Null)) {
             if (++runner.drawWaits <= RenderRun.maxDrawWaits) {
                 runner.settle()
                 return

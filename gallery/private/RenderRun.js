@@ -63,21 +63,50 @@ function asciiJson(text) {
 var maxDrawWaits = 25
 
 // True while something under `item` is still being drawn, so a capture now would
-// show it blank: a document viewer still loading, or one that is ready while its
-// view has not drawn the current page (its pages are drawn on a thread). Duck-typed
-// on the members, with the image's ready status given by the caller.
-function pendingDrawing(item, imageReady) {
+// show it blank: a document viewer still loading, or one that is ready while the
+// picture of its current page is not in (its pages are drawn on a thread). Duck-typed
+// on the members, with the image's ready and null statuses given by the caller.
+function pendingDrawing(item, imageReady, imageNull) {
     if (!item || item.visible === false)
         return false
     if (item.status === "loading")
         return true
     if (item.status === "ready" && item.pageCount > 0 && item.document
-            && item.document.currentPageRenderingStatus !== imageReady)
+            && !pageDrawn(item.document, item.page - 1, imageReady, imageNull))
         return true
     const children = item.children || []
     for (let i = 0; i < children.length; ++i) {
-        if (pendingDrawing(children[i], imageReady))
+        if (pendingDrawing(children[i], imageReady, imageNull))
             return true
     }
     return false
+}
+
+// Whether a document view shows page `index` (0-based). The view's own status
+// follows only the loads it sees finish: Qt PDF 6.4 gives a page image that it
+// takes from its cache (the same document shown before) its picture but leaves
+// the image's status null, so the view's status never turns ready. A shown page
+// image with a picture counts as drawn.
+function pageDrawn(view, index, imageReady, imageNull) {
+    if (view.currentPageRenderingStatus === imageReady)
+        return true
+    const image = pageImage(view, index)
+    return image !== null && (image.status === imageReady
+                              || (image.status === imageNull && image.implicitWidth > 0 && image.implicitHeight > 0))
+}
+
+// The shown page image of page `index` under `item`, or null.
+function pageImage(item, index) {
+    const children = item.children || []
+    for (let i = 0; i < children.length; ++i) {
+        const child = children[i]
+        if (child.visible === false)
+            continue
+        if (child.currentFrame === index && typeof child.status === "number")
+            return child
+        const found = pageImage(child, index)
+        if (found !== null)
+            return found
+    }
+    return null
 }

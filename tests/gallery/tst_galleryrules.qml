@@ -110,13 +110,16 @@ Item {
             compare(RenderRun.side(data.value, 1240), data.side)
         }
 
-        // Fakes of the item trees a capture walks: images, a viewer and its view.
+        // Fakes of the item trees a capture walks: images, a viewer, its view and the view's page images.
         function test_pendingDrawing_data() {
             const loading = 2
             const ready = 1
+            const none = 0
             const image = status => ({ status: status, sourceSize: { width: 1, height: 1 }, children: [] })
-            const viewer = (status, pages, view) => ({ status: status, pageCount: pages, document: view, children: [view] })
-            const view = status => ({ currentPageRenderingStatus: status, children: [] })
+            const viewer = (status, pages, view, page) => ({ status: status, pageCount: pages, page: page || 1, document: view, children: [view] })
+            const view = (status, pictures) => ({ currentPageRenderingStatus: status, children: [{ children: pictures || [] }] })
+            const picture = (frame, status, width, visible) => ({ currentFrame: frame, status: status, implicitWidth: width,
+                                                                   implicitHeight: width, visible: visible !== false, children: [] })
             return [
                 { tag: "nothing", tree: { children: [{ children: [] }] }, pending: false },
                 { tag: "an image loading elsewhere", tree: { children: [{ children: [image(loading)] }] }, pending: false },
@@ -128,11 +131,20 @@ Item {
                 { tag: "hidden viewer", tree: { children: [Object.assign(viewer("ready", 3, view(loading)), { visible: false })] }, pending: false },
                 { tag: "viewer failed", tree: { children: [viewer("error", 0, view(0))] }, pending: false },
                 { tag: "viewer idle", tree: { children: [{ status: "idle", pageCount: 0, document: null, children: [] }] }, pending: false },
+                // The view's status stays null for a page picture taken from the cache.
+                { tag: "cached page picture", tree: { children: [viewer("ready", 3, view(none, [picture(0, none, 400)]))] }, pending: false },
+                { tag: "page picture loaded", tree: { children: [viewer("ready", 3, view(none, [picture(0, ready, 400)]))] }, pending: false },
+                { tag: "page picture not begun", tree: { children: [viewer("ready", 3, view(none, [picture(0, none, 0)]))] }, pending: true },
+                { tag: "page picture loading", tree: { children: [viewer("ready", 3, view(none, [picture(0, loading, 400)]))] }, pending: true },
+                { tag: "another page drawn", tree: { children: [viewer("ready", 3, view(none, [picture(0, ready, 400)]), 2)] }, pending: true },
+                { tag: "current page drawn", tree: { children: [viewer("ready", 3, view(none, [picture(0, ready, 400), picture(1, none, 400)]), 2)] },
+                  pending: false },
+                { tag: "pooled picture", tree: { children: [viewer("ready", 3, view(none, [picture(0, ready, 400, false)]))] }, pending: true }
             ]
         }
 
         function test_pendingDrawing(data) {
-            compare(RenderRun.pendingDrawing(data.tree, 1), data.pending)
+            compare(RenderRun.pendingDrawing(data.tree, 1, 0), data.pending)
         }
 
         function test_asciiJson_data() {
