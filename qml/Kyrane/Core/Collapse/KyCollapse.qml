@@ -4,8 +4,9 @@ import Kyrane.Core.Theme.impl
 import "private/CollapseRules.js" as Rules
 
 // A stack of folding sections, declared inside it in order. The stack owns its
-// sections: it writes `owner` and `index` into each, and its methods and the
-// accordion rule report through each section's own `changed`.
+// sections: each reads it as its `owner` from the column it stands in, the stack
+// takes each in and writes its `index` once per turn, and its methods and the accordion rule
+// report through each section's own `changed`.
 Item {
     id: control
 
@@ -62,8 +63,9 @@ Item {
                 const child = children[i]
                 if (child.collapsePanel !== true)
                     continue
-                fresh.push(child.owner !== control)
-                child.owner = control
+                // Taken in for the first time: declared or made since the last turn.
+                fresh.push(!child.__taken)
+                child.__taken = true
                 child.index = list.length
                 list.push(child)
             }
@@ -80,6 +82,9 @@ Item {
 
     Column {
         id: column
+
+        // What the sections in it read as their owner, as they are made.
+        readonly property Item collapseOwner: control
 
         width: control.width
     }

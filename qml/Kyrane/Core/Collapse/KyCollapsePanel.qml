@@ -15,9 +15,12 @@ Item {
     property bool arrow: false
     property bool disabled: false
     property bool ghost: false
-    // Written by the stack.
-    property var owner: null
+    // The stack of the column the section stands in, known as it is made; the stack
+    // writes the index when it takes the section in.
+    property var owner: Rules.ownerOf(control.parent)
     property int index: -1
+    // Set when the stack first takes the section in (a Repeater's `index` may stand for the one above).
+    property bool __taken: false
 
     readonly property bool effectiveDisabled: control.disabled || (control.owner !== null && control.owner.disabled)
     // "default", "borderless" or "ghost": the token set the section draws with.
@@ -44,7 +47,7 @@ Item {
             control.__body = Qt.createComponent("private/PanelBody.qml").createObject(control, {
                 panel: control, body: body, contentHeight: body.childrenRect.height })
         // A section moves once its stack has taken it in; declared or bound states show at once.
-        if (control.__motion === null && control.owner !== null && !Theme.reducedMotion)
+        if (control.__motion === null && control.__taken && !Theme.reducedMotion)
             control.__motion = Qt.createComponent("private/PanelMotion.qml").createObject(control, {
                 panel: control, openness: control.active ? 0 : 1, chevron: control.active ? 0 : 1 })
         if (control.__motion !== null)
@@ -56,7 +59,7 @@ Item {
     implicitHeight: control.headerHeight + (control.__body !== null ? control.__body.height : 0)
 
     property Item __body: null
-    property QtObject __motion: null
+    property var __motion: null
     property Item __ring: null
     // 0 closed, 1 open: the body follows the first, the chevron, which turns faster, the second.
     readonly property real __openness: control.__motion !== null ? control.__motion.openness : control.active ? 1 : 0

@@ -20,11 +20,17 @@ function setActive(panel, value) {
     return true
 }
 
+// The stack whose column holds a section, or null.
+function ownerOf(column) {
+    return column && column.collapseOwner ? column.collapseOwner : null
+}
+
 // Follows every change of `active`, code included: in an accordion the section
-// that opened closes the others, and each of those reports.
+// that opened closes the others, and each of those reports. A section the stack has
+// not taken in yet is left to the rule of its first turn (keepOneOpen).
 function opened(panel) {
     const owner = panel.owner
-    if (!panel.active || owner === null || owner.accordion !== true)
+    if (!panel.active || owner === null || !panel.__taken || owner.accordion !== true)
         return
     const list = owner.panels
     for (let i = 0; i < list.length; ++i) {

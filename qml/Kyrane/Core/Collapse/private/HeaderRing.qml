@@ -5,7 +5,7 @@ import Kyrane.Core.Theme
 Rectangle {
     id: ring
 
-    required property Item panel
+    required property var panel
 
     objectName: "collapse-focus"
     anchors.fill: parent

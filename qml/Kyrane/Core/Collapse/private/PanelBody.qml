@@ -6,7 +6,7 @@ import Kyrane.Core.Theme
 Item {
     id: clip
 
-    required property Item panel
+    required property var panel
     required property Item body
     // What is declared in the section, laid out at the body's width.
     property real contentHeight

@@ -7,7 +7,7 @@ import Kyrane.Core.Theme
 QtObject {
     id: motion
 
-    required property Item panel
+    required property var panel
     // Given at creation: what the section showed before the change that made the motion.
     property real openness
     property real chevron

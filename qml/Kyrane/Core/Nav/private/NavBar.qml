@@ -5,7 +5,7 @@ import Kyrane.Core.Theme
 Rectangle {
     id: bar
 
-    required property Item row
+    required property var row
 
     objectName: "nav-bar"
     visible: bar.row.current

@@ -5,7 +5,7 @@ import Kyrane.Core.Theme
 Rectangle {
     id: ring
 
-    required property Item row
+    required property var row
 
     objectName: "nav-focus"
     anchors.fill: parent
