@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import "private"
 import "private/CollapseRules.js" as Rules
 
 // One folding section of a KyCollapse; what is declared inside it forms the body.
@@ -17,7 +18,7 @@ Item {
     property bool ghost: false
     // The stack of the column the section stands in, known as it is made; the stack
     // writes the index when it takes the section in.
-    property var owner: Rules.ownerOf(control.parent)
+    property KyCollapse owner: Rules.ownerOf(control.parent)
     property int index: -1
     // Set when the stack first takes the section in (a Repeater's `index` may stand for the one above).
     property bool __taken: false
@@ -54,12 +55,12 @@ Item {
             control.__motion.follow()
     }
 
-    width: control.owner !== null ? control.owner.width : control.implicitWidth
+    width: control.owner ? control.owner.width : control.implicitWidth
     implicitWidth: Math.max(320, label.implicitWidth + 2 * Foundation.spacingMedium + 24)
-    implicitHeight: control.headerHeight + (control.__body !== null ? control.__body.height : 0)
+    implicitHeight: control.headerHeight + (control.__body ? control.__body.height : 0)
 
     property Item __body: null
-    property var __motion: null
+    property PanelMotion __motion: null
     property Item __ring: null
     // 0 closed, 1 open: the body follows the first, the chevron, which turns faster, the second.
     readonly property real __openness: control.__motion !== null ? control.__motion.openness : control.active ? 1 : 0

@@ -9,7 +9,7 @@ NavRow {
     property string value: ""
     property bool disabled: false
 
-    current: control.value !== "" && control.nav !== null && control.nav.activeValue === control.value
+    current: control.value !== "" && !!control.nav && control.nav.activeValue === control.value
     inert: control.disabled || (control.nav !== null && control.nav.disabled === true)
     onActivated: {
         if (control.nav !== null)

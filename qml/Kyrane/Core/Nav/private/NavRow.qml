@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Nav
 
 // One 40 px line of a KyNav: a row, or the header of a branch. The nav writes
 // `nav` and `depth`; the text is indented 20 px per level, from level one. The
@@ -9,7 +10,7 @@ Rectangle {
     id: row
 
     property string text: ""
-    property var nav: null
+    property KyNav nav: null
     property int depth: 0
     // A row inside a branch draws with the submenu tokens.
     property bool nested: false
