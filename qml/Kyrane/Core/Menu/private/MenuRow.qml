@@ -18,7 +18,7 @@ Item {
     property bool loading: false
 
     // The list of the column the row stands in, and its menu: known as the row is made.
-    property var list: MenuRules.listOf(control.parent)
+    property MenuList list: MenuRules.listOf(control.parent)
     property var menu: control.list !== null ? control.list.menu : null
     property string menuRole: "item"
     readonly property bool inert: control.disabled || control.loading
@@ -52,8 +52,11 @@ Item {
     // Every row of a list is as wide as the widest. The measure walks every row:
     // the rows of one turn ask for one.
     onImplicitWidthChanged: {
+        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+        // qmllint disable type
         if (control.list !== null)
             Qt.callLater(control.list.measure)
+        // qmllint enable type
     }
     onShowsCheckChanged: {
         if (control.showsCheck)
