@@ -580,7 +580,7 @@ TestCase {
         compare(f.backgroundColor, Theme.datepicker[data.bg])
         compare(f.borderColor, data.border === "invalid" ? Theme.input.formFieldBorderInvaild : Theme.datepicker[data.border])
         compare(f.textColor, Theme.datepicker[data.text])
-        compare(child(f, "box").color, f.backgroundColor)
+        compare(child(f, "box").strokeColor, f.borderColor)
     }
 
     // Hover, then focus: the ring shows with focus and the tokens follow the state.

@@ -20,6 +20,7 @@ fi
 for file in Kyrane/Core/qmldir Kyrane/Core/libKyraneCore.so Kyrane/Core/Theme/KyraneCoreTheme.qmltypes \
         Kyrane/Core/Button/KyButton.qml Kyrane/Core/Button/private/FocusRing.qml \
         Kyrane/Core/Button/impl/qmldir Kyrane/Core/Button/impl/libKyraneCoreButtonImpl.so \
+        Kyrane/Core/Form/libKyraneCoreForm.so Kyrane/Core/Form/libKyraneCoreFormBase.so \
         Kyrane/Gallery/Kit/qmldir Kyrane/Gallery/Core/libKyraneGalleryCore.so; do
     [ -f "$qml/$file" ] || { echo "not installed: $qml/$file"; exit 1; }
 done

@@ -16,7 +16,7 @@ Item {
         if (part.locked)
             popup.close()
     }
-    Component.onCompleted: part.owner.__popup = popup
+    Component.onCompleted: part.owner.__box.popup = popup
 
     KyAnchoredPopup {
         id: popup
