@@ -15,25 +15,25 @@ KyFieldFrame {
     id: control
 
     property alias variant: box.variant
-    property string mode: "day"
-    property string format: "yyyy-MM-dd hh:mm:ss"
-    property string year: ""
-    property string month: ""
-    property string day: ""
-    property string hour: ""
-    property string minute: ""
-    property string second: ""
-    property string dateNames: "Su,Mo,Tu,We,Th,Fr,Sa"
-    property bool mondayStart: false
-    property bool hideWeekend: false
+    property alias mode: box.mode
+    property alias format: box.format
+    property alias year: box.year
+    property alias month: box.month
+    property alias day: box.day
+    property alias hour: box.hour
+    property alias minute: box.minute
+    property alias second: box.second
+    property alias dateNames: box.dateNames
+    property alias mondayStart: box.mondayStart
+    property alias hideWeekend: box.hideWeekend
     property alias placeholder: box.placeholder
     property alias readonly: box.readonly
-    property var datetime: null
-    property var rangestart: null
-    property var rangeend: null
+    property alias datetime: box.datetime
+    property alias rangestart: box.rangestart
+    property alias rangeend: box.rangeend
     property alias startText: box.startText
     property alias endText: box.endText
-    property string active: "start"
+    property alias active: box.active
 
     readonly property alias open: box.open
     readonly property alias isRange: box.isRange
@@ -48,9 +48,6 @@ KyFieldFrame {
     readonly property alias borderColor: box.borderColor
     readonly property alias textColor: box.textColor
 
-    // The text rule of the variant: a range's ends and unknown variants read as dates.
-    readonly property string __textVariant: control.variant === "datetime" || control.variant === "time"
-                                            ? control.variant : "date"
     readonly property alias __showClear: box.showClear
     // Made the first time the field is a range.
     readonly property alias __endInput: box.endInput
@@ -107,8 +104,10 @@ KyFieldFrame {
     }
 
     function applyDate(d) {
+        // A range's ends and unknown variants read as dates.
+        const variant = control.variant === "datetime" || control.variant === "time" ? control.variant : "date"
         control.datetime = d
-        control.startText = Lib.format(control.format, control.__textVariant, d)
+        control.startText = Lib.format(control.format, variant, d)
         box.startInput.text = control.startText
     }
 

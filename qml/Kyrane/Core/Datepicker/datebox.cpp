@@ -62,6 +62,33 @@ DateBox::DateBox(QQuickItem *parent)
     prepareInput(m_editor, "startInput", this);
 }
 
+KY_TEXT_BOX_SETTER(DateBox, setMode, m_mode, const QString &, modeChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setFormat, m_format, const QString &, formatChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setYear, m_year, const QString &, yearChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setMonth, m_month, const QString &, monthChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setDay, m_day, const QString &, dayChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setHour, m_hour, const QString &, hourChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setMinute, m_minute, const QString &, minuteChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setSecond, m_second, const QString &, secondChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setDateNames, m_dateNames, const QString &, dateNamesChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setMondayStart, m_mondayStart, bool, mondayStartChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setHideWeekend, m_hideWeekend, bool, hideWeekendChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setActive, m_active, const QString &, activeChanged, )
+
+// As a script property: the record itself is kept, and every write notifies.
+#define KY_DATE_RECORD_SETTER(name, member, signal) \
+    void DateBox::name(const QJSValue &value)       \
+    {                                               \
+        member = value;                             \
+        emit signal();                              \
+    }
+
+KY_DATE_RECORD_SETTER(setDatetime, m_datetime, datetimeChanged)
+KY_DATE_RECORD_SETTER(setRangestart, m_rangestart, rangestartChanged)
+KY_DATE_RECORD_SETTER(setRangeend, m_rangeend, rangeendChanged)
+
+#undef KY_DATE_RECORD_SETTER
+
 void DateBox::setVariant(const QString &value)
 {
     if (m_variant == value)

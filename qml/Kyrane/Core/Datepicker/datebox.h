@@ -3,6 +3,7 @@
 #include "fieldframe.h"
 #include "textbox.h"
 
+#include <QJSValue>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,6 +23,23 @@ class DateBox : public TextBox
     QML_ELEMENT
 
     Q_PROPERTY(QString variant READ variant WRITE setVariant NOTIFY variantChanged FINAL)
+    // The field's own inputs, kept here so that an instance stores no script values of its own.
+    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY formatChanged FINAL)
+    Q_PROPERTY(QString year READ year WRITE setYear NOTIFY yearChanged FINAL)
+    Q_PROPERTY(QString month READ month WRITE setMonth NOTIFY monthChanged FINAL)
+    Q_PROPERTY(QString day READ day WRITE setDay NOTIFY dayChanged FINAL)
+    Q_PROPERTY(QString hour READ hour WRITE setHour NOTIFY hourChanged FINAL)
+    Q_PROPERTY(QString minute READ minute WRITE setMinute NOTIFY minuteChanged FINAL)
+    Q_PROPERTY(QString second READ second WRITE setSecond NOTIFY secondChanged FINAL)
+    Q_PROPERTY(QString dateNames READ dateNames WRITE setDateNames NOTIFY dateNamesChanged FINAL)
+    Q_PROPERTY(bool mondayStart READ mondayStart WRITE setMondayStart NOTIFY mondayStartChanged FINAL)
+    Q_PROPERTY(bool hideWeekend READ hideWeekend WRITE setHideWeekend NOTIFY hideWeekendChanged FINAL)
+    Q_PROPERTY(QString active READ active WRITE setActive NOTIFY activeChanged FINAL)
+    // Date records: every write notifies, as a script property does.
+    Q_PROPERTY(QJSValue datetime READ datetime WRITE setDatetime NOTIFY datetimeChanged FINAL)
+    Q_PROPERTY(QJSValue rangestart READ rangestart WRITE setRangestart NOTIFY rangestartChanged FINAL)
+    Q_PROPERTY(QJSValue rangeend READ rangeend WRITE setRangeend NOTIFY rangeendChanged FINAL)
     Q_PROPERTY(QString startText READ startText WRITE setStartText NOTIFY startTextChanged FINAL)
     Q_PROPERTY(QString endText READ endText WRITE setEndText NOTIFY endTextChanged FINAL)
     // The calendar popup, which its part hands in when it is made.
@@ -44,6 +62,36 @@ public:
     void setEndText(const QString &value);
     QObject *popup() const { return m_popup; }
     void setPopup(QObject *value);
+    QString mode() const { return m_mode; }
+    void setMode(const QString & value);
+    QString format() const { return m_format; }
+    void setFormat(const QString & value);
+    QString year() const { return m_year; }
+    void setYear(const QString & value);
+    QString month() const { return m_month; }
+    void setMonth(const QString & value);
+    QString day() const { return m_day; }
+    void setDay(const QString & value);
+    QString hour() const { return m_hour; }
+    void setHour(const QString & value);
+    QString minute() const { return m_minute; }
+    void setMinute(const QString & value);
+    QString second() const { return m_second; }
+    void setSecond(const QString & value);
+    QString dateNames() const { return m_dateNames; }
+    void setDateNames(const QString & value);
+    bool mondayStart() const { return m_mondayStart; }
+    void setMondayStart(bool value);
+    bool hideWeekend() const { return m_hideWeekend; }
+    void setHideWeekend(bool value);
+    QString active() const { return m_active; }
+    void setActive(const QString & value);
+    QJSValue datetime() const { return m_datetime; }
+    void setDatetime(const QJSValue & value);
+    QJSValue rangestart() const { return m_rangestart; }
+    void setRangestart(const QJSValue & value);
+    QJSValue rangeend() const { return m_rangeend; }
+    void setRangeend(const QJSValue & value);
 
     bool isRange() const { return m_variant == QLatin1String("range"); }
     bool open() const { return m_open; }
@@ -57,6 +105,21 @@ public:
 
 signals:
     void variantChanged();
+    void modeChanged();
+    void formatChanged();
+    void yearChanged();
+    void monthChanged();
+    void dayChanged();
+    void hourChanged();
+    void minuteChanged();
+    void secondChanged();
+    void dateNamesChanged();
+    void mondayStartChanged();
+    void hideWeekendChanged();
+    void activeChanged();
+    void datetimeChanged();
+    void rangestartChanged();
+    void rangeendChanged();
     void startTextChanged();
     void endTextChanged();
     void popupChanged();
@@ -108,6 +171,21 @@ private:
     QPointer<QQuickItem> m_clearIcon;
     QPointer<QObject> m_popup;
     QString m_variant = QStringLiteral("date");
+    QString m_mode = QStringLiteral("day");
+    QString m_format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    QString m_year;
+    QString m_month;
+    QString m_day;
+    QString m_hour;
+    QString m_minute;
+    QString m_second;
+    QString m_dateNames = QStringLiteral("Su,Mo,Tu,We,Th,Fr,Sa");
+    bool m_mondayStart = false;
+    bool m_hideWeekend = false;
+    QString m_active = QStringLiteral("start");
+    QJSValue m_datetime { QJSValue::NullValue };
+    QJSValue m_rangestart { QJSValue::NullValue };
+    QJSValue m_rangeend { QJSValue::NullValue };
     bool m_open = false;
     bool m_showClear = false;
 };
