@@ -70,15 +70,6 @@ KyFieldFrame {
         return ""
     }
 
-    function currentStatus() {
-        return control.computeStatus()
-    }
-
-    function detail() {
-        const status = control.computeStatus()
-        return { value: control.value, isValid: status === "", status: status }
-    }
-
     function openCalendar() {
         box.openCalendar()
     }
@@ -174,50 +165,8 @@ KyFieldFrame {
         control.customError = false
     }
 
-    function __pick(detail) {
-        // A pick that lands as the field turns read-only or disabled writes nothing.
-        if (control.disabled || control.readonly)
-            return
-        control.touched = true
-        if (control.isRange) {
-            control.applyRange(detail.rangestart ? detail.rangestart : null, detail.rangeend ? detail.rangeend : null)
-            control.changed({ mode: control.active, value: control.active === "end" ? control.endText : control.startText })
-        } else {
-            // A time pick carries no date: today's, as typing gives, so the record is always whole.
-            const date = detail.year === undefined ? Lib.today() : detail
-            control.applyDate({ year: date.year, month: date.month, day: date.day,
-                                hour: detail.hour ? detail.hour : 0, minute: detail.minute ? detail.minute : 0,
-                                second: detail.second ? detail.second : 0 })
-            control.changed({ value: control.startText })
-        }
-        control.selected(detail)
-    }
-
-    // The box reports its inputs by name: "start" or "end".
-    function __focusMoved(which) {
-        // A focused field torn down with its focus scope loses the focus after its box.
-        if (!box)
-            return
-        const input = which === "end" ? control.__endInput : box.startInput
-        if (input.activeFocus) {
-            control.active = which
-            control.focused(control.detail())
-            control.openCalendar()
-        } else {
-            control.commit(which, input.text)
-            control.touched = true
-            control.blured(control.detail())
-        }
-    }
-
-    function __tapped(which) {
-        if (control.disabled || control.readonly)
-            return
-        control.active = which
-        control.openCalendar()
-    }
-
-    function __start() {
+    // The initial strings, read once; nothing is announced yet.
+    Component.onCompleted: {
         const single = !control.isRange
         if (control.year === "" && !(control.variant === "time" && control.hour !== ""))
             return
@@ -238,8 +187,6 @@ KyFieldFrame {
         else
             control.applyRange(d, null)
     }
-
-    Component.onCompleted: control.__start()
 
     DateBox {
         id: box

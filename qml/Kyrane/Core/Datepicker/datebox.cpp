@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QStyleHints>
+#include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 
@@ -199,24 +200,46 @@ void DateBox::editorTextMoved()
 
 void DateBox::focusMoved(bool)
 {
-    callOwner("__focusMoved", m_start);
+    inputFocusMoved(m_start);
 }
 
 void DateBox::endFocusChanged()
 {
     updateState();
-    callOwner("__focusMoved", m_end);
+    inputFocusMoved(m_end);
+}
+
+// A focused input names itself `active`, tells the field and opens the calendar;
+// one that lost the focus commits its text first. A field torn down with its
+// focus scope hears nothing more.
+void DateBox::inputFocusMoved(const Input &input)
+{
+    if (!owner() || QQmlData::wasDeleted(owner()))
+        return;
+    if (input.input->hasActiveFocus()) {
+        setActive(whichOf(input));
+        announceFocus(true);
+        openCalendar();
+    } else {
+        commit(input);
+        announceFocus(false);
+    }
+}
+
+QString DateBox::whichOf(const Input &input) const
+{
+    return &input == &m_end ? QStringLiteral("end") : QStringLiteral("start");
 }
 
 // Enter commits the input's text; the date picker submits no form.
 void DateBox::editorAccepted()
 {
-    callOwner("commit", m_start, true);
+    commit(m_start);
 }
 
 void DateBox::endAccepted()
 {
-    callOwner("commit", m_end, true);
+    commit(m_end);
 }
 
 bool DateBox::focusShown() const
@@ -413,16 +436,11 @@ DateBox::Input *DateBox::inputOf(const QObject *object)
     return m_end.input && object == m_end.input ? &m_end : nullptr;
 }
 
-void DateBox::callOwner(const char *method, const Input &input, bool withText)
+// The field's `commit(which, text)`, which parses and applies the input's text.
+void DateBox::commit(const Input &input)
 {
-    FieldFrame *field = owner();
-    if (!field)
-        return;
-    const QVariant which = QLatin1String(&input == &m_end ? "end" : "start");
-    if (withText)
-        QMetaObject::invokeMethod(field, method, Q_ARG(QVariant, which), Q_ARG(QVariant, input.input->text()));
-    else
-        QMetaObject::invokeMethod(field, method, Q_ARG(QVariant, which));
+    if (FieldFrame *field = owner())
+        QMetaObject::invokeMethod(field, "commit", Q_ARG(QVariant, whichOf(input)), Q_ARG(QVariant, input.input->text()));
 }
 
 // Escape closes the calendar and goes no further; a tap on an input (a press
@@ -452,8 +470,11 @@ bool DateBox::eventFilter(QObject *watched, QEvent *event)
                 && (mouse->scenePosition() - input->pressedAt).manhattanLength()
                         < QGuiApplication::styleHints()->startDragDistance();
         input->pressed = false;
-        if (tap)
-            callOwner("__tapped", *input);
+        // A tap opens a calendar that Escape closed while the input kept the focus.
+        if (tap && !ownerDisabled() && !readonly()) {
+            setActive(whichOf(*input));
+            openCalendar();
+        }
         break;
     }
     default:

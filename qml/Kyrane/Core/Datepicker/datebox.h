@@ -13,9 +13,9 @@ class QQuickText;
 // box's editor and the end input is made the first time the field is a range;
 // each shows a hint, a text of its own, while it is empty. The box keeps the
 // field's texts in the inputs, places the range arrow between them, makes the
-// clear icon, the arrow and the calendar popup on first need, and hands the
-// inputs' focus, Enter and taps to the field's functions (`__focusMoved`,
-// `commit`, `__tapped`) by name. Escape in an input closes the calendar and
+// clear icon, the arrow and the calendar popup on first need. Focus, taps and
+// Enter in an input open the calendar, announce the focus and commit through
+// the field's `commit` by name. Escape in an input closes the calendar and
 // goes no further.
 class DateBox : public TextBox
 {
@@ -156,7 +156,9 @@ private:
     void syncFlags(QQuickTextInput *input);
     void updateShowClear();
     void rangeMoved();
-    void callOwner(const char *method, const Input &input, bool withText = false);
+    void inputFocusMoved(const Input &input);
+    QString whichOf(const Input &input) const;
+    void commit(const Input &input);
     Input *inputOf(const QObject *object);
     Q_SLOT void syncHints();
     Q_SLOT void syncHintShown();
