@@ -39,10 +39,7 @@ KyFieldFrame {
     readonly property alias isRange: box.isRange
     readonly property alias hasFocus: box.hasFocus
     readonly property alias hovered: box.hovered
-    readonly property string displayPlaceholder: control.placeholder !== "" ? control.placeholder
-                                                : control.variant === "datetime" ? control.format
-                                                : control.variant === "time" ? Lib.timeTemplate(control.format)
-                                                : Lib.datePart(control.format)
+    readonly property alias displayPlaceholder: box.displayPlaceholder
     readonly property alias visualState: box.visualState
     readonly property alias backgroundColor: box.backgroundColor
     readonly property alias borderColor: box.borderColor

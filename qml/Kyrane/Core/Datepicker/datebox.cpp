@@ -29,25 +29,6 @@ const TextFamily dateFamily = { "datepicker",
                                 dateTones,
                                 "dateTimePickerInputPlaceholderTextEnabled" };
 
-// The field's own hint, `displayPlaceholder`, found once per field type. A
-// document's meta-object lives as long as its type, and a dropped type may hand
-// the address to another, told by its name.
-QMetaProperty hintOf(const QMetaObject *meta)
-{
-    struct Found
-    {
-        QByteArray typeName;
-        QMetaProperty property;
-    };
-    static QHash<const QMetaObject *, Found> cache;
-    Found &found = cache[meta];
-    if (found.typeName != meta->className()) {
-        const int index = meta->indexOfProperty("displayPlaceholder");
-        found = { QByteArray(meta->className()), index >= 0 ? meta->property(index) : QMetaProperty() };
-    }
-    return found.property;
-}
-
 void prepareInput(QQuickTextInput *input, const char *name, QObject *filter)
 {
     input->setObjectName(QLatin1String(name));
@@ -64,7 +45,7 @@ DateBox::DateBox(QQuickItem *parent)
 }
 
 KY_TEXT_BOX_SETTER(DateBox, setMode, m_mode, const QString &, modeChanged, )
-KY_TEXT_BOX_SETTER(DateBox, setFormat, m_format, const QString &, formatChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setFormat, m_format, const QString &, formatChanged, updateDisplayPlaceholder())
 KY_TEXT_BOX_SETTER(DateBox, setYear, m_year, const QString &, yearChanged, )
 KY_TEXT_BOX_SETTER(DateBox, setMonth, m_month, const QString &, monthChanged, )
 KY_TEXT_BOX_SETTER(DateBox, setDay, m_day, const QString &, dayChanged, )
@@ -97,6 +78,7 @@ void DateBox::setVariant(const QString &value)
     const bool wasRange = isRange();
     m_variant = value;
     emit variantChanged();
+    updateDisplayPlaceholder();
     if (wasRange != isRange()) {
         emit isRangeChanged();
         if (isComplete())
@@ -170,21 +152,30 @@ void DateBox::closeCalendar()
         QMetaObject::invokeMethod(m_popup, "close");
 }
 
-void DateBox::classBegin()
+// The date part of `format` is the text before its first space; the time
+// template the text after its last space, or "hh:mm:ss" when it has no colon.
+void DateBox::updateDisplayPlaceholder()
 {
-    TextBox::classBegin();
-    if (FieldFrame *field = owner()) {
-        const QMetaProperty hint = hintOf(field->metaObject());
-        if (hint.hasNotifySignal()) {
-            static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("syncHints()"));
-            connect(field, hint.notifySignal(), this, slot);
-        }
+    QString hint = placeholder();
+    if (hint.isEmpty() && m_variant == QLatin1String("datetime")) {
+        hint = m_format;
+    } else if (hint.isEmpty() && m_variant == QLatin1String("time")) {
+        hint = !m_format.contains(QLatin1Char(':')) ? QStringLiteral("hh:mm:ss")
+                                                      : m_format.mid(m_format.lastIndexOf(QLatin1Char(' ')) + 1);
+    } else if (hint.isEmpty()) {
+        hint = m_format.left(m_format.indexOf(QLatin1Char(' ')));
     }
+    if (hint == m_displayPlaceholder)
+        return;
+    m_displayPlaceholder = hint;
+    emit displayPlaceholderChanged();
+    syncHints();
 }
 
 // The start input completes with its text and its hint in: it lays its text out once.
 void DateBox::beforeEditorComplete()
 {
+    updateDisplayPlaceholder();
     m_editor->setText(m_start.text);
     connect(m_editor, &QQuickTextInput::preeditTextChanged, this, &DateBox::syncHintShown);
     connect(m_editor, &QQuickTextInput::fontChanged, this, &DateBox::syncLook);
@@ -280,6 +271,8 @@ void DateBox::makeParts()
 {
     if (!isComplete() || !owner())
         return;
+    // The text box asks for parts when `placeholder` moves.
+    updateDisplayPlaceholder();
     if (isRange() && !m_end.input)
         makeEndInput();
     if (!m_clearIcon && m_showClear)
@@ -352,8 +345,7 @@ void DateBox::syncHints()
 {
     if (!isComplete() || !owner())
         return;
-    const QString startHint = isRange() ? QStringLiteral("Start date")
-                                        : hintOf(owner()->metaObject()).read(owner()).toString();
+    const QString startHint = isRange() ? QStringLiteral("Start date") : m_displayPlaceholder;
     const QString endHint = QStringLiteral("End date");
     for (Input *input : { &m_start, &m_end }) {
         if (!input->input)

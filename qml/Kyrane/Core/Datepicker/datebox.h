@@ -46,6 +46,8 @@ class DateBox : public TextBox
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged FINAL)
 
     Q_PROPERTY(bool isRange READ isRange NOTIFY isRangeChanged FINAL)
+    // `placeholder`, else the pattern of `format` the variant shows.
+    Q_PROPERTY(QString displayPlaceholder READ displayPlaceholder NOTIFY displayPlaceholderChanged FINAL)
     Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
     Q_PROPERTY(bool showClear READ showClear NOTIFY showClearChanged FINAL)
     Q_PROPERTY(QQuickTextInput *startInput READ editor CONSTANT FINAL)
@@ -94,6 +96,7 @@ public:
     void setRangeend(const QJSValue & value);
 
     bool isRange() const { return m_variant == QLatin1String("range"); }
+    QString displayPlaceholder() const { return m_displayPlaceholder; }
     bool open() const { return m_open; }
     bool showClear() const { return m_showClear; }
     QQuickTextInput *endInput() const { return m_end.input; }
@@ -124,12 +127,12 @@ signals:
     void endTextChanged();
     void popupChanged();
     void isRangeChanged();
+    void displayPlaceholderChanged();
     void openChanged();
     void showClearChanged();
     void endInputChanged();
 
 protected:
-    void classBegin() override;
     void editorTextMoved() override;
     void focusMoved(bool focused) override;
     void rulesMoved() override;
@@ -153,6 +156,7 @@ private:
     };
 
     void makeEndInput();
+    void updateDisplayPlaceholder();
     void syncFlags(QQuickTextInput *input);
     void updateShowClear();
     void rangeMoved();
@@ -173,6 +177,7 @@ private:
     QPointer<QQuickItem> m_clearIcon;
     QPointer<QObject> m_popup;
     QString m_variant = QStringLiteral("date");
+    QString m_displayPlaceholder = QStringLiteral("yyyy-MM-dd");
     QString m_mode = QStringLiteral("day");
     QString m_format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
     QString m_year;
