@@ -32,8 +32,9 @@ function(_kyrane_install_qml_module target)
     get_target_property(backing_type ${target} TYPE)
     if(NOT plugin STREQUAL target AND backing_type STREQUAL "SHARED_LIBRARY")
         # A shared backing library (the field bases) stays with its module, so the
-        # installed modules are one self-contained folder.
+        # installed modules are one self-contained folder. It needs only Qt.
         install(TARGETS ${target} LIBRARY DESTINATION ${destination})
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
     endif()
     # A plug-in finds the shared module libraries it links relative to itself, never
     # in the build tree; one that links none needs only Qt, which the application loaded.
