@@ -451,6 +451,12 @@ TestCase {
         for (const input of inputs)
             verify(input.readOnly)
         verify(!child(f, "calendarIcon").selectable)
+        // The hint follows `format` and `placeholder`; a range's inputs keep theirs.
+        f.format = "dd/MM/yyyy hh:mm"
+        compare(f.displayPlaceholder, "dd/MM/yyyy")
+        f.placeholder = "When?"
+        compare(f.displayPlaceholder, "When?")
+        compare(child(inputs[0], "placeholder").text, data.variant === "range" ? "Start date" : "When?")
     }
 
     // Enter commits the text and submits no form the field is in.
