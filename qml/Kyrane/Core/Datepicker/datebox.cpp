@@ -3,7 +3,6 @@
 #include "nativetext.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QStyleHints>
 #include <QtQml/private/qqmldata_p.h>
