@@ -31,15 +31,34 @@ function(_kyrane_install_qml_module target)
     install(TARGETS ${plugin} LIBRARY DESTINATION ${destination})
     get_target_property(backing_type ${target} TYPE)
     if(NOT plugin STREQUAL target AND backing_type STREQUAL "SHARED_LIBRARY")
-        # A separate backing library goes to the library folder; the plug-in finds it
-        # there relative to itself, never in the build tree.
-        install(TARGETS ${target} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-        file(RELATIVE_PATH to_libdir /${destination} /${CMAKE_INSTALL_LIBDIR})
-        set_target_properties(${plugin} PROPERTIES INSTALL_RPATH "$ORIGIN/${to_libdir}")
-    else()
-        # The plug-in is the whole module and needs only Qt, which the application loaded.
-        set_target_properties(${plugin} PROPERTIES INSTALL_RPATH "")
+        # A shared backing library (the field bases) stays with its module, so the
+        # installed modules are one self-contained folder. It needs only Qt.
+        install(TARGETS ${target} LIBRARY DESTINATION ${destination})
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
     endif()
+    # A plug-in finds the shared module libraries it links relative to itself, never
+    # in the build tree; one that links none needs only Qt, which the application loaded.
+    set(rpath)
+    foreach(linker IN ITEMS ${target} ${plugin})
+        get_target_property(linked ${linker} LINK_LIBRARIES)
+        foreach(library IN LISTS linked)
+            if(NOT TARGET ${library} OR library STREQUAL plugin)
+                continue()
+            endif()
+            get_target_property(library_type ${library} TYPE)
+            get_target_property(library_path ${library} QT_QML_MODULE_TARGET_PATH)
+            if(library_type STREQUAL "SHARED_LIBRARY" AND library_path)
+                file(RELATIVE_PATH to_library /${destination} /${KYRANE_INSTALL_QMLDIR}/${library_path})
+                if(to_library STREQUAL "")
+                    list(APPEND rpath "$ORIGIN")
+                else()
+                    list(APPEND rpath "$ORIGIN/${to_library}")
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES rpath)
+    set_target_properties(${plugin} PROPERTIES INSTALL_RPATH "${rpath}")
 
     # The engine reads the documents from the plug-in's resources ("prefer" in the qmldir);
     # the copies on disk are for tools such as qmllint and qmlls, as in Qt's own modules.

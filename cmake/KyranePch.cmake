@@ -10,14 +10,17 @@ set(KYRANE_QML_CACHE_HEADERS
     <QtQml/qjsprimitivevalue.h> <QtCore/qdatetime.h> <QtCore/qobject.h>
     <QtCore/qstring.h> <QtCore/qstringlist.h> <QtCore/qurl.h> <QtCore/qvariant.h>)
 
-# The QML module libraries (plug-ins) defined under <dir> and its subfolders.
+# The QML module plug-ins defined under <dir> and its subfolders.
 function(_kyrane_qml_module_libraries dir out)
     set(found)
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(uri ${target} QT_QML_MODULE_URI)
         get_target_property(type ${target} TYPE)
-        if(uri AND type MATCHES "^(MODULE|SHARED|STATIC)_LIBRARY$")
+        get_target_property(plugin ${target} QT_QML_MODULE_PLUGIN_TARGET)
+        # A shared backing library is no plug-in: it is built without QT_PLUGIN, so
+        # it cannot take the plug-ins' header.
+        if(uri AND type MATCHES "^(MODULE|SHARED|STATIC)_LIBRARY$" AND (NOT plugin OR plugin STREQUAL target))
             list(APPEND found ${target})
         endif()
     endforeach()

@@ -44,6 +44,10 @@ TestCase {
 
     Component { id: spyComponent; SignalSpy {} }
 
+    function cleanup() {
+        Theme.scheme = "light"
+    }
+
     // A field with a text input after it, in a plain item, a focus scope and a loader.
     Component {
         id: pairComponent
@@ -409,6 +413,78 @@ TestCase {
         compare([calendar.width, calendar.height], [calendar.implicitWidth, calendar.implicitHeight])
     }
 
+    // Inputs written after creation reach the box, its inputs and their hints, as no binding carries them.
+    function test_box_follows_inputs_after_creation_data() {
+        return [{ tag: "single", variant: "date" }, { tag: "range", variant: "range" }]
+    }
+    function test_box_follows_inputs_after_creation(data) {
+        const f = make({ variant: data.variant }).field
+        const box = child(f, "box")
+        const inputs = data.variant === "range" ? [child(f, "startInput"), child(f, "endInput")] : [child(f, "startInput")]
+        f.size = "large"
+        compare(box.height, 40)
+        for (const input of inputs) {
+            compare(input.font.pixelSize, 16)
+            compare(child(input, "placeholder").font.pixelSize, 16)
+            compare(input.height, 40)
+        }
+        f.disabled = true
+        compare(f.visualState, "disabled")
+        compare(f.textColor, Theme.datepicker.dateTimePickerInputFieldTextDisabled4)
+        for (const input of inputs) {
+            verify(!input.enabled)
+            compare(input.color, f.textColor)
+        }
+        f.disabled = false
+        f.required = true
+        f.touched = true
+        compare(f.visualState, "invalid")
+        compare(box.strokeColor, Theme.input.formFieldBorderInvaild)
+        Theme.scheme = "dark"
+        compare(box.strokeColor, Theme.input.formFieldBorderInvaild)
+        for (const input of inputs) {
+            compare(input.color, Theme.datepicker.dateTimePickerInputFieldTextEnabled)
+            compare(child(input, "placeholder").color, Theme.datepicker.dateTimePickerInputPlaceholderTextEnabled)
+        }
+        Theme.scheme = "light"
+        f.readonly = true
+        for (const input of inputs)
+            verify(input.readOnly)
+        verify(!child(f, "calendarIcon").selectable)
+        // The hint follows `format` and `placeholder`; a range's inputs keep theirs.
+        f.format = "dd/MM/yyyy hh:mm"
+        compare(f.displayPlaceholder, "dd/MM/yyyy")
+        f.placeholder = "When?"
+        compare(f.displayPlaceholder, "When?")
+        compare(child(inputs[0], "placeholder").text, data.variant === "range" ? "Start date" : "When?")
+    }
+
+    // Enter commits the text and submits no form the field is in.
+    Component {
+        id: formComponent
+
+        KyForm {
+            property alias field: inner
+            width: 400
+            height: 100
+
+            KyDatepicker { id: inner; name: "when" }
+        }
+    }
+
+    function test_enter_submits_no_form() {
+        const form = createTemporaryObject(formComponent, testCase)
+        const submitted = spy(form, "submitted")
+        const invalid = spy(form, "invalid")
+        const f = form.field
+        mouseClick(child(f, "startInput"))
+        for (const ch of "2026-10-09")
+            keyClick(ch)
+        keyClick(Qt.Key_Return)
+        compare(f.startText, "2026-10-09")
+        compare(submitted.count + invalid.count, 0)
+    }
+
     function test_enter_commits() {
         const host = make()
         const f = host.field
@@ -580,7 +656,7 @@ TestCase {
         compare(f.backgroundColor, Theme.datepicker[data.bg])
         compare(f.borderColor, data.border === "invalid" ? Theme.input.formFieldBorderInvaild : Theme.datepicker[data.border])
         compare(f.textColor, Theme.datepicker[data.text])
-        compare(child(f, "box").color, f.backgroundColor)
+        compare(child(f, "box").strokeColor, f.borderColor)
     }
 
     // Hover, then focus: the ring shows with focus and the tokens follow the state.

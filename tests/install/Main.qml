@@ -1,7 +1,7 @@
 import QtQuick
 import Kyrane.Core
 
-// An application of its own: a field, a table and a popup, from whatever Kyrane the
+// An application of its own: fields, a table and a popup, from whatever Kyrane the
 // import path gives it.
 Window {
     id: window
@@ -25,6 +25,13 @@ Window {
             width: 280
             label: "Name"
             value: "Ana"
+        }
+        KyDatepicker {
+            objectName: "date"
+            width: 280
+            year: "2026"
+            month: "10"
+            day: "9"
         }
         KyTable {
             objectName: "table"

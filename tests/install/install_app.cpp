@@ -92,7 +92,8 @@ int main(int argc, char *argv[])
     }
     modules.sort();
     for (const char *needed : { "libKyraneCore.so", "libKyraneCoreTheme.so", "libKyraneCoreInput.so",
-                                "libKyraneCoreTable.so", "libKyraneCorePopover.so", "libKyraneCorePopup.so" }) {
+                                "libKyraneCoreTable.so", "libKyraneCorePopover.so", "libKyraneCorePopup.so",
+                                "libKyraneCoreDatepicker.so", "libKyraneCoreFormBase.so" }) {
         if (!modules.contains(QLatin1String(needed)))
             return fail(QStringLiteral("not loaded: ") + QLatin1String(needed));
     }

@@ -20,6 +20,7 @@ fi
 for file in Kyrane/Core/qmldir Kyrane/Core/libKyraneCore.so Kyrane/Core/Theme/KyraneCoreTheme.qmltypes \
         Kyrane/Core/Button/KyButton.qml Kyrane/Core/Button/private/FocusRing.qml \
         Kyrane/Core/Button/impl/qmldir Kyrane/Core/Button/impl/libKyraneCoreButtonImpl.so \
+        Kyrane/Core/Form/libKyraneCoreForm.so Kyrane/Core/Form/libKyraneCoreFormBase.so \
         Kyrane/Gallery/Kit/qmldir Kyrane/Gallery/Core/libKyraneGalleryCore.so; do
     [ -f "$qml/$file" ] || { echo "not installed: $qml/$file"; exit 1; }
 done
@@ -43,13 +44,15 @@ env -u QML2_IMPORT_PATH -u QT_PLUGIN_PATH -u LD_LIBRARY_PATH QML_IMPORT_PATH="$q
 
 # The installed gallery needs no import path: it finds the modules installed with it.
 env -u QML_IMPORT_PATH -u QML2_IMPORT_PATH -u QT_PLUGIN_PATH -u LD_LIBRARY_PATH \
-    LD_DEBUG=files LD_DEBUG_OUTPUT="$tmp/loads" \
+    LD_DEBUG=libs LD_DEBUG_OUTPUT="$tmp/loads" \
     "$prefix/bin/kyrane-gallery" --render "$tmp/shots" --cases button/overview >"$tmp/gallery.log" 2>&1 \
     || { cat "$tmp/gallery.log"; echo "the installed gallery failed"; exit 1; }
 cat "$tmp/gallery.log"
 [ -f "$tmp/shots/button-overview.png" ] || { echo "the installed gallery saved no page"; exit 1; }
-loaded=$(cat "$tmp"/loads.* | sed -n 's/.*file=\([^ ]*libKyrane[^ ]*\.so\) .*/\1/p' | sort -u)
+# Each library's real path, also of one found by its name through a plug-in's search path.
+loaded=$(cat "$tmp"/loads.* | sed -n 's/.*calling init: \([^ ]*libKyrane[^ ]*\.so\)$/\1/p' | sort -u)
 [ -n "$loaded" ] || { echo "the gallery loaded no Kyrane plug-in"; exit 1; }
+echo "$loaded" | grep -q '/libKyraneCoreFormBase\.so$' || { echo "the gallery did not load the field bases"; exit 1; }
 for library in $loaded; do
     case $library in
         "$qml"/*) ;;

@@ -7,64 +7,55 @@ import "private/DateLib.js" as Lib
 
 // A form field for a date, a date and time, a range or a time of day: typed
 // text is parsed against `format` on Enter or focus loss, and the matching
-// calendar opens under the box. The box and its inputs are native (DateBox);
-// the popup, the clear icon and a range's arrow are made on first need.
+// calendar opens under the box. The box, its inputs, their state and colours
+// are native (DateBox, on the text box); the members are aliases of it, which
+// cost no binding. The popup, the clear icon and a range's end input and arrow
+// are made on first need.
 KyFieldFrame {
     id: control
 
-    property string variant: "date"
-    property string mode: "day"
-    property string format: "yyyy-MM-dd hh:mm:ss"
-    property string year: ""
-    property string month: ""
-    property string day: ""
-    property string hour: ""
-    property string minute: ""
-    property string second: ""
-    property string dateNames: "Su,Mo,Tu,We,Th,Fr,Sa"
-    property bool mondayStart: false
-    property bool hideWeekend: false
-    property string placeholder: ""
-    property bool readonly: false
-    property var datetime: null
-    property var rangestart: null
-    property var rangeend: null
-    property string startText: ""
-    property string endText: ""
-    property string active: "start"
+    property alias variant: box.variant
+    property alias mode: box.mode
+    property alias format: box.format
+    property alias year: box.year
+    property alias month: box.month
+    property alias day: box.day
+    property alias hour: box.hour
+    property alias minute: box.minute
+    property alias second: box.second
+    property alias dateNames: box.dateNames
+    property alias mondayStart: box.mondayStart
+    property alias hideWeekend: box.hideWeekend
+    property alias placeholder: box.placeholder
+    property alias readonly: box.readonly
+    property alias datetime: box.datetime
+    property alias rangestart: box.rangestart
+    property alias rangeend: box.rangeend
+    property alias startText: box.startText
+    property alias endText: box.endText
+    property alias active: box.active
 
-    readonly property bool open: control.__popup !== null && control.__popup.visible
-    readonly property bool isRange: control.variant === "range"
-    readonly property bool hasFocus: box.startInput.activeFocus
-                                   || (control.__endInput !== null && control.__endInput.activeFocus) || control.open
-    readonly property bool hovered: !control.disabled && box.pointerIn
-    readonly property string displayPlaceholder: control.placeholder !== "" ? control.placeholder
-                                                : control.variant === "datetime" ? control.format
-                                                : control.variant === "time" ? Lib.timeTemplate(control.format)
-                                                : Lib.datePart(control.format)
-    readonly property alias visualState: look.visualState
-    readonly property alias backgroundColor: look.background
-    readonly property color borderColor: look.visualState === "invalid" ? Theme.input.formFieldBorderInvaild : look.border
-    readonly property color textColor: look.visualState === "disabled"
-                                       ? Theme.datepicker.dateTimePickerInputFieldTextDisabled4 : look.text
+    readonly property alias open: box.open
+    readonly property alias isRange: box.isRange
+    readonly property alias hasFocus: box.hasFocus
+    readonly property alias hovered: box.hovered
+    readonly property alias displayPlaceholder: box.displayPlaceholder
+    readonly property alias visualState: box.visualState
+    readonly property alias backgroundColor: box.backgroundColor
+    readonly property alias borderColor: box.borderColor
+    readonly property alias textColor: box.textColor
 
-    // The text rule of the variant: a range's ends and unknown variants read as dates.
-    readonly property string __textVariant: control.variant === "datetime" || control.variant === "time"
-                                            ? control.variant : "date"
-    readonly property bool __showClear: !control.disabled && !control.readonly
-                                        && (control.startText !== "" || control.endText !== "")
-    property Item __clearIcon: null
+    readonly property alias __showClear: box.showClear
     // Made the first time the field is a range.
     readonly property alias __endInput: box.endInput
-    // Written by the popup part when it is made.
-    property var __popup: null
-    readonly property Item __box: box
+    // Made the first time the calendar opens.
+    readonly property alias __popup: box.popup
+    readonly property alias __box: box
 
     signal selected(var detail)
 
     value: control.isRange ? [control.startText, control.endText] : control.startText
     preferredWidth: control.isRange ? 300 : 200
-    validStatus: control.computeStatus()
 
     function computeStatus() {
         if (control.disabled || control.readonly)
@@ -76,26 +67,12 @@ KyFieldFrame {
         return ""
     }
 
-    function currentStatus() {
-        return control.computeStatus()
-    }
-
-    function detail() {
-        const status = control.computeStatus()
-        return { value: control.value, isValid: status === "", status: status }
-    }
-
     function openCalendar() {
-        if (control.disabled || control.readonly || control.open)
-            return
-        if (!control.__popup)
-            trailing.part("qrc:/qt/qml/Kyrane/Core/Datepicker/private/DatePopup.qml", control, box)
-        control.__popup.open()
+        box.openCalendar()
     }
 
     function closeCalendar() {
-        if (control.__popup)
-            control.__popup.close()
+        box.closeCalendar()
     }
 
     function setFocus() {
@@ -115,8 +92,10 @@ KyFieldFrame {
     }
 
     function applyDate(d) {
+        // A range's ends and unknown variants read as dates.
+        const variant = control.variant === "datetime" || control.variant === "time" ? control.variant : "date"
         control.datetime = d
-        control.startText = Lib.format(control.format, control.__textVariant, d)
+        control.startText = Lib.format(control.format, variant, d)
         box.startInput.text = control.startText
     }
 
@@ -183,65 +162,8 @@ KyFieldFrame {
         control.customError = false
     }
 
-    function __pick(detail) {
-        // A pick that lands as the field turns read-only or disabled writes nothing.
-        if (control.disabled || control.readonly)
-            return
-        control.touched = true
-        if (control.isRange) {
-            control.applyRange(detail.rangestart ? detail.rangestart : null, detail.rangeend ? detail.rangeend : null)
-            control.changed({ mode: control.active, value: control.active === "end" ? control.endText : control.startText })
-        } else {
-            // A time pick carries no date: today's, as typing gives, so the record is always whole.
-            const date = detail.year === undefined ? Lib.today() : detail
-            control.applyDate({ year: date.year, month: date.month, day: date.day,
-                                hour: detail.hour ? detail.hour : 0, minute: detail.minute ? detail.minute : 0,
-                                second: detail.second ? detail.second : 0 })
-            control.changed({ value: control.startText })
-        }
-        control.selected(detail)
-    }
-
-    // The box reports its inputs by name: "start" or "end".
-    function __focusMoved(which) {
-        // A focused field torn down with its focus scope loses the focus after its box.
-        if (!box)
-            return
-        const input = which === "end" ? control.__endInput : box.startInput
-        if (input.activeFocus) {
-            control.active = which
-            control.focused(control.detail())
-            control.openCalendar()
-        } else {
-            control.commit(which, input.text)
-            control.touched = true
-            control.blured(control.detail())
-        }
-    }
-
-    function __tapped(which) {
-        if (control.disabled || control.readonly)
-            return
-        control.active = which
-        control.openCalendar()
-    }
-
-    // The clear icon the first time there is something to clear; a range's arrow
-    // the first time the field is one.
-    function __makeParts() {
-        const folder = "qrc:/qt/qml/Kyrane/Core/Datepicker/private/"
-        if (!control.__clearIcon && control.__showClear) {
-            control.__clearIcon = trailing.part(folder + "ClearIcon.qml", control, null, calendarIcon)
-            // The row places a part as it is added, before it moves ahead of the
-            // calendar icon: a padding change lays the row out again.
-            trailing.rightPadding = 1
-            trailing.rightPadding = 0
-        }
-        if (!box.arrow && control.isRange)
-            box.arrow = trailing.part(folder + "RangeArrow.qml", control, box)
-    }
-
-    function __start() {
+    // The initial strings, read once; nothing is announced yet.
+    Component.onCompleted: {
         const single = !control.isRange
         if (control.year === "" && !(control.variant === "time" && control.hour !== ""))
             return
@@ -263,64 +185,22 @@ KyFieldFrame {
             control.applyRange(d, null)
     }
 
-    on__ShowClearChanged: control.__makeParts()
-    onIsRangeChanged: control.__makeParts()
-    Component.onCompleted: {
-        control.__start()
-        control.__makeParts()
-    }
-
-    FieldState {
-        id: look
-
-        disabled: control.disabled
-        readonly: control.readonly
-        invalid: control.invalid
-        status: "default"
-        hasFocus: control.hasFocus
-        hovered: control.hovered
-        tokens: Theme.datepicker
-        prefix: "dateTimePickerInputField"
-        ringParent: box
-        ringShown: control.hasFocus && !control.disabled && !control.readonly
-        ringColor: Theme.datepicker.dateTimePickerFocusoutline
-    }
-
     DateBox {
         id: box
 
         objectName: "box"
-        width: parent.width
-        height: control.controlHeight
-        radius: control.cornerRadius
-        color: control.backgroundColor
-        border.width: control.__borderWidth
-        border.color: control.borderColor
-        fontFamily: Theme.fontFamily
-        placeholderColor: Theme.datepicker.dateTimePickerInputPlaceholderTextEnabled
-        selectionColor: Theme.semantic.backgroundBrandBold
-        selectedTextColor: Theme.semantic.textDefault
-        trailing: trailing
-
-        FieldRow {
-            id: trailing
-
-            spacing: control.contentGap
-
-            KyIcon {
-                id: calendarIcon
-
-                objectName: "calendarIcon"
-                source: Icons.datepickerCalendar
-                size: control.iconSize
-                selectable: !control.disabled && !control.readonly
-                color: control.disabled ? Theme.datepicker.dateTimePickerInputFieldTextDisabled4 : Theme.semantic.iconDefault
-                onSelected: {
-                    if (control.open)
-                        control.closeCalendar()
-                    else
-                        control.openCalendar()
-                }
+        // The calendar icon stays last: the clear icon goes before it.
+        trailing: KyIcon {
+            objectName: "calendarIcon"
+            source: Icons.datepickerCalendar
+            size: control.iconSize
+            selectable: !control.disabled && !control.readonly
+            color: control.disabled ? Theme.datepicker.dateTimePickerInputFieldTextDisabled4 : Theme.semantic.iconDefault
+            onSelected: {
+                if (control.open)
+                    control.closeCalendar()
+                else
+                    control.openCalendar()
             }
         }
     }

@@ -3,405 +3,435 @@
 #include "nativetext.h"
 
 #include <QGuiApplication>
-#include <QHash>
+#include <QKeyEvent>
 #include <QStyleHints>
+#include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
-#include <QtQuick/private/qquicktextinput_p.h>
 
 namespace {
 
-constexpr QQuickItemPrivate::ChangeTypes watchedChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
+// The family's disabled text token carries a suffix, and its invalid border is the input's.
+const NamedTone dateTones[] = {
+    { FieldTones::Disabled, FieldTones::Text, "datepicker", "dateTimePickerInputFieldTextDisabled4" },
+    { FieldTones::Invalid, FieldTones::Border, "input", "formFieldBorderInvaild" },
+    { 0, 0, nullptr, nullptr },
+};
 
-QMetaProperty propertyOf(const QMetaObject *meta, const char *name)
-{
-    const int index = meta->indexOfProperty(name);
-    return index >= 0 ? meta->property(index) : QMetaProperty();
-}
+const TextFamily dateFamily = { "datepicker",
+                                "dateTimePickerInputField",
+                                "Focus",
+                                "dateTimePickerFocusoutline",
+                                "qrc:/qt/qml/Kyrane/Core/Datepicker/private/",
+                                QAccessible::EditableText,
+                                nullptr,
+                                dateTones,
+                                "dateTimePickerInputPlaceholderTextEnabled" };
 
-// The box's slots, by signature, looked up once.
-QMetaMethod slotOf(const char *signature)
+void prepareInput(QQuickTextInput *input, const char *name, QObject *filter)
 {
-    static QHash<const char *, QMetaMethod> methods;
-    auto found = methods.constFind(signature);
-    if (found == methods.constEnd()) {
-        const QMetaObject &meta = DateBox::staticMetaObject;
-        found = methods.insert(signature, meta.method(meta.indexOfSlot(signature)));
-    }
-    return found.value();
+    input->setObjectName(QLatin1String(name));
+    input->installEventFilter(filter);
 }
 
 } // namespace
 
 DateBox::DateBox(QQuickItem *parent)
-    : QQuickRectangle(parent)
+    : TextBox(dateFamily, parent)
 {
-    setAcceptHoverEvents(true);
-    // The start input completes with the box, in its final font, width and text.
-    beginInput(m_start, "startInput");
+    m_start.input = m_editor;
+    prepareInput(m_editor, "startInput", this);
 }
 
-DateBox::~DateBox()
-{
-    unwatch(m_trailing);
-    unwatch(m_arrow);
-}
+KY_TEXT_BOX_SETTER(DateBox, setMode, m_mode, const QString &, modeChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setFormat, m_format, const QString &, formatChanged, updateDisplayPlaceholder())
+KY_TEXT_BOX_SETTER(DateBox, setYear, m_year, const QString &, yearChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setMonth, m_month, const QString &, monthChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setDay, m_day, const QString &, dayChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setHour, m_hour, const QString &, hourChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setMinute, m_minute, const QString &, minuteChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setSecond, m_second, const QString &, secondChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setDateNames, m_dateNames, const QString &, dateNamesChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setMondayStart, m_mondayStart, bool, mondayStartChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setHideWeekend, m_hideWeekend, bool, hideWeekendChanged, )
+KY_TEXT_BOX_SETTER(DateBox, setActive, m_active, const QString &, activeChanged, )
 
-#define KY_BOX_SETTER(name, member, type, after) \
-    void DateBox::name(type value)               \
-    {                                            \
-        if (member == value)                     \
-            return;                              \
-        member = value;                          \
-        emit lookChanged();                      \
-        if (m_complete) {                        \
-            after;                               \
-        }                                        \
+// As a script property: the record itself is kept, and every write notifies.
+#define KY_DATE_RECORD_SETTER(name, member, signal) \
+    void DateBox::name(const QJSValue &value)       \
+    {                                               \
+        member = value;                             \
+        emit signal();                              \
     }
 
-KY_BOX_SETTER(setFontFamily, m_fontFamily, const QString &, syncFont())
-KY_BOX_SETTER(setPlaceholderColor, m_placeholderColor, const QColor &, syncColors())
-KY_BOX_SETTER(setSelectionColor, m_selectionColor, const QColor &, syncColors())
-KY_BOX_SETTER(setSelectedTextColor, m_selectedTextColor, const QColor &, syncColors())
+KY_DATE_RECORD_SETTER(setDatetime, m_datetime, datetimeChanged)
+KY_DATE_RECORD_SETTER(setRangestart, m_rangestart, rangestartChanged)
+KY_DATE_RECORD_SETTER(setRangeend, m_rangeend, rangeendChanged)
 
-#undef KY_BOX_SETTER
+#undef KY_DATE_RECORD_SETTER
 
-void DateBox::watch(QQuickItem *item)
+void DateBox::setVariant(const QString &value)
 {
-    if (item)
-        QQuickItemPrivate::get(item)->addItemChangeListener(this, watchedChanges);
-}
-
-void DateBox::unwatch(QQuickItem *item)
-{
-    if (item)
-        QQuickItemPrivate::get(item)->removeItemChangeListener(this, watchedChanges);
-}
-
-void DateBox::setTrailing(QQuickItem *value)
-{
-    if (m_trailing == value)
+    if (m_variant == value)
         return;
-    unwatch(m_trailing);
-    m_trailing = value;
-    watch(m_trailing);
-    emit trailingChanged();
-    layout();
-}
-
-void DateBox::setArrow(QQuickItem *value)
-{
-    if (m_arrow == value)
-        return;
-    unwatch(m_arrow);
-    m_arrow = value;
-    watch(m_arrow);
-    emit arrowChanged();
-    syncRange();
-}
-
-// Kept on the heap: boxes hold the address while the table grows. A document's
-// meta-object lives as long as its type, and a dropped type may hand the address
-// to another, told by its name.
-const DateBox::Members &DateBox::membersOf(const QMetaObject *meta)
-{
-    static QHash<const QMetaObject *, Members *> cache;
-    Members *&members = cache[meta];
-    if (!members || members->typeName != meta->className()) {
-        delete members;
-        members = new Members { QByteArray(meta->className()),
-                                propertyOf(meta, "disabled"),
-                                propertyOf(meta, "readonly"),
-                                propertyOf(meta, "textColor"),
-                                propertyOf(meta, "fontPixelSize"),
-                                propertyOf(meta, "sidePadding"),
-                                propertyOf(meta, "contentGap"),
-                                propertyOf(meta, "startText"),
-                                propertyOf(meta, "endText"),
-                                propertyOf(meta, "isRange"),
-                                propertyOf(meta, "displayPlaceholder") };
+    const bool wasRange = isRange();
+    m_variant = value;
+    emit variantChanged();
+    updateDisplayPlaceholder();
+    if (wasRange != isRange()) {
+        emit isRangeChanged();
+        if (isComplete())
+            rangeMoved();
     }
-    return *members;
-}
-
-void DateBox::beginInput(Input &input, const char *name)
-{
-    input.input = new QQuickTextInput;
-    QQuickTextInput *editor = input.input;
-    static_cast<QQmlParserStatus *>(editor)->classBegin();
-    editor->setObjectName(QLatin1String(name));
-    editor->setParent(this);
-    editor->setParentItem(this);
-    editor->setVAlign(QQuickTextInput::AlignVCenter);
-    editor->setClip(true);
-    editor->setSelectByMouse(true);
-    editor->setActiveFocusOnTab(true);
-    editor->installEventFilter(this);
-}
-
-// The input's look, text and hint are in: it lays its text out once, here.
-void DateBox::completeInput(Input &input)
-{
-    QQuickTextInput *editor = input.input;
-    static_cast<QQmlParserStatus *>(editor)->componentComplete();
-    connect(editor, &QQuickTextInput::accepted, this, &DateBox::inputAccepted);
-    connect(editor, &QQuickItem::activeFocusChanged, this, &DateBox::inputFocusChanged);
-    connect(editor, &QQuickTextInput::textChanged, this, &DateBox::syncHintShown);
-    connect(editor, &QQuickTextInput::preeditTextChanged, this, &DateBox::syncHintShown);
-}
-
-void DateBox::follow(const QMetaProperty &property, const char *slot)
-{
-    if (m_field && property.hasNotifySignal())
-        connect(m_field, property.notifySignal(), this, slotOf(slot));
-}
-
-void DateBox::componentComplete()
-{
-    QQuickRectangle::componentComplete();
-    // The field is the document the box is declared in.
-    for (QObject *object = parent(); object && !m_field; object = object->parent()) {
-        if (object->metaObject()->indexOfProperty("isRange") >= 0)
-            m_field = object;
-    }
-    if (!m_field) {
-        qWarning("DateBox: not inside a date picker field");
-        return;
-    }
-    m_members = &membersOf(m_field->metaObject());
-    m_complete = true;
-    syncFlags();
-    syncFont();
-    syncColors();
-    syncTexts();
-    // Laid out before the hint is made: it lays its text out once, at its size.
-    layout();
-    syncHints();
-    completeInput(m_start);
-    follow(m_members->disabled, "syncFlags()");
-    follow(m_members->readonly, "syncFlags()");
-    follow(m_members->textColor, "syncColors()");
-    follow(m_members->fontPixelSize, "syncFont()");
-    follow(m_members->sidePadding, "layout()");
-    follow(m_members->contentGap, "layout()");
-    follow(m_members->startText, "syncTexts()");
-    follow(m_members->endText, "syncTexts()");
-    follow(m_members->placeholder, "syncHints()");
-    follow(m_members->isRange, "syncRange()");
-    syncRange();
-}
-
-// Enabled and read-only as the field is; a disabled input keeps no I-beam.
-void DateBox::syncFlags()
-{
-    if (!m_complete)
-        return;
-    const bool disabled = m_members->disabled.read(m_field).toBool();
-    const bool readonly = m_members->readonly.read(m_field).toBool();
-    eachInput([&](Input &input) {
-        input.input->setEnabled(!disabled);
-        input.input->setReadOnly(readonly);
-        input.input->setCursor(disabled ? Qt::ArrowCursor : Qt::IBeamCursor);
-    });
-}
-
-void DateBox::syncFont()
-{
-    if (!m_complete)
-        return;
-    const int pixelSize = int(m_members->fontPixelSize.read(m_field).toReal());
-    eachInput([&](Input &input) {
-        QFont font = input.input->font();
-        if (font.family() == m_fontFamily && font.pixelSize() == pixelSize)
-            return;
-        font.setFamily(m_fontFamily);
-        font.setPixelSize(pixelSize);
-        input.input->setFont(font);
-        if (input.hint)
-            input.hint->setFont(font);
-    });
-}
-
-void DateBox::syncColors()
-{
-    if (!m_complete)
-        return;
-    const QColor text = m_members->textColor.read(m_field).value<QColor>();
-    eachInput([&](Input &input) {
-        input.input->setColor(text);
-        input.input->setSelectionColor(m_selectionColor);
-        input.input->setSelectedTextColor(m_selectedTextColor);
-        if (input.hint)
-            input.hint->setColor(m_placeholderColor);
-    });
 }
 
 // The inputs show the field's texts whenever those move; typing moves only the input.
-void DateBox::syncTexts()
+void DateBox::setStartText(const QString &value)
 {
-    if (!m_complete)
+    if (m_start.text == value)
         return;
-    const QString start = m_members->startText.read(m_field).toString();
-    if (m_start.input->text() != start)
-        m_start.input->setText(start);
-    if (m_end.input) {
-        const QString end = m_members->endText.read(m_field).toString();
-        if (m_end.input->text() != end)
-            m_end.input->setText(end);
+    m_start.text = value;
+    emit startTextChanged();
+    if (isComplete()) {
+        if (m_editor->text() != value)
+            m_editor->setText(value);
+        updateShowClear();
     }
 }
 
-// The hint fills its input and is made with the first text it shows.
+void DateBox::setEndText(const QString &value)
+{
+    if (m_end.text == value)
+        return;
+    m_end.text = value;
+    emit endTextChanged();
+    if (isComplete()) {
+        if (m_end.input && m_end.input->text() != value)
+            m_end.input->setText(value);
+        updateShowClear();
+    }
+}
+
+void DateBox::setPopup(QObject *value)
+{
+    if (m_popup == value)
+        return;
+    if (m_popup)
+        disconnect(m_popup, nullptr, this, nullptr);
+    m_popup = value;
+    if (m_popup)
+        connect(m_popup, SIGNAL(visibleChanged()), this, SLOT(popupVisibleChanged()));
+    emit popupChanged();
+    popupVisibleChanged();
+}
+
+void DateBox::popupVisibleChanged()
+{
+    const bool open = m_popup && m_popup->property("visible").toBool();
+    if (open == m_open)
+        return;
+    m_open = open;
+    emit openChanged();
+    updateState();
+}
+
+void DateBox::openCalendar()
+{
+    if (!isComplete() || ownerDisabled() || readonly() || m_open)
+        return;
+    if (!m_popup)
+        makePart("DatePopup.qml", this);
+    if (m_popup)
+        QMetaObject::invokeMethod(m_popup, "open");
+}
+
+void DateBox::closeCalendar()
+{
+    if (m_popup)
+        QMetaObject::invokeMethod(m_popup, "close");
+}
+
+// The date part of `format` is the text before its first space; the time
+// template the text after its last space, or "hh:mm:ss" when it has no colon.
+void DateBox::updateDisplayPlaceholder()
+{
+    QString hint = placeholder();
+    if (hint.isEmpty() && m_variant == QLatin1String("datetime")) {
+        hint = m_format;
+    } else if (hint.isEmpty() && m_variant == QLatin1String("time")) {
+        hint = !m_format.contains(QLatin1Char(':')) ? QStringLiteral("hh:mm:ss")
+                                                      : m_format.mid(m_format.lastIndexOf(QLatin1Char(' ')) + 1);
+    } else if (hint.isEmpty()) {
+        hint = m_format.left(m_format.indexOf(QLatin1Char(' ')));
+    }
+    if (hint == m_displayPlaceholder)
+        return;
+    m_displayPlaceholder = hint;
+    emit displayPlaceholderChanged();
+    syncHints();
+}
+
+// The start input completes with its text and its hint in: it lays its text out once.
+void DateBox::beforeEditorComplete()
+{
+    updateDisplayPlaceholder();
+    m_editor->setText(m_start.text);
+    connect(m_editor, &QQuickTextInput::preeditTextChanged, this, &DateBox::syncHintShown);
+    connect(m_editor, &QQuickTextInput::fontChanged, this, &DateBox::syncLook);
+    connect(this, &TextBox::colorsChanged, this, &DateBox::syncLook);
+    updateShowClear();
+    syncHints();
+}
+
+void DateBox::editorTextMoved()
+{
+    syncHintShown();
+}
+
+void DateBox::focusMoved(bool)
+{
+    inputFocusMoved(m_start);
+}
+
+void DateBox::endFocusChanged()
+{
+    updateState();
+    inputFocusMoved(m_end);
+}
+
+// A focused input names itself `active`, tells the field and opens the calendar;
+// one that lost the focus commits its text first. A field torn down with its
+// focus scope hears nothing more.
+void DateBox::inputFocusMoved(const Input &input)
+{
+    if (!owner() || QQmlData::wasDeleted(owner()))
+        return;
+    if (input.input->hasActiveFocus()) {
+        setActive(whichOf(input));
+        announceFocus(true);
+        openCalendar();
+    } else {
+        commit(input);
+        announceFocus(false);
+    }
+}
+
+QString DateBox::whichOf(const Input &input) const
+{
+    return &input == &m_end ? QStringLiteral("end") : QStringLiteral("start");
+}
+
+// Enter commits the input's text; the date picker submits no form.
+void DateBox::editorAccepted()
+{
+    commit(m_start);
+}
+
+void DateBox::endAccepted()
+{
+    commit(m_end);
+}
+
+bool DateBox::focusShown() const
+{
+    return m_editor->hasActiveFocus() || (m_end.input && m_end.input->hasActiveFocus()) || m_open;
+}
+
+void DateBox::rulesMoved()
+{
+    if (m_end.input)
+        syncFlags(m_end.input);
+    updateShowClear();
+}
+
+// Enabled and read-only as the field is; a disabled input keeps no I-beam. The
+// start input is the text box's own.
+void DateBox::syncFlags(QQuickTextInput *input)
+{
+    const bool disabled = ownerDisabled();
+    input->setEnabled(!disabled);
+    input->setReadOnly(readonly());
+    input->setCursor(disabled ? Qt::ArrowCursor : Qt::IBeamCursor);
+}
+
+void DateBox::updateShowClear()
+{
+    const bool show = !ownerDisabled() && !readonly() && (!m_start.text.isEmpty() || !m_end.text.isEmpty());
+    if (show == m_showClear)
+        return;
+    m_showClear = show;
+    emit showClearChanged();
+    makeParts();
+}
+
+// The clear icon the first time there is something to clear; the end input and
+// the arrow the first time the field is a range.
+void DateBox::makeParts()
+{
+    if (!isComplete() || !owner())
+        return;
+    // The text box asks for parts when `placeholder` moves.
+    updateDisplayPlaceholder();
+    if (isRange() && !m_end.input)
+        makeEndInput();
+    if (!m_clearIcon && m_showClear)
+        m_clearIcon = makePart("ClearIcon.qml", this);
+}
+
+// Tab goes from the start input to the end input, then to the icons.
+void DateBox::makeEndInput()
+{
+    auto *input = new QQuickTextInput;
+    static_cast<QQmlParserStatus *>(input)->classBegin();
+    prepareInput(input, "endInput", this);
+    input->setParent(this);
+    input->setParentItem(this);
+    input->stackAfter(m_editor);
+    input->setVAlign(QQuickTextInput::AlignVCenter);
+    input->setClip(true);
+    input->setSelectByMouse(true);
+    input->setActiveFocusOnTab(true);
+    m_end.input = input;
+    syncFlags(input);
+    syncLook();
+    input->setText(m_end.text);
+    m_arrow = makePart("RangeArrow.qml", this);
+    if (m_arrow)
+        m_arrow->stackAfter(input);
+    layout();
+    syncHints();
+    static_cast<QQmlParserStatus *>(input)->componentComplete();
+    connect(input, &QQuickItem::activeFocusChanged, this, &DateBox::endFocusChanged);
+    connect(input, &QQuickTextInput::accepted, this, &DateBox::endAccepted);
+    connect(input, &QQuickTextInput::textChanged, this, &DateBox::syncHintShown);
+    connect(input, &QQuickTextInput::preeditTextChanged, this, &DateBox::syncHintShown);
+    emit endInputChanged();
+}
+
+// The end input and the arrow show while the field is a range.
+void DateBox::rangeMoved()
+{
+    makeParts();
+    if (m_end.input)
+        m_end.input->setVisible(isRange());
+    if (m_arrow)
+        m_arrow->setVisible(isRange());
+    syncHints();
+    layout();
+}
+
+// The end input follows the start input's font and colours; the hints follow their input's font.
+void DateBox::syncLook()
+{
+    if (m_end.input) {
+        m_end.input->setFont(m_editor->font());
+        m_end.input->setColor(m_editor->color());
+        m_end.input->setSelectionColor(m_editor->selectionColor());
+        m_end.input->setSelectedTextColor(m_editor->selectedTextColor());
+    }
+    const QColor hint = tones() ? tones()->hint : QColor();
+    for (Input *input : { &m_start, &m_end }) {
+        if (input->hint) {
+            input->hint->setFont(input->input->font());
+            input->hint->setColor(hint);
+        }
+    }
+}
+
+// A hint fills its input and is made with the first text it shows: "Start date"
+// and "End date" in a range, else the field's own.
 void DateBox::syncHints()
 {
-    if (!m_complete)
+    if (!isComplete() || !owner())
         return;
-    const bool range = m_members->isRange.read(m_field).toBool();
-    const QString startHint = range ? QStringLiteral("Start date") : m_members->placeholder.read(m_field).toString();
+    const QString startHint = isRange() ? QStringLiteral("Start date") : m_displayPlaceholder;
     const QString endHint = QStringLiteral("End date");
-    eachInput([&](Input &input) {
-        const QString &hint = &input == &m_start ? startHint : endHint;
-        if (!input.hint && hint.isEmpty())
-            return;
-        const bool made = !input.hint;
+    for (Input *input : { &m_start, &m_end }) {
+        if (!input->input)
+            continue;
+        const QString &text = input == &m_start ? startHint : endHint;
+        if (!input->hint && text.isEmpty())
+            continue;
+        const bool made = !input->hint;
         if (made) {
-            input.hint = NativeText::begin(input.input);
-            input.hint->setObjectName(QStringLiteral("placeholder"));
-            input.hint->setVAlign(QQuickText::AlignVCenter);
-            input.hint->setElideMode(QQuickText::ElideRight);
-            input.hint->setFont(input.input->font());
-            input.hint->setColor(m_placeholderColor);
-            input.hint->setSize(input.input->size());
+            input->hint = NativeText::begin(input->input);
+            input->hint->setObjectName(QStringLiteral("placeholder"));
+            input->hint->setVAlign(QQuickText::AlignVCenter);
+            input->hint->setElideMode(QQuickText::ElideRight);
+            input->hint->setFont(input->input->font());
+            input->hint->setColor(tones() ? tones()->hint : QColor());
+            input->hint->setSize(input->input->size());
         }
-        input.hint->setText(hint);
+        input->hint->setText(text);
         if (made)
-            static_cast<QQmlParserStatus *>(input.hint)->componentComplete();
-    });
+            static_cast<QQmlParserStatus *>(input->hint)->componentComplete();
+    }
     syncHintShown();
 }
 
 void DateBox::syncHintShown()
 {
-    eachInput([](Input &input) {
-        if (input.hint)
-            input.hint->setVisible(input.input->text().isEmpty() && input.input->preeditText().isEmpty());
-    });
-}
-
-// The end input is made the first time the field is a range and hidden, with the
-// arrow, while it is none.
-void DateBox::syncRange()
-{
-    if (!m_complete)
-        return;
-    const bool range = m_members->isRange.read(m_field).toBool();
-    if (range && !m_end.input) {
-        beginInput(m_end, "endInput");
-        // Tab goes from the start input to the end input, then to the icons.
-        if (m_trailing && m_trailing->parentItem() == this)
-            m_end.input->stackBefore(m_trailing);
-        syncFlags();
-        syncFont();
-        syncColors();
-        syncTexts();
-        layout();
-        syncHints();
-        completeInput(m_end);
-        emit endInputChanged();
+    for (Input *input : { &m_start, &m_end }) {
+        if (input->hint)
+            input->hint->setVisible(input->input->text().isEmpty() && input->input->preeditText().isEmpty());
     }
-    if (m_end.input)
-        m_end.input->setVisible(range);
-    if (m_arrow)
-        m_arrow->setVisible(range);
-    syncHints();
-    layout();
 }
 
-// The start input from the side padding; in a range it ends at the arrow in the
-// middle and the end input runs from after the arrow to the trailing row.
-void DateBox::layout()
+// A range lays out the start input up to the arrow in the middle, the end input
+// from after it to the trailing icons, and the icons at the right; otherwise the
+// text box's row serves. The inputs span the box's height and their hints fill them.
+void DateBox::layoutParts()
 {
-    if (!m_complete || m_laying)
-        return;
-    m_laying = true;
-    const qreal padding = m_members->sidePadding.read(m_field).toReal();
-    const qreal gap = m_members->contentGap.read(m_field).toReal();
-    const bool range = m_members->isRange.read(m_field).toBool();
-    qreal trailingX = width() - padding;
-    if (m_trailing) {
-        trailingX -= m_trailing->width();
-        m_trailing->setPosition(QPointF(trailingX, (height() - m_trailing->height()) / 2));
+    if (!isRange() || !m_end.input) {
+        TextBox::layoutParts();
+    } else {
+        const qreal padding = owner()->sidePadding();
+        const qreal gap = owner()->contentGap();
+        QList<QQuickItem *> icons;
+        qreal iconsWidth = 0;
+        const QList<QQuickItem *> children = childItems();
+        for (QQuickItem *child : children) {
+            if (child == m_editor || child == m_end.input || child == m_arrow)
+                continue;
+            if (QQuickItemPrivate::get(child)->explicitVisible && child->width() > 0 && child->height() > 0) {
+                iconsWidth += (icons.isEmpty() ? 0 : gap) + child->width();
+                icons.append(child);
+            }
+        }
+        qreal x = width() - padding - iconsWidth;
+        const qreal inputsEnd = icons.isEmpty() ? x : x - gap;
+        for (QQuickItem *icon : std::as_const(icons)) {
+            icon->setPosition(QPointF(x, (height() - icon->height()) / 2));
+            x += icon->width() + gap;
+        }
+        const qreal arrowWidth = m_arrow ? m_arrow->width() : 0;
+        const qreal middle = (width() - arrowWidth) / 2;
+        if (m_arrow)
+            m_arrow->setPosition(QPointF(middle, (height() - m_arrow->height()) / 2));
+        m_editor->setPosition(QPointF(padding, 0));
+        m_editor->setSize(QSizeF(qMax<qreal>(0, middle - gap - padding), height()));
+        const qreal endX = middle + arrowWidth + gap;
+        m_end.input->setPosition(QPointF(endX, 0));
+        m_end.input->setSize(QSizeF(qMax<qreal>(0, inputsEnd - endX), height()));
     }
-    const qreal middle = arrowX();
-    eachInput([&](Input &input) {
-        const bool start = &input == &m_start;
-        const qreal x = start ? padding : middle + (m_arrow ? m_arrow->width() : 0) + gap;
-        const qreal right = start && range ? middle : trailingX;
-        input.input->setPosition(QPointF(x, 0));
-        input.input->setSize(QSizeF(right - gap - x, height()));
-        if (input.hint)
-            input.hint->setSize(input.input->size());
-    });
-    if (m_arrow)
-        m_arrow->setPosition(QPointF(middle, (height() - m_arrow->height()) / 2));
-    m_laying = false;
-}
-
-void DateBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickRectangle::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        emit arrowXChanged();
-    if (newGeometry.size() != oldGeometry.size())
-        layout();
-}
-
-void DateBox::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, const QRectF &)
-{
-    if (!m_laying && change.sizeChange())
-        layout();
-}
-
-void DateBox::itemDestroyed(QQuickItem *item)
-{
-    unwatch(item);
-}
-
-// Qt delivers hover to a disabled field too: the field tells a disabled box unhovered.
-void DateBox::hoverEnterEvent(QHoverEvent *event)
-{
-    m_pointerIn = true;
-    emit pointerInChanged();
-    event->accept();
-}
-
-void DateBox::hoverLeaveEvent(QHoverEvent *event)
-{
-    m_pointerIn = false;
-    emit pointerInChanged();
-    event->accept();
-}
-
-const char *DateBox::whichOf(const QObject *input) const
-{
-    return input == m_end.input ? "end" : "start";
+    for (Input *input : { &m_start, &m_end }) {
+        if (input->hint)
+            input->hint->setSize(input->input->size());
+    }
 }
 
 DateBox::Input *DateBox::inputOf(const QObject *object)
 {
-    return object == m_start.input ? &m_start : object == m_end.input && m_end.input ? &m_end : nullptr;
+    if (object == m_editor)
+        return &m_start;
+    return m_end.input && object == m_end.input ? &m_end : nullptr;
 }
 
-void DateBox::call(const char *method, const QVariant &first, const QVariant &second)
+// The field's `commit(which, text)`, which parses and applies the input's text.
+void DateBox::commit(const Input &input)
 {
-    if (!m_field)
-        return;
-    if (second.isValid())
-        QMetaObject::invokeMethod(m_field, method, Q_ARG(QVariant, first), Q_ARG(QVariant, second));
-    else if (first.isValid())
-        QMetaObject::invokeMethod(m_field, method, Q_ARG(QVariant, first));
-    else
-        QMetaObject::invokeMethod(m_field, method);
+    if (FieldFrame *field = owner())
+        QMetaObject::invokeMethod(field, "commit", Q_ARG(QVariant, whichOf(input)), Q_ARG(QVariant, input.input->text()));
 }
 
 // Escape closes the calendar and goes no further; a tap on an input (a press
@@ -410,11 +440,11 @@ bool DateBox::eventFilter(QObject *watched, QEvent *event)
 {
     Input *input = inputOf(watched);
     if (!input)
-        return false;
+        return TextBox::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-            call("closeCalendar");
+            closeCalendar();
             event->accept();
             return true;
         }
@@ -431,24 +461,15 @@ bool DateBox::eventFilter(QObject *watched, QEvent *event)
                 && (mouse->scenePosition() - input->pressedAt).manhattanLength()
                         < QGuiApplication::styleHints()->startDragDistance();
         input->pressed = false;
-        if (tap)
-            call("__tapped", QLatin1String(whichOf(watched)));
+        // A tap opens a calendar that Escape closed while the input kept the focus.
+        if (tap && !ownerDisabled() && !readonly()) {
+            setActive(whichOf(*input));
+            openCalendar();
+        }
         break;
     }
     default:
         break;
     }
     return false;
-}
-
-void DateBox::inputAccepted()
-{
-    if (auto *input = qobject_cast<QQuickTextInput *>(sender()))
-        call("commit", QLatin1String(whichOf(input)), input->text());
-}
-
-void DateBox::inputFocusChanged()
-{
-    if (QObject *input = sender())
-        call("__focusMoved", QLatin1String(whichOf(input)));
 }

@@ -1,147 +1,198 @@
 #pragma once
 
-#include <QColor>
-#include <QMetaProperty>
+#include "fieldframe.h"
+#include "textbox.h"
+
+#include <QJSValue>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
-#include <QtQuick/private/qquickitemchangelistener_p.h>
-#include <QtQuick/private/qquickrectangle_p.h>
-#include <QtQuick/private/qquicktextinput_p.h>
 
 class QQuickText;
 
-// The box of the date picker field, natively: a rectangle that takes hover as
-// its own events, makes the start input (and the end input the first time the
-// field is a range) with its placeholder, lays out the inputs, the range arrow
-// and the trailing icon row, and hands the inputs' events to the field's
-// functions (`commit`, `__focusMoved`, `__tapped`, `closeCalendar`). It reads
-// the field's members by name, found once per field type: no binding per input.
-class DateBox : public QQuickRectangle, public QQuickItemChangeListener
+// The box of the date picker field, on the text box: the start input is the
+// box's editor and the end input is made the first time the field is a range;
+// each shows a hint, a text of its own, while it is empty. The box keeps the
+// field's texts in the inputs, places the range arrow between them, makes the
+// clear icon, the arrow and the calendar popup on first need. Focus, taps and
+// Enter in an input open the calendar, announce the focus and commit through
+// the field's `commit` by name. Escape in an input closes the calendar and
+// goes no further.
+class DateBox : public TextBox
 {
     Q_OBJECT
     QML_ELEMENT
 
-    // Theme values the inputs share, bound once by the field.
-    Q_PROPERTY(QString fontFamily READ fontFamily WRITE setFontFamily NOTIFY lookChanged FINAL)
-    Q_PROPERTY(QColor placeholderColor READ placeholderColor WRITE setPlaceholderColor NOTIFY lookChanged FINAL)
-    Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY lookChanged FINAL)
-    Q_PROPERTY(QColor selectedTextColor READ selectedTextColor WRITE setSelectedTextColor NOTIFY lookChanged FINAL)
-    // The row kept at the right end, and the range arrow kept in the middle.
-    Q_PROPERTY(QQuickItem *trailing READ trailing WRITE setTrailing NOTIFY trailingChanged FINAL)
-    Q_PROPERTY(QQuickItem *arrow READ arrow WRITE setArrow NOTIFY arrowChanged FINAL)
+    Q_PROPERTY(QString variant READ variant WRITE setVariant NOTIFY variantChanged FINAL)
+    // The field's own inputs, kept here so that an instance stores no script values of its own.
+    Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
+    Q_PROPERTY(QString format READ format WRITE setFormat NOTIFY formatChanged FINAL)
+    Q_PROPERTY(QString year READ year WRITE setYear NOTIFY yearChanged FINAL)
+    Q_PROPERTY(QString month READ month WRITE setMonth NOTIFY monthChanged FINAL)
+    Q_PROPERTY(QString day READ day WRITE setDay NOTIFY dayChanged FINAL)
+    Q_PROPERTY(QString hour READ hour WRITE setHour NOTIFY hourChanged FINAL)
+    Q_PROPERTY(QString minute READ minute WRITE setMinute NOTIFY minuteChanged FINAL)
+    Q_PROPERTY(QString second READ second WRITE setSecond NOTIFY secondChanged FINAL)
+    Q_PROPERTY(QString dateNames READ dateNames WRITE setDateNames NOTIFY dateNamesChanged FINAL)
+    Q_PROPERTY(bool mondayStart READ mondayStart WRITE setMondayStart NOTIFY mondayStartChanged FINAL)
+    Q_PROPERTY(bool hideWeekend READ hideWeekend WRITE setHideWeekend NOTIFY hideWeekendChanged FINAL)
+    Q_PROPERTY(QString active READ active WRITE setActive NOTIFY activeChanged FINAL)
+    // Date records: every write notifies, as a script property does.
+    Q_PROPERTY(QJSValue datetime READ datetime WRITE setDatetime NOTIFY datetimeChanged FINAL)
+    Q_PROPERTY(QJSValue rangestart READ rangestart WRITE setRangestart NOTIFY rangestartChanged FINAL)
+    Q_PROPERTY(QJSValue rangeend READ rangeend WRITE setRangeend NOTIFY rangeendChanged FINAL)
+    Q_PROPERTY(QString startText READ startText WRITE setStartText NOTIFY startTextChanged FINAL)
+    Q_PROPERTY(QString endText READ endText WRITE setEndText NOTIFY endTextChanged FINAL)
+    // The calendar popup, which its part hands in when it is made.
+    Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged FINAL)
 
-    Q_PROPERTY(bool pointerIn READ pointerIn NOTIFY pointerInChanged FINAL)
-    Q_PROPERTY(QQuickTextInput *startInput READ startInput CONSTANT FINAL)
+    Q_PROPERTY(bool isRange READ isRange NOTIFY isRangeChanged FINAL)
+    // `placeholder`, else the pattern of `format` the variant shows.
+    Q_PROPERTY(QString displayPlaceholder READ displayPlaceholder NOTIFY displayPlaceholderChanged FINAL)
+    Q_PROPERTY(bool open READ open NOTIFY openChanged FINAL)
+    Q_PROPERTY(bool showClear READ showClear NOTIFY showClearChanged FINAL)
+    Q_PROPERTY(QQuickTextInput *startInput READ editor CONSTANT FINAL)
     Q_PROPERTY(QQuickTextInput *endInput READ endInput NOTIFY endInputChanged FINAL)
-    // Where the range arrow stands: the middle of the box.
-    Q_PROPERTY(qreal arrowX READ arrowX NOTIFY arrowXChanged FINAL)
 
 public:
     explicit DateBox(QQuickItem *parent = nullptr);
-    ~DateBox() override;
 
-    QString fontFamily() const { return m_fontFamily; }
-    void setFontFamily(const QString &value);
-    QColor placeholderColor() const { return m_placeholderColor; }
-    void setPlaceholderColor(const QColor &value);
-    QColor selectionColor() const { return m_selectionColor; }
-    void setSelectionColor(const QColor &value);
-    QColor selectedTextColor() const { return m_selectedTextColor; }
-    void setSelectedTextColor(const QColor &value);
-    QQuickItem *trailing() const { return m_trailing; }
-    void setTrailing(QQuickItem *value);
-    QQuickItem *arrow() const { return m_arrow; }
-    void setArrow(QQuickItem *value);
+    QString variant() const { return m_variant; }
+    void setVariant(const QString &value);
+    QString startText() const { return m_start.text; }
+    void setStartText(const QString &value);
+    QString endText() const { return m_end.text; }
+    void setEndText(const QString &value);
+    QObject *popup() const { return m_popup; }
+    void setPopup(QObject *value);
+    QString mode() const { return m_mode; }
+    void setMode(const QString & value);
+    QString format() const { return m_format; }
+    void setFormat(const QString & value);
+    QString year() const { return m_year; }
+    void setYear(const QString & value);
+    QString month() const { return m_month; }
+    void setMonth(const QString & value);
+    QString day() const { return m_day; }
+    void setDay(const QString & value);
+    QString hour() const { return m_hour; }
+    void setHour(const QString & value);
+    QString minute() const { return m_minute; }
+    void setMinute(const QString & value);
+    QString second() const { return m_second; }
+    void setSecond(const QString & value);
+    QString dateNames() const { return m_dateNames; }
+    void setDateNames(const QString & value);
+    bool mondayStart() const { return m_mondayStart; }
+    void setMondayStart(bool value);
+    bool hideWeekend() const { return m_hideWeekend; }
+    void setHideWeekend(bool value);
+    QString active() const { return m_active; }
+    void setActive(const QString & value);
+    QJSValue datetime() const { return m_datetime; }
+    void setDatetime(const QJSValue & value);
+    QJSValue rangestart() const { return m_rangestart; }
+    void setRangestart(const QJSValue & value);
+    QJSValue rangeend() const { return m_rangeend; }
+    void setRangeend(const QJSValue & value);
 
-    bool pointerIn() const { return m_pointerIn; }
-    QQuickTextInput *startInput() const { return m_start.input; }
+    bool isRange() const { return m_variant == QLatin1String("range"); }
+    QString displayPlaceholder() const { return m_displayPlaceholder; }
+    bool open() const { return m_open; }
+    bool showClear() const { return m_showClear; }
     QQuickTextInput *endInput() const { return m_end.input; }
-    qreal arrowX() const { return (width() - 14) / 2; }
+
+    // Opens the calendar, made the first time, unless the field is disabled,
+    // read-only or open already.
+    Q_INVOKABLE void openCalendar();
+    Q_INVOKABLE void closeCalendar();
 
 signals:
-    void lookChanged();
-    void trailingChanged();
-    void arrowChanged();
-    void pointerInChanged();
+    void variantChanged();
+    void modeChanged();
+    void formatChanged();
+    void yearChanged();
+    void monthChanged();
+    void dayChanged();
+    void hourChanged();
+    void minuteChanged();
+    void secondChanged();
+    void dateNamesChanged();
+    void mondayStartChanged();
+    void hideWeekendChanged();
+    void activeChanged();
+    void datetimeChanged();
+    void rangestartChanged();
+    void rangeendChanged();
+    void startTextChanged();
+    void endTextChanged();
+    void popupChanged();
+    void isRangeChanged();
+    void displayPlaceholderChanged();
+    void openChanged();
+    void showClearChanged();
     void endInputChanged();
-    void arrowXChanged();
 
 protected:
-    void componentComplete() override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
-    void itemDestroyed(QQuickItem *item) override;
-    void hoverEnterEvent(QHoverEvent *event) override;
-    void hoverLeaveEvent(QHoverEvent *event) override;
+    void editorTextMoved() override;
+    void focusMoved(bool focused) override;
+    void rulesMoved() override;
+    void beforeEditorComplete() override;
+    void makeParts() override;
+    bool wantsPlaceholder() const override { return false; }
+    void layoutParts() override;
+    bool focusShown() const override;
+    void editorAccepted() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // An input with its placeholder; `which` names it to the field.
+    // An input with its text, its hint and the press that may become a tap.
     struct Input
     {
         QQuickTextInput *input = nullptr;
         QQuickText *hint = nullptr;
+        QString text;
         QPointF pressedAt;
         bool pressed = false;
     };
 
-    // The field's members the box follows, found once per field type.
-    struct Members
-    {
-        QByteArray typeName;
-        QMetaProperty disabled;
-        QMetaProperty readonly;
-        QMetaProperty textColor;
-        QMetaProperty fontPixelSize;
-        QMetaProperty sidePadding;
-        QMetaProperty contentGap;
-        QMetaProperty startText;
-        QMetaProperty endText;
-        QMetaProperty isRange;
-        QMetaProperty placeholder;
-    };
-    static const Members &membersOf(const QMetaObject *meta);
-
-    // Runs `step` on each input made so far.
-    template<typename Step>
-    void eachInput(Step step)
-    {
-        for (Input *input : { &m_start, &m_end }) {
-            if (input->input)
-                step(*input);
-        }
-    }
-
-    void beginInput(Input &input, const char *name);
-    void completeInput(Input &input);
-    void follow(const QMetaProperty &property, const char *slot);
-    const char *whichOf(const QObject *input) const;
+    void makeEndInput();
+    void updateDisplayPlaceholder();
+    void syncFlags(QQuickTextInput *input);
+    void updateShowClear();
+    void rangeMoved();
+    void inputFocusMoved(const Input &input);
+    QString whichOf(const Input &input) const;
+    void commit(const Input &input);
     Input *inputOf(const QObject *object);
-    void call(const char *method, const QVariant &first = QVariant(), const QVariant &second = QVariant());
-    void watch(QQuickItem *item);
-    void unwatch(QQuickItem *item);
-    Q_SLOT void layout();
-    Q_SLOT void syncFlags();
-    Q_SLOT void syncFont();
-    Q_SLOT void syncColors();
-    Q_SLOT void syncTexts();
     Q_SLOT void syncHints();
-    Q_SLOT void syncRange();
     Q_SLOT void syncHintShown();
-    Q_SLOT void inputAccepted();
-    Q_SLOT void inputFocusChanged();
+    Q_SLOT void syncLook();
+    Q_SLOT void endFocusChanged();
+    Q_SLOT void endAccepted();
+    Q_SLOT void popupVisibleChanged();
 
-    QPointer<QObject> m_field;
-    const Members *m_members = nullptr;
     Input m_start;
     Input m_end;
-    QPointer<QQuickItem> m_trailing;
     QPointer<QQuickItem> m_arrow;
-    QString m_fontFamily;
-    QColor m_placeholderColor;
-    QColor m_selectionColor;
-    QColor m_selectedTextColor;
-    bool m_complete = false;
-    bool m_pointerIn = false;
-    bool m_laying = false;
+    QPointer<QQuickItem> m_clearIcon;
+    QPointer<QObject> m_popup;
+    QString m_variant = QStringLiteral("date");
+    QString m_displayPlaceholder = QStringLiteral("yyyy-MM-dd");
+    QString m_mode = QStringLiteral("day");
+    QString m_format = QStringLiteral("yyyy-MM-dd hh:mm:ss");
+    QString m_year;
+    QString m_month;
+    QString m_day;
+    QString m_hour;
+    QString m_minute;
+    QString m_second;
+    QString m_dateNames = QStringLiteral("Su,Mo,Tu,We,Th,Fr,Sa");
+    bool m_mondayStart = false;
+    bool m_hideWeekend = false;
+    QString m_active = QStringLiteral("start");
+    QJSValue m_datetime { QJSValue::NullValue };
+    QJSValue m_rangestart { QJSValue::NullValue };
+    QJSValue m_rangeend { QJSValue::NullValue };
+    bool m_open = false;
+    bool m_showClear = false;
 };

@@ -16,12 +16,12 @@ const char *const stateWords[FieldTones::StateCount] = { "Enabled", "Hover", nul
 } // namespace
 
 FieldTones *FieldTones::of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
-                           const char *ringToken, const char *fallback)
+                           const char *ringToken, const char *fallback, const NamedTone *named, const char *hintToken)
 {
     static QHash<QPair<QQmlEngine *, const char *>, QPointer<FieldTones>> tables;
     QPointer<FieldTones> &table = tables[qMakePair(engine, family)];
     if (!table)
-        table = new FieldTones(engine, family, prefix, focusWord, ringToken, fallback);
+        table = new FieldTones(engine, family, prefix, focusWord, ringToken, fallback, named, hintToken);
     return table;
 }
 
@@ -38,7 +38,7 @@ FieldTones::State FieldTones::stateOf(const QString &visualState)
 }
 
 FieldTones::FieldTones(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
-                       const char *ringToken, const char *fallback)
+                       const char *ringToken, const char *fallback, const NamedTone *named, const char *hintToken)
     : QObject(engine)
 {
     const FieldFrameTable *frame = FieldFrameTable::of(engine);
@@ -73,10 +73,24 @@ FieldTones::FieldTones(QQmlEngine *engine, const char *family, const char *prefi
                     follow(source, source->metaObject()->property(index), "readColors()");
             }
         }
+        for (const NamedTone *tone = named; tone && tone->token; ++tone) {
+            QObject *source = m_theme->property(tone->family).value<QObject *>();
+            const int index = source ? source->metaObject()->indexOfProperty(tone->token) : -1;
+            if (index < 0)
+                continue;
+            m_sources[tone->state][tone->role] = source;
+            m_indexes[tone->state][tone->role] = index;
+            follow(source, source->metaObject()->property(index), "readColors()");
+        }
         if (ringToken) {
             m_ringIndex = meta->indexOfProperty(ringToken);
             if (m_ringIndex >= 0)
                 follow(m_tokens, meta->property(m_ringIndex), "readColors()");
+        }
+        if (hintToken) {
+            m_hintIndex = meta->indexOfProperty(hintToken);
+            if (m_hintIndex >= 0)
+                follow(m_tokens, meta->property(m_hintIndex), "readColors()");
         }
     }
     readFont();
@@ -115,10 +129,12 @@ void FieldTones::readColors()
             }
         }
     }
-    if (m_ringIndex >= 0) {
-        const QColor color = meta->property(m_ringIndex).read(m_tokens).value<QColor>();
-        if (color != ring) {
-            ring = color;
+    for (auto [index, into] : { std::pair<int, QColor *>(m_ringIndex, &ring), std::pair<int, QColor *>(m_hintIndex, &hint) }) {
+        if (index < 0)
+            continue;
+        const QColor color = meta->property(index).read(m_tokens).value<QColor>();
+        if (color != *into) {
+            *into = color;
             moved = true;
         }
     }

@@ -144,7 +144,7 @@ void TextBox::componentComplete()
     watchParent(parentItem());
     if (QQmlEngine *engine = qmlEngine(this)) {
         m_tones = FieldTones::of(engine, m_family.tokens, m_family.prefix, m_family.focusWord, m_family.ringToken,
-                                 m_family.fallbackTokens);
+                                 m_family.fallbackTokens, m_family.namedTones, m_family.hintToken);
         connect(m_tones, &FieldTones::colorsChanged, this, &TextBox::syncColors);
         connect(m_tones, &FieldTones::fontChanged, this, &TextBox::syncFont);
     }
@@ -209,7 +209,7 @@ void TextBox::updateState()
         return;
     const bool disabled = ownerDisabled();
     const bool invalid = m_owner && m_owner->invalid();
-    const bool focus = m_editItem->hasActiveFocus();
+    const bool focus = focusShown();
     const bool hovered = !disabled && m_pointerIn;
     const bool borderBefore = showBorder();
     const bool ringBefore = ringShown();
@@ -463,7 +463,11 @@ void TextBox::editorFocusChanged()
     focusMoved(m_editItem->hasActiveFocus());
 }
 
-// Return or Enter submits the form the field is in.
+bool TextBox::focusShown() const
+{
+    return m_editItem->hasActiveFocus();
+}
+
 void TextBox::editorAccepted()
 {
     if (QQuickItem *form = m_owner ? m_owner->ownerForm() : nullptr)

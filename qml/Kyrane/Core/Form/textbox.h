@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fieldtones.h"
+
 #include <QAccessible>
 #include <QColor>
 #include <QList>
@@ -12,7 +14,6 @@
 #include <QtQuick/private/qquicktextedit_p.h>
 
 class FieldFrame;
-class FieldTones;
 
 // A text box's setter: stores and notifies, then once the box is complete runs `after`.
 #define KY_TEXT_BOX_SETTER(Class, name, member, type, signal, after) \
@@ -40,6 +41,10 @@ struct TextFamily
     QAccessible::Role role;
     // The family whose tones stand in for the states this one has none for.
     const char *fallbackTokens = nullptr;
+    // Tones named outside the family's pattern, ended by a null token.
+    const NamedTone *namedTones = nullptr;
+    // The token of the hint's colour, for a box that draws its own hint.
+    const char *hintToken = nullptr;
 };
 
 // The body of a text field, natively: the box and its focus ring drawn as
@@ -153,6 +158,12 @@ protected:
     virtual qreal naturalHeight() const;
     // Places the parts; layout() calls it, once at a time.
     virtual void layoutParts();
+    // Whether the field shows as focused: its editor has the active focus.
+    virtual bool focusShown() const;
+    // Return or Enter in the editor: submits the form the field is in.
+    Q_SLOT virtual void editorAccepted();
+    // The visual state, colours, border and ring, from every input again.
+    Q_SLOT void updateState();
 
     bool isComplete() const { return m_complete; }
     // A colour of the family in another state than the box's: FieldTones' state and role.
@@ -212,7 +223,6 @@ private:
     void findOwner();
     QColor color(int role) const;
     void watchParent(QQuickItem *parent);
-    Q_SLOT void updateState();
     Q_SLOT void ownerRulesChanged();
     Q_SLOT void ownerDisabledChanged();
     Q_SLOT void syncSize();
@@ -220,7 +230,6 @@ private:
     Q_SLOT void syncColors();
     Q_SLOT void editorTextChanged();
     Q_SLOT void editorFocusChanged();
-    Q_SLOT void editorAccepted();
     Q_SLOT void ownerValueChanged();
 
     const TextFamily &m_family;
