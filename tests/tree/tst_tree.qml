@@ -220,6 +220,30 @@ TestCase {
         compare(tree.findNode("nuts").children[0].value, "apple")
     }
 
+    // A change copies what it changes and shares every list in which nothing changed:
+    // a new array per unchanged level made large models slow on a fragmented heap.
+    function test_unchangedListsShared_data() {
+        return [
+            { tag: "expand all", act: (tree) => { tree.expandAll = true }, shared: ["fruit", "kale"], copied: [] },
+            { tag: "check elsewhere", act: (tree) => tree.setChecked("curly", true), shared: ["fruit"],
+              copied: ["veg", "kale"] },
+            { tag: "check a leaf's parent", act: (tree) => tree.setChecked("fruit", true), shared: ["kale"],
+              copied: ["fruit"] }
+        ]
+    }
+
+    function test_unchangedListsShared(data) {
+        const tree = make({ expandable: true })
+        const before = {}
+        for (const value of data.shared.concat(data.copied))
+            before[value] = tree.findNode(value).children
+        data.act(tree)
+        for (const value of data.shared)
+            verify(tree.findNode(value).children === before[value], value + " shares its children")
+        for (const value of data.copied)
+            verify(tree.findNode(value).children !== before[value], value + " has new children")
+    }
+
     function test_eventAfterRebuild() {
         const tree = make({ expandable: true })
         let seen = null
@@ -294,18 +318,20 @@ TestCase {
 
     function test_search_data() {
         return [
-            { tag: "trimmed, any case", term: " APP ", rows: "fruit apple" },
-            { tag: "blanks only", term: "   ", rows: "fruit apple pear veg nuts" },
-            { tag: "deep match opens its branch", term: "curly", rows: "veg kale curly" },
-            { tag: "nothing", term: "zzz", rows: "" }
+            { tag: "trimmed, any case", term: " APP ", rows: "fruit apple", lasts: "fruit apple" },
+            { tag: "blanks only", term: "   ", rows: "fruit apple pear veg nuts", lasts: "pear nuts" },
+            { tag: "deep match opens its branch", term: "curly", rows: "veg kale curly", lasts: "veg kale curly" },
+            { tag: "last shown sibling before dropped ones", term: "a", rows: "fruit apple pear veg kale curly",
+              lasts: "pear veg kale curly" },
+            { tag: "nothing", term: "zzz", rows: "", lasts: "" }
         ]
     }
 
     function test_search(data) {
         const tree = make({ expandable: true, searchTerm: data.term })
         compare(shown(tree), data.rows)
-        if (tree.rows.length > 0)
-            compare(tree.rows[tree.rows.length - 1].last, true)
+        const lasts = tree.rows.filter((entry) => entry.last).map((entry) => entry.node.value)
+        compare(lasts.sort().join(" "), data.lasts.split(" ").filter((value) => value !== "").sort().join(" "))
     }
 
     function test_searchLastCountsShownSiblings() {

@@ -111,8 +111,9 @@ Item {
 
     function applyExpandAll() {
         const next = TreeSupport.attempt(() => TreeSupport.withExpanded(control.nodes, control.expandAll))
+        // A model already in that state still comes back as a new array, like every commit.
         if (next)
-            control.commit(next)
+            control.commit(next === control.nodes ? next.slice() : next)
     }
 
     function toggleExpand(value) {

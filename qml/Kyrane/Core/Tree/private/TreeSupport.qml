@@ -69,56 +69,47 @@ QtObject {
         return hasChildren(record) && record.children.some((child) => isRecord(child) && matches(child, term))
     }
 
-    // One post-order pass instead of a match test per level: the entries of the
-    // records that match the term themselves or through a descendant, each with
-    // the entries of its shown children. Kept beside the records, not in a Set:
-    // this engine's Set searches linearly, which made a broad search quadratic.
-    function matchedEntries(list, term) {
-        const shown = []
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            const record = items[i]
-            if (!isRecord(record))
-                continue
-            const below = Array.isArray(record.children) ? matchedEntries(record.children, term) : []
-            if (below.length > 0 || labelHas(record, term))
-                shown.push({ record: record, below: below })
-        }
-        return shown
-    }
-
-    function plainEntries(list) {
-        const shown = []
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            if (isRecord(items[i]))
-                shown.push({ record: items[i], below: null })
-        }
-        return shown
-    }
-
-    // The row entries of the shown nodes, depth-first; `appendable` tells
-    // whether a shown node offers an entry row for a new child.
+    // The row entries of the shown nodes, depth-first; `appendable` tells whether a
+    // shown node offers an entry row for a new child. One pass writes the entries
+    // straight into the result: under a term a record's entry is taken back when
+    // neither it nor anything below it matched. No list is made per level: on a heap
+    // that strings flattened into small holes (a search lowers every label, initial
+    // properties convert the model), each mid-sized array costs this engine a
+    // collection.
     function buildRows(nodes, searchTerm, expandable, collapsing) {
         const term = termOf(searchTerm)
         const rows = []
         let appendable = false
-        const visit = (shown, level, parentValue, ancestors) => {
-            for (let i = 0; i < shown.length; ++i) {
-                const record = shown[i].record
-                rows.push({ node: record, level: level, last: i === shown.length - 1,
-                            parentValue: parentValue, ancestors: ancestors })
+        // Returns whether any entry was kept for `items`.
+        const visit = (items, level, parentValue, ancestors) => {
+            let lastKept = -1
+            for (let i = 0; i < items.length; ++i) {
+                const record = items[i]
+                if (!isRecord(record))
+                    continue
+                const at = rows.length
+                rows.push({ node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors })
+                let below = false
+                if (hasChildren(record)) {
+                    // Under a term every branch is open, and a branch is walked anyway
+                    // to learn whether something in it matches.
+                    if (term !== "" || !expandable || record.expanded === true
+                            || (collapsing !== "" && record.value === collapsing))
+                        below = visit(record.children, level + 1, record.value, ancestors.concat([record.value]))
+                }
+                if (term !== "" && !below && !labelHas(record, term)) {
+                    rows.length = at
+                    continue
+                }
                 if (record.appendable === true)
                     appendable = true
-                if (!hasChildren(record))
-                    continue
-                const open = !expandable || term !== "" || record.expanded === true
-                if (open || (collapsing !== "" && record.value === collapsing))
-                    visit(shown[i].below || plainEntries(record.children), level + 1, record.value,
-                          ancestors.concat([record.value]))
+                lastKept = at
             }
+            if (lastKept >= 0)
+                rows[lastKept].last = true
+            return lastKept >= 0
         }
-        visit(term === "" ? plainEntries(nodes) : matchedEntries(nodes, term), 0, "", [])
+        visit(asList(nodes), 0, "", [])
         return { rows: rows, appendable: appendable }
     }
 
@@ -273,13 +264,33 @@ QtObject {
                                            expanded: true })
     }
 
-    // Every record with children opened or closed; leaves are shared.
+    // Every record with children opened or closed; leaves, and lists in which nothing
+    // changed, are shared.
     function withExpanded(list, expanded) {
-        return asList(list).map((record) => {
+        return mapChanged(asList(list), (record) => {
             if (!hasChildren(record))
                 return record
-            return changed(record, { expanded: expanded, children: withExpanded(record.children, expanded) })
+            const children = withExpanded(record.children, expanded)
+            if (record.expanded === expanded && children === record.children)
+                return record
+            return changed(record, { expanded: expanded, children: children })
         })
+    }
+
+    // `list` with each item replaced by `make(item)`; the list itself while every item
+    // stays, so an unchanged level costs no new array.
+    function mapChanged(list, make) {
+        let copy = null
+        for (let i = 0; i < list.length; ++i) {
+            const item = list[i]
+            const next = make(item)
+            if (next === item && copy === null)
+                continue
+            if (copy === null)
+                copy = list.slice(0, i)
+            copy.push(next)
+        }
+        return copy === null ? list : copy
     }
 
     // The record and its subtree checked or not, then every parent of the forest
@@ -300,26 +311,23 @@ QtObject {
                 return { record: record, checked: record.checked === true, partial: false }
             let all = true
             let some = false
-            let moved = false
-            const children = record.children.map((child) => {
+            const children = mapChanged(record.children, (child) => {
                 if (!isRecord(child))
                     return child
                 const state = settle(child)
                 all = all && state.checked
                 some = some || state.checked || state.partial
-                moved = moved || state.record !== child
                 return state.record
             })
             const partial = !all && some
-            if (!moved && record.checked === all && record.indeterminate === partial)
+            if (children === record.children && record.checked === all && record.indeterminate === partial)
                 return { record: record, checked: all, partial: partial }
-            const copy = changed(record, { children: moved ? children : record.children, checked: all,
-                                                     indeterminate: partial })
+            const copy = changed(record, { children: children, checked: all, indeterminate: partial })
             if (record === target)
                 target = copy
             return { record: copy, checked: all, partial: partial }
         }
-        const settled = hit.list.map((record) => isRecord(record) ? settle(record).record : record)
+        const settled = mapChanged(hit.list, (record) => isRecord(record) ? settle(record).record : record)
         return { list: settled, record: target }
     }
 
