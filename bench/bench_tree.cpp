@@ -352,8 +352,19 @@ private slots:
             if (only != "basic")
                 picker.append(typedIntoPicker(term));
         }
-        report("search, per key", tree, list, "KyTree", "ListView");
-        report("tree select, per key", picker, list, "KyTreeSelect", "ListView");
+        // The first key of a term lowers every label; the later ones reuse that.
+        const auto keys = [&term](const QList<qint64> &times, bool first) {
+            QList<qint64> picked;
+            for (int i = 0; i < times.size(); ++i) {
+                if ((i % term.size() == 0) == first)
+                    picked.append(times.at(i));
+            }
+            return picked;
+        };
+        report("search, first key", keys(tree, true), keys(list, true), "KyTree", "ListView");
+        report("search, later keys", keys(tree, false), keys(list, false), "KyTree", "ListView");
+        report("tree select, first key", keys(picker, true), keys(list, true), "KyTreeSelect", "ListView");
+        report("tree select, later keys", keys(picker, false), keys(list, false), "KyTreeSelect", "ListView");
     }
 
     // Initial properties reach a document through a variant map in this Qt: the nodes

@@ -30,6 +30,19 @@ TestCase {
         }
     }
 
+    // A tree at its full height in a clipping, scrolling holder, as in a popup or a page.
+    Component {
+        id: holderComponent
+        Flickable {
+            property alias tree: heldTree
+            width: 300
+            height: 260
+            clip: true
+            contentHeight: heldTree.implicitHeight
+            KyTree { id: heldTree; width: 300 }
+        }
+    }
+
     function sample() {
         return [
             { value: "fruit", label: "Fruit", expanded: true, children: [
@@ -334,6 +347,29 @@ TestCase {
         compare(lasts.sort().join(" "), data.lasts.split(" ").filter((value) => value !== "").sort().join(" "))
     }
 
+    // Keys of a search reuse what the last key found; a change of the model or of the
+    // term must still show the records and entries of now.
+    function test_searchKeysAndChanges() {
+        const tree = make({ expandable: true })
+        const steps = [
+            { act: () => { tree.searchTerm = "e" }, rows: "fruit apple pear veg kale curly leek" },
+            { act: () => { tree.searchTerm = "ea" }, rows: "fruit pear" },
+            { act: () => tree.setChecked("pear", true), rows: "fruit pear", checked: "pear" },
+            { act: () => { tree.searchTerm = "e" }, rows: "fruit apple pear veg kale curly leek", checked: "pear" },
+            { act: () => tree.editNode("leek", "Onion"), rows: "fruit apple pear veg kale curly" },
+            { act: () => { tree.searchTerm = "" }, rows: "fruit apple pear veg nuts" }
+        ]
+        for (const step of steps) {
+            step.act()
+            compare(shown(tree), step.rows)
+            for (const entry of tree.rows)
+                verify(entry.node === tree.findNode(entry.node.value), entry.node.value + " is the current record")
+            if (step.checked)
+                compare(tree.rows.find((entry) => entry.node.value === step.checked).node.checked, true)
+        }
+        compare(tree.rows[2].last, true)
+    }
+
     function test_searchLastCountsShownSiblings() {
         const tree = make({ searchTerm: "e" })
         // Apple and Pear both match; under Vegetables Kale, Curly kale and Leek do.
@@ -490,6 +526,39 @@ TestCase {
         verify(tree.scrollTo("n10"))
         compare(tree.viewport.contentY, 260)
         verify(!tree.scrollTo("nowhere"))
+    }
+
+    function test_windowFromClippingHolder() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const tree = holder.tree
+        tree.nodes = flat(1000)
+        verify(tree.virtualRows)
+        compare(tree.height, 26000, "no height of its own")
+        compare(tree.firstVirtualRow, 0)
+        compare(tree.renderedRowCount, 15)
+        compare(tree.item("n20"), null)
+        holder.contentY = 520
+        tryCompare(tree, "firstVirtualRow", 18)
+        compare(tree.renderedRowCount, 15)
+        verify(tree.item("n18"))
+        holder.contentY = 0
+        tryCompare(tree, "firstVirtualRow", 0)
+        verify(tree.scrollTo("n100"))
+        compare(holder.contentY, 101 * 26 - 260, "the holder scrolls")
+        verify(tree.item("n100"))
+    }
+
+    function test_keysScrollTheHolder() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const tree = holder.tree
+        tree.nodes = flat(300)
+        tree.item("n9").focusRow()
+        keyClick(Qt.Key_Down)
+        tryVerify(() => tree.item("n10") && tree.item("n10").box.activeFocus)
+        compare(holder.contentY, 11 * 26 - 260)
+        keyClick(Qt.Key_Up)
+        tryVerify(() => tree.item("n9").box.activeFocus)
+        compare(holder.contentY, 11 * 26 - 260, "a row in view scrolls nothing")
     }
 
     function test_navigate_data() {

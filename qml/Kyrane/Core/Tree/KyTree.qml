@@ -40,17 +40,30 @@ Item {
     property var dragState: null
     property bool virtualized: control.rows.length >= 100
     readonly property bool virtualRows: control.virtualized && !control.__appendableShown
+    // The window starts two rows above what shows and ends a few rows below it. What
+    // shows is the viewport, cut by the window and every clipping item around the tree,
+    // so a tree at its full height inside a scrolling page or popup makes only the rows
+    // in view.
     readonly property int firstVirtualRow: control.virtualRows
-                                           ? Math.max(0, Math.floor(viewport.contentY / TreeSupport.rowHeight) - 2) : 0
+                                           ? Math.max(0, Math.floor(control.__shownTop / TreeSupport.rowHeight) - 2) : 0
     readonly property int renderedRowCount: control.virtualRows
                                             ? Math.max(0, Math.min(control.rows.length - control.firstVirtualRow,
-                                                                   Math.ceil(viewport.height / TreeSupport.rowHeight) + 5))
+                                                                   Math.ceil(control.__shownHeight / TreeSupport.rowHeight) + 5))
                                             : control.rows.length
 
     readonly property alias viewport: viewport
     readonly property alias list: list
     readonly property alias rowRepeater: rowRepeater
     property bool __appendableShown: false
+    // Lowered labels and row entries of the last search, for the next key (see buildRows).
+    readonly property var __searchMemo: ({})
+    // What shows of the viewport, in its content's coordinates; the viewport itself
+    // until the tree has been placed in a window.
+    property bool __shownKnown: false
+    property real __shownFrom: 0
+    property real __shownTo: 0
+    readonly property real __shownTop: control.__shownKnown ? control.__shownFrom : viewport.contentY
+    readonly property real __shownHeight: control.__shownKnown ? control.__shownTo - control.__shownFrom : viewport.height
     property bool __complete: false
     property bool __rebuilding: false
 
@@ -96,7 +109,7 @@ Item {
 
     function rebuild() {
         const built = TreeSupport.attempt(() => TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable,
-                                                                      control.collapsing))
+                                                                      control.collapsing, control.__searchMemo))
                       || { rows: [], appendable: false }
         control.__appendableShown = built.appendable
         // While `rows` notifies, the window's count may be read before virtual mode
@@ -104,6 +117,7 @@ Item {
         control.__rebuilding = true
         control.rows = built.rows
         control.__rebuilding = false
+        control.__updateShown()
         control.__syncSlots()
         // A column places its rows at the next polish; sizes and hit tests are wanted now.
         list.forceLayout()
@@ -282,6 +296,12 @@ Item {
                 viewport.contentY = top
             else if (top + TreeSupport.rowHeight > viewport.contentY + viewport.height)
                 viewport.contentY = Math.max(0, top + TreeSupport.rowHeight - viewport.height)
+            // A tree at its full height scrolls with what holds it.
+            control.__updateShown()
+            if (control.__shownKnown && control.__shownTo > control.__shownFrom)
+                TreeSupport.scrollAncestor(control, top - control.__shownFrom,
+                                           top + TreeSupport.rowHeight - control.__shownTo)
+            control.__updateShown()
         }
         return true
     }
@@ -320,6 +340,17 @@ Item {
         }
     }
 
+    function __updateShown() {
+        const shown = TreeSupport.shownSpan(control, viewport)
+        if (!shown)
+            return
+        if (control.__shownFrom !== shown.from)
+            control.__shownFrom = shown.from
+        if (control.__shownTo !== shown.to)
+            control.__shownTo = shown.to
+        control.__shownKnown = true
+    }
+
     function __endReveal() {
         control.revealing = ""
     }
@@ -327,6 +358,7 @@ Item {
     implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
     implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
 
+    onVisibleChanged: control.__updateShown()
     onRenderedRowCountChanged: {
         if (!control.__rebuilding)
             control.__syncSlots()
@@ -356,10 +388,19 @@ Item {
             control.rebuild()
     }
 
+    // Scrolling around the tree, and anything else that moves it, shows when the window draws.
+    Connections {
+        target: control.Window.window
+        enabled: control.virtualRows && control.visible
+        function onAfterAnimating() { control.__updateShown() }
+    }
+
     Flickable {
         id: viewport
 
         objectName: "viewport"
+        onContentYChanged: control.__updateShown()
+        onHeightChanged: control.__updateShown()
         anchors.fill: parent
         interactive: control.virtualRows
         clip: control.virtualRows

@@ -60,7 +60,11 @@ QtObject {
     }
 
     function labelHas(record, term) {
-        return String(record.label).toLowerCase().indexOf(term) >= 0
+        return lowered(record).indexOf(term) >= 0
+    }
+
+    function lowered(record) {
+        return (typeof record.label === "string" ? record.label : String(record.label)).toLowerCase()
     }
 
     function matches(record, term) {
@@ -76,19 +80,44 @@ QtObject {
     // that strings flattened into small holes (a search lowers every label, initial
     // properties convert the model), each mid-sized array costs this engine a
     // collection.
-    function buildRows(nodes, searchTerm, expandable, collapsing) {
+    //
+    // Under a term every record is visited in the same order, so `cache` (an object
+    // the tree keeps) holds each record's lowered label and its entries by visit
+    // number while the model stays the same array: the next key of a search lowers
+    // no label and makes no entry again.
+    function buildRows(nodes, searchTerm, expandable, collapsing, cache) {
         const term = termOf(searchTerm)
         const rows = []
         let appendable = false
+        let visited = 0
+        const memo = term !== "" && cache ? cache : null
+        if (term === "" && cache && cache.source !== undefined) {
+            // The records of an old model are not held past its search.
+            cache.source = undefined
+            cache.labels = cache.inner = cache.closing = null
+        } else if (memo && memo.source !== nodes) {
+            memo.source = nodes
+            memo.labels = []
+            memo.inner = []
+            memo.closing = []
+        }
         // Returns whether any entry was kept for `items`.
         const visit = (items, level, parentValue, ancestors) => {
             let lastKept = -1
+            let lastNumber = -1
             for (let i = 0; i < items.length; ++i) {
                 const record = items[i]
                 if (!isRecord(record))
                     continue
+                const number = visited++
                 const at = rows.length
-                rows.push({ node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors })
+                let entry = memo ? memo.inner[number] : undefined
+                if (entry === undefined) {
+                    entry = { node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors }
+                    if (memo)
+                        memo.inner[number] = entry
+                }
+                rows.push(entry)
                 let below = false
                 if (hasChildren(record)) {
                     // Under a term every branch is open, and a branch is walked anyway
@@ -97,20 +126,39 @@ QtObject {
                             || (collapsing !== "" && record.value === collapsing))
                         below = visit(record.children, level + 1, record.value, ancestors.concat([record.value]))
                 }
-                if (term !== "" && !below && !labelHas(record, term)) {
+                if (term !== "" && !below && !loweredHas(record, term, memo, number)) {
                     rows.length = at
                     continue
                 }
                 if (record.appendable === true)
                     appendable = true
                 lastKept = at
+                lastNumber = number
             }
-            if (lastKept >= 0)
-                rows[lastKept].last = true
+            if (lastKept >= 0) {
+                let closing = memo ? memo.closing[lastNumber] : undefined
+                if (closing === undefined) {
+                    closing = Object.assign({}, rows[lastKept], { last: true })
+                    if (memo)
+                        memo.closing[lastNumber] = closing
+                }
+                rows[lastKept] = closing
+            }
             return lastKept >= 0
         }
         visit(asList(nodes), 0, "", [])
         return { rows: rows, appendable: appendable }
+    }
+
+    function loweredHas(record, term, memo, number) {
+        if (!memo)
+            return labelHas(record, term)
+        let label = memo.labels[number]
+        if (label === undefined) {
+            label = lowered(record)
+            memo.labels[number] = label
+        }
+        return label.indexOf(term) >= 0
     }
 
     function depthOf(list, value) {
@@ -357,6 +405,46 @@ QtObject {
             return escaped(source)
         return escaped(source.slice(0, at)) + "<b>" + escaped(source.slice(at, at + term.length)) + "</b>"
                 + escaped(source.slice(at + term.length))
+    }
+
+    // The part of `viewport`'s content that shows through the window and every clipping
+    // item around `tree`, as { from, to } (empty when nothing shows); null before the
+    // tree is in a window.
+    function shownSpan(tree, viewport) {
+        const window = tree.Window.window
+        if (window === null)
+            return null
+        let from = viewport.contentY
+        let to = from + viewport.height
+        if (!tree.visible)
+            return { from: from, to: from }
+        const content = viewport.contentItem
+        const area = content.mapFromItem(null, 0, 0, window.width, window.height)
+        from = Math.max(from, area.y)
+        to = Math.min(to, area.y + area.height)
+        for (let item = tree.parent; item !== null && to > from; item = item.parent) {
+            if (!item.clip)
+                continue
+            const clipped = content.mapFromItem(item, 0, 0, item.width, item.height)
+            from = Math.max(from, clipped.y)
+            to = Math.min(to, clipped.y + clipped.height)
+        }
+        return { from: from, to: Math.max(from, to) }
+    }
+
+    // Scrolls the nearest flickable around `item` by `above` (when below 0) or `below`
+    // (when above 0), within its content.
+    function scrollAncestor(item, above, below) {
+        const delta = above < 0 ? above : below > 0 ? below : 0
+        if (delta === 0)
+            return
+        for (let holder = item.parent; holder !== null; holder = holder.parent) {
+            if (holder.contentY === undefined || holder.contentHeight === undefined)
+                continue
+            const most = Math.max(0, holder.contentHeight - holder.height)
+            holder.contentY = Math.max(0, Math.min(most, holder.contentY + delta))
+            return
+        }
     }
 
     function zoneAt(fraction) {
