@@ -59,12 +59,10 @@ QtObject {
         return String(text).trim().toLowerCase()
     }
 
+    // A label that holds the lowered term as it stands matches without being lowered.
     function labelHas(record, term) {
-        return lowered(record).indexOf(term) >= 0
-    }
-
-    function lowered(record) {
-        return (typeof record.label === "string" ? record.label : String(record.label)).toLowerCase()
+        const label = typeof record.label === "string" ? record.label : String(record.label)
+        return label.indexOf(term) >= 0 || label.toLowerCase().indexOf(term) >= 0
     }
 
     function matches(record, term) {
@@ -94,12 +92,13 @@ QtObject {
         if (term === "" && cache && cache.source !== undefined) {
             // The records of an old model are not held past its search.
             cache.source = undefined
-            cache.labels = cache.inner = cache.closing = null
+            cache.slots = null
         } else if (memo && memo.source !== nodes) {
             memo.source = nodes
-            memo.labels = []
-            memo.inner = []
-            memo.closing = []
+            // Per visit: the entry, the entry as the last of its siblings, the lowered
+            // label. One list, filled in visit order so that it stays dense (this engine
+            // keeps a list written with gaps as a slow sparse map) and grows in few steps.
+            memo.slots = []
         }
         // Returns whether any entry was kept for `items`.
         const visit = (items, level, parentValue, ancestors) => {
@@ -111,11 +110,11 @@ QtObject {
                     continue
                 const number = visited++
                 const at = rows.length
-                let entry = memo ? memo.inner[number] : undefined
-                if (entry === undefined) {
+                let entry = memo && 3 * number < memo.slots.length ? memo.slots[3 * number] : null
+                if (entry === null) {
                     entry = { node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors }
                     if (memo)
-                        memo.inner[number] = entry
+                        memo.slots.push(entry, null, null)
                 }
                 rows.push(entry)
                 let below = false
@@ -136,11 +135,11 @@ QtObject {
                 lastNumber = number
             }
             if (lastKept >= 0) {
-                let closing = memo ? memo.closing[lastNumber] : undefined
-                if (closing === undefined) {
+                let closing = memo ? memo.slots[3 * lastNumber + 1] : null
+                if (closing === null) {
                     closing = Object.assign({}, rows[lastKept], { last: true })
                     if (memo)
-                        memo.closing[lastNumber] = closing
+                        memo.slots[3 * lastNumber + 1] = closing
                 }
                 rows[lastKept] = closing
             }
@@ -153,10 +152,13 @@ QtObject {
     function loweredHas(record, term, memo, number) {
         if (!memo)
             return labelHas(record, term)
-        let label = memo.labels[number]
-        if (label === undefined) {
-            label = lowered(record)
-            memo.labels[number] = label
+        let label = memo.slots[3 * number + 2]
+        if (label === null) {
+            label = typeof record.label === "string" ? record.label : String(record.label)
+            if (label.indexOf(term) >= 0)
+                return true
+            label = label.toLowerCase()
+            memo.slots[3 * number + 2] = label
         }
         return label.indexOf(term) >= 0
     }
@@ -221,9 +223,28 @@ QtObject {
         return record
     }
 
-    // A copy of the record with `changes`, refused as above.
+    // A copy of the record with `changes`, refused as above. One pass copies the fields
+    // and notes whether any needs the cycle walk: most hold no object but their children.
     function changed(record, changes) {
-        return acyclic(Object.assign({}, record, changes))
+        const copy = {}
+        let objects = false
+        const keys = Object.keys(record)
+        for (let i = 0; i < keys.length; ++i) {
+            const key = keys[i]
+            const field = record[key]
+            copy[key] = field
+            if (field !== null && typeof field === "object" && (key !== "children" || !Array.isArray(field)))
+                objects = true
+        }
+        const changing = Object.keys(changes)
+        for (let i = 0; i < changing.length; ++i) {
+            const key = changing[i]
+            const field = changes[key]
+            copy[key] = field
+            if (field !== null && typeof field === "object" && (key !== "children" || !Array.isArray(field)))
+                objects = true
+        }
+        return objects ? acyclic(copy) : copy
     }
 
     // The changing operations copy only the records on the path to what they change and
@@ -346,36 +367,57 @@ QtObject {
     function withChecked(list, value, checked) {
         const down = (record) => {
             const copy = changed(record, { checked: checked, indeterminate: false })
-            if (Array.isArray(record.children))
-                copy.children = record.children.map((child) => isRecord(child) ? down(child) : child)
+            const children = record.children
+            if (Array.isArray(children)) {
+                const copies = new Array(children.length)
+                for (let i = 0; i < children.length; ++i)
+                    copies[i] = isRecord(children[i]) ? down(children[i]) : children[i]
+                copy.children = copies
+            }
             return copy
         }
         const hit = replaced(list, value, down)
         if (!hit)
             return null
         let target = hit.record
+        // What the last settled record reports; kept outside so that no object is made per node.
+        let reportsChecked = false
+        let reportsPartial = false
         const settle = (record) => {
-            if (!hasChildren(record))
-                return { record: record, checked: record.checked === true, partial: false }
+            const children = record.children
+            if (!Array.isArray(children) || children.length === 0) {
+                reportsChecked = record.checked === true
+                reportsPartial = false
+                return record
+            }
             let all = true
             let some = false
-            const children = mapChanged(record.children, (child) => {
-                if (!isRecord(child))
-                    return child
-                const state = settle(child)
-                all = all && state.checked
-                some = some || state.checked || state.partial
-                return state.record
-            })
+            let copies = null
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                let next = child
+                if (isRecord(child)) {
+                    next = settle(child)
+                    all = all && reportsChecked
+                    some = some || reportsChecked || reportsPartial
+                }
+                if (next !== child && copies === null)
+                    copies = children.slice(0, i)
+                if (copies !== null)
+                    copies.push(next)
+            }
             const partial = !all && some
-            if (children === record.children && record.checked === all && record.indeterminate === partial)
-                return { record: record, checked: all, partial: partial }
-            const copy = changed(record, { children: children, checked: all, indeterminate: partial })
+            reportsChecked = all
+            reportsPartial = partial
+            if (copies === null && record.checked === all && record.indeterminate === partial)
+                return record
+            const copy = changed(record, { children: copies === null ? children : copies, checked: all,
+                                           indeterminate: partial })
             if (record === target)
                 target = copy
-            return { record: copy, checked: all, partial: partial }
+            return copy
         }
-        const settled = mapChanged(hit.list, (record) => isRecord(record) ? settle(record).record : record)
+        const settled = mapChanged(hit.list, (record) => isRecord(record) ? settle(record) : record)
         return { list: settled, record: target }
     }
 
