@@ -332,10 +332,12 @@ private slots:
     {
         const QByteArray term = "leaf";
         const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
+        // KYRANE_BENCH_ONLY=tree or "tree select" runs one of the two.
+        const QByteArray pair = qgetenv("KYRANE_BENCH_ONLY");
         QList<qint64> tree, picker, list;
         for (int round = 0; round < rounds; ++round) {
             for (const bool ours : { true, false }) {
-                if ((ours && only == "basic") || (!ours && only == "kyrane"))
+                if ((ours && (only == "basic" || pair == "tree select")) || (!ours && only == "kyrane"))
                     continue;
                 QQmlEngine engine;
                 std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, ours ? this->ours() : flatList());
@@ -349,7 +351,7 @@ private slots:
                 if (shown.toInt() < 100000)
                     qFatal("%d rows shown for \"%s\"", shown.toInt(), term.constData());
             }
-            if (only != "basic")
+            if (only != "basic" && pair != "tree")
                 picker.append(typedIntoPicker(term));
         }
         // The first key of a term lowers every label; the later ones reuse that.
@@ -368,40 +370,38 @@ private slots:
     }
 
     // Initial properties reach a document through a variant map in this Qt: the nodes
-    // arrive converted, not as the array the caller made.
+    // arrive converted, not as the array the caller made, and the conversion leaves the
+    // heap in small holes. Each side in an engine of its own.
     void createdWithNodes()
     {
-        QQmlEngine engine;
-        std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, R"(
-            import QtQuick
-            import Kyrane.Core.Theme
-            import Kyrane.Core.Tree
-            Window {
-                id: window
-                width: 480; height: 640; visible: true
-                property var made: []
-                property Item current: null
-            )" + generator() + R"(
-                function prepare() { made = makeNodes(); const font = Theme.fontFamily }
-                function makeWith() { current = treeComponent.createObject(window.contentItem, { nodes: made }) }
-                function makeThenAssign() { current = treeComponent.createObject(window.contentItem); current.nodes = made }
-                function expandAll() { current.expandAll = true }
-                function drop() { current.destroy(); current = null }
-                Component {
-                    id: treeComponent
-                    KyTree { width: 460; height: 600; expandable: true; checkable: true }
-                }
-            })");
-        auto *window = qobject_cast<QQuickWindow *>(root.get());
-        QMetaObject::invokeMethod(window, "prepare");
         QList<qint64> withMade, withExpand, afterMade, afterExpand;
         for (int round = 0; round < rounds; ++round) {
             for (const bool initial : { true, false }) {
+                QQmlEngine engine;
+                std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, R"(
+                    import QtQuick
+                    import Kyrane.Core.Theme
+                    import Kyrane.Core.Tree
+                    Window {
+                        id: window
+                        width: 480; height: 640; visible: true
+                        property var made: []
+                        property Item current: null
+                    )" + generator() + R"(
+                        function prepare() { made = makeNodes(); const font = Theme.fontFamily }
+                        function makeWith() { current = treeComponent.createObject(window.contentItem, { nodes: made }) }
+                        function makeThenAssign() { current = treeComponent.createObject(window.contentItem); current.nodes = made }
+                        function expandAll() { current.expandAll = true }
+                        Component {
+                            id: treeComponent
+                            KyTree { width: 460; height: 600; expandable: true; checkable: true }
+                        }
+                    })");
+                auto *window = qobject_cast<QQuickWindow *>(root.get());
+                QMetaObject::invokeMethod(window, "prepare");
                 engine.collectGarbage();
                 (initial ? withMade : afterMade).append(timed(window, initial ? "makeWith" : "makeThenAssign"));
                 (initial ? withExpand : afterExpand).append(timed(window, "expandAll"));
-                QMetaObject::invokeMethod(window, "drop");
-                QTest::qWait(0);
             }
         }
         report("made with nodes", withMade, afterMade, "initial", "assigned");

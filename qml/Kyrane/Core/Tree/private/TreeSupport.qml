@@ -86,6 +86,10 @@ QtObject {
     function buildRows(nodes, searchTerm, expandable, collapsing, cache) {
         const term = termOf(searchTerm)
         const rows = []
+        // Entries are written at `count`; past a few hundred the list is given room for
+        // thousands at once, since each step between is a mid-sized array (see above).
+        let count = 0
+        let room = 0
         let appendable = false
         let visited = 0
         const memo = term !== "" && cache ? cache : null
@@ -109,14 +113,18 @@ QtObject {
                 if (!isRecord(record))
                     continue
                 const number = visited++
-                const at = rows.length
+                const at = count
                 let entry = memo && 3 * number < memo.slots.length ? memo.slots[3 * number] : null
                 if (entry === null) {
                     entry = { node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors }
                     if (memo)
                         memo.slots.push(entry, null, null)
                 }
-                rows.push(entry)
+                if (count >= 256 && count >= room) {
+                    room = Math.max(16384, 2 * room)
+                    rows.length = room
+                }
+                rows[count++] = entry
                 let below = false
                 if (hasChildren(record)) {
                     // Under a term every branch is open, and a branch is walked anyway
@@ -126,7 +134,7 @@ QtObject {
                         below = visit(record.children, level + 1, record.value, ancestors.concat([record.value]))
                 }
                 if (term !== "" && !below && !loweredHas(record, term, memo, number)) {
-                    rows.length = at
+                    count = at
                     continue
                 }
                 if (record.appendable === true)
@@ -146,6 +154,7 @@ QtObject {
             return lastKept >= 0
         }
         visit(asList(nodes), 0, "", [])
+        rows.length = count
         return { rows: rows, appendable: appendable }
     }
 
