@@ -101,8 +101,9 @@ QtObject {
             memo.source = nodes
             // Per visit: the entry, the entry as the last of its siblings, the lowered
             // label. One list, filled in visit order so that it stays dense (this engine
-            // keeps a list written with gaps as a slow sparse map) and grows in few steps.
+            // keeps a list written with gaps as a slow sparse map), given room like the rows.
             memo.slots = []
+            memo.filled = 0
         }
         // Returns whether any entry was kept for `items`.
         const visit = (items, level, parentValue, ancestors) => {
@@ -114,11 +115,18 @@ QtObject {
                     continue
                 const number = visited++
                 const at = count
-                let entry = memo && 3 * number < memo.slots.length ? memo.slots[3 * number] : null
+                let entry = memo && number < memo.filled ? memo.slots[3 * number] : null
                 if (entry === null) {
                     entry = { node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors }
-                    if (memo)
-                        memo.slots.push(entry, null, null)
+                    if (memo) {
+                        const slots = memo.slots
+                        if (memo.filled >= 256 && 3 * memo.filled >= slots.length)
+                            slots.length = Math.max(3 * 16384, 2 * slots.length)
+                        slots[3 * number] = entry
+                        slots[3 * number + 1] = null
+                        slots[3 * number + 2] = null
+                        memo.filled = number + 1
+                    }
                 }
                 if (count >= 256 && count >= room) {
                     room = Math.max(16384, 2 * room)
