@@ -514,7 +514,12 @@ TestCase {
     function test_virtualWindow() {
         const tree = make({ nodes: flat(200), height: 260, width: 300 })
         verify(tree.virtualRows)
+        const kept = [tree.rowRepeater.itemAt(0), tree.rowRepeater.itemAt(14)]
+        let counts = 0
+        tree.renderedRowCountChanged.connect(() => ++counts)
         tree.viewport.contentY = 520
+        compare(counts, 0, "the window moves without changing its size")
+        verify(tree.rowRepeater.itemAt(0) === kept[0] && tree.rowRepeater.itemAt(14) === kept[1], "rows are kept")
         compare(tree.firstVirtualRow, 18)
         compare(tree.renderedRowCount, 15)
         compare(tree.list.y, 468)

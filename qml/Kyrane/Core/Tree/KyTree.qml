@@ -57,13 +57,12 @@ Item {
     property bool __appendableShown: false
     // Lowered labels and row entries of the last search, for the next key (see buildRows).
     readonly property var __searchMemo: ({})
-    // What shows of the viewport, in its content's coordinates; the viewport itself
-    // until the tree has been placed in a window.
-    property bool __shownKnown: false
-    property real __shownFrom: 0
-    property real __shownTo: 0
-    readonly property real __shownTop: control.__shownKnown ? control.__shownFrom : viewport.contentY
-    readonly property real __shownHeight: control.__shownKnown ? control.__shownTo - control.__shownFrom : viewport.height
+    // What shows of the viewport, { from, to } in its content's coordinates, written
+    // whole so that the window never passes through a size between two; the viewport
+    // itself until the tree has been placed in a window.
+    property var __shown: null
+    readonly property real __shownTop: control.__shown ? control.__shown.from : viewport.contentY
+    readonly property real __shownHeight: control.__shown ? control.__shown.to - control.__shown.from : viewport.height
     property bool __complete: false
     property bool __rebuilding: false
 
@@ -298,9 +297,9 @@ Item {
                 viewport.contentY = Math.max(0, top + TreeSupport.rowHeight - viewport.height)
             // A tree at its full height scrolls with what holds it.
             control.__updateShown()
-            if (control.__shownKnown && control.__shownTo > control.__shownFrom)
-                TreeSupport.scrollAncestor(control, top - control.__shownFrom,
-                                           top + TreeSupport.rowHeight - control.__shownTo)
+            const shown = control.__shown
+            if (shown && shown.to > shown.from)
+                TreeSupport.scrollAncestor(control, top - shown.from, top + TreeSupport.rowHeight - shown.to)
             control.__updateShown()
         }
         return true
@@ -342,13 +341,9 @@ Item {
 
     function __updateShown() {
         const shown = TreeSupport.shownSpan(control, viewport)
-        if (!shown)
-            return
-        if (control.__shownFrom !== shown.from)
-            control.__shownFrom = shown.from
-        if (control.__shownTo !== shown.to)
-            control.__shownTo = shown.to
-        control.__shownKnown = true
+        const before = control.__shown
+        if (shown && (!before || before.from !== shown.from || before.to !== shown.to))
+            control.__shown = shown
     }
 
     function __endReveal() {
