@@ -116,7 +116,7 @@ Item {
         control.__rebuilding = true
         control.rows = built.rows
         control.__rebuilding = false
-        control.__updateShown()
+        TreeSupport.followShown(control, viewport)
         control.__syncSlots()
         // A column places its rows at the next polish; sizes and hit tests are wanted now.
         list.forceLayout()
@@ -296,11 +296,11 @@ Item {
             else if (top + TreeSupport.rowHeight > viewport.contentY + viewport.height)
                 viewport.contentY = Math.max(0, top + TreeSupport.rowHeight - viewport.height)
             // A tree at its full height scrolls with what holds it.
-            control.__updateShown()
+            TreeSupport.followShown(control, viewport)
             const shown = control.__shown
             if (shown && shown.to > shown.from)
                 TreeSupport.scrollAncestor(control, top - shown.from, top + TreeSupport.rowHeight - shown.to)
-            control.__updateShown()
+            TreeSupport.followShown(control, viewport)
         }
         return true
     }
@@ -339,13 +339,6 @@ Item {
         }
     }
 
-    function __updateShown() {
-        const shown = TreeSupport.shownSpan(control, viewport)
-        const before = control.__shown
-        if (shown && (!before || before.from !== shown.from || before.to !== shown.to))
-            control.__shown = shown
-    }
-
     function __endReveal() {
         control.revealing = ""
     }
@@ -353,7 +346,7 @@ Item {
     implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
     implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
 
-    onVisibleChanged: control.__updateShown()
+    onVisibleChanged: TreeSupport.followShown(control, viewport)
     onRenderedRowCountChanged: {
         if (!control.__rebuilding)
             control.__syncSlots()
@@ -387,15 +380,15 @@ Item {
     Connections {
         target: control.Window.window
         enabled: control.virtualRows && control.visible
-        function onAfterAnimating() { control.__updateShown() }
+        function onAfterAnimating() { TreeSupport.followShown(control, viewport) }
     }
 
     Flickable {
         id: viewport
 
         objectName: "viewport"
-        onContentYChanged: control.__updateShown()
-        onHeightChanged: control.__updateShown()
+        onContentYChanged: TreeSupport.followShown(control, viewport)
+        onHeightChanged: TreeSupport.followShown(control, viewport)
         anchors.fill: parent
         interactive: control.virtualRows
         clip: control.virtualRows

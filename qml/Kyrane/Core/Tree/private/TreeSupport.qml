@@ -81,8 +81,8 @@ QtObject {
     //
     // Under a term every record is visited in the same order, so `cache` (an object
     // the tree keeps) holds each record's lowered label and its entries by visit
-    // number while the model stays the same array: the next key of a search lowers
-    // no label and makes no entry again.
+    // number while the model stays the same array: from the third key of a search on,
+    // no label is lowered and no entry made again.
     function buildRows(nodes, searchTerm, expandable, collapsing, cache) {
         const term = termOf(searchTerm)
         const rows = []
@@ -92,7 +92,7 @@ QtObject {
         let room = 0
         let appendable = false
         let visited = 0
-        const memo = term !== "" && cache ? cache : null
+        let memo = term !== "" && cache ? cache : null
         if (term === "" && cache && cache.source !== undefined) {
             // The records of an old model are not held past its search.
             cache.source = undefined
@@ -104,6 +104,9 @@ QtObject {
             // keeps a list written with gaps as a slow sparse map), given room like the rows.
             memo.slots = []
             memo.filled = 0
+            // The first key over a model only notes it: filling costs about a key of its
+            // own, which pays only when another key follows.
+            memo = null
         }
         // Returns whether any entry was kept for `items`.
         const visit = (items, level, parentValue, ancestors) => {
@@ -489,6 +492,14 @@ QtObject {
             to = Math.min(to, clipped.y + clipped.height)
         }
         return { from: from, to: Math.max(from, to) }
+    }
+
+    // Writes the tree's `__shown` when what shows has moved.
+    function followShown(tree, viewport) {
+        const shown = shownSpan(tree, viewport)
+        const before = tree.__shown
+        if (shown && (!before || before.from !== shown.from || before.to !== shown.to))
+            tree.__shown = shown
     }
 
     // Scrolls the nearest flickable around `item` by `above` (when below 0) or `below`
