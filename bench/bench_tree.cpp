@@ -2,7 +2,12 @@
 #include "opening_timing.h"
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -19,6 +24,14 @@
 // select's popup opening, over the overview sample and over 500 nodes with 50 top-level
 // rows. Median of KYRANE_BENCH_ROUNDS (default 5)
 // fresh windows per side, sides in turns.
+//
+// `search`: a term that most labels hold, typed one key at a time into a tree (600 px
+// high) and into a tree select's search field, over the same 100,000 nodes, against the
+// ListView refiltering its flattened rows. `createdWithNodes`: a tree made by
+// createObject with its nodes among the initial properties, then expanded whole, against
+// one whose nodes are assigned after creation. `folder`: a real folder listing of 67,000
+// nodes (KYRANE_BENCH_FOLDER, default /usr/share, listed depth-first by name) checked at
+// its largest folder and searched, against the ListView.
 class BenchTree : public QObject
 {
     Q_OBJECT
@@ -35,7 +48,10 @@ class BenchTree : public QObject
     static QByteArray generator()
     {
         return R"(
+            property string listing: ""
             function makeNodes() {
+                if (listing !== "")
+                    return JSON.parse(listing)
                 const list = []
                 for (let a = 0; a < 10; ++a) {
                     const top = { value: "n" + a, label: "Node " + a, children: [] }
@@ -69,6 +85,9 @@ class BenchTree : public QObject
                 function expandAll() { tree.expandAll = true }
                 function scrollTo(fraction) { tree.viewport.contentY = fraction * (tree.viewport.contentHeight - tree.height) }
                 function check() { tree.setChecked("n3", true) }
+                function checkValue(value) { tree.setChecked(value, true) }
+                function setTerm(term) { tree.searchTerm = term }
+                function shownRows() { return tree.rows.length }
                 KyTree { id: tree; width: 460; height: 600; expandable: true; checkable: true; clickable: true }
             })";
     }
@@ -84,20 +103,34 @@ class BenchTree : public QObject
                 property var made: []
                 property var source: []
                 property var rows: []
+                property string term: ""
             )" + generator() + R"(
                 function prepare() { made = makeNodes() }
+                // While a term is set, every branch is open and a record shows when it or a
+                // descendant holds the term.
                 function flatten() {
                     const rows = []
                     const visit = (items, level) => {
+                        let any = false
                         for (const record of items) {
+                            const start = rows.length
                             rows.push({ node: record, level: level })
-                            if (Array.isArray(record.children) && record.children.length > 0 && record.expanded === true)
-                                visit(record.children, level + 1)
+                            let inner = false
+                            if (Array.isArray(record.children) && record.children.length > 0
+                                    && (term !== "" || record.expanded === true))
+                                inner = visit(record.children, level + 1)
+                            if (term !== "" && !inner && String(record.label).toLowerCase().indexOf(term) < 0)
+                                rows.length = start
+                            else
+                                any = true
                         }
+                        return any
                     }
                     visit(source, 0)
                     root.rows = rows
                 }
+                function setTerm(text) { term = text.trim().toLowerCase(); flatten() }
+                function shownRows() { return rows.length }
                 function walk(items, visit) {
                     for (const record of items) {
                         visit(record)
@@ -111,8 +144,10 @@ class BenchTree : public QObject
                     flatten()
                 }
                 function scrollTo(fraction) { view.contentY = fraction * (view.contentHeight - view.height) }
-                function check() {
-                    const top = source.find((record) => record.value === "n3")
+                function check() { checkValue("n3") }
+                function checkValue(value) {
+                    let top = null
+                    walk(source, (record) => { if (top === null && record.value === value) top = record })
                     walk([top], (record) => { record.checked = true; record.indeterminate = false })
                     flatten()
                 }
@@ -208,7 +243,199 @@ class BenchTree : public QObject
         qInfo("popup %-9s first %.1f ms, then median %.1f ms", name, first / 1e6, OpeningTiming::median(later) / 1e6);
     }
 
+    // A real folder listed depth-first by name into node records (values are paths, folders
+    // carry a children list), stopped at `limit` nodes; also the top-level folder with the
+    // most nodes below it.
+    struct Listing
+    {
+        QByteArray json;
+        QString largest;
+        int count = 0;
+    };
+
+    static Listing listFolder(const QString &root, int limit)
+    {
+        Listing listing;
+        int largestCount = -1;
+        std::function<QJsonArray(const QString &, int)> list = [&](const QString &path, int depth) {
+            QJsonArray items;
+            const QFileInfoList entries = QDir(path).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                                   QDir::Name);
+            for (const QFileInfo &entry : entries) {
+                if (listing.count >= limit)
+                    break;
+                ++listing.count;
+                const int before = listing.count;
+                QJsonObject record { { "value", entry.filePath().mid(root.size() + 1) }, { "label", entry.fileName() } };
+                if (entry.isDir() && !entry.isSymLink())
+                    record.insert("children", list(entry.filePath(), depth + 1));
+                if (depth == 0 && listing.count - before > largestCount) {
+                    largestCount = listing.count - before;
+                    listing.largest = record.value("value").toString();
+                }
+                items.append(record);
+            }
+            return items;
+        };
+        listing.json = QJsonDocument(list(root, 0)).toJson(QJsonDocument::Compact);
+        return listing;
+    }
+
+    // Milliseconds per typed key of a term most labels hold, in a tree select over the
+    // 100,000 nodes: the first key opens the popup.
+    QList<qint64> typedIntoPicker(const QByteArray &term)
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, R"(
+            import QtQuick
+            import Kyrane.Core.TreeSelect
+            Window {
+                width: 480; height: 640; visible: true
+            )" + generator() + R"(
+                function prepare() { picker.nodes = makeNodes(); picker.setFocus() }
+                function shownRows() { return picker.tree.rows.length }
+                KyTreeSelect { id: picker; x: 10; y: 10; width: 260; expandable: true; clearable: true }
+            })");
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QMetaObject::invokeMethod(window, "prepare");
+        engine.collectGarbage();
+        QList<qint64> times;
+        for (const char key : term)
+            times.append(OpeningTiming::untilNextFrame(window, [&] { QTest::keyClick(window, key); }));
+        QVariant shown;
+        QMetaObject::invokeMethod(window, "shownRows", Q_RETURN_ARG(QVariant, shown));
+        if (shown.toInt() < 100000)
+            qFatal("the tree select shows %d rows for \"%s\"", shown.toInt(), term.constData());
+        return times;
+    }
+
+    // Times `setTerm` with each prefix of the term, to the frame that shows it.
+    static QList<qint64> typedIntoTerm(QQuickWindow *window, const QByteArray &term)
+    {
+        QList<qint64> times;
+        for (int length = 1; length <= term.size(); ++length)
+            times.append(timed(window, "setTerm", QVariant(QString::fromLatin1(term.left(length)))));
+        return times;
+    }
+
+    static void report(const char *what, const QList<qint64> &ours, const QList<qint64> &theirs, const char *oursName,
+                       const char *theirsName)
+    {
+        const double a = ours.isEmpty() ? 0 : OpeningTiming::median(ours) / 1e6;
+        const double b = theirs.isEmpty() ? 0 : OpeningTiming::median(theirs) / 1e6;
+        qInfo("%-28s %s %8.1f ms   %s %8.1f ms   ratio %.2f", what, oursName, a, theirsName, b, b > 0 ? a / b : 0.0);
+    }
+
 private slots:
+    // "Leaf" is in 100,000 of the 101,010 labels: every key shows nearly every node.
+    void search()
+    {
+        const QByteArray term = "leaf";
+        const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
+        // KYRANE_BENCH_ONLY=tree or "tree select" runs one of the two.
+        const QByteArray pair = qgetenv("KYRANE_BENCH_ONLY");
+        QList<qint64> tree, picker, list;
+        for (int round = 0; round < rounds; ++round) {
+            for (const bool ours : { true, false }) {
+                if ((ours && (only == "basic" || pair == "tree select")) || (!ours && only == "kyrane"))
+                    continue;
+                QQmlEngine engine;
+                std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, ours ? this->ours() : flatList());
+                auto *window = qobject_cast<QQuickWindow *>(root.get());
+                QMetaObject::invokeMethod(window, "prepare");
+                timed(window, "build");
+                engine.collectGarbage();
+                (ours ? tree : list).append(typedIntoTerm(window, term));
+                QVariant shown;
+                QMetaObject::invokeMethod(window, "shownRows", Q_RETURN_ARG(QVariant, shown));
+                if (shown.toInt() < 100000)
+                    qFatal("%d rows shown for \"%s\"", shown.toInt(), term.constData());
+            }
+            if (only != "basic" && pair != "tree")
+                picker.append(typedIntoPicker(term));
+        }
+        // The first key of a term lowers every label; the later ones reuse that.
+        const auto keys = [&term](const QList<qint64> &times, bool first) {
+            QList<qint64> picked;
+            for (int i = 0; i < times.size(); ++i) {
+                if ((i % term.size() == 0) == first)
+                    picked.append(times.at(i));
+            }
+            return picked;
+        };
+        report("search, first key", keys(tree, true), keys(list, true), "KyTree", "ListView");
+        report("search, later keys", keys(tree, false), keys(list, false), "KyTree", "ListView");
+        report("tree select, first key", keys(picker, true), keys(list, true), "KyTreeSelect", "ListView");
+        report("tree select, later keys", keys(picker, false), keys(list, false), "KyTreeSelect", "ListView");
+    }
+
+    // Initial properties reach a document through a variant map in this Qt: the nodes
+    // arrive converted, not as the array the caller made, and the conversion leaves the
+    // heap in small holes. Each side in an engine of its own.
+    void createdWithNodes()
+    {
+        QList<qint64> withMade, withExpand, afterMade, afterExpand;
+        for (int round = 0; round < rounds; ++round) {
+            for (const bool initial : { true, false }) {
+                QQmlEngine engine;
+                std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, R"(
+                    import QtQuick
+                    import Kyrane.Core.Theme
+                    import Kyrane.Core.Tree
+                    Window {
+                        id: window
+                        width: 480; height: 640; visible: true
+                        property var made: []
+                        property Item current: null
+                    )" + generator() + R"(
+                        function prepare() { made = makeNodes(); const font = Theme.fontFamily }
+                        function makeWith() { current = treeComponent.createObject(window.contentItem, { nodes: made }) }
+                        function makeThenAssign() { current = treeComponent.createObject(window.contentItem); current.nodes = made }
+                        function expandAll() { current.expandAll = true }
+                        Component {
+                            id: treeComponent
+                            KyTree { width: 460; height: 600; expandable: true; checkable: true }
+                        }
+                    })");
+                auto *window = qobject_cast<QQuickWindow *>(root.get());
+                QMetaObject::invokeMethod(window, "prepare");
+                engine.collectGarbage();
+                (initial ? withMade : afterMade).append(timed(window, initial ? "makeWith" : "makeThenAssign"));
+                (initial ? withExpand : afterExpand).append(timed(window, "expandAll"));
+            }
+        }
+        report("made with nodes", withMade, afterMade, "initial", "assigned");
+        report("then expand all", withExpand, afterExpand, "initial", "assigned");
+    }
+
+    void folder()
+    {
+        const QString path = qEnvironmentVariableIsSet("KYRANE_BENCH_FOLDER")
+                ? qEnvironmentVariable("KYRANE_BENCH_FOLDER") : QStringLiteral("/usr/share");
+        const Listing listing = listFolder(QDir(path).absolutePath(), 67000);
+        qInfo("%s: %d nodes, checking \"%s\"", qPrintable(path), listing.count, qPrintable(listing.largest));
+        const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
+        QMap<QByteArray, QList<qint64>> times;
+        for (int round = 0; round < rounds; ++round) {
+            for (const bool ours : { true, false }) {
+                if ((ours && only == "basic") || (!ours && only == "kyrane"))
+                    continue;
+                const QByteArray side = ours ? "tree " : "list ";
+                QQmlEngine engine;
+                std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, ours ? this->ours() : flatList());
+                auto *window = qobject_cast<QQuickWindow *>(root.get());
+                root->setProperty("listing", QString::fromUtf8(listing.json));
+                QMetaObject::invokeMethod(window, "prepare");
+                times[side + "build"].append(timed(window, "build"));
+                engine.collectGarbage();
+                times[side + "check"].append(timed(window, "checkValue", QVariant(listing.largest)));
+                times[side + "search"].append(timed(window, "setTerm", QVariant(QStringLiteral("e"))));
+            }
+        }
+        for (const char *operation : { "build", "check", "search" })
+            report(QByteArray("folder ") + operation, times.value(QByteArray("tree ") + operation),
+                   times.value(QByteArray("list ") + operation), "KyTree", "ListView");
+    }
     void opening()
     {
         popupOpening("overview", R"([{ value: "fruit", label: "Fruit", expanded: true, children: [

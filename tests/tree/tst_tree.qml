@@ -30,6 +30,19 @@ TestCase {
         }
     }
 
+    // A tree at its full height in a clipping, scrolling holder, as in a popup or a page.
+    Component {
+        id: holderComponent
+        Flickable {
+            property alias tree: heldTree
+            width: 300
+            height: 260
+            clip: true
+            contentHeight: heldTree.implicitHeight
+            KyTree { id: heldTree; width: 300 }
+        }
+    }
+
     function sample() {
         return [
             { value: "fruit", label: "Fruit", expanded: true, children: [
@@ -220,6 +233,30 @@ TestCase {
         compare(tree.findNode("nuts").children[0].value, "apple")
     }
 
+    // A change copies what it changes and shares every list in which nothing changed:
+    // a new array per unchanged level made large models slow on a fragmented heap.
+    function test_unchangedListsShared_data() {
+        return [
+            { tag: "expand all", act: (tree) => { tree.expandAll = true }, shared: ["fruit", "kale"], copied: [] },
+            { tag: "check elsewhere", act: (tree) => tree.setChecked("curly", true), shared: ["fruit"],
+              copied: ["veg", "kale"] },
+            { tag: "check a leaf's parent", act: (tree) => tree.setChecked("fruit", true), shared: ["kale"],
+              copied: ["fruit"] }
+        ]
+    }
+
+    function test_unchangedListsShared(data) {
+        const tree = make({ expandable: true })
+        const before = {}
+        for (const value of data.shared.concat(data.copied))
+            before[value] = tree.findNode(value).children
+        data.act(tree)
+        for (const value of data.shared)
+            verify(tree.findNode(value).children === before[value], value + " shares its children")
+        for (const value of data.copied)
+            verify(tree.findNode(value).children !== before[value], value + " has new children")
+    }
+
     function test_eventAfterRebuild() {
         const tree = make({ expandable: true })
         let seen = null
@@ -294,18 +331,43 @@ TestCase {
 
     function test_search_data() {
         return [
-            { tag: "trimmed, any case", term: " APP ", rows: "fruit apple" },
-            { tag: "blanks only", term: "   ", rows: "fruit apple pear veg nuts" },
-            { tag: "deep match opens its branch", term: "curly", rows: "veg kale curly" },
-            { tag: "nothing", term: "zzz", rows: "" }
+            { tag: "trimmed, any case", term: " APP ", rows: "fruit apple", lasts: "fruit apple" },
+            { tag: "blanks only", term: "   ", rows: "fruit apple pear veg nuts", lasts: "pear nuts" },
+            { tag: "deep match opens its branch", term: "curly", rows: "veg kale curly", lasts: "veg kale curly" },
+            { tag: "last shown sibling before dropped ones", term: "a", rows: "fruit apple pear veg kale curly",
+              lasts: "pear veg kale curly" },
+            { tag: "nothing", term: "zzz", rows: "", lasts: "" }
         ]
     }
 
     function test_search(data) {
         const tree = make({ expandable: true, searchTerm: data.term })
         compare(shown(tree), data.rows)
-        if (tree.rows.length > 0)
-            compare(tree.rows[tree.rows.length - 1].last, true)
+        const lasts = tree.rows.filter((entry) => entry.last).map((entry) => entry.node.value)
+        compare(lasts.sort().join(" "), data.lasts.split(" ").filter((value) => value !== "").sort().join(" "))
+    }
+
+    // Keys of a search reuse what the last key found; a change of the model or of the
+    // term must still show the records and entries of now.
+    function test_searchKeysAndChanges() {
+        const tree = make({ expandable: true })
+        const steps = [
+            { act: () => { tree.searchTerm = "e" }, rows: "fruit apple pear veg kale curly leek" },
+            { act: () => { tree.searchTerm = "ea" }, rows: "fruit pear" },
+            { act: () => tree.setChecked("pear", true), rows: "fruit pear", checked: "pear" },
+            { act: () => { tree.searchTerm = "e" }, rows: "fruit apple pear veg kale curly leek", checked: "pear" },
+            { act: () => tree.editNode("leek", "Onion"), rows: "fruit apple pear veg kale curly" },
+            { act: () => { tree.searchTerm = "" }, rows: "fruit apple pear veg nuts" }
+        ]
+        for (const step of steps) {
+            step.act()
+            compare(shown(tree), step.rows)
+            for (const entry of tree.rows)
+                verify(entry.node === tree.findNode(entry.node.value), entry.node.value + " is the current record")
+            if (step.checked)
+                compare(tree.rows.find((entry) => entry.node.value === step.checked).node.checked, true)
+        }
+        compare(tree.rows[2].last, true)
     }
 
     function test_searchLastCountsShownSiblings() {
@@ -452,7 +514,12 @@ TestCase {
     function test_virtualWindow() {
         const tree = make({ nodes: flat(200), height: 260, width: 300 })
         verify(tree.virtualRows)
+        const kept = [tree.rowRepeater.itemAt(0), tree.rowRepeater.itemAt(14)]
+        let counts = 0
+        tree.renderedRowCountChanged.connect(() => ++counts)
         tree.viewport.contentY = 520
+        compare(counts, 0, "the window moves without changing its size")
+        verify(tree.rowRepeater.itemAt(0) === kept[0] && tree.rowRepeater.itemAt(14) === kept[1], "rows are kept")
         compare(tree.firstVirtualRow, 18)
         compare(tree.renderedRowCount, 15)
         compare(tree.list.y, 468)
@@ -464,6 +531,39 @@ TestCase {
         verify(tree.scrollTo("n10"))
         compare(tree.viewport.contentY, 260)
         verify(!tree.scrollTo("nowhere"))
+    }
+
+    function test_windowFromClippingHolder() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const tree = holder.tree
+        tree.nodes = flat(1000)
+        verify(tree.virtualRows)
+        compare(tree.height, 26000, "no height of its own")
+        compare(tree.firstVirtualRow, 0)
+        compare(tree.renderedRowCount, 15)
+        compare(tree.item("n20"), null)
+        holder.contentY = 520
+        tryCompare(tree, "firstVirtualRow", 18)
+        compare(tree.renderedRowCount, 15)
+        verify(tree.item("n18"))
+        holder.contentY = 0
+        tryCompare(tree, "firstVirtualRow", 0)
+        verify(tree.scrollTo("n100"))
+        compare(holder.contentY, 101 * 26 - 260, "the holder scrolls")
+        verify(tree.item("n100"))
+    }
+
+    function test_keysScrollTheHolder() {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const tree = holder.tree
+        tree.nodes = flat(300)
+        tree.item("n9").focusRow()
+        keyClick(Qt.Key_Down)
+        tryVerify(() => tree.item("n10") && tree.item("n10").box.activeFocus)
+        compare(holder.contentY, 11 * 26 - 260)
+        keyClick(Qt.Key_Up)
+        tryVerify(() => tree.item("n9").box.activeFocus)
+        compare(holder.contentY, 11 * 26 - 260, "a row in view scrolls nothing")
     }
 
     function test_navigate_data() {

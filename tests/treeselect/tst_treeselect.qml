@@ -248,6 +248,31 @@ TestCase {
         verify(field.searchField.activeFocus, "consumed while closed")
     }
 
+    // A broad term over a large model shows every node in the list, but rows are made
+    // only for what the popup shows; scrolling the list brings the rest.
+    function test_largeSearchMakesVisibleRows() {
+        const nodes = []
+        for (let i = 0; i < 20; ++i) {
+            const group = { value: "g" + i, label: "Group " + i, children: [] }
+            for (let j = 0; j < 30; ++j)
+                group.children.push({ value: group.value + "-" + j, label: "Node " + i + "." + j })
+            nodes.push(group)
+        }
+        const field = make({ nodes: nodes })
+        field.setFocus()
+        keyClick(Qt.Key_O)
+        tryVerify(() => field.popup.opened)
+        compare(field.tree.rows.length, 620)
+        tryVerify(() => field.tree.renderedRowCount <= Math.ceil(300 / 26) + 5)
+        verify(field.tree.item("g0"))
+        compare(field.tree.item("g19-29"), null)
+        const body = Find.childNamed(field.popup.contentItem, "scrollBody")
+        body.contentY = body.contentHeight - body.height
+        tryVerify(() => field.tree.item("g19-29") !== null)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !field.popup.visible)
+    }
+
     function test_boxTapToggles() {
         const field = make()
         mouseClick(field.box)

@@ -40,17 +40,29 @@ Item {
     property var dragState: null
     property bool virtualized: control.rows.length >= 100
     readonly property bool virtualRows: control.virtualized && !control.__appendableShown
+    // The window starts two rows above what shows and ends a few rows below it. What
+    // shows is the viewport, cut by the window and every clipping item around the tree,
+    // so a tree at its full height inside a scrolling page or popup makes only the rows
+    // in view.
     readonly property int firstVirtualRow: control.virtualRows
-                                           ? Math.max(0, Math.floor(viewport.contentY / TreeSupport.rowHeight) - 2) : 0
+                                           ? Math.max(0, Math.floor(control.__shownTop / TreeSupport.rowHeight) - 2) : 0
     readonly property int renderedRowCount: control.virtualRows
                                             ? Math.max(0, Math.min(control.rows.length - control.firstVirtualRow,
-                                                                   Math.ceil(viewport.height / TreeSupport.rowHeight) + 5))
+                                                                   Math.ceil(control.__shownHeight / TreeSupport.rowHeight) + 5))
                                             : control.rows.length
 
     readonly property alias viewport: viewport
     readonly property alias list: list
     readonly property alias rowRepeater: rowRepeater
     property bool __appendableShown: false
+    // Lowered labels and row entries of the last search, for the next key (see buildRows).
+    readonly property var __searchMemo: ({})
+    // What shows of the viewport, { from, to } in its content's coordinates, written
+    // whole so that the window never passes through a size between two; the viewport
+    // itself until the tree has been placed in a window.
+    property var __shown: null
+    readonly property real __shownTop: control.__shown ? control.__shown.from : viewport.contentY
+    readonly property real __shownHeight: control.__shown ? control.__shown.to - control.__shown.from : viewport.height
     property bool __complete: false
     property bool __rebuilding: false
 
@@ -96,7 +108,7 @@ Item {
 
     function rebuild() {
         const built = TreeSupport.attempt(() => TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable,
-                                                                      control.collapsing))
+                                                                      control.collapsing, control.__searchMemo))
                       || { rows: [], appendable: false }
         control.__appendableShown = built.appendable
         // While `rows` notifies, the window's count may be read before virtual mode
@@ -104,6 +116,7 @@ Item {
         control.__rebuilding = true
         control.rows = built.rows
         control.__rebuilding = false
+        TreeSupport.followShown(control, viewport)
         control.__syncSlots()
         // A column places its rows at the next polish; sizes and hit tests are wanted now.
         list.forceLayout()
@@ -111,8 +124,9 @@ Item {
 
     function applyExpandAll() {
         const next = TreeSupport.attempt(() => TreeSupport.withExpanded(control.nodes, control.expandAll))
+        // A model already in that state still comes back as a new array, like every commit.
         if (next)
-            control.commit(next)
+            control.commit(next === control.nodes ? next.slice() : next)
     }
 
     function toggleExpand(value) {
@@ -281,6 +295,12 @@ Item {
                 viewport.contentY = top
             else if (top + TreeSupport.rowHeight > viewport.contentY + viewport.height)
                 viewport.contentY = Math.max(0, top + TreeSupport.rowHeight - viewport.height)
+            // A tree at its full height scrolls with what holds it.
+            TreeSupport.followShown(control, viewport)
+            const shown = control.__shown
+            if (shown && shown.to > shown.from)
+                TreeSupport.scrollAncestor(control, top - shown.from, top + TreeSupport.rowHeight - shown.to)
+            TreeSupport.followShown(control, viewport)
         }
         return true
     }
@@ -326,6 +346,7 @@ Item {
     implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
     implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
 
+    onVisibleChanged: TreeSupport.followShown(control, viewport)
     onRenderedRowCountChanged: {
         if (!control.__rebuilding)
             control.__syncSlots()
@@ -355,10 +376,19 @@ Item {
             control.rebuild()
     }
 
+    // Scrolling around the tree, and anything else that moves it, shows when the window draws.
+    Connections {
+        target: control.Window.window
+        enabled: control.virtualRows && control.visible
+        function onAfterAnimating() { TreeSupport.followShown(control, viewport) }
+    }
+
     Flickable {
         id: viewport
 
         objectName: "viewport"
+        onContentYChanged: TreeSupport.followShown(control, viewport)
+        onHeightChanged: TreeSupport.followShown(control, viewport)
         anchors.fill: parent
         interactive: control.virtualRows
         clip: control.virtualRows

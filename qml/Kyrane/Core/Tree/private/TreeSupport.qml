@@ -59,8 +59,10 @@ QtObject {
         return String(text).trim().toLowerCase()
     }
 
+    // A label that holds the lowered term as it stands matches without being lowered.
     function labelHas(record, term) {
-        return String(record.label).toLowerCase().indexOf(term) >= 0
+        const label = typeof record.label === "string" ? record.label : String(record.label)
+        return label.indexOf(term) >= 0 || label.toLowerCase().indexOf(term) >= 0
     }
 
     function matches(record, term) {
@@ -69,57 +71,116 @@ QtObject {
         return hasChildren(record) && record.children.some((child) => isRecord(child) && matches(child, term))
     }
 
-    // One post-order pass instead of a match test per level: the entries of the
-    // records that match the term themselves or through a descendant, each with
-    // the entries of its shown children. Kept beside the records, not in a Set:
-    // this engine's Set searches linearly, which made a broad search quadratic.
-    function matchedEntries(list, term) {
-        const shown = []
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            const record = items[i]
-            if (!isRecord(record))
-                continue
-            const below = Array.isArray(record.children) ? matchedEntries(record.children, term) : []
-            if (below.length > 0 || labelHas(record, term))
-                shown.push({ record: record, below: below })
-        }
-        return shown
-    }
-
-    function plainEntries(list) {
-        const shown = []
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            if (isRecord(items[i]))
-                shown.push({ record: items[i], below: null })
-        }
-        return shown
-    }
-
-    // The row entries of the shown nodes, depth-first; `appendable` tells
-    // whether a shown node offers an entry row for a new child.
-    function buildRows(nodes, searchTerm, expandable, collapsing) {
+    // The row entries of the shown nodes, depth-first; `appendable` tells whether a
+    // shown node offers an entry row for a new child. One pass writes the entries
+    // straight into the result: under a term a record's entry is taken back when
+    // neither it nor anything below it matched. No list is made per level: on a heap
+    // that strings flattened into small holes (a search lowers every label, initial
+    // properties convert the model), each mid-sized array costs this engine a
+    // collection.
+    //
+    // Under a term every record is visited in the same order, so `cache` (an object
+    // the tree keeps) holds each record's lowered label and its entries by visit
+    // number while the model stays the same array: from the third key of a search on,
+    // no label is lowered and no entry made again.
+    function buildRows(nodes, searchTerm, expandable, collapsing, cache) {
         const term = termOf(searchTerm)
         const rows = []
+        // Entries are written at `count`; past a few hundred the list is given room for
+        // thousands at once, since each step between is a mid-sized array (see above).
+        let count = 0
+        let room = 0
         let appendable = false
-        const visit = (shown, level, parentValue, ancestors) => {
-            for (let i = 0; i < shown.length; ++i) {
-                const record = shown[i].record
-                rows.push({ node: record, level: level, last: i === shown.length - 1,
-                            parentValue: parentValue, ancestors: ancestors })
+        let visited = 0
+        let memo = term !== "" && cache ? cache : null
+        if (term === "" && cache && cache.source !== undefined) {
+            // The records of an old model are not held past its search.
+            cache.source = undefined
+            cache.slots = null
+        } else if (memo && memo.source !== nodes) {
+            memo.source = nodes
+            // Per visit: the entry, the entry as the last of its siblings, the lowered
+            // label. One list, filled in visit order so that it stays dense (this engine
+            // keeps a list written with gaps as a slow sparse map), given room like the rows.
+            memo.slots = []
+            memo.filled = 0
+            // The first key over a model only notes it: filling costs about a key of its
+            // own, which pays only when another key follows.
+            memo = null
+        }
+        // Returns whether any entry was kept for `items`.
+        const visit = (items, level, parentValue, ancestors) => {
+            let lastKept = -1
+            let lastNumber = -1
+            for (let i = 0; i < items.length; ++i) {
+                const record = items[i]
+                if (!isRecord(record))
+                    continue
+                const number = visited++
+                const at = count
+                let entry = memo && number < memo.filled ? memo.slots[3 * number] : null
+                if (entry === null) {
+                    entry = { node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors }
+                    if (memo) {
+                        const slots = memo.slots
+                        if (memo.filled >= 256 && 3 * memo.filled >= slots.length)
+                            slots.length = Math.max(3 * 16384, 2 * slots.length)
+                        slots[3 * number] = entry
+                        slots[3 * number + 1] = null
+                        slots[3 * number + 2] = null
+                        memo.filled = number + 1
+                    }
+                }
+                if (count >= 256 && count >= room) {
+                    room = Math.max(16384, 2 * room)
+                    rows.length = room
+                }
+                rows[count++] = entry
+                let below = false
+                if (hasChildren(record)) {
+                    // Under a term every branch is open, and a branch is walked anyway
+                    // to learn whether something in it matches.
+                    if (term !== "" || !expandable || record.expanded === true
+                            || (collapsing !== "" && record.value === collapsing))
+                        below = visit(record.children, level + 1, record.value, ancestors.concat([record.value]))
+                }
+                if (term !== "" && !below && !loweredHas(record, term, memo, number)) {
+                    count = at
+                    continue
+                }
                 if (record.appendable === true)
                     appendable = true
-                if (!hasChildren(record))
-                    continue
-                const open = !expandable || term !== "" || record.expanded === true
-                if (open || (collapsing !== "" && record.value === collapsing))
-                    visit(shown[i].below || plainEntries(record.children), level + 1, record.value,
-                          ancestors.concat([record.value]))
+                lastKept = at
+                lastNumber = number
             }
+            if (lastKept >= 0) {
+                let closing = memo ? memo.slots[3 * lastNumber + 1] : null
+                if (closing === null) {
+                    closing = Object.assign({}, rows[lastKept], { last: true })
+                    if (memo)
+                        memo.slots[3 * lastNumber + 1] = closing
+                }
+                rows[lastKept] = closing
+            }
+            return lastKept >= 0
         }
-        visit(term === "" ? plainEntries(nodes) : matchedEntries(nodes, term), 0, "", [])
+        visit(asList(nodes), 0, "", [])
+        rows.length = count
         return { rows: rows, appendable: appendable }
+    }
+
+    function loweredHas(record, term, memo, number) {
+        if (!memo)
+            return labelHas(record, term)
+        let label = memo.slots[3 * number + 2]
+        if (label === null) {
+            label = typeof record.label === "string" ? record.label : String(record.label)
+            if (label.indexOf(term) >= 0)
+                return true
+            label = label.toLowerCase()
+            memo.slots[3 * number + 2] = label
+        }
+        return label.indexOf(term) >= 0
     }
 
     function depthOf(list, value) {
@@ -182,9 +243,28 @@ QtObject {
         return record
     }
 
-    // A copy of the record with `changes`, refused as above.
+    // A copy of the record with `changes`, refused as above. One pass copies the fields
+    // and notes whether any needs the cycle walk: most hold no object but their children.
     function changed(record, changes) {
-        return acyclic(Object.assign({}, record, changes))
+        const copy = {}
+        let objects = false
+        const keys = Object.keys(record)
+        for (let i = 0; i < keys.length; ++i) {
+            const key = keys[i]
+            const field = record[key]
+            copy[key] = field
+            if (field !== null && typeof field === "object" && (key !== "children" || !Array.isArray(field)))
+                objects = true
+        }
+        const changing = Object.keys(changes)
+        for (let i = 0; i < changing.length; ++i) {
+            const key = changing[i]
+            const field = changes[key]
+            copy[key] = field
+            if (field !== null && typeof field === "object" && (key !== "children" || !Array.isArray(field)))
+                objects = true
+        }
+        return objects ? acyclic(copy) : copy
     }
 
     // The changing operations copy only the records on the path to what they change and
@@ -273,13 +353,33 @@ QtObject {
                                            expanded: true })
     }
 
-    // Every record with children opened or closed; leaves are shared.
+    // Every record with children opened or closed; leaves, and lists in which nothing
+    // changed, are shared.
     function withExpanded(list, expanded) {
-        return asList(list).map((record) => {
+        return mapChanged(asList(list), (record) => {
             if (!hasChildren(record))
                 return record
-            return changed(record, { expanded: expanded, children: withExpanded(record.children, expanded) })
+            const children = withExpanded(record.children, expanded)
+            if (record.expanded === expanded && children === record.children)
+                return record
+            return changed(record, { expanded: expanded, children: children })
         })
+    }
+
+    // `list` with each item replaced by `make(item)`; the list itself while every item
+    // stays, so an unchanged level costs no new array.
+    function mapChanged(list, make) {
+        let copy = null
+        for (let i = 0; i < list.length; ++i) {
+            const item = list[i]
+            const next = make(item)
+            if (next === item && copy === null)
+                continue
+            if (copy === null)
+                copy = list.slice(0, i)
+            copy.push(next)
+        }
+        return copy === null ? list : copy
     }
 
     // The record and its subtree checked or not, then every parent of the forest
@@ -287,39 +387,57 @@ QtObject {
     function withChecked(list, value, checked) {
         const down = (record) => {
             const copy = changed(record, { checked: checked, indeterminate: false })
-            if (Array.isArray(record.children))
-                copy.children = record.children.map((child) => isRecord(child) ? down(child) : child)
+            const children = record.children
+            if (Array.isArray(children)) {
+                const copies = new Array(children.length)
+                for (let i = 0; i < children.length; ++i)
+                    copies[i] = isRecord(children[i]) ? down(children[i]) : children[i]
+                copy.children = copies
+            }
             return copy
         }
         const hit = replaced(list, value, down)
         if (!hit)
             return null
         let target = hit.record
+        // What the last settled record reports; kept outside so that no object is made per node.
+        let reportsChecked = false
+        let reportsPartial = false
         const settle = (record) => {
-            if (!hasChildren(record))
-                return { record: record, checked: record.checked === true, partial: false }
+            const children = record.children
+            if (!Array.isArray(children) || children.length === 0) {
+                reportsChecked = record.checked === true
+                reportsPartial = false
+                return record
+            }
             let all = true
             let some = false
-            let moved = false
-            const children = record.children.map((child) => {
-                if (!isRecord(child))
-                    return child
-                const state = settle(child)
-                all = all && state.checked
-                some = some || state.checked || state.partial
-                moved = moved || state.record !== child
-                return state.record
-            })
+            let copies = null
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i]
+                let next = child
+                if (isRecord(child)) {
+                    next = settle(child)
+                    all = all && reportsChecked
+                    some = some || reportsChecked || reportsPartial
+                }
+                if (next !== child && copies === null)
+                    copies = children.slice(0, i)
+                if (copies !== null)
+                    copies.push(next)
+            }
             const partial = !all && some
-            if (!moved && record.checked === all && record.indeterminate === partial)
-                return { record: record, checked: all, partial: partial }
-            const copy = changed(record, { children: moved ? children : record.children, checked: all,
-                                                     indeterminate: partial })
+            reportsChecked = all
+            reportsPartial = partial
+            if (copies === null && record.checked === all && record.indeterminate === partial)
+                return record
+            const copy = changed(record, { children: copies === null ? children : copies, checked: all,
+                                           indeterminate: partial })
             if (record === target)
                 target = copy
-            return { record: copy, checked: all, partial: partial }
+            return copy
         }
-        const settled = hit.list.map((record) => isRecord(record) ? settle(record).record : record)
+        const settled = mapChanged(hit.list, (record) => isRecord(record) ? settle(record) : record)
         return { list: settled, record: target }
     }
 
@@ -349,6 +467,54 @@ QtObject {
             return escaped(source)
         return escaped(source.slice(0, at)) + "<b>" + escaped(source.slice(at, at + term.length)) + "</b>"
                 + escaped(source.slice(at + term.length))
+    }
+
+    // The part of `viewport`'s content that shows through the window and every clipping
+    // item around `tree`, as { from, to } (empty when nothing shows); null before the
+    // tree is in a window.
+    function shownSpan(tree, viewport) {
+        const window = tree.Window.window
+        if (window === null)
+            return null
+        let from = viewport.contentY
+        let to = from + viewport.height
+        if (!tree.visible)
+            return { from: from, to: from }
+        const content = viewport.contentItem
+        const area = content.mapFromItem(null, 0, 0, window.width, window.height)
+        from = Math.max(from, area.y)
+        to = Math.min(to, area.y + area.height)
+        for (let item = tree.parent; item !== null && to > from; item = item.parent) {
+            if (!item.clip)
+                continue
+            const clipped = content.mapFromItem(item, 0, 0, item.width, item.height)
+            from = Math.max(from, clipped.y)
+            to = Math.min(to, clipped.y + clipped.height)
+        }
+        return { from: from, to: Math.max(from, to) }
+    }
+
+    // Writes the tree's `__shown` when what shows has moved.
+    function followShown(tree, viewport) {
+        const shown = shownSpan(tree, viewport)
+        const before = tree.__shown
+        if (shown && (!before || before.from !== shown.from || before.to !== shown.to))
+            tree.__shown = shown
+    }
+
+    // Scrolls the nearest flickable around `item` by `above` (when below 0) or `below`
+    // (when above 0), within its content.
+    function scrollAncestor(item, above, below) {
+        const delta = above < 0 ? above : below > 0 ? below : 0
+        if (delta === 0)
+            return
+        for (let holder = item.parent; holder !== null; holder = holder.parent) {
+            if (holder.contentY === undefined || holder.contentHeight === undefined)
+                continue
+            const most = Math.max(0, holder.contentHeight - holder.height)
+            holder.contentY = Math.max(0, Math.min(most, holder.contentY + delta))
+            return
+        }
     }
 
     function zoneAt(fraction) {
