@@ -261,8 +261,9 @@ Item {
             body.contentY = top
         else if (top + control.rowHeight > body.contentY + body.height)
             body.contentY = Math.max(0, top + control.rowHeight - body.height)
-        if (r < control.__firstRow || r >= control.__firstRow + control.__windowRows)
-            TableSupport.reveal(control, body.y + top - body.contentY, control.rowHeight)
+        const y = top - body.contentY
+        if (y < viewport.top || y + control.rowHeight > viewport.bottom)
+            TableSupport.reveal(control, body.y + y, control.rowHeight)
         const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
         if (!box || box.rowIndex !== r)
             return false
