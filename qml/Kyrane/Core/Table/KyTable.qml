@@ -445,8 +445,9 @@ Item {
             z: 2
             x: body.contentX
             y: body.contentY + viewport.top
-            width: body.width
-            height: viewport.bottom - viewport.top
+            // No surface while solid lines need none: a page's scroll resizes it.
+            width: lineCanvas.visible ? body.width : 0
+            height: lineCanvas.visible ? viewport.bottom - viewport.top : 0
             firstRow: control.__firstRow
             rowCount: control.__windowRows
         }

@@ -260,9 +260,13 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
         hasExplicit[size_t(i)] = true;
         ++reserved[explicitKeys[size_t(i)]];
     }
-    // A generated key the same object had before, first entry first.
+    // A generated key the same object had before, first entry first; looked up
+    // only when some row has no key of its own to keep.
+    bool anyUnkeyed = false;
+    for (qint64 i = 0; i < count && !anyUnkeyed; ++i)
+        anyUnkeyed = !hasExplicit[size_t(i)] || reserved.value(explicitKeys[size_t(i)]) != 1;
     QHash<quintptr, int> kept;
-    for (size_t i = 0; i < m_keys.size(); ++i) {
+    for (size_t i = 0; anyUnkeyed && i < m_keys.size(); ++i) {
         if (m_ids[i] && !reserved.contains(m_keys[i]) && !kept.contains(m_ids[i]))
             kept.insert(m_ids[i], int(i));
     }
