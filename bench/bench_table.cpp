@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
 #include <QTimer>
+#include <malloc.h>
 #include <unistd.h>
 
 // A KyTable of 100,000 rows × 20 columns (numbers and short texts, no spans) in a
@@ -335,6 +336,8 @@ class BenchTable : public QObject
         else
             initial.insert(QStringLiteral("made"), QVariant::fromValue(rows));
         engine.collectGarbage();
+        // What the previous window freed would otherwise count against this one.
+        malloc_trim(0);
         const long before = OpeningTiming::residentBytes();
         std::unique_ptr<QObject> root;
         QQuickWindow *window = nullptr;
