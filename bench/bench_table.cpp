@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QSortFilterProxyModel>
 #include <QTimer>
+#include <malloc.h>
 #include <unistd.h>
 
 // A KyTable of 100,000 rows × 20 columns (numbers and short texts, no spans) in a
@@ -19,6 +20,14 @@
 // scroll steps of 97 px. Memory is the growth of the resident set over the load; the
 // values themselves are made before it. Median of KYRANE_BENCH_ROUNDS (default 3)
 // fresh windows per side, sides in turns.
+//
+// Then the shapes that once made a box for every row, each beside a TableView over a
+// model of the same values in the same window: a table without a set height in a
+// scrolling page (10,000 × 5), 2,000 rows bound at creation in an anchored table
+// (timed from creation), 100,000 rows in 10 merged groups, and one rowspan of 1e9
+// on the last of 3,000 rows. Each reports its first frame, its worst frame over 200
+// scroll steps, the row boxes made and the memory. KYRANE_BENCH_ONLY=<shape> runs
+// the shapes whose names start with it ("grid" for the first part).
 namespace {
 
 constexpr int totalRows = 100000;
@@ -38,29 +47,58 @@ QString textAt(int row, int column)
     return QString::fromLatin1(words[n % 16]) + QString::number(n % 100);
 }
 
+// Column 0 of a merged shape holds the group's text, as the script generator does.
 class GridModel : public QAbstractTableModel
 {
 public:
-    GridModel()
+    explicit GridModel(int rows = totalRows, int columns = totalColumns, int groups = 0)
+        : m_rows(rows), m_columns(columns)
     {
-        m_cells.reserve(size_t(totalRows) * totalColumns);
-        for (int r = 0; r < totalRows; ++r) {
-            for (int c = 0; c < totalColumns; ++c)
-                m_cells.push_back(c % 2 == 0 ? QVariant(numberAt(r, c)) : QVariant(textAt(r, c)));
+        m_cells.reserve(size_t(rows) * columns);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                if (c == 0 && groups > 0)
+                    m_cells.push_back(QStringLiteral("group ") + QString::number(r / (rows / groups)));
+                else
+                    m_cells.push_back(c % 2 == 0 ? QVariant(numberAt(r, c)) : QVariant(textAt(r, c)));
+            }
         }
     }
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : totalRows; }
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : totalColumns; }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
     QVariant data(const QModelIndex &index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return m_cells[size_t(index.row()) * totalColumns + index.column()];
+        return m_cells[size_t(index.row()) * m_columns + index.column()];
     }
     QHash<int, QByteArray> roleNames() const override { return { { Qt::DisplayRole, "display" } }; }
 
 private:
+    int m_rows;
+    int m_columns;
     std::vector<QVariant> m_cells;
+};
+
+// A shape of the second part: its rows, columns, groups of equal first values (merged
+// by autoMerge), the rowspan of its last row, and where the table sits.
+struct Shape
+{
+    const char *name;
+    int rows;
+    int columns;
+    int groups;
+    double lastRowspan;
+    // "page": no height, in a scrolling page; "declared": anchored, rows bound at
+    // creation; "anchored": anchored, rows set once the window shows.
+    const char *placing;
+};
+
+const Shape shapeList[] = {
+    { "no height 10k x 5", 10000, 5, 0, 0, "page" },
+    { "declared 2k x 5", 2000, 5, 0, 0, "declared" },
+    { "merged 100k/10", 100000, 5, 10, 0, "anchored" },
+    { "rowspan 1e9", 3000, 5, 0, 1e9, "anchored" },
 };
 
 } // namespace
@@ -76,6 +114,7 @@ class BenchTable : public QObject
 
     QMap<QByteArray, QList<qint64>> m_times;
     QMap<QByteArray, QList<double>> m_megabytes;
+    QMap<QByteArray, QList<int>> m_boxes;
 
     static QByteArray ours()
     {
@@ -156,6 +195,209 @@ class BenchTable : public QObject
         return [window, function] { QMetaObject::invokeMethod(window, function); };
     }
 
+    // The rows of a shape, made by script in the engine that shows them.
+    static QJSValue shapeRows(QQmlEngine &engine, const Shape &shape)
+    {
+        const QJSValue generate = engine.evaluate(QStringLiteral(R"((function(rowCount, columnCount, groups, lastRowspan) {
+            const words = ["alpha", "bravo", "cedar", "delta", "ember", "fjord", "gamma", "harbor",
+                           "iris", "jade", "koala", "lumen", "maple", "nectar", "opal", "prism"]
+            const rows = new Array(rowCount)
+            for (let r = 0; r < rowCount; ++r) {
+                const row = { id: r }
+                for (let c = 0; c < columnCount; ++c) {
+                    const n = (r * 7919 + c * 104729) % 100000
+                    row["c" + c] = c === 0 && groups > 0 ? "group " + Math.floor(r / (rowCount / groups))
+                                 : c % 2 === 0 ? n : words[n % 16] + (n % 100)
+                }
+                rows[r] = row
+            }
+            if (lastRowspan > 0)
+                rows[rowCount - 1].rowspan = lastRowspan
+            return rows
+        }))"));
+        return generate.call({ shape.rows, shape.columns, shape.groups, shape.lastRowspan });
+    }
+
+    static QByteArray shapeScene(const Shape &shape, bool native)
+    {
+        const QByteArray placing = shape.placing;
+        QByteArray qml = R"(
+            import QtQuick
+            import Kyrane.Core.Table
+            Window {
+                id: window
+                width: 1000; height: 700; visible: true
+                property var made: []
+                property QtObject source: null
+                function scrollBy(step) { scroller.contentY = Math.min(scroller.contentY + step,
+                                                                       scroller.contentHeight - scroller.height) }
+        )";
+        if (native) {
+            qml += R"(
+                function build() { view.model = source }
+                function boxes() { return -1 }
+                readonly property Item scroller: view
+                TableView {
+                    id: view
+                    anchors.fill: parent
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    columnWidthProvider: () => 180
+                    )" + QByteArray(placing == "declared" ? "model: window.source" : "") + R"(
+                    delegate: Rectangle {
+                        required property var display
+                        implicitWidth: 180
+                        implicitHeight: 40
+                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#3d000000" }
+                        Text {
+                            x: 12; width: parent.width - 24; height: parent.height
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            textFormat: Text.PlainText
+                            font.pixelSize: 14
+                            text: display
+                        }
+                    }
+                }
+            })";
+            return qml;
+        }
+        qml += R"(
+                readonly property var columnList: {
+                    const list = []
+                    for (let c = 0; c < )" + QByteArray::number(shape.columns) + R"(; ++c)
+                        list.push({ key: "c" + c, autoMerge: c === 0 && )" + QByteArray(shape.groups > 0 ? "true" : "false") + R"( })
+                    return list
+                }
+                function build() { table.rows = made }
+                function boxes() {
+                    let count = 0
+                    const children = table.body.contentItem.children
+                    for (let i = 0; i < children.length; ++i) {
+                        if (String(children[i].objectName).indexOf("table-row-") === 0)
+                            ++count
+                    }
+                    return count
+                }
+        )";
+        if (placing == "page") {
+            qml += R"(
+                readonly property Item scroller: page
+                Flickable {
+                    id: page
+                    anchors.fill: parent
+                    clip: true
+                    contentWidth: width
+                    contentHeight: column.height
+                    boundsBehavior: Flickable.StopAtBounds
+                    Column {
+                        id: column
+                        width: page.width
+                        spacing: 12
+                        Rectangle { width: 200; height: 120; color: "#eeeeee" }
+                        KyTable { id: table; width: 900; rowKey: "id"; columns: window.columnList }
+                    }
+                }
+            })";
+        } else {
+            qml += R"(
+                readonly property Item scroller: table.body
+                KyTable {
+                    id: table
+                    anchors.fill: parent
+                    rowKey: "id"
+                    columns: window.columnList
+                    )" + QByteArray(placing == "declared" ? "rows: window.made" : "") + R"(
+                }
+            })";
+        }
+        return qml;
+    }
+
+    // One window of a shape: first frame (from creation for a declared one), worst
+    // scroll frame, row boxes, memory.
+    void runShape(const Shape &shape, bool native)
+    {
+        const QByteArray side = QByteArray(native ? "view " : "table ") + shape.name;
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        std::unique_ptr<GridModel> model;
+        QJSValue rows;
+        if (native)
+            model = std::make_unique<GridModel>(shape.rows, shape.columns, shape.groups);
+        else
+            rows = shapeRows(engine, shape);
+        const bool declared = qstrcmp(shape.placing, "declared") == 0;
+        QQmlComponent component(&engine);
+        component.setData(shapeScene(shape, native), QUrl());
+        QVariantMap initial;
+        if (native)
+            initial.insert(QStringLiteral("source"), QVariant::fromValue<QObject *>(model.get()));
+        else
+            initial.insert(QStringLiteral("made"), QVariant::fromValue(rows));
+        engine.collectGarbage();
+        // What the previous window freed would otherwise count against this one.
+        malloc_trim(0);
+        const long before = OpeningTiming::residentBytes();
+        std::unique_ptr<QObject> root;
+        QQuickWindow *window = nullptr;
+        if (declared) {
+            QEventLoop loop;
+            QElapsedTimer timer;
+            timer.start();
+            root.reset(component.createWithInitialProperties(initial));
+            window = qobject_cast<QQuickWindow *>(root.get());
+            if (!window)
+                qFatal("%s", qPrintable(component.errorString()));
+            QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+            QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+            loop.exec();
+            m_times[side + " first frame"].append(timer.nsecsElapsed());
+        } else {
+            root.reset(component.createWithInitialProperties(initial));
+            window = qobject_cast<QQuickWindow *>(root.get());
+            if (!window || !QTest::qWaitForWindowExposed(window))
+                qFatal("%s", qPrintable(component.errorString()));
+            m_times[side + " first frame"].append(timed(window, call(window, "build")));
+        }
+        m_megabytes[side].append(double(OpeningTiming::residentBytes() - before) / (1024 * 1024));
+        QVariant boxes;
+        QMetaObject::invokeMethod(window, "boxes", Q_RETURN_ARG(QVariant, boxes));
+        m_boxes[side].append(boxes.toInt());
+        qint64 worst = 0;
+        for (int step = 0; step < 200; ++step) {
+            worst = std::max(worst, timed(window, [window] {
+                QMetaObject::invokeMethod(window, "scrollBy", Q_ARG(QVariant, QVariant(97)));
+            }));
+        }
+        m_times[side + " worst scroll"].append(worst);
+    }
+
+    void reportShape(const Shape &shape)
+    {
+        for (const char *operation : { "first frame", "worst scroll" }) {
+            const QList<qint64> table = m_times.value(QByteArray("table ") + shape.name + " " + operation);
+            const QList<qint64> view = m_times.value(QByteArray("view ") + shape.name + " " + operation);
+            const double a = table.isEmpty() ? 0 : OpeningTiming::median(table) / 1e6;
+            const double b = view.isEmpty() ? 0 : OpeningTiming::median(view) / 1e6;
+            qInfo("%-18s %-12s KyTable %9.1f ms   TableView %8.1f ms   ratio %.2f", shape.name, operation, a, b,
+                  b > 0 ? a / b : 0.0);
+        }
+        const QList<int> boxes = m_boxes.value(QByteArray("table ") + shape.name);
+        qInfo("%-18s row boxes %d   memory KyTable %.1f MB   TableView %.1f MB", shape.name,
+              boxes.isEmpty() ? 0 : boxes.last(), middle(QByteArray("table ") + shape.name),
+              middle(QByteArray("view ") + shape.name));
+    }
+
+    double middle(const QByteArray &side) const
+    {
+        QList<double> values = m_megabytes.value(side);
+        if (values.isEmpty())
+            return 0.0;
+        std::sort(values.begin(), values.end());
+        return values.at(values.size() / 2);
+    }
+
     void runSide(const QByteArray &side, const QByteArray &qml, bool native)
     {
         QQmlEngine engine;
@@ -205,6 +447,9 @@ class BenchTable : public QObject
 private slots:
     void run()
     {
+        const QByteArray shapeOnly = qgetenv("KYRANE_BENCH_ONLY");
+        if (!shapeOnly.isEmpty() && shapeOnly != "grid")
+            QSKIP("another shape asked for");
         const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
         for (int round = 0; round < rounds; ++round) {
             if (only != "basic")
@@ -220,15 +465,25 @@ private slots:
             qInfo("%-12s KyTable %8.1f ms   TableView %8.1f ms   ratio %.2f", operation.constData(), a, b,
                   b > 0 ? a / b : 0.0);
         }
-        const auto megabytes = [this](const QByteArray &side) {
-            QList<double> values = m_megabytes.value(side);
-            if (values.isEmpty())
-                return 0.0;
-            std::sort(values.begin(), values.end());
-            return values.at(values.size() / 2);
-        };
         qInfo("memory       KyTable %8.1f MB   TableView %8.1f MB (resident growth over the load)",
-              megabytes("table"), megabytes("view"));
+              middle("table"), middle("view"));
+    }
+
+    void shapes()
+    {
+        const QByteArray shapeOnly = qgetenv("KYRANE_BENCH_ONLY");
+        const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
+        for (const Shape &shape : shapeList) {
+            if (!shapeOnly.isEmpty() && !QByteArray(shape.name).startsWith(shapeOnly))
+                continue;
+            for (int round = 0; round < rounds; ++round) {
+                if (only != "basic")
+                    runShape(shape, false);
+                if (only != "kyrane")
+                    runShape(shape, true);
+            }
+            reportShape(shape);
+        }
     }
 };
 

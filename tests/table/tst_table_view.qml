@@ -21,6 +21,34 @@ TestCase {
         }
     }
 
+    // A page that scrolls a table without a set height, below a band of other content.
+    Component {
+        id: pageComponent
+        Flickable {
+            property alias table: pageTable
+
+            width: 600
+            height: 300
+            clip: true
+            contentWidth: width
+            contentHeight: pageColumn.height
+            Column {
+                id: pageColumn
+
+                width: 600
+                Item { width: 10; height: 100 }
+                KyTable { id: pageTable; width: 580 }
+            }
+        }
+    }
+
+    Component {
+        id: bareComponent
+        KyTable {
+            width: 600
+        }
+    }
+
     SignalSpy { id: sortSpy; signalName: "sortChanged" }
     SignalSpy { id: filterSpy; signalName: "filterChanged" }
     SignalSpy { id: resizeSpy; signalName: "columnResized" }
@@ -388,5 +416,102 @@ TestCase {
         Theme.scheme = before
         table.lineStyle = "bogus"
         verify(!canvas.visible)
+    }
+
+    function rowBoxes(table) {
+        let boxes = 0
+        for (let i = 0; i < table.body.contentItem.children.length; ++i) {
+            if (String(table.body.contentItem.children[i].objectName).indexOf("table-row-") === 0)
+                boxes += 1
+        }
+        return boxes
+    }
+
+    function manyRows(count) {
+        const rows = new Array(count)
+        for (let i = 0; i < count; ++i)
+            rows[i] = { id: i, name: "n" + i }
+        return rows
+    }
+
+    // Without a set height the table is as tall as its rows; only what the window
+    // and the clipping page show gets boxes, and they follow the page's scroll.
+    function test_windowWithoutHeight_data() {
+        return [
+            { tag: "in a scrolling page", page: true },
+            { tag: "in the window", page: false }
+        ]
+    }
+
+    function test_windowWithoutHeight(data) {
+        const rows = manyRows(2000)
+        const host = createTemporaryObject(data.page ? pageComponent : bareComponent, testCase)
+        const table = data.page ? host.table : host
+        table.columns = [{ key: "name" }]
+        table.selectionMode = "multiple"
+        table.rows = rows
+        waitForRendering(host)
+        compare(table.height, 40 + rows.length * 40)
+        verify(rowBoxes(table) > 0 && rowBoxes(table) < 40, "row boxes: " + rowBoxes(table))
+        if (!data.page)
+            return
+        host.contentY = 100 + 40 + 1000 * 40
+        const row = part(table, "table-row-1000")
+        verify(row.visible)
+        verify(cellTexts(table).some((t) => t.text === "n1000"))
+        verify(rowBoxes(table) < 40)
+        // Tab walks on past the page's bottom edge, scrolling the page.
+        part(table, "table-row-selection-1000").forceActiveFocus()
+        for (let i = 0; i < 10; ++i)
+            keyClick(Qt.Key_Tab)
+        compare(testCase.Window.activeFocusItem.objectName, "table-row-selection-1010")
+        const shown = part(table, "table-row-1010").mapToItem(host, 0, 0)
+        verify(shown.y >= 0 && shown.y + 40 <= host.height, "row 1010 at " + shown.y)
+    }
+
+    // A span taller than the window is drawn cut to it, with its text where the
+    // whole cell would show it; the boxes stay about the rows in view.
+    function test_spanCutToWindow_data() {
+        const tall = manyRows(300)
+        tall[299].rowspan = 1e9
+        const group = manyRows(300).map((row) => Object.assign(row, { team: "all" }))
+        return [
+            { tag: "rowspan 1e9 on the last row", rows: tall, key: "name", text: "n299", scrollTo: 298 * 40,
+              top: 299 * 40, textInView: false },
+            { tag: "autoMerge group from above", rows: group, key: "team", text: "all", scrollTo: 150 * 40 - 130,
+              top: -1, textInView: true }
+        ]
+    }
+
+    function test_spanCutToWindow(data) {
+        const table = make({ columns: [{ key: data.key, autoMerge: true }, { key: "id" }], rows: data.rows })
+        verify(rowBoxes(table) < 40, "row boxes: " + rowBoxes(table))
+        table.body.contentY = Math.min(data.scrollTo, table.body.contentHeight - table.body.height)
+        waitForRendering(table)
+        verify(rowBoxes(table) < 40)
+        const texts = cellTexts(table).filter((t) => t.text === data.text)
+        compare(texts.length, 1)
+        const box = texts[0].parent
+        verify(box.height <= (table.__windowRows + 1) * table.rowHeight, "cell height " + box.height)
+        verify(box.y + box.height >= table.body.contentY + table.body.height, "the cell reaches the view's bottom")
+        if (data.top >= 0)
+            compare(box.y, data.top)
+        const middle = texts[0].mapToItem(table.body, 0, texts[0].height / 2).y
+        compare(middle > 0 && middle < table.body.height, data.textInView, "text middle at " + middle)
+    }
+
+    // A table placed at a half pixel draws on whole pixels, where a clip keeps the
+    // frame's last row and the header's line.
+    function test_drawsOnWholePixels() {
+        const table = make({ x: 20.5, y: 10.5 })
+        const frame = part(table, "table-frame")
+        const at = frame.mapToItem(null, 0, 0)
+        compare(at.x, Math.round(at.x))
+        compare(at.y, Math.round(at.y))
+        const line = part(table, "table-header-line").mapToItem(null, 0, 0)
+        compare(line.y, Math.round(line.y))
+        table.y = 11.25
+        const moved = frame.mapToItem(null, 0, 0)
+        compare(moved.y, Math.round(moved.y))
     }
 }

@@ -192,6 +192,28 @@ Item {
             wait(20)
         }
 
+        // Wherever the page's texts put the table, it draws on whole pixels: a clip at a
+        // half pixel cut the frame's bottom edge and the header's line in a live window.
+        function test_tableOnWholePixels_data() {
+            const rows = []
+            for (const id of ["table/overview", "table/merge", "table/events", "table/methods"]) {
+                for (const language of ["en", "ko"])
+                    rows.push({ tag: id + " " + language, id: id, language: language })
+            }
+            return rows
+        }
+
+        function test_tableOnWholePixels(data) {
+            I18n.forced = data.language
+            const view = open(data.id)
+            const table = child(view, "subject")
+            for (const name of ["table-frame", "table-header-line"]) {
+                const at = findChild(table, name).mapToItem(null, 0, 0)
+                compare(at.x, Math.round(at.x), name)
+                compare(at.y, Math.round(at.y), name)
+            }
+        }
+
         // The whole text once, in the indented form of the columns and rows.
         function test_overviewCode() {
             const view = open("table/overview")

@@ -6,8 +6,10 @@ import Kyrane.Core.Table.impl
 
 // A data table over plain column descriptors and row objects: filters, a
 // stable sort, selection by row keys, merged cells and resizable columns. The
-// body makes boxes only for the rows in view plus a margin and reuses them as
-// it scrolls, so 100,000 rows cost what a screenful does.
+// body makes boxes only for the rows that the window shows through it and
+// every clipping item around it, plus a margin, and reuses them as it or the
+// page scrolls, so 100,000 rows cost what a screenful does, with or without a
+// set height.
 Item {
     id: control
 
@@ -31,7 +33,8 @@ Item {
     property var columnFilters: ({})
     property var columnWidths: ({})
     property color selectedBackground: Theme.semantic.backgroundSubtlest
-    property var rowIdentities: []
+    // Made when first read: a list of 100,000 script objects is no part of a first frame.
+    property alias rowIdentities: keyIndex.identities
     property int nextRowIdentity: 1
 
     readonly property var sourceRows: control.rows
@@ -65,15 +68,19 @@ Item {
     readonly property var __spans: TableSupport.spans(control.visibleRows, control.normalizedColumns)
     property bool __complete: false
 
-    // The window of rows that have boxes: the view, a margin each way, and room
-    // above for a span that starts before the view and reaches into it.
+    // The window of rows that have boxes: as many as the tallest view the window
+    // and the clipping items around the body allow, which a scroll leaves alone,
+    // and a margin each way, placed over what shows. A span that starts above
+    // the window is drawn from its first row, cut to it.
     readonly property int __margin: 3
     readonly property int __windowRows: Math.min(control.visibleRows.length,
-                                                 Math.ceil(body.height / control.rowHeight) + 1
-                                                 + 2 * control.__margin + control.__spans.tallest - 1)
+                                                 Math.ceil(viewport.extent / control.rowHeight) + 1
+                                                 + 2 * control.__margin)
     readonly property int __firstRow: Math.max(0, Math.min(control.visibleRows.length - control.__windowRows,
-                                                           Math.floor(body.contentY / control.rowHeight)
-                                                           - control.__margin - control.__spans.tallest + 1))
+                                                           Math.floor((body.contentY + viewport.top) / control.rowHeight)
+                                                           - control.__margin))
+    readonly property var __noCell: ({ x: 0, y: 0, w: 0, h: 0, end: 0, textY: 0, cut: false, text: "", align: "left",
+                                       header: false, merged: false })
 
     signal sortChanged(var detail)
     signal selectionChanged(var detail)
@@ -183,9 +190,7 @@ Item {
     }
 
     function reconcileRows() {
-        const made = keyIndex.reconcile(control.rows, control.rowKey, control.nextRowIdentity)
-        control.nextRowIdentity = made.next
-        control.rowIdentities = made.identities
+        control.nextRowIdentity = keyIndex.reconcile(control.rows, control.rowKey, control.nextRowIdentity)
         control.applySelection(control.selectedKeys)
     }
 
@@ -223,14 +228,17 @@ Item {
         return revision >= 0 && keyIndex.selectedKey(key)
     }
 
-    // The record a body cell box shows: its own slot, or nothing where a span
-    // from another slot covers it.
+    // What a body cell box draws in slot (r, c): its own cell, or at the window's
+    // first row a span from above, cut to the window; nothing where a span from
+    // another slot covers it.
     function __cellAt(r, c) {
-        if (r < 0 || r >= control.visibleRows.length || c >= control.normalizedColumns.length
-                || TableSupport.isConsumed(control.__spans, r, c))
-            return control.emptyCell
-        return TableSupport.cellAt(control.__spans, control.visibleRows, control.normalizedColumns, control.layout,
-                                   control.rowHeight, control.rowHeader, r, c)
+        if (r < 0 || r >= control.visibleRows.length || c >= control.normalizedColumns.length)
+            return control.__noCell
+        const first = control.__firstRow
+        const shown = TableSupport.shownCell(control.__spans, control.visibleRows, control.normalizedColumns,
+                                             control.layout, control.rowHeight, control.rowHeader, r, c, first,
+                                             first + control.__windowRows)
+        return shown === null ? control.__noCell : shown
     }
 
     // Row r sits in slot r % count, so a scroll by one row hands one slot over.
@@ -242,8 +250,9 @@ Item {
         return first + ((slot - first) % count + count) % count
     }
 
-    // Brings row r just into view and gives its selection cell the focus, so Tab
-    // walks every row although only a window of them has boxes.
+    // Brings row r just into view, scrolling the body or else the page around
+    // the table, and gives its selection cell the focus, so Tab walks every row
+    // although only a window of them has boxes.
     function __focusRow(r) {
         if (r < 0 || r >= control.visibleRows.length)
             return false
@@ -252,8 +261,11 @@ Item {
             body.contentY = top
         else if (top + control.rowHeight > body.contentY + body.height)
             body.contentY = Math.max(0, top + control.rowHeight - body.height)
+        const y = top - body.contentY
+        if (y < viewport.top || y + control.rowHeight > viewport.bottom)
+            TableSupport.reveal(control, body.y + y, control.rowHeight)
         const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
-        if (!box)
+        if (!box || box.rowIndex !== r)
             return false
         box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
         return true
@@ -267,6 +279,10 @@ Item {
     }
 
     clip: true
+    transform: Translate {
+        x: viewport.snapX
+        y: viewport.snapY
+    }
     implicitWidth: 480
     implicitHeight: (control.hideHeader ? 0 : control.rowHeight)
                     + Math.max(64, control.visibleRows.length * control.rowHeight)
@@ -293,6 +309,13 @@ Item {
 
     TableKeys {
         id: keyIndex
+    }
+
+    TableViewport {
+        id: viewport
+
+        table: control
+        view: body
     }
 
     TableCache {
@@ -382,6 +405,7 @@ Item {
                 width: cell.modelData.w
                 height: cell.modelData.h
                 visible: cell.modelData.w > 0 && cell.modelData.h > 0
+                clip: cell.modelData.cut
                 color: cell.modelData.header ? control.headerBackground
                      : cell.modelData.merged ? Theme.semantic.backgroundDefault : "transparent"
                 border.color: control.lineColor
@@ -389,8 +413,9 @@ Item {
 
                 Text {
                     x: Foundation.spacingSmall
+                    y: cell.modelData.textY
                     width: cell.width - 2 * Foundation.spacingSmall
-                    height: cell.height
+                    height: control.rowHeight
                     text: cell.modelData.text
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter
@@ -419,9 +444,10 @@ Item {
             table: control
             z: 2
             x: body.contentX
-            y: body.contentY
-            width: body.width
-            height: body.height
+            y: body.contentY + viewport.top
+            // No surface while solid lines need none: a page's scroll resizes it.
+            width: lineCanvas.visible ? body.width : 0
+            height: lineCanvas.visible ? viewport.bottom - viewport.top : 0
             firstRow: control.__firstRow
             rowCount: control.__windowRows
         }

@@ -1,8 +1,9 @@
 import QtQuick
 
-// The dashed or dotted grid over the viewport: the edges of the cells of the
-// rows in view, drawn at their content places so a scroll keeps each dash in
-// place, repainted whenever the view moves or what it draws changes.
+// The dashed or dotted grid over the part of the body that shows: the edges of
+// the cells of the rows in view, drawn at their content places so a scroll
+// keeps each dash in place, repainted whenever that part moves or what it draws
+// changes.
 Canvas {
     id: canvas
 
@@ -43,7 +44,8 @@ Canvas {
                     continue
                 const x0 = table.selectionWidth + cell.x - canvas.x
                 const y0 = cell.y - canvas.y
-                if (table.rowLines) {
+                // A span cut at the window's end has its bottom edge further down.
+                if (table.rowLines && cell.end <= cell.y + cell.h) {
                     ctx.moveTo(x0, y0 + cell.h - 0.5)
                     ctx.lineTo(x0 + cell.w, y0 + cell.h - 0.5)
                 }

@@ -123,12 +123,15 @@ QtObject {
     }
 
     // Slot states by row * columns + column (0 plain, 1 origin, 2 covered), made
-    // only once a span appears, so a table without spans costs one pass.
+    // only once a span appears, so a table without spans costs one pass. For each
+    // column, the spans that cover it by first row, so the span over any slot is
+    // found without a walk up the rows.
     function spans(rows, columns) {
         const rowCount = rows.length
         const columnCount = columns.length
         let state = null
         const origins = []
+        const covers = []
         let tallest = 1
         const taken = (slot) => state !== null && state[slot] !== 0
         const claim = (r, c, n, m) => {
@@ -137,8 +140,12 @@ QtObject {
             state[r * columnCount + c] = 1
             origins[r * columnCount + c] = { rows: n, cols: m }
             tallest = Math.max(tallest, n)
-            for (let i = r; i < Math.min(r + n, rowCount); ++i) {
-                for (let j = c; j < Math.min(c + m, columnCount); ++j) {
+            const lastRow = Math.min(r + n, rowCount)
+            for (let j = c; j < Math.min(c + m, columnCount); ++j) {
+                if (covers[j] === undefined)
+                    covers[j] = []
+                covers[j].push(r, n, c)
+                for (let i = r; i < lastRow; ++i) {
                     if (i !== r || j !== c)
                         state[i * columnCount + j] = 2
                 }
@@ -174,11 +181,48 @@ QtObject {
                 r = end
             }
         }
-        return { state: state, origins: origins, tallest: tallest, columns: columnCount }
+        // Row hints come first and runs after them, each in row order: sort each
+        // column's spans by first row (they never overlap).
+        for (let c = 0; c < covers.length; ++c) {
+            const list = covers[c]
+            if (list === undefined)
+                continue
+            const order = []
+            for (let i = 0; i < list.length; i += 3)
+                order.push(i)
+            order.sort((a, b) => list[a] - list[b])
+            const sorted = []
+            for (const i of order)
+                sorted.push(list[i], list[i + 1], list[i + 2])
+            covers[c] = sorted
+        }
+        return { state: state, origins: origins, covers: covers, tallest: tallest, columns: columnCount }
     }
 
     function isConsumed(map, r, c) {
         return map.state !== null && map.state[r * map.columns + c] === 2
+    }
+
+    // The first row and column of the span that covers slot (r, c), or null.
+    function coverOf(map, r, c) {
+        const list = map.covers[c]
+        if (list === undefined)
+            return null
+        let low = 0
+        let high = list.length / 3 - 1
+        let found = -1
+        while (low <= high) {
+            const middle = (low + high) >> 1
+            if (list[middle * 3] <= r) {
+                found = middle
+                low = middle + 1
+            } else {
+                high = middle - 1
+            }
+        }
+        if (found < 0 || list[found * 3] + list[found * 3 + 1] <= r)
+            return null
+        return { r: list[found * 3], c: list[found * 3 + 2] }
     }
 
     function cellAt(map, rows, columns, layout, rowHeight, rowHeader, r, c) {
@@ -196,6 +240,47 @@ QtObject {
         return {
             r: r, c: c, x: layout.xs[c], y: r * rowHeight, w: w, h: n * rowHeight, text: text,
             merged: n > 1 || m > 1, align: column.cellAlign, header: rowHeader && c === 0
+        }
+    }
+
+    // What the body draws in slot (r, c) while rows first to end (exclusive) have
+    // boxes: the cell that starts there, or at the first of those rows the span
+    // that reaches it from above, cut to those rows. `end` is the bottom of the
+    // whole cell; its text keeps its place in the whole cell, a row high around
+    // its middle, held just outside the part drawn when that middle lies far off.
+    function shownCell(map, rows, columns, layout, rowHeight, rowHeader, r, c, first, end) {
+        let at = r
+        if (isConsumed(map, r, c)) {
+            const cover = r === first ? coverOf(map, r, c) : null
+            if (cover === null || cover.c !== c)
+                return null
+            at = cover.r
+        }
+        const cell = cellAt(map, rows, columns, layout, rowHeight, rowHeader, at, c)
+        const top = Math.max(cell.y, first * rowHeight)
+        const bottom = Math.min(cell.y + cell.h, end * rowHeight)
+        const h = Math.max(0, bottom - top)
+        const textY = Math.max(-rowHeight, Math.min(h, cell.y + (cell.h - rowHeight) / 2 - top))
+        return {
+            x: cell.x, y: top, w: cell.w, h: h, end: cell.y + cell.h, textY: textY,
+            cut: textY < 0 || textY + rowHeight > h, text: cell.text, merged: cell.merged,
+            align: cell.align, header: cell.header
+        }
+    }
+
+    // Scrolls the nearest scrolling item around `item` just far enough to show the
+    // band from y to y + h of it.
+    function reveal(item, y, h) {
+        for (let outer = item.parent; outer !== null; outer = outer.parent) {
+            if (outer.contentY === undefined || outer.contentItem === undefined || outer.contentHeight === undefined)
+                continue
+            const band = outer.mapFromItem(item, 0, y, 1, h)
+            if (band.y < 0)
+                outer.contentY = Math.max(0, outer.contentY + band.y)
+            else if (band.y + band.height > outer.height)
+                outer.contentY = Math.min(Math.max(0, outer.contentHeight - outer.height),
+                                          outer.contentY + band.y + band.height - outer.height)
+            return
         }
     }
 

@@ -3,6 +3,8 @@
 #include <QCollator>
 #include <QJSEngine>
 #include <QJSValueIterator>
+#include <QQuickWindow>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <private/qjsvalue_p.h>
 #include <private/qv4arrayobject_p.h>
@@ -211,10 +213,13 @@ void forEachRow(QJSEngine *engine, const QJSValue &rows, Visit visit)
 
 } // namespace
 
+// Checked against the row list: an object that left it in place may have freed
+// its address for another.
 int TableKeys::indexOfRow(const QJSValue &row) const
 {
     const quintptr id = identity(row);
-    return id ? m_byRow.value(id, -1) : -1;
+    const int index = id ? m_byRow.value(id, -1) : -1;
+    return index >= 0 && identity(m_rows.property(quint32(index))) == id ? index : -1;
 }
 
 void TableKeys::bump()
@@ -223,13 +228,11 @@ void TableKeys::bump()
     emit revisionChanged();
 }
 
-QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
+int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
 {
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
-        return QJSValue();
-    if (m_shape.isUndefined())
-        m_shape = engine->evaluate(QStringLiteral("({ row: null, key: \"\" })"));
+        return next;
     QV4::ExecutionEngine *v4 = engine->handle();
     QV4::Scope scope(v4);
     const bool isList = rows.isArray();
@@ -257,20 +260,17 @@ QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int n
         hasExplicit[size_t(i)] = true;
         ++reserved[explicitKeys[size_t(i)]];
     }
-    // A generated key the same object had before, first entry first.
+    // A generated key the same object had before, first entry first; looked up
+    // only when some row has no key of its own to keep.
+    bool anyUnkeyed = false;
+    for (qint64 i = 0; i < count && !anyUnkeyed; ++i)
+        anyUnkeyed = !hasExplicit[size_t(i)] || reserved.value(explicitKeys[size_t(i)]) != 1;
     QHash<quintptr, int> kept;
-    for (size_t i = 0; i < m_keys.size(); ++i) {
+    for (size_t i = 0; anyUnkeyed && i < m_keys.size(); ++i) {
         if (m_ids[i] && !reserved.contains(m_keys[i]) && !kept.contains(m_ids[i]))
             kept.insert(m_ids[i], int(i));
     }
 
-    QV4::ScopedObject shape(scope, QJSValuePrivate::asReturnedValue(&m_shape));
-    QV4::Scoped<QV4::InternalClass> layout(scope, shape->internalClass());
-    QV4::ScopedArrayObject identities(scope, v4->newArrayObject());
-    identities->arrayReserve(uint(count));
-    identities->setArrayLengthUnchecked(uint(count));
-    QV4::ScopedObject entry(scope);
-    QV4::ScopedValue keyText(scope);
     std::vector<QString> keys(static_cast<size_t>(count));
     for (qint64 i = 0; i < count; ++i) {
         const size_t at = size_t(i);
@@ -284,14 +284,10 @@ QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int n
                 ++next;
             } while (reserved.contains(keys[at]));
         }
-        row = list->get(uint(i));
-        keyText = v4->newString(keys[at]);
-        entry = v4->newObject(layout->d());
-        entry->setProperty(0, row);
-        entry->setProperty(1, keyText);
-        identities->arrayPut(uint(i), entry);
     }
-    m_identities = QJSValuePrivate::fromReturnedValue(identities->asReturnedValue());
+    m_rows = isList ? rows : QJSValuePrivate::fromReturnedValue(list->asReturnedValue());
+    m_identities = QJSValue();
+    m_identitiesMade = false;
     m_keys.swap(keys);
     m_ids.swap(ids);
     m_byRow.clear();
@@ -305,10 +301,50 @@ QJSValue TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int n
             m_byKey.insert(m_keys[i], int(i));
     }
     bump();
-    QJSValue result = engine->newObject();
-    result.setProperty(QStringLiteral("identities"), m_identities);
-    result.setProperty(QStringLiteral("next"), next);
-    return result;
+    emit identitiesChanged();
+    return next;
+}
+
+QJSValue TableKeys::identities()
+{
+    if (m_identitiesMade)
+        return m_identities;
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    m_identitiesMade = true;
+    if (m_shape.isUndefined())
+        m_shape = engine->evaluate(QStringLiteral("({ row: null, key: \"\" })"));
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    QV4::ScopedObject rows(scope, QJSValuePrivate::asReturnedValue(&m_rows));
+    QV4::ScopedObject shape(scope, QJSValuePrivate::asReturnedValue(&m_shape));
+    QV4::Scoped<QV4::InternalClass> layout(scope, shape->internalClass());
+    const uint count = uint(m_keys.size());
+    QV4::ScopedArrayObject identities(scope, v4->newArrayObject());
+    identities->arrayReserve(count);
+    identities->setArrayLengthUnchecked(count);
+    QV4::ScopedObject entry(scope);
+    QV4::ScopedValue row(scope);
+    QV4::ScopedValue keyText(scope);
+    for (uint i = 0; i < count; ++i) {
+        row = rows->get(i);
+        keyText = v4->newString(m_keys[i]);
+        entry = v4->newObject(layout->d());
+        entry->setProperty(0, row);
+        entry->setProperty(1, keyText);
+        identities->arrayPut(i, entry);
+    }
+    m_identities = QJSValuePrivate::fromReturnedValue(identities->asReturnedValue());
+    return m_identities;
+}
+
+// The list is the table's own record; a host that writes it changes only the list.
+void TableKeys::setIdentities(const QJSValue &identities)
+{
+    m_identities = identities;
+    m_identitiesMade = true;
+    emit identitiesChanged();
 }
 
 QString TableKeys::keyOf(const QJSValue &row) const
@@ -322,7 +358,7 @@ QJSValue TableKeys::rowForKey(const QString &key) const
     const auto found = m_byKey.constFind(key);
     if (found == m_byKey.cend())
         return QJSValue(QJSValue::NullValue);
-    return m_identities.property(quint32(found.value())).property(QStringLiteral("row"));
+    return m_rows.property(quint32(found.value()));
 }
 
 bool TableKeys::hasKey(const QJSValue &key) const
@@ -405,7 +441,130 @@ QJSValue TableKeys::selectedRows() const
     quint32 length = 0;
     for (size_t i = 0; i < m_keys.size(); ++i) {
         if (m_selected.contains(m_keys[i]))
-            result.setProperty(length++, m_identities.property(quint32(i)).property(QStringLiteral("row")));
+            result.setProperty(length++, m_rows.property(quint32(i)));
     }
     return result;
+}
+
+TableViewport::~TableViewport()
+{
+    unwatch();
+}
+
+void TableViewport::setTable(QQuickItem *table)
+{
+    if (m_table == table)
+        return;
+    if (m_table)
+        disconnect(m_tableWindow);
+    m_table = table;
+    if (table)
+        m_tableWindow = connect(table, &QQuickItem::windowChanged, this, &TableViewport::followWindow);
+    followWindow(table ? table->window() : nullptr);
+    rewatch();
+    emit tableChanged();
+}
+
+void TableViewport::setView(QQuickItem *view)
+{
+    if (m_view == view)
+        return;
+    m_view = view;
+    rewatch();
+    emit viewChanged();
+}
+
+// The frames catch what no item reports: a transform, a scale or a clip switched on
+// above the table. Each costs a walk up the parents.
+void TableViewport::followWindow(QQuickWindow *window)
+{
+    if (m_window == window)
+        return;
+    disconnect(m_frames);
+    m_window = window;
+    if (window)
+        m_frames = connect(window, &QQuickWindow::afterAnimating, this, &TableViewport::update);
+    update();
+}
+
+void TableViewport::unwatch()
+{
+    for (QQuickItem *item : m_watched)
+        QQuickItemPrivate::get(item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                               | QQuickItemPrivate::Parent
+                                                               | QQuickItemPrivate::Destroyed);
+    m_watched.clear();
+}
+
+void TableViewport::rewatch()
+{
+    unwatch();
+    const auto watch = [this](QQuickItem *item) {
+        QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                            | QQuickItemPrivate::Parent
+                                                            | QQuickItemPrivate::Destroyed);
+        m_watched.push_back(item);
+    };
+    if (m_view && m_view != m_table)
+        watch(m_view);
+    for (QQuickItem *item = m_table; item; item = item->parentItem())
+        watch(item);
+    update();
+}
+
+void TableViewport::itemDestroyed(QQuickItem *item)
+{
+    // A destroyed item removes its listeners itself.
+    m_watched.erase(std::remove(m_watched.begin(), m_watched.end(), item), m_watched.end());
+    unwatch();
+}
+
+void TableViewport::update()
+{
+    qreal top = 0;
+    qreal bottom = 0;
+    qreal extent = 0;
+    qreal snapX = 0;
+    qreal snapY = 0;
+    QQuickWindow *window = m_table ? m_table->window() : nullptr;
+    // Without a window nothing shows.
+    if (m_view && m_table && window) {
+        const qreal height = m_view->height();
+        const QRectF area = m_view->mapRectFromScene(QRectF(0, 0, window->width(), window->height()));
+        top = std::max<qreal>(0, area.top());
+        bottom = std::min(height, area.bottom());
+        extent = std::min(height, area.height());
+        for (QQuickItem *item = m_view->parentItem(); item; item = item->parentItem()) {
+            if (!item->clip())
+                continue;
+            const QRectF clipped = m_view->mapRectFromItem(item, item->clipRect());
+            top = std::max(top, clipped.top());
+            bottom = std::min(bottom, clipped.bottom());
+            extent = std::min(extent, clipped.height());
+        }
+        // Out of sight, the span closes at the nearer edge of the body.
+        top = std::clamp<qreal>(top, 0, height);
+        bottom = std::clamp<qreal>(bottom, top, height);
+        extent = std::max<qreal>(0, extent);
+        if (QQuickItem *parent = m_table->parentItem()) {
+            const QPointF at = parent->mapToScene(m_table->position());
+            const qreal ratio = window->effectiveDevicePixelRatio();
+            snapX = std::round(at.x() * ratio) / ratio - at.x();
+            snapY = std::round(at.y() * ratio) / ratio - at.y();
+        }
+    }
+    if (top != m_top || bottom != m_bottom) {
+        m_top = top;
+        m_bottom = bottom;
+        emit spanChanged();
+    }
+    if (extent != m_extent) {
+        m_extent = extent;
+        emit extentChanged();
+    }
+    if (snapX != m_snapX || snapY != m_snapY) {
+        m_snapX = snapX;
+        m_snapY = snapY;
+        emit snapChanged();
+    }
 }

@@ -3,10 +3,13 @@
 #include <QJSValue>
 #include <QObject>
 #include <QHash>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <vector>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 
 // Filters and sorts the rows of a table in one pass over their fields: a script
 // sort of 100,000 rows calls its comparison two million times, and V4's sort is
@@ -62,20 +65,25 @@ private:
 // The row keys of one table and the lookups by key and by row object, first match
 // first. V4's Map and Set search linearly in Qt 6.4, which makes 100,000 rows a
 // matter of minutes; here they are hashes. `revision` moves with every change.
+// The identity list {row, key} is made the first time it is read after a change:
+// 100,000 script objects made before the first frame cost more than the frame, and
+// they enlarge every collection after it.
 class TableKeys : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(QJSValue identities READ identities WRITE setIdentities NOTIFY identitiesChanged FINAL)
 
 public:
     using QObject::QObject;
 
     int revision() const { return m_revision; }
+    QJSValue identities();
+    void setIdentities(const QJSValue &identities);
 
-    // Builds the identity list {row, key} for `rows` from the previous one and
-    // returns { identities, next }.
-    Q_INVOKABLE QJSValue reconcile(const QJSValue &rows, const QString &rowKey, int next);
+    // Keys `rows` from the previous keys and returns the next generated number.
+    Q_INVOKABLE int reconcile(const QJSValue &rows, const QString &rowKey, int next);
     Q_INVOKABLE QString keyOf(const QJSValue &row) const;
     Q_INVOKABLE QJSValue rowForKey(const QString &key) const;
     Q_INVOKABLE bool hasKey(const QJSValue &key) const;
@@ -90,13 +98,18 @@ public:
 
 signals:
     void revisionChanged();
+    void identitiesChanged();
 
 private:
     static quintptr identity(const QJSValue &row);
     int indexOfRow(const QJSValue &row) const;
     void bump();
 
+    // The keyed rows, which keep them alive; a list changed in place is checked
+    // against it.
+    QJSValue m_rows;
     QJSValue m_identities;
+    bool m_identitiesMade = false;
     QJSValue m_shape;
     std::vector<QString> m_keys;
     std::vector<quintptr> m_ids;
@@ -104,4 +117,71 @@ private:
     QHash<QString, int> m_byKey;
     QSet<QString> m_selected;
     int m_revision = 0;
+};
+
+// Where a table's body shows: the part of the body that the window and every
+// clipping item around it let through, in the body's own coordinates, and the
+// tallest part they could let through at any scroll position. It follows the
+// moves and resizes of the body, the table and every item above them at once,
+// and anything else (a transform, a clip switched on) by the next frame.
+//
+// It also gives the shift that puts the table on whole device pixels: a clip
+// at a half pixel is cut one row short of what it holds, so a table placed at
+// y + 0.5 lost its frame's bottom edge and the header's line.
+class TableViewport : public QObject, public QQuickItemChangeListener
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *table READ table WRITE setTable NOTIFY tableChanged FINAL)
+    Q_PROPERTY(QQuickItem *view READ view WRITE setView NOTIFY viewChanged FINAL)
+    Q_PROPERTY(qreal top READ top NOTIFY spanChanged FINAL)
+    Q_PROPERTY(qreal bottom READ bottom NOTIFY spanChanged FINAL)
+    Q_PROPERTY(qreal extent READ extent NOTIFY extentChanged FINAL)
+    Q_PROPERTY(qreal snapX READ snapX NOTIFY snapChanged FINAL)
+    Q_PROPERTY(qreal snapY READ snapY NOTIFY snapChanged FINAL)
+
+public:
+    using QObject::QObject;
+    ~TableViewport() override;
+
+    QQuickItem *table() const { return m_table; }
+    void setTable(QQuickItem *table);
+    QQuickItem *view() const { return m_view; }
+    void setView(QQuickItem *view);
+    qreal top() const { return m_top; }
+    qreal bottom() const { return m_bottom; }
+    qreal extent() const { return m_extent; }
+    qreal snapX() const { return m_snapX; }
+    qreal snapY() const { return m_snapY; }
+
+    Q_INVOKABLE void update();
+
+signals:
+    void tableChanged();
+    void viewChanged();
+    void spanChanged();
+    void extentChanged();
+    void snapChanged();
+
+protected:
+    void itemGeometryChanged(QQuickItem *, QQuickGeometryChange, const QRectF &) override { update(); }
+    void itemParentChanged(QQuickItem *, QQuickItem *) override { rewatch(); }
+    void itemDestroyed(QQuickItem *item) override;
+
+private:
+    void rewatch();
+    void unwatch();
+    void followWindow(QQuickWindow *window);
+
+    QPointer<QQuickItem> m_table;
+    QPointer<QQuickItem> m_view;
+    std::vector<QQuickItem *> m_watched;
+    QPointer<QQuickWindow> m_window;
+    QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_tableWindow;
+    qreal m_top = 0;
+    qreal m_bottom = 0;
+    qreal m_extent = 0;
+    qreal m_snapX = 0;
+    qreal m_snapY = 0;
 };
