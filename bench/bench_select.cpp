@@ -106,6 +106,18 @@ class BenchSelect : public QObject
         QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
     }
 
+    // The timed calls alone, apart so that callgrind can count them:
+    // valgrind --tool=callgrind --toggle-collect='BenchSelect::pickAll*' (or removeLast*)
+    Q_NEVER_INLINE static void pickAll(QObject *field, const QVariant &values)
+    {
+        QMetaObject::invokeMethod(field, "setValue", Q_ARG(QVariant, values));
+    }
+
+    Q_NEVER_INLINE static void removeLast(QQuickWindow *window)
+    {
+        QTest::keyClick(window, Qt::Key_Backspace);
+    }
+
     void reportOpening(const char *what)
     {
         const qint64 ours = m_openings.value(QByteArray(what) + " KySelect");
@@ -185,13 +197,13 @@ private slots:
             engine.collectGarbage();
             QElapsedTimer timer;
             timer.start();
-            QMetaObject::invokeMethod(field, "setValue", Q_ARG(QVariant, all));
+            pickAll(field, all);
             setting.append(timer.nsecsElapsed());
             QCOMPARE(field->property("value").toList().size(), rows);
             QTest::qWait(1);
             engine.collectGarbage();
             timer.restart();
-            QTest::keyClick(window, Qt::Key_Backspace);
+            removeLast(window);
             removing.append(timer.nsecsElapsed());
             QCOMPARE(field->property("value").toList().size(), rows - 1);
         }
