@@ -8,6 +8,8 @@ import Kyrane.Core.Select
 // Rows and picks are found by value through native indexes (`__optionIndex`,
 // `__pickIndex`), so thousands of picks cost no walk over the list per pick.
 QtObject {
+    id: support
+
     function isMulti(mode: string): bool {
         return mode === "multiple" || mode === "tag"
     }
@@ -54,8 +56,12 @@ QtObject {
         return index.row(value)
     }
 
+    // Short lists are walked: an index would only add to every select's start-up.
+    readonly property int indexedFrom: 16
+
     function reindexOptions(control) {
-        control.__optionIndex = SelectIndex.ofOptions(control.options)
+        const options = control.options
+        control.__optionIndex = options && options.length >= support.indexedFrom ? SelectIndex.ofOptions(options) : null
     }
 
     // Only KyOption objects count; anything else in a written list is skipped.
@@ -199,7 +205,7 @@ QtObject {
         if (selection.length === 0 && control.__selection.length === 0
                 && (isMulti(control.mode) ? Array.isArray(control.value) : control.value === ""))
             return
-        control.__pickIndex = selection.length > 0 ? SelectIndex.ofTexts(valueOf(selection, "multiple")) : null
+        control.__pickIndex = selection.length >= support.indexedFrom ? SelectIndex.ofTexts(valueOf(selection, "multiple")) : null
         control.__selection = selection
         control.__committing = true
         control.value = valueOf(selection, control.mode)
@@ -227,8 +233,14 @@ QtObject {
         commit(control, isMulti(control.mode) ? kept : kept.slice(0, 1))
     }
 
+    // The list's documents, read once per engine in the loader's thread as soon
+    // as a select exists, so the first opening only makes objects.
+    property Component __listDocument: null
+
     // Collected once at creation, unless a host wrote rows into `options` first.
     function start(control) {
+        if (support.__listDocument === null)
+            support.__listDocument = Qt.createComponent("qrc:/qt/qml/Kyrane/Core/Select/private/SelectList.qml", Component.Asynchronous)
         if (optionsOf(control.options).length === 0) {
             const declared = optionsOf(control.body)
             if (declared.length > 0)
