@@ -12,6 +12,9 @@
 // opening of the list (only the call that opens is timed):
 // - cold: the first list opened in a fresh engine (median over fresh engines);
 // - warm: the first opening of each of 100 lists in one engine (median).
+// Then a "multiple" select of 1,000 and 3,000 rows: every row picked with
+// setValue(), and one Backspace in the focused box that drops the last pick
+// (median of the calls; the frame after each is not timed).
 class BenchSelect : public QObject
 {
     Q_OBJECT
@@ -103,6 +106,18 @@ class BenchSelect : public QObject
         QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
     }
 
+    // The timed calls alone, apart so that callgrind can count them:
+    // valgrind --tool=callgrind --toggle-collect='BenchSelect::pickAll*' (or removeLast*)
+    Q_NEVER_INLINE static void pickAll(QObject *field, const QVariant &values)
+    {
+        QMetaObject::invokeMethod(field, "setValue", Q_ARG(QVariant, values));
+    }
+
+    Q_NEVER_INLINE static void removeLast(QQuickWindow *window)
+    {
+        QTest::keyClick(window, Qt::Key_Backspace);
+    }
+
     void reportOpening(const char *what)
     {
         const qint64 ours = m_openings.value(QByteArray(what) + " KySelect");
@@ -136,6 +151,66 @@ private slots:
     {
         reportOpening("cold");
         reportOpening("warm");
+    }
+
+    void picks_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1,000") << 1000;
+        QTest::newRow("3,000") << 3000;
+    }
+
+    void picks()
+    {
+        QFETCH(int, rows);
+        QQmlEngine engine;
+        std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, R"(
+            import QtQuick
+            import Kyrane.Core.Select
+            Window {
+                property alias field: field
+                property var values: []
+                width: 800; height: 600; visible: true
+                Component { id: row; KyOption {} }
+                KySelect { id: field; x: 10; y: 10; width: 400; mode: "multiple" }
+                function fill(count) {
+                    const made = []
+                    for (let i = 0; i < count; ++i) {
+                        made.push(row.createObject(field, { value: "v" + i, label: "Option " + i }))
+                        values.push("v" + i)
+                    }
+                    field.options = made
+                }
+            })");
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QObject *field = root->property("field").value<QObject *>();
+        QMetaObject::invokeMethod(root.get(), "fill", Q_ARG(QVariant, rows));
+        const QVariant all = root->property("values");
+        QMetaObject::invokeMethod(field, "setFocus");
+        QTRY_VERIFY(field->property("hasFocus").toBool());
+
+        QList<qint64> setting;
+        QList<qint64> removing;
+        for (int i = 0; i < std::min(rounds, 7); ++i) {
+            QMetaObject::invokeMethod(field, "setValue", Q_ARG(QVariant, QVariant(QVariantList())));
+            QTest::qWait(1);
+            engine.collectGarbage();
+            QElapsedTimer timer;
+            timer.start();
+            pickAll(field, all);
+            setting.append(timer.nsecsElapsed());
+            QCOMPARE(field->property("value").toList().size(), rows);
+            QTest::qWait(1);
+            engine.collectGarbage();
+            timer.restart();
+            removeLast(window);
+            removing.append(timer.nsecsElapsed());
+            QCOMPARE(field->property("value").toList().size(), rows - 1);
+        }
+        qInfo("%d picks: setValue median %.2f ms, one Backspace median %.2f ms (target 30 ms each)",
+              rows, OpeningTiming::median(setting) / 1e6, OpeningTiming::median(removing) / 1e6);
+        QTest::setBenchmarkResult(OpeningTiming::median(setting) + OpeningTiming::median(removing),
+                                  QTest::WalltimeNanoseconds);
     }
 };
 

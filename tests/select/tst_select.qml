@@ -190,6 +190,56 @@ TestCase {
         compare(selectedSpy.count, 0)
     }
 
+    // A row's value or label changed after start-up is what later picks and tags see.
+    function test_rowsChangedInPlace() {
+        const select = make({ mode: "multiple", defaultValue: ["apple"] })
+        const cherry = select.options[2]
+        cherry.value = "morello"
+        select.setValue(["morello", "cherry", "apple"])
+        compare(select.value, ["morello", "apple"])
+        select.options[0].label = "Green apple"
+        const flow = Find.childNamed(select, "tags")
+        const shown = []
+        for (let i = 0; i < flow.children.length; ++i) {
+            const child = flow.children[i]
+            if (child.hasOwnProperty("removable") && child.objectName !== "foldTag" && child.visible)
+                shown.push(child.text)
+        }
+        compare(shown, ["Cherry", "Green apple"])
+        compare(select.detail().selectedOptions.map(function(o) { return o.label }), ["Cherry", "Green apple"])
+    }
+
+    // Thousands of picks: a Backspace drops one tag and keeps the others; the
+    // whole round stays far below the seconds that a walk per pick took.
+    function test_manyPicks() {
+        const select = createTemporaryObject(fruitComponent, testCase, { x: 20, y: 20, width: 300, mode: "multiple" })
+        const rows = []
+        const values = []
+        for (let i = 0; i < 1000; ++i) {
+            rows.push(optionComponent.createObject(select, { value: "v" + i, label: "Row " + i }))
+            values.push("v" + i)
+        }
+        select.options = rows
+        removedSpy.target = select
+        const started = Date.now()
+        select.setValue(values.concat(values))
+        compare(select.value.length, 1000, "repeats are one pick")
+        const flow = Find.childNamed(select, "tags")
+        const firstTag = flow.children[0]
+        compare(firstTag.text, "Row 0")
+        select.setFocus()
+        keyClick(Qt.Key_Backspace)
+        compare(select.value.length, 999)
+        compare(select.value[998], "v998")
+        compare(removedSpy.count, 1)
+        compare(removedSpy.signalArguments[0][0].item.value, "v999")
+        compare(flow.children[0], firstTag, "the other tags stay as they were")
+        verify(Date.now() - started < 10000, "1,000 picks took " + (Date.now() - started) + " ms")
+        select.setValue(["v5", "v1"])
+        compare(select.value, ["v5", "v1"])
+        compare(flow.children[0].text, "Row 5")
+    }
+
     function test_modeSwitchKeepsFirst() {
         const select = make({ mode: "multiple", defaultValue: ["cherry", "apple"] })
         select.mode = "default"

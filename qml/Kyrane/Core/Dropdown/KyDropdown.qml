@@ -1,6 +1,6 @@
 import QtQuick
+import QtQuick.Controls.impl
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Popup
 
 // A titled box with a chevron that opens whatever is declared inside it on a
@@ -85,6 +85,7 @@ Item {
         implicitHeight: contentBox.childrenRect.height + contentBox.childrenRect.y
     }
     readonly property Item __box: box
+    readonly property Item __chevron: chevron
 
     signal selected(var detail)
 
@@ -214,22 +215,21 @@ Item {
                 color: control.textColor
             }
 
-            KyIcon {
+            // Drawn straight from the glyph: a KyIcon brings focus, keys and
+            // pointer handling the chevron never uses. The surface turns it.
+            IconImage {
+                id: chevron
+
+                readonly property real side: control.size === "small" ? 14 : control.size === "large" ? 18 : 16
+
                 objectName: "chevron"
                 anchors.verticalCenter: parent.verticalCenter
+                width: chevron.side
+                height: chevron.side
+                sourceSize.width: chevron.side
+                sourceSize.height: chevron.side
                 source: Icons.dropdownAngleDown
-                size: control.size === "small" ? "small" : control.size === "large" ? "large" : "medium"
                 color: control.iconColor
-                rotation: control.isOpen ? 180 : 0
-
-                Behavior on rotation {
-                    enabled: !Theme.reducedMotion
-
-                    NumberAnimation {
-                        duration: 150
-                        easing.type: Easing.Linear
-                    }
-                }
             }
         }
     }

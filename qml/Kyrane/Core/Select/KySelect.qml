@@ -26,6 +26,9 @@ KyFieldFrame {
 
     // The picks, each { value, label, isCustomTag }; `value` follows them.
     property var __selection: []
+    // Rows and picks by value, made natively by the support singleton.
+    property var __optionIndex: null
+    property var __pickIndex: null
     property string __typed: ""
     property int __highlight: -1
     property bool __open: false
@@ -66,7 +69,7 @@ KyFieldFrame {
 
     function detail() {
         const state = control.currentStatus()
-        return { value: control.value, selectedOptions: SelectSupport.copyOf(control.options, control.__selection),
+        return { value: control.value, selectedOptions: SelectSupport.copyOf(control, control.__selection),
                  isValid: state === "", status: state }
     }
 
@@ -185,7 +188,7 @@ KyFieldFrame {
             width: control.__textRight - x
             anchors.verticalCenter: parent.verticalCenter
             visible: control.__typed === "" && (control.__multi ? control.__selection.length === 0 : text !== "")
-            text: !control.__multi && control.__selection.length > 0 ? SelectSupport.labelFor(control.options, control.__selection[0])
+            text: !control.__multi && control.__selection.length > 0 ? SelectSupport.labelFor(control, control.__selection[0])
                                                                     : control.placeholder
             textFormat: Text.PlainText
             elide: Text.ElideRight

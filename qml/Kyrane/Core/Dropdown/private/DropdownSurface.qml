@@ -20,4 +20,25 @@ KyTriggeredPopup {
     // At least as wide as the box, else as large as the content.
     implicitWidth: Math.max(surface.implicitContentWidth + surface.leftPadding + surface.rightPadding, surface.box.width)
     implicitHeight: surface.implicitContentHeight + surface.topPadding + surface.bottomPadding
+
+    // The box's chevron points up while the surface shows; it turns only once
+    // there is a surface, so the turn lives here rather than in every dropdown.
+    onVisibleChanged: {
+        turn.stop()
+        if (Theme.reducedMotion) {
+            surface.owner.__chevron.rotation = surface.visible ? 180 : 0
+        } else {
+            turn.to = surface.visible ? 180 : 0
+            turn.restart()
+        }
+    }
+
+    NumberAnimation {
+        id: turn
+
+        target: surface.owner.__chevron
+        property: "rotation"
+        duration: 150
+        easing.type: Easing.Linear
+    }
 }

@@ -12,8 +12,8 @@ Item {
     id: part
 
     required property KySelect owner
-    readonly property var rows: SelectSupport.visibleRows(part.owner.options, part.owner.__selection, part.owner.hide,
-                                                          part.owner.__typed, part.owner.__editable)
+    readonly property var rows: SelectSupport.visibleRows(part.owner, part.owner.hide, part.owner.__typed,
+                                                          part.owner.__editable)
     readonly property bool showEmpty: !part.owner.loading && (part.owner.empty || part.rows.length === 0)
     readonly property real rowHeight: part.owner.controlHeight
     readonly property real pad: Foundation.spacing3xsmall
@@ -79,7 +79,7 @@ Item {
 
                     required property var modelData
                     required property int index
-                    readonly property bool picked: SelectSupport.isSelected(part.owner.__selection, row.modelData.value)
+                    readonly property bool picked: SelectSupport.isPicked(part.owner, row.modelData.value)
 
                     width: ListView.view.width
                     height: part.rowHeight

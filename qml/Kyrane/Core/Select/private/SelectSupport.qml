@@ -1,10 +1,15 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Select
 
 // What every select shares: the selection rules, the keys and the user's picks.
 // Kept here rather than on the type, where each function would cost every
 // instance. A selection entry is { value, label, isCustomTag }, values as text.
+// Rows and picks are found by value through native indexes (`__optionIndex`,
+// `__pickIndex`), so thousands of picks cost no walk over the list per pick.
 QtObject {
+    id: support
+
     function isMulti(mode: string): bool {
         return mode === "multiple" || mode === "tag"
     }
@@ -23,17 +28,40 @@ QtObject {
 
     // The label of a pick as its row has it now, so a relabelled row (another
     // language) shows at once; read in bindings, which then follow the row.
-    function labelFor(options, entry) {
-        if (entry.isCustomTag)
-            return entry.label
-        const option = findOption(options, entry.value)
-        return option ? labelOf(option) : entry.label
+    function labelFor(control, entry) {
+        return pickLabel(control, entry.value, entry.label, entry.isCustomTag)
     }
 
-    function copyOf(options, selection) {
+    function pickLabel(control, value, label, isCustomTag) {
+        if (isCustomTag)
+            return label
+        const option = optionFor(control, value)
+        return option ? labelOf(option) : label
+    }
+
+    function copyOf(control, selection) {
         return selection.map(function(entry) {
-            return { value: entry.value, label: labelFor(options, entry), isCustomTag: entry.isCustomTag }
+            return { value: entry.value, label: labelFor(control, entry), isCustomTag: entry.isCustomTag }
         })
+    }
+
+    // The row of a value; before the select starts, its rows are walked.
+    function optionFor(control, value) {
+        const index = control.__optionIndex
+        if (index === null)
+            return findOption(control.options, value)
+        // Read so that a binding looks again when a row's value changes.
+        if (index.revision < 0)
+            return null
+        return index.row(value)
+    }
+
+    // Short lists are walked: an index would only add to every select's start-up.
+    readonly property int indexedFrom: 16
+
+    function reindexOptions(control) {
+        const options = control.options
+        control.__optionIndex = options && options.length >= support.indexedFrom ? SelectIndex.ofOptions(options) : null
     }
 
     // Only KyOption objects count; anything else in a written list is skipped.
@@ -70,29 +98,41 @@ QtObject {
         return indexOfValue(selection, value) >= 0
     }
 
+    // Whether a value is picked; read in bindings, which follow every commit.
+    function isPicked(control, value) {
+        const index = control.__pickIndex
+        return index === null ? isSelected(control.__selection, value) : index.indexOf(value) >= 0
+    }
+
+    function pickIndexOf(control, value) {
+        const index = control.__pickIndex
+        return index === null ? indexOfValue(control.__selection, value) : index.indexOf(value)
+    }
+
     // A value or a list of values, as entries: unknown values are dropped, or
     // become custom tags in "tag" mode; a single mode keeps the first known one.
-    function resolve(options, values, mode) {
+    function resolve(control, values, mode) {
         const list = Array.isArray(values) ? values
                    : values === undefined || values === null || values === "" ? [] : [values]
-        const result = []
-        const seen = new Set()
+        const texts = []
         for (let i = 0; i < list.length; ++i) {
-            if (list[i] === undefined || list[i] === null)
-                continue
-            const text = String(list[i])
-            if (seen.has(text))
-                continue
-            const option = findOption(options, text)
-            if (option) {
-                result.push(entryOf(option))
-                seen.add(text)
-            } else if (mode === "tag" && text.trim() !== "") {
-                result.push({ value: text, label: text, isCustomTag: true })
-                seen.add(text)
-            }
+            if (list[i] !== undefined && list[i] !== null)
+                texts.push(String(list[i]))
         }
-        return isMulti(mode) ? result : result.slice(0, 1)
+        // Unknown values are left out, so a repeat of one can never be a second pick.
+        const unique = SelectIndex.unique(texts)
+        const result = []
+        for (let i = 0; i < unique.length; ++i) {
+            const text = unique[i]
+            const option = optionFor(control, text)
+            if (option)
+                result.push(entryOf(option))
+            else if (mode === "tag" && text.trim() !== "")
+                result.push({ value: text, label: text, isCustomTag: true })
+            if (!isMulti(mode) && result.length > 0)
+                break
+        }
+        return result
     }
 
     function valueOf(selection, mode) {
@@ -102,10 +142,10 @@ QtObject {
     }
 
     // Rows the list shows: hidden picks leave it, typed text filters by label.
-    function visibleRows(options, selection, hide, typed, editable) {
+    function visibleRows(control, hide, typed, editable) {
         const needle = editable ? String(typed).toLowerCase() : ""
-        return optionsOf(options).filter(function(option) {
-            if (hide && isSelected(selection, option.value))
+        return optionsOf(control.options).filter(function(option) {
+            if (hide && isPicked(control, option.value))
                 return false
             return needle === "" || String(labelOf(option)).toLowerCase().indexOf(needle) >= 0
         })
@@ -114,6 +154,32 @@ QtObject {
     // The tags shown before the "+n" fold; 0 shows all.
     function shownTags(selection, maxTagCount) {
         return maxTagCount > 0 && selection.length > maxTagCount ? selection.slice(0, maxTagCount) : selection
+    }
+
+    function samePick(a, b) {
+        return a.value === b.value && a.label === b.label && a.isCustomTag === b.isCustomTag
+    }
+
+    // Brings the tags' model to the picks shown: what both lists begin and end
+    // with stays, only the middle is replaced.
+    function syncTags(part) {
+        const now = part.tagged
+        const next = part.shownPicks
+        let start = 0
+        while (start < now.length && start < next.length && samePick(now[start], next[start]))
+            ++start
+        let endNow = now.length
+        let endNext = next.length
+        while (endNow > start && endNext > start && samePick(now[endNow - 1], next[endNext - 1])) {
+            --endNow
+            --endNext
+        }
+        const model = part.tagModel
+        if (endNow > start)
+            model.remove(start, endNow - start)
+        for (let i = start; i < endNext; ++i)
+            model.insert(i, { value: next[i].value, label: next[i].label, isCustomTag: next[i].isCustomTag })
+        part.tagged = next
     }
 
     function foldedCount(selection, maxTagCount) {
@@ -128,7 +194,7 @@ QtObject {
 
     function detail(control, extra) {
         const state = control.currentStatus()
-        const result = { selectedOptions: copyOf(control.options, control.__selection), isValid: state === "", status: state }
+        const result = { selectedOptions: copyOf(control, control.__selection), isValid: state === "", status: state }
         if (extra)
             result.item = extra
         return result
@@ -139,6 +205,7 @@ QtObject {
         if (selection.length === 0 && control.__selection.length === 0
                 && (isMulti(control.mode) ? Array.isArray(control.value) : control.value === ""))
             return
+        control.__pickIndex = selection.length >= support.indexedFrom ? SelectIndex.ofTexts(valueOf(selection, "multiple")) : null
         control.__selection = selection
         control.__committing = true
         control.value = valueOf(selection, control.mode)
@@ -147,16 +214,17 @@ QtObject {
 
     // Silent: no event for setValue, defaultValue or reset.
     function apply(control, values) {
-        commit(control, resolve(control.options, values, control.mode))
+        commit(control, resolve(control, values, control.mode))
     }
 
     // Options replaced: picks whose row is gone leave, custom tags stay.
     function refresh(control) {
+        reindexOptions(control)
         const kept = []
         const selection = control.__selection
         for (let i = 0; i < selection.length; ++i) {
             const entry = selection[i]
-            const option = findOption(control.options, entry.value)
+            const option = optionFor(control, entry.value)
             if (option)
                 kept.push(entryOf(option))
             else if (entry.isCustomTag)
@@ -165,14 +233,21 @@ QtObject {
         commit(control, isMulti(control.mode) ? kept : kept.slice(0, 1))
     }
 
+    // The list's documents, read once per engine in the loader's thread as soon
+    // as a select exists, so the first opening only makes objects.
+    property Component __listDocument: null
+
     // Collected once at creation, unless a host wrote rows into `options` first.
     function start(control) {
+        if (support.__listDocument === null)
+            support.__listDocument = Qt.createComponent("qrc:/qt/qml/Kyrane/Core/Select/private/SelectList.qml", Component.Asynchronous)
         if (optionsOf(control.options).length === 0) {
             const declared = optionsOf(control.body)
             if (declared.length > 0)
                 control.options = declared
         }
         control.__started = true
+        reindexOptions(control)
         const start = control.defaultValue
         if (control.__valueWritten)
             refresh(control)
@@ -252,7 +327,7 @@ QtObject {
 
     // The labels of the picks, for the accessible description.
     function labels(control) {
-        return control.__selection.map(function(entry) { return labelFor(control.options, entry) }).join(", ")
+        return control.__selection.map(function(entry) { return labelFor(control, entry) }).join(", ")
     }
 
     function pick(control, option) {
@@ -261,7 +336,7 @@ QtObject {
         const entry = entryOf(option)
         control.touched = true
         if (isMulti(control.mode)) {
-            const index = indexOfValue(control.__selection, entry.value)
+            const index = pickIndexOf(control, entry.value)
             if (index >= 0) {
                 removeAt(control, index)
                 return
@@ -283,15 +358,15 @@ QtObject {
         const list = rows(control)
         const highlighted = control.__highlight >= 0 && control.__highlight < list.length ? list[control.__highlight] : null
         if (highlighted && labelOf(highlighted) === text) {
-            if (!isSelected(control.__selection, highlighted.value))
+            if (!isPicked(control, highlighted.value))
                 pick(control, highlighted)
             setTyped(control, "")
             return
         }
         setTyped(control, "")
-        if (text === "" || isSelected(control.__selection, text))
+        if (text === "" || isPicked(control, text))
             return
-        const option = findOption(control.options, text)
+        const option = optionFor(control, text)
         if (option) {
             pick(control, option)
             return
@@ -313,7 +388,7 @@ QtObject {
     }
 
     function removeValue(control, value) {
-        removeAt(control, indexOfValue(control.__selection, value))
+        removeAt(control, pickIndexOf(control, value))
     }
 
     function clear(control) {

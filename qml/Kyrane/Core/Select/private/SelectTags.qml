@@ -11,6 +11,10 @@ Flow {
 
     required property KySelect owner
     readonly property int folded: SelectSupport.foldedCount(part.owner.__selection, part.owner.maxTagCount)
+    readonly property var shownPicks: SelectSupport.shownTags(part.owner.__selection, part.owner.maxTagCount)
+    // The picks the tags show now, beside the model that holds them.
+    property var tagged: []
+    readonly property ListModel tagModel: ListModel {}
 
     objectName: "tags"
     x: Foundation.spacing3xsmall + (part.owner.controlHeight - part.owner.__tagHeight) / 2
@@ -19,19 +23,26 @@ Flow {
     visible: part.owner.__multi
     spacing: Foundation.spacing3xsmall
 
+    // Only the tags of picks that came or went are made or dropped: a pick or a
+    // Backspace among thousands of tags touches one.
+    onShownPicksChanged: SelectSupport.syncTags(part)
+    Component.onCompleted: SelectSupport.syncTags(part)
+
     Repeater {
-        model: SelectSupport.shownTags(part.owner.__selection, part.owner.maxTagCount)
+        model: part.tagModel
 
         KyTag {
-            required property var modelData
+            required property string value
+            required property string label
+            required property bool isCustomTag
 
-            text: SelectSupport.labelFor(part.owner.options, modelData)
+            text: SelectSupport.pickLabel(part.owner, value, label, isCustomTag)
             size: part.owner.iconSize
             disabled: part.owner.disabled
             readonly: part.owner.readonly
             removable: !part.owner.readonly
             manualClose: true
-            onRemoved: SelectSupport.removeValue(part.owner, modelData.value)
+            onRemoved: SelectSupport.removeValue(part.owner, value)
         }
     }
 

@@ -1,0 +1,129 @@
+#include "selectindex.h"
+
+#include <QJSValue>
+#include <QMetaMethod>
+#include <QQmlEngine>
+#include <QQmlListReference>
+#include <QSet>
+
+namespace {
+
+// Owned by the script that asked for it: the garbage collector frees an index
+// once no select holds it.
+ValueIndex *handOver(ValueIndex *index)
+{
+    QQmlEngine::setObjectOwnership(index, QQmlEngine::JavaScriptOwnership);
+    return index;
+}
+
+QObject *optionOf(const QVariant &entry)
+{
+    QObject *object = entry.value<QObject *>();
+    return object && object->property("kyOption").toBool() ? object : nullptr;
+}
+
+} // namespace
+
+void ValueIndex::setTexts(const QStringList &values)
+{
+    m_positions.clear();
+    m_positions.reserve(values.size());
+    // From the end, so the first position of a repeated value is the one kept.
+    for (int i = values.size() - 1; i >= 0; --i)
+        m_positions[values.at(i)] = i;
+}
+
+void ValueIndex::setRows(const QList<QObject *> &rows)
+{
+    m_rows.clear();
+    m_rows.reserve(rows.size());
+    for (QObject *row : rows) {
+        m_rows.append(row);
+        const QMetaObject *meta = row->metaObject();
+        const int property = meta->indexOfProperty("value");
+        if (property < 0)
+            continue;
+        const QMetaProperty value = meta->property(property);
+        if (value.hasNotifySignal()) {
+            static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("rowValueChanged()"));
+            QObject::connect(row, value.notifySignal(), this, slot);
+        }
+    }
+    rebuild();
+}
+
+void ValueIndex::rowValueChanged()
+{
+    if (m_stale)
+        return;
+    m_stale = true;
+    ++m_revision;
+    emit revisionChanged();
+}
+
+void ValueIndex::rebuild()
+{
+    m_stale = false;
+    m_positions.clear();
+    m_positions.reserve(m_rows.size());
+    for (int i = m_rows.size() - 1; i >= 0; --i) {
+        if (QObject *row = m_rows.at(i))
+            m_positions[row->property("value").toString()] = i;
+    }
+}
+
+int ValueIndex::indexOf(const QString &value)
+{
+    if (m_stale)
+        rebuild();
+    return m_positions.value(value, -1);
+}
+
+QObject *ValueIndex::row(const QString &value)
+{
+    const int index = indexOf(value);
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index).data() : nullptr;
+}
+
+ValueIndex *SelectIndex::ofTexts(const QStringList &values) const
+{
+    auto *index = new ValueIndex;
+    index->setTexts(values);
+    return handOver(index);
+}
+
+ValueIndex *SelectIndex::ofOptions(const QVariant &list) const
+{
+    QList<QObject *> rows;
+    const QVariant unwrapped = list.metaType() == QMetaType::fromType<QJSValue>() ? list.value<QJSValue>().toVariant() : list;
+    if (unwrapped.canConvert<QQmlListReference>()) {
+        const QQmlListReference reference = unwrapped.value<QQmlListReference>();
+        for (qsizetype i = 0; i < reference.count(); ++i) {
+            if (QObject *option = optionOf(QVariant::fromValue(reference.at(i))))
+                rows.append(option);
+        }
+    } else {
+        const QVariantList entries = unwrapped.toList();
+        for (const QVariant &entry : entries) {
+            if (QObject *option = optionOf(entry))
+                rows.append(option);
+        }
+    }
+    auto *index = new ValueIndex;
+    index->setRows(rows);
+    return handOver(index);
+}
+
+QStringList SelectIndex::unique(const QStringList &values) const
+{
+    QStringList result;
+    QSet<QString> seen;
+    seen.reserve(values.size());
+    for (const QString &value : values) {
+        if (!seen.contains(value)) {
+            seen.insert(value);
+            result.append(value);
+        }
+    }
+    return result;
+}

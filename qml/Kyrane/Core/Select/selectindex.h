@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+// Where a value sits in a list of texts or of option rows, found by hashing:
+// a select with thousands of picks looks each one up without walking the list,
+// which made its bookkeeping grow with the square of the picks.
+class ValueIndex : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by SelectIndex.")
+    // Moves when a row's value changes, so bindings that found a row by value look again.
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
+
+public:
+    explicit ValueIndex(QObject *parent = nullptr) : QObject(parent) { }
+
+    void setTexts(const QStringList &values);
+    void setRows(const QList<QObject *> &rows);
+
+    int revision() const { return m_revision; }
+
+    // The position of the first entry with this value, or -1.
+    Q_INVOKABLE int indexOf(const QString &value);
+    // The first row with this value, or null; an index of texts has no rows.
+    Q_INVOKABLE QObject *row(const QString &value);
+
+signals:
+    void revisionChanged();
+
+private slots:
+    void rowValueChanged();
+
+private:
+    void rebuild();
+
+    QHash<QString, int> m_positions;
+    QList<QPointer<QObject>> m_rows;
+    int m_valueProperty = -1;
+    int m_revision = 0;
+    bool m_stale = false;
+};
+
+class SelectIndex : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit SelectIndex(QObject *parent = nullptr) : QObject(parent) { }
+
+    Q_INVOKABLE ValueIndex *ofTexts(const QStringList &values) const;
+    // The rows that carry the `kyOption` marker, in order; other entries are skipped.
+    Q_INVOKABLE ValueIndex *ofOptions(const QVariant &list) const;
+    // The texts in order with every repeat left out.
+    Q_INVOKABLE QStringList unique(const QStringList &values) const;
+};
