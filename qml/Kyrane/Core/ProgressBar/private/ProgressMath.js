@@ -16,6 +16,13 @@ function textColor(tokens, status) {
          : tokens.lineInprogressBarTextEnabled
 }
 
+// The ring's arc colour by status, from its token family.
+function arcColor(tokens, status) {
+    return status === "error" ? tokens.progressCircluarErrorBorderEnabled
+         : status === "complete" ? tokens.progressCircluarCompleteBorderEnabled
+         : tokens.progressCircluarInprogressBorderEnabled
+}
+
 function clamp(percent) {
     if (typeof percent !== "number" || isNaN(percent))
         return 0
