@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Ribbon
 
@@ -241,6 +242,9 @@ Item {
             const view = findChild(ribbon, "ribbon-tab-view")
             ribbon.focusTab(2)
             const strip = view.parent.parent.parent
+            // The strip's scroll bar shows once the headers overflow.
+            const bar = Array.from(strip.children).find(child => child instanceof T.ScrollBar)
+            verify(bar && bar.visible && bar.height === 6)
             verify(strip.contentX > 0)
             compare(strip.contentX, Math.min(view.x, strip.contentWidth - strip.width))
             verify(view.activeFocus)

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Kyrane.Core.Ribbon
 
@@ -121,9 +122,13 @@ Item {
             waitForRendering(ribbon)
             const page = ribbon.tabs[0]
             const before = page.implicitHeight
+            const viewport = findChild(page, "ribbon-group-viewport")
+            const shownBar = () => Array.from(viewport.children)
+                .some(child => child instanceof T.ScrollBar && child.visible)
+            verify(!shownBar())
             ribbon.width = 120
             compare(page.implicitHeight, before + 8)
-            const viewport = findChild(page, "ribbon-group-viewport")
+            tryVerify(shownBar)
             const last = viewport.contentItem.children[0].children[2]
             page.ensureVisible(last)
             compare(viewport.contentX, last.x + last.width - viewport.width)

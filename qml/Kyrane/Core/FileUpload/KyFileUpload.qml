@@ -52,6 +52,9 @@ KyFieldFrame {
     property var __dialog: null
     // The folder listings that find sizes without a host provider, made on first need.
     property var __probes: null
+    // Parts of the zone made on first need: the focus ring, and the drag's fill and content.
+    property Item __ring: null
+    property var __dragParts: null
 
     signal selected(var detail)
     signal rejected(var detail)
@@ -325,6 +328,10 @@ KyFieldFrame {
 
             onActiveFocusChanged: {
                 if (zone.activeFocus) {
+                    // Most zones never take focus: the ring is made on the first.
+                    if (!control.__ring)
+                        control.__ring = Qt.createComponent("private/UploadRing.qml")
+                                .createObject(zone, { owner: control })
                     control.focused(control.detail())
                 } else {
                     control.touched = true
@@ -336,17 +343,6 @@ KyFieldFrame {
                 if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
                     event.accepted = true
                     control.open()
-                }
-            }
-
-            Rectangle {
-                anchors.fill: parent
-                radius: Foundation.borderRadiusMedium
-                opacity: control.disabled ? 0.5 : 1
-                color: control.dragActive && control.dragMatch === "all" ? Theme.semantic.backgroundBold : "transparent"
-                Behavior on color {
-                    enabled: !Theme.reducedMotion
-                    ColorAnimation { duration: Foundation.transitionXFast }
                 }
             }
 
@@ -374,14 +370,6 @@ KyFieldFrame {
                 }
             }
 
-            // Most zones never take focus nor see a drag: ring and drag content are made on first need.
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadRing.qml"
-                owner: control
-                active: zone.activeFocus
-                before: idle
-            }
-
             HoverHandler {
                 id: zoneHover
                 enabled: !control.disabled
@@ -403,7 +391,15 @@ KyFieldFrame {
 
                 anchors.fill: parent
                 enabled: !control.disabled
-                onEntered: drag => drop.urls = drag.urls
+                onEntered: drag => {
+                    // Most zones never see a drag: its fill and content are made on the first.
+                    if (!control.__dragParts) {
+                        const make = file => Qt.createComponent(file).createObject(zone, { owner: control })
+                        control.__dragParts = [make("private/UploadBackdrop.qml"),
+                                               make("private/UploadDragContent.qml")]
+                    }
+                    drop.urls = drag.urls
+                }
                 onExited: drop.urls = []
                 onDropped: event => control.__drop(event)
             }
@@ -432,18 +428,15 @@ KyFieldFrame {
                     font.pixelSize: 14
                     color: control.disabled ? Theme.semantic.textSubtle : Theme.semantic.textDefault
                 }
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    visible: control.helper !== ""
-                    text: control.helper
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 12
-                    color: Theme.semantic.textSubtle
+                FieldPart {
+                    source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadLimits.qml"
+                    owner: control
+                    active: control.helper !== ""
+                    before: browse
                 }
                 KyButton {
+                    id: browse
+
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: control.buttonLabel
                     size: "small"
@@ -451,12 +444,6 @@ KyFieldFrame {
                     disabled: control.disabled
                     onClicked: control.open()
                 }
-            }
-
-            FieldPart {
-                source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadDragContent.qml"
-                owner: control
-                active: control.dragActive
             }
         }
 

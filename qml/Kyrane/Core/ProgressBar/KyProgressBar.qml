@@ -24,47 +24,28 @@ Item {
         return control.value
     }
 
-    // "success" is what the file upload passes.
-    function _fillColor(status: string): color {
-        return status === "error" ? Theme.progress.lineErrorBarBackgroundEnabled
-             : status === "complete" || status === "success" ? Theme.progress.lineCompletedBarBackgroundEnabled
-             : Theme.progress.lineInprogressBarBackgroundEnabled
-    }
-    function _textColor(status: string): color {
-        return status === "error" ? Theme.progress.lineErrorBarTextEnabled
-             : status === "complete" || status === "success" ? Theme.progress.lineCompletedBarTextEnabled
-             : Theme.progress.lineInprogressBarTextEnabled
-    }
-
-    readonly property var _stops: {
-        // Most instances have no segment: skip the library call.
+    // The parts end at the value: the rest of the track stays empty. Most
+    // instances have no segment: skip the library calls.
+    readonly property var _parts: {
         const segment = control.segment
         if (Array.isArray(segment) && segment.length === 0)
             return []
-        return ProgressMath.stops(segment)
+        const stops = ProgressMath.stops(segment)
+        return stops.length > 0 ? ProgressMath.parts(stops, control.value, "default", "default") : []
     }
-    // The parts end at the value: the rest of the track stays empty.
-    readonly property var _parts: control._stops.length > 0
-                                  ? ProgressMath.parts(control._stops, control.value, "default", "default") : []
     readonly property real _fillWidth: control.width * control.value / 100
     // The "progress-" positions sit in the fill, and fall back to its left end while it is short.
-    readonly property string _position: {
-        const position = control.valuePosition
-        if (position === "left" || position === "right")
-            return position
-        if (position === "progress-left" || position === "progress-center" || position === "progress-right")
-            return control._fillWidth <= 50 ? "progress-left" : position
-        return "center"
-    }
     readonly property real _labelX: {
         const pad = Foundation.spacingXsmall
         const w = label.implicitWidth
-        switch (control._position) {
+        const position = control.valuePosition
+        const narrow = control._fillWidth <= 50
+        switch (position) {
         case "left": return pad
         case "right": return control.width - w - pad
         case "progress-left": return pad
-        case "progress-center": return (control._fillWidth - w) / 2
-        case "progress-right": return control._fillWidth - w - pad
+        case "progress-center": return narrow ? pad : (control._fillWidth - w) / 2
+        case "progress-right": return narrow ? pad : control._fillWidth - w - pad
         }
         return (control.width - w) / 2
     }
@@ -79,20 +60,17 @@ Item {
     property Item _inverse: null
     on_PartsChanged: {
         if (control._parts.length > 0 && !control._segments)
-            control._segments = control._make("private/BarParts.qml", track, { bar: control })
+            control._segments = Qt.createComponent("private/BarParts.qml").createObject(track, { bar: control })
     }
     onIndeterminateChanged: {
         if (control.indeterminate && !control._runner)
-            control._runner = control._make("private/BarRunner.qml", track, { bar: control })
+            control._runner = Qt.createComponent("private/BarRunner.qml").createObject(track, { bar: control })
     }
     on_LabelMeetsFillChanged: {
         if (control._labelMeetsFill && !control._inverse)
-            control._inverse = control._make("private/BarInverseLabel.qml", control, { bar: control, label: label })
+            control._inverse = Qt.createComponent("private/BarInverseLabel.qml")
+                    .createObject(control, { bar: control, label: label })
     }
-    function _make(file: string, parent: Item, properties: var): Item {
-        return Qt.createComponent(file).createObject(parent, properties) as Item
-    }
-
     implicitWidth: 240
     implicitHeight: 20
 
@@ -113,7 +91,7 @@ Item {
             width: control._fillWidth
             height: control.height
             radius: height / 2
-            color: control._fillColor(control.status)
+            color: ProgressMath.fillColor(Theme.progress, control.status)
         }
     }
 

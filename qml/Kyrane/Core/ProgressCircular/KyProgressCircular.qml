@@ -34,12 +34,6 @@ Item {
     readonly property real _radius: control._diameter * 18 / 40
     readonly property bool _glyphShown: !control.hideText && !control.indeterminate && control._status !== "default"
 
-    function _arcColor(status: string): color {
-        return status === "error" ? Theme.progressCircular.progressCircluarErrorBorderEnabled
-             : status === "complete" ? Theme.progressCircular.progressCircluarCompleteBorderEnabled
-             : Theme.progressCircular.progressCircluarInprogressBorderEnabled
-    }
-
     // With a value the arcs stop there; at 0 the stops alone say how far the ring fills.
     readonly property var _parts: {
         // Most instances have no segment: skip the library call.
@@ -62,20 +56,19 @@ Item {
     property Item _glyph: null
     on_PartsChanged: {
         if (control._parts.length > 0 && !control._segments)
-            control._segments = control._make("private/RingParts.qml")
+            control._segments = Qt.createComponent("private/RingParts.qml")
+                    .createObject(control, { ring: control })
     }
     onIndeterminateChanged: {
         if (control.indeterminate && !control._runner)
-            control._runner = control._make("private/RingRunner.qml")
+            control._runner = Qt.createComponent("private/RingRunner.qml")
+                    .createObject(control, { ring: control })
     }
     on_GlyphShownChanged: {
         if (control._glyphShown && !control._glyph)
-            control._glyph = control._make("private/RingGlyph.qml")
+            control._glyph = Qt.createComponent("private/RingGlyph.qml")
+                    .createObject(control, { ring: control })
     }
-    function _make(file: string): Item {
-        return Qt.createComponent(file).createObject(control, { ring: control }) as Item
-    }
-
     implicitWidth: control._diameter
     implicitHeight: control._diameter
 
@@ -94,7 +87,8 @@ Item {
         // Eases to a new value, like a Behavior.
         easing: Theme.reducedMotion ? 0 : 500
         sweep: control.value * 3.6
-        color: control.indeterminate || control._parts.length > 0 ? "transparent" : control._arcColor(control._status)
+        color: control.indeterminate || control._parts.length > 0
+               ? "transparent" : ProgressMath.arcColor(Theme.progressCircular, control._status)
     }
 
     Text {

@@ -250,15 +250,13 @@ Item {
             contentWidth: headerRow.implicitWidth
             contentHeight: tabViewport.height
 
-            T.ScrollBar.horizontal: T.ScrollBar {
-                id: headerScroll
-                implicitHeight: 6
-                policy: T.ScrollBar.AsNeeded
-                visible: headerScroll.size < 1
-                contentItem: Rectangle {
-                    radius: 3
-                    color: Theme.semantic.borderBold
-                    opacity: headerScroll.active ? 1 : 0.4
+            // Most strips fit: the scroll bar is made the first time the headers overflow
+            // (a width of 0 is a strip whose anchors have not settled yet).
+            readonly property bool overflows: tabViewport.width > 0 && tabViewport.contentWidth > tabViewport.width
+            onOverflowsChanged: {
+                if (tabViewport.overflows && !tabViewport.T.ScrollBar.horizontal) {
+                    tabViewport.T.ScrollBar.horizontal = Qt.createComponent("private/RibbonScrollBar.qml")
+                            .createObject(tabViewport)
                 }
             }
 

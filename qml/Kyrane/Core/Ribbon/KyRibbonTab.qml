@@ -83,16 +83,12 @@ Item {
         contentWidth: groups.implicitWidth
         contentHeight: groups.implicitHeight
 
-        T.ScrollBar.horizontal: T.ScrollBar {
-            id: groupScroll
-            implicitHeight: 6
-            policy: T.ScrollBar.AsNeeded
-            visible: groupScroll.size < 1
-            contentItem: Rectangle {
-                radius: 3
-                color: Theme.semantic.borderBold
-                opacity: groupScroll.active ? 1 : 0.4
-            }
+        // Most pages fit: the scroll bar is made the first time the groups overflow
+        // (a width of 0 is a page whose anchors have not settled yet).
+        readonly property bool overflows: viewport.width > 0 && viewport.contentWidth > viewport.width
+        onOverflowsChanged: {
+            if (viewport.overflows && !viewport.T.ScrollBar.horizontal)
+                viewport.T.ScrollBar.horizontal = Qt.createComponent("private/RibbonScrollBar.qml").createObject(viewport)
         }
 
         Row {

@@ -16,13 +16,13 @@ Item {
 
     default property alias contentData: content.data
 
-    readonly property bool shown: !control.hidden && !waiting.running
+    readonly property bool shown: !control.hidden && !(control._wait && control._wait.running)
     readonly property bool spinning: control.shown && control.visible && !Theme.reducedMotion
     readonly property int spinnerSize: control.size === "small" ? 12 : control.size === "large" ? 20
                                      : control.size === "xlarge" ? 24 : 16
 
-    implicitWidth: control.hidden || control.inline ? 0 : stack.implicitWidth
-    implicitHeight: control.hidden || control.inline ? 0 : stack.implicitHeight
+    implicitWidth: control.hidden || control.inline ? 0 : stack.width
+    implicitHeight: control.hidden || control.inline ? 0 : stack.height
 
     Accessible.role: Accessible.Indicator
     Accessible.name: control.description !== "" ? control.description : "Loading"
@@ -37,16 +37,13 @@ Item {
                     .createObject(stack, { spinner: control })
         }
     }
+    onDelayChanged: {
+        if (control.delay > 0 && !control._wait)
+            control._wait = Qt.createComponent("private/SpinnerWait.qml").createObject(control, { spinner: control })
+    }
     property Item _mask: null
     property Item _description: null
-
-    // The wait starts at creation and again whenever `delay` changes: a new
-    // interval restarts a running timer, and the binding starts a finished one.
-    Timer {
-        id: waiting
-        interval: control.delay
-        running: control.delay > 0
-    }
+    property Timer _wait: null
 
     // Arc, description and content stacked by hand: the description joins later.
     Item {
@@ -59,8 +56,6 @@ Item {
         y: (control.height - stack.height) / 2
         width: Math.max(control.spinnerSize, content.width, stack.description ? stack.description.width : 0)
         height: content.y + content.height
-        implicitWidth: stack.width
-        implicitHeight: stack.height
         visible: control.shown
 
         ArcItem {

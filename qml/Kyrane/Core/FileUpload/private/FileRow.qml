@@ -1,9 +1,9 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
-import Kyrane.Core.ProgressBar
 
 // One queued file: type glyph, name and size, bar, message and the remove glyph.
+// The bar and the message are made the first time the row shows one of them.
 Rectangle {
     id: row
 
@@ -19,6 +19,14 @@ Rectangle {
 
     readonly property bool chosen: row.upload.selectedFileId === row.fileId
     readonly property string fileStatus: row.status
+    // Most rows show neither bar nor message: both are made on first need.
+    readonly property bool detailed: row.status !== "ready" || row.message !== ""
+    property Item _detail: null
+
+    onDetailedChanged: {
+        if (row.detailed && !row._detail)
+            row._detail = Qt.createComponent("FileRowDetail.qml").createObject(middle, { row: row })
+    }
 
     width: parent ? parent.width : 0
     height: content.implicitHeight + 2 * Foundation.spacing2xsmall
@@ -83,23 +91,6 @@ Rectangle {
                     font.pixelSize: 12
                     color: Theme.semantic.textSubtle
                 }
-            }
-            KyProgressBar {
-                width: middle.width
-                visible: row.fileStatus !== "ready"
-                percent: row.progress
-                status: row.fileStatus === "error" ? "error" : row.fileStatus === "success" ? "success" : "default"
-                hidePercent: true
-            }
-            Text {
-                width: middle.width
-                visible: text !== ""
-                text: row.message
-                textFormat: Text.PlainText
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
-                color: row.fileStatus === "error" ? Theme.semantic.textError : Theme.semantic.textSubtle
             }
         }
 

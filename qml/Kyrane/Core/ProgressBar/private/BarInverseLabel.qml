@@ -1,4 +1,6 @@
 import QtQuick
+import Kyrane.Core.Theme
+import "ProgressMath.js" as ProgressMath
 
 // The label again in the inverse colour, seen only where it lies over the fill;
 // made the first time the two meet.
@@ -19,7 +21,7 @@ Item {
         y: part.label.y
         text: part.label.text
         textFormat: Text.PlainText
-        color: part.bar._textColor(part.bar.status)
+        color: ProgressMath.textColor(Theme.progress, part.bar.status)
         font: part.label.font
     }
 }

@@ -1,5 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kyrane.Core.Theme
+import "ProgressMath.js" as ProgressMath
 
 // The segment parts, made the first time the bar has a segment.
 Repeater {
@@ -18,6 +20,6 @@ Repeater {
         width: parts.bar.width * modelData.to / 100
         height: parts.bar.height
         radius: height / 2
-        color: parts.bar._fillColor(modelData.status)
+        color: ProgressMath.fillColor(Theme.progress, modelData.status)
     }
 }

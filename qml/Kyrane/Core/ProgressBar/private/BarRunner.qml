@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import "ProgressMath.js" as ProgressMath
 
 // The sliding half of an indeterminate bar, made the first time it is indeterminate.
 Rectangle {
@@ -12,7 +13,7 @@ Rectangle {
     width: runner.bar.width / 2
     height: runner.bar.height
     radius: height / 2
-    color: runner.bar._fillColor(runner.bar.status)
+    color: ProgressMath.fillColor(Theme.progress, runner.bar.status)
     x: Theme.reducedMotion ? runner.bar.width / 4 : 0
     NumberAnimation on x {
         running: !Theme.reducedMotion && runner.visible

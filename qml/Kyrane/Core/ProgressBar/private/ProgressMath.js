@@ -2,6 +2,27 @@
 
 // Shared by the bar and the ring: the clamped value and the segment stops.
 
+// The bar's fill and label colours by status, from its token family; "success"
+// is what the file upload passes.
+function fillColor(tokens, status) {
+    return status === "error" ? tokens.lineErrorBarBackgroundEnabled
+         : status === "complete" || status === "success" ? tokens.lineCompletedBarBackgroundEnabled
+         : tokens.lineInprogressBarBackgroundEnabled
+}
+
+function textColor(tokens, status) {
+    return status === "error" ? tokens.lineErrorBarTextEnabled
+         : status === "complete" || status === "success" ? tokens.lineCompletedBarTextEnabled
+         : tokens.lineInprogressBarTextEnabled
+}
+
+// The ring's arc colour by status, from its token family.
+function arcColor(tokens, status) {
+    return status === "error" ? tokens.progressCircluarErrorBorderEnabled
+         : status === "complete" ? tokens.progressCircluarCompleteBorderEnabled
+         : tokens.progressCircluarInprogressBorderEnabled
+}
+
 function clamp(percent) {
     if (typeof percent !== "number" || isNaN(percent))
         return 0

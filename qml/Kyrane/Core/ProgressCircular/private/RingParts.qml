@@ -54,6 +54,6 @@ Repeater {
         radius: parts.ring._radius
         from: part.from * 3.6
         sweep: (part.to - part.from) * 3.6
-        color: parts.ring._arcColor(part.status)
+        color: ProgressMath.arcColor(Theme.progressCircular, part.status)
     }
 }

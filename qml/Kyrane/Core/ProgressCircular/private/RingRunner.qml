@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Spinner.impl
+import "ProgressMath.js" as ProgressMath
 
 // The turning arc of an indeterminate ring, made the first time it is indeterminate.
 ArcItem {
@@ -15,7 +16,7 @@ ArcItem {
     stroke: runner.ring._stroke
     radius: runner.ring._radius
     sweep: 144
-    color: runner.ring._arcColor(runner.ring._status)
+    color: ProgressMath.arcColor(Theme.progressCircular, runner.ring._status)
     running: runner.visible && !Theme.reducedMotion
     spinDuration: 1000
 }

@@ -1,0 +1,39 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.ProgressBar
+
+// A row's bar and message, made the first time its file leaves "ready" or has a
+// message: a freshly queued file shows neither.
+Column {
+    id: detail
+
+    // The row.
+    required property var row
+
+    width: parent ? parent.width : 0
+    spacing: Foundation.spacing4xsmall
+    visible: bar.visible || message.visible
+
+    KyProgressBar {
+        id: bar
+
+        width: detail.width
+        visible: detail.row.fileStatus !== "ready"
+        percent: detail.row.progress
+        status: detail.row.fileStatus === "error" ? "error"
+              : detail.row.fileStatus === "success" ? "success" : "default"
+        hidePercent: true
+    }
+    Text {
+        id: message
+
+        width: detail.width
+        visible: text !== ""
+        text: detail.row.message
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: detail.row.fileStatus === "error" ? Theme.semantic.textError : Theme.semantic.textSubtle
+    }
+}
