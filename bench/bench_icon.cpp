@@ -4,7 +4,8 @@
 
 // Creation of 1,000 icons beside 1,000 Qt Quick images of the same SVG at the
 // same size: a plain `Image`, and the tinting `IconImage` of Qt Quick Controls'
-// implementation module for a tinted icon; one engine, one run.
+// implementation module for a tinted icon; a selectable icon beside the same
+// plain image; one engine, one run.
 class BenchIcon : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,11 @@ private slots:
         m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
         m_pairs.add("KyIcon vs Image",
                     "import Kyrane.Core.Icon\nKyIcon { source: Icons.inputSearch }",
+                    "import QtQuick\nimport Kyrane.Core.Theme\n"
+                    "Image { source: Icons.inputSearch; sourceSize.width: 16; sourceSize.height: 16 }");
+        // Buttons, fields and ribbon commands host selectable icons; most are never focused.
+        m_pairs.add("KyIcon selectable vs Image",
+                    "import Kyrane.Core.Icon\nKyIcon { source: Icons.inputSearch; selectable: true }",
                     "import QtQuick\nimport Kyrane.Core.Theme\n"
                     "Image { source: Icons.inputSearch; sourceSize.width: 16; sourceSize.height: 16 }");
         m_pairs.add("KyIcon tinted vs IconImage",

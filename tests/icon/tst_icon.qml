@@ -39,6 +39,10 @@ TestCase {
         return findChild(icon, "icon-image")
     }
 
+    function focusRing(icon) {
+        return findChild(icon, "icon-focus-ring")
+    }
+
     function cleanup() {
         Theme.scheme = "light"
         for (const id of ["test.colored", "test.mono"]) {
@@ -402,7 +406,8 @@ TestCase {
         keyClick(Qt.Key_Tab)
         verify(icon.activeFocus)
         const keysBefore = scene.parentKeys
-        const ring = icon.children[0]
+        const ring = focusRing(icon)
+        verify(ring)
         verify(ring.visible)
         // The ring stands 2 px outside every edge of the box.
         compare(ring.x, -2)
@@ -419,6 +424,87 @@ TestCase {
         compare(scene.parentKeys, keysBefore)
         keyClick(data.key)
         compare(selected.count, 2)
+    }
+
+    // A selectable icon in a plain item, in a focus scope and in a loader.
+    Component {
+        id: plainHost
+        Item {
+            property alias icon: icon
+            width: 100
+            height: 40
+            KyIcon { id: icon; source: Icons.inputSearch; selectable: true }
+        }
+    }
+
+    Component {
+        id: scopeHost
+        FocusScope {
+            property alias icon: icon
+            width: 100
+            height: 40
+            KyIcon { id: icon; source: Icons.inputSearch; selectable: true }
+        }
+    }
+
+    Component {
+        id: loaderHost
+        Item {
+            readonly property Item icon: loader.item
+            width: 100
+            height: 40
+            Loader {
+                id: loader
+                sourceComponent: KyIcon { source: Icons.inputSearch; selectable: true }
+            }
+        }
+    }
+
+    function test_ringMadeOnFirstFocus_data() {
+        return [
+            { tag: "item", host: plainHost, scheme: "light" },
+            { tag: "focus scope", host: scopeHost, scheme: "dark" },
+            { tag: "loader", host: loaderHost, scheme: "dark" },
+        ]
+    }
+
+    // Most icons are never focused: the ring is made when focus first arrives, then kept.
+    function test_ringMadeOnFirstFocus(data) {
+        Theme.scheme = data.scheme
+        const host = createTemporaryObject(data.host, testCase)
+        verify(host)
+        const icon = host.icon
+        verify(icon)
+        compare(focusRing(icon), null)
+        host.forceActiveFocus()
+        compare(focusRing(icon), null)
+        keyClick(Qt.Key_Tab)
+        verify(icon.activeFocus)
+        const ring = focusRing(icon)
+        verify(ring)
+        verify(ring.visible)
+        compare(icon.children[0], ring)
+        compare(ring.width, icon.width + 4)
+        compare(ring.border.color, Theme.semantic.focusOutline)
+        icon.focus = false
+        verify(!icon.activeFocus)
+        verify(!ring.visible)
+        host.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(icon.activeFocus)
+        compare(focusRing(icon), ring)
+        verify(ring.visible)
+    }
+
+    // An icon that holds focus when it becomes selectable shows the ring at once.
+    function test_ringWhenFocusedIconBecomesSelectable() {
+        const icon = makeIcon({ source: Icons.inputSearch })
+        icon.forceActiveFocus()
+        verify(icon.activeFocus)
+        compare(focusRing(icon), null)
+        icon.selectable = true
+        verify(focusRing(icon))
+        verify(focusRing(icon).visible)
     }
 
     function test_keysAreTakenAlsoWhenRefused() {
@@ -444,7 +530,7 @@ TestCase {
         compare(icon.activationSource, "pointer")
         verify(icon.activeFocus)
         // Focus from a tap shows the ring too.
-        verify(icon.children[0].visible)
+        verify(focusRing(icon).visible)
         compare(scene.underneath.clicks, 0)
     }
 
@@ -507,7 +593,7 @@ TestCase {
         scene.forceActiveFocus()
         keyClick(Qt.Key_Tab)
         verify(!icon.activeFocus)
-        verify(!icon.children[0].visible)
+        compare(focusRing(icon), null)
         mouseClick(icon)
         compare(selected.count, 0)
     }
@@ -521,7 +607,7 @@ TestCase {
         icon.selectable = false
         verify(!icon.activeFocus)
         verify(!icon.focus)
-        verify(!icon.children[0].visible)
+        verify(!focusRing(icon).visible)
         verify(!icon.activeFocusOnTab)
         compare(icon.Accessible.role, Accessible.Graphic)
         icon.selectable = true

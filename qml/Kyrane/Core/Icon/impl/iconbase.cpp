@@ -407,10 +407,9 @@ void IconBase::setSelectable(bool selectable)
     if (selectable == m_selectable)
         return;
     m_selectable = selectable;
-    if (selectable)
-        makeRing();
-    else
+    if (!selectable)
         setFocus(false);
+    makeRing();
     updateInput();
     emit selectableChanged();
 }
@@ -480,8 +479,10 @@ void IconBase::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemEnabledHasChanged)
         updatePicture();
-    else if (change == ItemActiveFocusHasChanged)
+    else if (change == ItemActiveFocusHasChanged) {
+        makeRing();
         updateInput();
+    }
 }
 
 void IconBase::keyPressEvent(QKeyEvent *event)
@@ -593,10 +594,11 @@ void IconBase::updateAccessible()
     accessible->set_focusable(activeFocusOnTab());
 }
 
-// The ring is a document of this module, made once per icon that ever becomes selectable.
+// The ring is a document of this module, made the first time a selectable icon
+// holds focus and kept afterwards: most icons are never focused.
 void IconBase::makeRing()
 {
-    if (m_ring)
+    if (m_ring || !m_selectable || !hasActiveFocus())
         return;
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)

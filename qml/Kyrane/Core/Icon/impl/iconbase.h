@@ -79,7 +79,7 @@ private:
 
 // Everything of KyIcon but its look in QML: the size table, source resolution,
 // the picture with its tint, keys, taps, the hand pointer and accessibility.
-// The focus ring is made the first time the icon becomes selectable.
+// The focus ring is made the first time a selectable icon holds focus.
 class IconBase : public QQuickItem
 {
     Q_OBJECT
