@@ -163,15 +163,23 @@ class BenchTable : public QObject
                 function prepare() {}
                 function build() { view.model = proxy }
                 function scrollBy(step) { view.contentY += step }
+            )" + qtTableView(80, "") + "}";
+    }
+
+    // The Qt side's table: one TableView with a lined text cell, as the table draws it.
+    static QByteArray qtTableView(int columnWidth, const QByteArray &extra)
+    {
+        const QByteArray width = QByteArray::number(columnWidth);
+        return R"(
                 TableView {
                     id: view
                     anchors.fill: parent
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    columnWidthProvider: () => 80
+                    columnWidthProvider: () => )" + width + "\n" + extra + R"(
                     delegate: Rectangle {
                         required property var display
-                        implicitWidth: 80
+                        implicitWidth: )" + width + R"(
                         implicitHeight: 40
                         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#3d000000" }
                         Text {
@@ -184,7 +192,7 @@ class BenchTable : public QObject
                         }
                     }
                 }
-            })";
+)";
     }
 
     template<typename Work>
@@ -237,29 +245,7 @@ class BenchTable : public QObject
                 function build() { view.model = source }
                 function boxes() { return -1 }
                 readonly property Item scroller: view
-                TableView {
-                    id: view
-                    anchors.fill: parent
-                    clip: true
-                    boundsBehavior: Flickable.StopAtBounds
-                    columnWidthProvider: () => 180
-                    )" + QByteArray(placing == "declared" ? "model: window.source" : "") + R"(
-                    delegate: Rectangle {
-                        required property var display
-                        implicitWidth: 180
-                        implicitHeight: 40
-                        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#3d000000" }
-                        Text {
-                            x: 12; width: parent.width - 24; height: parent.height
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            textFormat: Text.PlainText
-                            font.pixelSize: 14
-                            text: display
-                        }
-                    }
-                }
-            })";
+            )" + qtTableView(180, placing == "declared" ? "model: window.source" : "") + "}";
             return qml;
         }
         qml += R"(
