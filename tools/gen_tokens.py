@@ -286,10 +286,12 @@ def setter(name):
     return "set" + name[:1].upper() + name[1:]
 
 
+# Every generated property is FINAL: nothing derives from these types to redeclare one, and
+# Qt 6.4's QML compiler leaves a binding that reads a member which may be shadowed uncompiled.
 def cpp_property(name, ctype, writable=True, getter=None):
     getter = getter or accessor(name)
     write = f" WRITE {setter(name)}" if writable else ""
-    return f"    Q_PROPERTY({ctype} {name} READ {getter}{write} NOTIFY {name}Changed)\n"
+    return f"    Q_PROPERTY({ctype} {name} READ {getter}{write} NOTIFY {name}Changed FINAL)\n"
 
 
 def notify_switch(cls, names, semantic_signal):
@@ -344,7 +346,7 @@ def generate_cpp(light_rows, dark_rows, families):
 
     for qtype, member, stem, tokens in families:
         h.append(f"class {qtype} : public TokenFamily\n{{\n    Q_OBJECT\n    QML_ELEMENT\n")
-        h.append("    Q_PROPERTY(Semantic *semantic READ semantic WRITE setSemantic NOTIFY semanticChanged REQUIRED)\n")
+        h.append("    Q_PROPERTY(Semantic *semantic READ semantic WRITE setSemantic NOTIFY semanticChanged REQUIRED FINAL)\n")
         h += [cpp_property(name, CPP_TYPES[t]) for name, t, _, _ in tokens]
         h.append(f"\npublic:\n    explicit {qtype}(QObject *parent = nullptr);\n\n")
         h.append("    Semantic *semantic() const { return static_cast<Semantic *>(table()); }\n")
@@ -361,12 +363,12 @@ def generate_cpp(light_rows, dark_rows, families):
 
     # The root; the document ThemeTokens.qml gives it its public name.
     h.append("class ThemeTokenTree : public TokenTree\n{\n    Q_OBJECT\n    QML_ELEMENT\n")
-    h.append("    Q_PROPERTY(QString scheme READ scheme WRITE setScheme NOTIFY schemeChanged)\n")
-    h.append("    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)\n")
-    h.append("    Q_PROPERTY(Semantic *lightTokens READ lightTokens CONSTANT)\n")
-    h.append("    Q_PROPERTY(Semantic *darkTokens READ darkTokens CONSTANT)\n")
-    h.append("    Q_PROPERTY(Semantic *semantic READ semantic NOTIFY semanticChanged)\n")
-    h += [f"    Q_PROPERTY({q} *{m} READ {m} CONSTANT)\n" for q, m, _, _ in families]
+    h.append("    Q_PROPERTY(QString scheme READ scheme WRITE setScheme NOTIFY schemeChanged FINAL)\n")
+    h.append("    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged FINAL)\n")
+    h.append("    Q_PROPERTY(Semantic *lightTokens READ lightTokens CONSTANT FINAL)\n")
+    h.append("    Q_PROPERTY(Semantic *darkTokens READ darkTokens CONSTANT FINAL)\n")
+    h.append("    Q_PROPERTY(Semantic *semantic READ semantic NOTIFY semanticChanged FINAL)\n")
+    h += [f"    Q_PROPERTY({q} *{m} READ {m} CONSTANT FINAL)\n" for q, m, _, _ in families]
     h.append("\npublic:\n    explicit ThemeTokenTree(QObject *parent = nullptr);\n\n")
     h.append("    Semantic *lightTokens() const { return static_cast<Semantic *>(lightTable()); }\n")
     h.append("    Semantic *darkTokens() const { return static_cast<Semantic *>(darkTable()); }\n")

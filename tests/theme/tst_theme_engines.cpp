@@ -17,6 +17,7 @@ class TestThemeEngines : public QObject
             QtObject {
                 readonly property string scheme: Theme.scheme
                 readonly property color text: Theme.semantic.textDefault
+                readonly property QtObject theme: Theme
                 function setScheme(value) { Theme.scheme = value }
             })", QUrl());
         QObject *object = component.create();
@@ -39,6 +40,35 @@ private slots:
         QCOMPARE(b->property("scheme").toString(), QStringLiteral("light"));
         QCOMPARE(a->property("text").value<QColor>(), QColor::fromString("#f0ffffff"));
         QCOMPARE(b->property("text").value<QColor>(), QColor::fromString("#db000000"));
+    }
+
+    // The QML compiler leaves a binding that reads a member which may be shadowed
+    // uncompiled, so every member of the token tree, its tables and families is FINAL.
+    void tokenMembersAreFinal()
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> object(probe(engine));
+        QVERIFY(object);
+        auto *theme = object->property("theme").value<QObject *>();
+        QVERIFY(theme);
+        const QMetaObject *tree = theme->metaObject();
+        while (tree && qstrcmp(tree->className(), "ThemeTokenTree") != 0)
+            tree = tree->superClass();
+        QVERIFY(tree);
+
+        QList<const QMetaObject *> owners { tree };
+        const int first = QObject::staticMetaObject.propertyCount();
+        for (int i = first; i < tree->propertyCount(); ++i) {
+            if (auto *member = tree->property(i).read(theme).value<QObject *>())
+                owners.append(member->metaObject());
+        }
+        QVERIFY(owners.size() > 40);
+        for (const QMetaObject *meta : std::as_const(owners)) {
+            QVERIFY(meta->propertyCount() > first);
+            for (int i = first; i < meta->propertyCount(); ++i)
+                QVERIFY2(meta->property(i).isFinal(),
+                         qPrintable(QStringLiteral("%1.%2").arg(meta->className(), meta->property(i).name())));
+        }
     }
 };
 
