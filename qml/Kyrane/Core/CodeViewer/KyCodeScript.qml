@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
 // For CodeClipboard and Tokenizer: the plug-in's C++ types are not part of this folder's implicit import.
@@ -161,23 +162,10 @@ Item {
         // The part of the content (in the view's content coordinates) that the
         // window shows through every clipping ancestor, or null when nothing shows.
         function visibleSpan() {
-            const window = control.Window.window
-            let top = view.contentY
-            let bottom = view.contentY + view.height
-            if (window === null || !control.visible)
+            if (!control.visible)
                 return null
-            const content = view.contentItem
-            const area = content.mapFromItem(null, 0, 0, window.width, window.height)
-            top = Math.max(top, area.y)
-            bottom = Math.min(bottom, area.y + area.height)
-            for (let item = control.parent; item !== null && bottom > top; item = item.parent) {
-                if (!item.clip)
-                    continue
-                const clipped = content.mapFromItem(item, 0, 0, item.width, item.height)
-                top = Math.max(top, clipped.y)
-                bottom = Math.min(bottom, clipped.y + clipped.height)
-            }
-            return bottom > top ? { top: top, bottom: bottom } : null
+            const span = ShownArea.span(control, view.contentItem, view.contentY, view.contentY + view.height)
+            return span && span.to > span.from ? span : null
         }
 
         // Makes rows for the lines in view (and the margin around it), reusing the
@@ -212,8 +200,8 @@ Item {
             let first = 0
             let last = -1
             if (span !== null) {
-                first = heights.indexAt(span.top - internal.margin)
-                last = heights.indexAt(span.bottom + internal.margin)
+                first = heights.indexAt(span.from - internal.margin)
+                last = heights.indexAt(span.to + internal.margin)
             }
             const shown = internal.shown
             let changed = first !== internal.first || last !== internal.last
@@ -257,7 +245,7 @@ Item {
                 const delta = heights.setHeight(index, row.height)
                 if (delta !== 0) {
                     changed = true
-                    if (span !== null && top < span.top)
+                    if (span !== null && top < span.from)
                         above += delta
                 }
             })

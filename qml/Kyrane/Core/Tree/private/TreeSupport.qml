@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Theme.impl
 
 // The node-model rules every tree shares, kept off the types so that no
 // function costs an instance. Records are plain objects; a `children` that is
@@ -470,28 +471,13 @@ QtObject {
     }
 
     // The part of `viewport`'s content that shows through the window and every clipping
-    // item around `tree`, as { from, to } (empty when nothing shows); null before the
+    // item around `tree`, as { from, to } (empty when nothing shows); undefined before the
     // tree is in a window.
     function shownSpan(tree, viewport) {
-        const window = tree.Window.window
-        if (window === null)
-            return null
-        let from = viewport.contentY
-        let to = from + viewport.height
+        const from = viewport.contentY
         if (!tree.visible)
-            return { from: from, to: from }
-        const content = viewport.contentItem
-        const area = content.mapFromItem(null, 0, 0, window.width, window.height)
-        from = Math.max(from, area.y)
-        to = Math.min(to, area.y + area.height)
-        for (let item = tree.parent; item !== null && to > from; item = item.parent) {
-            if (!item.clip)
-                continue
-            const clipped = content.mapFromItem(item, 0, 0, item.width, item.height)
-            from = Math.max(from, clipped.y)
-            to = Math.min(to, clipped.y + clipped.height)
-        }
-        return { from: from, to: Math.max(from, to) }
+            return tree.Window.window === null ? undefined : { from: from, to: from }
+        return ShownArea.span(tree, viewport.contentItem, from, from + viewport.height)
     }
 
     // Writes the tree's `__shown` when what shows has moved.
