@@ -313,9 +313,23 @@ class BenchTree : public QObject
     static QList<qint64> typedIntoTerm(QQuickWindow *window, const QByteArray &term)
     {
         QList<qint64> times;
-        for (int length = 1; length <= term.size(); ++length)
-            times.append(timed(window, "setTerm", QVariant(QString::fromLatin1(term.left(length)))));
+        for (int length = 1; length <= term.size(); ++length) {
+            const QVariant prefix(QString::fromLatin1(term.left(length)));
+            times.append(length == 1 ? firstKey(window, prefix) : timed(window, "setTerm", prefix));
+        }
         return times;
+    }
+
+    // The steps named apart, for valgrind --tool=callgrind --toggle-collect='BenchTree::firstKey*'
+    // (or checkFolder*): wall times on a loaded machine vary more than the changes measured.
+    Q_NEVER_INLINE static qint64 firstKey(QQuickWindow *window, const QVariant &term)
+    {
+        return timed(window, "setTerm", term);
+    }
+
+    Q_NEVER_INLINE static qint64 checkFolder(QQuickWindow *window, const QVariant &value)
+    {
+        return timed(window, "checkValue", value);
     }
 
     static void report(const char *what, const QList<qint64> &ours, const QList<qint64> &theirs, const char *oursName,
@@ -428,7 +442,7 @@ private slots:
                 QMetaObject::invokeMethod(window, "prepare");
                 times[side + "build"].append(timed(window, "build"));
                 engine.collectGarbage();
-                times[side + "check"].append(timed(window, "checkValue", QVariant(listing.largest)));
+                times[side + "check"].append(checkFolder(window, QVariant(listing.largest)));
                 times[side + "search"].append(timed(window, "setTerm", QVariant(QStringLiteral("e"))));
             }
         }

@@ -107,7 +107,7 @@ Item {
     }
 
     function rebuild() {
-        const built = TreeSupport.attempt(() => TreeSupport.buildRows(control.nodes, control.searchTerm, control.expandable,
+        const built = TreeSupport.attempt(() => TreeSupport.rowsOf(control.nodes, control.searchTerm, control.expandable,
                                                                       control.collapsing, control.__searchMemo))
                       || { rows: [], appendable: false }
         control.__appendableShown = built.appendable
@@ -162,7 +162,7 @@ Item {
     }
 
     function setChecked(value, checked) {
-        const hit = TreeSupport.attempt(() => TreeSupport.withChecked(control.nodes, value, checked))
+        const hit = TreeSupport.attempt(() => TreeSupport.checkedIn(control.nodes, value, checked))
         if (!hit)
             return
         control.commit(hit.list)

@@ -1,6 +1,7 @@
 pragma Singleton
 import QtQuick
 import Kyrane.Core.Theme.impl
+import Kyrane.Core.Tree.impl
 
 // The node-model rules every tree shares, kept off the types so that no
 // function costs an instance. Records are plain objects; a `children` that is
@@ -168,6 +169,12 @@ QtObject {
         visit(asList(nodes), 0, "", [])
         rows.length = count
         return { rows: rows, appendable: appendable }
+    }
+
+    // The rows natively where the model allows it (see TreeModel), else by the rules above.
+    function rowsOf(nodes, searchTerm, expandable, collapsing, cache) {
+        const made = TreeModel.rows(nodes, termOf(searchTerm), expandable, collapsing)
+        return made !== undefined ? made : buildRows(nodes, searchTerm, expandable, collapsing, cache)
     }
 
     function loweredHas(record, term, memo, number) {
@@ -440,6 +447,12 @@ QtObject {
         }
         const settled = mapChanged(hit.list, (record) => isRecord(record) ? settle(record) : record)
         return { list: settled, record: target }
+    }
+
+    // The check natively where the model allows it; a state that is no boolean is kept as given.
+    function checkedIn(list, value, checked) {
+        const made = typeof checked === "boolean" ? TreeModel.withChecked(list, value, checked) : undefined
+        return made !== undefined ? made : withChecked(list, value, checked)
     }
 
     // Runs a change; a model the walks cannot finish (children that hold their own
