@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 import KyraneTest.Common
 
 // KyTree's model, rows, moves, virtual window and navigation; KyTreeItem's
@@ -215,6 +216,121 @@ TestCase {
         tree.setChecked("leek", true)
         compare(tree.findNode("fruit").checked, false, "recomputed from its leaves")
         compare(tree.findNode("veg").indeterminate, true)
+    }
+
+    // A model with what the passes must treat alike: labels that are no text or
+    // change length when lowered, entries that are no records, repeated values, a
+    // record without a value, and fields the tree does not read.
+    function varied() {
+        return [
+            { value: "a", label: "Alpha", expanded: true, extra: "x", count: 3, children: [
+                { value: "a1", label: "ÄPFEL", checked: true },
+                { value: "a2", label: 42, indeterminate: true, children: [] },
+                null,
+                { value: "a3", label: "İstanbul", appendable: true, children: [{ value: "a3x", label: "deep e" }] }] },
+            7,
+            { value: "b", label: null, children: null },
+            { value: "c", label: "Çe", expanded: false, checked: true, children: [
+                { value: "c1", label: undefined }, { label: "no value", checked: false },
+                { value: "a", label: "again a", children: [{ value: "a9", label: "nine" }] }] },
+            { value: "d", label: "Delta", fixed: true, tagMessage: "t", expanded: true, children: [
+                { value: "d1", label: "Echo", expanded: true, children: [{ value: "d1a", label: "e" }] }] }
+        ]
+    }
+
+    function test_nativeRows_data() {
+        const rows = []
+        for (const term of ["", "e", "  E ", "i\u0307", "\u00e4", "42", "null", "undefined", "zz"]) {
+            for (const expandable of [false, true]) {
+                for (const collapsing of ["", "c"])
+                    rows.push({ tag: JSON.stringify(term) + (expandable ? " expandable" : "") + (collapsing ? " collapsing" : ""),
+                                term: term, expandable: expandable, collapsing: collapsing })
+            }
+        }
+        return rows
+    }
+
+    // The native rows are the script's, entry for entry.
+    function test_nativeRows(data) {
+        const nodes = varied()
+        const made = TreeModel.rows(nodes, TreeSupport.termOf(data.term), data.expandable, data.collapsing)
+        verify(made !== undefined, "taken natively")
+        const script = TreeSupport.buildRows(nodes, data.term, data.expandable, data.collapsing, null)
+        compare(made.appendable, script.appendable)
+        compare(made.rows.length, script.rows.length)
+        for (let i = 0; i < script.rows.length; ++i) {
+            const ours = made.rows[i]
+            const theirs = script.rows[i]
+            verify(ours.node === theirs.node, "the record of entry " + i)
+            compare(Object.keys(ours), Object.keys(theirs))
+            compare([ours.level, ours.last, ours.parentValue, JSON.stringify(ours.ancestors)],
+                    [theirs.level, theirs.last, theirs.parentValue, JSON.stringify(theirs.ancestors)], "entry " + i)
+        }
+    }
+
+    function test_nativeCheck_data() {
+        return [
+            { tag: "top level", value: "a", checked: true },
+            { tag: "leaf", value: "a1", checked: false },
+            { tag: "deep", value: "a3x", checked: true },
+            { tag: "repeated value below", value: "a9", checked: true },
+            { tag: "no such value", value: "zz", checked: true },
+            { tag: "not a record", value: 7, checked: true }
+        ]
+    }
+
+    // The native check gives the script's model, copies the same records and shares the rest.
+    function test_nativeCheck(data) {
+        const nodes = varied()
+        const before = JSON.stringify(nodes)
+        const made = TreeModel.withChecked(nodes, data.value, data.checked)
+        verify(made !== undefined, "taken natively")
+        const script = TreeSupport.withChecked(nodes, data.value, data.checked)
+        compare(JSON.stringify(nodes), before, "the model is left as it was")
+        if (script === null) {
+            compare(made, null)
+            return
+        }
+        compare(JSON.stringify(made.list), JSON.stringify(script.list))
+        compare(JSON.stringify(made.record), JSON.stringify(script.record))
+        const sharing = (list, old) => {
+            const marks = []
+            const visit = (items, olds) => {
+                for (let i = 0; i < items.length; ++i) {
+                    const record = items[i]
+                    const was = Array.isArray(olds) ? olds[i] : undefined
+                    marks.push(record === was)
+                    if (record === made.record || record === script.record)
+                        marks.push("target")
+                    if (TreeSupport.isRecord(record) && Array.isArray(record.children))
+                        visit(record.children, TreeSupport.isRecord(was) ? was.children : undefined)
+                }
+            }
+            visit(list, old)
+            return marks
+        }
+        compare(sharing(made.list, nodes), sharing(script.list, nodes))
+    }
+
+    // What the native passes do not take as it stands is left to the script rules.
+    function test_nativeLeavesOddModels_data() {
+        const loop = { value: "loop", label: "Loop", children: [] }
+        loop.children.push(loop)
+        const holes = [{ value: "h", label: "H", children: [] }]
+        holes[0].children[2] = { value: "h2", label: "H2" }
+        return [
+            { tag: "children holding their parent", nodes: [loop], rows: true },
+            { tag: "label that is an object", nodes: [{ value: "o", label: { text: "O" } }], term: "o", rows: true },
+            { tag: "field holding an object", nodes: [{ value: "m", label: "M", meta: { size: 1 } }], check: "m" },
+            { tag: "list with holes", nodes: holes, check: "h" }
+        ]
+    }
+
+    function test_nativeLeavesOddModels(data) {
+        if (data.rows)
+            compare(TreeModel.rows(data.nodes, data.term || "", false, ""), undefined)
+        if (data.check)
+            compare(TreeModel.withChecked(data.nodes, data.check, true), undefined)
     }
 
     // Changes copy the path to what they change: the old model stays as it was.
