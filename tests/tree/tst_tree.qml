@@ -240,7 +240,7 @@ TestCase {
 
     function test_nativeRows_data() {
         const rows = []
-        for (const term of ["", "e", "  E ", "i\u0307", "\u00e4", "42", "null", "undefined", "zz"]) {
+        for (const term of ["", "e", "  E ", "ALPH", "lta", "pf", "i\u0307", "\u00e4", "42", "null", "undefined", "zz"]) {
             for (const expandable of [false, true]) {
                 for (const collapsing of ["", "c"])
                     rows.push({ tag: JSON.stringify(term) + (expandable ? " expandable" : "") + (collapsing ? " collapsing" : ""),

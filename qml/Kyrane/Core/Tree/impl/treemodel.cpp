@@ -10,6 +10,7 @@
 #include <private/qv4runtime_p.h>
 #include <private/qv4scopedvalue_p.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace QV4;
@@ -74,6 +75,34 @@ Kind childList(const Object *record, Names &names, Value *out)
     return object->isArrayObject() ? Kind::Record : Kind::Other;
 }
 
+// Whether the lowered `label` holds `term` (lowered already). An ASCII label is
+// lowered letter by letter as it is compared, with no new string: the first key of a
+// search looks at every label.
+bool lowerHolds(const QString &label, const QString &term)
+{
+    const qsizetype size = label.size();
+    const QChar *text = label.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (text[i].unicode() >= 0x80)
+            return label.contains(term) || label.toLower().contains(term);
+    }
+    const qsizetype length = term.size();
+    const QChar *wanted = term.constData();
+    for (qsizetype at = 0; at + length <= size; ++at) {
+        qsizetype i = 0;
+        for (; i < length; ++i) {
+            char16_t c = text[at + i].unicode();
+            if (c >= 'A' && c <= 'Z')
+                c += 'a' - 'A';
+            if (c != wanted[i].unicode())
+                break;
+        }
+        if (i == length)
+            return true;
+    }
+    return false;
+}
+
 bool isTrue(const Value &value)
 {
     return value.isBoolean() && value.booleanValue();
@@ -130,6 +159,45 @@ public:
             any = any || keep;
         }
         return any;
+    }
+
+    // The number of entries `gather` makes when nothing is searched: the list is given
+    // its room once, since each larger list this engine cannot fit runs a full collection.
+    uint shown(const Object *items, int depth)
+    {
+        if (depth > deepest) {
+            failed = true;
+            return 0;
+        }
+        Scope scope(v4);
+        ScopedValue item(scope);
+        ScopedValue children(scope);
+        ScopedValue value(scope);
+        uint total = 0;
+        const qint64 count = items->getLength();
+        for (qint64 i = 0; i < count && !failed; ++i) {
+            item = items->get(uint(i));
+            if (kindOf(item) != Kind::Record)
+                continue;
+            const Object *record = item->as<Object>();
+            ++total;
+            if (childList(record, names, children) != Kind::Record || children->as<Object>()->getLength() == 0)
+                continue;
+            bool open = !expandable || isTrue(Value::fromReturnedValue(record->get(names.expanded)));
+            if (!open && !collapsing.isEmpty()) {
+                value = record->get(names.value);
+                open = value->isString() && value->stringValue()->toQString() == collapsing;
+            }
+            if (open)
+                total += shown(children->as<Object>(), depth + 1);
+        }
+        return total;
+    }
+
+    void reserve(uint total)
+    {
+        room = qMax(total, 1u);
+        rows->arrayReserve(room);
     }
 
     void gather(const Object *items, int level, const Value &parentValue, const Value &ancestors, int depth)
@@ -225,7 +293,7 @@ private:
         } else {
             text = label->toQString();
         }
-        return text.contains(term) || text.toLower().contains(term);
+        return lowerHolds(text, term);
     }
 
     ReturnedValue makeEntry(const Value &record, int level, bool last, const Value &parentValue, const Value &ancestors)
@@ -289,8 +357,12 @@ QJSValue TreeModel::rows(const QJSValue &nodes, const QString &searchTerm, bool 
     if (list && isUnsure(list))
         return QJSValue();
     if (list && list->isArrayObject()) {
-        if (!searchTerm.isEmpty())
+        if (!searchTerm.isEmpty()) {
             walk.mark(list, 0);
+            walk.reserve(uint(std::count(walk.kept.begin(), walk.kept.end(), 1)));
+        } else {
+            walk.reserve(walk.shown(list, 0));
+        }
         if (!walk.failed)
             walk.gather(list, 0, top, empty, 0);
     }
