@@ -268,6 +268,18 @@ TestCase {
         }
     }
 
+    // Fields read through a getter, as the script reads them.
+    function test_nativeRowsReadGetters() {
+        const record = { value: "g" }
+        Object.defineProperty(record, "label", { get: () => "Got", enumerable: true })
+        Object.defineProperty(record, "children", { get: () => [{ value: "g1", label: "Inner got" }], enumerable: true })
+        const nodes = [record, { value: "plain", label: "Plain" }]
+        const made = TreeModel.rows(nodes, "got", false, "")
+        const script = TreeSupport.buildRows(nodes, "got", false, "", null)
+        compare(made.rows.map((entry) => entry.node.value), script.rows.map((entry) => entry.node.value))
+        compare(made.rows.map((entry) => entry.node.value), ["g", "g1"])
+    }
+
     function test_nativeCheck_data() {
         return [
             { tag: "top level", value: "a", checked: true },

@@ -11,6 +11,7 @@
 #include <private/qv4scopedvalue_p.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace QV4;
@@ -21,8 +22,12 @@ namespace {
 // is left to the script, which reports it.
 constexpr int deepest = 256;
 
-struct Names
+// The fields the passes read, by name, and read from a plain record's own slot: the
+// slots are found once per record layout (a model has a few), and a field that no
+// layout holds is undefined as long as Object.prototype does not hold it either.
+class Names
 {
+public:
     ScopedString value;
     ScopedString label;
     ScopedString children;
@@ -38,9 +43,79 @@ struct Names
           expanded(scope, v4->newIdentifier(QStringLiteral("expanded"))),
           appendable(scope, v4->newIdentifier(QStringLiteral("appendable"))),
           checked(scope, v4->newIdentifier(QStringLiteral("checked"))),
-          indeterminate(scope, v4->newIdentifier(QStringLiteral("indeterminate")))
+          indeterminate(scope, v4->newIdentifier(QStringLiteral("indeterminate"))),
+          prototype(v4->objectPrototype()->d())
     {
+        bool found = false;
+        for (String *name : all()) {
+            bool has = false;
+            v4->objectPrototype()->get(name, &has);
+            found = found || has;
+        }
+        direct = !found;
     }
+
+    ReturnedValue read(const Object *record, String *name)
+    {
+        const Heap::Object *heap = record->d();
+        if (direct && heap->vtable() == Object::staticVTable() && heap->internalClass->prototype == prototype) {
+            const int slot = layoutOf(heap->internalClass).places[indexOf(name)];
+            if (slot >= 0)
+                return record->propertyData(uint(slot))->asReturnedValue();
+            if (slot == Absent)
+                return Encode::undefined();
+        }
+        return record->get(name);
+    }
+
+private:
+    static constexpr int Absent = -1;
+    static constexpr int Accessor = -2;
+    static constexpr int count = 7;
+
+    struct Layout
+    {
+        Heap::InternalClass *layout = nullptr;
+        int places[count];
+    };
+
+    std::array<String *, count> all()
+    {
+        return { value, label, children, expanded, appendable, checked, indeterminate };
+    }
+
+    int indexOf(String *name)
+    {
+        const std::array<String *, count> names = all();
+        for (int i = 0; i < count; ++i) {
+            if (names[size_t(i)]->d() == name->d())
+                return i;
+        }
+        return 0;
+    }
+
+    const Layout &layoutOf(Heap::InternalClass *layout)
+    {
+        for (const Layout &known : layouts) {
+            if (known.layout == layout)
+                return known;
+        }
+        Layout &made = layouts[next];
+        next = (next + 1) % int(layouts.size());
+        made.layout = layout;
+        const std::array<String *, count> names = all();
+        for (int i = 0; i < count; ++i) {
+            const PropertyHash::Entry *entry = layout->findEntry(names[size_t(i)]->toPropertyKey());
+            made.places[i] = !entry ? Absent
+                    : layout->propertyData.at(entry->index).isData() ? int(entry->index) : Accessor;
+        }
+        return made;
+    }
+
+    Heap::Object *prototype;
+    bool direct = false;
+    std::array<Layout, 8> layouts;
+    int next = 0;
 };
 
 enum class Kind { Other, Record, Unsure };
@@ -66,7 +141,7 @@ Kind kindOf(const Value &value)
 // The record's children when they are a list (empty or not); Unsure for a proxy.
 Kind childList(const Object *record, Names &names, Value *out)
 {
-    *out = record->get(names.children);
+    *out = names.read(record, names.children);
     const Object *object = out->as<Object>();
     if (!object)
         return Kind::Other;
@@ -183,9 +258,9 @@ public:
             ++total;
             if (childList(record, names, children) != Kind::Record || children->as<Object>()->getLength() == 0)
                 continue;
-            bool open = !expandable || isTrue(Value::fromReturnedValue(record->get(names.expanded)));
+            bool open = !expandable || isTrue(Value::fromReturnedValue(names.read(record, names.expanded)));
             if (!open && !collapsing.isEmpty()) {
-                value = record->get(names.value);
+                value = names.read(record, names.value);
                 open = value->isString() && value->stringValue()->toQString() == collapsing;
             }
             if (open)
@@ -235,8 +310,8 @@ public:
                 return;
             }
             if (list == Kind::Record && children->as<Object>()->getLength() > 0) {
-                value = record->get(names.value);
-                bool open = searching || !expandable || isTrue(Value::fromReturnedValue(record->get(names.expanded)));
+                value = names.read(record, names.value);
+                bool open = searching || !expandable || isTrue(Value::fromReturnedValue(names.read(record, names.expanded)));
                 if (!open && !collapsing.isEmpty() && value->isString())
                     open = value->stringValue()->toQString() == collapsing;
                 if (open) {
@@ -248,7 +323,7 @@ public:
             }
             if (searching)
                 visited = after[number];
-            if (isTrue(Value::fromReturnedValue(record->get(names.appendable))))
+            if (isTrue(Value::fromReturnedValue(names.read(record, names.appendable))))
                 appendable = true;
             lastKept = at;
         }
@@ -283,7 +358,7 @@ private:
     bool matches(const Object *record)
     {
         Scope scope(v4);
-        ScopedValue label(scope, record->get(names.label));
+        ScopedValue label(scope, names.read(record, names.label));
         QString text;
         if (label->isString()) {
             text = label->stringValue()->toQString();
@@ -416,7 +491,7 @@ public:
                 continue;
             const Object *record = item->as<Object>();
             next = Encode::undefined();
-            field = record->get(names.value);
+            field = names.read(record, names.value);
             if (RuntimeHelpers::strictEqual(field, value)) {
                 next = down(record, depth);
                 target = next;
@@ -457,7 +532,7 @@ public:
         }
         const Object *items = children->as<Object>();
         if (list != Kind::Record || items->getLength() == 0) {
-            *reportsChecked = isTrue(Value::fromReturnedValue(record->get(names.checked)));
+            *reportsChecked = isTrue(Value::fromReturnedValue(names.read(record, names.checked)));
             *reportsPartial = false;
             return item.asReturnedValue();
         }
@@ -502,8 +577,8 @@ public:
         const bool partial = !all && some;
         *reportsChecked = all;
         *reportsPartial = partial;
-        ScopedValue was(scope, record->get(names.checked));
-        ScopedValue wasPartial(scope, record->get(names.indeterminate));
+        ScopedValue was(scope, names.read(record, names.checked));
+        ScopedValue wasPartial(scope, names.read(record, names.indeterminate));
         if (!copies && was->isBoolean() && was->booleanValue() == all && wasPartial->isBoolean()
                 && wasPartial->booleanValue() == partial)
             return item.asReturnedValue();
