@@ -25,6 +25,8 @@ constexpr int deepest = 256;
 // The fields the passes read, by name, and read from a plain record's own slot: the
 // slots are found once per record layout (a model has a few), and a field that no
 // layout holds is undefined as long as Object.prototype does not hold it either.
+enum class Field { Value, Label, Children, Expanded, Appendable, Checked, Indeterminate };
+
 class Names
 {
 public:
@@ -46,8 +48,9 @@ public:
           indeterminate(scope, v4->newIdentifier(QStringLiteral("indeterminate"))),
           prototype(v4->objectPrototype()->d())
     {
+        names = { value, label, children, expanded, appendable, checked, indeterminate };
         bool found = false;
-        for (String *name : all()) {
+        for (String *name : names) {
             bool has = false;
             v4->objectPrototype()->get(name, &has);
             found = found || has;
@@ -55,17 +58,17 @@ public:
         direct = !found;
     }
 
-    ReturnedValue read(const Object *record, String *name)
+    ReturnedValue read(const Object *record, Field field)
     {
         const Heap::Object *heap = record->d();
         if (direct && heap->vtable() == Object::staticVTable() && heap->internalClass->prototype == prototype) {
-            const int slot = layoutOf(heap->internalClass).places[indexOf(name)];
+            const int slot = layoutOf(heap->internalClass).places[int(field)];
             if (slot >= 0)
                 return record->propertyData(uint(slot))->asReturnedValue();
             if (slot == Absent)
                 return Encode::undefined();
         }
-        return record->get(name);
+        return record->get(names[size_t(field)]);
     }
 
 private:
@@ -79,31 +82,20 @@ private:
         int places[count];
     };
 
-    std::array<String *, count> all()
-    {
-        return { value, label, children, expanded, appendable, checked, indeterminate };
-    }
-
-    int indexOf(String *name)
-    {
-        const std::array<String *, count> names = all();
-        for (int i = 0; i < count; ++i) {
-            if (names[size_t(i)]->d() == name->d())
-                return i;
-        }
-        return 0;
-    }
-
     const Layout &layoutOf(Heap::InternalClass *layout)
     {
+        if (last && last->layout == layout)
+            return *last;
         for (const Layout &known : layouts) {
-            if (known.layout == layout)
+            if (known.layout == layout) {
+                last = &known;
                 return known;
+            }
         }
         Layout &made = layouts[next];
         next = (next + 1) % int(layouts.size());
         made.layout = layout;
-        const std::array<String *, count> names = all();
+        last = &made;
         for (int i = 0; i < count; ++i) {
             const PropertyHash::Entry *entry = layout->findEntry(names[size_t(i)]->toPropertyKey());
             made.places[i] = !entry ? Absent
@@ -114,7 +106,9 @@ private:
 
     Heap::Object *prototype;
     bool direct = false;
+    std::array<String *, count> names;
     std::array<Layout, 8> layouts;
+    const Layout *last = nullptr;
     int next = 0;
 };
 
@@ -141,7 +135,7 @@ Kind kindOf(const Value &value)
 // The record's children when they are a list (empty or not); Unsure for a proxy.
 Kind childList(const Object *record, Names &names, Value *out)
 {
-    *out = names.read(record, names.children);
+    *out = names.read(record, Field::Children);
     const Object *object = out->as<Object>();
     if (!object)
         return Kind::Other;
@@ -258,9 +252,9 @@ public:
             ++total;
             if (childList(record, names, children) != Kind::Record || children->as<Object>()->getLength() == 0)
                 continue;
-            bool open = !expandable || isTrue(Value::fromReturnedValue(names.read(record, names.expanded)));
+            bool open = !expandable || isTrue(Value::fromReturnedValue(names.read(record, Field::Expanded)));
             if (!open && !collapsing.isEmpty()) {
-                value = names.read(record, names.value);
+                value = names.read(record, Field::Value);
                 open = value->isString() && value->stringValue()->toQString() == collapsing;
             }
             if (open)
@@ -310,8 +304,8 @@ public:
                 return;
             }
             if (list == Kind::Record && children->as<Object>()->getLength() > 0) {
-                value = names.read(record, names.value);
-                bool open = searching || !expandable || isTrue(Value::fromReturnedValue(names.read(record, names.expanded)));
+                value = names.read(record, Field::Value);
+                bool open = searching || !expandable || isTrue(Value::fromReturnedValue(names.read(record, Field::Expanded)));
                 if (!open && !collapsing.isEmpty() && value->isString())
                     open = value->stringValue()->toQString() == collapsing;
                 if (open) {
@@ -323,7 +317,7 @@ public:
             }
             if (searching)
                 visited = after[number];
-            if (isTrue(Value::fromReturnedValue(names.read(record, names.appendable))))
+            if (isTrue(Value::fromReturnedValue(names.read(record, Field::Appendable))))
                 appendable = true;
             lastKept = at;
         }
@@ -358,7 +352,7 @@ private:
     bool matches(const Object *record)
     {
         Scope scope(v4);
-        ScopedValue label(scope, names.read(record, names.label));
+        ScopedValue label(scope, names.read(record, Field::Label));
         QString text;
         if (label->isString()) {
             text = label->stringValue()->toQString();
@@ -491,7 +485,7 @@ public:
                 continue;
             const Object *record = item->as<Object>();
             next = Encode::undefined();
-            field = names.read(record, names.value);
+            field = names.read(record, Field::Value);
             if (RuntimeHelpers::strictEqual(field, value)) {
                 next = down(record, depth);
                 target = next;
@@ -532,7 +526,7 @@ public:
         }
         const Object *items = children->as<Object>();
         if (list != Kind::Record || items->getLength() == 0) {
-            *reportsChecked = isTrue(Value::fromReturnedValue(names.read(record, names.checked)));
+            *reportsChecked = isTrue(Value::fromReturnedValue(names.read(record, Field::Checked)));
             *reportsPartial = false;
             return item.asReturnedValue();
         }
@@ -577,8 +571,8 @@ public:
         const bool partial = !all && some;
         *reportsChecked = all;
         *reportsPartial = partial;
-        ScopedValue was(scope, names.read(record, names.checked));
-        ScopedValue wasPartial(scope, names.read(record, names.indeterminate));
+        ScopedValue was(scope, names.read(record, Field::Checked));
+        ScopedValue wasPartial(scope, names.read(record, Field::Indeterminate));
         if (!copies && was->isBoolean() && was->booleanValue() == all && wasPartial->isBoolean()
                 && wasPartial->booleanValue() == partial)
             return item.asReturnedValue();
