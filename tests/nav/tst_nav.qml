@@ -231,15 +231,15 @@ TestCase {
         verify(row(nav, "profile").activeFocus, "the closing branch's rows are skipped")
     }
 
-    // Rows a Repeater adds are collected once per turn, not once per row.
+    // Rows a Repeater adds take their nav and depth from their column as they are
+    // made, with no walk over the rows.
     function test_repeatedRows() {
         const nav = createTemporaryObject(repeatedComponent, testCase)
         const started = Date.now()
         nav.rows.model = 1000
         nav.branchRows.model = 1000
         const last = () => nav.branchRows.itemAt(999)
-        compare(last().nav, null, "nothing collected while the rows are made")
-        tryVerify(() => last().nav === nav)
+        compare(last().nav, nav, "known as the row is made")
         const spent = Date.now() - started
         // 13 s for 2,000 rows when every added row walked them all again.
         verify(spent < 15000, spent + " ms")

@@ -4,7 +4,7 @@ import Kyrane.Core.Theme.impl
 import "private/CollapseRules.js" as Rules
 
 // A stack of folding sections, declared inside it in order. The stack owns its
-// sections: each reads it as its `owner` from the column it stands in, the stack
+// sections: the column writes the stack into each as its `owner` as it is made, the stack
 // takes each in and writes its `index` once per turn, and its methods and the accordion rule
 // report through each section's own `changed`.
 Item {
@@ -83,14 +83,13 @@ Item {
     Column {
         id: column
 
-        // What the sections in it read as their owner, as they are made.
-        readonly property Item collapseOwner: control
-
         width: control.width
     }
 
-    // Sections a Repeater adds or drops are collected once per turn, however many.
+    // Each section takes the stack as its owner as it is made; sections a Repeater
+    // adds or drops are collected once per turn, however many.
     ChildWatch {
+        assign: ({ owner: control })
         target: column
         onSettled: {
             if (internal.completed)

@@ -16,9 +16,9 @@ Item {
     property bool arrow: false
     property bool disabled: false
     property bool ghost: false
-    // The stack of the column the section stands in, known as it is made; the stack
-    // writes the index when it takes the section in.
-    property KyCollapse owner: Rules.ownerOf(control.parent)
+    // The stack of the column the section stands in, written by that column as the
+    // section is made; the stack writes the index when it takes the section in.
+    property KyCollapse owner: null
     property int index: -1
     // Set when the stack first takes the section in (a Repeater's `index` may stand for the one above).
     property bool __taken: false

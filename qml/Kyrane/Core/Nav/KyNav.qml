@@ -66,50 +66,16 @@ Item {
         list[to].forceActiveFocus(Qt.TabFocusReason)
     }
 
-    function __collect() {
-        if (!internal.completed)
-            return
-        const walk = (children, depth, nested) => {
-            for (let i = 0; i < children.length; ++i) {
-                const entry = children[i]
-                if (entry.navItem === true) {
-                    entry.nav = control
-                    entry.depth = depth
-                    entry.nested = nested
-                } else if (entry.navSub === true) {
-                    entry.nav = control
-                    entry.depth = depth
-                    walk(entry.__rows.children, depth + 1, true)
-                } else if (entry.navGroup === true) {
-                    entry.nav = control
-                    entry.depth = depth
-                    walk(entry.__rows.children, depth, nested)
-                }
-            }
-        }
-        walk(column.children, 0, false)
-    }
-
-    QtObject {
-        id: internal
-
-        property bool completed: false
-    }
-
-    Component.onCompleted: {
-        internal.completed = true
-        control.__collect()
-    }
-
     Column {
         id: column
 
         width: control.width
     }
 
-    // Entries a Repeater adds or drops are collected once per turn, however many.
+    // Every entry, declared or added later by a Repeater, takes its nav and depth
+    // from the column it stands in as it is made.
     ChildWatch {
+        assign: ({ nav: control, depth: 0, nested: false })
         target: column
-        onSettled: control.__collect()
     }
 }

@@ -106,10 +106,7 @@ Item {
     }
 
     ChildWatch {
+        assign: ({ nav: control.nav, depth: control.depth + 1, nested: true })
         target: rows
-        onSettled: {
-            if (control.nav !== null)
-                control.nav.__collect()
-        }
     }
 }

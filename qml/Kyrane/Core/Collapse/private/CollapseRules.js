@@ -20,11 +20,6 @@ function setActive(panel, value) {
     return true
 }
 
-// The stack whose column holds a section, or null.
-function ownerOf(column) {
-    return column && column.collapseOwner ? column.collapseOwner : null
-}
-
 // Follows every change of `active`, code included: in an accordion the section
 // that opened closes the others, and each of those reports. A section the stack has
 // not taken in yet is left to the rule of its first turn (keepOneOpen).
