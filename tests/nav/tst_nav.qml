@@ -164,6 +164,29 @@ TestCase {
         verify(findChild(branchHeader(nav), "nav-focus").visible)
     }
 
+    // The nav follows the pointer for its rows: an enabled row lights, a disabled
+    // one does not, and a row in an opened branch is found where it shows.
+    function test_pointer() {
+        const nav = make()
+        const home = row(nav, "home")
+        mouseMove(home)
+        verify(home.hovered)
+        compare(findChild(home, "nav-label").color, Theme.nav.parentTextHover)
+        const billing = row(nav, "billing")
+        mouseMove(billing)
+        verify(!home.hovered)
+        verify(!billing.hovered)
+        compare(findChild(billing, "nav-label").color, Theme.nav.parentTextDisabled)
+        nav.projects.open = true
+        const later = row(nav, "later")
+        mouseMove(later)
+        verify(later.hovered)
+        mouseClick(later)
+        compare(nav.activeValue, "later")
+        mouseMove(testCase, 500, 650)
+        verify(!later.hovered)
+    }
+
     // An empty value is never active, even when the nav's is empty too.
     function test_current() {
         const nav = make()
