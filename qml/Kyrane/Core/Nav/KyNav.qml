@@ -126,7 +126,10 @@ Item {
         width: control.width
         height: Math.max(control.height, column.height)
         hoverEnabled: true
-        cursorShape: control.__hoveredRow !== null && !control.__hoveredRow.inert ? Qt.PointingHandCursor : Qt.ArrowCursor
+        // A row that turned inert under a resting pointer shows the arrow.
+        readonly property var hoveredEntry: control.__hoveredRow
+
+        cursorShape: pointer.hoveredEntry !== null && !pointer.hoveredEntry.inert ? Qt.PointingHandCursor : Qt.ArrowCursor
         onPositionChanged: (mouse) => control.__hoveredRow = control.__rowAt(mouse.x, mouse.y)
         onEntered: control.__hoveredRow = control.__rowAt(pointer.mouseX, pointer.mouseY)
         onExited: control.__hoveredRow = null
