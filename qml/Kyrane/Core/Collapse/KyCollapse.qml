@@ -21,6 +21,9 @@ Item {
 
     default property alias contentData: column.data
 
+    // The section whose header last took the focus.
+    property var __focusPanel: null
+
     implicitWidth: Math.max(320, column.implicitWidth)
     implicitHeight: column.implicitHeight
 
@@ -35,6 +38,17 @@ Item {
     function closeAll() {
         for (let i = 0; i < internal.panels.length; ++i)
             Rules.setActive(internal.panels[i], false)
+    }
+
+    Keys.onPressed: (event) => {
+        const panel = control.__focusPanel
+        if (panel === null || !panel.__header.activeFocus)
+            return
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Return)
+            return
+        event.accepted = true
+        if (!panel.effectiveDisabled)
+            panel.toggle()
     }
 
     function openPanel(index) {
@@ -54,6 +68,13 @@ Item {
 
         property var panels: []
         property bool completed: false
+        // The section whose enabled header is under the pointer, or null.
+        property var pointed: null
+
+        function headerAt(x, y) {
+            const at = control.mapToItem(column, x, y)
+            return Rules.headerAt(column, at.x, at.y)
+        }
 
         function collect() {
             const list = []
@@ -78,6 +99,26 @@ Item {
     Component.onCompleted: {
         internal.completed = true
         internal.collect()
+    }
+
+    // One pointer for every header, under the sections: a header takes no presses of
+    // its own, and what a body holds keeps its own.
+    MouseArea {
+        id: pointer
+
+        // Sections that overflow a stack given a lower height are still under it.
+        width: control.width
+        height: Math.max(control.height, column.height)
+        hoverEnabled: true
+        cursorShape: internal.pointed !== null && !internal.pointed.effectiveDisabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPositionChanged: (mouse) => internal.pointed = internal.headerAt(mouse.x, mouse.y)
+        onEntered: internal.pointed = internal.headerAt(pointer.mouseX, pointer.mouseY)
+        onExited: internal.pointed = null
+        onClicked: (mouse) => {
+            const panel = internal.headerAt(mouse.x, mouse.y)
+            if (panel !== null)
+                panel.toggle()
+        }
     }
 
     Column {

@@ -20,6 +20,16 @@ function setActive(panel, value) {
     return true
 }
 
+// The section of a stack's column whose enabled header holds a point of the
+// column, or null.
+function headerAt(column, x, y) {
+    const panel = column.childAt(x, y)
+    if (panel === null || panel.collapsePanel !== true || disabled(panel))
+        return null
+    const inside = panel.mapFromItem(column, x, y)
+    return inside.y >= 0 && inside.y < panel.headerHeight ? panel : null
+}
+
 // Follows every change of `active`, code included: in an accordion the section
 // that opened closes the others, and each of those reports. A section the stack has
 // not taken in yet is left to the rule of its first turn (keepOneOpen).
