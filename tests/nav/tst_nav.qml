@@ -74,6 +74,31 @@ TestCase {
         }
     }
 
+    // A group inside a branch, and a Repeater's rows in it.
+    Component {
+        id: groupInBranchComponent
+        KyNav {
+            property alias groupRows: groupRows
+            width: 240
+            KyNavSub {
+                title: "Branch"
+                open: true
+                KyNavGroup {
+                    title: "Group"
+                    KyNavItem { objectName: "declared"; text: "Declared" }
+                    Repeater {
+                        id: groupRows
+                        model: 0
+                        KyNavItem {
+                            required property int index
+                            text: "Made " + index
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     function init() {
         Theme.reducedMotion = true
     }
@@ -270,6 +295,19 @@ TestCase {
         compare(last().nested, true)
         compare(nav.rows.itemAt(999).nav, nav)
         compare(nav.rows.itemAt(999).depth, 0)
+    }
+
+    // Rows of a group keep the depth and the submenu look of the branch the group stands in.
+    function test_groupInBranch() {
+        const nav = createTemporaryObject(groupInBranchComponent, testCase)
+        nav.groupRows.model = 2
+        for (const entry of [row(nav, "declared"), nav.groupRows.itemAt(1)]) {
+            compare(entry.nav, nav)
+            compare(entry.depth, 1)
+            compare(entry.nested, true)
+            compare(findChild(entry, "nav-label").x, 40)
+            compare(entry.color, Theme.nav.submenuBackgroundEnabled)
+        }
     }
 
     function test_geometry() {
