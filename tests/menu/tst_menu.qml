@@ -758,6 +758,16 @@ TestCase {
         // A longer row widens every row.
         added.text = "A much longer row than the others"
         tryVerify(() => row(menu, "first").width === added.implicitWidth)
+        // So does one in a group, and a row that grows a check box.
+        const grouped = row(menu, "group0")
+        grouped.text = "A row in the group longer than every other row"
+        tryVerify(() => row(menu, "first").width === grouped.implicitWidth)
+        const widthBefore = grouped.implicitWidth
+        grouped.checkable = true
+        verify(grouped.implicitWidth > widthBefore)
+        tryVerify(() => row(menu, "first").width === grouped.implicitWidth)
+        grouped.checkable = false
+        grouped.text = "Group row 0"
         list.forceActiveFocus()
         keyClick(Qt.Key_End)
         compare(list.currentRow, row(menu, "group0"))

@@ -74,6 +74,31 @@ TestCase {
         }
     }
 
+    // A group inside a branch, and a Repeater's rows in it.
+    Component {
+        id: groupInBranchComponent
+        KyNav {
+            property alias groupRows: groupRows
+            width: 240
+            KyNavSub {
+                title: "Branch"
+                open: true
+                KyNavGroup {
+                    title: "Group"
+                    KyNavItem { objectName: "declared"; text: "Declared" }
+                    Repeater {
+                        id: groupRows
+                        model: 0
+                        KyNavItem {
+                            required property int index
+                            text: "Made " + index
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     function init() {
         Theme.reducedMotion = true
     }
@@ -164,6 +189,29 @@ TestCase {
         verify(findChild(branchHeader(nav), "nav-focus").visible)
     }
 
+    // The nav follows the pointer for its rows: an enabled row lights, a disabled
+    // one does not, and a row in an opened branch is found where it shows.
+    function test_pointer() {
+        const nav = make()
+        const home = row(nav, "home")
+        mouseMove(home)
+        verify(home.hovered)
+        compare(findChild(home, "nav-label").color, Theme.nav.parentTextHover)
+        const billing = row(nav, "billing")
+        mouseMove(billing)
+        verify(!home.hovered)
+        verify(!billing.hovered)
+        compare(findChild(billing, "nav-label").color, Theme.nav.parentTextDisabled)
+        nav.projects.open = true
+        const later = row(nav, "later")
+        mouseMove(later)
+        verify(later.hovered)
+        mouseClick(later)
+        compare(nav.activeValue, "later")
+        mouseMove(testCase, 500, 650)
+        verify(!later.hovered)
+    }
+
     // An empty value is never active, even when the nav's is empty too.
     function test_current() {
         const nav = make()
@@ -231,15 +279,15 @@ TestCase {
         verify(row(nav, "profile").activeFocus, "the closing branch's rows are skipped")
     }
 
-    // Rows a Repeater adds are collected once per turn, not once per row.
+    // Rows a Repeater adds take their nav and depth from their column as they are
+    // made, with no walk over the rows.
     function test_repeatedRows() {
         const nav = createTemporaryObject(repeatedComponent, testCase)
         const started = Date.now()
         nav.rows.model = 1000
         nav.branchRows.model = 1000
         const last = () => nav.branchRows.itemAt(999)
-        compare(last().nav, null, "nothing collected while the rows are made")
-        tryVerify(() => last().nav === nav)
+        compare(last().nav, nav, "known as the row is made")
         const spent = Date.now() - started
         // 13 s for 2,000 rows when every added row walked them all again.
         verify(spent < 15000, spent + " ms")
@@ -247,6 +295,19 @@ TestCase {
         compare(last().nested, true)
         compare(nav.rows.itemAt(999).nav, nav)
         compare(nav.rows.itemAt(999).depth, 0)
+    }
+
+    // Rows of a group keep the depth and the submenu look of the branch the group stands in.
+    function test_groupInBranch() {
+        const nav = createTemporaryObject(groupInBranchComponent, testCase)
+        nav.groupRows.model = 2
+        for (const entry of [row(nav, "declared"), nav.groupRows.itemAt(1)]) {
+            compare(entry.nav, nav)
+            compare(entry.depth, 1)
+            compare(entry.nested, true)
+            compare(findChild(entry, "nav-label").x, 40)
+            compare(entry.color, Theme.nav.submenuBackgroundEnabled)
+        }
     }
 
     function test_geometry() {

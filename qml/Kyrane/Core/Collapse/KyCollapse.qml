@@ -4,7 +4,7 @@ import Kyrane.Core.Theme.impl
 import "private/CollapseRules.js" as Rules
 
 // A stack of folding sections, declared inside it in order. The stack owns its
-// sections: each reads it as its `owner` from the column it stands in, the stack
+// sections: the column writes the stack into each as its `owner` as it is made, the stack
 // takes each in and writes its `index` once per turn, and its methods and the accordion rule
 // report through each section's own `changed`.
 Item {
@@ -21,6 +21,9 @@ Item {
 
     default property alias contentData: column.data
 
+    // The section whose header last took the focus.
+    property var __focusPanel: null
+
     implicitWidth: Math.max(320, column.implicitWidth)
     implicitHeight: column.implicitHeight
 
@@ -35,6 +38,17 @@ Item {
     function closeAll() {
         for (let i = 0; i < internal.panels.length; ++i)
             Rules.setActive(internal.panels[i], false)
+    }
+
+    Keys.onPressed: (event) => {
+        const panel = control.__focusPanel
+        if (panel === null || !panel.__header.activeFocus)
+            return
+        if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Return)
+            return
+        event.accepted = true
+        if (!panel.effectiveDisabled)
+            panel.toggle()
     }
 
     function openPanel(index) {
@@ -54,6 +68,13 @@ Item {
 
         property var panels: []
         property bool completed: false
+        // The section whose enabled header is under the pointer, or null.
+        property var pointed: null
+
+        function headerAt(x, y) {
+            const at = control.mapToItem(column, x, y)
+            return Rules.headerAt(column, at.x, at.y)
+        }
 
         function collect() {
             const list = []
@@ -80,17 +101,36 @@ Item {
         internal.collect()
     }
 
+    // One pointer for every header, under the sections: a header takes no presses of
+    // its own, and what a body holds keeps its own.
+    MouseArea {
+        id: pointer
+
+        // Sections that overflow a stack given a lower height are still under it.
+        width: control.width
+        height: Math.max(control.height, column.height)
+        hoverEnabled: true
+        cursorShape: internal.pointed !== null && !internal.pointed.effectiveDisabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPositionChanged: (mouse) => internal.pointed = internal.headerAt(mouse.x, mouse.y)
+        onEntered: internal.pointed = internal.headerAt(pointer.mouseX, pointer.mouseY)
+        onExited: internal.pointed = null
+        onClicked: (mouse) => {
+            const panel = internal.headerAt(mouse.x, mouse.y)
+            if (panel !== null)
+                panel.toggle()
+        }
+    }
+
     Column {
         id: column
-
-        // What the sections in it read as their owner, as they are made.
-        readonly property Item collapseOwner: control
 
         width: control.width
     }
 
-    // Sections a Repeater adds or drops are collected once per turn, however many.
+    // Each section takes the stack as its owner as it is made; sections a Repeater
+    // adds or drops are collected once per turn, however many.
     ChildWatch {
+        assign: ({ owner: control })
         target: column
         onSettled: {
             if (internal.completed)

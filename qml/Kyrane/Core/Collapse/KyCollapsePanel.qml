@@ -16,9 +16,9 @@ Item {
     property bool arrow: false
     property bool disabled: false
     property bool ghost: false
-    // The stack of the column the section stands in, known as it is made; the stack
-    // writes the index when it takes the section in.
-    property KyCollapse owner: Rules.ownerOf(control.parent)
+    // The stack of the column the section stands in, written by that column as the
+    // section is made; the stack writes the index when it takes the section in.
+    property KyCollapse owner: null
     property int index: -1
     // Set when the stack first takes the section in (a Repeater's `index` may stand for the one above).
     property bool __taken: false
@@ -62,9 +62,7 @@ Item {
     property Item __body: null
     property PanelMotion __motion: null
     property Item __ring: null
-    // 0 closed, 1 open: the body follows the first, the chevron, which turns faster, the second.
-    readonly property real __openness: control.__motion !== null ? control.__motion.openness : control.active ? 1 : 0
-    readonly property real __chevron: control.__motion !== null ? control.__motion.chevron : control.active ? 1 : 0
+    readonly property alias __header: header
 
     Rectangle {
         id: header
@@ -91,17 +89,14 @@ Item {
                 control.toggle()
         }
 
-        Keys.onPressed: (event) => {
-            if (event.key !== Qt.Key_Space && event.key !== Qt.Key_Enter && event.key !== Qt.Key_Return)
-                return
-            event.accepted = true
-            if (!control.effectiveDisabled)
-                control.toggle()
-        }
-
+        // The stack takes the keys and the pointer for every header.
         onActiveFocusChanged: {
-            if (header.activeFocus && control.__ring === null)
+            if (!header.activeFocus)
+                return
+            if (control.__ring === null)
                 control.__ring = Qt.createComponent("private/HeaderRing.qml").createObject(header, { panel: control })
+            if (control.owner !== null)
+                control.owner.__focusPanel = control
         }
 
         KyIcon {
@@ -113,7 +108,8 @@ Item {
             size: "medium"
             source: Icons.navAngleDown
             // Points right while closed, down while open.
-            rotation: -90 + 90 * control.__chevron
+            // The chevron turns faster than the body opens.
+            rotation: -90 + 90 * (control.__motion !== null ? control.__motion.chevron : control.active ? 1 : 0)
             color: control.look === "ghost"
                    ? (control.effectiveDisabled ? Theme.collapse.ghostHeaderIconDisabled
                       : header.activeFocus ? Theme.collapse.ghostHeaderIconFocus : Theme.collapse.ghostHeaderIconEnabled)
@@ -146,22 +142,14 @@ Item {
                    : (control.effectiveDisabled ? Theme.collapse.defaultHeaderTextDisabled
                       : header.activeFocus ? Theme.collapse.defaultHeaderTextFocus : Theme.collapse.defaultHeaderTextEnabled)
         }
-
-        MouseArea {
-            anchors.fill: parent
-            enabled: !control.effectiveDisabled
-            cursorShape: Qt.PointingHandCursor
-            onClicked: control.toggle()
-        }
     }
 
-    // What is declared inside the section; hidden until the body part first opens and takes it in.
+    // What is declared inside the section; hidden until the body part first opens,
+    // takes it in and places it.
     Item {
         id: body
 
         visible: false
-        x: control.bodyPadding
-        y: control.bodyPadding
         width: Math.max(0, control.width - 2 * control.bodyPadding)
     }
 

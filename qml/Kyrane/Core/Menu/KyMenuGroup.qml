@@ -1,6 +1,5 @@
 import QtQuick
 import Kyrane.Core.Theme.impl
-import "private/MenuRules.js" as MenuRules
 
 // A titled section of a menu over the rows declared inside it; the rows take
 // part in the menu's keys and picks as if they stood in the menu itself.
@@ -10,8 +9,8 @@ Column {
     property string title: ""
     default property alias rows: rowColumn.data
 
-    // The list of the column the group stands in, and its menu.
-    property var list: MenuRules.listOf(control.parent)
+    // The list of the column the group stands in, written by that column, and its menu.
+    property var list: null
     property var menu: control.list !== null ? control.list.menu : null
     readonly property string menuRole: "group"
     readonly property alias rowColumn: rowColumn
@@ -46,13 +45,13 @@ Column {
 
     Column {
         id: rowColumn
-
-        // The rows in it belong to the group's list.
-        readonly property var menuList: control.list
     }
 
-    // Rows a Repeater adds or removes later are measured with the menu's list.
+    // Rows a Repeater adds or removes later, or whose width changes, are measured
+    // with the menu's list.
     ChildWatch {
+        assign: ({ list: control.list })
+        implicitWidths: true
         target: rowColumn
         onSettled: {
             if (control.list !== null && control.list.complete)

@@ -16,8 +16,14 @@ Item {
     // and for a branch opened or closed by the user or its methods.
     signal selected(string value)
 
+    // The row under the pointer, and the row or header that last took the focus.
+    property Item __hoveredRow: null
+    property Item __focusRow: null
+
     implicitWidth: Math.max(240, column.implicitWidth)
     implicitHeight: column.implicitHeight
+
+    Keys.onPressed: (event) => control.__key(event)
 
     // Silent, like an assignment.
     function setActive(value) {
@@ -56,6 +62,51 @@ Item {
         return list
     }
 
+    // The enabled row or branch header under a point of the nav, or null.
+    function __rowAt(x, y) {
+        let item = column
+        let at = control.mapToItem(column, x, y)
+        for (;;) {
+            const child = item.childAt(at.x, at.y)
+            if (child === null)
+                return null
+            if (child.navItem === true || child.objectName === "nav-branch-header")
+                return child.inert ? null : child
+            at = child.mapFromItem(item, at.x, at.y)
+            item = child
+        }
+    }
+
+    // A branch that opens or closes moves the entries below it at once, not at the
+    // next frame's layout, so that the pointer finds the rows where they show.
+    function __relayout(entry) {
+        for (let item = entry.parent; item !== null && item !== control; item = item.parent) {
+            if (typeof item.forceLayout === "function")
+                item.forceLayout()
+        }
+    }
+
+    // The keys of the focused row or branch header.
+    function __key(event) {
+        const row = control.__focusRow
+        if (row === null || !row.activeFocus)
+            return
+        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+            control.__step(row, event.key === Qt.Key_Up ? -1 : 1)
+        } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+            control.__step(row, event.key === Qt.Key_Home ? -Infinity : Infinity)
+        } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
+            if (!row.inert)
+                row.activated()
+        } else if (row.branch && (event.key === Qt.Key_Right || event.key === Qt.Key_Left)) {
+            if (!row.inert)
+                row.expandRequested(event.key === Qt.Key_Right)
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
     // Moves the focus from `row` by `step` entries; ±Infinity goes to the ends.
     function __step(row, step) {
         const list = control.__focusables()
@@ -66,39 +117,27 @@ Item {
         list[to].forceActiveFocus(Qt.TabFocusReason)
     }
 
-    function __collect() {
-        if (!internal.completed)
-            return
-        const walk = (children, depth, nested) => {
-            for (let i = 0; i < children.length; ++i) {
-                const entry = children[i]
-                if (entry.navItem === true) {
-                    entry.nav = control
-                    entry.depth = depth
-                    entry.nested = nested
-                } else if (entry.navSub === true) {
-                    entry.nav = control
-                    entry.depth = depth
-                    walk(entry.__rows.children, depth + 1, true)
-                } else if (entry.navGroup === true) {
-                    entry.nav = control
-                    entry.depth = depth
-                    walk(entry.__rows.children, depth, nested)
-                }
-            }
+    // One pointer for every row and branch header, under them: they take no presses
+    // or hover of their own.
+    MouseArea {
+        id: pointer
+
+        // Rows that overflow a nav given a lower height are still under it.
+        width: control.width
+        height: Math.max(control.height, column.height)
+        hoverEnabled: true
+        // A row that turned inert under a resting pointer shows the arrow.
+        readonly property var hoveredEntry: control.__hoveredRow
+
+        cursorShape: pointer.hoveredEntry !== null && !pointer.hoveredEntry.inert ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPositionChanged: (mouse) => control.__hoveredRow = control.__rowAt(mouse.x, mouse.y)
+        onEntered: control.__hoveredRow = control.__rowAt(pointer.mouseX, pointer.mouseY)
+        onExited: control.__hoveredRow = null
+        onClicked: (mouse) => {
+            const row = control.__rowAt(mouse.x, mouse.y)
+            if (row !== null)
+                row.activated()
         }
-        walk(column.children, 0, false)
-    }
-
-    QtObject {
-        id: internal
-
-        property bool completed: false
-    }
-
-    Component.onCompleted: {
-        internal.completed = true
-        control.__collect()
     }
 
     Column {
@@ -107,9 +146,10 @@ Item {
         width: control.width
     }
 
-    // Entries a Repeater adds or drops are collected once per turn, however many.
+    // Every entry, declared or added later by a Repeater, takes its nav and depth
+    // from the column it stands in as it is made.
     ChildWatch {
+        assign: ({ nav: control, depth: 0, nested: false })
         target: column
-        onSettled: control.__collect()
     }
 }

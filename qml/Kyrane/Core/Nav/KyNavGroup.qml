@@ -11,6 +11,8 @@ Column {
     // Written by the nav.
     property var nav: null
     property int depth: 0
+    // Inside a branch: its rows draw with the submenu tokens.
+    property bool nested: false
     readonly property Item __rows: rows
 
     default property alias contentData: rows.data
@@ -46,10 +48,7 @@ Column {
     }
 
     ChildWatch {
+        assign: ({ nav: control.nav, depth: control.depth, nested: control.nested })
         target: rows
-        onSettled: {
-            if (control.nav !== null)
-                control.nav.__collect()
-        }
     }
 }

@@ -9,8 +9,12 @@ NavRow {
     property string value: ""
     property bool disabled: false
 
-    current: control.value !== "" && !!control.nav && control.nav.activeValue === control.value
+    current: control.value !== "" && control.nav !== null && control.nav.activeValue === control.value
     inert: control.disabled || (control.nav !== null && control.nav.disabled === true)
+    Accessible.role: Accessible.MenuItem
+    Accessible.selectable: true
+    Accessible.selected: control.current
+
     onActivated: {
         if (control.nav !== null)
             control.nav.__choose(control.value)

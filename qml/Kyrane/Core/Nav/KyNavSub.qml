@@ -50,6 +50,11 @@ Item {
     implicitWidth: Math.max(header.implicitWidth, rows.implicitWidth)
     implicitHeight: header.height + body.height
 
+    onImplicitHeightChanged: {
+        if (control.nav !== null)
+            control.nav.__relayout(control)
+    }
+
     // 0 closed, 1 open; the rows below the header follow it.
     property real __openness: control.open ? 1 : 0
     Behavior on __openness {
@@ -67,6 +72,9 @@ Item {
         branch: true
         expanded: control.open
         inert: control.nav !== null && control.nav.disabled === true
+        Accessible.role: Accessible.Button
+        Accessible.checkable: true
+        Accessible.checked: control.open
         onActivated: control.setTrigger()
         onExpandRequested: (open) => {
             if (open)
@@ -106,10 +114,7 @@ Item {
     }
 
     ChildWatch {
+        assign: ({ nav: control.nav, depth: control.depth + 1, nested: true })
         target: rows
-        onSettled: {
-            if (control.nav !== null)
-                control.nav.__collect()
-        }
     }
 }

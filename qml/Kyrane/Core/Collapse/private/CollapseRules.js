@@ -20,9 +20,14 @@ function setActive(panel, value) {
     return true
 }
 
-// The stack whose column holds a section, or null.
-function ownerOf(column) {
-    return column && column.collapseOwner ? column.collapseOwner : null
+// The section of a stack's column whose enabled header holds a point of the
+// column, or null.
+function headerAt(column, x, y) {
+    const panel = column.childAt(x, y)
+    if (panel === null || panel.collapsePanel !== true || disabled(panel))
+        return null
+    const inside = panel.mapFromItem(column, x, y)
+    return inside.y >= 0 && inside.y < panel.headerHeight ? panel : null
 }
 
 // Follows every change of `active`, code included: in an accordion the section

@@ -14,13 +14,17 @@ Item {
     objectName: "collapse-body"
     y: clip.panel.headerHeight
     width: clip.panel.width
-    height: Math.round(clip.panel.__openness * (clip.contentHeight + 2 * clip.panel.bodyPadding))
+    // 0 closed, 1 open, eased by the section's motion once it has one.
+    height: Math.round((clip.panel.__motion !== null ? clip.panel.__motion.openness : clip.panel.active ? 1 : 0)
+                       * (clip.contentHeight + 2 * clip.panel.bodyPadding))
     visible: clip.height > 0
     clip: true
 
     Component.onCompleted: {
         clip.contentHeight = Qt.binding(() => clip.body.childrenRect.height)
         clip.body.parent = clip
+        clip.body.x = Qt.binding(() => clip.panel.bodyPadding)
+        clip.body.y = Qt.binding(() => clip.panel.bodyPadding)
         clip.body.visible = true
     }
 

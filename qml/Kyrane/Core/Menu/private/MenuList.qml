@@ -5,9 +5,9 @@ import Kyrane.Core.Theme.impl
 import "MenuRules.js" as MenuRules
 
 // The rows of a menu or of a submenu: lays them out, owns the pointer and the
-// keys for all of them, and reports picks to the menu. Rows find the list
-// through the column they stand in, so rows a Repeater adds later belong to it
-// as they are made; the list only measures them again.
+// keys for all of them, and reports picks to the menu. The column they stand in
+// writes the list into its rows as they are made, so rows a Repeater adds later
+// belong to it at once; the list only measures them again.
 Item {
     id: list
 
@@ -69,15 +69,15 @@ Item {
     Column {
         id: column
 
-        // What the rows and groups in it read as their list.
-        readonly property Item menuList: list
-
         x: list.inset
         y: list.inset
     }
 
-    // The walk over every row runs once per turn, however many rows a Repeater adds.
+    // The walk over every row runs once per turn, however many rows a Repeater adds
+    // or however many change their width.
     ChildWatch {
+        assign: ({ list: list })
+        implicitWidths: true
         target: column
         onSettled: {
             if (list.complete)
@@ -135,8 +135,7 @@ Item {
     function takeIn() {
         if (!column)
             return
-        const rows = MenuRules.rowsOf(column)
-        if (list.currentRow !== null && rows.indexOf(list.currentRow) < 0)
+        if (list.currentRow !== null && MenuRules.rowsOf(column).indexOf(list.currentRow) < 0)
             list.currentRow = null
         list.measure()
     }

@@ -1,11 +1,11 @@
 import QtQuick
 import Kyrane.Core.Menu
-import "MenuRules.js" as MenuRules
 
 // The look and state of one row of a menu list. The list owns the pointer and
 // the keys for all its rows, so a row holds no handler of its own; the check
-// box and the spinner are made the first time a row needs them.
-Item {
+// box and the spinner are made the first time a row needs them. The row paints
+// its own background.
+Rectangle {
     id: control
 
     property string text: ""
@@ -17,8 +17,9 @@ Item {
     property bool disabled: false
     property bool loading: false
 
-    // The list of the column the row stands in, and its menu: known as the row is made.
-    property MenuList list: MenuRules.listOf(control.parent)
+    // The list of the column the row stands in, and its menu: the column writes the
+    // list as the row is made.
+    property MenuList list: null
     property var menu: control.list !== null ? control.list.menu : null
     property string menuRole: "item"
     readonly property bool inert: control.disabled || control.loading
@@ -49,15 +50,6 @@ Item {
     Accessible.selectable: control.selectable
     Accessible.selected: control.select
 
-    // Every row of a list is as wide as the widest. The measure walks every row:
-    // the rows of one turn ask for one.
-    onImplicitWidthChanged: {
-        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-        // qmllint disable type
-        if (control.list !== null)
-            Qt.callLater(control.list.measure)
-        // qmllint enable type
-    }
     onShowsCheckChanged: {
         if (control.showsCheck)
             control._part("RowCheck.qml", "menu-row-check")
@@ -80,14 +72,11 @@ Item {
         Qt.createComponent(file).createObject(control, { row: control })
     }
 
-    Rectangle {
-        anchors.fill: parent
-        radius: Foundation.borderRadiusSmall
-        color: control.visualState === "selected" ? Theme.menu.menuitemDefaultBackgroundSelected
-             : control.visualState === "active" ? Theme.menu.menuitemDefaultBackgroundActive
-             : control.visualState === "hover" ? Theme.menu.menuitemDefaultBackgroundHover
-             : "transparent"
-    }
+    radius: Foundation.borderRadiusSmall
+    color: control.visualState === "selected" ? Theme.menu.menuitemDefaultBackgroundSelected
+         : control.visualState === "active" ? Theme.menu.menuitemDefaultBackgroundActive
+         : control.visualState === "hover" ? Theme.menu.menuitemDefaultBackgroundHover
+         : "transparent"
 
     Text {
         id: label

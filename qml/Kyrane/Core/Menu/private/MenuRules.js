@@ -30,12 +30,6 @@ function rowsOf(column) {
     return rows
 }
 
-// The list a row or group belongs to, read from the column it stands in: rows
-// that a Repeater adds know their list and menu as they are made, with no walk.
-function listOf(column) {
-    return column && column.menuList ? column.menuList : null
-}
-
 // The groups of a column, for their titles' width.
 function groupsOf(column) {
     const groups = []

@@ -6,6 +6,7 @@ import Kyrane.Core.Nav
 // `nav` and `depth`; the text is indented 20 px per level, from level one. The
 // row paints its own background; the active bar and the focus ring are made the
 // first time the row is current or focused, as most rows of a long nav never are.
+// The nav takes the pointer and the keys for all its rows.
 Rectangle {
     id: row
 
@@ -18,7 +19,8 @@ Rectangle {
     property bool inert: false
     property bool branch: false
     property bool expanded: false
-    readonly property bool hovered: area.containsMouse
+    // The nav follows the pointer for all its rows.
+    readonly property bool hovered: row.nav !== null && row.nav.__hoveredRow === row && !row.inert
     // Room a branch keeps at the right end for its chevron.
     readonly property real trailing: row.branch ? 16 + Foundation.spacingXsmall : 0
 
@@ -33,35 +35,10 @@ Rectangle {
     implicitHeight: 40
     activeFocusOnTab: !row.inert
 
-    Accessible.role: row.branch ? Accessible.Button : Accessible.MenuItem
     Accessible.name: row.text
-    Accessible.selectable: !row.branch
-    Accessible.selected: row.current
-    Accessible.checkable: row.branch
-    Accessible.checked: row.expanded
     Accessible.onPressAction: {
         if (!row.inert)
             row.activated()
-    }
-
-    Keys.onPressed: (event) => {
-        const nav = row.nav
-        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
-            if (nav !== null)
-                nav.__step(row, event.key === Qt.Key_Up ? -1 : 1)
-        } else if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
-            if (nav !== null)
-                nav.__step(row, event.key === Qt.Key_Home ? -Infinity : Infinity)
-        } else if (event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
-            if (!row.inert)
-                row.activated()
-        } else if (row.branch && (event.key === Qt.Key_Right || event.key === Qt.Key_Left)) {
-            if (!row.inert)
-                row.expandRequested(event.key === Qt.Key_Right)
-        } else {
-            return
-        }
-        event.accepted = true
     }
 
     color: row.current ? (row.nested ? Theme.nav.submenuBackgroundActive : Theme.nav.parentBackgroundActive)
@@ -72,8 +49,12 @@ Rectangle {
             row.__bar = Qt.createComponent("NavBar.qml").createObject(row, { row: row })
     }
     onActiveFocusChanged: {
-        if (row.activeFocus && row.__ring === null)
+        if (!row.activeFocus)
+            return
+        if (row.__ring === null)
             row.__ring = Qt.createComponent("NavRing.qml").createObject(row, { row: row })
+        if (row.nav !== null)
+            row.nav.__focusRow = row
     }
 
     Text {
@@ -94,15 +75,5 @@ Rectangle {
              : row.hovered ? Theme.nav.parentTextHover
              : row.activeFocus ? Theme.nav.parentTextFocused
              : row.nested ? Theme.nav.submenuTextEnabled : Theme.nav.parentTextEnabled
-    }
-
-    MouseArea {
-        id: area
-
-        anchors.fill: parent
-        hoverEnabled: !row.inert
-        enabled: !row.inert
-        cursorShape: Qt.PointingHandCursor
-        onClicked: row.activated()
     }
 }
