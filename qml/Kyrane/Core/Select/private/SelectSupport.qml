@@ -156,32 +156,6 @@ QtObject {
         return maxTagCount > 0 && selection.length > maxTagCount ? selection.slice(0, maxTagCount) : selection
     }
 
-    function samePick(a, b) {
-        return a.value === b.value && a.label === b.label && a.isCustomTag === b.isCustomTag
-    }
-
-    // Brings the tags' model to the picks shown: what both lists begin and end
-    // with stays, only the middle is replaced.
-    function syncTags(part) {
-        const now = part.tagged
-        const next = part.shownPicks
-        let start = 0
-        while (start < now.length && start < next.length && samePick(now[start], next[start]))
-            ++start
-        let endNow = now.length
-        let endNext = next.length
-        while (endNow > start && endNext > start && samePick(now[endNow - 1], next[endNext - 1])) {
-            --endNow
-            --endNext
-        }
-        const model = part.tagModel
-        if (endNow > start)
-            model.remove(start, endNow - start)
-        for (let i = start; i < endNext; ++i)
-            model.insert(i, { value: next[i].value, label: next[i].label, isCustomTag: next[i].isCustomTag })
-        part.tagged = next
-    }
-
     function foldedCount(selection, maxTagCount) {
         return maxTagCount > 0 && selection.length > maxTagCount ? selection.length - maxTagCount : 0
     }
@@ -327,7 +301,12 @@ QtObject {
 
     // The labels of the picks, for the accessible description.
     function labels(control) {
-        return control.__selection.map(function(entry) { return labelFor(control, entry) }).join(", ")
+        return tagTexts(control, control.__selection).join(", ")
+    }
+
+    // What the tags of these picks show; read in bindings, which follow relabelled rows.
+    function tagTexts(control, picks) {
+        return picks.map(function(entry) { return labelFor(control, entry) })
     }
 
     function pick(control, option) {
