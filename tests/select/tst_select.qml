@@ -190,9 +190,19 @@ TestCase {
         compare(selectedSpy.count, 0)
     }
 
-    // A row's value or label changed after start-up is what later picks and tags see.
-    function test_rowsChangedInPlace() {
+    // A row's value or label changed after start-up is what later picks and tags
+    // see, with rows walked and with rows indexed.
+    function test_rowsChangedInPlace_data() {
+        return [{ tag: "four rows", extra: 0 }, { tag: "twenty rows", extra: 16 }]
+    }
+
+    function test_rowsChangedInPlace(data) {
         const select = make({ mode: "multiple", defaultValue: ["apple"] })
+        const more = []
+        for (let i = 0; i < data.extra; ++i)
+            more.push(optionComponent.createObject(select, { value: "x" + i, label: "Extra " + i }))
+        if (more.length > 0)
+            select.options = select.options.concat(more)
         const cherry = select.options[2]
         cherry.value = "morello"
         select.setValue(["morello", "cherry", "apple"])
@@ -207,6 +217,7 @@ TestCase {
         }
         compare(shown, ["Cherry", "Green apple"])
         compare(select.detail().selectedOptions.map(function(o) { return o.label }), ["Cherry", "Green apple"])
+        compare(select.__editor.Accessible.description, "Cherry, Green apple")
     }
 
     // Thousands of picks: a Backspace drops one tag and keeps the others; the

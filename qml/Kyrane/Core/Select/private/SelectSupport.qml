@@ -40,8 +40,9 @@ QtObject {
     }
 
     function copyOf(control, selection) {
-        return selection.map(function(entry) {
-            return { value: entry.value, label: labelFor(control, entry), isCustomTag: entry.isCustomTag }
+        const texts = tagTexts(control, selection)
+        return selection.map(function(entry, i) {
+            return { value: entry.value, label: texts[i], isCustomTag: entry.isCustomTag }
         })
     }
 
@@ -304,8 +305,12 @@ QtObject {
         return tagTexts(control, control.__selection).join(", ")
     }
 
-    // What the tags of these picks show; read in bindings, which follow relabelled rows.
+    // What the tags of these picks show; read in bindings, which follow relabelled
+    // rows. With an index, one native pass: a call per pick costs more than the rest.
     function tagTexts(control, picks) {
+        const index = control.__optionIndex
+        if (index !== null && index.revision >= 0)
+            return index.labelsOf(picks)
         return picks.map(function(entry) { return labelFor(control, entry) })
     }
 
