@@ -291,21 +291,32 @@ TestCase {
     }
 
     function test_tagsPlacedAsFlow(data) {
-        const select = make(Object.assign({ mode: "multiple", width: data.width }, data.props))
+        // Below the window at first, so the places come from measured texts alone.
+        const select = make(Object.assign({ mode: "multiple", width: data.width, y: testCase.height + 200 }, data.props))
         const rows = data.texts.map(function(text, i) {
             return optionComponent.createObject(select, { value: "t" + i, label: text })
         })
         select.options = rows
-        select.setValue(rows.map(function(row) { return row.value }))
         const flow = Find.childNamed(select, "tags")
+        flow.windowFrom = 0
+        select.setValue(rows.map(function(row) { return row.value }))
+        compare(flow.madeCount, 0, "no tag made out of sight")
         const reference = createTemporaryObject(referenceFlow, testCase, {
             width: flow.width, texts: data.texts, tagSize: select.iconSize, removable: !select.readonly })
         reference.forceLayout()
+        const predicted = []
         for (let i = 0; i < data.texts.length; ++i) {
             const expected = reference.children[i]
             const rect = flow.tagRect(i)
+            predicted.push(rect)
             compare(Qt.rect(rect.x, rect.y, rect.width, rect.height),
                     Qt.rect(expected.x, expected.y, expected.width, expected.height), data.texts[i])
+        }
+        select.y = 20
+        tryCompare(flow, "madeCount", data.texts.length)
+        for (let i = 0; i < data.texts.length; ++i) {
+            const rect = flow.tagRect(i)
+            compare(rect, predicted[i], "the items confirm the measured places")
             const item = flow.itemAt(i)
             compare(Qt.rect(item.x, item.y, item.width, item.height), Qt.rect(rect.x, rect.y, rect.width, rect.height))
             compare(item.text, data.texts[i])

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr QQuickItemPrivate::ChangeTypes trailingChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Visibility;
+// A line as wide as no text is: a text without wrapping is laid out whole.
+constexpr qreal unbounded = 1e6;
 constexpr QQuickItemPrivate::ChangeTypes ancestorChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Parent
                                                           | QQuickItemPrivate::Destroyed;
 
@@ -111,8 +113,10 @@ qreal TagFlow::measure(const QString &text) const
     layout.setTextOption(option);
     layout.beginLayout();
     qreal width = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(unbounded);
         width = std::max(width, line.naturalTextWidth());
+    }
     layout.endLayout();
     known.insert(text, width);
     return width;
