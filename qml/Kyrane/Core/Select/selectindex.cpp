@@ -95,12 +95,18 @@ QObject *ValueIndex::row(const QString &value)
 
 QStringList ValueIndex::labelsOf(const QJSValue &picks)
 {
+    // Picks are replaced, never changed in place: the same list at the same revision shows the same.
+    if (m_lastRevision == m_revision && m_lastPicks.strictlyEquals(picks))
+        return m_lastLabels;
     QStringList result;
     const QString valueKey = QStringLiteral("value");
     const QString labelKey = QStringLiteral("label");
     const QString customKey = QStringLiteral("isCustomTag");
     const quint32 count = picks.property(QStringLiteral("length")).toUInt();
     result.reserve(count);
+    const QMetaObject *meta = nullptr;
+    QMetaProperty labelProperty;
+    QMetaProperty valueProperty;
     for (quint32 i = 0; i < count; ++i) {
         const QJSValue pick = picks.property(i);
         QObject *option = pick.property(customKey).toBool() ? nullptr : row(pick.property(valueKey).toString());
@@ -108,9 +114,17 @@ QStringList ValueIndex::labelsOf(const QJSValue &picks)
             result.append(pick.property(labelKey).toString());
             continue;
         }
-        const QString label = option->property("label").toString();
-        result.append(label.isEmpty() ? option->property("value").toString() : label);
+        if (option->metaObject() != meta) {
+            meta = option->metaObject();
+            labelProperty = meta->property(meta->indexOfProperty("label"));
+            valueProperty = meta->property(meta->indexOfProperty("value"));
+        }
+        const QString label = labelProperty.read(option).toString();
+        result.append(label.isEmpty() ? valueProperty.read(option).toString() : label);
     }
+    m_lastPicks = picks;
+    m_lastRevision = m_revision;
+    m_lastLabels = result;
     return result;
 }
 

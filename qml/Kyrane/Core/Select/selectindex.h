@@ -46,6 +46,10 @@ private slots:
 private:
     void rebuild();
 
+    // The last labelsOf(): a commit asks for the same picks from several bindings.
+    QJSValue m_lastPicks;
+    QStringList m_lastLabels;
+    int m_lastRevision = -1;
     QHash<QString, int> m_positions;
     QList<QPointer<QObject>> m_rows;
     int m_revision = 0;

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <private/qquickitem_p.h>
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -19,7 +20,8 @@ constexpr QQuickItemPrivate::ChangeTypes ancestorChanges = QQuickItemPrivate::Ge
 // again with the same picks measures nothing.
 QHash<QString, qreal> &widthsFor(const QFont &font)
 {
-    static QHash<QString, QHash<QString, qreal>> fonts;
+    // Node-based, so a flow may keep its font's table across inserts of others.
+    static std::unordered_map<QString, QHash<QString, qreal>> fonts;
     return fonts[font.key()];
 }
 
@@ -27,6 +29,7 @@ QHash<QString, qreal> &widthsFor(const QFont &font)
 
 TagFlow::TagFlow(QQuickItem *parent)
     : QQuickItem(parent)
+    , m_widths(&widthsFor(m_font))
 {
 }
 
@@ -82,6 +85,7 @@ void TagFlow::setFont(const QFont &font)
     if (m_font == font)
         return;
     m_font = font;
+    m_widths = &widthsFor(font);
     remeasure();
     emit fontChanged();
 }
@@ -97,7 +101,7 @@ void TagFlow::setWindowFrom(int count)
 
 qreal TagFlow::measure(const QString &text) const
 {
-    QHash<QString, qreal> &known = widthsFor(m_font);
+    QHash<QString, qreal> &known = *m_widths;
     const auto found = known.constFind(text);
     if (found != known.cend())
         return *found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QQmlComponent>
@@ -102,6 +103,7 @@ private:
     std::vector<Tag> m_tags;
     QPointer<QQmlComponent> m_delegate;
     QFont m_font;
+    QHash<QString, qreal> *m_widths = nullptr;
     qreal m_spacing = 0;
     qreal m_tagHeight = 0;
     qreal m_extraWidth = 0;

@@ -180,10 +180,11 @@ QtObject {
         if (selection.length === 0 && control.__selection.length === 0
                 && (isMulti(control.mode) ? Array.isArray(control.value) : control.value === ""))
             return
-        control.__pickIndex = selection.length >= support.indexedFrom ? SelectIndex.ofTexts(valueOf(selection, "multiple")) : null
+        const values = valueOf(selection, "multiple")
+        control.__pickIndex = selection.length >= support.indexedFrom ? SelectIndex.ofTexts(values) : null
         control.__selection = selection
         control.__committing = true
-        control.value = valueOf(selection, control.mode)
+        control.value = isMulti(control.mode) ? values : valueOf(selection, control.mode)
         control.__committing = false
     }
 
