@@ -93,6 +93,15 @@ QObject *ValueIndex::row(const QString &value)
     return index >= 0 && index < m_rows.size() ? m_rows.at(index).data() : nullptr;
 }
 
+QList<QObject *> ValueIndex::rowsOf(const QStringList &values)
+{
+    QList<QObject *> result;
+    result.reserve(values.size());
+    for (const QString &value : values)
+        result.append(row(value));
+    return result;
+}
+
 QStringList ValueIndex::labelsOf(const QJSValue &picks)
 {
     // Picks are replaced, never changed in place: the same list at the same revision shows the same.

@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE int indexOf(const QString &value);
     // The first row with this value, or null; an index of texts has no rows.
     Q_INVOKABLE QObject *row(const QString &value);
+    // The rows of these values in one call, null where none.
+    Q_INVOKABLE QList<QObject *> rowsOf(const QStringList &values);
     // What picks { value, label, isCustomTag } show, in one pass: their row's label
     // (its value when empty), their own label for custom tags and values with no row.
     Q_INVOKABLE QStringList labelsOf(const QJSValue &picks);

@@ -122,10 +122,12 @@ QtObject {
         }
         // Unknown values are left out, so a repeat of one can never be a second pick.
         const unique = SelectIndex.unique(texts)
+        const index = control.__optionIndex
+        const rows = index !== null ? index.rowsOf(unique) : null
         const result = []
         for (let i = 0; i < unique.length; ++i) {
             const text = unique[i]
-            const option = optionFor(control, text)
+            const option = rows !== null ? rows[i] : findOption(control.options, text)
             if (option)
                 result.push(entryOf(option))
             else if (mode === "tag" && text.trim() !== "")
