@@ -14,7 +14,7 @@
 // - warm: the first opening of each of 100 lists in one engine (median).
 // Then a "multiple" select of 1,000 and 3,000 rows: every row picked with
 // setValue(), and one Backspace in the focused box that drops the last pick
-// (median of the calls; the frame after each is not timed).
+// (median of the calls, and of each call with the frame that follows it).
 class BenchSelect : public QObject
 {
     Q_OBJECT
@@ -84,10 +84,17 @@ class BenchSelect : public QObject
                  "open", "close", "visible" };
     }
 
+    // The timed opening alone, apart so that callgrind can count it:
+    // valgrind --tool=callgrind --toggle-collect='BenchSelect::openOnce*'
+    Q_NEVER_INLINE static void openOnce(QObject *opener, const char *open)
+    {
+        QMetaObject::invokeMethod(opener, open);
+    }
+
     static QList<qint64> openings(const Side &side)
     {
         return OpeningTiming::openings(side.qml, "openers", side.shown, side.close,
-                                       [&side](QObject *opener) { QMetaObject::invokeMethod(opener, side.open); });
+                                       [&side](QObject *opener) { openOnce(opener, side.open); });
     }
 
     void cold(const QByteArray &name, bool kyrane)
@@ -191,24 +198,33 @@ private slots:
 
         QList<qint64> setting;
         QList<qint64> removing;
+        QList<qint64> settingFrames;
+        QList<qint64> removingFrames;
         for (int i = 0; i < std::min(rounds, 7); ++i) {
             QMetaObject::invokeMethod(field, "setValue", Q_ARG(QVariant, QVariant(QVariantList())));
             QTest::qWait(1);
             engine.collectGarbage();
             QElapsedTimer timer;
-            timer.start();
-            pickAll(field, all);
-            setting.append(timer.nsecsElapsed());
+            // The call alone, then the call with the frame that shows it.
+            settingFrames.append(OpeningTiming::untilNextFrame(window, [&] {
+                timer.start();
+                pickAll(field, all);
+                setting.append(timer.nsecsElapsed());
+            }));
             QCOMPARE(field->property("value").toList().size(), rows);
             QTest::qWait(1);
             engine.collectGarbage();
-            timer.restart();
-            removeLast(window);
-            removing.append(timer.nsecsElapsed());
+            removingFrames.append(OpeningTiming::untilNextFrame(window, [&] {
+                timer.restart();
+                removeLast(window);
+                removing.append(timer.nsecsElapsed());
+            }));
             QCOMPARE(field->property("value").toList().size(), rows - 1);
         }
-        qInfo("%d picks: setValue median %.2f ms, one Backspace median %.2f ms (target 30 ms each)",
-              rows, OpeningTiming::median(setting) / 1e6, OpeningTiming::median(removing) / 1e6);
+        qInfo("%d picks: setValue median %.2f ms (first %.2f ms), one Backspace median %.2f ms (target 30 ms each)",
+              rows, OpeningTiming::median(setting) / 1e6, setting.first() / 1e6, OpeningTiming::median(removing) / 1e6);
+        qInfo("%d picks with the next frame: setValue median %.2f ms, one Backspace median %.2f ms",
+              rows, OpeningTiming::median(settingFrames) / 1e6, OpeningTiming::median(removingFrames) / 1e6);
         QTest::setBenchmarkResult(OpeningTiming::median(setting) + OpeningTiming::median(removing),
                                   QTest::WalltimeNanoseconds);
     }

@@ -190,9 +190,19 @@ TestCase {
         compare(selectedSpy.count, 0)
     }
 
-    // A row's value or label changed after start-up is what later picks and tags see.
-    function test_rowsChangedInPlace() {
+    // A row's value or label changed after start-up is what later picks and tags
+    // see, with rows walked and with rows indexed.
+    function test_rowsChangedInPlace_data() {
+        return [{ tag: "four rows", extra: 0 }, { tag: "twenty rows", extra: 16 }]
+    }
+
+    function test_rowsChangedInPlace(data) {
         const select = make({ mode: "multiple", defaultValue: ["apple"] })
+        const more = []
+        for (let i = 0; i < data.extra; ++i)
+            more.push(optionComponent.createObject(select, { value: "x" + i, label: "Extra " + i }))
+        if (more.length > 0)
+            select.options = select.options.concat(more)
         const cherry = select.options[2]
         cherry.value = "morello"
         select.setValue(["morello", "cherry", "apple"])
@@ -207,6 +217,7 @@ TestCase {
         }
         compare(shown, ["Cherry", "Green apple"])
         compare(select.detail().selectedOptions.map(function(o) { return o.label }), ["Cherry", "Green apple"])
+        compare(select.__editor.Accessible.description, "Cherry, Green apple")
     }
 
     // Thousands of picks: a Backspace drops one tag and keeps the others; the
@@ -238,6 +249,166 @@ TestCase {
         select.setValue(["v5", "v1"])
         compare(select.value, ["v5", "v1"])
         compare(flow.children[0].text, "Row 5")
+    }
+
+    // The flow places tags where a Flow of KyTag items would, from measured texts.
+    Component {
+        id: referenceFlow
+
+        Flow {
+            id: reference
+
+            property var texts: []
+            property string tagSize: "medium"
+            property bool removable: true
+
+            spacing: Foundation.spacing3xsmall
+
+            Repeater {
+                model: reference.texts
+
+                KyTag {
+                    required property string modelData
+
+                    text: modelData
+                    size: reference.tagSize
+                    removable: reference.removable
+                    manualClose: true
+                }
+            }
+        }
+    }
+
+    function test_tagsPlacedAsFlow_data() {
+        const texts = ["Apple", "AVAWAY To", "사과 바나나", "Wi-Fi ffi", "x", "émoji 😀 ok", "two\nlines",
+                       "A label wider than the whole field, so it takes a line of its own and more", "fl", "7"]
+        return [
+            { tag: "medium", texts: texts, width: 300, props: {} },
+            { tag: "small, narrow", texts: texts, width: 140, props: { size: "small" } },
+            { tag: "large", texts: texts, width: 420, props: { size: "large" } },
+            { tag: "readonly, no remove marks", texts: texts, width: 300, props: { readonly: true } },
+        ]
+    }
+
+    function test_tagsPlacedAsFlow(data) {
+        // Below the window at first, so the places come from measured texts alone.
+        const select = make(Object.assign({ mode: "multiple", width: data.width, y: testCase.height + 200 }, data.props))
+        const rows = data.texts.map(function(text, i) {
+            return optionComponent.createObject(select, { value: "t" + i, label: text })
+        })
+        select.options = rows
+        const flow = Find.childNamed(select, "tags")
+        flow.windowFrom = 0
+        select.setValue(rows.map(function(row) { return row.value }))
+        compare(flow.madeCount, 0, "no tag made out of sight")
+        const reference = createTemporaryObject(referenceFlow, testCase, {
+            width: flow.width, texts: data.texts, tagSize: select.iconSize, removable: !select.readonly })
+        reference.forceLayout()
+        const predicted = []
+        for (let i = 0; i < data.texts.length; ++i) {
+            const expected = reference.children[i]
+            const rect = flow.tagRect(i)
+            predicted.push(rect)
+            compare(Qt.rect(rect.x, rect.y, rect.width, rect.height),
+                    Qt.rect(expected.x, expected.y, expected.width, expected.height), data.texts[i])
+        }
+        select.y = 20
+        tryCompare(flow, "madeCount", data.texts.length)
+        for (let i = 0; i < data.texts.length; ++i) {
+            const rect = flow.tagRect(i)
+            compare(rect, predicted[i], "the items confirm the measured places")
+            const item = flow.itemAt(i)
+            compare(Qt.rect(item.x, item.y, item.width, item.height), Qt.rect(rect.x, rect.y, rect.width, rect.height))
+            compare(item.text, data.texts[i])
+            compare(flow.children[i], item, "children in the order of the tags")
+        }
+        const editor = select.__editor
+        const last = flow.tagRect(data.texts.length - 1)
+        const fits = last.x + last.width + flow.spacing + editor.width <= flow.width
+        compare(editor.y, fits ? last.y : last.y + last.height + flow.spacing, "the editor follows the tags")
+        compare(flow.height, editor.y + editor.height)
+        compare(select.__box.height, flow.height + 2 * select.__tagPad, "the box grows with the lines")
+    }
+
+    // Thousands of picks: tags are made only for the lines the window and the
+    // clipping items around the select show, and follow a scroll.
+    Component {
+        id: scrollerComponent
+
+        Flickable {
+            readonly property KySelect select: inner
+
+            width: 360
+            height: 300
+            clip: true
+            contentHeight: inner.height + 40
+
+            KySelect {
+                id: inner
+
+                y: 20
+                width: 340
+                mode: "multiple"
+            }
+        }
+    }
+
+    function madeTags(flow) {
+        const made = []
+        for (let i = 0; i < flow.children.length; ++i) {
+            if (flow.children[i].hasOwnProperty("removable") && flow.children[i].objectName !== "foldTag")
+                made.push(flow.children[i])
+        }
+        return made
+    }
+
+    function test_tagsOnlyForShownLines() {
+        const scroller = createTemporaryObject(scrollerComponent, testCase, { x: 10, y: 10 })
+        const select = scroller.select
+        const rows = []
+        const values = []
+        for (let i = 0; i < 3000; ++i) {
+            rows.push(optionComponent.createObject(select, { value: "v" + i, label: "Option " + i }))
+            values.push("v" + i)
+        }
+        select.options = rows
+        select.setValue(values)
+        const flow = Find.childNamed(select, "tags")
+        const lastRect = flow.tagRect(2999)
+        verify(lastRect.y > 10000, "every line counts in the field's height")
+        verify(select.__box.height > lastRect.y + lastRect.height)
+        verify(flow.madeCount > 0 && flow.madeCount < 150, flow.madeCount + " tags made")
+        compare(madeTags(flow).length, flow.madeCount)
+        compare(flow.itemAt(0).text, "Option 0")
+        // Everything the scroller shows has its tag.
+        for (let i = 0; flow.tagRect(i).y < 300; ++i)
+            verify(flow.itemAt(i) !== null, "tag " + i)
+        scroller.contentY = 6000
+        tryVerify(function() { return flow.itemAt(0) === null }, 5000, "the first line left")
+        let shownFrom = -1
+        for (let i = 0; i < 3000; ++i) {
+            const rect = flow.tagRect(i)
+            const top = rect.y + flow.y + select.y - scroller.contentY
+            if (top + rect.height > 0 && top < scroller.height) {
+                verify(flow.itemAt(i) !== null, "tag " + i + " shows after the scroll")
+                if (shownFrom < 0 && top >= 0)
+                    shownFrom = i
+            }
+        }
+        verify(shownFrom > 0)
+        compare(flow.itemAt(shownFrom).text, "Option " + shownFrom)
+        verify(flow.madeCount < 150)
+        const made = madeTags(flow)
+        for (let i = 1; i < made.length; ++i)
+            verify(made[i - 1].y < made[i].y || made[i - 1].x < made[i].x, "children keep the tags' order")
+        // A remove mark on a made tag removes its pick.
+        const glyph = Find.childWhere(flow.itemAt(shownFrom), function(item) { return item.objectName === "tag-remove" })
+        removedSpy.target = select
+        mouseClick(glyph)
+        compare(removedSpy.count, 1)
+        compare(removedSpy.signalArguments[0][0].item.value, "v" + shownFrom)
+        compare(select.value.length, 2999)
+        compare(flow.itemAt(shownFrom).text, "Option " + (shownFrom + 1), "the next pick takes its place")
     }
 
     function test_modeSwitchKeepsFirst() {

@@ -37,17 +37,18 @@ void ValueIndex::setRows(const QList<QObject *> &rows)
 {
     m_rows.clear();
     m_rows.reserve(rows.size());
+    static const QMetaMethod valueSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("rowValueChanged()"));
+    static const QMetaMethod labelSlot = staticMetaObject.method(staticMetaObject.indexOfSlot("rowLabelChanged()"));
+    const auto follow = [this](QObject *row, const char *name, const QMetaMethod &slot) {
+        const QMetaObject *meta = row->metaObject();
+        const int property = meta->indexOfProperty(name);
+        if (property >= 0 && meta->property(property).hasNotifySignal())
+            QObject::connect(row, meta->property(property).notifySignal(), this, slot);
+    };
     for (QObject *row : rows) {
         m_rows.append(row);
-        const QMetaObject *meta = row->metaObject();
-        const int property = meta->indexOfProperty("value");
-        if (property < 0)
-            continue;
-        const QMetaProperty value = meta->property(property);
-        if (value.hasNotifySignal()) {
-            static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("rowValueChanged()"));
-            QObject::connect(row, value.notifySignal(), this, slot);
-        }
+        follow(row, "value", valueSlot);
+        follow(row, "label", labelSlot);
     }
     rebuild();
 }
@@ -57,6 +58,13 @@ void ValueIndex::rowValueChanged()
     if (m_stale)
         return;
     m_stale = true;
+    ++m_revision;
+    emit revisionChanged();
+}
+
+// Labels place nothing: the revision moves so that bindings showing them look again.
+void ValueIndex::rowLabelChanged()
+{
     ++m_revision;
     emit revisionChanged();
 }
@@ -83,6 +91,50 @@ QObject *ValueIndex::row(const QString &value)
 {
     const int index = indexOf(value);
     return index >= 0 && index < m_rows.size() ? m_rows.at(index).data() : nullptr;
+}
+
+QList<QObject *> ValueIndex::rowsOf(const QStringList &values)
+{
+    QList<QObject *> result;
+    result.reserve(values.size());
+    for (const QString &value : values)
+        result.append(row(value));
+    return result;
+}
+
+QStringList ValueIndex::labelsOf(const QJSValue &picks)
+{
+    // Picks are replaced, never changed in place: the same list at the same revision shows the same.
+    if (m_lastRevision == m_revision && m_lastPicks.strictlyEquals(picks))
+        return m_lastLabels;
+    QStringList result;
+    const QString valueKey = QStringLiteral("value");
+    const QString labelKey = QStringLiteral("label");
+    const QString customKey = QStringLiteral("isCustomTag");
+    const quint32 count = picks.property(QStringLiteral("length")).toUInt();
+    result.reserve(count);
+    const QMetaObject *meta = nullptr;
+    QMetaProperty labelProperty;
+    QMetaProperty valueProperty;
+    for (quint32 i = 0; i < count; ++i) {
+        const QJSValue pick = picks.property(i);
+        QObject *option = pick.property(customKey).toBool() ? nullptr : row(pick.property(valueKey).toString());
+        if (!option) {
+            result.append(pick.property(labelKey).toString());
+            continue;
+        }
+        if (option->metaObject() != meta) {
+            meta = option->metaObject();
+            labelProperty = meta->property(meta->indexOfProperty("label"));
+            valueProperty = meta->property(meta->indexOfProperty("value"));
+        }
+        const QString label = labelProperty.read(option).toString();
+        result.append(label.isEmpty() ? valueProperty.read(option).toString() : label);
+    }
+    m_lastPicks = picks;
+    m_lastRevision = m_revision;
+    m_lastLabels = result;
+    return result;
 }
 
 ValueIndex *SelectIndex::ofTexts(const QStringList &values) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJSValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -31,19 +32,28 @@ public:
     Q_INVOKABLE int indexOf(const QString &value);
     // The first row with this value, or null; an index of texts has no rows.
     Q_INVOKABLE QObject *row(const QString &value);
+    // The rows of these values in one call, null where none.
+    Q_INVOKABLE QList<QObject *> rowsOf(const QStringList &values);
+    // What picks { value, label, isCustomTag } show, in one pass: their row's label
+    // (its value when empty), their own label for custom tags and values with no row.
+    Q_INVOKABLE QStringList labelsOf(const QJSValue &picks);
 
 signals:
     void revisionChanged();
 
 private slots:
     void rowValueChanged();
+    void rowLabelChanged();
 
 private:
     void rebuild();
 
+    // The last labelsOf(): a commit asks for the same picks from several bindings.
+    QJSValue m_lastPicks;
+    QStringList m_lastLabels;
+    int m_lastRevision = -1;
     QHash<QString, int> m_positions;
     QList<QPointer<QObject>> m_rows;
-    int m_valueProperty = -1;
     int m_revision = 0;
     bool m_stale = false;
 };

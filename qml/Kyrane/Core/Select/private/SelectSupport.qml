@@ -40,8 +40,9 @@ QtObject {
     }
 
     function copyOf(control, selection) {
-        return selection.map(function(entry) {
-            return { value: entry.value, label: labelFor(control, entry), isCustomTag: entry.isCustomTag }
+        const texts = tagTexts(control, selection)
+        return selection.map(function(entry, i) {
+            return { value: entry.value, label: texts[i], isCustomTag: entry.isCustomTag }
         })
     }
 
@@ -121,10 +122,12 @@ QtObject {
         }
         // Unknown values are left out, so a repeat of one can never be a second pick.
         const unique = SelectIndex.unique(texts)
+        const index = control.__optionIndex
+        const rows = index !== null ? index.rowsOf(unique) : null
         const result = []
         for (let i = 0; i < unique.length; ++i) {
             const text = unique[i]
-            const option = optionFor(control, text)
+            const option = rows !== null ? rows[i] : findOption(control.options, text)
             if (option)
                 result.push(entryOf(option))
             else if (mode === "tag" && text.trim() !== "")
@@ -156,32 +159,6 @@ QtObject {
         return maxTagCount > 0 && selection.length > maxTagCount ? selection.slice(0, maxTagCount) : selection
     }
 
-    function samePick(a, b) {
-        return a.value === b.value && a.label === b.label && a.isCustomTag === b.isCustomTag
-    }
-
-    // Brings the tags' model to the picks shown: what both lists begin and end
-    // with stays, only the middle is replaced.
-    function syncTags(part) {
-        const now = part.tagged
-        const next = part.shownPicks
-        let start = 0
-        while (start < now.length && start < next.length && samePick(now[start], next[start]))
-            ++start
-        let endNow = now.length
-        let endNext = next.length
-        while (endNow > start && endNext > start && samePick(now[endNow - 1], next[endNext - 1])) {
-            --endNow
-            --endNext
-        }
-        const model = part.tagModel
-        if (endNow > start)
-            model.remove(start, endNow - start)
-        for (let i = start; i < endNext; ++i)
-            model.insert(i, { value: next[i].value, label: next[i].label, isCustomTag: next[i].isCustomTag })
-        part.tagged = next
-    }
-
     function foldedCount(selection, maxTagCount) {
         return maxTagCount > 0 && selection.length > maxTagCount ? selection.length - maxTagCount : 0
     }
@@ -205,10 +182,11 @@ QtObject {
         if (selection.length === 0 && control.__selection.length === 0
                 && (isMulti(control.mode) ? Array.isArray(control.value) : control.value === ""))
             return
-        control.__pickIndex = selection.length >= support.indexedFrom ? SelectIndex.ofTexts(valueOf(selection, "multiple")) : null
+        const values = valueOf(selection, "multiple")
+        control.__pickIndex = selection.length >= support.indexedFrom ? SelectIndex.ofTexts(values) : null
         control.__selection = selection
         control.__committing = true
-        control.value = valueOf(selection, control.mode)
+        control.value = isMulti(control.mode) ? values : valueOf(selection, control.mode)
         control.__committing = false
     }
 
@@ -327,7 +305,16 @@ QtObject {
 
     // The labels of the picks, for the accessible description.
     function labels(control) {
-        return control.__selection.map(function(entry) { return labelFor(control, entry) }).join(", ")
+        return tagTexts(control, control.__selection).join(", ")
+    }
+
+    // What the tags of these picks show; read in bindings, which follow relabelled
+    // rows. With an index, one native pass: a call per pick costs more than the rest.
+    function tagTexts(control, picks) {
+        const index = control.__optionIndex
+        if (index !== null && index.revision >= 0)
+            return index.labelsOf(picks)
+        return picks.map(function(entry) { return labelFor(control, entry) })
     }
 
     function pick(control, option) {

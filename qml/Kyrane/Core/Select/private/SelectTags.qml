@@ -5,16 +5,16 @@ import Kyrane.Core.Tag
 import Kyrane.Core.Select
 
 // The picks of a multi mode as tags, then the "+n" fold, then the editor,
-// which the select moves in here.
-Flow {
+// which the select moves in here. The flow measures the tags' texts and makes
+// tags only for the lines that show.
+TagFlow {
     id: part
 
     required property KySelect owner
     readonly property int folded: SelectSupport.foldedCount(part.owner.__selection, part.owner.maxTagCount)
     readonly property var shownPicks: SelectSupport.shownTags(part.owner.__selection, part.owner.maxTagCount)
-    // The picks the tags show now, beside the model that holds them.
-    property var tagged: []
-    readonly property ListModel tagModel: ListModel {}
+    // What the tags show, following relabelled rows.
+    readonly property var shownTexts: SelectSupport.tagTexts(part.owner, part.shownPicks)
 
     objectName: "tags"
     x: Foundation.spacing3xsmall + (part.owner.controlHeight - part.owner.__tagHeight) / 2
@@ -22,21 +22,21 @@ Flow {
     width: part.owner.__textRight - part.x
     visible: part.owner.__multi
     spacing: Foundation.spacing3xsmall
+    tagHeight: part.owner.__tagHeight
+    // A tag's pads and, while removable, its mark and the gap before it.
+    extraWidth: 2 * Foundation.spacingXsmall + (part.owner.readonly ? 0 : Foundation.spacing3xsmall + 10)
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
 
     // Only the tags of picks that came or went are made or dropped: a pick or a
     // Backspace among thousands of tags touches one.
-    onShownPicksChanged: SelectSupport.syncTags(part)
-    Component.onCompleted: SelectSupport.syncTags(part)
+    onShownTextsChanged: part.setTags(SelectSupport.valueOf(part.shownPicks, "multiple"), part.shownTexts)
+    Component.onCompleted: part.setTags(SelectSupport.valueOf(part.shownPicks, "multiple"), part.shownTexts)
 
-    Repeater {
-        model: part.tagModel
-
+    delegate: Component {
         KyTag {
             required property string value
-            required property string label
-            required property bool isCustomTag
 
-            text: SelectSupport.pickLabel(part.owner, value, label, isCustomTag)
             size: part.owner.iconSize
             disabled: part.owner.disabled
             readonly: part.owner.readonly
