@@ -132,12 +132,16 @@ private slots:
         m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
         m_pairs.add("KyDatepicker vs TextField", "import Kyrane.Core.Datepicker\nKyDatepicker {}",
                     "import QtQuick.Controls.Basic\nTextField {}");
+        // The empty field shows its format as a hint: the same against a TextField showing one.
+        m_pairs.add("KyDatepicker vs placeholder TextField", "import Kyrane.Core.Datepicker\nKyDatepicker {}",
+                    "import QtQuick.Controls.Basic\nTextField { placeholderText: \"yyyy-MM-dd\" }");
     }
 
     void creation()
     {
         m_pairs.run(rounds);
-        m_pairs.report(0);
+        for (int i = 0; i < m_pairs.size(); ++i)
+            m_pairs.report(i);
     }
 
     void coldKyDatepicker() { cold("cold KyDatepicker", true); }

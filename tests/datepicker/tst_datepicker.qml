@@ -638,6 +638,35 @@ TestCase {
         compare(f.detail(), { value: f.value, isValid: data.status === "", status: data.status })
     }
 
+    // No binding carries the status: each input written after creation must still reach it.
+    function test_validity_follows_inputs_data() {
+        const day = { year: 2026, month: 10, day: 9 }
+        return [{ tag: "required", writes: [["required", true]], status: "valueMissing" },
+                { tag: "then readonly", writes: [["required", true], ["readonly", true]], status: "" },
+                { tag: "then disabled", writes: [["required", true], ["disabled", true]], status: "" },
+                { tag: "custom error", writes: [["customError", true]], status: "custom" },
+                { tag: "custom error cleared", writes: [["required", true], ["customError", true], ["customError", false]],
+                  status: "valueMissing" },
+                { tag: "a date", writes: [["required", true], ["datetime", day]], status: "" },
+                { tag: "date taken away", writes: [["datetime", day], ["required", true], ["datetime", null]],
+                  status: "valueMissing" },
+                { tag: "single date, then range", writes: [["required", true], ["datetime", day], ["variant", "range"]],
+                  status: "valueMissing" },
+                { tag: "range with a start only", writes: [["variant", "range"], ["required", true], ["rangestart", day]],
+                  status: "valueMissing" },
+                { tag: "range with both ends", writes: [["variant", "range"], ["required", true], ["rangestart", day],
+                                                        ["rangeend", day]], status: "" }]
+    }
+    function test_validity_follows_inputs(data) {
+        const f = create({})
+        compare(f.validStatus, "")
+        for (const [name, value] of data.writes)
+            f[name] = value
+        compare(f.validStatus, data.status)
+        compare(f.computeStatus(), data.status)
+        compare(f.valid, data.status === "")
+    }
+
     function test_visual_state_data() {
         return [
             { tag: "enabled", props: {}, state: "enabled", bg: "dateTimePickerInputFieldBackgroundEnabled",

@@ -230,6 +230,55 @@ TestCase {
 
     Component { id: spyComponent; SignalSpy {} }
 
+    Component {
+        id: boundFrame
+
+        KyFieldFrame {
+            property var source: ["a", "b"]
+
+            value: source
+        }
+    }
+
+    // The base's hooks hand script values on as they are: the detail holds the
+    // value itself, reset() puts back the initial value itself and replaces a
+    // binding on `value`, as an assignment does.
+    function test_hooksKeepScriptValues() {
+        const frame = createTemporaryObject(boundFrame, testCase)
+        const initial = frame.value
+        verify(frame.initialValue === initial)
+        const detail = frame.detail()
+        verify(detail.value === initial)
+        compare(detail.isValid, true)
+        compare(detail.status, "")
+        frame.value = ["c"]
+        frame.reset()
+        verify(frame.value === initial)
+        frame.source = ["d"]
+        verify(frame.value === initial, "the reset replaced the binding")
+        compare(frame.messageFor(""), "")
+        compare(frame.messageFor(undefined), "")
+        compare(frame.messageFor("valueMissing"), "This field is required")
+    }
+
+    // The value step: a write of an equal value is no move, another value is.
+    function test_valueStep() {
+        const frame = createTemporaryObject(plainFrame, testCase, { value: "a" })
+        changedSpy.target = frame
+        compare(frame.__takeValue(), true)
+        frame.value = "a"
+        compare(frame.__takeValue(), false)
+        frame.__announce(false)
+        compare(changedSpy.count, 0)
+        frame.value = ["b"]
+        const moved = frame.__takeValue()
+        compare(moved, true)
+        frame.__announce(moved)
+        compare(changedSpy.count, 1)
+        verify(changedSpy.signalArguments[0][0].value === frame.value)
+        compare(changedSpy.signalArguments[0][0].isValid, true)
+    }
+
     // The error copy goes through Theme.message with the field's limits.
     function test_errorCopy_data() {
         return [

@@ -162,29 +162,6 @@ KyFieldFrame {
         control.customError = false
     }
 
-    // The initial strings, read once; nothing is announced yet.
-    Component.onCompleted: {
-        const single = !control.isRange
-        if (control.year === "" && !(control.variant === "time" && control.hour !== ""))
-            return
-        const now = Lib.today()
-        const time = control.variant === "time"
-        const whole = (text, fallback) => {
-            const n = Number(text)
-            return n && !isNaN(n) ? n : fallback
-        }
-        const d = { year: whole(control.year, now.year), month: whole(control.month, time ? now.month : 1),
-                    day: whole(control.day, time ? now.day : 1), hour: whole(control.hour, 0),
-                    minute: whole(control.minute, 0), second: whole(control.second, 0) }
-        if (!Lib.isValidDate(d))
-            return
-        // A range takes the strings as its start, so text, `rangestart` and validity agree.
-        if (single)
-            control.applyDate(d)
-        else
-            control.applyRange(d, null)
-    }
-
     DateBox {
         id: box
 

@@ -2,12 +2,15 @@
 
 #include "nativetext.h"
 
+#include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QQmlEngine>
 #include <QStyleHints>
 #include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
+#include <cmath>
 
 namespace {
 
@@ -27,6 +30,19 @@ const TextFamily dateFamily = { "datepicker",
                                 nullptr,
                                 dateTones,
                                 "dateTimePickerInputPlaceholderTextEnabled" };
+
+// The date library's test of a record, for numbers: a month of the year and a
+// day of it. A month between whole numbers has no length, so no day fits it.
+bool existingDay(double year, double month, double day)
+{
+    static const int lengths[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+    if (!(month >= 1 && month <= 12 && day >= 1))
+        return false;
+    const bool leap = (std::fmod(year, 4) == 0 && std::fmod(year, 100) != 0) || std::fmod(year, 400) == 0;
+    if (month == 2 && leap)
+        return day <= 29;
+    return month == std::floor(month) && day <= lengths[int(month) - 1];
+}
 
 void prepareInput(QQuickTextInput *input, const char *name, QObject *filter)
 {
@@ -242,6 +258,48 @@ void DateBox::rulesMoved()
     if (m_end.input)
         syncFlags(m_end.input);
     updateShowClear();
+}
+
+void DateBox::afterEditorComplete()
+{
+    applyInitialDate();
+}
+
+// The initial strings, read once: a number each, today's date for a time of
+// day, and nothing at all unless they give an existing date. The field applies
+// the record; nothing is announced yet. A range takes it as its start, so text,
+// `rangestart` and validity agree.
+void DateBox::applyInitialDate()
+{
+    const bool time = m_variant == QLatin1String("time");
+    FieldFrame *field = owner();
+    QQmlEngine *engine = qmlEngine(this);
+    if ((m_year.isEmpty() && !(time && !m_hour.isEmpty())) || !field || !engine)
+        return;
+    // As the script's Number(): "" and "0" give the fallback.
+    const auto whole = [](const QString &text, double fallback) {
+        const double n = QJSValue(text).toNumber();
+        return n != 0 && !std::isnan(n) ? n : fallback;
+    };
+    const QDate today = QDate::currentDate();
+    const double year = whole(m_year, today.year());
+    const double month = whole(m_month, time ? today.month() : 1);
+    const double day = whole(m_day, time ? today.day() : 1);
+    if (!existingDay(year, month, day))
+        return;
+    QJSValue record = engine->newObject();
+    record.setProperty(QStringLiteral("year"), year);
+    record.setProperty(QStringLiteral("month"), month);
+    record.setProperty(QStringLiteral("day"), day);
+    record.setProperty(QStringLiteral("hour"), whole(m_hour, 0));
+    record.setProperty(QStringLiteral("minute"), whole(m_minute, 0));
+    record.setProperty(QStringLiteral("second"), whole(m_second, 0));
+    if (isRange()) {
+        QMetaObject::invokeMethod(field, "applyRange", Q_ARG(QVariant, QVariant::fromValue(record)),
+                                  Q_ARG(QVariant, QVariant::fromValue(QJSValue(QJSValue::NullValue))));
+    } else {
+        QMetaObject::invokeMethod(field, "applyDate", Q_ARG(QVariant, QVariant::fromValue(record)));
+    }
 }
 
 // Enabled and read-only as the field is; a disabled input keeps no I-beam. The

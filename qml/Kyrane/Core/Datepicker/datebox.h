@@ -137,6 +137,7 @@ protected:
     void focusMoved(bool focused) override;
     void rulesMoved() override;
     void beforeEditorComplete() override;
+    void afterEditorComplete() override;
     void makeParts() override;
     bool wantsPlaceholder() const override { return false; }
     void layoutParts() override;
@@ -156,6 +157,7 @@ private:
     };
 
     void makeEndInput();
+    void applyInitialDate();
     void updateDisplayPlaceholder();
     void syncFlags(QQuickTextInput *input);
     void updateShowClear();

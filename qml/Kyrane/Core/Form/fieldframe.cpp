@@ -8,6 +8,8 @@
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQml/private/qjsvalue_p.h>
+#include <QtQml/private/qv4qobjectwrapper_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <memory>
 
@@ -439,4 +441,85 @@ QQuickItem *FieldFrame::ownerForm() const
 bool FieldFrame::typeMatches(const QString &type, const QJSValue &text) const
 {
     return FieldRules::typeMatches(type, text);
+}
+
+// Through the engine's own wrapper: a script read of a var member gives the
+// stored value itself, and a script write replaces a binding on it.
+QJSValue FieldFrame::scriptSelf() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return QJSValue();
+    return QJSValuePrivate::fromReturnedValue(
+            QV4::QObjectWrapper::wrap(engine->handle(), const_cast<FieldFrame *>(this)));
+}
+
+QVariant FieldFrame::callOwn(const char *method)
+{
+    QVariant result;
+    QMetaObject::invokeMethod(this, method, Q_RETURN_ARG(QVariant, result));
+    return result;
+}
+
+QVariant FieldFrame::currentStatus()
+{
+    return callOwn("computeStatus");
+}
+
+QVariant FieldFrame::detail()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return QVariant();
+    const QVariant status = callOwn("currentStatus");
+    const bool valid = status.metaType().id() == QMetaType::QString && status.toString().isEmpty();
+    QJSValue result = engine->newObject();
+    result.setProperty(QStringLiteral("value"), scriptSelf().property(QStringLiteral("value")));
+    result.setProperty(QStringLiteral("isValid"), valid);
+    result.setProperty(QStringLiteral("status"), engine->toScriptValue(status));
+    return QVariant::fromValue(result);
+}
+
+void FieldFrame::reset()
+{
+    QJSValue self = scriptSelf();
+    self.setProperty(QStringLiteral("value"), self.property(QStringLiteral("initialValue")));
+    setTouched(false);
+    setSubmitted(false);
+    writeCustomError(false);
+}
+
+QVariant FieldFrame::messageFor(const QVariant &status)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || !engine->toScriptValue(status).toBool())
+        return QString();
+    const QString key = status.toString();
+    const QJSValue context = validationContext();
+    const QString copy = FieldRules::errorCopy(key, context);
+    QObject *theme = table() ? m_table->theme.data() : nullptr;
+    if (!theme)
+        return copy;
+    QVariant text;
+    QMetaObject::invokeMethod(theme, "message", Q_RETURN_ARG(QVariant, text),
+                              Q_ARG(QVariant, FieldRules::messageKey(key)), Q_ARG(QVariant, QVariant::fromValue(context)),
+                              Q_ARG(QVariant, copy));
+    return text;
+}
+
+QVariant FieldFrame::__takeValue()
+{
+    QJSValue self = scriptSelf();
+    const QJSValue value = self.property(QStringLiteral("value"));
+    const bool moved = !FieldRules::sameValue(value, self.property(QStringLiteral("__reported")));
+    self.setProperty(QStringLiteral("__reported"), value);
+    return moved;
+}
+
+void FieldFrame::__announce(const QVariant &moved)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!m_ready || !engine || !engine->toScriptValue(moved).toBool())
+        return;
+    QMetaObject::invokeMethod(this, "changed", Q_ARG(QVariant, callOwn("detail")));
 }

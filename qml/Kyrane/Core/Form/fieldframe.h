@@ -142,6 +142,24 @@ public:
     Q_INVOKABLE QQuickItem *ownerForm() const;
     Q_INVOKABLE bool typeMatches(const QString &type, const QJSValue &text) const;
 
+    // The hooks a field may replace, natively too. A field's own version,
+    // declared in its document, wins for every caller: all of them call by
+    // name. They read and write the document's `value`, `initialValue` and
+    // `__reported` as script values, so arrays and records keep their identity.
+    // `computeStatus` stays in the document: `validStatus` follows what it reads.
+    Q_INVOKABLE QVariant currentStatus();
+    // { value, isValid, status }, with `currentStatus()`.
+    Q_INVOKABLE QVariant detail();
+    // `value` back to `initialValue` (replacing a binding, as an assignment
+    // does), then untouched, unsubmitted and without a custom error.
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE QVariant messageFor(const QVariant &status);
+    // The value step every field shares: true when `value` differs from the
+    // value the last step saw (a var notifies equal writes too).
+    Q_INVOKABLE QVariant __takeValue();
+    // `changed` with `detail()`, once the field is ready and the value moved.
+    Q_INVOKABLE void __announce(const QVariant &moved);
+
 signals:
     void readyChanged();
     void validStatusChanged();
@@ -184,6 +202,10 @@ private:
     QPointer<QQuickItem> m_title;
     QPointer<QQuickItem> m_messageLine;
     FieldFrameTable *table() const;
+    // The field as a script object, and a call of one of its methods by name,
+    // so that a field's own version runs.
+    QJSValue scriptSelf() const;
+    QVariant callOwn(const char *method);
 
     mutable FieldFrameTable *m_table = nullptr;
     bool m_ready = false;
