@@ -11,7 +11,17 @@ Repeater {
 
     required property var ring
 
-    readonly property var goal: parts.ring.indeterminate ? [] : parts.ring._parts
+    // With a value the arcs stop there; at 0 the stops alone say how far the ring fills.
+    readonly property var list: {
+        const stops = ProgressMath.stops(parts.ring.segment)
+        if (stops.length === 0)
+            return []
+        const end = parts.ring.value > 0 ? parts.ring.value : stops[stops.length - 1].percent
+        return ProgressMath.parts(stops, end, parts.ring._status, "")
+    }
+    readonly property var goal: parts.ring.indeterminate ? [] : parts.list
+    // The ring leaves its plain fill clear while there are arcs.
+    onListChanged: parts.ring._parts = parts.list
     // The parts drawn when the last change came, the parts it leads to, and how far along.
     property var start: []
     property var target: []
@@ -39,6 +49,7 @@ Repeater {
             parts._ease.start()
     }
     Component.onCompleted: {
+        parts.ring._parts = parts.list
         parts.target = parts.goal
         parts._ready = true
     }
