@@ -286,6 +286,51 @@ TestCase {
         compare(pager.sizeSelect.value, String(data.size))
     }
 
+    Component {
+        id: readerComponent
+        Item {
+            property alias pager: pager
+            // A host binding on the members, read while the pagination is made.
+            readonly property Item select: pager.sizeSelect
+            readonly property Item field: pager.jumperField
+            KyPagination { id: pager; totalItems: 100 }
+        }
+    }
+
+    // A bare pagination makes its select and field only when they show or are read;
+    // a reader always finds the same hidden items, in their places in the bar.
+    function test_hiddenPartsMadeOnRead() {
+        const pager = make({ totalItems: 100 })
+        compare(findChild(pager, "size-select"), null)
+        compare(findChild(pager, "jumper-field"), null)
+        const select = pager.sizeSelect
+        verify(select)
+        compare(select.objectName, "size-select")
+        compare(select.visible, false)
+        compare(select.options.length, 0)
+        compare(pager.sizeSelect, select)
+        compare(findChild(pager, "size-select"), select)
+        const bar = findChild(pager, "bar")
+        compare(select.parent, bar)
+        compare(bar.children[1], select)
+        const field = pager.jumperField
+        compare(field.objectName, "jumper-field")
+        compare(field.parent, findChild(pager, "jumper"))
+        compare(field.max, 10)
+        pager.totalItems = 250
+        compare(field.max, 25)
+        pager.pageSizeOptions = "10,20"
+        compare(pager.sizeSelect, select)
+        verify(select.visible)
+        compare(selectLabels(select), ["10 / page", "20 / page"])
+
+        const host = createTemporaryObject(readerComponent, testCase)
+        verify(host.select)
+        compare(host.select, host.pager.sizeSelect)
+        compare(host.field, host.pager.jumperField)
+        compare(host.field.objectName, "jumper-field")
+    }
+
     // --- the Go-to field ---
 
     function test_jumperTyping_data() {

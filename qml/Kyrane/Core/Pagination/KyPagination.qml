@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Select
-import Kyrane.Core.InputNumber
 import "private/PageRules.js" as PageRules
 
 // Pages through a data set: arrows, the first page, a window around the
@@ -26,8 +26,9 @@ Column {
     readonly property int activeSidePages: 1
     readonly property var middle: PageRules.middleCells(control.totalPages, control.activePage,
                                                         control.landingPages, control.activeSidePages)
-    readonly property Item sizeSelect: select
-    readonly property Item jumperField: field
+    // Made when first shown or first read: most paginations show neither.
+    readonly property alias sizeSelect: selectPart.item
+    readonly property alias jumperField: fieldPart.item
 
     // Values given at creation settle without a pull-back or a report.
     property bool __started: false
@@ -54,6 +55,7 @@ Column {
     }
 
     function rebuildSizeOptions() {
+        const select = control.sizeSelect
         const made = []
         const sizes = control.sizeOptions
         for (let i = 0; i < sizes.length; ++i)
@@ -79,11 +81,13 @@ Column {
     }
     Component.onCompleted: control.__started = true
     onSizeOptionsChanged: {
-        if (select.ready)
+        const select = selectPart.made as KySelect
+        if (select !== null && select.ready)
             control.rebuildSizeOptions()
     }
     onPageSizeChanged: {
-        if (select.ready)
+        const select = selectPart.made as KySelect
+        if (select !== null && select.ready)
             select.setValue(String(control.pageSize))
     }
 
@@ -136,23 +140,18 @@ Column {
             }
         }
 
-        KySelect {
-            id: select
+        PartOnRead {
+            id: selectPart
 
-            objectName: "size-select"
-            width: 98
-            size: "small"
-            disabled: control.disabled
-            visible: control.sizeOptions.length > 0
-            Component.onCompleted: control.rebuildSizeOptions()
-            onSelected: (detail) => {
-                const size = PageRules.whole(detail.selectedOptions[0].value)
-                if (size > 0 && size !== control.pageSize)
-                    control.pageSize = size
-            }
+            source: "qrc:/qt/qml/Kyrane/Core/Pagination/private/SizeSelect.qml"
+            owner: control
+            before: jumperRow
+            active: control.sizeOptions.length > 0
         }
 
         Row {
+            id: jumperRow
+
             objectName: "jumper"
             spacing: Foundation.spacing3xsmall
             visible: control.jumper
@@ -164,20 +163,12 @@ Column {
                 font.pixelSize: 12
                 color: control.disabled ? Theme.pagination.jumperTextDisabled : Theme.pagination.jumperTextEnabled
             }
-            KyInputNumber {
-                id: field
+            PartOnRead {
+                id: fieldPart
 
-                objectName: "jumper-field"
-                min: 1
-                max: control.totalPages
-                size: "small"
-                width: 60
-                disabled: control.disabled
-                // Moves while the text has focus, digit by digit: no Enter needed.
-                onChanged: (detail) => {
-                    if (detail.value !== null && field.hasFocus)
-                        control.goTo(detail.value)
-                }
+                source: "qrc:/qt/qml/Kyrane/Core/Pagination/private/JumperField.qml"
+                owner: control
+                active: control.jumper
             }
         }
     }
