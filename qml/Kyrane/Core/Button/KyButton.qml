@@ -73,9 +73,16 @@ ButtonBase {
             if (children[i].objectName === name)
                 return
         }
+        // The base draws the icon natively.
+        if (name === "button-icon") {
+            control._showIcon(parent)
+            return
+        }
         const part = Qt.createComponent("private/" + file).createObject(parent, { button: control })
         if (name === "button-row")
             control._row = part
+        else if (name === "button-spinner")
+            control._placeSpinner(parent)
         // An item takes a pointer handler only through its list of data.
         else if (name === "button-cursor")
             parent.data.push(part)

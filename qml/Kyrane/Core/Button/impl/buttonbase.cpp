@@ -1,5 +1,7 @@
 #include "buttonbase.h"
 
+#include "iconbase.h"
+
 #include <QMetaProperty>
 #include <QQmlListReference>
 #include <QtQuick/private/qquickitem_p.h>
@@ -281,6 +283,8 @@ ButtonBase::ButtonBase(QQuickItem *parent)
     connect(this, &QQuickItem::enabledChanged, this, [this] {
         setHoverEnabled(isEnabled());
         updateState();
+        if (m_icon)
+            updateIconPart();
     });
     connect(this, &QQuickAbstractButton::downChanged, this, &ButtonBase::updateState);
     connect(this, &QQuickControl::visualFocusChanged, this, &ButtonBase::updateState);
@@ -595,6 +599,80 @@ void ButtonBase::setClick()
 {
     if (!m_disabled && !m_loading)
         Q_EMIT clicked();
+}
+
+void ButtonBase::_showIcon(QQuickItem *place)
+{
+    if (m_icon || !place)
+        return;
+    m_iconPlace = place;
+    m_icon = new IconPicture(place);
+    m_icon->setObjectName(QStringLiteral("button-icon"));
+    m_iconColors = IconColors::of(qmlEngine(this));
+    if (m_iconColors) {
+        connect(m_iconColors, &IconColors::changed, this, [this] {
+            m_iconSource.clear();
+            updateIconPart();
+        });
+    }
+    followRow(place);
+    connect(this, &QQuickAbstractButton::iconChanged, this, &ButtonBase::updateIconPart);
+    updateIconPart();
+}
+
+void ButtonBase::_placeSpinner(QQuickItem *place)
+{
+    if (m_spinnerPlace || !place)
+        return;
+    m_spinnerPlace = place;
+    followRow(place);
+    connect(this, &ButtonBase::loadingChanged, this, &ButtonBase::placeParts);
+    connect(this, &ButtonBase::spinnerSizeChanged, this, &ButtonBase::placeParts);
+    placeParts();
+}
+
+void ButtonBase::followRow(QQuickItem *place)
+{
+    if (QQuickItem *row = place->parentItem())
+        connect(row, &QQuickItem::heightChanged, this, &ButtonBase::placeParts, Qt::UniqueConnection);
+}
+
+// Coloured artwork keeps its colours and is dimmed instead of tinted.
+void ButtonBase::updateIconPart()
+{
+    if (!m_icon || !m_iconPlace)
+        return;
+    const QQuickIcon current = icon();
+    const QUrl source = current.source();
+    if (source != m_iconSource || source.isEmpty()) {
+        m_iconSource = source;
+        m_iconColored = m_iconColors && m_iconColors->isColored(source);
+    }
+    const QSize size(current.width(), current.height());
+    m_icon->setSize(size);
+    m_icon->show(source, size, m_iconColored ? QColor(Qt::transparent) : current.color());
+    m_icon->setOpacity(m_iconColored && !isEnabled() ? 0.4 : 1);
+    m_iconPlace->setVisible(!source.isEmpty());
+    m_iconPlace->setSize(size);
+    placeParts();
+}
+
+// The places in front of the label show and size themselves after their parts and
+// centre on the row, whose height the label or a slot item may set.
+void ButtonBase::placeParts()
+{
+    const auto centre = [](QQuickItem *place, qreal height) {
+        const QQuickItem *row = place->parentItem();
+        place->setY(((row ? row->height() : 0) - height) / 2);
+    };
+    if (m_spinnerPlace) {
+        const qreal size = spinnerSize();
+        m_spinnerPlace->setVisible(m_loading);
+        m_spinnerPlace->setSize(QSizeF(size, size));
+        centre(m_spinnerPlace, size);
+    }
+    if (m_icon && m_iconPlace)
+        centre(m_iconPlace, m_icon->height());
 }
 
 void ButtonBase::updateState()

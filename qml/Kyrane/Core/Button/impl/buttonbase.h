@@ -7,6 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class ButtonTokenTable;
+class IconColors;
+class IconPicture;
 
 // The button's content item: as large as its first child (the label alone, or
 // the row that took the label in), or empty while that child is hidden.
@@ -201,6 +203,10 @@ public:
     Q_INVOKABLE void setFocus();
     Q_INVOKABLE void setBlur();
     Q_INVOKABLE void setClick();
+    // Internal: draws the icon in the place the content row keeps for it.
+    Q_INVOKABLE void _showIcon(QQuickItem *place);
+    // Internal: shows, sizes and centres the spinner's place in the content row.
+    Q_INVOKABLE void _placeSpinner(QQuickItem *place);
 
 Q_SIGNALS:
     void variantChanged();
@@ -259,9 +265,19 @@ private:
     ButtonPalette *palette(int variant);
     void updateState();
     void updateColors();
+    void updateIconPart();
+    void followRow(QQuickItem *place);
+    void placeParts();
 
     QPointer<ButtonTokenTable> m_table;
     ButtonPalette *m_palettes[4] = {};
+    // The icon part, made with the first icon source; its place sizes and centres itself after it.
+    IconPicture *m_icon = nullptr;
+    QPointer<QQuickItem> m_iconPlace;
+    QPointer<QQuickItem> m_spinnerPlace;
+    QPointer<IconColors> m_iconColors;
+    QUrl m_iconSource;
+    bool m_iconColored = false;
     QString m_variant = QStringLiteral("default");
     QString m_size = QStringLiteral("medium");
     QString m_tooltip;

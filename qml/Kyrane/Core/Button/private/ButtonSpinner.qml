@@ -12,6 +12,7 @@ Item {
     readonly property real spinnerSize: spinner.button.spinnerSize
     readonly property bool running: spinner.button.loading && spinner.visible && !Theme.reducedMotion
 
+    // The button shows, sizes and centres the place the row keeps for this part.
     objectName: "button-spinner"
     width: spinner.spinnerSize
     height: spinner.spinnerSize
@@ -69,11 +70,4 @@ Item {
         NumberAnimation { target: arc; property: "turn"; from: 0; to: 135; duration: 700; easing.type: Easing.InOutQuad }
         NumberAnimation { target: arc; property: "turn"; from: 135; to: 450; duration: 700; easing.type: Easing.InOutQuad }
     }
-
-    // The row keeps a place for this part in front of the label; the place
-    // shows, sizes and centres itself after it.
-    Binding { target: spinner.parent; property: "visible"; value: spinner.button.loading }
-    Binding { target: spinner.parent; property: "width"; value: spinner.width }
-    Binding { target: spinner.parent; property: "height"; value: spinner.height }
-    Binding { target: spinner.parent; property: "y"; value: (spinner.parent.parent.height - spinner.height) / 2 }
 }

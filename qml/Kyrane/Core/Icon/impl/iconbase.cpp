@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHash>
+#include <QMetaProperty>
 #include <QMutex>
 #include <QPainter>
 #include <QQmlComponent>
@@ -13,6 +14,7 @@
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickpixmapcache_p.h>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -143,6 +145,16 @@ private:
     QString m_key;
 };
 
+// The engine of the nearest item made by QML: a part made in C++ has none of its own.
+QQmlEngine *engineOf(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (QQmlEngine *engine = qmlEngine(item))
+            return engine;
+    }
+    return nullptr;
+}
+
 qreal pixelRatio(const QQuickItem *item)
 {
     return item->window() ? item->window()->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
@@ -160,6 +172,64 @@ constexpr SizeName sizeTable[] = {
 };
 
 } // namespace
+
+// IconColors -----------------------------------------------------------------
+
+IconColors *IconColors::of(QQmlEngine *engine)
+{
+    if (!engine)
+        return nullptr;
+    static const char key[] = "_kyraneIconColors";
+    if (auto *colors = qobject_cast<IconColors *>(engine->property(key).value<QObject *>()))
+        return colors;
+    auto *colors = new IconColors(engine);
+    engine->setProperty(key, QVariant::fromValue<QObject *>(colors));
+    return colors;
+}
+
+IconColors::IconColors(QQmlEngine *engine) : QObject(engine)
+{
+    // Qt 6.4 has no lookup of a document singleton by module and name in C++;
+    // a one-line document per engine hands it over.
+    QQmlComponent component(engine);
+    component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
+                      "QtObject { readonly property QtObject icons: Icons }",
+                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Icon/impl/IconColors.qml")));
+    std::unique_ptr<QObject> holder(component.create());
+    if (!holder) {
+        qWarning("Kyrane icons: the icon registry is out of reach: %s", qPrintable(component.errorString()));
+        return;
+    }
+    m_icons = holder->property("icons").value<QObject *>();
+    if (!m_icons)
+        return;
+    const QMetaObject *meta = m_icons->metaObject();
+    const int modes = meta->indexOfProperty("_sourceModes");
+    if (modes >= 0 && meta->property(modes).hasNotifySignal())
+        connect(m_icons, meta->property(modes).notifySignal(), this,
+                metaObject()->method(metaObject()->indexOfSlot("forget()")));
+}
+
+bool IconColors::isColored(const QUrl &source)
+{
+    if (source.isEmpty() || !m_icons)
+        return false;
+    const auto found = m_colored.constFind(source);
+    if (found != m_colored.constEnd())
+        return *found;
+    QVariant answer;
+    QMetaObject::invokeMethod(m_icons, "isColored", Q_RETURN_ARG(QVariant, answer),
+                              Q_ARG(QVariant, QVariant(source)));
+    const bool colored = answer.toBool();
+    m_colored.insert(source, colored);
+    return colored;
+}
+
+void IconColors::forget()
+{
+    m_colored.clear();
+    emit changed();
+}
 
 // IconPicture ----------------------------------------------------------------
 
@@ -208,7 +278,7 @@ void IconPicture::load()
         setRaster(cached->image, cached->status, cached->error);
         return;
     }
-    QQmlEngine *engine = qmlEngine(parentItem());
+    QQmlEngine *engine = engineOf(this);
     auto pixmap = std::make_unique<QQuickPixmap>();
     // Local files and data load at once; only a network source waits.
     pixmap->load(engine, m_source, QRect(), request, QQuickPixmap::Options());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QJSValue>
 #include <QPointer>
@@ -9,7 +10,33 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+class QQmlEngine;
 class QQuickPixmap;
+
+// Whether an engine's icon registry holds a source as coloured artwork (drawn
+// untinted): asked once per source, and again after the registry changed. One per
+// engine, shared by every part that tints an icon from C++.
+class IconColors : public QObject
+{
+    Q_OBJECT
+
+public:
+    static IconColors *of(QQmlEngine *engine);
+    bool isColored(const QUrl &source);
+
+Q_SIGNALS:
+    // The registry changed: ask again.
+    void changed();
+
+private Q_SLOTS:
+    void forget();
+
+private:
+    explicit IconColors(QQmlEngine *engine);
+
+    QPointer<QObject> m_icons;
+    QHash<QUrl, bool> m_colored;
+};
 
 // The picture of an icon: a raster of its source at one size, tinted, drawn fitted
 // into the item with its ratio kept. Rasters and tinted rasters are shared by

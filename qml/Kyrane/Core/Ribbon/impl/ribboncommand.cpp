@@ -1,5 +1,6 @@
 #include "ribboncommand.h"
 
+#include "iconbase.h"
 #include "rectanglenodes.h"
 
 #include <QFontMetricsF>
@@ -62,21 +63,6 @@ public:
         return table;
     }
 
-    bool isColored(const QUrl &source)
-    {
-        if (source.isEmpty() || !m_icons)
-            return false;
-        const auto found = m_colored.constFind(source);
-        if (found != m_colored.constEnd())
-            return *found;
-        QVariant answer;
-        QMetaObject::invokeMethod(m_icons, "isColored", Q_RETURN_ARG(QVariant, answer),
-                                  Q_ARG(QVariant, QVariant(source)));
-        const bool colored = answer.toBool();
-        m_colored.insert(source, colored);
-        return colored;
-    }
-
     QColor tones[ToneCount];
     QString fontFamily;
     bool reducedMotion = false;
@@ -84,7 +70,6 @@ public:
 Q_SIGNALS:
     void changed();
     void fontChanged();
-    void iconsChanged();
 
 private:
     explicit RibbonTokens(QQmlEngine *engine)
@@ -94,8 +79,7 @@ private:
         // C++; a one-line document per engine hands them over.
         QQmlComponent component(engine);
         component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                          "QtObject { readonly property QtObject theme: Theme\n"
-                          "           readonly property QtObject icons: Icons }",
+                          "QtObject { readonly property QtObject theme: Theme }",
                           QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Ribbon/impl/RibbonTokens.qml")));
         std::unique_ptr<QObject> holder(component.create());
         if (!holder) {
@@ -103,14 +87,6 @@ private:
             return;
         }
         m_theme = holder->property("theme").value<QObject *>();
-        m_icons = holder->property("icons").value<QObject *>();
-        if (m_icons) {
-            const QMetaObject *meta = m_icons->metaObject();
-            const int modes = meta->indexOfProperty("_sourceModes");
-            if (modes >= 0 && meta->property(modes).hasNotifySignal())
-                connect(m_icons, meta->property(modes).notifySignal(), this,
-                        metaObject()->method(metaObject()->indexOfSlot("forgetColored()")));
-        }
         if (!m_theme)
             return;
         const QMetaObject *meta = m_theme->metaObject();
@@ -178,19 +154,11 @@ private Q_SLOTS:
             Q_EMIT changed();
     }
 
-    void forgetColored()
-    {
-        m_colored.clear();
-        Q_EMIT iconsChanged();
-    }
-
 private:
     QPointer<QObject> m_theme;
-    QPointer<QObject> m_icons;
     QPointer<QObject> m_families[ToneCount];
     QMetaProperty m_properties[ToneCount];
     QList<QMetaObject::Connection> m_tokenWatch;
-    QHash<QUrl, bool> m_colored;
 };
 
 RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
@@ -298,8 +266,10 @@ void RibbonCommandBase::classBegin()
             updateCaption();
         });
         connect(m_tokens, &RibbonTokens::fontChanged, this, &RibbonCommandBase::applyFont);
-        connect(m_tokens, &RibbonTokens::iconsChanged, this, &RibbonCommandBase::updateColored);
     }
+    m_iconColors = IconColors::of(qmlEngine(this));
+    if (m_iconColors)
+        connect(m_iconColors, &IconColors::changed, this, &RibbonCommandBase::updateColored);
     m_block = new QQuickItem(this);
     m_block->setObjectName(QStringLiteral("ribbon-command-content"));
     // Before any binding or caller's value: the command's own paddings and font.
@@ -872,7 +842,7 @@ void RibbonCommandBase::updatePresentation()
 
 void RibbonCommandBase::updateColored()
 {
-    const bool colored = m_tokens && m_tokens->isColored(m_iconSource);
+    const bool colored = m_iconColors && m_iconColors->isColored(m_iconSource);
     if (colored == m_colored)
         return;
     m_colored = colored;
@@ -913,13 +883,21 @@ void RibbonCommandBase::makeIcon()
 {
     if (m_icon || !m_begun)
         return;
-    auto *part = new QQuickIconImage(m_block);
-    QQmlEngine::setContextForObject(part, qmlContext(this));
-    static_cast<QQmlParserStatus *>(part)->classBegin();
-    part->setObjectName(QStringLiteral("ribbon-command-icon"));
-    m_icon = part;
-    updateIconPart();
-    static_cast<QQmlParserStatus *>(part)->componentComplete();
+    m_iconNamed = !icon().name().isEmpty();
+    if (m_iconNamed) {
+        auto *part = new QQuickIconImage(m_block);
+        QQmlEngine::setContextForObject(part, qmlContext(this));
+        static_cast<QQmlParserStatus *>(part)->classBegin();
+        part->setObjectName(QStringLiteral("ribbon-command-icon"));
+        m_icon = part;
+        updateIconPart();
+        static_cast<QQmlParserStatus *>(part)->componentComplete();
+    } else {
+        auto *part = new IconPicture(m_block);
+        part->setObjectName(QStringLiteral("ribbon-command-icon"));
+        m_icon = part;
+        updateIconPart();
+    }
 }
 
 void RibbonCommandBase::updateIconPart()
@@ -927,11 +905,28 @@ void RibbonCommandBase::updateIconPart()
     if (!m_icon)
         return;
     const QQuickIcon current = icon();
+    // A name given or taken away calls for the other kind of part, in the same place.
+    if (m_iconNamed != !current.name().isEmpty()) {
+        const QRectF box(m_icon->position(), m_icon->size());
+        delete m_icon;
+        m_icon = nullptr;
+        makeIcon();
+        m_icon->setPosition(box.topLeft());
+        m_icon->setSize(box.size());
+        return;
+    }
     m_icon->setVisible(m_hasIcon && !hasImage());
-    m_icon->setName(current.name());
-    m_icon->setSource(current.source());
-    m_icon->setSourceSize(QSize(int(mediaWidth()), int(mediaHeight())));
-    m_icon->setColor(m_colored ? QColor(Qt::transparent) : current.color());
+    const QSize size { int(mediaWidth()), int(mediaHeight()) };
+    const QColor tint = m_colored ? QColor(Qt::transparent) : current.color();
+    if (m_iconNamed) {
+        auto *named = static_cast<QQuickIconImage *>(m_icon);
+        named->setName(current.name());
+        named->setSource(current.source());
+        named->setSourceSize(size);
+        named->setColor(tint);
+    } else {
+        static_cast<IconPicture *>(m_icon)->show(current.source(), size, tint);
+    }
     m_icon->setOpacity(!isEnabled() && m_colored ? 0.4 : 1);
 }
 

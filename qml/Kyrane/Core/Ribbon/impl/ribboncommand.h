@@ -12,6 +12,7 @@ class QQuickImage;
 class QQuickText;
 class QVariantAnimation;
 class QQuickIconImage;
+class IconColors;
 class RibbonTokens;
 
 // The ribbon's command control: presentation, geometry, state colours,
@@ -236,7 +237,11 @@ private:
 
     QQuickItem *m_block = nullptr;
     QQuickText *m_caption = nullptr;
-    QQuickIconImage *m_icon = nullptr;
+    // The icon: the shared icon picture, or Qt's icon image for an icon named from the
+    // platform theme, which the picture cannot look up.
+    QQuickItem *m_icon = nullptr;
+    bool m_iconNamed = false;
+    QPointer<IconColors> m_iconColors;
     QQuickImage *m_image = nullptr;
     QList<QMetaObject::Connection> m_ancestorWatch;
     QList<QMetaObject::Connection> m_columnWatch;
