@@ -27,7 +27,8 @@
 // (timed from creation), 100,000 rows in 10 merged groups, and one rowspan of 1e9
 // on the last of 3,000 rows. Each reports its first frame, its worst frame over 200
 // scroll steps, the row boxes made and the memory. KYRANE_BENCH_ONLY=<shape> runs
-// the shapes whose names start with it ("grid" for the first part).
+// the shapes whose names start with it ("grid" for the first part, "first" for only
+// its first frames, which a profile of the load wants alone).
 namespace {
 
 constexpr int totalRows = 100000;
@@ -404,6 +405,8 @@ class BenchTable : public QObject
         const long before = OpeningTiming::residentBytes();
         m_times[side + " first frame"].append(timed(window, call(window, "build")));
         m_megabytes[side].append(double(OpeningTiming::residentBytes() - before) / (1024 * 1024));
+        if (qgetenv("KYRANE_BENCH_ONLY") == "first")
+            return;
         if (native) {
             m_times[side + " sort text"].append(timed(window, [&] { proxy->sort(1, Qt::AscendingOrder); }));
             m_times[side + " sort number"].append(timed(window, [&] { proxy->sort(0, Qt::AscendingOrder); }));
@@ -434,7 +437,7 @@ private slots:
     void run()
     {
         const QByteArray shapeOnly = qgetenv("KYRANE_BENCH_ONLY");
-        if (!shapeOnly.isEmpty() && shapeOnly != "grid")
+        if (!shapeOnly.isEmpty() && shapeOnly != "grid" && shapeOnly != "first")
             QSKIP("another shape asked for");
         const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
         for (int round = 0; round < rounds; ++round) {

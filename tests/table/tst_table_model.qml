@@ -77,7 +77,12 @@ TestCase {
             { tag: "duplicate ids", rows: [{ id: 7 }, { id: 7 }], keys: ["__ky_row_1", "__ky_row_2"], next: 3 },
             { tag: "number against text", rows: [{ id: 1 }, { id: "1" }], keys: ["__ky_row_1", "__ky_row_2"], next: 3 },
             { tag: "reserved prefix", rows: [{ id: "__ky_row_1" }, { name: "x" }], keys: ["__ky_row_1", "__ky_row_2"], next: 3 },
-            { tag: "null and missing", rows: [{ id: null }, {}], keys: ["__ky_row_1", "__ky_row_2"], next: 3 }
+            { tag: "null and missing", rows: [{ id: null }, {}], keys: ["__ky_row_1", "__ky_row_2"], next: 3 },
+            { tag: "leading zero is a text of its own", rows: [{ id: 7 }, { id: "07" }], keys: ["7", "07"], next: 1 },
+            { tag: "minus zero against zero", rows: [{ id: -0 }, { id: "0" }], keys: ["__ky_row_1", "__ky_row_2"], next: 3 },
+            { tag: "beyond whole numbers", rows: [{ id: 9007199254740992 }, { id: 0.5 }, { id: "9007199254740992" }],
+              keys: ["__ky_row_1", "0.5", "__ky_row_2"], next: 3 },
+            { tag: "number keys spread wide", rows: [{ id: -5 }, { id: 1e15 }], keys: ["-5", "1000000000000000"], next: 1 }
         ]
     }
 
@@ -89,6 +94,33 @@ TestCase {
         verify(table.rowForKey(data.keys[1]) === table.rows[1])
         compare(table.keyOf({ id: 1 }), "")
         compare(table.rowForKey("nothing"), null)
+    }
+
+    // Whole-number keys are found by their text, whatever number they came from.
+    function test_numberKeysByText() {
+        const table = make({ rows: [{ id: 10 }, { id: "x" }, { id: -3 }], selectionMode: "multiple" })
+        verify(table.rowForKey("10") === table.rows[0])
+        verify(table.rowForKey("-3") === table.rows[2])
+        compare(table.rowForKey("010"), null)
+        table.setSelectedKeys([10, "-3", "x", "+10"])
+        compare(table.selectedKeys, ["10", "-3", "x"])
+        compare(table.selectedVisibleCount, 3)
+        verify(table.isSelected(table.rows[2]))
+        compare(table.getSelectedRows().length, 3)
+    }
+
+    // A hole in the rows stays a hole among the visible rows.
+    function test_holesKept() {
+        const rows = [{ id: 1 }, { id: 3 }]
+        rows.length = 3
+        rows[2] = rows[1]
+        rows[1] = undefined
+        delete rows[1]
+        const table = make()
+        table.rows = rows
+        compare(table.visibleRows.length, 3)
+        verify(!(1 in table.visibleRows))
+        verify(table.visibleRows !== table.rows)
     }
 
     function test_selectedKeysAsTexts() {

@@ -65,7 +65,7 @@ Item {
     // Moves whenever the keys or the selection change: bindings that ask the key
     // index pass it on so that they follow.
     readonly property int __keyRevision: keyIndex.revision
-    readonly property var __spans: TableSupport.spans(control.visibleRows, control.normalizedColumns)
+    readonly property var __spans: TableEngine.spans(control.visibleRows, control.normalizedColumns)
     property bool __complete: false
 
     // The window of rows that have boxes: as many as the tallest view the window
@@ -221,7 +221,7 @@ Item {
 
     function __keyAt(index, revision) {
         return index >= 0 && index < control.visibleRows.length && revision >= 0
-               ? keyIndex.keyOf(control.visibleRows[index]) : ""
+               ? keyIndex.keyAt(control.visibleRows, index) : ""
     }
 
     function __selectedKey(key, revision) {

@@ -4,7 +4,8 @@ import Kyrane.Core.Table.impl
 
 // The table's pure rules, kept off the type so that no helper costs an
 // instance: default labels, normalized columns, the visible rows,
-// the column layout and the span map with the cell records read from it.
+// the column layout and the cell records read from the span map (which
+// TableEngine makes, since it reads every row).
 QtObject {
     function titleCase(key) {
         return String(key)
@@ -79,8 +80,6 @@ QtObject {
         const list = asList(rows)
         const filtering = filters !== null && typeof filters === "object" && hasActiveFilter(filters)
         const sorting = sortKey !== "" && direction !== "none"
-        if (!filtering && !sorting)
-            return list.slice()
         return TableEngine.visible(list, filtering ? filters : null, sorting ? sortKey : "", direction)
     }
 
@@ -115,120 +114,38 @@ QtObject {
         return { widths: widths, xs: xs, total: total }
     }
 
-    function spanOf(value) {
-        if (value === undefined)
-            return 1
-        const n = Number(value)
-        return isNaN(n) ? 1 : Math.floor(n)
-    }
-
-    // Slot states by row * columns + column (0 plain, 1 origin, 2 covered), made
-    // only once a span appears, so a table without spans costs one pass. For each
-    // column, the spans that cover it by first row, so the span over any slot is
-    // found without a walk up the rows.
-    function spans(rows, columns) {
-        const rowCount = rows.length
-        const columnCount = columns.length
-        let state = null
-        const origins = []
-        const covers = []
-        let tallest = 1
-        const taken = (slot) => state !== null && state[slot] !== 0
-        const claim = (r, c, n, m) => {
-            if (state === null)
-                state = new Uint8Array(rowCount * columnCount)
-            state[r * columnCount + c] = 1
-            origins[r * columnCount + c] = { rows: n, cols: m }
-            tallest = Math.max(tallest, n)
-            const lastRow = Math.min(r + n, rowCount)
-            for (let j = c; j < Math.min(c + m, columnCount); ++j) {
-                if (covers[j] === undefined)
-                    covers[j] = []
-                covers[j].push(r, n, c)
-                for (let i = r; i < lastRow; ++i) {
-                    if (i !== r || j !== c)
-                        state[i * columnCount + j] = 2
-                }
-            }
-        }
-        if (columnCount > 0) {
-            for (let r = 0; r < rowCount; ++r) {
-                const row = rows[r]
-                if (row === null || typeof row !== "object")
-                    continue
-                const rowSpan = spanOf(row.rowspan)
-                const colSpan = spanOf(row.colspan)
-                if ((rowSpan > 1 || colSpan > 1) && !taken(r * columnCount))
-                    claim(r, 0, Math.max(1, rowSpan), Math.max(1, colSpan))
-            }
-        }
-        for (let c = 0; c < columnCount; ++c) {
-            if (!columns[c].autoMerge)
-                continue
-            const key = columns[c].key
-            let r = 0
-            while (r < rowCount) {
-                if (taken(r * columnCount + c)) {
-                    r += 1
-                    continue
-                }
-                const first = fieldOf(rows[r], key)
-                let end = r + 1
-                while (end < rowCount && !taken(end * columnCount + c) && fieldOf(rows[end], key) === first)
-                    end += 1
-                if (end - r > 1)
-                    claim(r, c, end - r, 1)
-                r = end
-            }
-        }
-        // Row hints come first and runs after them, each in row order: sort each
-        // column's spans by first row (they never overlap).
-        for (let c = 0; c < covers.length; ++c) {
-            const list = covers[c]
-            if (list === undefined)
-                continue
-            const order = []
-            for (let i = 0; i < list.length; i += 3)
-                order.push(i)
-            order.sort((a, b) => list[a] - list[b])
-            const sorted = []
-            for (const i of order)
-                sorted.push(list[i], list[i + 1], list[i + 2])
-            covers[c] = sorted
-        }
-        return { state: state, origins: origins, covers: covers, tallest: tallest, columns: columnCount }
-    }
-
-    function isConsumed(map, r, c) {
-        return map.state !== null && map.state[r * map.columns + c] === 2
-    }
-
-    // The first row and column of the span that covers slot (r, c), or null.
-    function coverOf(map, r, c) {
+    // Where the span over slot (r, c) starts in the span map's list for column c
+    // (first row, rows, first column, columns), or -1.
+    function spanAt(map, r, c) {
         const list = map.covers[c]
         if (list === undefined)
-            return null
+            return -1
         let low = 0
-        let high = list.length / 3 - 1
+        let high = list.length / 4 - 1
         let found = -1
         while (low <= high) {
             const middle = (low + high) >> 1
-            if (list[middle * 3] <= r) {
+            if (list[middle * 4] <= r) {
                 found = middle
                 low = middle + 1
             } else {
                 high = middle - 1
             }
         }
-        if (found < 0 || list[found * 3] + list[found * 3 + 1] <= r)
-            return null
-        return { r: list[found * 3], c: list[found * 3 + 2] }
+        return found >= 0 && list[found * 4] + list[found * 4 + 1] > r ? found * 4 : -1
+    }
+
+    // Covered by a span that starts in another slot.
+    function isConsumed(map, r, c) {
+        const at = spanAt(map, r, c)
+        return at >= 0 && (map.covers[c][at] !== r || map.covers[c][at + 2] !== c)
     }
 
     function cellAt(map, rows, columns, layout, rowHeight, rowHeader, r, c) {
-        const origin = map.state !== null && map.state[r * map.columns + c] === 1 ? map.origins[r * map.columns + c] : null
-        const n = origin ? origin.rows : 1
-        const m = origin ? origin.cols : 1
+        const at = spanAt(map, r, c)
+        const origin = at >= 0 && map.covers[c][at] === r && map.covers[c][at + 2] === c
+        const n = origin ? map.covers[c][at + 1] : 1
+        const m = origin ? map.covers[c][at + 3] : 1
         let w = 0
         for (let j = c; j < Math.min(c + m, columns.length); ++j)
             w += layout.widths[j]
@@ -250,11 +167,11 @@ QtObject {
     // its middle, held just outside the part drawn when that middle lies far off.
     function shownCell(map, rows, columns, layout, rowHeight, rowHeader, r, c, first, end) {
         let at = r
-        if (isConsumed(map, r, c)) {
-            const cover = r === first ? coverOf(map, r, c) : null
-            if (cover === null || cover.c !== c)
+        const span = spanAt(map, r, c)
+        if (span >= 0 && (map.covers[c][span] !== r || map.covers[c][span + 2] !== c)) {
+            if (r !== first || map.covers[c][span + 2] !== c)
                 return null
-            at = cover.r
+            at = map.covers[c][span]
         }
         const cell = cellAt(map, rows, columns, layout, rowHeight, rowHeader, at, c)
         const top = Math.max(cell.y, first * rowHeight)

@@ -1,5 +1,7 @@
 #include "tableengine.h"
 
+#include "rowfields.h"
+
 #include <QCollator>
 #include <QJSEngine>
 #include <QJSValueIterator>
@@ -10,6 +12,7 @@
 #include <private/qv4arrayobject_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4object_p.h>
+#include <private/qv4runtime_p.h>
 #include <private/qv4scopedvalue_p.h>
 
 #include <algorithm>
@@ -19,9 +22,9 @@
 
 namespace {
 
-QString fieldText(const QJSValue &value)
+QString fieldText(const QV4::Value &value)
 {
-    return value.isUndefined() || value.isNull() ? QString() : value.toString();
+    return value.isNullOrUndefined() ? QString() : value.toQString();
 }
 
 struct SortValue
@@ -72,54 +75,78 @@ QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, con
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
-    const quint32 count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
-    std::vector<QJSValue> kept;
-    kept.reserve(count);
-    for (quint32 i = 0; i < count; ++i)
-        kept.push_back(rows.property(i));
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    const RowList list(scope, rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows)
+                                             : v4->newArrayObject()->asReturnedValue());
+    const uint count = list.count();
+    QV4::ScopedValue row(scope);
+    QV4::ScopedValue field(scope);
+    QV4::ScopedArrayObject result(scope, v4->newArrayObject());
 
+    std::vector<QPair<QString, QString>> needles;
     if (filters.isObject()) {
         QJSValueIterator it(filters);
         while (it.hasNext()) {
             it.next();
             const QString needle = it.value().toString().trimmed().toLower();
-            if (needle.isEmpty())
-                continue;
-            const QString key = it.name();
-            std::vector<QJSValue> passed;
-            passed.reserve(kept.size());
-            for (const QJSValue &row : kept) {
-                if (fieldText(row.property(key)).toLower().contains(needle))
-                    passed.push_back(row);
-            }
-            kept.swap(passed);
+            if (!needle.isEmpty())
+                needles.emplace_back(it.name(), needle);
         }
     }
+    const bool sorting = !sortKey.isEmpty() && direction != QLatin1String("none") && count > 1;
+    if (needles.empty() && !sorting) {
+        // A copy, holes and all.
+        result->arrayReserve(count);
+        result->setArrayLengthUnchecked(count);
+        for (uint i = 0; i < count; ++i) {
+            bool present = false;
+            row = list.at(i, &present);
+            result->arrayPut(i, present ? static_cast<const QV4::Value &>(row) : QV4::Value::emptyValue());
+        }
+        return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
+    }
 
-    if (!sortKey.isEmpty() && direction != QLatin1String("none") && kept.size() > 1) {
+    std::vector<quint32> kept(count);
+    for (uint i = 0; i < count; ++i)
+        kept[i] = i;
+    for (const auto &[key, needle] : needles) {
+        FieldReader reader(scope, key);
+        std::vector<quint32> passed;
+        passed.reserve(kept.size());
+        for (const quint32 i : kept) {
+            row = list.at(i);
+            field = reader.read(row);
+            if (fieldText(field).toLower().contains(needle))
+                passed.push_back(i);
+        }
+        kept.swap(passed);
+    }
+
+    if (sorting && kept.size() > 1) {
         const int d = direction == QLatin1String("desc") ? -1 : 1;
+        FieldReader reader(scope, sortKey);
         std::vector<SortValue> values(kept.size());
-        std::vector<QJSValue> fields(kept.size());
         bool anyText = false;
         for (size_t i = 0; i < kept.size(); ++i) {
-            fields[i] = kept[i].property(sortKey);
+            row = list.at(kept[i]);
+            field = reader.read(row);
             SortValue &v = values[i];
-            v.number = fields[i].isNumber();
+            v.number = field->isNumber();
             if (v.number) {
-                v.n = fields[i].toNumber();
+                v.n = field->toNumber();
             } else {
-                v.text = fieldText(fields[i]);
+                v.text = fieldText(field);
                 anyText = true;
             }
         }
         // A number meets a text as its script string form.
         if (anyText) {
-            for (size_t i = 0; i < kept.size(); ++i) {
-                if (values[i].number)
-                    values[i].text = fields[i].toString();
+            for (SortValue &v : values) {
+                if (v.number)
+                    v.text = QV4::Value::fromDouble(v.n).toQString();
             }
         }
-        fields.clear();
         // The same collation as the script's localeCompare.
         QCollator collator;
         std::vector<quint32> order(kept.size());
@@ -138,17 +165,147 @@ QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, con
             const int c = collator.compare(x.text, y.text);
             return d > 0 ? c < 0 : c > 0;
         });
-        std::vector<QJSValue> sorted;
+        std::vector<quint32> sorted;
         sorted.reserve(kept.size());
-        for (quint32 i : order)
-            sorted.push_back(std::move(kept[i]));
+        for (const quint32 i : order)
+            sorted.push_back(kept[i]);
         kept.swap(sorted);
     }
 
-    QJSValue result = engine->newArray(quint32(kept.size()));
-    for (quint32 i = 0; i < kept.size(); ++i)
-        result.setProperty(i, kept[i]);
-    return result;
+    const uint length = uint(kept.size());
+    result->arrayReserve(length);
+    result->setArrayLengthUnchecked(length);
+    for (uint i = 0; i < length; ++i) {
+        row = list.at(kept[i]);
+        result->arrayPut(i, row);
+    }
+    return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
+}
+
+namespace {
+
+// What a span hint of a row means: its number value rounded down, 1 when there
+// is none or it is no number.
+double spanOf(const QV4::Value &value)
+{
+    if (value.isUndefined())
+        return 1;
+    const double n = value.toNumber();
+    return std::isnan(n) ? 1 : std::floor(n);
+}
+
+struct Span
+{
+    double row;
+    double rows;
+    int column;
+    double columns;
+};
+
+} // namespace
+
+QJSValue TableEngine::spans(const QJSValue &rows, const QJSValue &columns) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    const RowList list(scope, rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows)
+                                             : v4->newArrayObject()->asReturnedValue());
+    const qint64 rowCount = list.count();
+    const int columnCount = columns.isArray() ? columns.property(QStringLiteral("length")).toInt() : 0;
+    QV4::ScopedValue row(scope);
+    QV4::ScopedValue value(scope);
+    std::vector<std::vector<Span>> covers(size_t(std::max(0, columnCount)));
+    const auto claim = [&](qint64 r, int c, double n, double m) {
+        const Span span { double(r), n, c, m };
+        for (int j = c; j < columnCount && double(j) < double(c) + m; ++j)
+            covers[size_t(j)].push_back(span);
+    };
+
+    if (columnCount > 0) {
+        FieldReader rowspan(scope, QStringLiteral("rowspan"));
+        FieldReader colspan(scope, QStringLiteral("colspan"));
+        // Every hint starts in column 0, so a slot there is taken only up to the
+        // end of the last hint.
+        double free = 0;
+        for (qint64 r = 0; r < rowCount; ++r) {
+            row = list.at(uint(r));
+            if (!row->as<QV4::Object>() || row->isFunctionObject())
+                continue;
+            value = rowspan.read(row);
+            const double n = spanOf(value);
+            value = colspan.read(row);
+            const double m = spanOf(value);
+            if ((n > 1 || m > 1) && double(r) >= free) {
+                claim(r, 0, std::max(1.0, n), std::max(1.0, m));
+                free = double(r) + std::max(1.0, n);
+            }
+        }
+    }
+
+    QV4::ScopedValue first(scope);
+    QV4::ScopedValue column(scope);
+    QV4::ScopedValue key(scope);
+    for (int c = 0; c < columnCount; ++c) {
+        const QJSValue descriptor = columns.property(quint32(c));
+        if (!descriptor.property(QStringLiteral("autoMerge")).toBool())
+            continue;
+        const QJSValue name = descriptor.property(QStringLiteral("key"));
+        key = QJSValuePrivate::convertToReturnedValue(v4, name);
+        FieldReader field(scope, key);
+        // The hints over this column, in row order: a run stops at the first.
+        const std::vector<Span> hints = covers[size_t(c)];
+        std::vector<Span> &spans = covers[size_t(c)];
+        size_t h = 0;
+        qint64 r = 0;
+        while (r < rowCount) {
+            while (h < hints.size() && hints[h].row + hints[h].rows <= double(r))
+                ++h;
+            if (h < hints.size() && hints[h].row <= double(r)) {
+                r += 1;
+                continue;
+            }
+            const double nextHint = h < hints.size() ? hints[h].row : double(rowCount);
+            row = list.at(uint(r));
+            first = field.read(row);
+            qint64 end = r + 1;
+            while (end < rowCount && double(end) < nextHint) {
+                row = list.at(uint(end));
+                value = field.read(row);
+                if (!QV4::RuntimeHelpers::strictEqual(value, first))
+                    break;
+                end += 1;
+            }
+            if (end - r > 1)
+                claim(r, c, double(end - r), 1);
+            r = end;
+        }
+        std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.row < b.row; });
+    }
+
+    QV4::ScopedArrayObject lists(scope, v4->newArrayObject());
+    QV4::ScopedArrayObject flat(scope);
+    for (int c = 0; c < columnCount; ++c) {
+        const std::vector<Span> &spans = covers[size_t(c)];
+        if (spans.empty())
+            continue;
+        flat = v4->newArrayObject();
+        flat->arrayReserve(uint(spans.size() * 4));
+        uint at = 0;
+        for (const Span &span : spans) {
+            for (const double n : { span.row, span.rows, double(span.column), span.columns })
+                flat->arrayPut(at++, QV4::Value::fromDouble(n));
+        }
+        flat->setArrayLengthUnchecked(at);
+        lists->put(uint(c), flat);
+    }
+    lists->setArrayLength(uint(columnCount));
+    QJSValue map = engine->newObject();
+    map.setProperty(QStringLiteral("covers"), QJSValuePrivate::fromReturnedValue(lists->asReturnedValue()));
+    map.setProperty(QStringLiteral("columns"), columnCount);
+    return map;
 }
 
 void TableCache::setCompute(const QJSValue &compute)
@@ -178,272 +335,6 @@ void TableCache::invalidate()
     m_value = QJSValue();
     if (was)
         emit valueChanged();
-}
-
-quintptr TableKeys::identity(const QJSValue &row)
-{
-    // V4's heap does not move objects: the heap address names the object while
-    // the list holds it.
-    if (const QV4::Object *object = QJSValuePrivate::asManagedType<QV4::Object>(&row))
-        return quintptr(object->d());
-    return 0;
-}
-
-namespace {
-
-// Calls `visit(index, identity)` for every element of the array `rows`, with the
-// heap address of the elements that are objects and 0 for the others. Reads the
-// engine's values directly: a QJSValue per element costs more than the visit.
-template<typename Visit>
-void forEachRow(QJSEngine *engine, const QJSValue &rows, Visit visit)
-{
-    if (!engine || !rows.isArray())
-        return;
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    QV4::ScopedObject list(scope, QJSValuePrivate::asReturnedValue(&rows));
-    QV4::ScopedValue row(scope);
-    const qint64 count = list->getLength();
-    for (qint64 i = 0; i < count; ++i) {
-        row = list->get(uint(i));
-        const QV4::Object *object = row->as<QV4::Object>();
-        visit(i, object ? quintptr(object->d()) : quintptr(0));
-    }
-}
-
-} // namespace
-
-// Checked against the row list: an object that left it in place may have freed
-// its address for another.
-int TableKeys::indexOfRow(const QJSValue &row) const
-{
-    const quintptr id = identity(row);
-    const int index = id ? m_byRow.value(id, -1) : -1;
-    return index >= 0 && identity(m_rows.property(quint32(index))) == id ? index : -1;
-}
-
-void TableKeys::bump()
-{
-    ++m_revision;
-    emit revisionChanged();
-}
-
-int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
-{
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return next;
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const bool isList = rows.isArray();
-    QV4::ScopedObject list(scope, isList ? QJSValuePrivate::asReturnedValue(&rows) : v4->newArrayObject()->asReturnedValue());
-    const qint64 count = list->getLength();
-    QV4::ScopedString keyName(scope, v4->newIdentifier(rowKey));
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue field(scope);
-
-    std::vector<QString> explicitKeys(static_cast<size_t>(count));
-    std::vector<bool> hasExplicit(static_cast<size_t>(count), false);
-    std::vector<quintptr> ids(static_cast<size_t>(count), 0);
-    QHash<QString, int> reserved;
-    reserved.reserve(int(count));
-    for (qint64 i = 0; i < count; ++i) {
-        row = list->get(uint(i));
-        const QV4::Object *object = row->as<QV4::Object>();
-        if (!object)
-            continue;
-        ids[size_t(i)] = quintptr(object->d());
-        field = object->get(keyName);
-        if (field->isNullOrUndefined())
-            continue;
-        explicitKeys[size_t(i)] = field->toQString();
-        hasExplicit[size_t(i)] = true;
-        ++reserved[explicitKeys[size_t(i)]];
-    }
-    // A generated key the same object had before, first entry first; looked up
-    // only when some row has no key of its own to keep.
-    bool anyUnkeyed = false;
-    for (qint64 i = 0; i < count && !anyUnkeyed; ++i)
-        anyUnkeyed = !hasExplicit[size_t(i)] || reserved.value(explicitKeys[size_t(i)]) != 1;
-    QHash<quintptr, int> kept;
-    for (size_t i = 0; anyUnkeyed && i < m_keys.size(); ++i) {
-        if (m_ids[i] && !reserved.contains(m_keys[i]) && !kept.contains(m_ids[i]))
-            kept.insert(m_ids[i], int(i));
-    }
-
-    std::vector<QString> keys(static_cast<size_t>(count));
-    for (qint64 i = 0; i < count; ++i) {
-        const size_t at = size_t(i);
-        if (hasExplicit[at] && reserved.value(explicitKeys[at]) == 1) {
-            keys[at] = explicitKeys[at];
-        } else if (const auto found = kept.constFind(ids[at]); ids[at] && found != kept.cend()) {
-            keys[at] = m_keys[size_t(found.value())];
-        } else {
-            do {
-                keys[at] = QStringLiteral("__ky_row_") + QString::number(next);
-                ++next;
-            } while (reserved.contains(keys[at]));
-        }
-    }
-    m_rows = isList ? rows : QJSValuePrivate::fromReturnedValue(list->asReturnedValue());
-    m_identities = QJSValue();
-    m_identitiesMade = false;
-    m_keys.swap(keys);
-    m_ids.swap(ids);
-    m_byRow.clear();
-    m_byKey.clear();
-    m_byRow.reserve(int(count));
-    m_byKey.reserve(int(count));
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        if (m_ids[i] && !m_byRow.contains(m_ids[i]))
-            m_byRow.insert(m_ids[i], int(i));
-        if (!m_byKey.contains(m_keys[i]))
-            m_byKey.insert(m_keys[i], int(i));
-    }
-    bump();
-    emit identitiesChanged();
-    return next;
-}
-
-QJSValue TableKeys::identities()
-{
-    if (m_identitiesMade)
-        return m_identities;
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return QJSValue();
-    m_identitiesMade = true;
-    if (m_shape.isUndefined())
-        m_shape = engine->evaluate(QStringLiteral("({ row: null, key: \"\" })"));
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    QV4::ScopedObject rows(scope, QJSValuePrivate::asReturnedValue(&m_rows));
-    QV4::ScopedObject shape(scope, QJSValuePrivate::asReturnedValue(&m_shape));
-    QV4::Scoped<QV4::InternalClass> layout(scope, shape->internalClass());
-    const uint count = uint(m_keys.size());
-    QV4::ScopedArrayObject identities(scope, v4->newArrayObject());
-    identities->arrayReserve(count);
-    identities->setArrayLengthUnchecked(count);
-    QV4::ScopedObject entry(scope);
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue keyText(scope);
-    for (uint i = 0; i < count; ++i) {
-        row = rows->get(i);
-        keyText = v4->newString(m_keys[i]);
-        entry = v4->newObject(layout->d());
-        entry->setProperty(0, row);
-        entry->setProperty(1, keyText);
-        identities->arrayPut(i, entry);
-    }
-    m_identities = QJSValuePrivate::fromReturnedValue(identities->asReturnedValue());
-    return m_identities;
-}
-
-// The list is the table's own record; a host that writes it changes only the list.
-void TableKeys::setIdentities(const QJSValue &identities)
-{
-    m_identities = identities;
-    m_identitiesMade = true;
-    emit identitiesChanged();
-}
-
-QString TableKeys::keyOf(const QJSValue &row) const
-{
-    const int index = indexOfRow(row);
-    return index < 0 ? QString() : m_keys[size_t(index)];
-}
-
-QJSValue TableKeys::rowForKey(const QString &key) const
-{
-    const auto found = m_byKey.constFind(key);
-    if (found == m_byKey.cend())
-        return QJSValue(QJSValue::NullValue);
-    return m_rows.property(quint32(found.value()));
-}
-
-bool TableKeys::hasKey(const QJSValue &key) const
-{
-    return key.isString() && m_byKey.contains(key.toString());
-}
-
-QJSValue TableKeys::known(const QJSValue &keys) const
-{
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return QJSValue();
-    const quint32 count = keys.isArray() ? keys.property(QStringLiteral("length")).toUInt() : 0;
-    QSet<QString> seen;
-    QJSValue result = engine->newArray();
-    quint32 length = 0;
-    for (quint32 i = 0; i < count; ++i) {
-        const QJSValue key = keys.property(i);
-        if (!key.isString())
-            continue;
-        const QString text = key.toString();
-        if (seen.contains(text) || !m_byKey.contains(text))
-            continue;
-        seen.insert(text);
-        result.setProperty(length++, text);
-    }
-    return result;
-}
-
-void TableKeys::select(const QJSValue &keys)
-{
-    m_selected.clear();
-    const quint32 count = keys.isArray() ? keys.property(QStringLiteral("length")).toUInt() : 0;
-    for (quint32 i = 0; i < count; ++i) {
-        const QJSValue key = keys.property(i);
-        if (key.isString())
-            m_selected.insert(key.toString());
-    }
-    bump();
-}
-
-bool TableKeys::selectedRow(const QJSValue &row) const
-{
-    const int index = indexOfRow(row);
-    return m_selected.contains(index < 0 ? QString() : m_keys[size_t(index)]);
-}
-
-int TableKeys::countSelected(const QJSValue &rows) const
-{
-    if (m_selected.isEmpty())
-        return 0;
-    int selected = 0;
-    forEachRow(qjsEngine(this), rows, [&](qint64, quintptr id) {
-        const int index = id ? m_byRow.value(id, -1) : -1;
-        if (m_selected.contains(index < 0 ? QString() : m_keys[size_t(index)]))
-            ++selected;
-    });
-    return selected;
-}
-
-QJSValue TableKeys::keysOf(const QJSValue &rows) const
-{
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return QJSValue();
-    QJSValue result = engine->newArray();
-    forEachRow(engine, rows, [&](qint64 i, quintptr id) {
-        const int index = id ? m_byRow.value(id, -1) : -1;
-        result.setProperty(quint32(i), index < 0 ? QString() : m_keys[size_t(index)]);
-    });
-    return result;
-}
-
-QJSValue TableKeys::selectedRows() const
-{
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return QJSValue();
-    QJSValue result = engine->newArray();
-    quint32 length = 0;
-    for (size_t i = 0; i < m_keys.size(); ++i) {
-        if (m_selected.contains(m_keys[i]))
-            result.setProperty(length++, m_rows.property(quint32(i)));
-    }
-    return result;
 }
 
 TableViewport::~TableViewport()

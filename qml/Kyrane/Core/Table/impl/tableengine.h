@@ -2,9 +2,7 @@
 
 #include <QJSValue>
 #include <QObject>
-#include <QHash>
 #include <QPointer>
-#include <QSet>
 #include <QString>
 #include <vector>
 #include <QtQml/qqmlregistration.h>
@@ -25,9 +23,16 @@ public:
 
     // The rows that pass every filter (column key to text), then sorted on
     // `sortKey` unless it is empty or `direction` is "none". Equal rows keep
-    // their filtered order.
+    // their filtered order. Always a new array, made at its full length at once.
     Q_INVOKABLE QJSValue visible(const QJSValue &rows, const QJSValue &filters, const QString &sortKey,
                                  const QString &direction) const;
+
+    // The merged cells of `rows` under the normalized `columns`: row hints from
+    // column 0 first, then runs of equal values in each autoMerge column. Returns
+    // { covers, columns }, where covers[c] lists each span over column c as four
+    // numbers (first row, rows, first column, columns) in row order, and is
+    // undefined for a column no span covers.
+    Q_INVOKABLE QJSValue spans(const QJSValue &rows, const QJSValue &columns) const;
 
     // Makes a delegate a QObject child of its table, so that a host's findChild
     // reaches the popups and fields it holds, which are no visual children.
@@ -60,63 +65,6 @@ private:
     QJSValue m_compute;
     QJSValue m_value;
     bool m_valid = false;
-};
-
-// The row keys of one table and the lookups by key and by row object, first match
-// first. V4's Map and Set search linearly in Qt 6.4, which makes 100,000 rows a
-// matter of minutes; here they are hashes. `revision` moves with every change.
-// The identity list {row, key} is made the first time it is read after a change:
-// 100,000 script objects made before the first frame cost more than the frame, and
-// they enlarge every collection after it.
-class TableKeys : public QObject
-{
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
-    Q_PROPERTY(QJSValue identities READ identities WRITE setIdentities NOTIFY identitiesChanged FINAL)
-
-public:
-    using QObject::QObject;
-
-    int revision() const { return m_revision; }
-    QJSValue identities();
-    void setIdentities(const QJSValue &identities);
-
-    // Keys `rows` from the previous keys and returns the next generated number.
-    Q_INVOKABLE int reconcile(const QJSValue &rows, const QString &rowKey, int next);
-    Q_INVOKABLE QString keyOf(const QJSValue &row) const;
-    Q_INVOKABLE QJSValue rowForKey(const QString &key) const;
-    Q_INVOKABLE bool hasKey(const QJSValue &key) const;
-    // The first occurrence of every text of `keys` that names a row.
-    Q_INVOKABLE QJSValue known(const QJSValue &keys) const;
-    Q_INVOKABLE void select(const QJSValue &keys);
-    Q_INVOKABLE bool selectedKey(const QString &key) const { return m_selected.contains(key); }
-    Q_INVOKABLE bool selectedRow(const QJSValue &row) const;
-    Q_INVOKABLE int countSelected(const QJSValue &rows) const;
-    Q_INVOKABLE QJSValue keysOf(const QJSValue &rows) const;
-    Q_INVOKABLE QJSValue selectedRows() const;
-
-signals:
-    void revisionChanged();
-    void identitiesChanged();
-
-private:
-    static quintptr identity(const QJSValue &row);
-    int indexOfRow(const QJSValue &row) const;
-    void bump();
-
-    // The keyed rows, which keep them alive; a list changed in place is checked
-    // against it.
-    QJSValue m_rows;
-    QJSValue m_identities;
-    bool m_identitiesMade = false;
-    QJSValue m_shape;
-    std::vector<QString> m_keys;
-    std::vector<quintptr> m_ids;
-    QHash<quintptr, int> m_byRow;
-    QHash<QString, int> m_byKey;
-    QSet<QString> m_selected;
-    int m_revision = 0;
 };
 
 // Where a table's body shows: the part of the body that the window and every

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+
+#include <private/qv4arraydata_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4internalclass_p.h>
+#include <private/qv4object_p.h>
+#include <private/qv4scopedvalue_p.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+// The elements of a script array, read from its storage where it is a plain
+// list: the engine's own lookup costs a hundred instructions per element.
+class RowList
+{
+public:
+    RowList(QV4::Scope &scope, QV4::ReturnedValue array)
+        : m_list(scope, array), m_count(m_list ? uint(std::min<qint64>(m_list->getLength(), UINT_MAX)) : 0)
+    {
+        const QV4::Heap::ArrayData *data = m_list ? m_list->d()->arrayData.get() : nullptr;
+        if (data && data->type == QV4::Heap::ArrayData::Simple && !data->attrs
+            && m_list->vtable()->get == QV4::Object::staticVTable()->get)
+            m_plain = static_cast<const QV4::Heap::SimpleArrayData *>(data);
+    }
+
+    uint count() const { return m_count; }
+
+    // `present` tells a hole from an element that is undefined.
+    QV4::ReturnedValue at(uint index, bool *present = nullptr) const
+    {
+        if (m_plain && m_plain == m_list->d()->arrayData.get() && index < m_plain->values.size) {
+            const QV4::Value &value = m_plain->data(index);
+            if (!value.isEmpty()) {
+                if (present)
+                    *present = true;
+                return value.asReturnedValue();
+            }
+        }
+        return m_list->get(index, present);
+    }
+
+private:
+    QV4::ScopedObject m_list;
+    uint m_count;
+    const QV4::Heap::SimpleArrayData *m_plain = nullptr;
+};
+
+// Reads one named field of many rows as the script's `row[name]` does. Rows made
+// by one literal share a shape, so the field's slot is found once per shape, not
+// once per row: a hash lookup per row is most of a pass over 100,000 of them.
+class FieldReader
+{
+public:
+    FieldReader(QV4::Scope &scope, const QV4::Value &name)
+        : m_engine(scope.engine), m_key(scope, name.toPropertyKey(scope.engine)), m_shapeHeld(scope),
+          m_object(scope)
+    {
+    }
+
+    FieldReader(QV4::Scope &scope, const QString &name)
+        : FieldReader(scope, QV4::ScopedValue(scope, scope.engine->newString(name)))
+    {
+    }
+
+    QV4::ReturnedValue read(const QV4::Value &row)
+    {
+        if (row.isNullOrUndefined())
+            return QV4::Encode::undefined();
+        const QV4::Object *object = row.objectValue();
+        if (!object) {
+            m_object = row.toObject(m_engine);
+            return m_object->get(m_key);
+        }
+        if (m_key->isArrayIndex())
+            return object->get(m_key);
+        if (object->internalClass() != m_shape)
+            learn(object);
+        switch (m_place) {
+        case Place::Own:
+            return object->getValueByIndex(m_index);
+        case Place::Absent:
+            return QV4::Encode::undefined();
+        case Place::Asked:
+            break;
+        }
+        return object->get(m_key);
+    }
+
+private:
+    enum class Place { Own, Absent, Asked };
+
+    static bool ordinary(const QV4::Heap::InternalClass *shape)
+    {
+        return shape->vtable->get == QV4::Object::staticVTable()->get;
+    }
+
+    // Own data or accessor slots are read by index; a field no object on the
+    // prototype chain has is undefined; anything else goes through the engine.
+    void learn(const QV4::Object *object)
+    {
+        QV4::Heap::InternalClass *shape = object->internalClass();
+        m_shape = shape;
+        // Held on the engine's stack, so that a getter's collection cannot free the
+        // shape and give its address to another while it is remembered.
+        m_shapeHeld->setM(shape);
+        m_place = Place::Asked;
+        if (!ordinary(shape))
+            return;
+        const QV4::InternalClassEntry entry = shape->find(m_key);
+        if (entry.isValid()) {
+            m_place = Place::Own;
+            m_index = entry.index;
+            return;
+        }
+        for (QV4::Heap::Object *proto = shape->prototype; proto; proto = proto->internalClass->prototype) {
+            if (!ordinary(proto->internalClass) || proto->internalClass->find(m_key).isValid())
+                return;
+        }
+        m_place = Place::Absent;
+    }
+
+    QV4::ExecutionEngine *m_engine;
+    QV4::ScopedPropertyKey m_key;
+    QV4::ScopedValue m_shapeHeld;
+    QV4::ScopedObject m_object;
+    QV4::Heap::InternalClass *m_shape = nullptr;
+    Place m_place = Place::Asked;
+    uint m_index = 0;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QHash>
+#include <QJSValue>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <vector>
+
+// The row keys of one table and the lookups by key and by row object, first match
+// first. V4's Map and Set search linearly in Qt 6.4, which makes 100,000 rows a
+// matter of minutes; here they are hashes. `revision` moves with every change.
+// A key that is the text of a whole number (the usual id) is kept as the number,
+// so keying 100,000 rows makes no text. The identity list {row, key} is made the
+// first time it is read after a change: 100,000 script objects made before the
+// first frame cost more than the frame, and they enlarge every collection after it.
+class TableKeys : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(QJSValue identities READ identities WRITE setIdentities NOTIFY identitiesChanged FINAL)
+
+public:
+    using QObject::QObject;
+
+    int revision() const { return m_revision; }
+    QJSValue identities();
+    void setIdentities(const QJSValue &identities);
+
+    // Keys `rows` from the previous keys and returns the next generated number.
+    Q_INVOKABLE int reconcile(const QJSValue &rows, const QString &rowKey, int next);
+    Q_INVOKABLE QString keyOf(const QJSValue &row) const;
+    // The key of `rows[index]`, where `rows` is the keyed list or a view of it.
+    Q_INVOKABLE QString keyAt(const QJSValue &rows, int index) const;
+    Q_INVOKABLE QJSValue rowForKey(const QString &key) const;
+    Q_INVOKABLE bool hasKey(const QJSValue &key) const;
+    // The first occurrence of every text of `keys` that names a row.
+    Q_INVOKABLE QJSValue known(const QJSValue &keys) const;
+    Q_INVOKABLE void select(const QJSValue &keys);
+    Q_INVOKABLE bool selectedKey(const QString &key) const { return m_selected.contains(key); }
+    Q_INVOKABLE bool selectedRow(const QJSValue &row) const;
+    Q_INVOKABLE int countSelected(const QJSValue &rows) const;
+    Q_INVOKABLE QJSValue keysOf(const QJSValue &rows) const;
+    Q_INVOKABLE QJSValue selectedRows() const;
+
+signals:
+    void revisionChanged();
+    void identitiesChanged();
+
+private:
+    // The decimal text of `number` when `text` is negative, else m_texts[text].
+    struct Key
+    {
+        qint64 number = 0;
+        int text = -1;
+    };
+
+    // Whole-number keys to a row: an array over a dense range (ids 0 to n), else a
+    // hash. A slot holds the first row, -1 when empty, -2 for a text many rows hold.
+    class NumberSlots
+    {
+    public:
+        void reset(qint64 low, qint64 high, size_t count);
+        int value(qint64 number) const;
+        int &slot(qint64 number);
+
+    private:
+        qint64 m_base = 0;
+        std::vector<int> m_dense;
+        QHash<qint64, int> m_sparse;
+    };
+
+    template<typename Visit>
+    void forEachKeyed(const QJSValue &rows, Visit visit) const;
+    QString keyText(size_t index) const;
+    int rowOfKey(const QString &key) const;
+    int indexOfRow(const QJSValue &row) const;
+    int indexOfRow(quintptr id) const;
+    bool selected(const Key &key) const;
+    void bump();
+
+    // The keyed rows, which keep them alive; a list changed in place is checked
+    // against it.
+    QJSValue m_rows;
+    QJSValue m_identities;
+    bool m_identitiesMade = false;
+    QJSValue m_shape;
+    std::vector<Key> m_keys;
+    std::vector<QString> m_texts;
+    std::vector<quintptr> m_ids;
+    NumberSlots m_numbers;
+    QHash<QString, int> m_textRows;
+    // Every row has a key of its own, so no object occurs twice and a row's place
+    // in the list names it.
+    bool m_distinct = false;
+    // By row object, made when a row is first looked up away from its own place.
+    mutable QHash<quintptr, int> m_byRow;
+    mutable bool m_byRowMade = false;
+    QSet<QString> m_selected;
+    QSet<qint64> m_selectedNumbers;
+    int m_revision = 0;
+};
