@@ -290,6 +290,28 @@ Item {
             compare(b.imageStatus, Image.Null)
         }
 
+        // An icon named from the platform theme keeps Qt's icon image; a source alone
+        // is drawn by the shared icon picture, in the same box.
+        function test_namedIconKeepsItsBox() {
+            const b = button(inGroup, { text: "Paste" })
+            b.icon.source = Icons.inputSearch
+            const picture = findChild(b, "ribbon-command-icon")
+            compare(picture.source, b.icon.source)
+            compare(picture.sourceSize, Qt.size(28, 28))
+            const box = [picture.x, picture.y, picture.width, picture.height]
+            b.icon.name = "edit-paste"
+            const named = findChild(b, "ribbon-command-icon")
+            verify(named !== picture)
+            compare(named.source, b.icon.source)
+            verify(named.visible)
+            compare([named.x, named.y, named.width, named.height], box)
+            b.icon.name = ""
+            const again = findChild(b, "ribbon-command-icon")
+            compare(again.source, b.icon.source)
+            compare([again.x, again.y, again.width, again.height], box)
+            compare(again.color, b.icon.color)
+        }
+
         function test_context() {
             const holder = createTemporaryObject(sharedFixture, root)
             const a2 = findChild(holder, "a2")
