@@ -37,7 +37,9 @@ KyFieldFrame {
     readonly property alias dragActive: drop.containsDrag
     readonly property string dragMatch: control.dragActive ? control.matchOf(drop.urls) : ""
     readonly property var formValue: control.files
-    readonly property string helper: control.helperText.length > 0 ? control.helperText : control.derivedHelper()
+    // Most uploads set no limit: their line is empty without building one.
+    readonly property string helper: control.helperText.length > 0 ? control.helperText
+        : control.accept === "" && !(control.maxSize > 0) && !(control.maxFiles > 0) ? "" : control.derivedHelper()
     readonly property color zoneBorder: control.disabled ? Theme.semantic.borderSubtle
         : control.dragActive ? (control.dragMatch === "none" ? Theme.semantic.borderError
                                 : control.dragMatch === "some" ? Theme.semantic.borderWarning
@@ -351,8 +353,6 @@ KyFieldFrame {
                 opacity: control.disabled ? 0.5 : 1
                 ShapePath {
                     readonly property real r: Foundation.borderRadiusMedium
-                    readonly property real w: zone.width
-                    readonly property real h: zone.height
                     strokeWidth: 1
                     strokeColor: control.zoneBorder
                     strokeStyle: ShapePath.DashLine
