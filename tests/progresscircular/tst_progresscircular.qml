@@ -31,6 +31,7 @@ TestCase {
     }
 
     function cleanup() {
+        Theme.scheme = "light"
         Theme.reducedMotion = false
     }
 
@@ -209,6 +210,26 @@ TestCase {
         Theme.reducedMotion = true
         ring.percent = 20
         compare(fill.sweep, 72)
+    }
+
+    // A scheme switch eases the number to its new colour; reduced motion jumps.
+    function test_numberColourEases() {
+        Theme.scheme = "light"
+        Theme.reducedMotion = false
+        const ring = createTemporaryObject(plain, testCase, { percent: 40 })
+        const number = findChild(ring, "progress-number")
+        const light = Qt.color(Theme.progressCircular.progressCircluarInitialInnerTextEnabled)
+        verify(Qt.colorEqual(number.color, light))
+        Theme.scheme = "dark"
+        const dark = Qt.color(Theme.progressCircular.progressCircluarInitialInnerTextEnabled)
+        verify(!Qt.colorEqual(light, dark), "the schemes differ")
+        verify(!Qt.colorEqual(number.color, dark), "eases rather than jumps")
+        ring.percent = 50
+        tryVerify(() => Qt.colorEqual(number.color, dark), 1000)
+
+        Theme.reducedMotion = true
+        Theme.scheme = "light"
+        verify(Qt.colorEqual(number.color, light), "reduced motion jumps")
     }
 
     // Anything that is not a number counts as 0, whether declared or written

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QMetaProperty>
+#include <QPropertyAnimation>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -560,7 +561,7 @@ void RingBase::refresh()
         // Eases to a new value, like a Behavior.
         m_arc->setEasing(m_table->reducedMotion ? 0 : 500);
         m_arc->setColor(indeterminate() || hasParts() ? QColor(Qt::transparent) : m_table->arc(ringStatus()));
-        m_number->setColor(m_table->tones[RingNumber]);
+        setNumberColor(m_table->tones[RingNumber]);
         setFont(m_number, m_table->fontFamily, numberHeight());
     }
     m_arc->setSweep(value() * 3.6);
@@ -568,6 +569,29 @@ void RingBase::refresh()
     m_number->setVisible(!m_hideText && !indeterminate() && ringStatus() == QLatin1String("default"));
     place();
     checkGlyph();
+}
+
+// The number eases to a new colour (a scheme switch) over 0.3 s; the
+// animation is made the first time the colour changes.
+void RingBase::setNumberColor(const QColor &colour)
+{
+    const bool easing = m_numberEase && m_numberEase->state() == QAbstractAnimation::Running;
+    if (easing ? m_numberEase->endValue().value<QColor>() == colour : m_number->color() == colour)
+        return;
+    if (m_table->reducedMotion) {
+        if (m_numberEase)
+            m_numberEase->stop();
+        m_number->setColor(colour);
+        return;
+    }
+    if (!m_numberEase) {
+        m_numberEase = new QPropertyAnimation(m_number, "color", this);
+        m_numberEase->setDuration(300);
+    }
+    m_numberEase->stop();
+    m_numberEase->setStartValue(m_number->color());
+    m_numberEase->setEndValue(colour);
+    m_numberEase->start();
 }
 
 // Centred as anchors would (an odd whole width takes the extra half pixel on the left).

@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class ArcItem;
+class QPropertyAnimation;
 class ProgressTable;
 class QQuickRectangle;
 class QQuickText;
@@ -170,6 +171,7 @@ protected:
 private:
     void place();
     void checkGlyph();
+    void setNumberColor(const QColor &colour);
 
     QString m_size = QStringLiteral("medium");
     bool m_hideText = false;
@@ -179,4 +181,5 @@ private:
     QQuickItem *m_segments = nullptr;
     QQuickItem *m_runner = nullptr;
     QQuickItem *m_glyph = nullptr;
+    QPropertyAnimation *m_numberEase = nullptr;
 };
