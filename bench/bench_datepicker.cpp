@@ -4,7 +4,8 @@
 #include <QQmlEngine>
 
 // The date picker beside the nearest Qt Quick Controls Basic pieces: creation of
-// 1,000 fields against 1,000 TextFields, and the first opening of the calendar
+// 1,000 fields against 1,000 TextFields, bare and showing a placeholder (an empty
+// field shows its format as a hint), and the first opening of the calendar
 // (the popup and a month of 42 day cells, made and laid out at the call) against
 // a Basic Popup holding a DayOfWeekRow and a MonthGrid made at the call too.
 // Only the call that opens is timed:
