@@ -226,6 +226,30 @@ TestCase {
         compare(pager.visible, data.visible)
     }
 
+    // A gap cell shows the ellipsis glyph, made the first time the cell stands
+    // for a gap: a numbered cell has none, and one that becomes a gap gets it.
+    function test_gapGlyph() {
+        const pager = make({ totalItems: 100 })
+        const gap = cellFor(pager, "more")
+        verify(gap)
+        const glyphs = function(cell) {
+            return Array.prototype.filter.call(cell.children, function(kid) {
+                return kid.source !== undefined && kid.size !== undefined
+            })
+        }
+        compare(glyphs(gap).length, 1)
+        verify(glyphs(gap)[0].visible)
+        verify(String(glyphs(gap)[0].source).length > 0)
+        const first = cellFor(pager, 1)
+        compare(glyphs(first).length, 0)
+        first.page = "more"
+        compare(glyphs(first).length, 1)
+        verify(glyphs(first)[0].visible)
+        first.page = 1
+        compare(glyphs(first).length, 1)
+        verify(!glyphs(first)[0].visible)
+    }
+
     function test_totalLine() {
         const pager = make({ totalItems: 250 })
         const line = findChild(pager, "total")

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
+import Kyrane.Core.Theme.impl
 
 // One page of the bar, or an ellipsis ("more") for a gap; taps go to the page.
 Rectangle {
@@ -42,12 +42,10 @@ Rectangle {
                : Theme.pagination.indexInactiveTextEnabled
     }
 
-    KyIcon {
-        anchors.centerIn: parent
-        visible: cell.isMore
-        source: cell.isMore ? Icons.paginationEllipsis : ""
-        size: "medium"
-        color: Theme.pagination.indexMoreTextEnabled
+    PartOnRead {
+        source: "qrc:/qt/qml/Kyrane/Core/Pagination/private/MoreIcon.qml"
+        owner: cell
+        active: cell.isMore
     }
 
     HoverHandler {
