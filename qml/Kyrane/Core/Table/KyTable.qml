@@ -39,7 +39,9 @@ Item {
 
     readonly property var sourceRows: control.rows
     readonly property var normalizedColumns: TableSupport.normalizeColumns(control.columns)
-    readonly property var visibleRows: control.computeVisible()
+    // Made when first read, in C++ and at full length: the table's own parts read
+    // the shown rows by place, so a first frame copies none of them.
+    readonly property alias visibleRows: shown.list
     readonly property var layout: control.computeLayout()
     // Computed when read: the body asks only for the cells of the rows in view.
     readonly property alias cells: cellCache.value
@@ -51,8 +53,8 @@ Item {
     readonly property bool rowLines: control.variant === "horizontal" || control.variant === "full"
     readonly property bool columnLines: control.variant === "vertical" || control.variant === "full"
     readonly property bool frame: control.variant !== "none"
-    readonly property bool empty: !control.loading && control.visibleRows.length === 0
-    readonly property int selectedVisibleCount: control.__countSelected(control.visibleRows, control.__keyRevision)
+    readonly property bool empty: !control.loading && shown.count === 0
+    readonly property int selectedVisibleCount: control.__countSelected(shown.revision, control.__keyRevision)
     readonly property color lineColor: Theme.semantic.borderDefault
     readonly property color headerBackground: Theme.semantic.backgroundSubtlest
     readonly property color headerText: Theme.semantic.textDefault
@@ -65,7 +67,8 @@ Item {
     // Moves whenever the keys or the selection change: bindings that ask the key
     // index pass it on so that they follow.
     readonly property int __keyRevision: keyIndex.revision
-    readonly property var __spans: TableEngine.spans(control.visibleRows, control.normalizedColumns)
+    readonly property var __spans: shown.revision >= 0 ? shown.spans(control.normalizedColumns) : null
+    readonly property alias __shown: shown
     property bool __complete: false
 
     // The window of rows that have boxes: as many as the tallest view the window
@@ -73,10 +76,10 @@ Item {
     // and a margin each way, placed over what shows. A span that starts above
     // the window is drawn from its first row, cut to it.
     readonly property int __margin: 3
-    readonly property int __windowRows: Math.min(control.visibleRows.length,
+    readonly property int __windowRows: Math.min(shown.count,
                                                  Math.ceil(viewport.extent / control.rowHeight) + 1
                                                  + 2 * control.__margin)
-    readonly property int __firstRow: Math.max(0, Math.min(control.visibleRows.length - control.__windowRows,
+    readonly property int __firstRow: Math.max(0, Math.min(shown.count - control.__windowRows,
                                                            Math.floor((body.contentY + viewport.top) / control.rowHeight)
                                                            - control.__margin))
     readonly property var __noCell: ({ x: 0, y: 0, w: 0, h: 0, end: 0, textY: 0, cut: false, text: "", align: "left",
@@ -165,8 +168,7 @@ Item {
     }
 
     function toggleAll() {
-        const shown = control.visibleRows
-        if (shown.length > 0 && control.selectedVisibleCount === shown.length)
+        if (shown.count > 0 && control.selectedVisibleCount === shown.count)
             control.applySelection([])
         else
             control.applySelection(keyIndex.keysOf(shown))
@@ -215,13 +217,12 @@ Item {
         return TableSupport.widthOf(w)
     }
 
-    function __countSelected(shown, revision) {
-        return revision >= 0 ? keyIndex.countSelected(shown) : 0
+    function __countSelected(shownRevision, revision) {
+        return shownRevision >= 0 && revision >= 0 ? keyIndex.countSelected(shown) : 0
     }
 
     function __keyAt(index, revision) {
-        return index >= 0 && index < control.visibleRows.length && revision >= 0
-               ? keyIndex.keyAt(control.visibleRows, index) : ""
+        return index >= 0 && index < shown.count && revision >= 0 ? keyIndex.keyAt(shown, index) : ""
     }
 
     function __selectedKey(key, revision) {
@@ -232,13 +233,13 @@ Item {
     // first row a span from above, cut to the window; nothing where a span from
     // another slot covers it.
     function __cellAt(r, c) {
-        if (r < 0 || r >= control.visibleRows.length || c >= control.normalizedColumns.length)
+        if (r < 0 || r >= shown.count || c >= control.normalizedColumns.length)
             return control.__noCell
         const first = control.__firstRow
-        const shown = TableSupport.shownCell(control.__spans, control.visibleRows, control.normalizedColumns,
-                                             control.layout, control.rowHeight, control.rowHeader, r, c, first,
-                                             first + control.__windowRows)
-        return shown === null ? control.__noCell : shown
+        const cell = TableSupport.shownCell(control.__spans, shown, control.normalizedColumns, control.layout,
+                                            control.rowHeight, control.rowHeader, r, c, first,
+                                            first + control.__windowRows)
+        return cell === null ? control.__noCell : cell
     }
 
     // Row r sits in slot r % count, so a scroll by one row hands one slot over.
@@ -254,7 +255,7 @@ Item {
     // the table, and gives its selection cell the focus, so Tab walks every row
     // although only a window of them has boxes.
     function __focusRow(r) {
-        if (r < 0 || r >= control.visibleRows.length)
+        if (r < 0 || r >= shown.count)
             return false
         const top = r * control.rowHeight
         if (top < body.contentY)
@@ -285,7 +286,7 @@ Item {
     }
     implicitWidth: 480
     implicitHeight: (control.hideHeader ? 0 : control.rowHeight)
-                    + Math.max(64, control.visibleRows.length * control.rowHeight)
+                    + Math.max(64, shown.count * control.rowHeight)
 
     onRowsChanged: {
         if (control.__complete)
@@ -309,6 +310,15 @@ Item {
 
     TableKeys {
         id: keyIndex
+    }
+
+    TableRows {
+        id: shown
+
+        rows: control.rows
+        filters: control.columnFilters
+        sortKey: control.sortKey
+        sortDirection: control.sortDirection
     }
 
     TableViewport {
@@ -352,7 +362,7 @@ Item {
         width: control.width
         height: control.height - body.y
         contentWidth: Math.max(body.width, control.contentWidth)
-        contentHeight: control.visibleRows.length * control.rowHeight
+        contentHeight: shown.count * control.rowHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -361,7 +371,7 @@ Item {
         Item {
             id: focusHead
 
-            activeFocusOnTab: control.selectable && control.visibleRows.length > 0
+            activeFocusOnTab: control.selectable && shown.count > 0
             onActiveFocusChanged: {
                 if (focusHead.activeFocus && !control.__focusRow(0))
                     control.__leaveBody(true)
@@ -455,9 +465,9 @@ Item {
         Item {
             id: focusTail
 
-            activeFocusOnTab: control.selectable && control.visibleRows.length > 0
+            activeFocusOnTab: control.selectable && shown.count > 0
             onActiveFocusChanged: {
-                if (focusTail.activeFocus && !control.__focusRow(control.visibleRows.length - 1))
+                if (focusTail.activeFocus && !control.__focusRow(shown.count - 1))
                     control.__leaveBody(false)
             }
         }

@@ -11,7 +11,7 @@ Item {
     property var table
     property real scrollX: 0
     readonly property bool multiple: header.table.selectionMode === "multiple"
-    readonly property int shownCount: header.table.visibleRows.length
+    readonly property int shownCount: header.table.__shown.count
 
     clip: true
 

@@ -11,7 +11,7 @@ Canvas {
     property int firstRow: 0
     property int rowCount: 0
     readonly property var dash: canvas.table.lineStyle === "dotted" ? [10, 6] : [24, 10]
-    readonly property var inputs: [canvas.table.__spans, canvas.table.layout, canvas.table.visibleRows,
+    readonly property var inputs: [canvas.table.__spans, canvas.table.layout, canvas.table.__shown.revision,
         canvas.table.rowHeight, canvas.table.selectionWidth, canvas.table.lineColor, canvas.table.rowLines,
         canvas.table.columnLines, canvas.dash, canvas.firstRow, canvas.rowCount]
 
@@ -36,7 +36,7 @@ Canvas {
         ctx.lineDashOffset = 0
         ctx.beginPath()
         const columnCount = table.normalizedColumns.length
-        const last = Math.min(table.visibleRows.length, canvas.firstRow + canvas.rowCount)
+        const last = Math.min(table.__shown.count, canvas.firstRow + canvas.rowCount)
         for (let r = canvas.firstRow; r < last; ++r) {
             for (let c = 0; c < columnCount; ++c) {
                 const cell = table.__cellAt(r, c)

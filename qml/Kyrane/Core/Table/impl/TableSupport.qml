@@ -141,7 +141,8 @@ QtObject {
         return at >= 0 && (map.covers[c][at] !== r || map.covers[c][at + 2] !== c)
     }
 
-    function cellAt(map, rows, columns, layout, rowHeight, rowHeader, r, c) {
+    // The cell record of slot (r, c), whose row is `row`.
+    function cellAt(map, row, columns, layout, rowHeight, rowHeader, r, c) {
         const at = spanAt(map, r, c)
         const origin = at >= 0 && map.covers[c][at] === r && map.covers[c][at + 2] === c
         const n = origin ? map.covers[c][at + 1] : 1
@@ -150,7 +151,6 @@ QtObject {
         for (let j = c; j < Math.min(c + m, columns.length); ++j)
             w += layout.widths[j]
         const column = columns[c]
-        const row = rows[r]
         const raw = fieldOf(row, column.key)
         const text = column.render ? String(column.render(raw, row, r))
                                    : raw === undefined || raw === null ? "" : String(raw)
@@ -160,12 +160,12 @@ QtObject {
         }
     }
 
-    // What the body draws in slot (r, c) while rows first to end (exclusive) have
-    // boxes: the cell that starts there, or at the first of those rows the span
+    // What the body draws in slot (r, c) while rows first to end (exclusive) of
+    // those `shown` (a TableRows) have boxes: the cell that starts there, or at the first of those rows the span
     // that reaches it from above, cut to those rows. `end` is the bottom of the
     // whole cell; its text keeps its place in the whole cell, a row high around
     // its middle, held just outside the part drawn when that middle lies far off.
-    function shownCell(map, rows, columns, layout, rowHeight, rowHeader, r, c, first, end) {
+    function shownCell(map, shown, columns, layout, rowHeight, rowHeader, r, c, first, end) {
         let at = r
         const span = spanAt(map, r, c)
         if (span >= 0 && (map.covers[c][span] !== r || map.covers[c][span + 2] !== c)) {
@@ -173,7 +173,7 @@ QtObject {
                 return null
             at = map.covers[c][span]
         }
-        const cell = cellAt(map, rows, columns, layout, rowHeight, rowHeader, at, c)
+        const cell = cellAt(map, shown.at(at), columns, layout, rowHeight, rowHeader, at, c)
         const top = Math.max(cell.y, first * rowHeight)
         const bottom = Math.min(cell.y + cell.h, end * rowHeight)
         const h = Math.max(0, bottom - top)
@@ -206,7 +206,7 @@ QtObject {
         for (let r = 0; r < rows.length; ++r) {
             for (let c = 0; c < columns.length; ++c) {
                 if (!isConsumed(map, r, c))
-                    result.push(cellAt(map, rows, columns, layout, rowHeight, rowHeader, r, c))
+                    result.push(cellAt(map, rows[r], columns, layout, rowHeight, rowHeader, r, c))
             }
         }
         return result

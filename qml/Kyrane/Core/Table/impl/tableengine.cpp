@@ -69,21 +69,17 @@ void TableEngine::adopt(QObject *child, QObject *owner) const
         child->setParent(owner);
 }
 
-QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, const QString &sortKey,
-                              const QString &direction) const
+namespace {
+
+// The places of the rows that pass every filter, then sorted; false, leaving
+// `kept` alone, when it neither filters nor sorts, so that every row shows in
+// its place.
+bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, const QString &sortKey,
+               const QString &direction, std::vector<quint32> *kept)
 {
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return QJSValue();
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const RowList list(scope, rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows)
-                                             : v4->newArrayObject()->asReturnedValue());
     const uint count = list.count();
     QV4::ScopedValue row(scope);
     QV4::ScopedValue field(scope);
-    QV4::ScopedArrayObject result(scope, v4->newArrayObject());
-
     std::vector<QPair<QString, QString>> needles;
     if (filters.isObject()) {
         QJSValueIterator it(filters);
@@ -95,41 +91,32 @@ QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, con
         }
     }
     const bool sorting = !sortKey.isEmpty() && direction != QLatin1String("none") && count > 1;
-    if (needles.empty() && !sorting) {
-        // A copy, holes and all.
-        result->arrayReserve(count);
-        result->setArrayLengthUnchecked(count);
-        for (uint i = 0; i < count; ++i) {
-            bool present = false;
-            row = list.at(i, &present);
-            result->arrayPut(i, present ? static_cast<const QV4::Value &>(row) : QV4::Value::emptyValue());
-        }
-        return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
-    }
+    if (needles.empty() && !sorting)
+        return false;
 
-    std::vector<quint32> kept(count);
+    kept->resize(count);
     for (uint i = 0; i < count; ++i)
-        kept[i] = i;
+        (*kept)[i] = i;
     for (const auto &[key, needle] : needles) {
         FieldReader reader(scope, key);
         std::vector<quint32> passed;
-        passed.reserve(kept.size());
-        for (const quint32 i : kept) {
+        passed.reserve(kept->size());
+        for (const quint32 i : *kept) {
             row = list.at(i);
             field = reader.read(row);
             if (fieldText(field).toLower().contains(needle))
                 passed.push_back(i);
         }
-        kept.swap(passed);
+        kept->swap(passed);
     }
 
-    if (sorting && kept.size() > 1) {
+    if (sorting && kept->size() > 1) {
         const int d = direction == QLatin1String("desc") ? -1 : 1;
         FieldReader reader(scope, sortKey);
-        std::vector<SortValue> values(kept.size());
+        std::vector<SortValue> values(kept->size());
         bool anyText = false;
-        for (size_t i = 0; i < kept.size(); ++i) {
-            row = list.at(kept[i]);
+        for (size_t i = 0; i < kept->size(); ++i) {
+            row = list.at((*kept)[i]);
             field = reader.read(row);
             SortValue &v = values[i];
             v.number = field->isNumber();
@@ -149,7 +136,7 @@ QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, con
         }
         // The same collation as the script's localeCompare.
         QCollator collator;
-        std::vector<quint32> order(kept.size());
+        std::vector<quint32> order(kept->size());
         for (size_t i = 0; i < order.size(); ++i)
             order[i] = quint32(i);
         mergeSort(order, [&](quint32 a, quint32 b) {
@@ -166,20 +153,130 @@ QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, con
             return d > 0 ? c < 0 : c > 0;
         });
         std::vector<quint32> sorted;
-        sorted.reserve(kept.size());
+        sorted.reserve(kept->size());
         for (const quint32 i : order)
-            sorted.push_back(kept[i]);
-        kept.swap(sorted);
+            sorted.push_back((*kept)[i]);
+        kept->swap(sorted);
     }
+    return true;
+}
 
-    const uint length = uint(kept.size());
+// A new array of the rows at `kept`, or of every row in place (holes and all)
+// when `kept` is null, made at its full length at once: a script slice grows it
+// step by step.
+QJSValue arrayOf(QV4::Scope &scope, const RowList &list, const std::vector<quint32> *kept)
+{
+    QV4::ScopedValue row(scope);
+    QV4::ScopedArrayObject result(scope, scope.engine->newArrayObject());
+    const uint length = kept ? uint(kept->size()) : list.count();
     result->arrayReserve(length);
     result->setArrayLengthUnchecked(length);
     for (uint i = 0; i < length; ++i) {
-        row = list.at(kept[i]);
-        result->arrayPut(i, row);
+        bool present = true;
+        row = kept ? list.at((*kept)[i]) : list.at(i, &present);
+        result->arrayPut(i, present ? static_cast<const QV4::Value &>(row) : QV4::Value::emptyValue());
     }
     return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
+}
+
+QV4::ReturnedValue arrayOrEmpty(QV4::ExecutionEngine *v4, const QJSValue &rows)
+{
+    return rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows) : v4->newArrayObject()->asReturnedValue();
+}
+
+} // namespace
+
+QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, const QString &sortKey,
+                              const QString &direction) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    QV4::Scope scope(engine->handle());
+    const RowList list(scope, arrayOrEmpty(scope.engine, rows));
+    std::vector<quint32> kept;
+    const bool ordered = orderRows(scope, list, filters, sortKey, direction, &kept);
+    return arrayOf(scope, list, ordered ? &kept : nullptr);
+}
+
+void TableRows::setRows(const QJSValue &rows)
+{
+    m_rows = rows;
+    invalidate();
+}
+
+void TableRows::setFilters(const QJSValue &filters)
+{
+    m_filters = filters;
+    invalidate();
+}
+
+void TableRows::setSortKey(const QString &sortKey)
+{
+    m_sortKey = sortKey;
+    invalidate();
+}
+
+void TableRows::setSortDirection(const QString &sortDirection)
+{
+    m_sortDirection = sortDirection;
+    invalidate();
+}
+
+// Every write counts, as each assignment of the table's inputs made a new list.
+void TableRows::invalidate()
+{
+    m_valid = false;
+    m_list = QJSValue();
+    m_listMade = false;
+    ++m_revision;
+    emit changed();
+}
+
+void TableRows::ensure()
+{
+    if (m_valid)
+        return;
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return;
+    m_valid = true;
+    QV4::Scope scope(engine->handle());
+    const RowList list(scope, arrayOrEmpty(scope.engine, m_rows));
+    m_kept.clear();
+    m_ordered = orderRows(scope, list, m_filters, m_sortKey, m_sortDirection, &m_kept);
+    m_count = m_ordered ? int(m_kept.size()) : int(list.count());
+}
+
+int TableRows::count()
+{
+    ensure();
+    return m_count;
+}
+
+QJSValue TableRows::list()
+{
+    ensure();
+    QJSEngine *engine = qjsEngine(this);
+    if (!m_listMade && engine) {
+        m_listMade = true;
+        QV4::Scope scope(engine->handle());
+        const RowList list(scope, arrayOrEmpty(scope.engine, m_rows));
+        m_list = arrayOf(scope, list, m_ordered ? &m_kept : nullptr);
+    }
+    return m_list;
+}
+
+int TableRows::sourceIndex(int index)
+{
+    ensure();
+    return index < 0 || index >= m_count ? -1 : m_ordered ? int(m_kept[size_t(index)]) : index;
+}
+
+QJSValue TableRows::at(int index)
+{
+    const int place = sourceIndex(index);
+    return place < 0 ? QJSValue() : m_rows.property(quint32(place));
 }
 
 namespace {
@@ -204,16 +301,17 @@ struct Span
 
 } // namespace
 
-QJSValue TableEngine::spans(const QJSValue &rows, const QJSValue &columns) const
+QJSValue TableRows::spans(const QJSValue &columns)
 {
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
+    ensure();
     QV4::ExecutionEngine *v4 = engine->handle();
     QV4::Scope scope(v4);
-    const RowList list(scope, rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows)
-                                             : v4->newArrayObject()->asReturnedValue());
-    const qint64 rowCount = list.count();
+    const RowList source(scope, arrayOrEmpty(v4, m_rows));
+    const auto rowAt = [&](qint64 r) { return source.at(m_ordered ? m_kept[size_t(r)] : quint32(r)); };
+    const qint64 rowCount = m_count;
     const int columnCount = columns.isArray() ? columns.property(QStringLiteral("length")).toInt() : 0;
     QV4::ScopedValue row(scope);
     QV4::ScopedValue value(scope);
@@ -231,7 +329,7 @@ QJSValue TableEngine::spans(const QJSValue &rows, const QJSValue &columns) const
         // end of the last hint.
         double free = 0;
         for (qint64 r = 0; r < rowCount; ++r) {
-            row = list.at(uint(r));
+            row = rowAt(r);
             if (!row->as<QV4::Object>() || row->isFunctionObject())
                 continue;
             value = rowspan.read(row);
@@ -268,11 +366,11 @@ QJSValue TableEngine::spans(const QJSValue &rows, const QJSValue &columns) const
                 continue;
             }
             const double nextHint = h < hints.size() ? hints[h].row : double(rowCount);
-            row = list.at(uint(r));
+            row = rowAt(r);
             first = field.read(row);
             qint64 end = r + 1;
             while (end < rowCount && double(end) < nextHint) {
-                row = list.at(uint(end));
+                row = rowAt(end);
                 value = field.read(row);
                 if (!QV4::RuntimeHelpers::strictEqual(value, first))
                     break;

@@ -27,16 +27,72 @@ public:
     Q_INVOKABLE QJSValue visible(const QJSValue &rows, const QJSValue &filters, const QString &sortKey,
                                  const QString &direction) const;
 
-    // The merged cells of `rows` under the normalized `columns`: row hints from
-    // column 0 first, then runs of equal values in each autoMerge column. Returns
-    // { covers, columns }, where covers[c] lists each span over column c as four
-    // numbers (first row, rows, first column, columns) in row order, and is
-    // undefined for a column no span covers.
-    Q_INVOKABLE QJSValue spans(const QJSValue &rows, const QJSValue &columns) const;
 
     // Makes a delegate a QObject child of its table, so that a host's findChild
     // reaches the popups and fields it holds, which are no visual children.
     Q_INVOKABLE void adopt(QObject *child, QObject *owner) const;
+};
+
+// The rows a table shows, kept as their places among the host's rows: those
+// that pass the filters, then sorted. The array of them (the table's
+// `visibleRows`) is made the first time it is read, so a first frame over
+// 100,000 rows copies none of them. Each write of an input is a change.
+class TableRows : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QJSValue rows READ rows WRITE setRows NOTIFY changed FINAL)
+    Q_PROPERTY(QJSValue filters READ filters WRITE setFilters NOTIFY changed FINAL)
+    Q_PROPERTY(QString sortKey READ sortKey WRITE setSortKey NOTIFY changed FINAL)
+    Q_PROPERTY(QString sortDirection READ sortDirection WRITE setSortDirection NOTIFY changed FINAL)
+    Q_PROPERTY(int count READ count NOTIFY changed FINAL)
+    Q_PROPERTY(QJSValue list READ list NOTIFY changed FINAL)
+    Q_PROPERTY(int revision READ revision NOTIFY changed FINAL)
+
+public:
+    using QObject::QObject;
+
+    QJSValue rows() const { return m_rows; }
+    void setRows(const QJSValue &rows);
+    QJSValue filters() const { return m_filters; }
+    void setFilters(const QJSValue &filters);
+    QString sortKey() const { return m_sortKey; }
+    void setSortKey(const QString &sortKey);
+    QString sortDirection() const { return m_sortDirection; }
+    void setSortDirection(const QString &sortDirection);
+    int count();
+    QJSValue list();
+    int revision() const { return m_revision; }
+
+    // The row shown at `index`, and its place among the host's rows (-1 past the end).
+    Q_INVOKABLE QJSValue at(int index);
+    int sourceIndex(int index);
+
+    // The merged cells of the shown rows under the normalized `columns`: row
+    // hints from column 0 first, then runs of equal values in each autoMerge
+    // column. Returns { covers, columns }, where covers[c] lists each span over
+    // column c as four numbers (first row, rows, first column, columns) in row
+    // order, and is undefined for a column no span covers.
+    Q_INVOKABLE QJSValue spans(const QJSValue &columns);
+
+signals:
+    void changed();
+
+private:
+    void invalidate();
+    void ensure();
+
+    QJSValue m_rows;
+    QJSValue m_filters;
+    QString m_sortKey;
+    QString m_sortDirection;
+    bool m_valid = false;
+    bool m_ordered = false;
+    std::vector<quint32> m_kept;
+    int m_count = 0;
+    QJSValue m_list;
+    bool m_listMade = false;
+    int m_revision = 0;
 };
 
 // A value computed the first time it is read after an invalidation, so a member

@@ -103,8 +103,8 @@ int &TableKeys::NumberSlots::slot(qint64 number)
 
 QString TableKeys::keyText(size_t index) const
 {
-    const Key &key = m_keys[index];
-    return key.text < 0 ? QString::number(key.number) : m_texts[size_t(key.text)];
+    const Key key = m_keys[index];
+    return key < textBase ? QString::number(key) : m_texts[size_t(key - textBase)];
 }
 
 int TableKeys::rowOfKey(const QString &key) const
@@ -114,9 +114,9 @@ int TableKeys::rowOfKey(const QString &key) const
     return row >= 0 ? row : -1;
 }
 
-bool TableKeys::selected(const Key &key) const
+bool TableKeys::selected(Key key) const
 {
-    return key.text < 0 ? m_selectedNumbers.contains(key.number) : m_selected.contains(m_texts[size_t(key.text)]);
+    return key < textBase ? m_selectedNumbers.contains(key) : m_selected.contains(m_texts[size_t(key - textBase)]);
 }
 
 int TableKeys::indexOfRow(quintptr id) const
@@ -124,11 +124,18 @@ int TableKeys::indexOfRow(quintptr id) const
     if (!id)
         return -1;
     if (!m_byRowMade) {
+        QJSEngine *engine = qjsEngine(this);
+        if (!engine)
+            return -1;
         m_byRowMade = true;
-        m_byRow.reserve(int(m_ids.size()));
-        for (size_t i = 0; i < m_ids.size(); ++i) {
-            if (m_ids[i])
-                slotIn(m_byRow, m_ids[i], int(i));
+        QV4::Scope scope(engine->handle());
+        const RowList rows(scope, listOf(scope.engine, m_rows));
+        QV4::ScopedValue row(scope);
+        m_byRow.reserve(int(rows.count()));
+        for (uint i = 0; i < rows.count(); ++i) {
+            row = rows.at(i);
+            if (const quintptr at = identity(row))
+                slotIn(m_byRow, at, int(i));
         }
     }
     return m_byRow.value(id, -1);
@@ -136,43 +143,20 @@ int TableKeys::indexOfRow(quintptr id) const
 
 // Checked against the row list: an object that left it in place may have freed
 // its address for another.
-int TableKeys::indexOfRow(const QJSValue &row) const
+int TableKeys::keyedRow(quintptr id, int place) const
 {
-    const quintptr id = identity(row);
+    if (!id)
+        return -1;
+    if (m_distinct && place >= 0 && size_t(place) < m_keys.size()
+        && identity(m_rows.property(quint32(place))) == id)
+        return place;
     const int index = indexOfRow(id);
     return index >= 0 && identity(m_rows.property(quint32(index))) == id ? index : -1;
 }
 
-// Calls `visit(i, keyed)` for every element of the array `rows` with the index of
-// that row among the keyed rows, or -1. A row at its own place needs no lookup.
-template<typename Visit>
-void TableKeys::forEachKeyed(const QJSValue &rows, Visit visit) const
+int TableKeys::indexOfRow(const QJSValue &row) const
 {
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine || !rows.isArray())
-        return;
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const RowList list(scope, QJSValuePrivate::asReturnedValue(&rows));
-    const RowList keyed(scope, listOf(v4, m_rows));
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue there(scope);
-    const qint64 count = list.count();
-    for (qint64 i = 0; i < count; ++i) {
-        row = list.at(uint(i));
-        const quintptr id = identity(row);
-        int index = -1;
-        if (id && m_distinct && size_t(i) < m_ids.size() && m_ids[size_t(i)] == id) {
-            index = int(i);
-        } else {
-            index = indexOfRow(id);
-            if (index < 0)
-                continue;
-        }
-        there = keyed.at(uint(index));
-        if (identity(there) == id)
-            visit(i, index);
-    }
+    return keyedRow(identity(row), -1);
 }
 
 void TableKeys::bump()
@@ -198,29 +182,28 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
     // The rows' own keys: the texts of their key fields, as numbers where they can be.
     std::vector<Key> keys(count);
     std::vector<bool> hasOwn(count, false);
-    std::vector<quintptr> ids(count, 0);
     std::vector<QString> texts;
     qint64 low = std::numeric_limits<qint64>::max();
     qint64 high = std::numeric_limits<qint64>::min();
     for (size_t i = 0; i < count; ++i) {
         row = list.at(uint(i));
-        ids[i] = identity(row);
-        if (!ids[i])
+        if (!identity(row))
             continue;
         value = field.read(row);
         if (value->isNullOrUndefined())
             continue;
-        Key &key = keys[i];
-        if (!value->isNumber() || !wholeNumber(value->toNumber(), &key.number)) {
+        qint64 number = 0;
+        if (!value->isNumber() || !wholeNumber(value->toNumber(), &number)) {
             QString text = value->toQString();
-            if (!wholeNumberText(text, &key.number)) {
-                key.text = int(texts.size());
+            if (!wholeNumberText(text, &number)) {
+                number = textBase + qint64(texts.size());
                 texts.push_back(std::move(text));
             }
         }
-        if (key.text < 0) {
-            low = std::min(low, key.number);
-            high = std::max(high, key.number);
+        keys[i] = number;
+        if (number < textBase) {
+            low = std::min(low, number);
+            high = std::max(high, number);
         }
         hasOwn[i] = true;
     }
@@ -229,8 +212,8 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
     numbers.reset(low, high, count);
     QHash<QString, int> textRows;
     textRows.reserve(int(texts.size()));
-    const auto slotOf = [&](const Key &key) -> int & {
-        return key.text < 0 ? numbers.slot(key.number) : slotIn(textRows, texts[size_t(key.text)]);
+    const auto slotOf = [&](Key key) -> int & {
+        return key < textBase ? numbers.slot(key) : slotIn(textRows, texts[size_t(key - textBase)]);
     };
     for (size_t i = 0; i < count; ++i) {
         if (hasOwn[i]) {
@@ -245,44 +228,49 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
         distinct = distinct && unique[i];
     }
 
-    // A generated key the same object had before, first entry first; looked up
-    // only when some row has no key of its own to keep.
-    QHash<quintptr, int> kept;
-    for (size_t i = 0; !distinct && i < m_keys.size(); ++i) {
-        const Key &before = m_keys[i];
-        const bool reserved = before.text < 0 ? numbers.value(before.number) != -1
-                                              : textRows.contains(m_texts[size_t(before.text)]);
-        if (m_ids[i] && !reserved)
-            slotIn(kept, m_ids[i], int(i));
-    }
-    std::vector<size_t> others;
-    for (size_t i = 0; !distinct && i < count; ++i) {
-        if (unique[i])
-            continue;
-        others.push_back(i);
-        Key &key = keys[i];
-        if (const auto found = kept.constFind(ids[i]); ids[i] && found != kept.cend()) {
-            const Key &before = m_keys[size_t(found.value())];
-            key = before;
-            if (before.text >= 0) {
-                key.text = int(texts.size());
-                texts.push_back(m_texts[size_t(before.text)]);
-            }
-        } else {
-            QString text;
-            do {
-                text = QStringLiteral("__ky_row_") + QString::number(next);
-                ++next;
-            } while (textRows.contains(text));
-            key = Key { 0, int(texts.size()) };
-            texts.push_back(std::move(text));
+    if (!distinct) {
+        // A generated key the same object had before, first entry first; looked
+        // up only when some row has no key of its own to keep.
+        QHash<quintptr, int> kept;
+        const RowList before(scope, listOf(v4, m_rows));
+        for (uint i = 0; i < before.count() && size_t(i) < m_keys.size(); ++i) {
+            const Key key = m_keys[i];
+            const bool reserved = key < textBase ? numbers.value(key) != -1
+                                                 : textRows.contains(m_texts[size_t(key - textBase)]);
+            row = before.at(i);
+            if (const quintptr id = identity(row); id && !reserved)
+                slotIn(kept, id, int(i));
         }
-    }
-    // Kept and generated keys are never a row's own, so their slots are free.
-    for (const size_t i : others) {
-        int &slot = slotOf(keys[i]);
-        if (slot == -1)
-            slot = int(i);
+        std::vector<size_t> others;
+        for (size_t i = 0; i < count; ++i) {
+            if (unique[i])
+                continue;
+            others.push_back(i);
+            row = list.at(uint(i));
+            const quintptr id = identity(row);
+            if (const auto found = kept.constFind(id); id && found != kept.cend()) {
+                const Key key = m_keys[size_t(found.value())];
+                keys[i] = key;
+                if (key >= textBase) {
+                    keys[i] = textBase + qint64(texts.size());
+                    texts.push_back(m_texts[size_t(key - textBase)]);
+                }
+            } else {
+                QString text;
+                do {
+                    text = QStringLiteral("__ky_row_") + QString::number(next);
+                    ++next;
+                } while (textRows.contains(text));
+                keys[i] = textBase + qint64(texts.size());
+                texts.push_back(std::move(text));
+            }
+        }
+        // Kept and generated keys are never a row's own, so their slots are free.
+        for (const size_t i : others) {
+            int &slot = slotOf(keys[i]);
+            if (slot == -1)
+                slot = int(i);
+        }
     }
 
     m_rows = rows.isArray() ? rows : QJSValuePrivate::fromReturnedValue(array->asReturnedValue());
@@ -290,7 +278,6 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
     m_identitiesMade = false;
     m_keys.swap(keys);
     m_texts.swap(texts);
-    m_ids.swap(ids);
     m_numbers = std::move(numbers);
     m_textRows.swap(textRows);
     m_distinct = distinct;
@@ -349,16 +336,14 @@ QString TableKeys::keyOf(const QJSValue &row) const
     return index < 0 ? QString() : keyText(size_t(index));
 }
 
-QString TableKeys::keyAt(const QJSValue &rows, int index) const
+QString TableKeys::keyAt(TableRows *shown, int index) const
 {
-    if (index < 0)
+    if (!shown || index < 0)
         return QString();
-    const QJSValue row = rows.property(quint32(index));
-    const quintptr id = identity(row);
-    if (id && m_distinct && size_t(index) < m_ids.size() && m_ids[size_t(index)] == id
-        && identity(m_rows.property(quint32(index))) == id)
-        return keyText(size_t(index));
-    return keyOf(row);
+    const QJSValue row = shown->at(index);
+    const int place = shown->rows().strictlyEquals(m_rows) ? shown->sourceIndex(index) : -1;
+    const int keyed = keyedRow(identity(row), place);
+    return keyed < 0 ? QString() : keyText(size_t(keyed));
 }
 
 QJSValue TableKeys::rowForKey(const QString &key) const
@@ -418,46 +403,62 @@ bool TableKeys::selectedRow(const QJSValue &row) const
     return index < 0 ? m_selected.contains(QString()) : selected(m_keys[size_t(index)]);
 }
 
-int TableKeys::countSelected(const QJSValue &rows) const
+int TableKeys::countSelected(TableRows *shown) const
 {
-    if (m_selected.isEmpty())
+    if (m_selected.isEmpty() || !shown)
         return 0;
     // A row no key names counts when the empty text is selected.
     const bool emptySelected = m_selected.contains(QString());
     int total = 0;
-    int keyed = 0;
-    forEachKeyed(rows, [&](qint64, int index) {
-        ++keyed;
-        if (selected(m_keys[size_t(index)]))
+    forEachShown(shown, [&](int, int keyed) {
+        if (keyed < 0 ? emptySelected : selected(m_keys[size_t(keyed)]))
             ++total;
     });
-    if (emptySelected) {
-        QJSEngine *engine = qjsEngine(this);
-        const int count = rows.isArray() && engine ? rows.property(QStringLiteral("length")).toInt() : 0;
-        total += count - keyed;
-    }
     return total;
 }
 
-QJSValue TableKeys::keysOf(const QJSValue &rows) const
+QJSValue TableKeys::keysOf(TableRows *shown) const
 {
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
     QV4::ExecutionEngine *v4 = engine->handle();
     QV4::Scope scope(v4);
-    const uint count = rows.isArray() ? rows.property(QStringLiteral("length")).toUInt() : 0;
+    const uint count = shown ? uint(shown->count()) : 0;
     QV4::ScopedArrayObject result(scope, v4->newArrayObject());
     result->arrayReserve(count);
     result->setArrayLengthUnchecked(count);
-    QV4::ScopedValue text(scope, v4->newString(QString()));
-    for (uint i = 0; i < count; ++i)
-        result->arrayPut(i, text);
-    forEachKeyed(rows, [&](qint64 i, int index) {
-        text = v4->newString(keyText(size_t(index)));
+    QV4::ScopedValue text(scope);
+    forEachShown(shown, [&](int i, int keyed) {
+        text = v4->newString(keyed < 0 ? QString() : keyText(size_t(keyed)));
         result->arrayPut(uint(i), text);
     });
     return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
+}
+
+// Calls `visit(i, keyed)` for every row `shown` shows, with its index among the
+// keyed rows or -1. Rows shown from the keyed list itself need no lookup while
+// every row has a key of its own.
+template<typename Visit>
+void TableKeys::forEachShown(TableRows *shown, Visit visit) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine || !shown)
+        return;
+    QV4::Scope scope(engine->handle());
+    const RowList rows(scope, listOf(scope.engine, shown->rows()));
+    const bool inPlace = m_distinct && shown->rows().strictlyEquals(m_rows);
+    QV4::ScopedValue row(scope);
+    const int count = shown->count();
+    for (int i = 0; i < count; ++i) {
+        const int place = shown->sourceIndex(i);
+        if (inPlace && size_t(place) < m_keys.size()) {
+            visit(i, place);
+            continue;
+        }
+        row = rows.at(uint(place));
+        visit(i, keyedRow(identity(row), -1));
+    }
 }
 
 QJSValue TableKeys::selectedRows() const

@@ -8,6 +8,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <vector>
 
+#include "tableengine.h"
+
 // The row keys of one table and the lookups by key and by row object, first match
 // first. V4's Map and Set search linearly in Qt 6.4, which makes 100,000 rows a
 // matter of minutes; here they are hashes. `revision` moves with every change.
@@ -32,8 +34,8 @@ public:
     // Keys `rows` from the previous keys and returns the next generated number.
     Q_INVOKABLE int reconcile(const QJSValue &rows, const QString &rowKey, int next);
     Q_INVOKABLE QString keyOf(const QJSValue &row) const;
-    // The key of `rows[index]`, where `rows` is the keyed list or a view of it.
-    Q_INVOKABLE QString keyAt(const QJSValue &rows, int index) const;
+    // The key of the row `shown` shows at `index`.
+    Q_INVOKABLE QString keyAt(TableRows *shown, int index) const;
     Q_INVOKABLE QJSValue rowForKey(const QString &key) const;
     Q_INVOKABLE bool hasKey(const QJSValue &key) const;
     // The first occurrence of every text of `keys` that names a row.
@@ -41,8 +43,10 @@ public:
     Q_INVOKABLE void select(const QJSValue &keys);
     Q_INVOKABLE bool selectedKey(const QString &key) const { return m_selected.contains(key); }
     Q_INVOKABLE bool selectedRow(const QJSValue &row) const;
-    Q_INVOKABLE int countSelected(const QJSValue &rows) const;
-    Q_INVOKABLE QJSValue keysOf(const QJSValue &rows) const;
+    // How many of the rows `shown` shows are selected.
+    Q_INVOKABLE int countSelected(TableRows *shown) const;
+    // The keys of the rows `shown` shows, in its order.
+    Q_INVOKABLE QJSValue keysOf(TableRows *shown) const;
     Q_INVOKABLE QJSValue selectedRows() const;
 
 signals:
@@ -50,12 +54,10 @@ signals:
     void identitiesChanged();
 
 private:
-    // The decimal text of `number` when `text` is negative, else m_texts[text].
-    struct Key
-    {
-        qint64 number = 0;
-        int text = -1;
-    };
+    // A whole number below 2^53 stands for its decimal text; from textBase up, a
+    // key is the text m_texts[key - textBase].
+    using Key = qint64;
+    static constexpr Key textBase = Key(1) << 62;
 
     // Whole-number keys to a row: an array over a dense range (ids 0 to n), else a
     // hash. A slot holds the first row, -1 when empty, -2 for a text many rows hold.
@@ -73,12 +75,15 @@ private:
     };
 
     template<typename Visit>
-    void forEachKeyed(const QJSValue &rows, Visit visit) const;
+    void forEachShown(TableRows *shown, Visit visit) const;
     QString keyText(size_t index) const;
     int rowOfKey(const QString &key) const;
     int indexOfRow(const QJSValue &row) const;
     int indexOfRow(quintptr id) const;
-    bool selected(const Key &key) const;
+    // The keyed row that is the object `id` at `place` among the keyed rows, or
+    // found by the object, or -1.
+    int keyedRow(quintptr id, int place) const;
+    bool selected(Key key) const;
     void bump();
 
     // The keyed rows, which keep them alive; a list changed in place is checked
@@ -89,7 +94,6 @@ private:
     QJSValue m_shape;
     std::vector<Key> m_keys;
     std::vector<QString> m_texts;
-    std::vector<quintptr> m_ids;
     NumberSlots m_numbers;
     QHash<QString, int> m_textRows;
     // Every row has a key of its own, so no object occurs twice and a row's place
