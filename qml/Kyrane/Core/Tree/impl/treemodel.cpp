@@ -177,6 +177,62 @@ bool isTrue(const Value &value)
     return value.isBoolean() && value.booleanValue();
 }
 
+// A copy of a list, made at its first changed entry with the entries before it as
+// they were; a pass that changes nothing hands back the list itself.
+class ListCopy
+{
+public:
+    ListCopy(ExecutionEngine *v4, Scope &scope, const Object *items)
+        : count(uint(items->getLength())), v4(v4), items(items), copy(scope), entry(scope)
+    {
+    }
+
+    // `next` in place of `was`, copying only once they differ.
+    void put(uint at, const Value &next, const Value &was)
+    {
+        if (!copy && RuntimeHelpers::strictEqual(next, was))
+            return;
+        set(at, next);
+    }
+
+    // `next` at `at`, copying from here on.
+    void set(uint at, const Value &next)
+    {
+        if (!copy)
+            begin(at);
+        copy->arrayPut(at, next);
+    }
+
+    // The copy, with the entries before `at`.
+    void begin(uint at)
+    {
+        copy = v4->newArrayObject();
+        copy->arrayReserve(count);
+        for (uint i = 0; i < at; ++i) {
+            entry = items->get(i);
+            copy->arrayPut(i, entry);
+        }
+    }
+
+    bool changed() { return copy; }
+
+    ReturnedValue result()
+    {
+        if (!copy)
+            return items->asReturnedValue();
+        copy->setArrayLengthUnchecked(count);
+        return copy->asReturnedValue();
+    }
+
+    const uint count;
+
+private:
+    ExecutionEngine *v4;
+    const Object *items;
+    ScopedArrayObject copy;
+    ScopedValue entry;
+};
+
 } // namespace
 
 // The walk that makes the row entries: under a term, a first pass marks each
@@ -536,11 +592,10 @@ public:
         }
         bool all = true;
         bool some = false;
-        const uint count = uint(items->getLength());
         ScopedValue child(scope);
         ScopedValue next(scope);
-        ScopedArrayObject copies(scope);
-        for (uint i = 0; i < count; ++i) {
+        ListCopy copies(v4, scope, items);
+        for (uint i = 0; i < copies.count; ++i) {
             child = items->get(i);
             next = child;
             const Kind kind = kindOf(child);
@@ -557,28 +612,17 @@ public:
                 all = all && childChecked;
                 some = some || childChecked || childPartial;
             }
-            if (!copies && !RuntimeHelpers::strictEqual(next, child)) {
-                copies = v4->newArrayObject();
-                copies->arrayReserve(count);
-                for (uint j = 0; j < i; ++j) {
-                    child = items->get(j);
-                    copies->arrayPut(j, child);
-                }
-            }
-            if (copies)
-                copies->arrayPut(i, next);
+            copies.put(i, next, child);
         }
         const bool partial = !all && some;
         *reportsChecked = all;
         *reportsPartial = partial;
         ScopedValue was(scope, names.read(record, Field::Checked));
         ScopedValue wasPartial(scope, names.read(record, Field::Indeterminate));
-        if (!copies && was->isBoolean() && was->booleanValue() == all && wasPartial->isBoolean()
+        if (!copies.changed() && was->isBoolean() && was->booleanValue() == all && wasPartial->isBoolean()
                 && wasPartial->booleanValue() == partial)
             return item.asReturnedValue();
-        if (copies)
-            copies->setArrayLengthUnchecked(count);
-        ScopedValue list2(scope, copies ? copies->asReturnedValue() : children->asReturnedValue());
+        ScopedValue list2(scope, copies.result());
         ScopedValue copy(scope, copied(record, { { names.children, list2 }, { names.checked, Value::fromBoolean(all) },
                                                  { names.indeterminate, Value::fromBoolean(partial) } }));
         if (failed)
@@ -594,9 +638,8 @@ public:
         Scope scope(v4);
         ScopedValue item(scope);
         ScopedValue next(scope);
-        ScopedArrayObject copy(scope);
-        const uint count = uint(items->getLength());
-        for (uint i = 0; i < count; ++i) {
+        ListCopy copy(v4, scope, items);
+        for (uint i = 0; i < copy.count; ++i) {
             item = items->get(i);
             next = item;
             const Kind kind = kindOf(item);
@@ -609,21 +652,9 @@ public:
             }
             if (failed)
                 return Encode::undefined();
-            if (!copy && !RuntimeHelpers::strictEqual(next, item)) {
-                copy = v4->newArrayObject();
-                copy->arrayReserve(count);
-                for (uint j = 0; j < i; ++j) {
-                    item = items->get(j);
-                    copy->arrayPut(j, item);
-                }
-            }
-            if (copy)
-                copy->arrayPut(i, next);
+            copy.put(i, next, item);
         }
-        if (!copy)
-            return items->asReturnedValue();
-        copy->setArrayLengthUnchecked(count);
-        return copy->asReturnedValue();
+        return copy.result();
     }
 
     ExecutionEngine *v4;
@@ -719,12 +750,11 @@ private:
             failed = true;
             return Encode::undefined();
         }
-        const uint count = uint(items->getLength());
-        ScopedArrayObject copies(scope, v4->newArrayObject());
-        copies->arrayReserve(count);
+        ListCopy copies(v4, scope, items);
+        copies.begin(0);
         ScopedValue child(scope);
         ScopedValue next(scope);
-        for (uint i = 0; i < count; ++i) {
+        for (uint i = 0; i < copies.count; ++i) {
             child = items->get(i);
             const Kind kind = kindOf(child);
             if (kind == Kind::Unsure) {
@@ -734,26 +764,24 @@ private:
             next = kind == Kind::Record ? down(child->as<Object>(), depth + 1) : child->asReturnedValue();
             if (failed)
                 return Encode::undefined();
-            copies->arrayPut(i, next);
+            copies.set(i, next);
         }
-        copies->setArrayLengthUnchecked(count);
-        copy->put(names.children, copies);
+        ScopedValue list(scope, copies.result());
+        copy->put(names.children, list);
         return copy->asReturnedValue();
     }
 
     ReturnedValue listWith(const Object *items, uint at, const Value &next)
     {
         Scope scope(v4);
-        const uint count = uint(items->getLength());
-        ScopedArrayObject copy(scope, v4->newArrayObject());
-        copy->arrayReserve(count);
+        ListCopy copy(v4, scope, items);
         ScopedValue item(scope);
-        for (uint i = 0; i < count; ++i) {
-            item = i == at ? next.asReturnedValue() : items->get(i);
-            copy->arrayPut(i, item);
+        copy.set(at, next);
+        for (uint i = at + 1; i < copy.count; ++i) {
+            item = items->get(i);
+            copy.set(i, item);
         }
-        copy->setArrayLengthUnchecked(count);
-        return copy->asReturnedValue();
+        return copy.result();
     }
 };
 
