@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -62,4 +63,6 @@ private:
     QVariantMap m_assign;
     bool m_implicitWidths = false;
     bool m_pending = false;
+    // A member's index per kind of child and name; 0 until looked up.
+    mutable QHash<QPair<const QMetaObject *, QString>, int> m_found;
 };

@@ -120,6 +120,8 @@ void CollapsePanelBase::classBegin()
 
     m_label = NativeText::begin(m_header, QStringLiteral("collapse-title"));
     m_label->setElideMode(QQuickText::ElideRight);
+    // Asked for before the title completes, the natural width comes from its one layout.
+    m_label->implicitWidth();
     NativeText::centreVertically(m_label);
     connect(m_label, &QQuickItem::implicitWidthChanged, this, &CollapsePanelBase::measure);
 
@@ -304,8 +306,14 @@ void CollapsePanelBase::setOwner(QQuickItem *owner)
     m_ownerConnections.clear();
     m_owner = owner;
     if (owner) {
-        for (const char *name : { "disabled", "ghost", "borderless" })
-            m_ownerConnections.append(follow(owner, name, this, "followOwner()"));
+        const QMetaObject *meta = owner->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("followOwner()"));
+        const char *const names[3] = { "disabled", "ghost", "borderless" };
+        for (int i = 0; i < 3; ++i) {
+            m_ownerFlags[i] = meta->property(meta->indexOfProperty(names[i]));
+            if (m_ownerFlags[i].hasNotifySignal())
+                m_ownerConnections.append(connect(owner, m_ownerFlags[i].notifySignal(), this, slot));
+        }
         m_ownerConnections.append(connect(owner, &QQuickItem::widthChanged, this, &CollapsePanelBase::followOwner));
     }
     emit ownerChanged();
@@ -401,9 +409,9 @@ void CollapsePanelBase::setChevron(QQuickItem *chevron)
 // The flags that follow from the section's own and its stack's.
 void CollapsePanelBase::settle()
 {
-    const bool effective = m_disabled || (m_owner && m_owner->property("disabled").toBool());
-    const Look look = m_ghost || (m_owner && m_owner->property("ghost").toBool()) ? Ghost
-                    : m_owner && m_owner->property("borderless").toBool() ? Borderless : Default;
+    const auto flag = [this](int i) { return m_owner && m_ownerFlags[i].read(m_owner).toBool(); };
+    const bool effective = m_disabled || flag(0);
+    const Look look = m_ghost || flag(1) ? Ghost : flag(2) ? Borderless : Default;
     const bool lineShown = look == Default && m_index > 0;
     if (m_line->isVisible() != lineShown)
         m_line->setVisible(lineShown);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmllist.h>
@@ -132,6 +133,8 @@ private:
     QPointer<QObject> m_motion;
     QPointer<QQuickItem> m_ring;
     QList<QMetaObject::Connection> m_ownerConnections;
+    // The stack's disabled, ghost and borderless members.
+    QMetaProperty m_ownerFlags[3];
     QMetaObject::Connection m_motionConnection;
     QMetaObject::Connection m_bodyConnection;
     QString m_title;

@@ -68,14 +68,19 @@ ThemeTones::ThemeTones(QQmlEngine *engine, const Token *tokens, int tokenCount,
     hook();
 }
 
+// Foundation is constant: each length is read once.
 qreal ThemeTones::px(const char *foundationMember) const
 {
+    const QByteArray name(foundationMember);
+    if (const auto known = m_lengths.constFind(name); known != m_lengths.cend())
+        return known.value();
     QVariant width;
-    if (m_theme && m_foundation
-        && QMetaObject::invokeMethod(m_theme, "px", Q_RETURN_ARG(QVariant, width),
-                                     Q_ARG(QVariant, m_foundation->property(foundationMember))))
-        return width.toReal();
-    return 1;
+    const qreal length = m_theme && m_foundation
+            && QMetaObject::invokeMethod(m_theme, "px", Q_RETURN_ARG(QVariant, width),
+                                         Q_ARG(QVariant, m_foundation->property(foundationMember)))
+            ? width.toReal() : 1;
+    m_lengths.insert(name, length);
+    return length;
 }
 
 QQmlComponent *ThemeTones::component(const QString &url)

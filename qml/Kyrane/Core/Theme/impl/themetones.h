@@ -65,6 +65,7 @@ private:
     QString m_fontFamily;
     bool m_reducedMotion = false;
     QHash<QString, QQmlComponent *> m_components;
+    mutable QHash<QByteArray, qreal> m_lengths;
 };
 
 // A host may declare a member of the same name over a native one (a Repeater's
