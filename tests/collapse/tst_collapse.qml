@@ -121,6 +121,7 @@ TestCase {
 
     function cleanup() {
         Theme.reducedMotion = false
+        Theme.scheme = "light"
     }
 
     function make(props) {

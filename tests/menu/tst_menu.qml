@@ -229,6 +229,7 @@ TestCase {
     SignalSpy { id: openedSpy; signalName: "opened" }
 
     function init() {
+        Theme.scheme = "light"
         selectedSpy.clear()
         checkedSpy.clear()
         openedSpy.clear()
