@@ -1,6 +1,6 @@
 #include "childwatch.h"
 
-#include <QMetaProperty>
+#include <QQmlProperty>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace {
@@ -115,21 +115,12 @@ void ChildWatch::listen(QQuickItem *child, bool on)
 }
 
 // Only members the child declares: a column also holds positioners' repeaters and other items.
-// Members are found once per kind of child (checked by name, since a freed type's
-// address may come back): a QQmlProperty per write costs a row more than the write.
 void ChildWatch::write(QQuickItem *child, const QVariantMap &members) const
 {
-    const QMetaObject *meta = child->metaObject();
     for (auto it = members.cbegin(); it != members.cend(); ++it) {
-        const QByteArray name = it.key().toUtf8();
-        int &index = m_found[qMakePair(meta, it.key())];
-        if (index <= 0 || meta->property(index).name() != name)
-            index = meta->indexOfProperty(name.constData());
-        if (index < 0)
-            continue;
-        const QMetaProperty property = meta->property(index);
-        if (property.isWritable())
-            property.write(child, it.value());
+        QQmlProperty property(child, it.key());
+        if (property.isValid() && property.isWritable())
+            property.write(it.value());
     }
 }
 

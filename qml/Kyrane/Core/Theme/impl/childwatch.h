@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -63,6 +62,4 @@ private:
     QVariantMap m_assign;
     bool m_implicitWidths = false;
     bool m_pending = false;
-    // A member's index per kind of child and name; 0 until looked up.
-    mutable QHash<QPair<const QMetaObject *, QString>, int> m_found;
 };
