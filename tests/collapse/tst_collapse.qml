@@ -121,6 +121,7 @@ TestCase {
 
     function cleanup() {
         Theme.reducedMotion = false
+        Theme.scheme = "light"
     }
 
     function make(props) {
@@ -357,6 +358,49 @@ TestCase {
         verify(!ring.visible)
         stack.ghost = true
         compare(ring.border.color, Theme.collapse.ghostHeaderBorderFocus)
+    }
+
+    // Header, title and chevron take the tokens of the look and state, in both schemes,
+    // and follow a change of either while shown.
+    function test_headerColours_data() {
+        const rows = []
+        for (const look of ["default", "borderless", "ghost"]) {
+            for (const state of ["Enabled", "Focus", "Disabled"])
+                rows.push({ tag: look + " " + state, look: look, state: state })
+        }
+        return rows
+    }
+
+    function test_headerColours(data) {
+        const stack = make()
+        const panel = stack.panels[1]
+        const head = header(panel)
+        if (data.look === "borderless")
+            stack.borderless = true
+        if (data.look === "ghost")
+            panel.ghost = true
+        if (data.state === "Focus")
+            head.forceActiveFocus()
+        if (data.state === "Disabled")
+            stack.off = [1]
+        compare(panel.look, data.look)
+        for (const scheme of ["dark", "light"]) {
+            Theme.scheme = scheme
+            const tokens = Theme.collapse
+            compare(head.color, data.look === "ghost" ? Qt.rgba(0, 0, 0, 0)
+                                : tokens[data.look + "HeaderBackground" + data.state], scheme)
+            compare(findChild(panel, "collapse-title").color, tokens[data.look + "HeaderText" + data.state], scheme)
+            compare(findChild(panel, "collapse-chevron").color, tokens[data.look + "HeaderIcon" + data.state], scheme)
+        }
+        // The header is a button for assistive tools, named by the title, checked while open.
+        compare(head.Accessible.role, Accessible.Button)
+        panel.title = "Renamed"
+        compare(head.Accessible.name, "Renamed")
+        compare(head.Accessible.checkable, true)
+        compare(head.Accessible.checked, false)
+        head.Accessible.pressAction()
+        compare(panel.active, data.state !== "Disabled")
+        compare(head.Accessible.checked, panel.active)
     }
 
     function test_plainTitle() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import KyraneTest.Common
+import Kyrane.Core.Theme
 import Kyrane.Core.Button
 import Kyrane.Core.Menu
 
@@ -228,6 +229,7 @@ TestCase {
     SignalSpy { id: openedSpy; signalName: "opened" }
 
     function init() {
+        Theme.scheme = "light"
         selectedSpy.clear()
         checkedSpy.clear()
         openedSpy.clear()
@@ -510,6 +512,45 @@ TestCase {
         }
         if (data.props.loading)
             verify(Find.childNamed(edit, "menu-row-spinner"))
+    }
+
+    // A row's background and label follow its state, a highlight that moves away and
+    // a scheme switch while it shows.
+    function test_rowColours_data() {
+        return [
+            { tag: "enabled", set: () => {}, background: () => Qt.rgba(0, 0, 0, 0), text: (t) => t.menuitemDefaultTextEnabled },
+            { tag: "hover", set: (row, list) => list.currentRow = row,
+              background: (t) => t.menuitemDefaultBackgroundHover, text: (t) => t.menuitemDefaultTextHover },
+            { tag: "active", set: (row, list) => list.pressedRow = row,
+              background: (t) => t.menuitemDefaultBackgroundActive, text: (t) => t.menuitemDefaultTextHover },
+            { tag: "selected", set: (row) => row.select = true,
+              background: (t) => t.menuitemDefaultBackgroundSelected, text: (t) => t.menuitemDefaultTextSelected },
+            { tag: "disabled", set: (row) => row.disabled = true,
+              background: () => Qt.rgba(0, 0, 0, 0), text: (t) => t.menuitemDefaultTextDisabled },
+        ]
+    }
+
+    function test_rowColours(data) {
+        const fixture = make(aloneFixture)
+        const list = fixture.menu.__list
+        const edit = row(fixture.menu, "edit")
+        const label = Find.childWhere(edit, (item) => item !== edit && item.text === edit.text)
+        data.set(edit, list)
+        for (const scheme of ["light", "dark"]) {
+            Theme.scheme = scheme
+            compare(edit.color, data.background(Theme.menu), scheme)
+            compare(label.color, data.text(Theme.menu), scheme)
+        }
+        Theme.scheme = "light"
+        // The highlight and the press move to another row: this one shows enabled again.
+        list.currentRow = row(fixture.menu, "link")
+        list.pressedRow = null
+        edit.select = false
+        edit.disabled = false
+        compare(edit.visualState, "enabled")
+        compare(edit.color, Qt.rgba(0, 0, 0, 0))
+        compare(label.color, Theme.menu.menuitemDefaultTextEnabled)
+        compare(row(fixture.menu, "link").visualState, "hover")
     }
 
     function test_selectionHighlight() {

@@ -1,9 +1,9 @@
 import QtQuick
-import "private"
+import Kyrane.Core.Theme.impl
 
 // One row of a menu: a pick reports its value and text, a selectable row keeps
 // the highlight, a checkable one toggles its box; `disabled` and `loading`
-// make it inert.
-MenuRow {
+// make it inert. State, colours and label are the native row's.
+MenuRowBase {
     id: control
 }

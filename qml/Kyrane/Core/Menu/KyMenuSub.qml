@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls.impl
+import Kyrane.Core.Theme.impl
 import "private"
 
 // A row whose own rows open in a list beside it, on the menu's `direction` side.
-MenuRow {
+MenuRowBase {
     id: control
 
     property string title: ""

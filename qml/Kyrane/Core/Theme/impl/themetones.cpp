@@ -1,0 +1,203 @@
+#include "themetones.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQuick/private/qquickanchors_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktext_p.h>
+
+ThemeTones *ThemeTones::of(QQmlEngine *engine, const Token *tokens, int tokenCount,
+                           const char *const *dimensions, int dimensionCount)
+{
+    if (!engine)
+        return nullptr;
+    static QHash<QPair<QQmlEngine *, const void *>, QPointer<ThemeTones>> sets;
+    QPointer<ThemeTones> &set = sets[qMakePair(engine, static_cast<const void *>(tokens))];
+    if (!set)
+        set = new ThemeTones(engine, tokens, tokenCount, dimensions, dimensionCount);
+    return set;
+}
+
+ThemeTones::ThemeTones(QQmlEngine *engine, const Token *tokens, int tokenCount,
+                       const char *const *dimensions, int dimensionCount)
+    : QObject(engine)
+    , m_engine(engine)
+    , m_tokens(tokens)
+    , m_tokenCount(tokenCount)
+{
+    m_sources.resize(tokenCount);
+    m_properties.resize(tokenCount);
+    m_tones.resize(tokenCount);
+    // Qt 6.4 has no lookup of a document singleton by module and name in C++; a
+    // small document per engine hands the theme over.
+    QQmlComponent component(engine);
+    component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject {\n"
+                      "    readonly property QtObject theme: Theme\n"
+                      "    readonly property QtObject foundation: Foundation\n}",
+                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Theme/impl/ThemeTones.qml")));
+    m_holder.reset(component.create());
+    if (!m_holder) {
+        qWarning("Kyrane: the theme is out of reach: %s", qPrintable(component.errorString()));
+        return;
+    }
+    m_theme = m_holder->property("theme").value<QObject *>();
+    m_foundation = m_holder->property("foundation").value<QObject *>();
+    // Foundation's dimensions are constants: read once.
+    for (int i = 0; i < dimensionCount; ++i)
+        m_dimensions.append(m_foundation ? m_foundation->property(dimensions[i]).toReal() : 0);
+    if (!m_theme)
+        return;
+    const QMetaObject *meta = m_theme->metaObject();
+    const QMetaMethod rehook = metaObject()->method(metaObject()->indexOfSlot("hook()"));
+    const QMetaMethod reread = metaObject()->method(metaObject()->indexOfSlot("read()"));
+    QList<QByteArray> families;
+    for (int i = 0; i < tokenCount; ++i) {
+        if (!families.contains(tokens[i].family))
+            families.append(tokens[i].family);
+    }
+    for (const QByteArray &family : std::as_const(families)) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(family));
+        if (property.hasNotifySignal())
+            connect(m_theme, property.notifySignal(), this, rehook);
+    }
+    for (const char *name : { "fontFamily", "reducedMotion" }) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        if (property.hasNotifySignal())
+            connect(m_theme, property.notifySignal(), this, reread);
+    }
+    hook();
+}
+
+// Foundation is constant: each length is read once.
+qreal ThemeTones::px(const char *foundationMember) const
+{
+    const QByteArray name(foundationMember);
+    if (const auto known = m_lengths.constFind(name); known != m_lengths.cend())
+        return known.value();
+    QVariant width;
+    const qreal length = m_theme && m_foundation
+            && QMetaObject::invokeMethod(m_theme, "px", Q_RETURN_ARG(QVariant, width),
+                                         Q_ARG(QVariant, m_foundation->property(foundationMember)))
+            ? width.toReal() : 1;
+    m_lengths.insert(name, length);
+    return length;
+}
+
+QQmlComponent *ThemeTones::component(const QString &url)
+{
+    QQmlComponent *&slot = m_components[url];
+    if (!slot)
+        slot = new QQmlComponent(m_engine, QUrl(url), this);
+    return slot;
+}
+
+// The families' objects, and a connection to every token read.
+void ThemeTones::hook()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    const QMetaMethod reread = metaObject()->method(metaObject()->indexOfSlot("read()"));
+    QSet<QPair<QObject *, int>> connected;
+    for (int i = 0; i < m_tokenCount; ++i) {
+        QObject *family = m_theme ? m_theme->property(m_tokens[i].family).value<QObject *>() : nullptr;
+        m_sources[i] = family;
+        m_properties[i] = QMetaProperty();
+        if (!family)
+            continue;
+        const QMetaObject *meta = family->metaObject();
+        m_properties[i] = meta->property(meta->indexOfProperty(m_tokens[i].name));
+        const int signal = m_properties[i].notifySignalIndex();
+        if (signal >= 0 && !connected.contains(qMakePair(family, signal))) {
+            connected.insert(qMakePair(family, signal));
+            m_connections.append(connect(family, m_properties[i].notifySignal(), this, reread));
+        }
+    }
+    read();
+}
+
+void ThemeTones::read()
+{
+    bool moved = false;
+    for (int i = 0; i < m_tokenCount; ++i) {
+        const QColor value = m_sources[i] && m_properties[i].isValid()
+                ? m_properties[i].read(m_sources[i]).value<QColor>() : QColor();
+        if (value != m_tones[i]) {
+            m_tones[i] = value;
+            moved = true;
+        }
+    }
+    const QString family = m_theme ? m_theme->property("fontFamily").toString() : QString();
+    const bool reduced = m_theme && m_theme->property("reducedMotion").toBool();
+    if (family != m_fontFamily || reduced != m_reducedMotion) {
+        m_fontFamily = family;
+        m_reducedMotion = reduced;
+        moved = true;
+    }
+    if (moved)
+        emit this->moved();
+}
+
+void OverrideMirror::mirror(QObject *object, const QMetaObject &base)
+{
+    // Members a document adds come after the native class's own.
+    const QMetaObject *meta = object->metaObject();
+    for (int i = base.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty over = meta->property(i);
+        const int at = base.indexOfProperty(over.name());
+        if (at >= 0 && base.property(at).isWritable())
+            new OverrideMirror(object, over, base.property(at));
+    }
+}
+
+OverrideMirror::OverrideMirror(QObject *object, const QMetaProperty &over, const QMetaProperty &own)
+    : QObject(object), m_over(over), m_own(own)
+{
+    if (over.hasNotifySignal())
+        connect(object, over.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("copy()")));
+    copy();
+}
+
+void OverrideMirror::copy()
+{
+    m_own.write(parent(), m_over.read(parent()));
+}
+
+namespace NativeText {
+
+QQuickText *begin(QQuickItem *parent, const QString &objectName)
+{
+    auto *text = new QQuickText;
+    static_cast<QQmlParserStatus *>(text)->classBegin();
+    if (!objectName.isEmpty())
+        text->setObjectName(objectName);
+    text->setParent(parent);
+    text->setParentItem(parent);
+    text->setTextFormat(QQuickText::PlainText);
+    return text;
+}
+
+void complete(QQuickText *text)
+{
+    static_cast<QQmlParserStatus *>(text)->componentComplete();
+}
+
+void setFont(QQuickText *text, const QString &family, int pixelSize, int weight)
+{
+    QFont font = text->font();
+    if (font.family() == family && font.pixelSize() == pixelSize && (weight < 0 || font.weight() == weight))
+        return;
+    font.setFamily(family);
+    font.setPixelSize(pixelSize);
+    if (weight >= 0)
+        font.setWeight(QFont::Weight(weight));
+    text->setFont(font);
+}
+
+void centreVertically(QQuickItem *item)
+{
+    QQuickItemPrivate::get(item)->anchors()->setVerticalCenter(
+            QQuickAnchorLine(item->parentItem(), QQuickAnchors::VCenterAnchor));
+}
+
+} // namespace NativeText
