@@ -352,21 +352,16 @@ KyFieldFrame {
                 anchors.fill: parent
                 opacity: control.disabled ? 0.5 : 1
                 ShapePath {
-                    readonly property real r: Foundation.borderRadiusMedium
                     strokeWidth: 1
                     strokeColor: control.zoneBorder
                     strokeStyle: ShapePath.DashLine
                     dashPattern: [4, 3]
                     fillColor: "transparent"
-                    startX: r; startY: 0.5
-                    PathLine { x: zone.width - Foundation.borderRadiusMedium; y: 0.5 }
-                    PathArc { x: zone.width - 0.5; y: Foundation.borderRadiusMedium; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
-                    PathLine { x: zone.width - 0.5; y: zone.height - Foundation.borderRadiusMedium }
-                    PathArc { x: zone.width - Foundation.borderRadiusMedium; y: zone.height - 0.5; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
-                    PathLine { x: Foundation.borderRadiusMedium; y: zone.height - 0.5 }
-                    PathArc { x: 0.5; y: zone.height - Foundation.borderRadiusMedium; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
-                    PathLine { x: 0.5; y: Foundation.borderRadiusMedium }
-                    PathArc { x: Foundation.borderRadiusMedium; y: 0.5; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
+                    ZoneOutline {
+                        width: zone.width
+                        height: zone.height
+                        radius: Foundation.borderRadiusMedium
+                    }
                 }
             }
 
