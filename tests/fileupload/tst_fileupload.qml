@@ -396,6 +396,8 @@ TestCase {
     function test_validity() {
         const control = create({ required: true })
         compare(control.validStatus, "valueMissing")
+        compare(control.currentStatus(), "valueMissing")
+        compare(control.getStatus(), "valueMissing")
         verify(!control.invalid)
         control.setFocus()
         control.setBlur()
@@ -416,12 +418,17 @@ TestCase {
         log = []
         control.setCustomError()
         compare(control.computeStatus(), "custom")
+        compare(control.currentStatus(), "custom")
+        compare(control.detail().status, "custom")
+        verify(!control.checkValidity())
         control.reset()
         compare(log, ["changed  + -f1"])
         verify(!control.touched)
         verify(!control.submitted)
         verify(!control.customError)
         compare(control.formValue, [])
+        add(control, [file("b.txt", 1)])
+        verify(control.formValue === control.files)
         compare(control.name, "files")
     }
 

@@ -36,7 +36,7 @@ KyFieldFrame {
     readonly property alias hovered: zoneHover.hovered
     readonly property alias dragActive: drop.containsDrag
     readonly property string dragMatch: control.dragActive ? control.matchOf(drop.urls) : ""
-    readonly property var formValue: control.files
+    readonly property alias formValue: control.files
     // Most uploads set no limit: their line is empty without building one.
     readonly property string helper: control.helperText.length > 0 ? control.helperText
         : control.accept === "" && !(control.maxSize > 0) && !(control.maxFiles > 0) ? "" : control.derivedHelper()
@@ -290,6 +290,7 @@ KyFieldFrame {
         control.customError = false
     }
 
+    // The base's native `currentStatus()` calls it by name.
     function computeStatus() {
         if (control.disabled)
             return ""
@@ -298,10 +299,6 @@ KyFieldFrame {
         if (control.required && control.files.length === 0)
             return "valueMissing"
         return ""
-    }
-
-    function currentStatus() {
-        return control.computeStatus()
     }
 
     function detail() {
