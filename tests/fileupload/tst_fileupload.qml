@@ -452,6 +452,40 @@ TestCase {
         compare(control.zoneBorder, Theme.semantic[data.token])
     }
 
+    // The dashed outline runs along the zone's edges and follows its size. Without
+    // a title, message or files the zone is the whole field.
+    function test_outlineFollowsZone_data() {
+        return [
+            { tag: "wider", width: 420, helper: "" },
+            { tag: "narrower", width: 240, helper: "" },
+            { tag: "taller", width: 360, helper: "Line one" }
+        ]
+    }
+
+    function test_outlineFollowsZone(data) {
+        const control = create()
+        const before = control.height
+        control.width = data.width
+        control.helperText = data.helper
+        if (data.helper !== "")
+            tryVerify(() => control.height > before)
+        waitForRendering(control)
+        const image = grabImage(control)
+        const right = data.width - 1
+        const bottom = control.height - 1
+        // A pixel of the outline differs from the zone's inside next to it.
+        const drawn = (x, y, dx, dy) => !Qt.colorEqual(image.pixel(x, y), image.pixel(x + dx, y + dy))
+        let alongRight = 0
+        for (let y = 10; y < bottom - 10; ++y)
+            alongRight += drawn(right, y, -6, 0) ? 1 : 0
+        let alongBottom = 0
+        for (let x = 10; x < right - 10; ++x)
+            alongBottom += drawn(x, bottom, 0, -6) ? 1 : 0
+        // Dashes of 4 px with gaps of 3: a little over half of each edge is drawn.
+        verify(alongRight > 0.45 * (bottom - 20) && alongRight < 0.7 * (bottom - 20), "right edge " + alongRight)
+        verify(alongBottom > 0.45 * (right - 20) && alongBottom < 0.7 * (right - 20), "bottom edge " + alongBottom)
+    }
+
     function test_keys_data() {
         return [
             { tag: "keypad enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, opens: false },
