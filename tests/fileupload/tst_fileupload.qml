@@ -396,6 +396,8 @@ TestCase {
     function test_validity() {
         const control = create({ required: true })
         compare(control.validStatus, "valueMissing")
+        compare(control.currentStatus(), "valueMissing")
+        compare(control.getStatus(), "valueMissing")
         verify(!control.invalid)
         control.setFocus()
         control.setBlur()
@@ -416,12 +418,17 @@ TestCase {
         log = []
         control.setCustomError()
         compare(control.computeStatus(), "custom")
+        compare(control.currentStatus(), "custom")
+        compare(control.detail().status, "custom")
+        verify(!control.checkValidity())
         control.reset()
         compare(log, ["changed  + -f1"])
         verify(!control.touched)
         verify(!control.submitted)
         verify(!control.customError)
         compare(control.formValue, [])
+        add(control, [file("b.txt", 1)])
+        verify(control.formValue === control.files)
         compare(control.name, "files")
     }
 
@@ -443,6 +450,40 @@ TestCase {
         if (data.focus)
             control.setFocus()
         compare(control.zoneBorder, Theme.semantic[data.token])
+    }
+
+    // The dashed outline runs along the zone's edges and follows its size. Without
+    // a title, message or files the zone is the whole field.
+    function test_outlineFollowsZone_data() {
+        return [
+            { tag: "wider", width: 420, helper: "" },
+            { tag: "narrower", width: 240, helper: "" },
+            { tag: "taller", width: 360, helper: "Line one" }
+        ]
+    }
+
+    function test_outlineFollowsZone(data) {
+        const control = create()
+        const before = control.height
+        control.width = data.width
+        control.helperText = data.helper
+        if (data.helper !== "")
+            tryVerify(() => control.height > before)
+        waitForRendering(control)
+        const image = grabImage(control)
+        const right = data.width - 1
+        const bottom = control.height - 1
+        // A pixel of the outline differs from the zone's inside next to it.
+        const drawn = (x, y, dx, dy) => !Qt.colorEqual(image.pixel(x, y), image.pixel(x + dx, y + dy))
+        let alongRight = 0
+        for (let y = 10; y < bottom - 10; ++y)
+            alongRight += drawn(right, y, -6, 0) ? 1 : 0
+        let alongBottom = 0
+        for (let x = 10; x < right - 10; ++x)
+            alongBottom += drawn(x, bottom, 0, -6) ? 1 : 0
+        // Dashes of 4 px with gaps of 3: a little over half of each edge is drawn.
+        verify(alongRight > 0.45 * (bottom - 20) && alongRight < 0.7 * (bottom - 20), "right edge " + alongRight)
+        verify(alongBottom > 0.45 * (right - 20) && alongBottom < 0.7 * (right - 20), "bottom edge " + alongBottom)
     }
 
     function test_keys_data() {

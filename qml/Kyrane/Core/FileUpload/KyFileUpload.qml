@@ -36,7 +36,7 @@ KyFieldFrame {
     readonly property alias hovered: zoneHover.hovered
     readonly property alias dragActive: drop.containsDrag
     readonly property string dragMatch: control.dragActive ? control.matchOf(drop.urls) : ""
-    readonly property var formValue: control.files
+    readonly property alias formValue: control.files
     // Most uploads set no limit: their line is empty without building one.
     readonly property string helper: control.helperText.length > 0 ? control.helperText
         : control.accept === "" && !(control.maxSize > 0) && !(control.maxFiles > 0) ? "" : control.derivedHelper()
@@ -290,6 +290,7 @@ KyFieldFrame {
         control.customError = false
     }
 
+    // The base's native `currentStatus()` calls it by name.
     function computeStatus() {
         if (control.disabled)
             return ""
@@ -298,10 +299,6 @@ KyFieldFrame {
         if (control.required && control.files.length === 0)
             return "valueMissing"
         return ""
-    }
-
-    function currentStatus() {
-        return control.computeStatus()
     }
 
     function detail() {
@@ -352,21 +349,16 @@ KyFieldFrame {
                 anchors.fill: parent
                 opacity: control.disabled ? 0.5 : 1
                 ShapePath {
-                    readonly property real r: Foundation.borderRadiusMedium
                     strokeWidth: 1
                     strokeColor: control.zoneBorder
                     strokeStyle: ShapePath.DashLine
                     dashPattern: [4, 3]
                     fillColor: "transparent"
-                    startX: r; startY: 0.5
-                    PathLine { x: zone.width - Foundation.borderRadiusMedium; y: 0.5 }
-                    PathArc { x: zone.width - 0.5; y: Foundation.borderRadiusMedium; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
-                    PathLine { x: zone.width - 0.5; y: zone.height - Foundation.borderRadiusMedium }
-                    PathArc { x: zone.width - Foundation.borderRadiusMedium; y: zone.height - 0.5; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
-                    PathLine { x: Foundation.borderRadiusMedium; y: zone.height - 0.5 }
-                    PathArc { x: 0.5; y: zone.height - Foundation.borderRadiusMedium; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
-                    PathLine { x: 0.5; y: Foundation.borderRadiusMedium }
-                    PathArc { x: Foundation.borderRadiusMedium; y: 0.5; radiusX: Foundation.borderRadiusMedium; radiusY: Foundation.borderRadiusMedium }
+                    ZoneOutline {
+                        width: zone.width
+                        height: zone.height
+                        radius: Foundation.borderRadiusMedium
+                    }
                 }
             }
 
