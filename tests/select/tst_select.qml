@@ -148,6 +148,45 @@ TestCase {
         compare(selectedSpy.count, 0, "writes by code are silent")
     }
 
+    // With twenty rows the picks are made natively; they must be what the
+    // script's rules make of the same values.
+    function test_indexedPicks_data() {
+        const apple = { toString: function() { return "apple" } }
+        return [
+            { tag: "multiple, repeats, holes and unknowns", mode: "multiple",
+              values: ["cherry", "kiwi", "apple", "cherry", null, undefined, "v3"],
+              picks: [["cherry", "Cherry", false], ["apple", "Apple", false], ["v3", "Row 3", false]] },
+            { tag: "multiple, one text", mode: "multiple", values: "v0", picks: [["v0", "v0", false]] },
+            { tag: "multiple, empty text", mode: "multiple", values: "", picks: [] },
+            { tag: "multiple, null", mode: "multiple", values: null, picks: [] },
+            { tag: "multiple, an object as its text", mode: "multiple", values: [apple], picks: [["apple", "Apple", false]] },
+            { tag: "tag, blanks dropped, spaces kept", mode: "tag",
+              values: ["\u00a0", "\ufeff ", "\u2003\n", "banana", " kiwi ", 42],
+              picks: [["banana", "Banana", false], [" kiwi ", " kiwi ", true], ["42", "42", true]] },
+            { tag: "default, first known of a list", mode: "default", values: ["kiwi", "v0", "apple"], picks: [["v0", "v0", false]] },
+            { tag: "searchable, a number", mode: "searchable", values: 7, picks: [] },
+            { tag: "searchable, first of two", mode: "searchable", values: ["v2", "v1"], picks: [["v2", "Row 2", false]] },
+        ]
+    }
+
+    function test_indexedPicks(data) {
+        const select = make({ mode: data.mode })
+        const rows = select.options.slice()
+        for (let i = 0; i < 16; ++i)
+            rows.push(optionComponent.createObject(select, { value: "v" + i, label: i === 0 ? "" : "Row " + i }))
+        select.options = rows
+        verify(select.__optionIndex !== null)
+        const walked = SelectSupport.resolve(select, data.values, data.mode)
+        select.setValue(data.values)
+        const shape = function(o) { return [o.value, o.label, o.isCustomTag] }
+        compare(select.__selection.map(shape), data.picks)
+        compare(walked.map(shape), data.picks, "as the script's rules")
+        compare(select.detail().selectedOptions.map(shape), data.picks)
+        const values = data.picks.map(function(p) { return p[0] })
+        compare(select.value, SelectSupport.isMulti(data.mode) ? values : values.length > 0 ? values[0] : "")
+        compare(selectedSpy.count, 0)
+    }
+
     function test_setValueWhileLocked_data() {
         return [{ tag: "disabled", disabled: true }, { tag: "readonly", readonly: true }]
     }
