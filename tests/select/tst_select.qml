@@ -450,6 +450,42 @@ TestCase {
         compare(flow.itemAt(shownFrom).text, "Option " + (shownFrom + 1), "the next pick takes its place")
     }
 
+    // A new list of picks takes the items of the tags that left; a kept item
+    // shows its new pick, removes it, and is out of the object tree while unused.
+    function test_tagItemsReused() {
+        const scroller = createTemporaryObject(scrollerComponent, testCase, { x: 10, y: 10 })
+        const select = scroller.select
+        const rows = []
+        const values = []
+        for (let i = 0; i < 300; ++i) {
+            rows.push(optionComponent.createObject(select, { value: "v" + i, label: "Option " + i }))
+            values.push("v" + i)
+        }
+        select.options = rows
+        select.setValue(values)
+        const flow = Find.childNamed(select, "tags")
+        const made = madeTags(flow)
+        const first = flow.itemAt(0)
+        select.setValue([])
+        compare(flow.madeCount, 0)
+        compare(madeTags(flow).length, 0)
+        compare(first.parent, null, "an unused item is out of the scene")
+        compare(findChild(flow, "tag-remove"), null, "and out of the object tree")
+        select.setValue(values.slice().reverse())
+        const again = madeTags(flow)
+        verify(again.length > 0)
+        for (let i = 0; i < again.length; ++i)
+            verify(made.indexOf(again[i]) >= 0, "tag " + i + " takes an item of a tag that left")
+        compare(flow.itemAt(0).text, "Option 299")
+        compare(flow.itemAt(0).visible, true)
+        const glyph = Find.childWhere(flow.itemAt(1), function(item) { return item.objectName === "tag-remove" })
+        removedSpy.target = select
+        mouseClick(glyph)
+        compare(removedSpy.signalArguments[0][0].item.value, "v298")
+        compare(select.value.length, 299)
+        compare(flow.itemAt(1).text, "Option 297")
+    }
+
     function test_modeSwitchKeepsFirst() {
         const select = make({ mode: "multiple", defaultValue: ["cherry", "apple"] })
         select.mode = "default"

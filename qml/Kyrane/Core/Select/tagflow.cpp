@@ -10,6 +10,9 @@
 
 namespace {
 
+// Enough for the lines a tall window shows: a new list of picks or a scroll
+// reuses items instead of making them again.
+constexpr std::size_t spareLimit = 256;
 constexpr QQuickItemPrivate::ChangeTypes trailingChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Visibility;
 // A line as wide as no text is: a text without wrapping is laid out whole.
 constexpr qreal unbounded = 1e6;
@@ -40,6 +43,14 @@ TagFlow::~TagFlow()
         QQuickItemPrivate::get(child)->removeItemChangeListener(this, isTagItem(child) ? QQuickItemPrivate::Geometry
                                                                                        : trailingChanges);
     }
+    clearSpare();
+}
+
+void TagFlow::clearSpare()
+{
+    for (const QPointer<QQuickItem> &item : m_spare)
+        delete item.data();
+    m_spare.clear();
 }
 
 void TagFlow::setDelegate(QQmlComponent *delegate)
@@ -48,6 +59,12 @@ void TagFlow::setDelegate(QQmlComponent *delegate)
         return;
     for (Tag &tag : m_tags)
         drop(tag);
+    // Items of the old delegate: deleted later, as a dropped tag may be handling its remove mark.
+    for (const QPointer<QQuickItem> &item : m_spare) {
+        if (item)
+            item->deleteLater();
+    }
+    m_spare.clear();
     m_delegate = delegate;
     relayout();
     emit delegateChanged();
@@ -400,6 +417,8 @@ void TagFlow::makeShown()
 
 QQuickItem *TagFlow::make(int index)
 {
+    if (QQuickItem *item = reuse(index))
+        return item;
     Tag &tag = m_tags[index];
     QQmlContext *context = m_delegate->creationContext();
     if (!context)
@@ -418,6 +437,30 @@ QQuickItem *TagFlow::make(int index)
     tag.item = item;
     placeInOrder(index);
     m_delegate->completeCreate();
+    QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+    ++m_made;
+    return item;
+}
+
+QQuickItem *TagFlow::reuse(int index)
+{
+    QQuickItem *item = nullptr;
+    while (!item && !m_spare.empty()) {
+        item = m_spare.back().data();
+        m_spare.pop_back();
+    }
+    if (!item)
+        return nullptr;
+    Tag &tag = m_tags[index];
+    item->setProperty("value", tag.value);
+    item->setProperty("text", tag.text);
+    m_items.insert(item);
+    item->setParent(this);
+    item->setParentItem(this);
+    item->setPosition(QPointF(tag.x, tag.y));
+    tag.item = item;
+    placeInOrder(index);
+    item->setVisible(true);
     QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
     ++m_made;
     return item;
@@ -452,6 +495,11 @@ void TagFlow::drop(Tag &tag)
     item->setVisible(false);
     item->setParentItem(nullptr);
     m_items.remove(item);
-    // Later: the tag may be the one whose remove mark is being handled.
+    // Never deleted at once: the tag may be the one whose remove mark is being handled.
+    if (m_spare.size() < spareLimit) {
+        item->setParent(nullptr);
+        m_spare.emplace_back(item);
+        return;
+    }
     item->deleteLater();
 }
