@@ -417,53 +417,46 @@ void TagFlow::makeShown()
 
 QQuickItem *TagFlow::make(int index)
 {
-    if (QQuickItem *item = reuse(index))
-        return item;
-    Tag &tag = m_tags[index];
-    QQmlContext *context = m_delegate->creationContext();
-    if (!context)
-        context = qmlContext(this);
-    QObject *object = m_delegate->beginCreate(context);
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        return nullptr;
-    }
-    m_delegate->setInitialProperties(item, { { QStringLiteral("value"), tag.value }, { QStringLiteral("text"), tag.text } });
-    m_items.insert(item);
-    item->setParent(this);
-    item->setParentItem(this);
-    item->setPosition(QPointF(tag.x, tag.y));
-    tag.item = item;
-    placeInOrder(index);
-    m_delegate->completeCreate();
-    QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
-    ++m_made;
-    return item;
-}
-
-QQuickItem *TagFlow::reuse(int index)
-{
+    const Tag &tag = m_tags[index];
     QQuickItem *item = nullptr;
     while (!item && !m_spare.empty()) {
         item = m_spare.back().data();
         m_spare.pop_back();
     }
-    if (!item)
-        return nullptr;
+    if (item) {
+        item->setProperty("value", tag.value);
+        item->setProperty("text", tag.text);
+        adopt(index, item);
+        item->setVisible(true);
+    } else {
+        QQmlContext *context = m_delegate->creationContext();
+        if (!context)
+            context = qmlContext(this);
+        QObject *object = m_delegate->beginCreate(context);
+        item = qobject_cast<QQuickItem *>(object);
+        if (!item) {
+            delete object;
+            return nullptr;
+        }
+        m_delegate->setInitialProperties(item, { { QStringLiteral("value"), tag.value }, { QStringLiteral("text"), tag.text } });
+        adopt(index, item);
+        m_delegate->completeCreate();
+    }
+    QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+    ++m_made;
+    return item;
+}
+
+// A new or kept item as the tag's, in place and in order.
+void TagFlow::adopt(int index, QQuickItem *item)
+{
     Tag &tag = m_tags[index];
-    item->setProperty("value", tag.value);
-    item->setProperty("text", tag.text);
     m_items.insert(item);
     item->setParent(this);
     item->setParentItem(this);
     item->setPosition(QPointF(tag.x, tag.y));
     tag.item = item;
     placeInOrder(index);
-    item->setVisible(true);
-    QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
-    ++m_made;
-    return item;
 }
 
 // Children keep the order of the tags, before the flow's own children: the

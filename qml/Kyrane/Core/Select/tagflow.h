@@ -94,7 +94,7 @@ private:
     void makeShown();
     bool shownSpan(qreal *from, qreal *to) const;
     QQuickItem *make(int index);
-    QQuickItem *reuse(int index);
+    void adopt(int index, QQuickItem *item);
     void drop(Tag &tag);
     void clearSpare();
     void placeInOrder(int index);
