@@ -148,6 +148,45 @@ TestCase {
         compare(selectedSpy.count, 0, "writes by code are silent")
     }
 
+    // With twenty rows the picks are made natively; they must be what the
+    // script's rules make of the same values.
+    function test_indexedPicks_data() {
+        const apple = { toString: function() { return "apple" } }
+        return [
+            { tag: "multiple, repeats, holes and unknowns", mode: "multiple",
+              values: ["cherry", "kiwi", "apple", "cherry", null, undefined, "v3"],
+              picks: [["cherry", "Cherry", false], ["apple", "Apple", false], ["v3", "Row 3", false]] },
+            { tag: "multiple, one text", mode: "multiple", values: "v0", picks: [["v0", "v0", false]] },
+            { tag: "multiple, empty text", mode: "multiple", values: "", picks: [] },
+            { tag: "multiple, null", mode: "multiple", values: null, picks: [] },
+            { tag: "multiple, an object as its text", mode: "multiple", values: [apple], picks: [["apple", "Apple", false]] },
+            { tag: "tag, blanks dropped, spaces kept", mode: "tag",
+              values: ["\u00a0", "\ufeff ", "\u2003\n", "banana", " kiwi ", 42],
+              picks: [["banana", "Banana", false], [" kiwi ", " kiwi ", true], ["42", "42", true]] },
+            { tag: "default, first known of a list", mode: "default", values: ["kiwi", "v0", "apple"], picks: [["v0", "v0", false]] },
+            { tag: "searchable, a number", mode: "searchable", values: 7, picks: [] },
+            { tag: "searchable, first of two", mode: "searchable", values: ["v2", "v1"], picks: [["v2", "Row 2", false]] },
+        ]
+    }
+
+    function test_indexedPicks(data) {
+        const select = make({ mode: data.mode })
+        const rows = select.options.slice()
+        for (let i = 0; i < 16; ++i)
+            rows.push(optionComponent.createObject(select, { value: "v" + i, label: i === 0 ? "" : "Row " + i }))
+        select.options = rows
+        verify(select.__optionIndex !== null)
+        const walked = SelectSupport.resolve(select, data.values, data.mode)
+        select.setValue(data.values)
+        const shape = function(o) { return [o.value, o.label, o.isCustomTag] }
+        compare(select.__selection.map(shape), data.picks)
+        compare(walked.map(shape), data.picks, "as the script's rules")
+        compare(select.detail().selectedOptions.map(shape), data.picks)
+        const values = data.picks.map(function(p) { return p[0] })
+        compare(select.value, SelectSupport.isMulti(data.mode) ? values : values.length > 0 ? values[0] : "")
+        compare(selectedSpy.count, 0)
+    }
+
     function test_setValueWhileLocked_data() {
         return [{ tag: "disabled", disabled: true }, { tag: "readonly", readonly: true }]
     }
@@ -409,6 +448,42 @@ TestCase {
         compare(removedSpy.signalArguments[0][0].item.value, "v" + shownFrom)
         compare(select.value.length, 2999)
         compare(flow.itemAt(shownFrom).text, "Option " + (shownFrom + 1), "the next pick takes its place")
+    }
+
+    // A new list of picks takes the items of the tags that left; a kept item
+    // shows its new pick, removes it, and is out of the object tree while unused.
+    function test_tagItemsReused() {
+        const scroller = createTemporaryObject(scrollerComponent, testCase, { x: 10, y: 10 })
+        const select = scroller.select
+        const rows = []
+        const values = []
+        for (let i = 0; i < 300; ++i) {
+            rows.push(optionComponent.createObject(select, { value: "v" + i, label: "Option " + i }))
+            values.push("v" + i)
+        }
+        select.options = rows
+        select.setValue(values)
+        const flow = Find.childNamed(select, "tags")
+        const made = madeTags(flow)
+        const first = flow.itemAt(0)
+        select.setValue([])
+        compare(flow.madeCount, 0)
+        compare(madeTags(flow).length, 0)
+        compare(first.parent, null, "an unused item is out of the scene")
+        compare(findChild(flow, "tag-remove"), null, "and out of the object tree")
+        select.setValue(values.slice().reverse())
+        const again = madeTags(flow)
+        verify(again.length > 0)
+        for (let i = 0; i < again.length; ++i)
+            verify(made.indexOf(again[i]) >= 0, "tag " + i + " takes an item of a tag that left")
+        compare(flow.itemAt(0).text, "Option 299")
+        compare(flow.itemAt(0).visible, true)
+        const glyph = Find.childWhere(flow.itemAt(1), function(item) { return item.objectName === "tag-remove" })
+        removedSpy.target = select
+        mouseClick(glyph)
+        compare(removedSpy.signalArguments[0][0].item.value, "v298")
+        compare(select.value.length, 299)
+        compare(flow.itemAt(1).text, "Option 297")
     }
 
     function test_modeSwitchKeepsFirst() {

@@ -5,6 +5,11 @@
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QSet>
+#include <private/qjsvalue_p.h>
+#include <private/qv4arrayobject_p.h>
+#include <private/qv4engine_p.h>
+#include <private/qv4object_p.h>
+#include <private/qv4scopedvalue_p.h>
 
 namespace {
 
@@ -20,6 +25,19 @@ QObject *optionOf(const QVariant &entry)
 {
     QObject *object = entry.value<QObject *>();
     return object && object->property("kyOption").toBool() ? object : nullptr;
+}
+
+// What the script's trim() takes away: white space and line ends.
+bool isBlank(const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool space = (u >= 0x09 && u <= 0x0d) || u == 0x20 || u == 0xa0 || u == 0xfeff || u == 0x2028
+                || u == 0x2029 || c.category() == QChar::Separator_Space;
+        if (!space)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -137,6 +155,13 @@ QStringList ValueIndex::labelsOf(const QJSValue &picks)
     return result;
 }
 
+void ValueIndex::remember(const QJSValue &picks, const QStringList &labels)
+{
+    m_lastPicks = picks;
+    m_lastRevision = m_revision;
+    m_lastLabels = labels;
+}
+
 ValueIndex *SelectIndex::ofTexts(const QStringList &values) const
 {
     auto *index = new ValueIndex;
@@ -177,5 +202,116 @@ QStringList SelectIndex::unique(const QStringList &values) const
             result.append(value);
         }
     }
+    return result;
+}
+
+QJSValue SelectIndex::resolve(ValueIndex *rows, const QJSValue &values, const QString &mode, int indexFrom)
+{
+    using namespace QV4;
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine || !rows)
+        return QJSValue();
+    // Every pick shares this layout, so a pick is made without a name lookup.
+    if (m_pickShape.isUndefined())
+        m_pickShape = engine->evaluate(QStringLiteral("({ value: \"\", label: \"\", isCustomTag: false })"));
+    ExecutionEngine *v4 = engine->handle();
+    Scope scope(v4);
+    ScopedValue given(scope, QJSValuePrivate::asReturnedValue(&values));
+    QStringList texts;
+    const Object *object = given->as<Object>();
+    // A proxy of a list is left to the script.
+    if (object && object->isArray() && !object->isArrayObject())
+        return QJSValue();
+    if (object && object->isArrayObject()) {
+        ScopedObject list(scope, given);
+        const qint64 length = list->getLength();
+        texts.reserve(length);
+        ScopedValue item(scope);
+        for (qint64 i = 0; i < length && !v4->hasException; ++i) {
+            item = list->get(uint(i));
+            if (!item->isNullOrUndefined())
+                texts.append(item->toQString());
+        }
+    } else if (!given->isNullOrUndefined() && !(given->isString() && given->stringValue()->toQString().isEmpty())) {
+        texts.append(given->toQString());
+    }
+    if (v4->hasException) {
+        v4->catchException();
+        return QJSValue();
+    }
+
+    const bool multi = mode == QLatin1String("multiple") || mode == QLatin1String("tag");
+    const bool tags = mode == QLatin1String("tag");
+    ScopedObject shapeObject(scope, QJSValuePrivate::asReturnedValue(&m_pickShape));
+    Scoped<InternalClass> shape(scope, shapeObject->internalClass());
+    ScopedArrayObject picks(scope, v4->newArrayObject());
+    ScopedArrayObject valueList(scope, v4->newArrayObject());
+    picks->arrayReserve(uint(texts.size()));
+    valueList->arrayReserve(uint(texts.size()));
+    QStringList pickValues;
+    QStringList labels;
+    pickValues.reserve(texts.size());
+    labels.reserve(texts.size());
+    QSet<QString> seen;
+    seen.reserve(texts.size());
+    const QMetaObject *meta = nullptr;
+    QMetaProperty labelProperty;
+    QMetaProperty valueProperty;
+    ScopedObject pick(scope);
+    ScopedValue text(scope);
+    ScopedValue label(scope);
+    for (const QString &candidate : std::as_const(texts)) {
+        if (seen.contains(candidate))
+            continue;
+        seen.insert(candidate);
+        QObject *option = rows->row(candidate);
+        bool custom = false;
+        QString value;
+        QString shown;
+        if (option) {
+            if (option->metaObject() != meta) {
+                meta = option->metaObject();
+                labelProperty = meta->property(meta->indexOfProperty("label"));
+                valueProperty = meta->property(meta->indexOfProperty("value"));
+            }
+            value = valueProperty.read(option).toString();
+            shown = labelProperty.read(option).toString();
+            if (shown.isEmpty())
+                shown = value;
+        } else if (tags && !isBlank(candidate)) {
+            custom = true;
+            value = candidate;
+            shown = candidate;
+        } else {
+            continue;
+        }
+        pick = v4->newObject(shape->d());
+        text = v4->newString(value);
+        pick->setProperty(0, text);
+        if (value == shown)
+            label = text;
+        else
+            label = v4->newString(shown);
+        pick->setProperty(1, label);
+        pick->setProperty(2, Value::fromBoolean(custom));
+        const uint at = uint(pickValues.size());
+        picks->arrayPut(at, pick);
+        valueList->arrayPut(at, text);
+        pickValues.append(value);
+        labels.append(shown);
+        if (!multi)
+            break;
+    }
+    picks->setArrayLengthUnchecked(uint(pickValues.size()));
+    valueList->setArrayLengthUnchecked(uint(pickValues.size()));
+
+    const QJSValue made = QJSValuePrivate::fromReturnedValue(picks->asReturnedValue());
+    QJSValue result = engine->newObject();
+    result.setProperty(QStringLiteral("picks"), made);
+    result.setProperty(QStringLiteral("values"), QJSValuePrivate::fromReturnedValue(valueList->asReturnedValue()));
+    result.setProperty(QStringLiteral("index"), pickValues.size() >= indexFrom ? engine->newQObject(ofTexts(pickValues))
+                                                                                : QJSValue(QJSValue::NullValue));
+    // What the tags and the description ask for next: these picks' labels.
+    rows->remember(made, labels);
     return result;
 }

@@ -38,6 +38,9 @@ public:
     // (its value when empty), their own label for custom tags and values with no row.
     Q_INVOKABLE QStringList labelsOf(const QJSValue &picks);
 
+    // Taken as the answer labelsOf() gives for these picks at this revision.
+    void remember(const QJSValue &picks, const QStringList &labels);
+
 signals:
     void revisionChanged();
 
@@ -72,4 +75,14 @@ public:
     Q_INVOKABLE ValueIndex *ofOptions(const QVariant &list) const;
     // The texts in order with every repeat left out.
     Q_INVOKABLE QStringList unique(const QStringList &values) const;
+    // { picks, values, index } for a value or a list of values, made in one pass:
+    // the picks { value, label, isCustomTag } of the known values of `rows` in order,
+    // repeats left out; unknown values become custom tags in "tag" mode (unless
+    // blank) and are dropped otherwise; a single mode keeps the first pick. `values`
+    // are the picks' values, `index` an index of them from `indexFrom` picks on,
+    // else null. Undefined where the script must decide (an exception, a proxy).
+    Q_INVOKABLE QJSValue resolve(ValueIndex *rows, const QJSValue &values, const QString &mode, int indexFrom);
+
+private:
+    QJSValue m_pickShape;
 };

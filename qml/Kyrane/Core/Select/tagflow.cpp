@@ -10,6 +10,9 @@
 
 namespace {
 
+// Enough for the lines a tall window shows: a new list of picks or a scroll
+// reuses items instead of making them again.
+constexpr std::size_t spareLimit = 256;
 constexpr QQuickItemPrivate::ChangeTypes trailingChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::Visibility;
 // A line as wide as no text is: a text without wrapping is laid out whole.
 constexpr qreal unbounded = 1e6;
@@ -40,6 +43,14 @@ TagFlow::~TagFlow()
         QQuickItemPrivate::get(child)->removeItemChangeListener(this, isTagItem(child) ? QQuickItemPrivate::Geometry
                                                                                        : trailingChanges);
     }
+    clearSpare();
+}
+
+void TagFlow::clearSpare()
+{
+    for (const QPointer<QQuickItem> &item : m_spare)
+        delete item.data();
+    m_spare.clear();
 }
 
 void TagFlow::setDelegate(QQmlComponent *delegate)
@@ -48,6 +59,12 @@ void TagFlow::setDelegate(QQmlComponent *delegate)
         return;
     for (Tag &tag : m_tags)
         drop(tag);
+    // Items of the old delegate: deleted later, as a dropped tag may be handling its remove mark.
+    for (const QPointer<QQuickItem> &item : m_spare) {
+        if (item)
+            item->deleteLater();
+    }
+    m_spare.clear();
     m_delegate = delegate;
     relayout();
     emit delegateChanged();
@@ -400,27 +417,46 @@ void TagFlow::makeShown()
 
 QQuickItem *TagFlow::make(int index)
 {
-    Tag &tag = m_tags[index];
-    QQmlContext *context = m_delegate->creationContext();
-    if (!context)
-        context = qmlContext(this);
-    QObject *object = m_delegate->beginCreate(context);
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        return nullptr;
+    const Tag &tag = m_tags[index];
+    QQuickItem *item = nullptr;
+    while (!item && !m_spare.empty()) {
+        item = m_spare.back().data();
+        m_spare.pop_back();
     }
-    m_delegate->setInitialProperties(item, { { QStringLiteral("value"), tag.value }, { QStringLiteral("text"), tag.text } });
+    if (item) {
+        item->setProperty("value", tag.value);
+        item->setProperty("text", tag.text);
+        adopt(index, item);
+        item->setVisible(true);
+    } else {
+        QQmlContext *context = m_delegate->creationContext();
+        if (!context)
+            context = qmlContext(this);
+        QObject *object = m_delegate->beginCreate(context);
+        item = qobject_cast<QQuickItem *>(object);
+        if (!item) {
+            delete object;
+            return nullptr;
+        }
+        m_delegate->setInitialProperties(item, { { QStringLiteral("value"), tag.value }, { QStringLiteral("text"), tag.text } });
+        adopt(index, item);
+        m_delegate->completeCreate();
+    }
+    QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+    ++m_made;
+    return item;
+}
+
+// A new or kept item as the tag's, in place and in order.
+void TagFlow::adopt(int index, QQuickItem *item)
+{
+    Tag &tag = m_tags[index];
     m_items.insert(item);
     item->setParent(this);
     item->setParentItem(this);
     item->setPosition(QPointF(tag.x, tag.y));
     tag.item = item;
     placeInOrder(index);
-    m_delegate->completeCreate();
-    QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
-    ++m_made;
-    return item;
 }
 
 // Children keep the order of the tags, before the flow's own children: the
@@ -452,6 +488,11 @@ void TagFlow::drop(Tag &tag)
     item->setVisible(false);
     item->setParentItem(nullptr);
     m_items.remove(item);
-    // Later: the tag may be the one whose remove mark is being handled.
+    // Never deleted at once: the tag may be the one whose remove mark is being handled.
+    if (m_spare.size() < spareLimit) {
+        item->setParent(nullptr);
+        m_spare.emplace_back(item);
+        return;
+    }
     item->deleteLater();
 }

@@ -94,7 +94,9 @@ private:
     void makeShown();
     bool shownSpan(qreal *from, qreal *to) const;
     QQuickItem *make(int index);
+    void adopt(int index, QQuickItem *item);
     void drop(Tag &tag);
+    void clearSpare();
     void placeInOrder(int index);
     bool isTagItem(QQuickItem *item) const;
     void watchAncestors();
@@ -112,4 +114,6 @@ private:
     bool m_laying = false;
     std::vector<QQuickItem *> m_ancestors;
     QSet<QQuickItem *> m_items;
+    // Items of dropped tags, out of the scene and the object tree, for the next tags that show.
+    std::vector<QPointer<QQuickItem>> m_spare;
 };

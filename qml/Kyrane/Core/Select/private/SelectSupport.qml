@@ -178,21 +178,32 @@ QtObject {
     }
 
     function commit(control, selection) {
+        const values = valueOf(selection, "multiple")
+        store(control, selection, values, selection.length >= support.indexedFrom ? SelectIndex.ofTexts(values) : null)
+    }
+
+    // `values` are the picks' values, `pickIndex` an index of them or null.
+    function store(control, selection, values, pickIndex) {
         // Nothing picked before or after: only a value of the wrong shape changes.
         if (selection.length === 0 && control.__selection.length === 0
                 && (isMulti(control.mode) ? Array.isArray(control.value) : control.value === ""))
             return
-        const values = valueOf(selection, "multiple")
-        control.__pickIndex = selection.length >= support.indexedFrom ? SelectIndex.ofTexts(values) : null
+        control.__pickIndex = pickIndex
         control.__selection = selection
         control.__committing = true
         control.value = isMulti(control.mode) ? values : valueOf(selection, control.mode)
         control.__committing = false
     }
 
-    // Silent: no event for setValue, defaultValue or reset.
+    // Silent: no event for setValue, defaultValue or reset. With an index of the
+    // rows, the picks are made natively in one pass.
     function apply(control, values) {
-        commit(control, resolve(control, values, control.mode))
+        const index = control.__optionIndex
+        const made = index !== null ? SelectIndex.resolve(index, values, control.mode, support.indexedFrom) : undefined
+        if (made)
+            store(control, made.picks, made.values, made.index)
+        else
+            commit(control, resolve(control, values, control.mode))
     }
 
     // Options replaced: picks whose row is gone leave, custom tags stay.
