@@ -184,6 +184,26 @@ TestCase {
         compare(picker.isOpen, data.focusable)
     }
 
+    // The ring is made on the first focus, then follows the focus and the swatch's width.
+    function test_focusRing() {
+        const picker = make({ showText: true })
+        const box = swatch(picker)
+        compare(picker.__ring, null)
+        box.forceActiveFocus(Qt.TabFocusReason)
+        const ring = picker.__ring
+        verify(ring !== null)
+        verify(ring.visible)
+        compare(ring.border.color, Theme.colorpicker.colorPickerFocusoutline)
+        compare(Qt.rect(ring.x, ring.y, ring.width, ring.height), Qt.rect(-1, -1, box.width + 2, box.height + 2))
+        picker.format = "rgb"
+        compare(ring.width, box.width + 2)
+        box.focus = false
+        verify(!ring.visible)
+        box.forceActiveFocus(Qt.TabFocusReason)
+        compare(picker.__ring, ring)
+        verify(ring.visible)
+    }
+
     function test_clickToggles() {
         const picker = make()
         mouseClick(swatch(picker))

@@ -55,13 +55,13 @@ KyFieldFrame {
 
     function setBlur() {
         field.focus = false
-        control.__close()
+        AutocompleteSupport.close(control)
     }
 
     // The suggestions must not cover the message line that validation reveals.
     function setValidationFocus() {
         control.setFocus()
-        control.__close()
+        AutocompleteSupport.close(control)
     }
 
     function getValidStatus() {
@@ -71,10 +71,6 @@ KyFieldFrame {
     function computeStatus() {
         return FieldRules.baseStatus(control.disabled || control.readonly, control.customError, control.required,
                                      FieldRules.textOf(control.value))
-    }
-
-    function currentStatus() {
-        return control.computeStatus()
     }
 
     // The folded texts are kept while `source` is the same list of the same length.
@@ -95,9 +91,9 @@ KyFieldFrame {
         control.activeIndex = Rules.clampActive(control.activeIndex, list.length)
         const wants = should && field.activeFocus && !control.disabled && !control.readonly
         if (wants && !control.open)
-            control.__show()
+            AutocompleteSupport.show(control)
         else if (!wants)
-            control.__close()
+            AutocompleteSupport.close(control)
     }
 
     function acceptKey() {
@@ -112,7 +108,7 @@ KyFieldFrame {
 
     function pick(item) {
         control.value = item
-        control.__close()
+        AutocompleteSupport.close(control)
         control.selected(control.detail())
     }
 
@@ -136,92 +132,21 @@ KyFieldFrame {
         return Rules.escapeMarkup(s)
     }
 
-    function __show() {
-        if (control.__list === null) {
-            control.__list = Qt.createComponent("private/AutocompleteList.qml")
-                .createObject(box, { owner: control })
-        }
-        if (control.__list !== null)
-            control.__list.popup.open()
-    }
-
-    function __close() {
-        if (control.__list !== null)
-            control.__list.popup.close()
-    }
-
-    // Every value is kept as a string; null and undefined read as empty.
-    function __valueToEditor() {
-        if (typeof control.value !== "string") {
-            control.value = FieldRules.textOf(control.value)
-            return
-        }
-        const moved = control.__takeValue()
-        if (field.text !== control.value) {
-            control.__syncing = true
-            field.text = control.value
-            control.__syncing = false
-        }
-        control.__announce(moved)
-    }
-
-    function __edited() {
-        control.typed = true
-        if (control.value !== field.text)
-            control.value = field.text
-        if (control.debounceTime > 0) {
-            if (control.__debounce === null)
-                control.__debounce = Qt.createComponent("private/AutocompleteDebounce.qml")
-                    .createObject(control, { owner: control })
-            control.__debounce.restart()
-        } else {
-            control.refilter()
-        }
-    }
-
-    function __key(key) {
-        if (key === Qt.Key_Down)
-            control.moveActive(1)
-        else if (key === Qt.Key_Up)
-            control.moveActive(-1)
-        else if (key === Qt.Key_Return || key === Qt.Key_Enter)
-            control.acceptKey()
-        else if (key === Qt.Key_Escape)
-            control.__close()
-        else
-            return false
-        return true
-    }
-
-    function __focusMoved() {
-        if (field.activeFocus) {
-            control.focused(control.detail())
-            control.refilter()
-        } else {
-            control.touched = true
-            control.blured(control.detail())
-            control.__close()
-        }
-    }
-
-    function __makePlaceholder() {
-        if (control.__placeholder === null && control.placeholder !== "" && control.ready)
-            control.__placeholder = Qt.createComponent("private/AutocompletePlaceholder.qml")
-                .createObject(box, { owner: control })
-    }
-
     value: ""
     validationContext: ({ min: control.min, max: -1, type: "text" })
     validStatus: control.computeStatus()
 
-    onValueChanged: control.__valueToEditor()
+    onValueChanged: AutocompleteSupport.valueToEditor(control)
     onSourceChanged: {
         if (control.ready)
             control.refilter()
     }
-    onPlaceholderChanged: control.__makePlaceholder()
-    onReadyChanged: control.__makePlaceholder()
-    Component.onCompleted: control.__valueToEditor()
+    onPlaceholderChanged: AutocompleteSupport.makePlaceholder(control)
+    onReadyChanged: {
+        if (control.placeholder !== "")
+            AutocompleteSupport.makePlaceholder(control)
+    }
+    Component.onCompleted: AutocompleteSupport.valueToEditor(control)
 
     Rectangle {
         id: box
@@ -262,9 +187,9 @@ KyFieldFrame {
                 if (!control.__syncing && control.value !== field.text)
                     control.value = field.text
             }
-            onTextEdited: control.__edited()
-            onActiveFocusChanged: control.__focusMoved()
-            Keys.onPressed: (event) => { event.accepted = control.__key(event.key) }
+            onTextEdited: AutocompleteSupport.edited(control)
+            onActiveFocusChanged: AutocompleteSupport.focusMoved(control)
+            Keys.onPressed: (event) => { event.accepted = AutocompleteSupport.key(control, event.key) }
         }
     }
 

@@ -31,7 +31,10 @@ Item {
     readonly property bool __hovered: swatchPointer.containsMouse
     readonly property Item __swatch: swatch
     readonly property FieldPart __popupPart: popupPart
-    readonly property FieldPart __inlinePart: inlinePart
+    // Parts made the first time they show (PickerSupport): no part object waits in every picker.
+    property Item __text: null
+    property Item __ring: null
+    property Item __inlinePanel: null
 
     signal changed(var detail)
     signal formatChange(var detail)
@@ -85,12 +88,14 @@ Item {
     }
 
     implicitWidth: control.inline ? 314 : swatch.width
-    implicitHeight: control.inline ? (inlinePart.item ? inlinePart.item.implicitHeight : 0) : swatch.height
+    implicitHeight: control.inline ? (control.__inlinePanel ? control.__inlinePanel.implicitHeight : 0) : swatch.height
 
+    onShowTextChanged: PickerSupport.makeText(control)
+    onInlineChanged: PickerSupport.makeInline(control)
     Component.onCompleted: {
         if (control.defaultValue !== "" && ColorUtil.parse(control.defaultValue) !== null)
             control.value = control.defaultValue
-        PickerSupport.prepare()
+        PickerSupport.prepare(control)
     }
 
     Rectangle {
@@ -99,7 +104,7 @@ Item {
         objectName: "swatch"
         visible: !control.inline
         width: 2 * Foundation.spacing2xsmall + 20
-               + (control.showText && textPart.item ? Foundation.spacing2xsmall + textPart.item.width : 0)
+               + (control.showText && control.__text ? Foundation.spacing2xsmall + control.__text.width : 0)
         height: Foundation.componentMedium
         radius: Foundation.borderRadiusMedium
         border.width: Theme.px(Foundation.borderSmall)
@@ -114,6 +119,7 @@ Item {
                     : control.__hovered ? Theme.colorpicker.colorPickerTriggerContainerBorderHover
                     : Theme.colorpicker.colorPickerTriggerContainerBorderEnabled
         activeFocusOnTab: control.interactive && !control.inline
+        onActiveFocusChanged: PickerSupport.makeRing(control)
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
                 control.open()
@@ -144,15 +150,6 @@ Item {
             }
         }
 
-        FieldPart {
-            id: textPart
-
-            source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/SwatchText.qml"
-            parentItem: swatch
-            owner: control
-            active: control.showText
-        }
-
         // Hover is tracked unless disabled; a tap toggles only while interactive.
         MouseArea {
             id: swatchPointer
@@ -176,13 +173,6 @@ Item {
         }
 
         FieldPart {
-            source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/SwatchRing.qml"
-            parentItem: swatch
-            owner: control
-            active: swatch.activeFocus
-        }
-
-        FieldPart {
             id: popupPart
 
             source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/PickerPopup.qml"
@@ -190,14 +180,5 @@ Item {
             owner: control
             active: control.__popupMade
         }
-    }
-
-    FieldPart {
-        id: inlinePart
-
-        source: "qrc:/qt/qml/Kyrane/Core/Colorpicker/private/InlinePanel.qml"
-        parentItem: control
-        owner: control
-        active: control.inline
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls.impl
 import Kyrane.Core.Theme
+import Kyrane.Core.Icon
 import Kyrane.Core.Popup
 
 // A titled box with a chevron that opens whatever is declared inside it on a
@@ -75,14 +75,12 @@ Item {
     // The surface, made on first need; the content lives on its own item from the start.
     property var __surface: null
     property Item __tip: null
+    // Sized from its children once the surface is made (DropdownSupport.wake).
     readonly property Item __content: Item {
         id: contentBox
 
         // The dropdown, for the items on the surface: their parent chain never reaches it.
         readonly property Item dropdownOwner: control
-
-        implicitWidth: contentBox.childrenRect.width + contentBox.childrenRect.x
-        implicitHeight: contentBox.childrenRect.height + contentBox.childrenRect.y
     }
     readonly property Item __box: box
     readonly property Item __chevron: chevron
@@ -96,7 +94,7 @@ Item {
     }
 
     function open() {
-        if (control.__wake())
+        if (DropdownSupport.wake(control))
             control.__surface.setOpen()
     }
 
@@ -105,73 +103,24 @@ Item {
             control.__surface.setClose()
     }
 
-    // Refused while the dropdown cannot open, so a disabled one never pays for a surface.
-    function __wake() {
-        if (control.__surface === null && !control.disabled && control.enabled) {
-            control.__surface = Qt.createComponent("private/DropdownSurface.qml")
-                .createObject(control, { owner: control, box: box, anchor: box, contentItem: contentBox })
-        }
-        return control.__surface !== null
-    }
-
-    // Down on the open box takes the keys to the first item of the content that
-    // Tab reaches (a menu's first enabled row); content with none leaves them here.
-    function __focusContent() {
-        LayerFocus.focusFirst(contentBox)
-        if (contentBox.activeFocus && !box.activeFocus && control.Window.activeFocusItem === contentBox)
-            box.forceActiveFocus(Qt.TabFocusReason)
-    }
-
-    function __makeTip() {
-        if (control.__tip === null && control.tooltip !== "")
-            control.__tip = Qt.createComponent("private/DropdownTip.qml").createObject(box, { owner: control })
-    }
-
-    function __wakeForHover() {
-        if (control.trigger === "hover")
-            control.__wake()
-    }
-
-    function __key(key) {
-        if (key === Qt.Key_Space || key === Qt.Key_Return) {
-            if (control.__wake())
-                control.__surface.toggle()
-            return true
-        }
-        if (key === Qt.Key_Down) {
-            if (control.isOpen)
-                control.__focusContent()
-            else if (control.__wake())
-                control.__surface.requestOpen()
-            return true
-        }
-        if (key === Qt.Key_Escape) {
-            control.close()
-            return true
-        }
-        return false
-    }
-
     implicitWidth: box.implicitWidth
     implicitHeight: box.implicitHeight
 
-    // A hover trigger must see the pointer arrive, so its surface is there from the start.
-    onTooltipChanged: control.__makeTip()
-    onTriggerChanged: control.__wakeForHover()
-    onDisabledChanged: control.__wakeForHover()
+    onTooltipChanged: DropdownSupport.makeTip(control)
+    onTriggerChanged: DropdownSupport.wakeForHover(control)
+    onDisabledChanged: DropdownSupport.wakeForHover(control)
     Component.onCompleted: {
-        control.__makeTip()
-        control.__wakeForHover()
+        if (control.tooltip !== "" || control.trigger === "hover") {
+            DropdownSupport.makeTip(control)
+            DropdownSupport.wakeForHover(control)
+        }
     }
 
     // Until the surface exists, its click trigger is watched here; afterwards the surface's own takes over.
     AnchorWatch {
-        target: control.__surface === null && control.trigger === "click" && control.Window.window ? control : null
+        target: control.__surface === null && control.trigger === "click" ? control : null
         tapEnabled: true
-        onTapped: {
-            if (control.__wake())
-                control.__surface.toggle()
-        }
+        onTapped: DropdownSupport.toggle(control)
     }
 
     Rectangle {
@@ -189,7 +138,7 @@ Item {
         enabled: !control.disabled
         activeFocusOnTab: !control.disabled
 
-        Keys.onPressed: (event) => { event.accepted = control.__key(event.key) }
+        Keys.onPressed: (event) => { event.accepted = DropdownSupport.key(control, event.key) }
 
         HoverHandler {
             id: hover
@@ -215,19 +164,13 @@ Item {
                 color: control.textColor
             }
 
-            // Drawn straight from the glyph: a KyIcon brings focus, keys and
-            // pointer handling the chevron never uses. The surface turns it.
-            IconImage {
+            // The surface turns it.
+            KyIcon {
                 id: chevron
-
-                readonly property real side: control.size === "small" ? 14 : control.size === "large" ? 18 : 16
 
                 objectName: "chevron"
                 anchors.verticalCenter: parent.verticalCenter
-                width: chevron.side
-                height: chevron.side
-                sourceSize.width: chevron.side
-                sourceSize.height: chevron.side
+                size: control.size === "small" ? "small" : control.size === "large" ? "large" : "medium"
                 source: Icons.dropdownAngleDown
                 color: control.iconColor
             }

@@ -9,10 +9,31 @@ QtObject {
     // the loader's thread as soon as a picker exists, so the first opening only makes objects.
     property Component __prepared: null
 
-    function prepare() {
+    function prepare(picker) {
         if (support.__prepared === null)
             support.__prepared = Qt.createComponent("qrc:/qt/qml/Kyrane/Core/Colorpicker/private/PickerPopup.qml",
                                                     Component.Asynchronous)
+        if (picker.showText)
+            support.makeText(picker)
+        if (picker.inline)
+            support.makeInline(picker)
+    }
+
+    // The swatch's text, its focus ring and the panel in place, each made the
+    // first time it shows and kept from then on; the parts decide their own visibility.
+    function makeText(picker) {
+        if (picker.__text === null && picker.showText)
+            picker.__text = Qt.createComponent("SwatchText.qml").createObject(picker.__swatch, { owner: picker })
+    }
+
+    function makeRing(picker) {
+        if (picker.__ring === null && picker.__swatch.activeFocus)
+            picker.__ring = Qt.createComponent("SwatchRing.qml").createObject(picker.__swatch, { owner: picker })
+    }
+
+    function makeInline(picker) {
+        if (picker.__inlinePanel === null && picker.inline)
+            picker.__inlinePanel = Qt.createComponent("InlinePanel.qml").createObject(picker, { owner: picker })
     }
 
     function open(part) {
