@@ -32,12 +32,17 @@ private slots:
     void initTestCase()
     {
         m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        // KYRANE_BENCH_ICON=1 gives both kinds the same icon beside the text.
+        const QByteArray icon = qEnvironmentVariableIntValue("KYRANE_BENCH_ICON") > 0
+                ? "; icon.source: Icons.inputSearch" : "";
         m_kyrane = CreationTiming::component(m_engine, R"(
+            import Kyrane.Core.Theme
             import Kyrane.Core.Button
-            KyButton { text: "Button" })");
+            KyButton { text: "Button")" + icon + " }");
         m_basic = CreationTiming::component(m_engine, R"(
+            import Kyrane.Core.Theme
             import QtQuick.Controls.Basic
-            Button { text: "Button" })");
+            Button { text: "Button")" + icon + " }");
         // KYRANE_BENCH_KIND=kyrane or basic creates only that kind, for a
         // profile of instructions per instance.
         const QByteArray kind = qgetenv("KYRANE_BENCH_KIND");

@@ -1030,6 +1030,34 @@ TestCase {
         compare(button.implicitWidth, Math.ceil(before + 8 + button.spacing))
     }
 
+    // The row's gap is the button's spacing, also when the spacing is set after
+    // the row was made.
+    function test_rowGapFollowsSpacing_data() {
+        return [
+            { tag: "icon", add: function(b) { b.icon.source = Icons.inputSearch } },
+            { tag: "spinner", add: function(b) { b.loading = true } },
+            { tag: "slot item", add: function(b) {
+                createTemporaryQmlObject("import QtQuick; Rectangle { width: 8; height: 4 }", b.contentItem) } },
+        ]
+    }
+
+    function test_rowGapFollowsSpacing(data) {
+        const button = makeButton({ text: "Gap" })
+        data.add(button)
+        const contentRow = row(button)
+        verify(contentRow)
+        const gaps = function() {
+            const shown = Array.from(contentRow.children).filter(child => child.visible)
+            compare(shown.length, 2)
+            return shown[1].x - shown[0].x - shown[0].width
+        }
+        settle(button)
+        compare(gaps(), button.spacing)
+        button.spacing = 11
+        settle(button)
+        compare(gaps(), 11)
+    }
+
     Component {
         id: widthBindingComponent
         Item {

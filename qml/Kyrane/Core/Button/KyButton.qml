@@ -57,17 +57,11 @@ ButtonBase {
             control._makePart("JoinedBackground.qml", control.background, "button-joined-background")
     }
 
-    // The row, made with the first part or slot item that joins the label.
-    property var _row: null
-
     // One function: each function of the component costs every button an object.
-    // The spinner and the icon go to their places in the row.
+    // The spinner and the icon go to their places in the content row.
     function _makePart(file: string, parent: Item, name: string) {
-        if (parent === control.contentItem && file !== "ButtonRow.qml") {
-            if (!control._row)
-                control._makePart("ButtonRow.qml", control.contentItem, "button-row")
-            parent = file === "ButtonSpinner.qml" ? control._row.spinnerPlace : control._row.iconPlace
-        }
+        if (parent === control.contentItem)
+            parent = control._contentPlace(file === "ButtonSpinner.qml")
         const children = parent.data
         for (let i = 0; i < children.length; ++i) {
             if (children[i].objectName === name)
@@ -79,9 +73,7 @@ ButtonBase {
             return
         }
         const part = Qt.createComponent("private/" + file).createObject(parent, { button: control })
-        if (name === "button-row")
-            control._row = part
-        else if (name === "button-spinner")
+        if (name === "button-spinner")
             control._placeSpinner(parent)
         // An item takes a pointer handler only through its list of data.
         else if (name === "button-cursor")
@@ -104,14 +96,9 @@ ButtonBase {
         border.width: control.squareStart || control.squareEnd ? 0 : control._borderWidth
     }
 
-    // Sized by its first child: the label, or the row that took the label in.
+    // Sized by its first child: the label, or the row that took the label in
+    // with whatever joined it.
     contentItem: ButtonContent {
-        // Anything besides the label calls for the row.
-        onChildrenChanged: {
-            if (!control._row && control.contentItem.children.length > 1)
-                control._makePart("ButtonRow.qml", control.contentItem, "button-row")
-        }
-
         Text {
             objectName: "button-label"
             anchors.centerIn: parent

@@ -4,7 +4,10 @@
 
 #include <QMetaProperty>
 #include <QQmlListReference>
+#include <QtQml/private/qqmlproperty_p.h>
+#include <QtQuick/private/qquickanchors_p_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickpositioners_p.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <memory>
@@ -248,8 +251,101 @@ ButtonContent::ButtonContent(QQuickItem *parent)
 void ButtonContent::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange && !m_adopting) {
+        // Slot items added later join the row.
+        if (m_row)
+            adopt();
+        else if (m_button && childItems().size() > 1)
+            makeRow();
+    }
     if (change == ItemChildAddedChange || change == ItemChildRemovedChange)
         follow();
+}
+
+void ButtonContent::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (m_row)
+        adopt();
+}
+
+void ButtonContent::setButton(QQuickControl *button)
+{
+    if (m_button == button)
+        return;
+    m_button = button;
+    if (m_button && !m_row && childItems().size() > 1)
+        makeRow();
+}
+
+QQuickItem *ButtonContent::place(bool spinner)
+{
+    if (!m_row)
+        makeRow();
+    return m_places[spinner ? 0 : 1];
+}
+
+void ButtonContent::makeRow()
+{
+    if (m_row || !m_button)
+        return;
+    auto *row = new QQuickRow;
+    row->setParent(this);
+    row->setObjectName(QStringLiteral("button-row"));
+    // Made before the label comes in, so that they stay in front of it; each
+    // shows and sizes itself after what it holds.
+    for (QQuickItem *&place : m_places) {
+        place = new QQuickItem(row);
+        place->setVisible(false);
+    }
+    row->setSpacing(m_button->spacing());
+    connect(m_button, &QQuickControl::spacingChanged, row, [this] {
+        if (m_button)
+            m_row->setSpacing(m_button->spacing());
+    });
+    m_row = row;
+    m_adopting = true;
+    row->setParentItem(this);
+    m_adopting = false;
+    QQuickItemPrivate::get(row)->anchors()->setCenterIn(this);
+    adopt();
+}
+
+// Takes in what the box holds besides the row: the label first, then the slot
+// items in their order. Only the item's parent item changes: a binding on its
+// parent stays, so an item passing through the box, such as the trigger area of
+// a popup in the slot on its way to the button, still moves on.
+void ButtonContent::adopt()
+{
+    // A box still being made has not bound its label's anchors yet.
+    if (m_adopting || !isComponentComplete())
+        return;
+    m_adopting = true;
+    QList<QQuickItem *> items;
+    for (QQuickItem *item : childItems()) {
+        if (item == m_row)
+            continue;
+        if (item->objectName() == QLatin1String("button-label"))
+            items.prepend(item);
+        else
+            items.append(item);
+    }
+    const QQuickAnchorLine rowCentre(m_row, QQuickAnchors::VCenterAnchor);
+    for (QQuickItem *item : std::as_const(items)) {
+        QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+        // A row places its items itself; centring on the box would fight it.
+        // The binding goes first: it would follow the item into the row.
+        if (d->_anchors && d->_anchors->centerIn() == this) {
+            static const int centerIn = QQuickAnchors::staticMetaObject.indexOfProperty("centerIn");
+            QQmlPropertyPrivate::removeBinding(d->_anchors, QQmlPropertyIndex(centerIn));
+            d->_anchors->resetCenterIn();
+        }
+        item->setParentItem(m_row);
+        // Each joins the row's vertical centre unless it chose its own.
+        if (!(d->_anchors && (d->_anchors->usedAnchors() & QQuickAnchors::VCenterAnchor)))
+            d->anchors()->setVerticalCenter(rowCentre);
+    }
+    m_adopting = false;
 }
 
 void ButtonContent::follow()
@@ -599,6 +695,23 @@ void ButtonBase::setClick()
 {
     if (!m_disabled && !m_loading)
         Q_EMIT clicked();
+}
+
+QQuickItem *ButtonBase::_contentPlace(bool spinner)
+{
+    QQuickItem *content = contentItem();
+    auto *box = qobject_cast<ButtonContent *>(content);
+    if (!box)
+        return content;
+    box->setButton(this);
+    return box->place(spinner);
+}
+
+void ButtonBase::contentItemChange(QQuickItem *newItem, QQuickItem *oldItem)
+{
+    QQuickButton::contentItemChange(newItem, oldItem);
+    if (auto *box = qobject_cast<ButtonContent *>(newItem))
+        box->setButton(this);
 }
 
 void ButtonBase::_showIcon(QQuickItem *place)

@@ -9,9 +9,14 @@
 class ButtonTokenTable;
 class IconColors;
 class IconPicture;
+class QQuickControl;
+class QQuickRow;
 
 // The button's content item: as large as its first child (the label alone, or
 // the row that took the label in), or empty while that child is hidden.
+// Anything besides the label calls for the row: the spinner's and the icon's
+// places, the label, then the slot items in their order. Most buttons show
+// only the label and never make it.
 class ButtonContent : public QQuickItem
 {
     Q_OBJECT
@@ -20,14 +25,25 @@ class ButtonContent : public QQuickItem
 public:
     explicit ButtonContent(QQuickItem *parent = nullptr);
 
+    void setButton(QQuickControl *button);
+    // The place kept in front of the label for the spinner or the icon.
+    QQuickItem *place(bool spinner);
+
 protected:
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     void follow();
     void resize();
+    void makeRow();
+    void adopt();
 
     QPointer<QQuickItem> m_first;
+    QPointer<QQuickControl> m_button;
+    QQuickRow *m_row = nullptr;
+    QQuickItem *m_places[2] = {};
+    bool m_adopting = false;
 };
 
 // The colours of one variant in its four interactive states, plus its focus
@@ -203,6 +219,8 @@ public:
     Q_INVOKABLE void setFocus();
     Q_INVOKABLE void setBlur();
     Q_INVOKABLE void setClick();
+    // Internal: the place the content row keeps for the spinner or the icon.
+    Q_INVOKABLE QQuickItem *_contentPlace(bool spinner);
     // Internal: draws the icon in the place the content row keeps for it.
     Q_INVOKABLE void _showIcon(QQuickItem *place);
     // Internal: shows, sizes and centres the spinner's place in the content row.
@@ -236,6 +254,7 @@ Q_SIGNALS:
 
 protected:
     void classBegin() override;
+    void contentItemChange(QQuickItem *newItem, QQuickItem *oldItem) override;
 
 private:
     enum State { Enabled, Hover, Active, Focus, Disabled };

@@ -13,6 +13,7 @@
 #include <QtQuick/private/qquickimage_p.h>
 #include <QtQuick/private/qquickpositioners_p.h>
 #include <QtQuick/private/qquicktext_p.h>
+#include <QtQuick/private/qquicktext_p_p.h>
 #include <QtQuickControls2Impl/private/qquickiconimage_p.h>
 #include <QtQuickLayouts/private/qquicklayout_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p_p.h>
@@ -858,6 +859,9 @@ void RibbonCommandBase::makeCaption()
     caption->setHAlign(QQuickText::AlignHCenter);
     caption->setElideMode(QQuickText::ElideRight);
     caption->setFont(font());
+    // The layout reads the natural width at once: measured in the first pass,
+    // not in a second one on that read.
+    QQuickTextPrivate::get(caption)->requireImplicitSize = true;
     m_caption = caption;
     updateCaption();
     static_cast<QQmlParserStatus *>(caption)->componentComplete();
@@ -879,9 +883,11 @@ void RibbonCommandBase::updateCaption()
     m_caption->setMaximumLineCount(m_vertical ? 2 : 1);
 }
 
+// Made by the first layout, once the presentation has settled: the icon's size
+// is known then, so it is decoded once.
 void RibbonCommandBase::makeIcon()
 {
-    if (m_icon || !m_begun)
+    if (m_icon || !m_begun || !isComponentComplete())
         return;
     m_iconNamed = !icon().name().isEmpty();
     if (m_iconNamed) {
