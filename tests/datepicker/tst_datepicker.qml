@@ -624,6 +624,46 @@ TestCase {
         verify(r.touched)
     }
 
+    // A field's own version of a method replaces the shared one for every
+    // caller, the field's other methods included.
+    Component {
+        id: ownMethods
+
+        KyDatepicker {
+            property var calls: []
+
+            function closeCalendar() { calls.push("closeCalendar") }
+            function setFocus() { calls.push("setFocus") }
+            function clearAll() { calls.push("clearAll") }
+            function applyDate(d) { calls.push("applyDate " + [d.year, d.month, d.day].join("-")) }
+            function computeStatus() { return required ? "own" : "" }
+        }
+    }
+
+    function test_own_methods_replace_shared_ones() {
+        const f = createTemporaryObject(ownMethods, testCase)
+        f.setValidationFocus()
+        compare(f.calls, ["setFocus", "closeCalendar"])
+        f.calls = []
+        f.setBlur()
+        compare(f.calls, ["closeCalendar"])
+        f.calls = []
+        f.reset()
+        compare(f.calls, ["clearAll"])
+        f.calls = []
+        f.commit("start", "2026-10-09")
+        compare(f.calls, ["applyDate 2026-10-9"])
+        f.required = true
+        compare(f.validStatus, "own")
+        compare(f.getStatus(), "own")
+        const plain = create({})
+        const changed = spy(plain, "changed")
+        plain.applyDate({ year: 2026, month: 10, day: 9 })
+        plain.clearAll()
+        compare(plain.value, "")
+        compare(changed.count, 1)
+    }
+
     function test_validity_data() {
         return [{ tag: "required and empty", props: { required: true }, status: "valueMissing" },
                 { tag: "readonly wins", props: { required: true, readonly: true }, status: "" },

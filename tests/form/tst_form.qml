@@ -261,6 +261,58 @@ TestCase {
         compare(frame.messageFor("valueMissing"), "This field is required")
     }
 
+    // The base's own rule is native: the status binding still follows each
+    // input it reads.
+    function test_baseStatusFollowsInputs_data() {
+        return [
+            { tag: "required and empty", writes: [["required", true]], status: "valueMissing" },
+            { tag: "then a value", writes: [["required", true], ["value", "x"]], status: "" },
+            { tag: "value taken away", writes: [["value", "x"], ["required", true], ["value", ""]], status: "valueMissing" },
+            { tag: "custom error", writes: [["customError", true]], status: "custom" },
+            { tag: "then disabled", writes: [["customError", true], ["disabled", true]], status: "" },
+            { tag: "enabled again", writes: [["required", true], ["disabled", true], ["disabled", false]],
+              status: "valueMissing" }
+        ]
+    }
+
+    function test_baseStatusFollowsInputs(data) {
+        const frame = createTemporaryObject(plainFrame, testCase)
+        compare(frame.validStatus, "")
+        for (const [name, value] of data.writes)
+            frame[name] = value
+        compare(frame.validStatus, data.status)
+        compare(frame.computeStatus(), data.status)
+    }
+
+    Component {
+        id: hostStartsField
+
+        Item {
+            id: host
+
+            property alias field: field
+            property int heard: 0
+
+            TestField {
+                id: field
+
+                onChanged: host.heard += 1
+                Component.onCompleted: field.value = "from the host"
+            }
+        }
+    }
+
+    // A host's start-up handler on the field runs before the field starts:
+    // its write is silent and is the initial value.
+    function test_hostStartUpIsSilent() {
+        const host = createTemporaryObject(hostStartsField, testCase)
+        compare(host.field.ready, true)
+        compare(host.heard, 0)
+        compare(host.field.initialValue, "from the host")
+        host.field.value = "typed"
+        compare(host.heard, 1)
+    }
+
     // The value step: a write of an equal value is no move, another value is.
     function test_valueStep() {
         const frame = createTemporaryObject(plainFrame, testCase, { value: "a" })

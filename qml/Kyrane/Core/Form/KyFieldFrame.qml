@@ -3,40 +3,19 @@ import Kyrane.Core.Form
 
 // The base of every form field: the title line, the body the field declares,
 // the message or error line, and the validity vocabulary. It emits no signal
-// of its own; the fields emit `changed`, `focused` and `blured`. The validity
-// words, the size table, the layout and the hooks a field may replace are
-// native (FieldFrame), as a method declared here would cost every field a
-// function object; the document keeps the value, the signals and
-// `computeStatus`, which `validStatus` follows.
+// of its own; the fields emit `changed`, `focused` and `blured`. The signals,
+// the start-up, the validity words, the size table, the layout and the hooks a
+// field may replace are native (FieldFrame), as a method or a signal declared
+// here would cost every field an object; the document keeps the two script
+// values, which native readers take as the plain values they hold.
 FieldFrame {
     id: control
 
     property var value: ""
-    // Unset until completion, which takes `value` unless the field or host wrote one.
+    // Unset until the field has started, which takes `value` unless the field or host wrote one.
     property var initialValue
 
-    // The value the last value step saw: equal writes report nothing.
-    property var __reported
-
-    signal changed(var detail)
-    signal focused(var detail)
-    signal blured(var detail)
-
-    // A field replaces it; the binding reaches it through `control.` so the
-    // field's version runs.
-    function computeStatus() {
-        return FieldRules.baseStatus(control.disabled, control.customError, control.required, control.value)
-    }
-
+    // Through `control.`, so that a field's own `computeStatus` runs; the
+    // native one makes the binding follow what it reads, as a script one would.
     validStatus: control.computeStatus()
-
-    // Created before the field's own handlers, so it completes after them: the
-    // field's start-up writes stay silent and `initialValue` sees their result.
-    QtObject {
-        Component.onCompleted: {
-            if (control.initialValue === undefined)
-                control.initialValue = control.value
-            control.__finish()
-        }
-    }
 }

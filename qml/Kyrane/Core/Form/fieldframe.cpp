@@ -8,10 +8,16 @@
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtCore/private/qmetaobject_p.h>
 #include <QtQml/private/qjsvalue_p.h>
+#include <QtQml/private/qqmlcomponentattached_p.h>
+#include <QtQml/private/qqmlengine_p.h>
+#include <QtQml/private/qqmljavascriptexpression_p.h>
+#include <QtQml/private/qqmlobjectcreator_p.h>
 #include <QtQml/private/qv4qobjectwrapper_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -358,6 +364,49 @@ void FieldFrame::layout()
     }
 }
 
+void FieldFrame::setReported(const QJSValue &value)
+{
+    m_reported = value;
+    emit reportedChanged();
+}
+
+// The field starts once every Component.onCompleted handler of its documents
+// and of the host's declaration of it has run, so their writes stay silent and
+// `initialValue` sees their result. Those handlers join the creation's list of
+// completion handlers later than this, so they run before this one, as they
+// did before a handler declared in the frame's own document.
+void FieldFrame::classBegin()
+{
+    QQuickItem::classBegin();
+    QQmlEngine *engine = qmlEngine(this);
+    QQmlObjectCreator *creator = engine ? QQmlEnginePrivate::get(engine)->activeObjectCreator : nullptr;
+    if (!creator)
+        return;
+    m_start = new QQmlComponentAttached(this);
+    m_start->insertIntoList(creator->componentAttachment());
+    connect(m_start, &QQmlComponentAttached::completed, this, &FieldFrame::started);
+}
+
+void FieldFrame::started()
+{
+    delete std::exchange(m_start, nullptr);
+    QJSValue self = scriptSelf();
+    if (self.property(QStringLiteral("initialValue")).isUndefined())
+        self.setProperty(QStringLiteral("initialValue"), self.property(QStringLiteral("value")));
+    __finish();
+}
+
+void FieldFrame::captureReads(QObject *object, std::initializer_list<int> properties) const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    QQmlPropertyCapture *capture = engine ? QQmlEnginePrivate::get(engine)->propertyCapture : nullptr;
+    if (!capture)
+        return;
+    const QMetaObject *meta = object->metaObject();
+    for (const int index : properties)
+        capture->captureProperty(object, index, QMetaObjectPrivate::signalIndex(meta->property(index).notifySignal()));
+}
+
 void FieldFrame::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -461,6 +510,17 @@ QVariant FieldFrame::callOwn(const char *method)
     return result;
 }
 
+QVariant FieldFrame::computeStatus()
+{
+    static const int reads[] = { staticMetaObject.indexOfProperty("disabled"),
+                                 staticMetaObject.indexOfProperty("customError"),
+                                 staticMetaObject.indexOfProperty("required") };
+    captureReads(this, { reads[0], reads[1], reads[2] });
+    // A script read, which a binding follows by itself.
+    const QJSValue value = scriptSelf().property(QStringLiteral("value"));
+    return FieldRules::baseStatus(m_disabled, m_customError, m_required, value);
+}
+
 QVariant FieldFrame::currentStatus()
 {
     return callOwn("computeStatus");
@@ -509,10 +569,9 @@ QVariant FieldFrame::messageFor(const QVariant &status)
 
 QVariant FieldFrame::__takeValue()
 {
-    QJSValue self = scriptSelf();
-    const QJSValue value = self.property(QStringLiteral("value"));
-    const bool moved = !FieldRules::sameValue(value, self.property(QStringLiteral("__reported")));
-    self.setProperty(QStringLiteral("__reported"), value);
+    const QJSValue value = scriptSelf().property(QStringLiteral("value"));
+    const bool moved = !FieldRules::sameValue(value, m_reported);
+    setReported(value);
     return moved;
 }
 

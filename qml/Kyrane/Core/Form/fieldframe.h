@@ -8,6 +8,7 @@
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
 class FieldFrameTable;
+class QQmlComponentAttached;
 
 // The frame's body: as tall as its children reach, told by change listeners
 // rather than childrenRect, which keeps a contents object per item.
@@ -38,6 +39,8 @@ class FieldFrame : public QQuickItem, public QQuickItemChangeListener
     Q_CLASSINFO("DefaultProperty", "body")
 
     Q_PROPERTY(QQmlListProperty<QObject> body READ body CONSTANT)
+    // The value the last value step saw, kept as a script value: equal writes report nothing.
+    Q_PROPERTY(QJSValue __reported READ reported WRITE setReported NOTIFY reportedChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(QString validStatus READ validStatus WRITE setValidStatus NOTIFY validStatusChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validStatusChanged)
@@ -77,6 +80,8 @@ public:
     ~FieldFrame() override;
 
     QQmlListProperty<QObject> body();
+    QJSValue reported() const { return m_reported; }
+    void setReported(const QJSValue &value);
     bool ready() const { return m_ready; }
     QString validStatus() const { return m_validStatus; }
     void setValidStatus(const QString &value);
@@ -123,6 +128,9 @@ public:
     qreal iconPixelSize() const;
     qreal bodyBottom() const;
     qreal borderWidth() const;
+    // Makes a binding that is calling into native code follow these members of
+    // `object`, as reading them in script would.
+    void captureReads(QObject *object, std::initializer_list<int> properties) const;
     // The engine's Theme singleton, for the native parts of fields; null out of an engine.
     QObject *theme() const;
 
@@ -146,7 +154,9 @@ public:
     // declared in its document, wins for every caller: all of them call by
     // name. They read and write the document's `value`, `initialValue` and
     // `__reported` as script values, so arrays and records keep their identity.
-    // `computeStatus` stays in the document: `validStatus` follows what it reads.
+    // The base rule; a binding that calls it follows what it reads, as it would
+    // follow a field's own version.
+    Q_INVOKABLE QVariant computeStatus();
     Q_INVOKABLE QVariant currentStatus();
     // { value, isValid, status }, with `currentStatus()`.
     Q_INVOKABLE QVariant detail();
@@ -161,6 +171,10 @@ public:
     Q_INVOKABLE void __announce(const QVariant &moved);
 
 signals:
+    void changed(const QVariant &detail);
+    void focused(const QVariant &detail);
+    void blured(const QVariant &detail);
+    void reportedChanged();
     void readyChanged();
     void validStatusChanged();
     void invalidChanged();
@@ -183,6 +197,7 @@ signals:
     void bodyBottomChanged();
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
@@ -206,8 +221,12 @@ private:
     // so that a field's own version runs.
     QJSValue scriptSelf() const;
     QVariant callOwn(const char *method);
+    // After every start-up handler of the field and of what it was made in.
+    void started();
 
     mutable FieldFrameTable *m_table = nullptr;
+    QQmlComponentAttached *m_start = nullptr;
+    QJSValue m_reported;
     bool m_ready = false;
     bool m_touched = false;
     bool m_submitted = false;

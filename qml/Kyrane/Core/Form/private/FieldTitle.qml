@@ -6,7 +6,7 @@ import Kyrane.Core.Form
 Text {
     id: title
 
-    required property KyFieldFrame owner
+    required property FieldFrame owner
 
     width: title.owner.width
     visible: title.owner.showTitle && title.owner.label !== ""
