@@ -491,12 +491,13 @@ TestCase {
         verify(rowBoxes(table) < 40)
         const texts = cellTexts(table).filter((t) => t.text === data.text)
         compare(texts.length, 1)
-        const box = texts[0].parent
+        // A cell is its own text, laid out a row high from its top padding.
+        const box = texts[0]
         verify(box.height <= (table.__windowRows + 1) * table.rowHeight, "cell height " + box.height)
         verify(box.y + box.height >= table.body.contentY + table.body.height, "the cell reaches the view's bottom")
         if (data.top >= 0)
             compare(box.y, data.top)
-        const middle = texts[0].mapToItem(table.body, 0, texts[0].height / 2).y
+        const middle = texts[0].mapToItem(table.body, 0, texts[0].topPadding + table.rowHeight / 2).y
         compare(middle > 0 && middle < table.body.height, data.textInView, "text middle at " + middle)
     }
 
