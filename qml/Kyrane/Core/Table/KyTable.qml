@@ -94,8 +94,9 @@ Item {
                                                               - control.__columnMargin))
     // Cells whose background, border or column line shows need a box beneath
     // their text; plain cells are their text alone.
+    readonly property bool __spanning: control.__spans !== null && control.__spans.covers.some((list) => list !== undefined)
     readonly property bool __cellBoxes: (control.columnLines && control.lineStyle === "solid") || control.rowHeader
-                                        || (control.__spans !== null && control.__spans.covers.some((list) => list !== undefined))
+                                        || control.__spanning
     readonly property var __noCell: ({ x: 0, y: 0, w: 0, h: 0, end: 0, textY: 0, cut: false, text: "", align: "left",
                                        header: false, merged: false })
 
@@ -455,42 +456,23 @@ Item {
             }
         }
 
-        // A cell is its text: the padding keeps it a row high around its place
-        // in the cell and clear of the cell's sides.
-        Repeater {
-            id: cellRepeater
+        // The cells' texts, native: a plain cell is its text alone, its padding
+        // keeping it a row high around its place in the cell and clear of the
+        // cell's sides.
+        TableCells {
+            id: cellTexts
 
-            model: control.__windowRows * control.__windowColumns
-
-            Text {
-                id: cell
-
-                required property int index
-                readonly property int column: control.__columnOfCellSlot(cell.index)
-                readonly property int rowIndex: control.__rowOfCellSlot(cell.index)
-                readonly property var modelData: control.__cellAt(cell.rowIndex, cell.column)
-
-                x: control.selectionWidth + cell.modelData.x
-                y: cell.modelData.y
-                width: cell.modelData.w
-                height: cell.modelData.h
-                visible: cell.modelData.w > 0 && cell.modelData.h > 0
-                clip: cell.modelData.cut
-                leftPadding: Foundation.spacingSmall
-                rightPadding: Foundation.spacingSmall
-                topPadding: cell.modelData.textY
-                bottomPadding: cell.modelData.h - cell.modelData.textY - control.rowHeight
-                text: cell.modelData.text
-                textFormat: Text.PlainText
-                verticalAlignment: Text.AlignVCenter
-                horizontalAlignment: cell.modelData.align === "center" ? Text.AlignHCenter
-                                   : cell.modelData.align === "right" ? Text.AlignRight : Text.AlignLeft
-                elide: Text.ElideRight
-                font.family: Theme.fontFamily
-                font.pixelSize: 14
-                font.weight: cell.modelData.header ? Font.Medium : Font.Normal
-                color: control.cellText
+            readonly property bool painted: {
+                cellTexts.show(control.__firstRow, control.__windowRows, control.__firstColumn,
+                               control.__windowColumns, control.__spanning,
+                               [control.__spans, control.layout, shown.revision, control.normalizedColumns,
+                                control.rowHeader],
+                               control.selectionWidth, control.rowHeight, Foundation.spacingSmall, Theme.fontFamily,
+                               control.cellText)
+                return true
             }
+
+            cellAt: (r, c) => control.__cellAt(r, c)
         }
 
         TableLines {
