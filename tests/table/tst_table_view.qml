@@ -395,6 +395,38 @@ TestCase {
         compare(clickSpy.signalArguments[0][0].index, rows.length - 1)
     }
 
+    // A table wider than its view has cells only for the columns in view, and
+    // a span from a column scrolled out still shows its part in view.
+    function test_columnsWindowed() {
+        const columns = []
+        for (let c = 0; c < 30; ++c)
+            columns.push({ key: "c" + c, width: 100 })
+        const rows = []
+        for (let r = 0; r < 5; ++r) {
+            const row = { id: r }
+            for (let c = 0; c < 30; ++c)
+                row["c" + c] = r + "/" + c
+            rows.push(row)
+        }
+        rows[1].colspan = 12
+        const table = make({ columns: columns, rows: rows })
+        verify(cellTexts(table).length <= 5 * 10, "cells: " + cellTexts(table).length)
+        verify(cellTexts(table).some((t) => t.text === "0/0"))
+        verify(!cellTexts(table).some((t) => t.text === "0/29"))
+        table.body.contentX = 750
+        const texts = cellTexts(table)
+        verify(texts.length <= 5 * 10, "cells: " + texts.length)
+        verify(texts.some((t) => t.text === "0/8"))
+        verify(!texts.some((t) => t.text === "0/0"))
+        const span = texts.filter((t) => t.text === "1/0")
+        compare(span.length, 1)
+        compare(span[0].x, 0)
+        compare(span[0].width, 1200)
+        table.body.contentX = table.body.contentWidth - table.body.width
+        verify(cellTexts(table).some((t) => t.text === "4/29"))
+        verify(!cellTexts(table).some((t) => t.text === "1/0"))
+    }
+
     function near(color, value) {
         return Math.abs(color.r - value.r) < 0.02 && Math.abs(color.g - value.g) < 0.02 && Math.abs(color.b - value.b) < 0.02
     }
