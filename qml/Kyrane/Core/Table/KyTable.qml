@@ -7,9 +7,9 @@ import Kyrane.Core.Table.impl
 // A data table over plain column descriptors and row objects: filters, a
 // stable sort, selection by row keys, merged cells and resizable columns. The
 // body makes boxes only for the rows that the window shows through it and
-// every clipping item around it, plus a margin, and reuses them as it or the
-// page scrolls, so 100,000 rows cost what a screenful does, with or without a
-// set height.
+// every clipping item around it, plus a margin, and cells only for the
+// columns its width shows, and reuses them as it or the page scrolls, so
+// 100,000 rows cost what a screenful does, with or without a set height.
 Item {
     id: control
 
