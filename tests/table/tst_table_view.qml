@@ -395,6 +395,38 @@ TestCase {
         compare(clickSpy.signalArguments[0][0].index, rows.length - 1)
     }
 
+    // A table wider than its view has cells only for the columns in view, and
+    // a span from a column scrolled out still shows its part in view.
+    function test_columnsWindowed() {
+        const columns = []
+        for (let c = 0; c < 30; ++c)
+            columns.push({ key: "c" + c, width: 100 })
+        const rows = []
+        for (let r = 0; r < 5; ++r) {
+            const row = { id: r }
+            for (let c = 0; c < 30; ++c)
+                row["c" + c] = r + "/" + c
+            rows.push(row)
+        }
+        rows[1].colspan = 12
+        const table = make({ columns: columns, rows: rows })
+        verify(cellTexts(table).length <= 5 * 10, "cells: " + cellTexts(table).length)
+        verify(cellTexts(table).some((t) => t.text === "0/0"))
+        verify(!cellTexts(table).some((t) => t.text === "0/29"))
+        table.body.contentX = 750
+        const texts = cellTexts(table)
+        verify(texts.length <= 5 * 10, "cells: " + texts.length)
+        verify(texts.some((t) => t.text === "0/8"))
+        verify(!texts.some((t) => t.text === "0/0"))
+        const span = texts.filter((t) => t.text === "1/0")
+        compare(span.length, 1)
+        compare(span[0].x, 0)
+        compare(span[0].width, 1200)
+        table.body.contentX = table.body.contentWidth - table.body.width
+        verify(cellTexts(table).some((t) => t.text === "4/29"))
+        verify(!cellTexts(table).some((t) => t.text === "1/0"))
+    }
+
     function near(color, value) {
         return Math.abs(color.r - value.r) < 0.02 && Math.abs(color.g - value.g) < 0.02 && Math.abs(color.b - value.b) < 0.02
     }
@@ -491,12 +523,13 @@ TestCase {
         verify(rowBoxes(table) < 40)
         const texts = cellTexts(table).filter((t) => t.text === data.text)
         compare(texts.length, 1)
-        const box = texts[0].parent
+        // A cell is its own text, laid out a row high from its top padding.
+        const box = texts[0]
         verify(box.height <= (table.__windowRows + 1) * table.rowHeight, "cell height " + box.height)
         verify(box.y + box.height >= table.body.contentY + table.body.height, "the cell reaches the view's bottom")
         if (data.top >= 0)
             compare(box.y, data.top)
-        const middle = texts[0].mapToItem(table.body, 0, texts[0].height / 2).y
+        const middle = texts[0].mapToItem(table.body, 0, texts[0].topPadding + table.rowHeight / 2).y
         compare(middle > 0 && middle < table.body.height, data.textInView, "text middle at " + middle)
     }
 

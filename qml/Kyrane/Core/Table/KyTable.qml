@@ -7,9 +7,9 @@ import Kyrane.Core.Table.impl
 // A data table over plain column descriptors and row objects: filters, a
 // stable sort, selection by row keys, merged cells and resizable columns. The
 // body makes boxes only for the rows that the window shows through it and
-// every clipping item around it, plus a margin, and reuses them as it or the
-// page scrolls, so 100,000 rows cost what a screenful does, with or without a
-// set height.
+// every clipping item around it, plus a margin, and cells only for the
+// columns its width shows, and reuses them as it or the page scrolls, so
+// 100,000 rows cost what a screenful does, with or without a set height.
 Item {
     id: control
 
@@ -82,6 +82,21 @@ Item {
     readonly property int __firstRow: Math.max(0, Math.min(shown.count - control.__windowRows,
                                                            Math.floor((body.contentY + viewport.top) / control.rowHeight)
                                                            - control.__margin))
+    // Likewise the columns: as many as the body's width can show at once, and
+    // one more each way, placed over what shows.
+    readonly property int __columnMargin: 1
+    readonly property int __windowColumns: Math.min(control.normalizedColumns.length,
+                                                    TableSupport.columnsInView(control.layout, body.width)
+                                                    + 2 * control.__columnMargin)
+    readonly property int __firstColumn: Math.max(0, Math.min(control.normalizedColumns.length - control.__windowColumns,
+                                                              TableSupport.firstColumnAfter(control.layout,
+                                                                                            body.contentX - control.selectionWidth)
+                                                              - control.__columnMargin))
+    // Cells whose background, border or column line shows need a box beneath
+    // their text; plain cells are their text alone.
+    readonly property bool __spanning: control.__spans !== null && control.__spans.covers.some((list) => list !== undefined)
+    readonly property bool __cellBoxes: (control.columnLines && control.lineStyle === "solid") || control.rowHeader
+                                        || control.__spanning
     readonly property var __noCell: ({ x: 0, y: 0, w: 0, h: 0, end: 0, textY: 0, cut: false, text: "", align: "left",
                                        header: false, merged: false })
 
@@ -229,26 +244,38 @@ Item {
         return revision >= 0 && keyIndex.selectedKey(key)
     }
 
-    // What a body cell box draws in slot (r, c): its own cell, or at the window's
-    // first row a span from above, cut to the window; nothing where a span from
-    // another slot covers it.
+    // What a body cell draws in slot (r, c): its own cell, or at the window's
+    // first row or column a span from above or from the left, cut to the
+    // window's rows; nothing where a span from another slot covers it.
     function __cellAt(r, c) {
-        if (r < 0 || r >= shown.count || c >= control.normalizedColumns.length)
+        if (r < 0 || r >= shown.count || c < 0 || c >= control.normalizedColumns.length)
             return control.__noCell
         const first = control.__firstRow
         const cell = TableSupport.shownCell(control.__spans, shown, control.normalizedColumns, control.layout,
                                             control.rowHeight, control.rowHeader, r, c, first,
-                                            first + control.__windowRows)
+                                            first + control.__windowRows, control.__firstColumn)
         return cell === null ? control.__noCell : cell
+    }
+
+    // Slot `slot` of the cell repeaters holds a window's columns row slot by
+    // row slot.
+    function __rowOfCellSlot(slot) {
+        return control.__windowColumns <= 0 ? -1 : control.__rowOfSlot(Math.floor(slot / control.__windowColumns))
+    }
+
+    function __columnOfCellSlot(slot) {
+        const count = control.__windowColumns
+        return count <= 0 ? -1 : control.__slotPlace(slot % count, control.__firstColumn, count)
+    }
+
+    // Place p sits in slot p % count of a window of `count` from `first`.
+    function __slotPlace(slot, first, count) {
+        return count <= 0 ? -1 : first + ((slot - first) % count + count) % count
     }
 
     // Row r sits in slot r % count, so a scroll by one row hands one slot over.
     function __rowOfSlot(slot) {
-        const count = control.__windowRows
-        if (count <= 0)
-            return -1
-        const first = control.__firstRow
-        return first + ((slot - first) % count + count) % count
+        return control.__slotPlace(slot, control.__firstRow, control.__windowRows)
     }
 
     // Brings row r just into view, scrolling the body or else the page around
@@ -397,55 +424,55 @@ Item {
             }
         }
 
+        // Beneath the texts: the backgrounds, merged borders and solid column
+        // lines, made only while some cell shows one.
         Repeater {
-            id: cellRepeater
-
-            model: control.__windowRows * control.normalizedColumns.length
+            model: control.__cellBoxes ? control.__windowRows * control.__windowColumns : 0
 
             Rectangle {
-                id: cell
+                id: box
 
                 required property int index
-                readonly property int column: cell.index % control.normalizedColumns.length
-                readonly property int rowIndex: control.__rowOfSlot(Math.floor(cell.index / control.normalizedColumns.length))
-                readonly property var modelData: control.__cellAt(cell.rowIndex, cell.column)
+                readonly property var modelData: control.__cellAt(control.__rowOfCellSlot(box.index),
+                                                                  control.__columnOfCellSlot(box.index))
 
-                x: control.selectionWidth + cell.modelData.x
-                y: cell.modelData.y
-                width: cell.modelData.w
-                height: cell.modelData.h
-                visible: cell.modelData.w > 0 && cell.modelData.h > 0
-                clip: cell.modelData.cut
-                color: cell.modelData.header ? control.headerBackground
-                     : cell.modelData.merged ? Theme.semantic.backgroundDefault : "transparent"
+                x: control.selectionWidth + box.modelData.x
+                y: box.modelData.y
+                width: box.modelData.w
+                height: box.modelData.h
+                visible: box.modelData.w > 0 && box.modelData.h > 0
+                color: box.modelData.header ? control.headerBackground
+                     : box.modelData.merged ? Theme.semantic.backgroundDefault : "transparent"
                 border.color: control.lineColor
-                border.width: cell.modelData.merged && control.rowLines && control.lineStyle === "solid" ? 1 : 0
-
-                Text {
-                    x: Foundation.spacingSmall
-                    y: cell.modelData.textY
-                    width: cell.width - 2 * Foundation.spacingSmall
-                    height: control.rowHeight
-                    text: cell.modelData.text
-                    textFormat: Text.PlainText
-                    verticalAlignment: Text.AlignVCenter
-                    horizontalAlignment: cell.modelData.align === "center" ? Text.AlignHCenter
-                                       : cell.modelData.align === "right" ? Text.AlignRight : Text.AlignLeft
-                    elide: Text.ElideRight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 14
-                    font.weight: cell.modelData.header ? Font.Medium : Font.Normal
-                    color: control.cellText
-                }
+                border.width: box.modelData.merged && control.rowLines && control.lineStyle === "solid" ? 1 : 0
 
                 Rectangle {
                     anchors.right: parent.right
                     width: 1
-                    height: cell.height
+                    height: box.height
                     color: control.lineColor
                     visible: control.columnLines && control.lineStyle === "solid"
                 }
             }
+        }
+
+        // The cells' texts, native: a plain cell is its text alone, its padding
+        // keeping it a row high around its place in the cell and clear of the
+        // cell's sides.
+        TableCells {
+            id: cellTexts
+
+            readonly property bool painted: {
+                cellTexts.show(control.__firstRow, control.__windowRows, control.__firstColumn,
+                               control.__windowColumns, control.__spanning,
+                               [control.__spans, control.layout, shown.revision, control.normalizedColumns,
+                                control.rowHeader],
+                               control.selectionWidth, control.rowHeight, Foundation.spacingSmall, Theme.fontFamily,
+                               control.cellText)
+                return true
+            }
+
+            cellAt: (r, c) => control.__cellAt(r, c)
         }
 
         TableLines {
@@ -460,6 +487,8 @@ Item {
             height: lineCanvas.visible ? viewport.bottom - viewport.top : 0
             firstRow: control.__firstRow
             rowCount: control.__windowRows
+            firstColumn: control.__firstColumn
+            columnCount: control.__windowColumns
         }
 
         Item {

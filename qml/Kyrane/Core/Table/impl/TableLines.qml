@@ -10,10 +10,12 @@ Canvas {
     property var table
     property int firstRow: 0
     property int rowCount: 0
+    property int firstColumn: 0
+    property int columnCount: 0
     readonly property var dash: canvas.table.lineStyle === "dotted" ? [10, 6] : [24, 10]
     readonly property var inputs: [canvas.table.__spans, canvas.table.layout, canvas.table.__shown.revision,
         canvas.table.rowHeight, canvas.table.selectionWidth, canvas.table.lineColor, canvas.table.rowLines,
-        canvas.table.columnLines, canvas.dash, canvas.firstRow, canvas.rowCount]
+        canvas.table.columnLines, canvas.dash, canvas.firstRow, canvas.rowCount, canvas.firstColumn, canvas.columnCount]
 
     visible: canvas.table.lineStyle === "dashed" || canvas.table.lineStyle === "dotted"
 
@@ -35,10 +37,10 @@ Canvas {
         ctx.setLineDash(canvas.dash)
         ctx.lineDashOffset = 0
         ctx.beginPath()
-        const columnCount = table.normalizedColumns.length
+        const lastColumn = Math.min(table.normalizedColumns.length, canvas.firstColumn + canvas.columnCount)
         const last = Math.min(table.__shown.count, canvas.firstRow + canvas.rowCount)
         for (let r = canvas.firstRow; r < last; ++r) {
-            for (let c = 0; c < columnCount; ++c) {
+            for (let c = canvas.firstColumn; c < lastColumn; ++c) {
                 const cell = table.__cellAt(r, c)
                 if (cell.w <= 0 && cell.h <= 0)
                     continue

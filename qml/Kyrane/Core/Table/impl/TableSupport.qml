@@ -161,19 +161,23 @@ QtObject {
     }
 
     // What the body draws in slot (r, c) while rows first to end (exclusive) of
-    // those `shown` (a TableRows) have boxes: the cell that starts there, or at the first of those rows the span
-    // that reaches it from above, cut to those rows. `end` is the bottom of the
-    // whole cell; its text keeps its place in the whole cell, a row high around
-    // its middle, held just outside the part drawn when that middle lies far off.
-    function shownCell(map, shown, columns, layout, rowHeight, rowHeader, r, c, first, end) {
+    // those `shown` (a TableRows) and the columns from `firstColumn` on have
+    // boxes: the cell that starts there, or at the first row or column of that
+    // window the span that reaches it from above or from the left, cut to those
+    // rows. `end` is the bottom of the whole cell; its text keeps its place in
+    // the whole cell, a row high around its middle, held just outside the part
+    // drawn when that middle lies far off.
+    function shownCell(map, shown, columns, layout, rowHeight, rowHeader, r, c, first, end, firstColumn) {
         let at = r
+        let from = c
         const span = spanAt(map, r, c)
         if (span >= 0 && (map.covers[c][span] !== r || map.covers[c][span + 2] !== c)) {
-            if (r !== first || map.covers[c][span + 2] !== c)
-                return null
             at = map.covers[c][span]
+            from = map.covers[c][span + 2]
+            if ((at !== r && r !== first) || (from !== c && c !== firstColumn))
+                return null
         }
-        const cell = cellAt(map, shown.at(at), columns, layout, rowHeight, rowHeader, at, c)
+        const cell = cellAt(map, shown.at(at), columns, layout, rowHeight, rowHeader, at, from)
         const top = Math.max(cell.y, first * rowHeight)
         const bottom = Math.min(cell.y + cell.h, end * rowHeight)
         const h = Math.max(0, bottom - top)
@@ -183,6 +187,39 @@ QtObject {
             cut: textY < 0 || textY + rowHeight > h, text: cell.text, merged: cell.merged,
             align: cell.align, header: cell.header
         }
+    }
+
+    // How many columns side by side can show at once through a view `room`
+    // wide, whatever its scroll position: the most that a view starting just
+    // before the right edge of any column reaches.
+    function columnsInView(layout, room) {
+        const count = layout.widths.length
+        let most = 0
+        let j = 0
+        for (let i = 0; i < count; ++i) {
+            const reach = layout.xs[i] + layout.widths[i] + room
+            if (j < i)
+                j = i
+            while (j < count && layout.xs[j] <= reach)
+                ++j
+            most = Math.max(most, j - i)
+        }
+        return most
+    }
+
+    // The first column whose right edge lies past `left` in the column area.
+    function firstColumnAfter(layout, left) {
+        const count = layout.widths.length
+        let low = 0
+        let high = count
+        while (low < high) {
+            const middle = (low + high) >> 1
+            if (layout.xs[middle] + layout.widths[middle] <= left)
+                low = middle + 1
+            else
+                high = middle
+        }
+        return low
     }
 
     // Scrolls the nearest scrolling item around `item` just far enough to show the
