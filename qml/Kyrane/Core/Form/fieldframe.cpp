@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QtCore/private/qmetaobject_p.h>
 #include <QtQml/private/qjsvalue_p.h>
 #include <QtQml/private/qqmlcomponentattached_p.h>
@@ -390,6 +391,15 @@ void FieldFrame::classBegin()
 void FieldFrame::started()
 {
     delete std::exchange(m_start, nullptr);
+    // A field made while a host's binding runs (a part made on first read) starts
+    // inside that binding; as a handler would, its reads stay out of the binding.
+    QQmlEngine *engine = qmlEngine(this);
+    QQmlPropertyCapture **capture = engine ? &QQmlEnginePrivate::get(engine)->propertyCapture : nullptr;
+    QQmlPropertyCapture *outer = capture ? std::exchange(*capture, nullptr) : nullptr;
+    const auto restore = qScopeGuard([capture, outer] {
+        if (capture)
+            *capture = outer;
+    });
     QJSValue self = scriptSelf();
     if (self.property(QStringLiteral("initialValue")).isUndefined())
         self.setProperty(QStringLiteral("initialValue"), self.property(QStringLiteral("value")));
