@@ -127,6 +127,46 @@ TestCase {
         compare(events, [])
     }
 
+    // The read-only readings follow host writes of value and format, and tell only real changes.
+    function test_readingsFollowHost_data() {
+        return [
+            { tag: "hex to rgb notation", value: "#1E90FF", format: "rgb", rgb: [30, 144, 255], text: "rgb(30, 144, 255)" },
+            { tag: "rgba text in hsb", value: "rgba(30, 144, 255, 0.5)", format: "hsb", rgb: [30, 144, 255], text: "hsb(210, 88%, 100%)" },
+            { tag: "hsb text in hex", value: "hsb(210, 88, 100)", format: "hex", rgb: [31, 143, 255], text: "#1f8fff" },
+            { tag: "unknown notation", value: "#abc", format: "HSB", rgb: [170, 187, 204], text: "#aabbcc" },
+            { tag: "no colour", value: "hsl(0, 0%, 0%)", format: "rgb", rgb: [0, 0, 0], text: "rgb(0, 0, 0)" }
+        ]
+    }
+
+    function test_readingsFollowHost(data) {
+        const picker = make({ showText: true })
+        const before = picker.rgb
+        verify(Array.isArray(before))
+        compare(picker.rgb, before, "the same list until the text changes")
+        picker.value = data.value
+        picker.format = data.format
+        verify(Array.isArray(picker.rgb))
+        compare(picker.rgb, data.rgb)
+        compare(picker.displayColor, Qt.rgba(data.rgb[0] / 255, data.rgb[1] / 255, data.rgb[2] / 255, 1))
+        compare(picker.formattedValue, data.text)
+        compare(findChild(picker, "swatchText").text, data.text)
+        compare(findChild(picker, "colorBlock").children[0].color, picker.displayColor)
+
+        // A new notation rewrites the text only; a new text of the same colour recolours nothing.
+        let colours = 0, texts = 0
+        const countColour = () => ++colours
+        const countText = () => ++texts
+        picker.displayColorChanged.connect(countColour)
+        picker.formattedValueChanged.connect(countText)
+        picker.format = data.format === "rgb" ? "hex" : "rgb"
+        compare(colours, 0)
+        compare(texts, 1)
+        picker.value = " " + data.value + " "
+        compare(colours, 0)
+        compare(texts, 1)
+        compare(events, [])
+    }
+
     function test_swatchSize() {
         const picker = make()
         compare(swatch(picker).width, 32)

@@ -1,9 +1,11 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Colorpicker
+import Kyrane.Core.Theme.impl
 
 // ColorUtil: the texts it reads and rejects, the notations it writes, the
-// hue tie rule and the rounding of halves.
+// hue tie rule and the rounding of halves; and the native reading the picker
+// binds to (ColorText), held to the same rules.
 TestCase {
     name: "ColorUtil"
 
@@ -115,5 +117,109 @@ TestCase {
         verify(isNaN(ColorUtil.clamp(NaN, 0, 10)))
         compare(ColorUtil.cssColor([30, 144, 255], 1), "rgba(30,144,255,1)")
         compare(ColorUtil.cssColor([30, 144, 255], 0.5), "rgba(30,144,255,0.5)")
+    }
+
+    // Texts the picker may hold: the native reading must give what the script gives.
+    function test_nativeReading_data() {
+        return [
+            { tag: "hex", input: "#1E90FF", expected: [30, 144, 255] },
+            { tag: "bare hex", input: "1e90ff", expected: [30, 144, 255] },
+            { tag: "three digits", input: "#AbC", expected: [170, 187, 204] },
+            { tag: "bare three digits", input: "abc", expected: [170, 187, 204] },
+            { tag: "default colour", input: "#5A2A82", expected: [90, 42, 130] },
+            { tag: "white space around", input: " \t#1e90ff\n ", expected: [30, 144, 255] },
+            { tag: "no-break and line separators around", input: "\u00a0\u2028#abc\ufeff\u3000", expected: [170, 187, 204] },
+            { tag: "next-line control trimmed", input: "\u0085#abc\u0085", expected: [170, 187, 204] },
+            { tag: "next-line control inside rgb", input: "rgb(\u008510, 20, 30)", expected: null },
+            { tag: "four digits", input: "#abcd", expected: null },
+            { tag: "eight digits with alpha", input: "#1e90ffcc", expected: null },
+            { tag: "five digits", input: "#1e90f", expected: null },
+            { tag: "two hashes", input: "##abc", expected: null },
+            { tag: "hash alone", input: "#", expected: null },
+            { tag: "not hex digits", input: "#ggg", expected: null },
+            { tag: "full-width digits", input: "\uff11\uff12\uff13", expected: null },
+            { tag: "name", input: "red", expected: null },
+            { tag: "name that looks like hex", input: "bad", expected: [187, 170, 221] },
+            { tag: "empty", input: "", expected: null },
+            { tag: "blank", input: "   ", expected: null },
+            { tag: "rgb", input: "rgb(10, 20, 30)", expected: [10, 20, 30] },
+            { tag: "rgb in capitals", input: "RGB(10,20,30)", expected: [10, 20, 30] },
+            { tag: "rgba in mixed case", input: "RgBa( 10 ,20 , 30 , 0.5)", expected: [10, 20, 30] },
+            { tag: "rgba with alpha", input: "rgba(10, 20, 30, 0.5)", expected: [10, 20, 30] },
+            { tag: "rgb with anything after", input: "rgb(10,20,30 trailing", expected: [10, 20, 30] },
+            { tag: "rgb unclosed", input: "rgb(10, 20, 30", expected: [10, 20, 30] },
+            { tag: "rgb clamped", input: "rgb(300, 256, 1000)", expected: [255, 255, 255] },
+            { tag: "rgb leading zeros", input: "rgb(007, 0020, 000030)", expected: [7, 20, 30] },
+            { tag: "rgb huge number", input: "rgb(99999999999999999999999, 0, 0)", expected: [255, 0, 0] },
+            { tag: "rgb negative", input: "rgb(-1, 20, 30)", expected: null },
+            { tag: "rgb decimal", input: "rgb(1.5, 20, 30)", expected: null },
+            { tag: "rgb percent", input: "rgb(10%, 20%, 30%)", expected: null },
+            { tag: "rgb two numbers", input: "rgb(10, 20)", expected: null },
+            { tag: "rgb space before parenthesis", input: "rgb (10, 20, 30)", expected: null },
+            { tag: "rgbaa", input: "rgbaa(10, 20, 30)", expected: null },
+            { tag: "rgb with a no-break space", input: "rgb(\u00a010,\u200920,30)", expected: [10, 20, 30] },
+            { tag: "hsb", input: "hsb(210, 88, 100)", expected: [31, 143, 255] },
+            { tag: "hsb with percents", input: "HSB( 210 , 88% , 100% )", expected: [31, 143, 255] },
+            { tag: "hsb with text after", input: "hsb(210, 88%, 100%) and more", expected: [31, 143, 255] },
+            { tag: "hsb clamped", input: "hsb(400, 150%, 50%)", expected: [128, 0, 2] },
+            { tag: "hsb grey half up", input: "hsb(0, 0, 50)", expected: [128, 128, 128] },
+            { tag: "hsb percent on hue", input: "hsb(210%, 88, 100)", expected: null },
+            { tag: "hsb unclosed", input: "hsb(210, 88%, 100%", expected: null },
+            { tag: "hsba", input: "hsba(210, 88, 100, 0.5)", expected: null },
+            { tag: "hsl", input: "hsl(210, 88%, 50%)", expected: null },
+            { tag: "hsv", input: "hsv(210, 88%, 100%)", expected: null }
+        ]
+    }
+
+    function test_nativeReading(data) {
+        const script = ColorUtil.parse(data.input)
+        compare(script, data.expected, "the script's reading")
+        compare(ColorText.holdsColor(data.input), script !== null)
+        const channels = script ?? [0, 0, 0]
+        compare(ColorText.channels(data.input), channels)
+        compare(ColorText.opaque(data.input), Qt.rgba(channels[0] / 255, channels[1] / 255, channels[2] / 255, 1))
+        for (const fmt of ["hex", "rgb", "hsb", "HSB", "", "hsl"])
+            compare(ColorText.written(data.input, fmt), ColorUtil.format(channels, fmt), fmt)
+    }
+
+    // Every UTF-16 unit around a colour and inside rgb(): the script's trim() and \s differ (U+0085).
+    function test_nativeWhiteSpace() {
+        let mismatches = []
+        for (let u = 0; u < 0x10000; ++u) {
+            const c = String.fromCharCode(u)
+            for (const text of [c + "#abc" + c, "rgb(" + c + "1," + c + "2 ,3)"]) {
+                if (ColorText.holdsColor(text) !== (ColorUtil.parse(text) !== null))
+                    mismatches.push(u.toString(16))
+            }
+        }
+        compare(mismatches, [])
+    }
+
+    // A grid of hsb texts and of channels through both, so rounding and sector edges agree.
+    function test_nativeSweep() {
+        let mismatches = []
+        for (let h = 0; h < 360; h += 3) {
+            for (let s = 0; s <= 100; s += 9) {
+                for (let b = 0; b <= 100; b += 11) {
+                    const text = "hsb(" + h + ", " + s + "%, " + b + "%)"
+                    const rgb = ColorUtil.parse(text)
+                    const hex = ColorUtil.rgbToHex(rgb[0], rgb[1], rgb[2])
+                    if (String(ColorText.channels(text)) !== String(rgb)
+                            || ColorText.written(hex, "hsb") !== ColorUtil.format(rgb, "hsb")
+                            || ColorText.written(text, "hex") !== hex)
+                        mismatches.push(text)
+                }
+            }
+        }
+        for (let r = 0; r < 256; r += 15) {
+            for (let g = 0; g < 256; g += 15) {
+                for (let b = 0; b < 256; b += 15) {
+                    const text = "rgb(" + r + "," + g + "," + b + ")"
+                    if (ColorText.written(text, "hsb") !== ColorUtil.format([r, g, b], "hsb"))
+                        mismatches.push(text)
+                }
+            }
+        }
+        compare(mismatches, [])
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
+import Kyrane.Core.Theme.impl
 
 // A colour picker: a swatch that opens the colour panel in a popup above it,
 // or the panel itself in place. The popup, the inline panel, the focus ring
@@ -22,9 +23,10 @@ Item {
     readonly property bool isOpen: control.__open
     readonly property bool interactive: !control.disabled && !control.readonly
     readonly property bool hasFocus: swatch.activeFocus
-    readonly property var rgb: ColorUtil.parse(control.value) ?? [0, 0, 0]
-    readonly property color displayColor: Qt.rgba(control.rgb[0] / 255, control.rgb[1] / 255, control.rgb[2] / 255, 1)
-    readonly property string formattedValue: ColorUtil.format(control.rgb, control.format)
+    // Read natively by ColorUtil's rules, with no script call per picker made.
+    readonly property alias rgb: reading.channels
+    readonly property alias displayColor: reading.color
+    readonly property alias formattedValue: reading.written
 
     property bool __open: false
     property bool __popupMade: false
@@ -35,6 +37,12 @@ Item {
     property Item __text: null
     property Item __ring: null
     property Item __inlinePanel: null
+    readonly property ColorReading __reading: ColorReading {
+        id: reading
+
+        text: control.value
+        notation: control.format
+    }
 
     signal changed(var detail)
     signal formatChange(var detail)
@@ -93,7 +101,7 @@ Item {
     onShowTextChanged: PickerSupport.makeText(control)
     onInlineChanged: PickerSupport.makeInline(control)
     Component.onCompleted: {
-        if (control.defaultValue !== "" && ColorUtil.parse(control.defaultValue) !== null)
+        if (control.defaultValue !== "" && ColorText.holdsColor(control.defaultValue))
             control.value = control.defaultValue
         PickerSupport.prepare(control)
     }
