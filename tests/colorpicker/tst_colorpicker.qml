@@ -329,6 +329,13 @@ TestCase {
         picker.disabled = true
         verify(!panel.interactive)
         verify(!names().includes("opened"))
+        // The picker's height follows the panel's, and the swatch's once back out of place.
+        const tall = panel.implicitHeight
+        picker.hideOpacity = true
+        tryVerify(() => panel.implicitHeight < tall)
+        compare(picker.implicitHeight, panel.implicitHeight)
+        picker.inline = false
+        compare(picker.implicitHeight, Foundation.componentMedium)
     }
 
     function test_inlineClosesPopup() {

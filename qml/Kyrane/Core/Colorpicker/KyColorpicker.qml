@@ -37,6 +37,8 @@ Item {
     property Item __text: null
     property Item __ring: null
     property Item __inlinePanel: null
+    // Written by the inline panel: a member read through an `Item` would keep this binding uncompiled.
+    property real __inlineHeight: 0
     readonly property ColorReading __reading: ColorReading {
         id: reading
 
@@ -96,7 +98,7 @@ Item {
     }
 
     implicitWidth: control.inline ? 314 : swatch.width
-    implicitHeight: control.inline ? (control.__inlinePanel ? control.__inlinePanel.implicitHeight : 0) : swatch.height
+    implicitHeight: control.inline ? control.__inlineHeight : swatch.height
 
     onShowTextChanged: PickerSupport.makeText(control)
     onInlineChanged: PickerSupport.makeInline(control)
@@ -115,7 +117,7 @@ Item {
                + (control.showText && control.__text ? Foundation.spacing2xsmall + control.__text.width : 0)
         height: Foundation.componentMedium
         radius: Foundation.borderRadiusMedium
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: PickerSupport.borderWidth
         color: control.disabled ? Theme.colorpicker.colorPickerTriggerContainerBackgroundDisabled
              : control.readonly ? Theme.colorpicker.colorPickerTriggerContainerBackgroundReadonly
              : swatch.activeFocus ? Theme.colorpicker.colorPickerTriggerContainerBackgroundFocus
@@ -144,7 +146,7 @@ Item {
             height: 20
             radius: Foundation.borderRadiusSmall
             color: Theme.colorpicker.colorPickerTriggerColorBlockBackgroundEnabled
-            border.width: Theme.px(Foundation.borderSmall)
+            border.width: PickerSupport.borderWidth
             border.color: Theme.colorpicker.colorPickerTriggerColorBlockBorderEnabled
 
             Rectangle {

@@ -6,4 +6,10 @@ PanelOfPicker {
 
     objectName: "inlinePanel"
     visible: panel.owner.inline
+
+    Binding {
+        target: panel.owner
+        property: "__inlineHeight"
+        value: panel.implicitHeight
+    }
 }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQml
+import Kyrane.Core.Theme
 
 // The picker's calls into its popup part, which the picker knows only as an item.
 QtObject {
@@ -8,6 +9,9 @@ QtObject {
     // The popup's documents (the panel, the select, the fields), read once per engine in
     // the loader's thread as soon as a picker exists, so the first opening only makes objects.
     property Component __prepared: null
+
+    // Read once per engine: a script call in every swatch's binding would run uncompiled.
+    readonly property real borderWidth: Theme.px(Foundation.borderSmall)
 
     function prepare(picker) {
         if (support.__prepared === null)
