@@ -20,9 +20,10 @@ Item {
     property bool inline: false
     property bool showText: false
 
-    readonly property bool isOpen: control.__open
+    // Aliases rather than bindings: each binding costs every picker made.
+    readonly property alias isOpen: control.__open
     readonly property bool interactive: !control.disabled && !control.readonly
-    readonly property bool hasFocus: swatch.activeFocus
+    readonly property alias hasFocus: swatch.activeFocus
     // Read natively by ColorUtil's rules, with no script call per picker made.
     readonly property alias rgb: reading.channels
     readonly property alias displayColor: reading.color
@@ -30,9 +31,9 @@ Item {
 
     property bool __open: false
     property bool __popupMade: false
-    readonly property bool __hovered: swatchPointer.containsMouse
-    readonly property Item __swatch: swatch
-    readonly property FieldPart __popupPart: popupPart
+    readonly property alias __hovered: swatchPointer.containsMouse
+    readonly property alias __swatch: swatch
+    readonly property alias __popupPart: popupPart
     // Parts made the first time they show (PickerSupport): no part object waits in every picker.
     property Item __text: null
     property Item __ring: null
