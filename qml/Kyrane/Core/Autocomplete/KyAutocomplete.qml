@@ -25,7 +25,8 @@ KyFieldFrame {
 
     readonly property bool hasFocus: field.activeFocus
     readonly property bool hovered: !control.disabled && hover.hovered
-    readonly property bool open: control.__list !== null && control.__list.popup.visible
+    // Written by the list: a member read through `var` would keep a binding uncompiled in every field.
+    readonly property alias open: control.__shown
     readonly property string text: FieldRules.textOf(control.value)
     readonly property string visualState: control.disabled ? "disabled"
                                         : control.invalid ? "invalid"
@@ -40,6 +41,7 @@ KyFieldFrame {
     // Set while the field itself writes the editor: such a change is no edit.
     property bool __syncing: false
     property var __list: null
+    property bool __shown: false
     property var __folded: null
     property Item __placeholder: null
     property Timer __debounce: null
@@ -156,7 +158,7 @@ KyFieldFrame {
         height: control.controlHeight
         radius: control.cornerRadius
         color: look.background
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: AutocompleteSupport.borderWidth
         border.color: look.border
 
         HoverHandler {

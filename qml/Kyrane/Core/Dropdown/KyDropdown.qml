@@ -20,7 +20,8 @@ Item {
     property string position: "bottomLeft"
     property string trigger: "click"
 
-    readonly property bool isOpen: control.__surface !== null && control.__surface.visible
+    // Written by the surface: a member read through `var` would keep a binding uncompiled in every dropdown.
+    readonly property alias isOpen: control.__shown
     readonly property bool hasFocus: box.activeFocus
     readonly property bool hovered: hover.hovered
 
@@ -73,7 +74,8 @@ Item {
                                      : Theme.dropdown.defaultIconEnabled
 
     // The surface, made on first need; the content lives on its own item from the start.
-    property var __surface: null
+    property QtObject __surface: null
+    property bool __shown: false
     property Item __tip: null
     // Sized from its children once the surface is made (DropdownSupport.wake).
     readonly property Item __content: Item {
@@ -89,18 +91,15 @@ Item {
 
     function select(detail) {
         control.selected(detail)
-        if (control.__surface !== null)
-            control.__surface.setClose()
+        DropdownSupport.close(control)
     }
 
     function open() {
-        if (DropdownSupport.wake(control))
-            control.__surface.setOpen()
+        DropdownSupport.open(control)
     }
 
     function close() {
-        if (control.__surface !== null)
-            control.__surface.setClose()
+        DropdownSupport.close(control)
     }
 
     implicitWidth: box.implicitWidth
@@ -118,7 +117,7 @@ Item {
 
     // Until the surface exists, its click trigger is watched here; afterwards the surface's own takes over.
     AnchorWatch {
-        target: control.__surface === null && control.trigger === "click" ? control : null
+        target: !control.__surface && control.trigger === "click" ? control : null
         tapEnabled: true
         onTapped: DropdownSupport.toggle(control)
     }
@@ -133,7 +132,7 @@ Item {
         implicitHeight: control.boxHeight
         radius: control.size === "small" ? Foundation.borderRadiusSmall : Foundation.borderRadiusMedium
         color: control.backgroundColor
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: DropdownSupport.borderWidth
         border.color: control.borderColor
         enabled: !control.disabled
         activeFocusOnTab: !control.disabled

@@ -49,6 +49,7 @@ Item {
         }
 
         onVisibleChanged: {
+            part.owner.__shown = popup.visible
             if (!popup.visible)
                 part.hoverIndex = -1
         }

@@ -1,10 +1,14 @@
 pragma Singleton
 import QtQuick
 import Kyrane.Core.Form
+import Kyrane.Core.Theme
 
 // The field's private steps, shared by every autocomplete: Qt 6.4 makes a
 // function object per instance for every function a document declares.
 QtObject {
+    // The box's border width, read once per engine: a script call in every box's binding would run uncompiled.
+    readonly property real borderWidth: Theme.px(Foundation.borderSmall)
+
     function show(control) {
         if (control.__list === null) {
             control.__list = Qt.createComponent("AutocompleteList.qml")

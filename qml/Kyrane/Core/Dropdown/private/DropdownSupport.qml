@@ -1,10 +1,14 @@
 pragma Singleton
 import QtQuick
 import Kyrane.Core.Popup
+import Kyrane.Core.Theme
 
 // The dropdown's private steps, shared by every dropdown: Qt 6.4 makes a
 // function object per instance for every function a document declares.
 QtObject {
+    // The box's border width, read once per engine: a script call in every box's binding would run uncompiled.
+    readonly property real borderWidth: Theme.px(Foundation.borderSmall)
+
     // Makes the surface, refused while the dropdown cannot open, so a disabled
     // one never pays for it. The content sizes itself only from then on: until a
     // surface shows it, nothing reads its size.
@@ -41,6 +45,16 @@ QtObject {
     function wakeForHover(control) {
         if (control.trigger === "hover")
             wake(control)
+    }
+
+    function open(control) {
+        if (wake(control))
+            control.__surface.setOpen()
+    }
+
+    function close(control) {
+        if (control.__surface !== null)
+            control.__surface.setClose()
     }
 
     function toggle(control) {

@@ -24,6 +24,7 @@ KyTriggeredPopup {
     // The box's chevron points up while the surface shows; it turns only once
     // there is a surface, so the turn lives here rather than in every dropdown.
     onVisibleChanged: {
+        surface.owner.__shown = surface.visible
         turn.stop()
         if (Theme.reducedMotion) {
             surface.owner.__chevron.rotation = surface.visible ? 180 : 0
