@@ -3,13 +3,14 @@ import QtQuick
 import QtQuick.Layouts
 import Kyrane.Core.Theme
 import Kyrane.Core.Button
+import Kyrane.Core.Ribbon.impl
 
 // One titled block of commands: a single row in declaration order over a
-// footer with the title and an optional launcher.
-Item {
+// footer with the title and an optional launcher. The marker and the walk to
+// the owner tab (`ownerTab`) are kept in C++ (RibbonGroupBase).
+RibbonGroupBase {
     id: control
 
-    readonly property bool ribbonGroup: true
     default property alias content: commands.data
     property string groupId
     property string title
@@ -18,13 +19,6 @@ Item {
     property string launcherLabel: control.title
     property real spacing: Foundation.spacing3xsmall
     readonly property real naturalCommandHeight: commands.implicitHeight
-    // A type test, recomputed whenever a parent on the way changes.
-    readonly property var ownerTab: {
-        let item = control.parent
-        while (item && !(item instanceof KyRibbonTab))
-            item = item.parent
-        return item ? item : null
-    }
     readonly property real commandHeight: control.ownerTab ? control.ownerTab.commandHeight
                                                            : Math.max(72, control.naturalCommandHeight)
 
@@ -46,9 +40,8 @@ Item {
     function launch() {
         if (!control.enabled || !control.visible)
             return
-        let tab = control.parent
-        while (tab && !(tab instanceof KyRibbonTab))
-            tab = tab.parent
+        // The walk is followed on every re-parenting, so it holds at call time.
+        const tab = control.ownerTab
         const detail = { groupId: control.groupId, tabId: tab ? tab.tabId : "" }
         control.launchRequested(detail)
         if (tab && tab.owner)
