@@ -15,6 +15,11 @@ RibbonGroupBase::~RibbonGroupBase()
         disconnect(connection);
 }
 
+QVariant RibbonGroupBase::ownerTab() const
+{
+    return m_ownerTab ? QVariant::fromValue<QObject *>(m_ownerTab.data()) : QVariant::fromValue(nullptr);
+}
+
 void RibbonGroupBase::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);

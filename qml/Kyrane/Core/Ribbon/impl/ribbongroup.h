@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
@@ -14,14 +15,15 @@ class RibbonGroupBase : public QQuickItem
 
     Q_PROPERTY(bool ribbonGroup READ ribbonGroup CONSTANT FINAL)
     // The nearest enclosing tab page, followed through every re-parenting on the way.
-    Q_PROPERTY(QQuickItem *ownerTab READ ownerTab NOTIFY ownerTabChanged FINAL)
+    Q_PROPERTY(QVariant ownerTab READ ownerTab NOTIFY ownerTabChanged FINAL)
 
 public:
     explicit RibbonGroupBase(QQuickItem *parent = nullptr);
     ~RibbonGroupBase() override;
 
     bool ribbonGroup() const { return true; }
-    QQuickItem *ownerTab() const { return m_ownerTab; }
+    // Untyped, as hosts read the tab's own members through it.
+    QVariant ownerTab() const;
 
 Q_SIGNALS:
     void ownerTabChanged();
