@@ -15,7 +15,6 @@ RibbonGroupBase {
     property string groupId
     property string title
     property bool separatorVisible: control.ownerTab ? !control.ownerTab.isLastGroup(control) : false
-    property bool launcherVisible: false
     property string launcherLabel: control.title
     property real spacing: Foundation.spacing3xsmall
     readonly property real naturalCommandHeight: commands.implicitHeight
@@ -33,10 +32,6 @@ RibbonGroupBase {
     Accessible.role: Accessible.Grouping
     Accessible.name: control.title
 
-    // Most groups never show a launcher: it is made the first time one shows.
-    onLauncherVisibleChanged: control._makeLauncher()
-    Component.onCompleted: control._makeLauncher()
-
     function launch() {
         if (!control.enabled || !control.visible)
             return
@@ -48,18 +43,10 @@ RibbonGroupBase {
             tab.owner.groupRequested(detail)
     }
 
-    property Item _launcher: null
-
-    function _makeLauncher() {
-        if (control.launcherVisible && !control._launcher)
-            control._launcher = launcherPart.createObject(footer)
-    }
-
-    // Declared here rather than loaded by address: a document loaded by
-    // address is read again for every ribbon.
-    Component {
-        id: launcherPart
-
+    // Made by the base in the footer the first time the launcher shows. Declared
+    // here rather than loaded by address: a document loaded by address is read
+    // again for every ribbon.
+    _launcherPart: Component {
         KyButton {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

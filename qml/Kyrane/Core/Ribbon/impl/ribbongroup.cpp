@@ -27,6 +27,57 @@ void RibbonGroupBase::itemChange(ItemChange change, const ItemChangeData &data)
         follow();
 }
 
+void RibbonGroupBase::componentComplete()
+{
+    QQuickItem::componentComplete();
+    makeLauncher();
+}
+
+void RibbonGroupBase::setLauncherVisible(bool visible)
+{
+    if (m_launcherVisible == visible)
+        return;
+    m_launcherVisible = visible;
+    Q_EMIT launcherVisibleChanged();
+    makeLauncher();
+}
+
+void RibbonGroupBase::setLauncherPart(QQmlComponent *part)
+{
+    if (m_launcherPart == part)
+        return;
+    m_launcherPart = part;
+    Q_EMIT launcherPartChanged();
+}
+
+// Most groups never show a launcher: it is made the first time one shows, in
+// the footer, from the part the document declares.
+void RibbonGroupBase::makeLauncher()
+{
+    if (!m_launcherVisible || m_launcher || !m_launcherPart || !isComponentComplete())
+        return;
+    QQuickItem *footer = nullptr;
+    const auto items = childItems();
+    for (QQuickItem *item : items) {
+        if (item->objectName() == QLatin1String("ribbon-group-footer")) {
+            footer = item;
+            break;
+        }
+    }
+    if (!footer)
+        return;
+    QObject *made = m_launcherPart->beginCreate(m_launcherPart->creationContext());
+    auto *launcher = qobject_cast<QQuickItem *>(made);
+    if (!launcher) {
+        delete made;
+        return;
+    }
+    launcher->setParentItem(footer);
+    launcher->setParent(footer);
+    m_launcherPart->completeCreate();
+    m_launcher = launcher;
+}
+
 // Every item inspected on the way up is watched for a new parent; the tab's own
 // parent is not inspected.
 void RibbonGroupBase::follow()
