@@ -63,6 +63,16 @@ Item {
     }
 
     Component {
+        id: collapsedStart
+
+        KyRibbon {
+            collapsed: true
+            KyRibbonTab { tabId: "home" }
+            KyRibbonTab { tabId: "insert" }
+        }
+    }
+
+    Component {
         id: plainTab
         KyRibbonTab {}
     }
@@ -113,6 +123,29 @@ Item {
             verify(findChild(ribbon, "ribbon-tab-view"))
             // Selected page at 108, body frame and bottom line included.
             compare(ribbon.implicitHeight, 34 + 108 + 1)
+        }
+
+        // Once made, only the selected page shows and takes input: left-out tabs
+        // (repeated or empty ids) and the other pages are hidden and inert, and
+        // the body shows only while it has a height.
+        function test_pagesSettleAtCompletion_data() {
+            return [
+                { tag: "three tabs", component: threeTabs, shown: [true, false, false], body: true },
+                { tag: "left-out tabs", component: duplicateTabs, warnings: 2, shown: [true, false, false, false], body: true },
+                { tag: "hidden declared tab", component: hiddenStart, shown: [true, false], body: true },
+                { tag: "collapsed", component: collapsedStart, shown: [false, false], body: false },
+            ]
+        }
+
+        function test_pagesSettleAtCompletion(data) {
+            for (let i = 0; i < (data.warnings || 0); ++i)
+                ignoreWarning("KyRibbon: tabs require unique, non-empty tabId values")
+            const ribbon = make(data.component)
+            const pages = ribbon.tabs[0].parent
+            const declared = Array.from(pages.children).filter(child => child.ribbonTab === true)
+            compare(declared.map(page => page.visible), data.shown)
+            compare(declared.map(page => page.enabled), data.shown)
+            compare(pages.parent.visible, data.body)
         }
 
         function test_hiddenDeclaredTabSettlesSilently() {

@@ -62,6 +62,25 @@ Item {
     }
 
     Component {
+        id: shownLauncherGroup
+
+        KyRibbonGroup {
+            property var log: []
+            property int launchersAtCompletion: -1
+            groupId: "solo"
+            launcherVisible: true
+            onLaunchRequested: (detail) => log.push(JSON.stringify(detail))
+            Component.onCompleted: launchersAtCompletion = Array.from(children)
+                    .find(child => child.objectName === "ribbon-group-footer").children.length - 1
+        }
+    }
+
+    Component {
+        id: scopeHost
+        FocusScope { width: 300; height: 200 }
+    }
+
+    Component {
         id: column
 
         KyRibbonColumn {
@@ -183,6 +202,31 @@ Item {
             verify(!launcher.visible)
             group.launcherVisible = true
             compare(footer.children.length, 2, "made once")
+        }
+
+        // Declared shown, the launcher is there once the group is made, and the
+        // host's own completion handler already finds it.
+        function test_launcherDeclaredShown_data() {
+            return [
+                { tag: "plain item", host: null },
+                { tag: "focus scope", host: "scope" },
+            ]
+        }
+
+        function test_launcherDeclaredShown(data) {
+            const host = data.host ? createTemporaryObject(scopeHost, root) : root
+            const group = createTemporaryObject(shownLauncherGroup, host, { title: "Font" })
+            const footer = findChild(group, "ribbon-group-footer")
+            compare(group.launchersAtCompletion, 1)
+            compare(footer.children.length, 2)
+            const launcher = footer.children[1]
+            verify(launcher.visible)
+            compare(launcher.tooltip, "Font")
+            compare([launcher.width, launcher.height], [18, 18])
+            compare(launcher.x + launcher.width, footer.width)
+            waitForRendering(group)
+            mouseClick(launcher)
+            compare(group.log, ['{"groupId":"solo","tabId":""}'])
         }
 
         function test_launch_data() {

@@ -352,7 +352,9 @@ Item {
         width: control.width
         height: control.collapsed || !control.currentItem ? 0 : control.currentItem.implicitHeight
         clip: true
-        visible: body.height > 0
+        // Shown while the ribbon is being made, as the pages are: the page that
+        // shows first is not hidden and shown again with all it holds.
+        visible: body.height > 0 || !control._ready
         enabled: !control.collapsed
 
         Behavior on height {
@@ -365,6 +367,8 @@ Item {
 
         Item {
             id: pages
+            // Read by the tab pages until the first adoption pass has run.
+            readonly property bool ribbonPending: !control._ready
             width: body.width
             height: body.height
             // Several changes in one turn make one adoption pass.

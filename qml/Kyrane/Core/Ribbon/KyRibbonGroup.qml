@@ -3,28 +3,21 @@ import QtQuick
 import QtQuick.Layouts
 import Kyrane.Core.Theme
 import Kyrane.Core.Button
+import Kyrane.Core.Ribbon.impl
 
 // One titled block of commands: a single row in declaration order over a
-// footer with the title and an optional launcher.
-Item {
+// footer with the title and an optional launcher. The marker and the walk to
+// the owner tab (`ownerTab`) are kept in C++ (RibbonGroupBase).
+RibbonGroupBase {
     id: control
 
-    readonly property bool ribbonGroup: true
     default property alias content: commands.data
     property string groupId
     property string title
     property bool separatorVisible: control.ownerTab ? !control.ownerTab.isLastGroup(control) : false
-    property bool launcherVisible: false
     property string launcherLabel: control.title
     property real spacing: Foundation.spacing3xsmall
     readonly property real naturalCommandHeight: commands.implicitHeight
-    // A type test, recomputed whenever a parent on the way changes.
-    readonly property var ownerTab: {
-        let item = control.parent
-        while (item && !(item instanceof KyRibbonTab))
-            item = item.parent
-        return item ? item : null
-    }
     readonly property real commandHeight: control.ownerTab ? control.ownerTab.commandHeight
                                                            : Math.max(72, control.naturalCommandHeight)
 
@@ -39,34 +32,21 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: control.title
 
-    // Most groups never show a launcher: it is made the first time one shows.
-    onLauncherVisibleChanged: control._makeLauncher()
-    Component.onCompleted: control._makeLauncher()
-
     function launch() {
         if (!control.enabled || !control.visible)
             return
-        let tab = control.parent
-        while (tab && !(tab instanceof KyRibbonTab))
-            tab = tab.parent
+        // The walk is followed on every re-parenting, so it holds at call time.
+        const tab = control.ownerTab
         const detail = { groupId: control.groupId, tabId: tab ? tab.tabId : "" }
         control.launchRequested(detail)
         if (tab && tab.owner)
             tab.owner.groupRequested(detail)
     }
 
-    property Item _launcher: null
-
-    function _makeLauncher() {
-        if (control.launcherVisible && !control._launcher)
-            control._launcher = launcherPart.createObject(footer)
-    }
-
-    // Declared here rather than loaded by address: a document loaded by
-    // address is read again for every ribbon.
-    Component {
-        id: launcherPart
-
+    // Made by the base in the footer the first time the launcher shows. Declared
+    // here rather than loaded by address: a document loaded by address is read
+    // again for every ribbon.
+    _launcherPart: Component {
         KyButton {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter

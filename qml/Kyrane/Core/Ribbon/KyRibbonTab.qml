@@ -27,6 +27,9 @@ Item {
         return height
     }
     readonly property bool selected: control.owner !== null && control.owner.currentItem === control
+    // While the ribbon around it is still being made the page keeps its state, so
+    // the page that shows first is not hidden with all it holds and shown again.
+    readonly property bool _pending: control.parent !== null && control.parent.ribbonPending === true // qmllint disable
 
     width: control.parent ? control.parent.width : control.implicitWidth
     height: control.implicitHeight
@@ -34,8 +37,8 @@ Item {
     // 8 px below the groups for the scroll bar while they overflow.
     implicitHeight: Math.max(108, groups.implicitHeight + 2 * control.padding
                              + (groups.implicitWidth > viewport.width ? 8 : 0))
-    visible: control.selected && control.tabVisible
-    enabled: !control.disabled && control.selected
+    visible: control._pending || (control.selected && control.tabVisible)
+    enabled: control._pending || (!control.disabled && control.selected)
 
     Accessible.role: Accessible.Pane
     Accessible.name: control.title

@@ -2,6 +2,7 @@
 
 #include "iconbase.h"
 #include "rectanglenodes.h"
+#include "ribbonwalk.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -24,18 +25,7 @@
 
 namespace {
 
-// A QML document type, or a type derived from it: the document's meta-object
-// is named after the file, with a suffix per engine type.
-bool isDocumentType(const QObject *object, const char *name)
-{
-    const qsizetype length = qstrlen(name);
-    for (const QMetaObject *meta = object->metaObject(); meta; meta = meta->superClass()) {
-        const char *className = meta->className();
-        if (qstrncmp(className, name, length) == 0 && (className[length] == '\0' || className[length] == '_'))
-            return true;
-    }
-    return false;
-}
+using RibbonWalk::isDocumentType;
 
 const qreal cornerRadius = 4;
 const int fadeDuration = 100;
