@@ -150,8 +150,8 @@ void SelectRows::setRowRadius(qreal radius)
     if (qFuzzyCompare(m_rowRadius, radius))
         return;
     m_rowRadius = radius;
-    for (Row *row : m_made)
-        row->box->setRadius(radius);
+    for (int i = 0; i < int(m_made.size()); ++i)
+        place(m_made[size_t(i)], m_first + i);
     emit rowRadiusChanged();
 }
 
@@ -343,7 +343,6 @@ SelectRows::Row *SelectRows::makeRow()
     row->box = new QQuickRectangle(contentItem());
     QQmlEngine::setObjectOwnership(row->box, QQmlEngine::CppOwnership);
     row->box->setColor(Qt::transparent);
-    row->box->setRadius(m_rowRadius);
     accessibleOf(row->box)->setRole(QAccessible::ListItem);
 
     auto *text = new QQuickText;
@@ -364,6 +363,7 @@ void SelectRows::place(Row *row, int index)
 {
     row->box->setY(index * m_rowHeight);
     row->box->setSize(QSizeF(width(), m_rowHeight));
+    row->box->setRadius(m_rowRadius);
     row->text->setX(m_textPadding);
     row->text->setWidth(width() - 2 * m_textPadding);
 }
