@@ -50,21 +50,22 @@ QQuickAccessibleAttached *accessibleOf(QQuickItem *item)
     return qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, true));
 }
 
-void watchNotify(QObject *source, const char *property, QObject *target, const QMetaMethod &slot,
-                   QList<QMetaObject::Connection> *into)
+// By index: a connection by QMetaMethod checks both signatures each time.
+void watchNotify(QObject *source, const char *property, QObject *target, int slot,
+                 QList<QMetaObject::Connection> *into)
 {
     const QMetaObject *meta = source->metaObject();
     const int at = meta->indexOfProperty(property);
     if (at < 0)
         return;
-    const QMetaMethod signal = meta->property(at).notifySignal();
-    if (signal.isValid())
-        into->append(QObject::connect(source, signal, target, slot));
+    const int signal = meta->property(at).notifySignalIndex();
+    if (signal >= 0)
+        into->append(QMetaObject::connect(source, signal, target, slot));
 }
 
-QMetaMethod slotOf(const QObject *object, const char *signature)
+int slotOf(const QObject *object, const char *signature)
 {
-    return object->metaObject()->method(object->metaObject()->indexOfSlot(signature));
+    return object->metaObject()->indexOfSlot(signature);
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void SelectRows::setOwner(QObject *owner)
     m_ownerWatches.clear();
     m_owner = owner;
     if (m_owner) {
-        const QMetaMethod slot = slotOf(this, "restyle()");
+        const int slot = slotOf(this, "restyle()");
         for (const char *name : { "__highlight", "__selection", "__pickIndex" })
             watchNotify(m_owner, name, this, slot, &m_ownerWatches);
     }
@@ -343,7 +344,8 @@ SelectRows::Row *SelectRows::makeRow()
     row->box = new QQuickRectangle(contentItem());
     QQmlEngine::setObjectOwnership(row->box, QQmlEngine::CppOwnership);
     row->box->setColor(Qt::transparent);
-    accessibleOf(row->box)->setRole(QAccessible::ListItem);
+    row->accessible = accessibleOf(row->box);
+    row->accessible->setRole(QAccessible::ListItem);
 
     auto *text = new QQuickText;
     static_cast<QQmlParserStatus *>(text)->classBegin();
@@ -373,7 +375,7 @@ void SelectRows::bind(Row *row, QObject *option)
     row->option = option;
     if (!option)
         return;
-    const QMetaMethod slot = slotOf(this, "rowChanged()");
+    const int slot = slotOf(this, "rowChanged()");
     for (const char *name : { "label", "value", "disabled" })
         watchNotify(option, name, this, slot, &row->watches);
 }
@@ -394,9 +396,8 @@ void SelectRows::write(Row *row, int index, const Picks &picks, int lit)
     const bool disabled = option && option->property("disabled").toBool();
     row->text->setText(text);
     row->text->setColor(disabled ? m_disabledTextColor : m_textColor);
-    QQuickAccessibleAttached *accessible = accessibleOf(row->box);
-    accessible->setName(text);
-    accessible->set_selectable(!disabled);
+    row->accessible->setName(text);
+    row->accessible->set_selectable(!disabled);
     paint(row, index, disabled, picks, lit);
 }
 
@@ -405,7 +406,7 @@ void SelectRows::paint(Row *row, int index, bool disabled, const Picks &picks, i
     QObject *option = row->option;
     const bool picked = option && picks.has(option->property("value").toString());
     row->box->setColor(index == lit && !disabled ? m_highlightColor : picked ? m_pickedColor : Qt::transparent);
-    accessibleOf(row->box)->set_selected(picked);
+    row->accessible->set_selected(picked);
 }
 
 int SelectRows::highlight() const

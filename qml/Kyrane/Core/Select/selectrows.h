@@ -12,6 +12,7 @@
 
 class QQuickRectangle;
 class QQuickText;
+class QQuickAccessibleAttached;
 
 // The rows of a select's list: a flickable column with items only for the rows
 // in view. A row's text, colours and accessible states are written when a row,
@@ -88,6 +89,7 @@ private:
     {
         QQuickRectangle *box = nullptr;
         QQuickText *text = nullptr;
+        QQuickAccessibleAttached *accessible = nullptr;
         QPointer<QObject> option;
         QList<QMetaObject::Connection> watches;
     };
