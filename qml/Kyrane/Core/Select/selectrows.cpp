@@ -178,22 +178,34 @@ void SelectRows::setFont(const QFont &font)
     emit fontChanged();
 }
 
-#define KY_COLOR_SETTER(setter, member)                                                                                \
-    void SelectRows::setter(const QColor &color)                                                                       \
-    {                                                                                                                  \
-        if (member == color)                                                                                           \
-            return;                                                                                                    \
-        member = color;                                                                                                \
-        writeAll();                                                                                                    \
-        emit colorsChanged();                                                                                          \
-    }
+void SelectRows::setTone(QColor &member, const QColor &color)
+{
+    if (member == color)
+        return;
+    member = color;
+    writeAll();
+    emit colorsChanged();
+}
 
-KY_COLOR_SETTER(setHighlightColor, m_highlightColor)
-KY_COLOR_SETTER(setPickedColor, m_pickedColor)
-KY_COLOR_SETTER(setTextColor, m_textColor)
-KY_COLOR_SETTER(setDisabledTextColor, m_disabledTextColor)
+void SelectRows::setHighlightColor(const QColor &color)
+{
+    setTone(m_highlightColor, color);
+}
 
-#undef KY_COLOR_SETTER
+void SelectRows::setPickedColor(const QColor &color)
+{
+    setTone(m_pickedColor, color);
+}
+
+void SelectRows::setTextColor(const QColor &color)
+{
+    setTone(m_textColor, color);
+}
+
+void SelectRows::setDisabledTextColor(const QColor &color)
+{
+    setTone(m_disabledTextColor, color);
+}
 
 QQuickItem *SelectRows::itemAtIndex(int index)
 {

@@ -99,6 +99,7 @@ private:
     Q_SLOT void restyle();
     Q_SLOT void rowChanged();
     void writeAll();
+    void setTone(QColor &member, const QColor &color);
     void resize();
     void refill();
     Row *makeRow();
