@@ -785,6 +785,77 @@ TestCase {
         compare(select.value, "v39")
     }
 
+    // Rows are made only for the rows in view, and placed and filled for their index after a scroll.
+    function test_rowsOnlyInView() {
+        const select = make()
+        const rows = []
+        for (let i = 0; i < 40; ++i)
+            rows.push(optionComponent.createObject(select, { value: "v" + i, label: "Row " + i }))
+        select.options = rows
+        select.setFocus()
+        keyClick(Qt.Key_Down)
+        const view = list(select).view
+        const inView = Math.ceil(view.height / select.controlHeight)
+        const made = () => {
+            let shown = 0
+            for (let i = 0; i < view.contentItem.children.length; ++i)
+                shown += view.contentItem.children[i].visible ? 1 : 0
+            return shown
+        }
+        verify(made() <= inView + 1, "rows made: " + made() + ", in view: " + inView)
+        compare(view.itemAtIndex(39), null)
+        keyClick(Qt.Key_End)
+        verify(made() <= inView + 1, "rows made after a scroll: " + made())
+        compare(view.itemAtIndex(0), null)
+        const last = view.itemAtIndex(39)
+        verify(last)
+        compare(last.y, 39 * select.controlHeight)
+        compare(last.Accessible.name, "Row 39")
+        compare(last.color, Theme.semantic.backgroundBold)
+        keyClick(Qt.Key_Home)
+        compare(view.itemAtIndex(0).Accessible.name, "Row 0")
+        compare(view.contentY, 0)
+    }
+
+    // A shown row follows its option, the highlight, the picks and the scheme without reopening.
+    function test_rowsFollowChanges_data() {
+        return [
+            { tag: "relabel", change: (select, rows) => { rows[1].label = "Plantain" }, row: 1,
+              name: "Plantain", selectable: true, selected: false, text: "textDefault", fill: "transparent" },
+            { tag: "label emptied shows the value", change: (select, rows) => { rows[1].label = "" }, row: 1,
+              name: "banana", selectable: true, selected: false, text: "textDefault", fill: "transparent" },
+            { tag: "disabled", change: (select, rows) => { rows[2].disabled = true }, row: 2,
+              name: "Cherry", selectable: false, selected: false, text: "textSubtlest", fill: "transparent" },
+            { tag: "picked", change: (select, rows) => { select.setValue("cherry") }, row: 2,
+              name: "Cherry", selectable: true, selected: true, text: "textDefault", fill: "backgroundBrandDefault" },
+            { tag: "highlight moves", change: (select, rows) => { keyClick(Qt.Key_Down) }, row: 1,
+              name: "Banana", selectable: true, selected: false, text: "textDefault", fill: "backgroundBold" },
+            { tag: "highlight leaves", change: (select, rows) => { keyClick(Qt.Key_Down) }, row: 0,
+              name: "Apple", selectable: true, selected: false, text: "textDefault", fill: "transparent" },
+            { tag: "dark scheme", change: (select, rows) => { Theme.scheme = "dark" }, row: 0,
+              name: "Apple", selectable: true, selected: false, text: "textDefault", fill: "backgroundBold" },
+        ]
+    }
+
+    function test_rowsFollowChanges(data) {
+        const select = make()
+        select.setFocus()
+        keyClick(Qt.Key_Down)
+        compare(select.__highlight, 0)
+        const view = list(select).view
+        verify(view.itemAtIndex(data.row))
+        data.change(select, select.options)
+        const row = view.itemAtIndex(data.row)
+        const text = Find.childWhere(row, item => item.hasOwnProperty("textFormat"))
+        compare(text.text, data.name)
+        compare(row.Accessible.name, data.name)
+        compare(row.Accessible.selectable, data.selectable)
+        compare(row.Accessible.selected, data.selected)
+        compare(text.color, Theme.semantic[data.text])
+        compare(row.color, data.fill === "transparent" ? Qt.rgba(0, 0, 0, 0) : Theme.semantic[data.fill])
+        Theme.scheme = "light"
+    }
+
     function test_flipsAboveWithoutRoomBelow() {
         const select = make({ y: testCase.height - 40 })
         select.openDropdown()

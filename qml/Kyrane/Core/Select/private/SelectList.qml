@@ -7,7 +7,8 @@ import Kyrane.Core.Form
 import Kyrane.Core.Select
 
 // The list under the box, made the first time it opens. Keyboard focus stays
-// in the box; one hover watcher and one tap handler serve every row.
+// in the box; one hover watcher and one tap handler serve every row, and the
+// rows are plain native items made only for the rows in view.
 Item {
     id: part
 
@@ -34,7 +35,7 @@ Item {
     }
 
     function showRow(index) {
-        view.positionViewAtIndex(index, ListView.Contain)
+        view.showRow(index)
     }
 
     KyAnchoredPopup {
@@ -63,48 +64,26 @@ Item {
                           : part.showEmpty ? (emptyState.item ? emptyState.item.implicitHeight : 0)
                           : Math.min(300 - 2 * part.pad, view.contentHeight)
 
-            ListView {
+            SelectRows {
                 id: view
 
                 objectName: "selectRows"
                 anchors.fill: parent
                 visible: !part.owner.loading && !part.showEmpty
-                model: part.rows
+                owner: part.owner
+                rows: part.rows
+                rowHeight: part.rowHeight
+                rowRadius: Foundation.borderRadiusSmall
+                textPadding: part.owner.sidePadding
+                font.family: Theme.fontFamily
+                font.pixelSize: part.owner.fontPixelSize
+                highlightColor: Theme.semantic.backgroundBold
+                pickedColor: Theme.semantic.backgroundBrandDefault
+                textColor: Theme.semantic.textDefault
+                disabledTextColor: Theme.semantic.textSubtlest
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 Accessible.role: Accessible.List
-
-                delegate: Rectangle {
-                    id: row
-
-                    required property var modelData
-                    required property int index
-                    readonly property bool picked: SelectSupport.isPicked(part.owner, row.modelData.value)
-
-                    width: ListView.view.width
-                    height: part.rowHeight
-                    radius: Foundation.borderRadiusSmall
-                    color: row.index === part.owner.__highlight && !row.modelData.disabled ? Theme.semantic.backgroundBold
-                         : row.picked ? Theme.semantic.backgroundBrandDefault
-                         : "transparent"
-
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: SelectSupport.labelOf(row.modelData)
-                    Accessible.selectable: !row.modelData.disabled
-                    Accessible.selected: row.picked
-
-                    Text {
-                        x: part.owner.sidePadding
-                        width: row.width - 2 * part.owner.sidePadding
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: SelectSupport.labelOf(row.modelData)
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.family: Theme.fontFamily
-                        font.pixelSize: part.owner.fontPixelSize
-                        color: row.modelData.disabled ? Theme.semantic.textSubtlest : Theme.semantic.textDefault
-                    }
-                }
 
                 // Only a real move takes the highlight: a list that opens under
                 // a resting pointer keeps the row the keys gave it.
