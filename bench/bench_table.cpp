@@ -28,7 +28,8 @@
 // on the last of 3,000 rows. Each reports its first frame, its worst frame over 200
 // scroll steps, the row boxes made and the memory. KYRANE_BENCH_ONLY=<shape> runs
 // the shapes whose names start with it ("grid" for the first part, "first" for only
-// its first frames, which a profile of the load wants alone).
+// its first frames, which a profile of the load wants alone; KYRANE_BENCH_PERF_CONTROL
+// then names a perf control fifo that is enabled for those frames only).
 namespace {
 
 constexpr int totalRows = 100000;
@@ -198,6 +199,27 @@ class BenchTable : public QObject
 
     template<typename Work>
     static qint64 timed(QQuickWindow *window, Work work) { return OpeningTiming::untilNextFrame(window, work); }
+
+    // Writes `command` to the control fifo of a `perf record --control=fifo:<path> --delay=-1`
+    // named by KYRANE_BENCH_PERF_CONTROL, so that a profile holds the first frames alone.
+    static void perfControl(const char *command)
+    {
+        const QString path = qEnvironmentVariable("KYRANE_BENCH_PERF_CONTROL");
+        if (path.isEmpty())
+            return;
+        QFile fifo(path);
+        if (fifo.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fifo.write(QByteArray(command) + '\n');
+    }
+
+    template<typename Work>
+    static qint64 profiled(QQuickWindow *window, Work work)
+    {
+        perfControl("enable");
+        const qint64 elapsed = timed(window, work);
+        perfControl("disable");
+        return elapsed;
+    }
 
     static auto call(QQuickWindow *window, const char *function)
     {
@@ -403,7 +425,7 @@ class BenchTable : public QObject
         }
         engine.collectGarbage();
         const long before = OpeningTiming::residentBytes();
-        m_times[side + " first frame"].append(timed(window, call(window, "build")));
+        m_times[side + " first frame"].append(profiled(window, call(window, "build")));
         m_megabytes[side].append(double(OpeningTiming::residentBytes() - before) / (1024 * 1024));
         if (qgetenv("KYRANE_BENCH_ONLY") == "first")
             return;

@@ -444,6 +444,48 @@ TestCase {
         compare(cells, data.cells)
     }
 
+    // Rows given after creation are keyed before their cells are mapped, and that
+    // pass reads their span hints too; sorted first, the hints are read again in order.
+    function test_assignedCells_data() {
+        const list = []
+        for (const row of test_cells_data()) {
+            list.push(Object.assign({}, row, { tag: row.tag + ", in place" }))
+            list.push(Object.assign({}, row, { tag: row.tag + ", sorted", sorted: true }))
+        }
+        return list
+    }
+
+    function test_assignedCells(data) {
+        const table = make({ width: 300, columns: data.columns })
+        if (data.sorted)
+            table.setSort("id", "asc")
+        table.rows = data.rows
+        let cells = describe(table)
+        if (data.only !== undefined)
+            cells = cells.filter((text) => text.split(" ")[0].split(":")[1] === String(data.only))
+        compare(cells, data.cells)
+    }
+
+    // A hint written into a row in place shows at the next change of the shown rows.
+    function test_hintWrittenInPlace_data() {
+        return [
+            { tag: "sorted, then not", change: (table) => { table.setSort("id", "asc"); table.setSort("", "none") } },
+            { tag: "sorted", change: (table) => table.setSort("id", "asc") },
+            { tag: "filtered", change: (table) => table.setColumnFilter("a", "") }
+        ]
+    }
+
+    function test_hintWrittenInPlace(data) {
+        const table = make({ width: 300, columns: [{ key: "a" }, { key: "b" }, { key: "c" }] })
+        const rows = [{ id: 1, a: "x" }, { id: 2, a: "y" }, { id: 3, a: "z" }]
+        table.rows = rows
+        compare(describe(table).length, 9)
+        rows[0].rowspan = 2
+        rows[2].colspan = 3
+        data.change(table)
+        compare(describe(table), ["0:0 1x2* x", "0:1 1x1 ", "0:2 1x1 ", "1:1 1x1 ", "1:2 1x1 ", "2:0 3x1* z"])
+    }
+
     function test_cellRecordFields() {
         const table = make({ width: 300, rowHeader: true, compact: true,
                              columns: [{ key: "a", cellAlign: "right" }, { key: "b", align: "center" }, { key: "c" }],

@@ -207,7 +207,7 @@ Item {
     }
 
     function reconcileRows() {
-        control.nextRowIdentity = keyIndex.reconcile(control.rows, control.rowKey, control.nextRowIdentity)
+        control.nextRowIdentity = keyIndex.reconcile(control.rows, control.rowKey, control.nextRowIdentity, shown)
         control.applySelection(control.selectedKeys)
     }
 

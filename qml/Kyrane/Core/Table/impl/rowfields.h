@@ -31,15 +31,30 @@ public:
     // `present` tells a hole from an element that is undefined.
     QV4::ReturnedValue at(uint index, bool *present = nullptr) const
     {
-        if (m_plain && m_plain == m_list->d()->arrayData.get() && index < m_plain->values.size) {
-            const QV4::Value &value = m_plain->data(index);
-            if (!value.isEmpty()) {
-                if (present)
-                    *present = true;
-                return value.asReturnedValue();
-            }
+        if (const QV4::Value *value = stored(index)) {
+            if (present)
+                *present = true;
+            return value->asReturnedValue();
         }
         return m_list->get(index, present);
+    }
+
+    // The element at `index` where it sits in plain storage, else null; no
+    // lookup, so nothing of the script runs.
+    const QV4::Value *stored(uint index) const
+    {
+        if (!m_plain || m_plain != m_list->d()->arrayData.get() || index >= m_plain->values.size)
+            return nullptr;
+        const QV4::Value &value = m_plain->data(index);
+        return value.isEmpty() ? nullptr : &value;
+    }
+
+    // Asks the memory for the row object at `index` before it is read: a pass
+    // over 100,000 rows would otherwise wait for each one in turn.
+    void prefetch(uint index) const
+    {
+        if (const QV4::Value *value = stored(index); value && value->isManaged())
+            __builtin_prefetch(value->heapObject());
     }
 
 private:
@@ -89,6 +104,18 @@ public:
         return object->get(m_key);
     }
 
+    // Asks the memory for the field of `row`, whose object is already at hand,
+    // before it is read.
+    void prefetch(const QV4::Value &row) const
+    {
+        if (m_place != Place::Own || !row.isManaged())
+            return;
+        const QV4::Heap::Base *base = row.heapObject();
+        if (base->internalClass != m_shape)
+            return;
+        __builtin_prefetch(static_cast<const QV4::Heap::Object *>(base)->propertyData(m_index));
+    }
+
 private:
     enum class Place { Own, Absent, Asked };
 
@@ -130,3 +157,13 @@ private:
     Place m_place = Place::Asked;
     uint m_index = 0;
 };
+
+// What a span hint of a row means: its number value rounded down, 1 when there
+// is none or it is no number.
+inline double spanHint(const QV4::Value &value)
+{
+    if (value.isUndefined())
+        return 1;
+    const double n = value.toNumber();
+    return std::isnan(n) ? 1 : std::floor(n);
+}

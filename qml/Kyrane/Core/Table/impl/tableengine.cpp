@@ -279,17 +279,14 @@ QJSValue TableRows::at(int index)
     return place < 0 ? QJSValue() : m_rows.property(quint32(place));
 }
 
-namespace {
-
-// What a span hint of a row means: its number value rounded down, 1 when there
-// is none or it is no number.
-double spanOf(const QV4::Value &value)
+void TableRows::noteHints(const QJSValue &rows, std::vector<Hint> hints)
 {
-    if (value.isUndefined())
-        return 1;
-    const double n = value.toNumber();
-    return std::isnan(n) ? 1 : std::floor(n);
+    m_hintRows = rows;
+    m_hints = std::move(hints);
+    m_hintsNoted = true;
 }
+
+namespace {
 
 struct Span
 {
@@ -322,23 +319,43 @@ QJSValue TableRows::spans(const QJSValue &columns)
             covers[size_t(j)].push_back(span);
     };
 
+    // The hints the keys' pass read from these rows, taken once: a later call
+    // reads the rows again, as they may have changed in place.
+    const bool noted = m_hintsNoted && m_hintRows.strictlyEquals(m_rows);
+    std::vector<Hint> hints;
+    if (noted) {
+        hints.swap(m_hints);
+        m_hintRows = QJSValue();
+        m_hintsNoted = false;
+    }
+    m_spansRows = m_rows;
+
     if (columnCount > 0) {
-        FieldReader rowspan(scope, QStringLiteral("rowspan"));
-        FieldReader colspan(scope, QStringLiteral("colspan"));
         // Every hint starts in column 0, so a slot there is taken only up to the
         // end of the last hint.
         double free = 0;
-        for (qint64 r = 0; r < rowCount; ++r) {
-            row = rowAt(r);
-            if (!row->as<QV4::Object>() || row->isFunctionObject())
-                continue;
-            value = rowspan.read(row);
-            const double n = spanOf(value);
-            value = colspan.read(row);
-            const double m = spanOf(value);
+        const auto hint = [&](qint64 r, double n, double m) {
             if ((n > 1 || m > 1) && double(r) >= free) {
                 claim(r, 0, std::max(1.0, n), std::max(1.0, m));
                 free = double(r) + std::max(1.0, n);
+            }
+        };
+        if (noted && !m_ordered) {
+            for (const Hint &h : hints) {
+                if (qint64(h.place) < rowCount)
+                    hint(qint64(h.place), h.rows, h.columns);
+            }
+        } else if (!noted || !hints.empty()) {
+            FieldReader rowspan(scope, QStringLiteral("rowspan"));
+            FieldReader colspan(scope, QStringLiteral("colspan"));
+            for (qint64 r = 0; r < rowCount; ++r) {
+                row = rowAt(r);
+                if (!row->as<QV4::Object>() || row->isFunctionObject())
+                    continue;
+                value = rowspan.read(row);
+                const double n = spanHint(value);
+                value = colspan.read(row);
+                hint(r, n, spanHint(value));
             }
         }
     }

@@ -75,6 +75,20 @@ public:
     // order, and is undefined for a column no span covers.
     Q_INVOKABLE QJSValue spans(const QJSValue &columns);
 
+    // A row's span hint: its place among the host's rows, its rows and columns.
+    struct Hint
+    {
+        quint32 place;
+        double rows;
+        double columns;
+    };
+    // Whether no spans() has read `rows` yet, so that another pass over them (the
+    // keys') may read their hints for it.
+    bool wantsHints(const QJSValue &rows) const { return !m_spansRows.strictlyEquals(rows); }
+    // The hints of every row of `rows`, in place order, taken by the next spans()
+    // of those rows instead of reading each row again.
+    void noteHints(const QJSValue &rows, std::vector<Hint> hints);
+
 signals:
     void changed();
 
@@ -93,6 +107,10 @@ private:
     QJSValue m_list;
     bool m_listMade = false;
     int m_revision = 0;
+    QJSValue m_spansRows;
+    QJSValue m_hintRows;
+    std::vector<Hint> m_hints;
+    bool m_hintsNoted = false;
 };
 
 // A value computed the first time it is read after an invalidation, so a member

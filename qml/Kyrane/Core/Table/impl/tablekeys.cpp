@@ -165,7 +165,7 @@ void TableKeys::bump()
     emit revisionChanged();
 }
 
-int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
+int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next, TableRows *shown)
 {
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
@@ -185,10 +185,28 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
     std::vector<QString> texts;
     qint64 low = std::numeric_limits<qint64>::max();
     qint64 high = std::numeric_limits<qint64>::min();
+    // The span hints too, while each row is at hand, unless the shown rows read
+    // them already.
+    const bool hinting = shown && shown->wantsHints(rows);
+    FieldReader rowspan(scope, QStringLiteral("rowspan"));
+    FieldReader colspan(scope, QStringLiteral("colspan"));
+    std::vector<TableRows::Hint> hints;
+    constexpr uint ahead = 8;
     for (size_t i = 0; i < count; ++i) {
+        list.prefetch(uint(i) + 2 * ahead);
+        if (const QV4::Value *later = list.stored(uint(i) + ahead))
+            field.prefetch(*later);
         row = list.at(uint(i));
         if (!identity(row))
             continue;
+        if (hinting && !row->isFunctionObject()) {
+            value = rowspan.read(row);
+            const double n = spanHint(value);
+            value = colspan.read(row);
+            const double m = spanHint(value);
+            if (n > 1 || m > 1)
+                hints.push_back({ quint32(i), n, m });
+        }
         value = field.read(row);
         if (value->isNullOrUndefined())
             continue;
@@ -273,6 +291,8 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next)
         }
     }
 
+    if (hinting)
+        shown->noteHints(rows, std::move(hints));
     m_rows = rows.isArray() ? rows : QJSValuePrivate::fromReturnedValue(array->asReturnedValue());
     m_identities = QJSValue();
     m_identitiesMade = false;

@@ -32,7 +32,8 @@ public:
     void setIdentities(const QJSValue &identities);
 
     // Keys `rows` from the previous keys and returns the next generated number.
-    Q_INVOKABLE int reconcile(const QJSValue &rows, const QString &rowKey, int next);
+    // Hands `shown` the rows' span hints when it shows them and has not read them.
+    Q_INVOKABLE int reconcile(const QJSValue &rows, const QString &rowKey, int next, TableRows *shown = nullptr);
     Q_INVOKABLE QString keyOf(const QJSValue &row) const;
     // The key of the row `shown` shows at `index`.
     Q_INVOKABLE QString keyAt(TableRows *shown, int index) const;
