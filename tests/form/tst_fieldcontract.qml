@@ -6,6 +6,8 @@ import Kyrane.Core.Input
 import Kyrane.Core.Textarea
 import Kyrane.Core.InputNumber
 import Kyrane.Core.Select
+import Kyrane.Core.Datepicker
+import Kyrane.Core.FileUpload
 
 // The contract every field keeps with the frame and the form, run over each
 // field type: one row per type, so a field that breaks it shows by name.
@@ -23,6 +25,23 @@ TestCase {
     Component { id: inputNumber; KyInputNumber {} }
     Component { id: select; KySelect { KyOption { value: "apple" } } }
     Component { id: form; KyForm {} }
+    Component { id: datepicker; KyDatepicker {} }
+    Component { id: upload; KyFileUpload {} }
+    Component { id: holder; QtObject { property KyFieldFrame field } }
+
+    Component {
+        id: declaredHost
+
+        Item {
+            property KyFieldFrame date: picker
+            property KyFieldFrame text: entry
+            property KyFieldFrame files: drop
+
+            KyDatepicker { id: picker }
+            KyInput { id: entry }
+            KyFileUpload { id: drop }
+        }
+    }
 
     SignalSpy { id: changedSpy; signalName: "changed" }
 
@@ -44,6 +63,31 @@ TestCase {
         changedSpy.target = field
         changedSpy.clear()
         return field
+    }
+
+    // Whatever a field's root is made of, a host holds it as a KyFieldFrame.
+    function test_rootIsFieldFrame_data() {
+        return fields().concat([{ tag: "datepicker", component: datepicker }, { tag: "upload", component: upload }])
+    }
+
+    function test_rootIsFieldFrame(data) {
+        const field = create(data)
+        verify(field instanceof KyFieldFrame)
+        const member = createTemporaryObject(holder, testCase, { field: field })
+        verify(member.field === field)
+        member.field = null
+        member.field = field
+        verify(member.field === field)
+        compare(member.field.formField, true)
+    }
+
+    function test_declaredFieldMembers() {
+        const host = createTemporaryObject(declaredHost, testCase)
+        for (const [name, index] of [["date", 0], ["text", 1], ["files", 2]]) {
+            verify(host[name] === host.children[index], name)
+            verify(host[name] instanceof KyFieldFrame, name)
+            compare(host[name].validStatus, "", name)
+        }
     }
 
     function test_required_data() { return fields() }

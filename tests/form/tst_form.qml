@@ -313,6 +313,124 @@ TestCase {
         compare(host.heard, 1)
     }
 
+    // `value` and `initialValue` hold script values as a var member does: an
+    // array or a record read back is the one written, and every write notifies.
+    function test_valueHoldsScriptValues_data() {
+        return [
+            { tag: "array", make: () => ["a", "b"] },
+            { tag: "record", make: () => ({ start: "a", end: "b" }) },
+            { tag: "string", make: () => "text" },
+            { tag: "number", make: () => 4.5 },
+            { tag: "null", make: () => null },
+            { tag: "undefined", make: () => undefined }
+        ]
+    }
+
+    function test_valueHoldsScriptValues(data) {
+        const frame = createTemporaryObject(plainFrame, testCase)
+        compare(frame.value, "")
+        compare(frame.initialValue, "", "taken from `value` at start-up")
+        const valueSpy = createTemporaryObject(spyComponent, testCase, { target: frame, signalName: "valueChanged" })
+        const initialSpy = createTemporaryObject(spyComponent, testCase,
+                                                 { target: frame, signalName: "initialValueChanged" })
+        const written = data.make()
+        frame.value = written
+        verify(frame.value === written)
+        frame.value = written
+        compare(valueSpy.count, 2, "an equal write notifies too")
+        frame.initialValue = written
+        verify(frame.initialValue === written)
+        frame.value = "other"
+        frame.reset()
+        verify(frame.value === written)
+        compare(initialSpy.count, 1)
+    }
+
+    Component { id: statusFrame; KyFieldFrame { required: true } }
+    Component { id: fixedStatusFrame; KyFieldFrame { required: true; validStatus: "fixed" } }
+
+    Component {
+        id: boundStatusFrame
+
+        KyFieldFrame {
+            property string forced: "bound"
+
+            required: true
+            validStatus: forced
+        }
+    }
+
+    Component {
+        id: ownValueFrame
+
+        KyFieldFrame {
+            property string value: "declared"
+        }
+    }
+
+    // The base binds `validStatus` to the field's rule only where neither the
+    // field's document nor its host gave it a binding or a value.
+    function test_statusGivenElsewhereStays_data() {
+        return [
+            { tag: "base rule", component: statusFrame, props: {}, status: "valueMissing", after: "" },
+            { tag: "document's value", component: fixedStatusFrame, props: {}, status: "fixed", after: "fixed" },
+            { tag: "document's binding", component: boundStatusFrame, props: {}, status: "bound", after: "bound" },
+            { tag: "host's value", component: statusFrame, props: { validStatus: "host" }, status: "host", after: "host" }
+        ]
+    }
+
+    function test_statusGivenElsewhereStays(data) {
+        const frame = createTemporaryObject(data.component, testCase, data.props)
+        compare(frame.validStatus, data.status)
+        frame.value = "x"
+        compare(frame.validStatus, data.after)
+    }
+
+    // A document that declares its own `value` is read by the base's rules.
+    function test_redeclaredValue() {
+        const frame = createTemporaryObject(ownValueFrame, testCase, { required: true })
+        compare(frame.initialValue, "declared")
+        compare(frame.validStatus, "")
+        frame.value = ""
+        compare(frame.validStatus, "valueMissing")
+        frame.value = "typed"
+        frame.reset()
+        compare(frame.value, "declared")
+    }
+
+    function titleOf(field) {
+        for (let i = 0; i < field.children.length; ++i) {
+            if (field.children[i].text === field.label)
+                return field.children[i]
+        }
+        return null
+    }
+
+    // The required mark is made the first time it shows, after the title's text.
+    function test_requiredMarkMadeOnNeed() {
+        const field = createTemporaryObject(fieldComponent, testCase, { width: 300, label: "Name" })
+        const title = titleOf(field)
+        verify(title)
+        compare(title.children.length, 0, "no mark for a field that is not required")
+        const height = field.implicitHeight
+        field.required = true
+        compare(title.children.length, 1)
+        const mark = title.children[0]
+        compare(mark.text, "*")
+        verify(mark.visible)
+        compare(mark.x, Math.min(title.implicitWidth, title.width) + 2)
+        compare(mark.font.pixelSize, title.font.pixelSize)
+        compare(mark.font.family, title.font.family)
+        compare(mark.color, Theme.input.labelRequiredEnabled)
+        field.disabled = true
+        compare(mark.color, Theme.input.labelRequiredDisabled)
+        field.label = "A much longer name"
+        compare(mark.x, Math.min(title.implicitWidth, title.width) + 2)
+        field.required = false
+        verify(!mark.visible)
+        compare(field.implicitHeight, height, "the mark takes no room")
+    }
+
     // The value step: a write of an equal value is no move, another value is.
     function test_valueStep() {
         const frame = createTemporaryObject(plainFrame, testCase, { value: "a" })

@@ -10,8 +10,10 @@ import "private/DateLib.js" as Lib
 // calendar opens under the box. The box, its inputs, their state and colours
 // are native (DateBox, on the text box); the members are aliases of it, which
 // cost no binding. The popup, the clear icon and a range's end input and arrow
-// are made on first need.
-KyFieldFrame {
+// are made on first need. The root is the field frame with the field's
+// methods that need no date rules natively (DateField); the document keeps the
+// ones that format and parse.
+DateField {
     id: control
 
     property alias variant: box.variant
@@ -56,40 +58,6 @@ KyFieldFrame {
 
     value: control.isRange ? [control.startText, control.endText] : control.startText
     preferredWidth: control.isRange ? 300 : 200
-
-    function computeStatus() {
-        if (control.disabled || control.readonly)
-            return ""
-        if (control.customError)
-            return "custom"
-        if (control.required && (control.isRange ? !control.rangestart || !control.rangeend : !control.datetime))
-            return "valueMissing"
-        return ""
-    }
-
-    function openCalendar() {
-        box.openCalendar()
-    }
-
-    function closeCalendar() {
-        box.closeCalendar()
-    }
-
-    function setFocus() {
-        box.startInput.forceActiveFocus(Qt.OtherFocusReason)
-    }
-
-    function setValidationFocus() {
-        control.setFocus()
-        control.closeCalendar()
-    }
-
-    function setBlur() {
-        box.startInput.focus = false
-        if (control.__endInput)
-            control.__endInput.focus = false
-        control.closeCalendar()
-    }
 
     function applyDate(d) {
         // A range's ends and unknown variants read as dates.
@@ -144,22 +112,6 @@ KyFieldFrame {
         }
         control.applyRange(start, stop)
         control.changed({ mode: which, value: end ? control.endText : control.startText })
-    }
-
-    function clearAll() {
-        if (control.isRange)
-            control.applyRange(null, null)
-        else
-            control.applyDate(null)
-        control.touched = true
-        control.changed(control.isRange ? { mode: control.active, value: "" } : { value: "" })
-    }
-
-    function reset() {
-        control.clearAll()
-        control.touched = false
-        control.submitted = false
-        control.customError = false
     }
 
     DateBox {

@@ -14,7 +14,11 @@
 #include <QtQml/private/qqmlcomponentattached_p.h>
 #include <QtQml/private/qqmlengine_p.h>
 #include <QtQml/private/qqmljavascriptexpression_p.h>
+#include <QtQml/private/qqmlbinding_p.h>
 #include <QtQml/private/qqmlobjectcreator_p.h>
+#include <QtQml/private/qqmlproperty_p.h>
+#include <QtQml/private/qv4functionobject_p.h>
+#include <QtQml/private/qv4qmlcontext_p.h>
 #include <QtQml/private/qv4qobjectwrapper_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <memory>
@@ -115,7 +119,7 @@ QQmlListProperty<QObject> FieldFrame::body()
     }
 
 KY_FRAME_SETTER(writeCustomError, m_customError, bool, customErrorChanged, )
-KY_FRAME_SETTER(setRequired, m_required, bool, requiredChanged, )
+KY_FRAME_SETTER(setRequired, m_required, bool, requiredChanged, layout())
 KY_FRAME_SETTER(setDisabled, m_disabled, bool, disabledChanged, )
 KY_FRAME_SETTER(setName, m_name, const QString &, nameChanged, )
 KY_FRAME_SETTER(setLabel, m_label, const QString &, labelChanged, layout())
@@ -141,8 +145,22 @@ void FieldFrame::writeValidity(T &member, const T &value, void (FieldFrame::*sig
     }
 }
 
+void FieldFrame::setValue(const QVariant &value)
+{
+    m_value = value;
+    emit valueChanged();
+}
+
+void FieldFrame::setInitialValue(const QVariant &value)
+{
+    m_initialValue = value;
+    emit initialValueChanged();
+}
+
 void FieldFrame::setValidStatus(const QString &value)
 {
+    if (!isComponentComplete())
+        m_statusGiven = true;
     const QString before = m_validStatus;
     writeValidity(m_validStatus, value, &FieldFrame::validStatusChanged);
     if (m_validStatus != before)
@@ -341,6 +359,11 @@ void FieldFrame::layout()
     const bool titleShown = m_showTitle && !m_label.isEmpty();
     if (titleShown && !m_title)
         m_title = makeLine("qrc:/qt/qml/Kyrane/Core/Form/private/FieldTitle.qml");
+    // Laid out text costs even while hidden: the mark waits for a required field.
+    if (titleShown && m_title && m_required && !m_requiredMark) {
+        m_requiredMark = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/private/FieldRequiredMark.qml"),
+                                           m_title, this, nullptr);
+    }
     const bool lineShown = m_showsError || m_showsMessage;
     if (lineShown && !m_messageLine)
         m_messageLine = makeLine("qrc:/qt/qml/Kyrane/Core/Form/private/FieldMessage.qml");
@@ -417,8 +440,31 @@ void FieldFrame::captureReads(QObject *object, std::initializer_list<int> proper
         capture->captureProperty(object, index, QMetaObjectPrivate::signalIndex(meta->property(index).notifySignal()));
 }
 
+void FieldFrame::bindStatus()
+{
+    static const int index = staticMetaObject.indexOfProperty("validStatus");
+    if (m_statusGiven || QQmlPropertyPrivate::binding(this, QQmlPropertyIndex(index)))
+        return;
+    QQmlContext *context = qmlContext(this);
+    if (!context || !table() || m_table->statusRule.isUndefined())
+        return;
+    const auto *rule = QJSValuePrivate::asManagedType<QV4::FunctionObject>(&m_table->statusRule);
+    const QQmlPropertyData *property = QQmlData::ensurePropertyCache(this)->property(index);
+    if (!rule || !property)
+        return;
+    // What the engine makes for a binding declared on this object.
+    QV4::ExecutionEngine *v4 = context->engine()->handle();
+    QV4::Scope scope(v4);
+    const QQmlRefPointer<QQmlContextData> data = QQmlContextData::get(context);
+    QV4::Scoped<QV4::QmlContext> qmlScope(scope, QV4::QmlContext::create(v4->rootContext(), data, this));
+    QQmlBinding *binding = QQmlBinding::create(property, rule->function(), this, data, qmlScope);
+    binding->setTarget(this, *property, nullptr);
+    QQmlPropertyPrivate::setBinding(binding);
+}
+
 void FieldFrame::componentComplete()
 {
+    bindStatus();
     QQuickItem::componentComplete();
     m_body->setWidth(width());
     updateLines();

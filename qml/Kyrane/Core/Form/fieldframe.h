@@ -29,16 +29,24 @@ private:
     void fit();
 };
 
-// The native base of every form field (KyFieldFrame): the validity words, the
-// size table, and the title, body and message laid out without positioners or
-// bindings. The title and message lines are made the first time they show.
+// The base of every form field, KyFieldFrame: the value, the validity words,
+// the size table, and the title, body and message laid out without
+// positioners or bindings. The title and message lines are made the first
+// time they show. A field is a document on it, or a native class deriving
+// from it, and is a KyFieldFrame to hosts either way.
 class FieldFrame : public QQuickItem, public QQuickItemChangeListener
 {
     Q_OBJECT
-    QML_ELEMENT
+    QML_NAMED_ELEMENT(KyFieldFrame)
     Q_CLASSINFO("DefaultProperty", "body")
 
     Q_PROPERTY(QQmlListProperty<QObject> body READ body CONSTANT)
+    // Any value, as a var member holds it: an array or a record written from
+    // script is kept as that script value (its identity too), native code reads
+    // and writes plain values, and every write notifies, an equal one too.
+    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
+    // Unset until the field has started, which takes `value` unless the field or host wrote one.
+    Q_PROPERTY(QVariant initialValue READ initialValue WRITE setInitialValue NOTIFY initialValueChanged)
     // The value the last value step saw, kept as a script value: equal writes report nothing.
     Q_PROPERTY(QJSValue __reported READ reported WRITE setReported NOTIFY reportedChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
@@ -80,6 +88,10 @@ public:
     ~FieldFrame() override;
 
     QQmlListProperty<QObject> body();
+    QVariant value() const { return m_value; }
+    void setValue(const QVariant &value);
+    QVariant initialValue() const { return m_initialValue; }
+    void setInitialValue(const QVariant &value);
     QJSValue reported() const { return m_reported; }
     void setReported(const QJSValue &value);
     bool ready() const { return m_ready; }
@@ -171,6 +183,8 @@ public:
     Q_INVOKABLE void __announce(const QVariant &moved);
 
 signals:
+    void valueChanged();
+    void initialValueChanged();
     void changed(const QVariant &detail);
     void focused(const QVariant &detail);
     void blured(const QVariant &detail);
@@ -216,6 +230,7 @@ private:
     FieldBody *m_body;
     QPointer<QQuickItem> m_title;
     QPointer<QQuickItem> m_messageLine;
+    QPointer<QQuickItem> m_requiredMark;
     FieldFrameTable *table() const;
     // The field as a script object, and a call of one of its methods by name,
     // so that a field's own version runs.
@@ -223,9 +238,15 @@ private:
     QVariant callOwn(const char *method);
     // After every start-up handler of the field and of what it was made in.
     void started();
+    // Unless the document or its host gave `validStatus` a binding or a value:
+    // the binding `validStatus: computeStatus()`, through the object, so that a
+    // field's own rule runs.
+    void bindStatus();
 
     mutable FieldFrameTable *m_table = nullptr;
     QQmlComponentAttached *m_start = nullptr;
+    QVariant m_value = QString();
+    QVariant m_initialValue;
     QJSValue m_reported;
     bool m_ready = false;
     bool m_touched = false;
@@ -236,6 +257,7 @@ private:
     bool m_showTitle = true;
     bool m_showsError = false;
     bool m_showsMessage = false;
+    bool m_statusGiven = false;
     mutable bool m_listensToProvider = false;
     int m_sizeIndex = 1;
     qreal m_lineSpacing = 4;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJSValue>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQmlComponent>
@@ -32,11 +33,15 @@ public:
     qreal counterGap = 2;
     qreal cornerRadius = 3;
     qreal borderWidth = 1;
+    // The frame's status binding, `validStatus: computeStatus()`, with the
+    // field as `this`, so that a field's own rule runs.
+    QJSValue statusRule;
 
 private:
     explicit FieldFrameTable(QQmlEngine *engine)
         : QObject(engine)
     {
+        statusRule = engine->evaluate(QStringLiteral("(function() { return this.computeStatus() })"));
         // Qt 6.4 has no lookup of a document singleton by module and name in
         // C++; a one-line document per engine hands the two over.
         QQmlComponent component(engine);

@@ -9,7 +9,7 @@ import Kyrane.Core.Form
 Text {
     id: line
 
-    required property FieldFrame owner
+    required property KyFieldFrame owner
     // The container is the first ancestor with a width of its own that reaches
     // past the field: a Column or Row of fields is only as wide as its items,
     // which would wrap a checkbox's error under its short label.

@@ -2,11 +2,12 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
 
-// The title line of a field: its label, and "*" when it is required.
+// The title line of a field: its label. The frame adds the required mark
+// the first time the field is required.
 Text {
     id: title
 
-    required property FieldFrame owner
+    required property KyFieldFrame owner
 
     width: title.owner.width
     visible: title.owner.showTitle && title.owner.label !== ""
@@ -16,13 +17,4 @@ Text {
     font.family: Theme.fontFamily
     font.pixelSize: 14
     color: title.owner.disabled ? Theme.input.labelTitleDisabled : Theme.input.labelTitleEnabled
-
-    Text {
-        x: Math.min(title.implicitWidth, title.width) + 2
-        visible: title.owner.required
-        text: "*"
-        textFormat: Text.PlainText
-        font: title.font
-        color: title.owner.disabled ? Theme.input.labelRequiredDisabled : Theme.input.labelRequiredEnabled
-    }
 }

@@ -1,0 +1,19 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Form
+
+// The "*" after a required field's title, made by the frame the first time
+// the field is required while its title shows; the title is its parent.
+Text {
+    id: mark
+
+    required property KyFieldFrame owner
+
+    x: Math.min(mark.parent.implicitWidth, mark.parent.width) + 2
+    visible: mark.owner.required
+    text: "*"
+    textFormat: Text.PlainText
+    font.family: Theme.fontFamily
+    font.pixelSize: 14
+    color: mark.owner.disabled ? Theme.input.labelRequiredDisabled : Theme.input.labelRequiredEnabled
+}
