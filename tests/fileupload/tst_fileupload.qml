@@ -172,14 +172,14 @@ TestCase {
     function test_helperAndFilters(data) {
         const control = create(data.props)
         compare(control.helper, data.helper)
-        const dialog = control.__makeDialog()
+        const dialog = findChild(control, "upload-zone").makeDialog()
         compare(dialog.nameFilters, data.filters)
         compare(dialog.title, "Browse files")
     }
 
     function test_dialogMode() {
         const control = create()
-        const dialog = control.__makeDialog()
+        const dialog = findChild(control, "upload-zone").makeDialog()
         compare(dialog.fileMode, 0)   // FileDialog.OpenFile
         control.multiple = true
         compare(dialog.fileMode, 1)   // FileDialog.OpenFiles
@@ -520,17 +520,18 @@ TestCase {
 
     function test_drop() {
         const control = create({ multiple: true })
+        const zone = findChild(control, "upload-zone")
         const empty = { hasUrls: false, urls: [], accepted: false }
-        control.__drop(empty)
+        zone.takeDrop(empty)
         verify(!empty.accepted)
         const event = { hasUrls: true, urls: [file("a.txt", 1), file("b.txt", 1)], accepted: false }
-        control.__drop(event)
+        zone.takeDrop(event)
         verify(event.accepted)
         tryCompare(control, "validating", false)
         compare(log, ["selected a.txt,b.txt", "changed f1,f2 +f1,f2 -"])
         control.disabled = true
         const late = { hasUrls: true, urls: [file("c.txt", 1)], accepted: false }
-        control.__drop(late)
+        zone.takeDrop(late)
         verify(!late.accepted)
         verify(!control.validating)
     }
