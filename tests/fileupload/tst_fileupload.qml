@@ -452,6 +452,26 @@ TestCase {
         compare(control.zoneBorder, Theme.semantic[data.token])
     }
 
+    // The zone and its idle content take the other scheme's tokens, and a token
+    // the host assigns, without being made again.
+    function test_zoneFollowsScheme() {
+        const control = create({ disabled: true })
+        const text = findChild(control, "upload-drag-text")
+        Theme.scheme = "dark"
+        compare(control.zoneBorder, Theme.semantic.borderSubtle)
+        compare(text.color, Theme.semantic.textSubtle)
+        control.disabled = false
+        compare(control.zoneBorder, Theme.semantic.borderDefault)
+        compare(text.color, Theme.semantic.textDefault)
+        Theme.scheme = "light"
+        compare(control.zoneBorder, Theme.semantic.borderDefault)
+        const kept = Theme.semantic.borderDefault
+        Theme.semantic.borderDefault = "#123456"
+        compare(control.zoneBorder, Qt.color("#123456"))
+        Theme.semantic.borderDefault = kept
+        compare(control.zoneBorder, kept)
+    }
+
     // The dashed outline runs along the zone's edges and follows its size. Without
     // a title, message or files the zone is the whole field.
     function test_outlineFollowsZone_data() {
