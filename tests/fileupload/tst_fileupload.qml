@@ -172,14 +172,14 @@ TestCase {
     function test_helperAndFilters(data) {
         const control = create(data.props)
         compare(control.helper, data.helper)
-        const dialog = control.__makeDialog()
+        const dialog = findChild(control, "upload-zone").makeDialog()
         compare(dialog.nameFilters, data.filters)
         compare(dialog.title, "Browse files")
     }
 
     function test_dialogMode() {
         const control = create()
-        const dialog = control.__makeDialog()
+        const dialog = findChild(control, "upload-zone").makeDialog()
         compare(dialog.fileMode, 0)   // FileDialog.OpenFile
         control.multiple = true
         compare(dialog.fileMode, 1)   // FileDialog.OpenFiles
@@ -452,6 +452,26 @@ TestCase {
         compare(control.zoneBorder, Theme.semantic[data.token])
     }
 
+    // The zone and its idle content take the other scheme's tokens, and a token
+    // the host assigns, without being made again.
+    function test_zoneFollowsScheme() {
+        const control = create({ disabled: true })
+        const text = findChild(control, "upload-drag-text")
+        Theme.scheme = "dark"
+        compare(control.zoneBorder, Theme.semantic.borderSubtle)
+        compare(text.color, Theme.semantic.textSubtle)
+        control.disabled = false
+        compare(control.zoneBorder, Theme.semantic.borderDefault)
+        compare(text.color, Theme.semantic.textDefault)
+        Theme.scheme = "light"
+        compare(control.zoneBorder, Theme.semantic.borderDefault)
+        const kept = Theme.semantic.borderDefault
+        Theme.semantic.borderDefault = "#123456"
+        compare(control.zoneBorder, Qt.color("#123456"))
+        Theme.semantic.borderDefault = kept
+        compare(control.zoneBorder, kept)
+    }
+
     // The dashed outline runs along the zone's edges and follows its size. Without
     // a title, message or files the zone is the whole field.
     function test_outlineFollowsZone_data() {
@@ -520,17 +540,18 @@ TestCase {
 
     function test_drop() {
         const control = create({ multiple: true })
+        const zone = findChild(control, "upload-zone")
         const empty = { hasUrls: false, urls: [], accepted: false }
-        control.__drop(empty)
+        zone.takeDrop(empty)
         verify(!empty.accepted)
         const event = { hasUrls: true, urls: [file("a.txt", 1), file("b.txt", 1)], accepted: false }
-        control.__drop(event)
+        zone.takeDrop(event)
         verify(event.accepted)
         tryCompare(control, "validating", false)
         compare(log, ["selected a.txt,b.txt", "changed f1,f2 +f1,f2 -"])
         control.disabled = true
         const late = { hasUrls: true, urls: [file("c.txt", 1)], accepted: false }
-        control.__drop(late)
+        zone.takeDrop(late)
         verify(!late.accepted)
         verify(!control.validating)
     }

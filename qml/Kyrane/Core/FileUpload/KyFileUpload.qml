@@ -35,28 +35,18 @@ KyFieldFrame {
     readonly property alias hasFocus: zone.activeFocus
     readonly property alias hovered: zoneHover.hovered
     readonly property alias dragActive: drop.containsDrag
-    readonly property string dragMatch: control.dragActive ? control.matchOf(drop.urls) : ""
+    readonly property string dragMatch: control.dragActive ? control.matchOf(zone.urls) : ""
     readonly property alias formValue: control.files
     // Most uploads set no limit: their line is empty without building one.
     readonly property string helper: control.helperText.length > 0 ? control.helperText
         : control.accept === "" && !(control.maxSize > 0) && !(control.maxFiles > 0) ? "" : control.derivedHelper()
-    readonly property color zoneBorder: control.disabled ? Theme.semantic.borderSubtle
-        : control.dragActive ? (control.dragMatch === "none" ? Theme.semantic.borderError
-                                : control.dragMatch === "some" ? Theme.semantic.borderWarning
-                                : Theme.semantic.borderBrandBold)
-        : control.invalid || control.fieldState === "error" ? Theme.semantic.borderError
-        : control.fieldState === "warning" ? Theme.semantic.borderWarning
-        : control.fieldState === "success" ? Theme.semantic.borderSuccess
-        : control.hovered || control.hasFocus ? Theme.semantic.borderBrandBold
-        : Theme.semantic.borderDefault
+    // Written by the zone when a state or the theme moves.
+    readonly property alias zoneBorder: zone.border
 
     // The native dialog, made on first need (most fields are never browsed).
     property var __dialog: null
     // The folder listings that find sizes without a host provider, made on first need.
     property var __probes: null
-    // Parts of the zone made on first need: the focus ring, and the drag's fill and content.
-    property Item __ring: null
-    property var __dragParts: null
 
     signal selected(var detail)
     signal rejected(var detail)
@@ -98,15 +88,9 @@ KyFieldFrame {
     function open() {
         if (control.disabled)
             return
-        control.__makeDialog().open()
-    }
-
-    function __makeDialog() {
-        if (!control.__dialog) {
-            const component = Qt.createComponent("private/UploadDialog.qml")
-            control.__dialog = component.createObject(control, { upload: control })
-        }
-        return control.__dialog
+        if (!control.__dialog)
+            zone.makeDialog()
+        control.__dialog.open()
     }
 
     function addFiles(given) {
@@ -126,43 +110,43 @@ KyFieldFrame {
             return
         batch.remaining = batch.candidates.length
         control.pendingBatches = control.pendingBatches.concat([batch])
-        for (const candidate of batch.candidates)
-            control.__lookUp(batch, candidate)
-    }
-
-    function __lookUp(batch, candidate) {
-        const url = candidate.file.url
-        const later = bytes => Qt.callLater(() => control.metadataKnown(batch, candidate, bytes))
-        if (!/^file:|^qrc:/.test(url)) {
-            control.metadataKnown(batch, candidate, -1)
-            return
-        }
-        const provider = Theme.fileMetadataProvider
-        if (provider !== null && provider !== undefined) {
-            let bytes = -1
-            try {
-                bytes = provider.fileSize(url)
-            } catch (e) {
-                bytes = -1
-            }
-            later(bytes)
-            return
-        }
-        const folder = control.dirOf(url)
-        if (LocalFiles.unlistable(folder)) {
-            later(LocalFiles.sizeOf(url))
-            return
-        }
-        if (!control.__probes) {
-            const component = Qt.createComponent("KyFileMetadataProbe.qml")
-            if (component.status !== Component.Ready) {
-                later(-1)
+        // The size of each file: the host's provider, a metadata read, or a folder listing.
+        const lookUp = candidate => {
+            const url = candidate.file.url
+            const later = bytes => Qt.callLater(() => control.metadataKnown(batch, candidate, bytes))
+            if (!/^file:|^qrc:/.test(url)) {
+                control.metadataKnown(batch, candidate, -1)
                 return
             }
-            control.__probes = SizeProbes.create(component)
+            const provider = Theme.fileMetadataProvider
+            if (provider !== null && provider !== undefined) {
+                let bytes = -1
+                try {
+                    bytes = provider.fileSize(url)
+                } catch (e) {
+                    bytes = -1
+                }
+                later(bytes)
+                return
+            }
+            const folder = control.dirOf(url)
+            if (LocalFiles.unlistable(folder)) {
+                later(LocalFiles.sizeOf(url))
+                return
+            }
+            if (!control.__probes) {
+                const component = Qt.createComponent("KyFileMetadataProbe.qml")
+                if (component.status !== Component.Ready) {
+                    later(-1)
+                    return
+                }
+                control.__probes = SizeProbes.create(component)
+            }
+            SizeProbes.request(control.__probes, control, folder, candidate.file.name,
+                               bytes => control.metadataKnown(batch, candidate, bytes))
         }
-        SizeProbes.request(control.__probes, control, folder, candidate.file.name,
-                           bytes => control.metadataKnown(batch, candidate, bytes))
+        for (const candidate of batch.candidates)
+            lookUp(candidate)
     }
 
     function metadataKnown(batch, candidate, bytes) {
@@ -315,102 +299,53 @@ KyFieldFrame {
         width: parent.width
         spacing: Foundation.spacing2xsmall
 
-        Item {
+        UploadZone {
             id: zone
 
-            width: parent.width
-            height: Math.max(96, idle.implicitHeight + 2 * Foundation.spacingSmall)
-            // Disabled, the zone leaves the Tab chain and gives up the focus; Qt
-            // refuses to drop activeFocusOnTab from the focused item.
-            enabled: !control.disabled
-            activeFocusOnTab: true
-
-            onActiveFocusChanged: {
-                if (zone.activeFocus) {
-                    // Most zones never take focus: the ring is made on the first.
-                    if (!control.__ring)
-                        control.__ring = Qt.createComponent("private/UploadRing.qml")
-                                .createObject(zone, { owner: control })
-                    control.focused(control.detail())
-                } else {
-                    control.touched = true
-                    control.blured(control.detail())
-                }
-            }
-            // Keypad Enter is left alone on purpose.
-            Keys.onPressed: event => {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
-                    event.accepted = true
-                    control.open()
-                }
-            }
+            objectName: "upload-zone"
 
             Shape {
-                anchors.fill: parent
-                opacity: control.disabled ? 0.5 : 1
+                objectName: "upload-outline"
                 ShapePath {
+                    objectName: "upload-outline-path"
                     strokeWidth: 1
-                    strokeColor: control.zoneBorder
                     strokeStyle: ShapePath.DashLine
-                    dashPattern: [4, 3]
                     fillColor: "transparent"
                     ZoneOutline {
-                        width: zone.width
-                        height: zone.height
-                        radius: Foundation.borderRadiusMedium
+                        objectName: "upload-outline-edge"
                     }
                 }
             }
 
             HoverHandler {
                 id: zoneHover
-                enabled: !control.disabled
+                objectName: "upload-hover"
                 cursorShape: Qt.PointingHandCursor
             }
 
             TapHandler {
-                enabled: !control.disabled
-                onTapped: {
-                    zone.forceActiveFocus(Qt.MouseFocusReason)
-                    control.open()
-                }
+                objectName: "upload-tap"
             }
 
             DropArea {
                 id: drop
-
-                property var urls: []
-
-                anchors.fill: parent
-                enabled: !control.disabled
-                onEntered: drag => {
-                    // Most zones never see a drag: its fill and content are made on the first.
-                    if (!control.__dragParts) {
-                        const make = file => Qt.createComponent(file).createObject(zone, { owner: control })
-                        control.__dragParts = [make("private/UploadBackdrop.qml"),
-                                               make("private/UploadDragContent.qml")]
-                    }
-                    drop.urls = drag.urls
-                }
-                onExited: drop.urls = []
-                onDropped: event => control.__drop(event)
+                objectName: "upload-drop"
             }
 
             Column {
                 id: idle
 
-                anchors.centerIn: parent
-                width: zone.width - 2 * Foundation.spacingSmall
+                objectName: "upload-idle"
                 spacing: Foundation.spacing2xsmall
-                visible: !control.dragActive
 
                 KyIcon {
+                    objectName: "upload-icon"
                     anchors.horizontalCenter: parent.horizontalCenter
                     source: Icons.fileUploadUpload
                     size: "xxlarge"
-                    color: control.disabled ? Theme.semantic.textSubtle : Theme.semantic.iconBrandBold
                 }
                 Text {
+                    objectName: "upload-drag-text"
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     text: control.dragLabel
@@ -418,7 +353,6 @@ KyFieldFrame {
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
-                    color: control.disabled ? Theme.semantic.textSubtle : Theme.semantic.textDefault
                 }
                 FieldPart {
                     source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadLimits.qml"
@@ -429,11 +363,11 @@ KyFieldFrame {
                 KyButton {
                     id: browse
 
+                    objectName: "upload-browse"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: control.buttonLabel
                     size: "small"
                     variant: "secondary"
-                    disabled: control.disabled
                     onClicked: control.open()
                 }
             }
@@ -444,13 +378,5 @@ KyFieldFrame {
             owner: control
             active: !control.hideFiles && control.files.length > 0
         }
-    }
-
-    function __drop(event) {
-        drop.urls = []
-        if (control.disabled || !event.hasUrls || event.urls.length === 0)
-            return
-        event.accepted = true
-        control.addFiles(event.urls)
     }
 }

@@ -1,0 +1,482 @@
+#include "uploadzone.h"
+
+#include <QHash>
+#include <QJSValue>
+#include <memory>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/qqml.h>
+#include <QtQuick/private/qquickdroparea_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktext_p.h>
+
+// The upload's members the zone reads, found once per upload type: a lookup
+// by name walks every member of the type.
+struct UploadMembers
+{
+    QMetaProperty disabled, invalid, fieldState, dragMatch;
+};
+
+namespace {
+
+// The border tokens the zone's colour rule picks from, in the rule's order of use.
+// The tokens the zone and its idle content are painted with.
+const char *const tokens[] = { "borderSubtle", "borderError", "borderWarning", "borderBrandBold",
+                               "borderSuccess", "borderDefault", "textSubtle", "iconBrandBold", "textDefault" };
+
+// What every zone of an engine reads from the theme module, read once: a
+// document singleton cannot be looked up by name from C++ in Qt 6.4, so a
+// one-line document hands the theme and two dimensions over.
+struct ZoneTheme
+{
+    QPointer<QObject> theme;
+    qreal padding = 12;
+    qreal radius = 3;
+};
+
+const ZoneTheme &zoneTheme(QQmlEngine *engine)
+{
+    static QHash<QQmlEngine *, ZoneTheme> read;
+    const auto found = read.constFind(engine);
+    if (found != read.constEnd() && found->theme)
+        return *found;
+    ZoneTheme &entry = read[engine];
+    QQmlComponent component(engine);
+    component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject {\n"
+                      "    readonly property QtObject theme: Theme\n"
+                      "    readonly property real padding: Foundation.spacingSmall\n"
+                      "    readonly property real radius: Foundation.borderRadiusMedium\n}",
+                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/impl/ZoneTheme.qml")));
+    const std::unique_ptr<QObject> holder(component.create());
+    if (holder) {
+        entry.theme = holder->property("theme").value<QObject *>();
+        entry.padding = holder->property("padding").toReal();
+        entry.radius = holder->property("radius").toReal();
+    }
+    return entry;
+}
+
+enum Tone { BorderSubtle, BorderError, BorderWarning, BorderBrandBold, BorderSuccess, BorderDefault,
+            TextSubtle, IconBrandBold, TextDefault, ToneCount };
+
+// The tokens' members of a semantic table type, found once per type.
+const QList<QMetaProperty> &tonesOf(const QMetaObject *meta)
+{
+    static QHash<const QMetaObject *, QList<QMetaProperty>> found;
+    auto known = found.find(meta);
+    if (known == found.end()) {
+        QList<QMetaProperty> members;
+        for (const char *token : tokens) {
+            const int index = meta->indexOfProperty(token);
+            members.append(index >= 0 ? meta->property(index) : QMetaProperty());
+        }
+        known = found.insert(meta, members);
+    }
+    return *known;
+}
+
+QColor tone(QObject *semantic, Tone which)
+{
+    return semantic ? tonesOf(semantic->metaObject()).at(which).read(semantic).value<QColor>() : QColor();
+}
+
+const UploadMembers &membersOf(const QMetaObject *meta)
+{
+    static QHash<const QMetaObject *, UploadMembers> found;
+    const auto known = found.constFind(meta);
+    if (known != found.constEnd())
+        return *known;
+    const auto member = [meta](const char *name) {
+        const int index = meta->indexOfProperty(name);
+        return index >= 0 ? meta->property(index) : QMetaProperty();
+    };
+    return *found.insert(meta, UploadMembers { member("disabled"), member("invalid"), member("fieldState"),
+                                               member("dragMatch") });
+}
+
+} // namespace
+
+UploadZone::UploadZone(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_urls(QVariantList())
+{
+    setActiveFocusOnTab(true);
+}
+
+UploadZone::~UploadZone()
+{
+    if (m_parentItem)
+        QQuickItemPrivate::get(m_parentItem)->removeItemChangeListener(this, QQuickItemPrivate::Geometry);
+}
+
+void UploadZone::follow(QObject *source, const char *property, const char *slot)
+{
+    const QMetaObject *meta = source->metaObject();
+    const int index = meta->indexOfProperty(property);
+    if (index < 0)
+        return;
+    const QMetaProperty found = meta->property(index);
+    if (!found.hasNotifySignal())
+        return;
+    const int slotIndex = metaObject()->indexOfSlot(slot);
+    QMetaObject::connect(source, found.notifySignalIndex(), this, slotIndex);
+}
+
+// The parts are declared inside the zone, so they exist by the time it is given a parent.
+void UploadZone::findParts()
+{
+    if (m_partsFound)
+        return;
+    m_partsFound = true;
+    m_outline = findChild<QQuickItem *>(QStringLiteral("upload-outline"), Qt::FindDirectChildrenOnly);
+    m_path = m_outline ? m_outline->findChild<QObject *>(QStringLiteral("upload-outline-path")) : nullptr;
+    m_edge = m_path ? m_path->findChild<QObject *>(QStringLiteral("upload-outline-edge")) : nullptr;
+    m_hover = findChild<QObject *>(QStringLiteral("upload-hover"), Qt::FindDirectChildrenOnly);
+    m_tap = findChild<QObject *>(QStringLiteral("upload-tap"), Qt::FindDirectChildrenOnly);
+    m_drop = findChild<QQuickDropArea *>(QStringLiteral("upload-drop"), Qt::FindDirectChildrenOnly);
+    m_idle = findChild<QQuickItem *>(QStringLiteral("upload-idle"), Qt::FindDirectChildrenOnly);
+    if (m_idle) {
+        m_icon = m_idle->findChild<QObject *>(QStringLiteral("upload-icon"), Qt::FindDirectChildrenOnly);
+        m_label = m_idle->findChild<QQuickText *>(QStringLiteral("upload-drag-text"), Qt::FindDirectChildrenOnly);
+        m_browse = m_idle->findChild<QObject *>(QStringLiteral("upload-browse"), Qt::FindDirectChildrenOnly);
+    }
+
+    QQmlEngine *engine = qmlEngine(this);
+    if (engine) {
+        const ZoneTheme &read = zoneTheme(engine);
+        m_padding = read.padding;
+        if (m_edge)
+            m_edge->setProperty("radius", read.radius);
+        m_theme = read.theme;
+    }
+    if (m_path)
+        m_path->setProperty("dashPattern", QVariant::fromValue(QList<qreal> { 4, 3 }));
+}
+
+void UploadZone::componentComplete()
+{
+    QQuickItem::componentComplete();
+    for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
+        if (item->inherits("FieldFrame")) {
+            m_upload = item;
+            break;
+        }
+    }
+    findParts();
+    if (m_theme)
+        follow(m_theme, "semantic", "tonesMoved()");
+
+    if (m_upload) {
+        m_members = &membersOf(m_upload->metaObject());
+        const auto watch = [this](const QMetaProperty &member, const char *slot) {
+            if (member.hasNotifySignal())
+                QMetaObject::connect(m_upload, member.notifySignalIndex(), this, metaObject()->indexOfSlot(slot));
+        };
+        watch(m_members->disabled, "disabledMoved()");
+        watch(m_members->invalid, "borderMoved()");
+        watch(m_members->fieldState, "borderMoved()");
+        watch(m_members->dragMatch, "borderMoved()");
+    }
+    if (m_hover)
+        follow(m_hover, "hovered", "borderMoved()");
+    if (m_tap)
+        connect(m_tap, SIGNAL(tapped(QEventPoint,Qt::MouseButton)), this, SLOT(tapped()));
+    if (m_drop) {
+        follow(m_drop, "containsDrag", "dragMoved()");
+        connect(m_drop, &QQuickDropArea::entered, this, &UploadZone::dragEntered);
+        connect(m_drop, &QQuickDropArea::exited, this, [this] { setUrls(QVariantList()); });
+        connect(m_drop, &QQuickDropArea::dropped, this, [this](QQuickDragEvent *event) {
+            QVariantList urls;
+            for (const QUrl &url : event->urls())
+                urls.append(url);
+            bool accepted = false;
+            drop(event->hasUrls(), urls, &accepted);
+            if (accepted)
+                event->setAccepted(true);
+        });
+    }
+    if (m_idle) {
+        connect(m_idle, &QQuickItem::implicitHeightChanged, this, &UploadZone::idleMoved);
+        connect(m_idle, &QQuickItem::heightChanged, this, &UploadZone::fit);
+    }
+    // Hooks the tokens; the paint follows once, with the enabled state.
+    tonesMoved();
+    m_complete = true;
+    disabledMoved();
+    idleMoved();
+}
+
+// The zone's width follows the column it stands in.
+void UploadZone::itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &)
+{
+    if (item == m_parentItem && change.widthChange())
+        setWidth(item->width());
+}
+
+void UploadZone::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    fit();
+}
+
+void UploadZone::idleMoved()
+{
+    if (m_idle)
+        setHeight(qMax(m_minimumHeight, m_idle->implicitHeight() + 2 * m_padding));
+}
+
+// The parts that fill the zone, and the idle content centred in it.
+void UploadZone::fit()
+{
+    const qreal w = width();
+    const qreal h = height();
+    if (m_outline)
+        m_outline->setSize(QSizeF(w, h));
+    if (m_edge) {
+        m_edge->setProperty("width", w);
+        m_edge->setProperty("height", h);
+    }
+    if (m_drop)
+        m_drop->setSize(QSizeF(w, h));
+    if (m_idle) {
+        m_idle->setWidth(w - 2 * m_padding);
+        // As a centring anchor places it: on whole pixels.
+        const auto half = [](qreal length) { return int(length) % 2 ? (length + 1) / 2 : length / 2; };
+        const auto centre = [half](qreal outer, qreal inner) { return half(outer) - half(inner); };
+        m_idle->setPosition(QPointF(centre(w, m_idle->width()), centre(h, m_idle->height())));
+    }
+}
+
+bool UploadZone::disabled() const
+{
+    return m_upload && m_members && m_members->disabled.read(m_upload).toBool();
+}
+
+QVariant UploadZone::ownerProperty(const QMetaProperty UploadMembers::*member) const
+{
+    return m_upload && m_members ? (m_members->*member).read(m_upload) : QVariant();
+}
+
+// Disabled, the zone leaves the Tab chain and gives up the focus; Qt refuses to
+// drop activeFocusOnTab from the focused item.
+void UploadZone::disabledMoved()
+{
+    const bool off = disabled();
+    setEnabled(!off);
+    if (m_hover)
+        m_hover->setProperty("enabled", !off);
+    if (m_tap)
+        m_tap->setProperty("enabled", !off);
+    if (m_drop)
+        m_drop->setEnabled(!off);
+    if (m_outline)
+        m_outline->setOpacity(off ? 0.5 : 1);
+    if (m_browse)
+        m_browse->setProperty("disabled", off);
+    paint();
+    borderMoved();
+}
+
+// The idle content steps aside while a drag is over the zone.
+void UploadZone::dragMoved()
+{
+    if (m_idle)
+        m_idle->setVisible(!(m_drop && m_drop->containsDrag()));
+    borderMoved();
+}
+
+// A scheme switch puts another semantic table in place; a host may also assign a token.
+void UploadZone::tonesMoved()
+{
+    QObject *semantic = m_theme ? m_theme->property("semantic").value<QObject *>() : nullptr;
+    if (semantic != m_semantic) {
+        if (m_semantic)
+            disconnect(m_semantic, nullptr, this, nullptr);
+        m_semantic = semantic;
+        if (semantic) {
+            static const int slot = UploadZone::staticMetaObject.indexOfSlot("tonesMoved()");
+            for (const QMetaProperty &member : tonesOf(semantic->metaObject())) {
+                if (member.hasNotifySignal())
+                    QMetaObject::connect(semantic, member.notifySignalIndex(), this, slot);
+            }
+        }
+    }
+    paint();
+    borderMoved();
+}
+
+// The idle content's colours.
+void UploadZone::paint()
+{
+    if (!m_complete)
+        return;
+    const bool off = disabled();
+    if (m_icon)
+        m_icon->setProperty("color", tone(m_semantic, off ? TextSubtle : IconBrandBold));
+    if (m_label)
+        m_label->setColor(tone(m_semantic, off ? TextSubtle : TextDefault));
+}
+
+void UploadZone::borderMoved()
+{
+    if (!m_complete)
+        return;
+    QObject *s = m_semantic;
+    const bool dragActive = m_drop && m_drop->containsDrag();
+    const QString match = dragActive ? ownerProperty(&UploadMembers::dragMatch).toString() : QString();
+    const QString state = ownerProperty(&UploadMembers::fieldState).toString();
+    const bool hovered = m_hover && m_hover->property("hovered").toBool();
+    const Tone token = disabled() ? BorderSubtle
+        : dragActive ? (match == QLatin1String("none") ? BorderError
+                        : match == QLatin1String("some") ? BorderWarning : BorderBrandBold)
+        : ownerProperty(&UploadMembers::invalid).toBool() || state == QLatin1String("error") ? BorderError
+        : state == QLatin1String("warning") ? BorderWarning
+        : state == QLatin1String("success") ? BorderSuccess
+        : hovered || hasActiveFocus() ? BorderBrandBold
+        : BorderDefault;
+    const QColor color = tone(s, token);
+    if (color == m_border && m_border.isValid())
+        return;
+    m_border = color;
+    if (m_path)
+        m_path->setProperty("strokeColor", color);
+    emit borderChanged();
+}
+
+void UploadZone::call(const char *method)
+{
+    if (m_upload)
+        QMetaObject::invokeMethod(m_upload, method);
+}
+
+QVariant UploadZone::detail()
+{
+    QVariant result;
+    if (m_upload)
+        QMetaObject::invokeMethod(m_upload, "detail", Q_RETURN_ARG(QVariant, result));
+    return result;
+}
+
+// Keypad Enter is left alone on purpose.
+void UploadZone::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) {
+        event->accept();
+        call("open");
+        return;
+    }
+    QQuickItem::keyPressEvent(event);
+}
+
+void UploadZone::tapped()
+{
+    forceActiveFocus(Qt::MouseFocusReason);
+    call("open");
+}
+
+QObject *UploadZone::make(const char *document, const char *owner, QObject *parent)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || !m_upload)
+        return nullptr;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/")
+                                         + QLatin1String(document)));
+    QObject *made = component.createWithInitialProperties(
+        { { QLatin1String(owner), QVariant::fromValue(m_upload.data()) } }, qmlContext(this));
+    if (made)
+        made->setParent(parent);
+    return made;
+}
+
+QObject *UploadZone::makeDialog()
+{
+    if (!m_upload)
+        return nullptr;
+    QObject *dialog = make("UploadDialog.qml", "upload", m_upload);
+    if (dialog)
+        m_upload->setProperty("__dialog", QVariant::fromValue(dialog));
+    return dialog;
+}
+
+QQuickItem *UploadZone::makePart(const char *document)
+{
+    QObject *made = make(document, "owner", this);
+    auto *item = qobject_cast<QQuickItem *>(made);
+    if (!item) {
+        delete made;
+        return nullptr;
+    }
+    item->setParentItem(this);
+    return item;
+}
+
+void UploadZone::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    // Given a parent while the upload is made, before its bindings run: the
+    // width reaches the idle content before its text is first laid out.
+    if (change == ItemParentHasChanged) {
+        if (m_parentItem)
+            QQuickItemPrivate::get(m_parentItem)->removeItemChangeListener(this, QQuickItemPrivate::Geometry);
+        m_parentItem = data.item;
+        findParts();
+        if (m_parentItem) {
+            QQuickItemPrivate::get(m_parentItem)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+            setWidth(m_parentItem->width());
+        }
+        return;
+    }
+    if (change != ItemActiveFocusHasChanged || !m_upload)
+        return;
+    borderMoved();
+    if (hasActiveFocus()) {
+        // Most zones never take focus: the ring is made on the first.
+        if (!m_ring)
+            m_ring = makePart("UploadRing.qml");
+        QMetaObject::invokeMethod(m_upload, "focused", Q_ARG(QVariant, detail()));
+    } else {
+        m_upload->setProperty("touched", true);
+        QMetaObject::invokeMethod(m_upload, "blured", Q_ARG(QVariant, detail()));
+    }
+}
+
+void UploadZone::setUrls(const QVariant &urls)
+{
+    m_urls = urls;
+    emit urlsChanged();
+}
+
+void UploadZone::dragEntered(QQuickDragEvent *drag)
+{
+    // Most zones never see a drag: its fill and content are made on the first.
+    if (!m_dragParts) {
+        m_dragParts = true;
+        makePart("UploadBackdrop.qml");
+        makePart("UploadDragContent.qml");
+    }
+    QVariantList urls;
+    for (const QUrl &url : drag->urls())
+        urls.append(url);
+    setUrls(urls);
+}
+
+void UploadZone::drop(bool hasUrls, const QVariantList &urls, bool *accepted)
+{
+    setUrls(QVariantList());
+    if (disabled() || !hasUrls || urls.isEmpty())
+        return;
+    *accepted = true;
+    if (m_upload)
+        QMetaObject::invokeMethod(m_upload, "addFiles", Q_ARG(QVariant, QVariant(urls)));
+}
+
+void UploadZone::takeDrop(const QJSValue &event)
+{
+    bool accepted = false;
+    drop(event.property(QStringLiteral("hasUrls")).toBool(), event.property(QStringLiteral("urls")).toVariant().toList(),
+         &accepted);
+    if (accepted) {
+        QJSValue target = event;
+        target.setProperty(QStringLiteral("accepted"), true);
+    }
+}

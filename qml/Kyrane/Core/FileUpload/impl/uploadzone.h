@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QQuickItem>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
+
+struct UploadMembers;
+class QQuickDropArea;
+class QQuickText;
+class QQuickDragEvent;
+
+// The upload's drop zone: its size, the outline's geometry and colour, the
+// handlers' and its own enabled state, its keys, its focus reports and the
+// drop, written from C++ when the upload or the theme changes. Bindings and
+// handlers in the document would cost every upload some thirty objects; the
+// zone finds its parts by object name once, at completion.
+class UploadZone : public QQuickItem, public QQuickItemChangeListener
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    // The dashed outline's colour (the upload's `zoneBorder`).
+    Q_PROPERTY(QColor border READ border NOTIFY borderChanged FINAL)
+    // The URLs of the drag over the zone; empty when none.
+    Q_PROPERTY(QVariant urls READ urls NOTIFY urlsChanged FINAL)
+
+public:
+    explicit UploadZone(QQuickItem *parent = nullptr);
+    ~UploadZone() override;
+
+    QColor border() const { return m_border; }
+    QVariant urls() const { return m_urls; }
+
+    // Takes a drop: { hasUrls, urls, accepted }, as a drop event or a test gives it.
+    Q_INVOKABLE void takeDrop(const QJSValue &event);
+    // The upload's file dialog, made on first need (most fields are never browsed)
+    // and kept in its `__dialog`.
+    Q_INVOKABLE QObject *makeDialog();
+
+signals:
+    void borderChanged();
+    void urlsChanged();
+
+protected:
+    void componentComplete() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
+
+private:
+    Q_SLOT void disabledMoved();
+    Q_SLOT void tonesMoved();
+    Q_SLOT void borderMoved();
+    Q_SLOT void dragMoved();
+    void paint();
+    Q_SLOT void idleMoved();
+    Q_SLOT void tapped();
+    void dragEntered(QQuickDragEvent *drag);
+    void setUrls(const QVariant &urls);
+    void drop(bool hasUrls, const QVariantList &urls, bool *accepted);
+    void follow(QObject *source, const char *property, const char *slot);
+    bool disabled() const;
+    QVariant ownerProperty(const QMetaProperty UploadMembers::*member) const;
+    void call(const char *method);
+    QVariant detail();
+    QObject *make(const char *document, const char *owner, QObject *parent);
+    QQuickItem *makePart(const char *document);
+    void fit();
+    void findParts();
+
+    QPointer<QObject> m_upload;
+    QPointer<QObject> m_theme;
+    QPointer<QObject> m_semantic;
+    QPointer<QQuickItem> m_outline;
+    QPointer<QObject> m_path;
+    QPointer<QObject> m_edge;
+    QPointer<QObject> m_hover;
+    QPointer<QObject> m_tap;
+    QPointer<QQuickDropArea> m_drop;
+    QPointer<QQuickItem> m_idle;
+    QPointer<QObject> m_icon;
+    QPointer<QQuickText> m_label;
+    QPointer<QObject> m_browse;
+    QPointer<QQuickItem> m_ring;
+    QPointer<QQuickItem> m_parentItem;
+    QMetaObject::Connection m_semanticConnection;
+    QVariant m_urls;
+    QColor m_border;
+    qreal m_minimumHeight = 96;
+    qreal m_padding = 12;
+    bool m_dragParts = false;
+    bool m_partsFound = false;
+    bool m_complete = false;
+    const UploadMembers *m_members = nullptr;
+};
