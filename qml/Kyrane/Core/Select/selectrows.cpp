@@ -140,8 +140,7 @@ void SelectRows::setRowHeight(qreal height)
         return;
     m_rowHeight = height;
     resize();
-    for (int i = 0; i < int(m_made.size()); ++i)
-        place(m_made[size_t(i)], m_first + i);
+    placeAll();
     refill();
     emit rowHeightChanged();
 }
@@ -151,8 +150,7 @@ void SelectRows::setRowRadius(qreal radius)
     if (qFuzzyCompare(m_rowRadius, radius))
         return;
     m_rowRadius = radius;
-    for (int i = 0; i < int(m_made.size()); ++i)
-        place(m_made[size_t(i)], m_first + i);
+    placeAll();
     emit rowRadiusChanged();
 }
 
@@ -161,8 +159,7 @@ void SelectRows::setTextPadding(qreal padding)
     if (qFuzzyCompare(m_textPadding, padding))
         return;
     m_textPadding = padding;
-    for (int i = 0; i < int(m_made.size()); ++i)
-        place(m_made[size_t(i)], m_first + i);
+    placeAll();
     emit textPaddingChanged();
 }
 
@@ -251,8 +248,7 @@ void SelectRows::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
     QQuickFlickable::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.width() != oldGeometry.width()) {
         setContentWidth(newGeometry.width());
-        for (int i = 0; i < int(m_made.size()); ++i)
-            place(m_made[size_t(i)], m_first + i);
+        placeAll();
     }
     refill();
 }
@@ -371,6 +367,12 @@ SelectRows::Row *SelectRows::makeRow()
     static_cast<QQmlParserStatus *>(text)->componentComplete();
     row->text = text;
     return row;
+}
+
+void SelectRows::placeAll()
+{
+    for (int i = 0; i < int(m_made.size()); ++i)
+        place(m_made[size_t(i)], m_first + i);
 }
 
 void SelectRows::place(Row *row, int index)

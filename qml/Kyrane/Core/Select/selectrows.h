@@ -104,6 +104,7 @@ private:
     void refill();
     Row *makeRow();
     void place(Row *row, int index);
+    void placeAll();
     void bind(Row *row, QObject *option);
     void unbind(Row *row);
     void write(Row *row, int index, const Picks &picks, int lit);
