@@ -187,6 +187,18 @@ TestCase {
         compare(dialog.title, "Pick")
     }
 
+    // The dialog finds the upload's window as it is made: without one it never shows.
+    function test_dialogShowsInWindow() {
+        const control = create()
+        mouseClick(control, control.width / 2, control.height - 20)
+        const dialog = control.__dialog
+        verify(dialog)
+        compare(dialog.parentWindow, control.Window.window)
+        tryCompare(dialog, "visible", true)
+        dialog.close()
+        tryCompare(dialog, "visible", false)
+    }
+
     function test_addFilesRecords() {
         const control = create()
         const url = file("My%20Report.PDF", 2048)

@@ -381,10 +381,14 @@ QObject *UploadZone::make(const char *document, const char *owner, QObject *pare
         return nullptr;
     QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/")
                                          + QLatin1String(document)));
-    QObject *made = component.createWithInitialProperties(
-        { { QLatin1String(owner), QVariant::fromValue(m_upload.data()) } }, qmlContext(this));
-    if (made)
-        made->setParent(parent);
+    // The parent is set before completion, as createObject(parent) does: a
+    // dialog looks for its window while it completes and cannot show without one.
+    QObject *made = component.beginCreate(qmlContext(this));
+    if (!made)
+        return nullptr;
+    made->setParent(parent);
+    component.setInitialProperties(made, { { QLatin1String(owner), QVariant::fromValue(m_upload.data()) } });
+    component.completeCreate();
     return made;
 }
 
