@@ -1,6 +1,7 @@
 #include "progressbase.h"
 
 #include "arcitem.h"
+#include "tokenread.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -168,24 +169,8 @@ private:
 
     Q_SLOT void read()
     {
-        bool moved = false;
-        for (int tone = 0; tone < ToneCount; ++tone) {
-            const QColor value = m_sources[tone] && m_properties[tone].isValid()
-                    ? m_properties[tone].read(m_sources[tone]).value<QColor>() : QColor();
-            if (value != tones[tone]) {
-                tones[tone] = value;
-                moved = true;
-            }
-        }
-        const QString family = m_theme ? m_theme->property("fontFamily").toString() : QString();
-        const bool reduced = m_theme && m_theme->property("reducedMotion").toBool();
-        if (family != fontFamily || reduced != reducedMotion) {
-            fontFamily = family;
-            reducedMotion = reduced;
-            moved = true;
-        }
-        if (moved)
-            emit this->moved();
+        if (readTokenTones(m_sources, m_properties, tones, ToneCount, m_theme, fontFamily, reducedMotion))
+            emit moved();
     }
 
     QQmlEngine *m_engine;

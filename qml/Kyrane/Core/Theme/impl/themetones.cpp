@@ -1,4 +1,5 @@
 #include "themetones.h"
+#include "tokenread.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -118,24 +119,9 @@ void ThemeTones::hook()
 
 void ThemeTones::read()
 {
-    bool moved = false;
-    for (int i = 0; i < m_tokenCount; ++i) {
-        const QColor value = m_sources[i] && m_properties[i].isValid()
-                ? m_properties[i].read(m_sources[i]).value<QColor>() : QColor();
-        if (value != m_tones[i]) {
-            m_tones[i] = value;
-            moved = true;
-        }
-    }
-    const QString family = m_theme ? m_theme->property("fontFamily").toString() : QString();
-    const bool reduced = m_theme && m_theme->property("reducedMotion").toBool();
-    if (family != m_fontFamily || reduced != m_reducedMotion) {
-        m_fontFamily = family;
-        m_reducedMotion = reduced;
-        moved = true;
-    }
-    if (moved)
-        emit this->moved();
+    if (readTokenTones(m_sources.constData(), m_properties.constData(), m_tones.data(), m_tokenCount,
+                       m_theme, m_fontFamily, m_reducedMotion))
+        emit moved();
 }
 
 void OverrideMirror::mirror(QObject *object, const QMetaObject &base)
