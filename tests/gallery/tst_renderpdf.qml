@@ -13,9 +13,6 @@ TestCase {
     visible: true
     when: windowShown
 
-    // Qt PDF 6.4 prints this once for every document it opens.
-    readonly property string qtPdfNoise: "QCoreApplication::postEvent: Unexpected null receiver"
-
     Component {
         id: viewerComponent
         KyPdfViewer {
@@ -34,7 +31,6 @@ TestCase {
 
     function test_drawnAgain(data) {
         for (let round = 0; round < 3; ++round) {
-            ignoreWarning(testCase.qtPdfNoise)
             const viewer = createTemporaryObject(viewerComponent, testCase, { page: data.page })
             tryCompare(viewer, "status", "ready")
             tryVerify(() => !RenderRun.pendingDrawing(viewer, Image.Ready, Image.Null), 3000,

@@ -17,8 +17,6 @@ TestCase {
 
     property var events: []
 
-    // Qt PDF 6.4 prints this once for every document it opens.
-    readonly property string qtPdfNoise: "QCoreApplication::postEvent: Unexpected null receiver"
     readonly property string remoteError: "Error: Download remote PDFs in the host and pass a local file URL"
     readonly property string noPdfModule: "import QtQuick\nimport QtQuick.NoSuchPdf\nPdfMultiPageView {}\n"
     // A view that reports only when a test calls the viewer's callbacks, and records where it was sent.
@@ -146,11 +144,6 @@ TestCase {
         return String(Qt.resolvedUrl("fixtures/" + name))
     }
 
-    function expectLoads(count) {
-        for (let i = 0; i < count; ++i)
-            ignoreWarning(qtPdfNoise)
-    }
-
     function create(props, parent) {
         const viewer = createTemporaryObject(viewerComponent, parent === undefined ? testCase : parent, props || {})
         verify(viewer)
@@ -184,32 +177,31 @@ TestCase {
 
     function test_sources_data() {
         return [
-            { tag: "no source", src: "", loads: 0, status: "idle", pageCount: 0, error: "", view: false,
+            { tag: "no source", src: "", status: "idle", pageCount: 0, error: "", view: false,
               events: [] },
-            { tag: "three pages", src: "three-pages.pdf", loads: 1, status: "ready", pageCount: 3, error: "", view: true,
+            { tag: "three pages", src: "three-pages.pdf", status: "ready", pageCount: 3, error: "", view: true,
               events: ["status loading", "status ready", "loaded 3"] },
-            { tag: "plain text file", src: "broken.pdf", loads: 1, status: "error", pageCount: 0,
+            { tag: "plain text file", src: "broken.pdf", status: "error", pageCount: 0,
               error: "invalid file format", view: true,
               events: ["status loading", "status error", "failed invalid file format"] },
-            { tag: "missing file", src: "no-such-file.pdf", loads: 1, status: "error", pageCount: 0,
+            { tag: "missing file", src: "no-such-file.pdf", status: "error", pageCount: 0,
               error: "file not found", view: true,
               events: ["status loading", "status error", "failed file not found"] },
             // Qt 6.4 reports a failed status before it asks for the password: its text is the first.
-            { tag: "password protected", src: "protected.pdf", loads: 1, status: "error", pageCount: 0,
+            { tag: "password protected", src: "protected.pdf", status: "error", pageCount: 0,
               error: "incorrect password", view: true,
               events: ["status loading", "status error", "failed incorrect password"] },
-            { tag: "http", src: "http://example.com/a.pdf", loads: 0, status: "error", pageCount: 0,
+            { tag: "http", src: "http://example.com/a.pdf", status: "error", pageCount: 0,
               error: remoteError, view: false, events: ["status loading", "status error", "failed " + remoteError] },
-            { tag: "HTTPS in capitals", src: "HTTPS://EXAMPLE.COM/A.PDF", loads: 0, status: "error", pageCount: 0,
+            { tag: "HTTPS in capitals", src: "HTTPS://EXAMPLE.COM/A.PDF", status: "error", pageCount: 0,
               error: remoteError, view: false, events: ["status loading", "status error", "failed " + remoteError] },
-            { tag: "mixed case", src: "hTtP:a.pdf", loads: 0, status: "error", pageCount: 0,
+            { tag: "mixed case", src: "hTtP:a.pdf", status: "error", pageCount: 0,
               error: remoteError, view: false, events: ["status loading", "status error", "failed " + remoteError] },
         ]
     }
 
     function test_sources(data) {
         const src = data.src === "" || data.src.indexOf(":") > 0 ? data.src : fixture(data.src)
-        expectLoads(data.loads)
         const viewer = create({ src: src })
         compare(viewer.status, data.status)
         compare(viewer.pageCount, data.pageCount)
@@ -255,14 +247,12 @@ TestCase {
 
     // The declared source and the initial one are both written before completion.
     function test_oneLoadOfTheLastSourceWrittenBeforeCompletion() {
-        expectLoads(1)
         const viewer = createTemporaryObject(twoSourcesComponent, testCase, { src: fixture("three-pages.pdf") })
         compare(events.filter(line => /^(loaded|failed)/.test(line)), ["loaded 3 " + fixture("three-pages.pdf")])
         compare(viewer.status, "ready")
     }
 
     function test_sameSourceLoadsNothing() {
-        expectLoads(1)
         const viewer = create({ src: fixture("three-pages.pdf") })
         const view = viewer.document
         viewer.src = fixture("three-pages.pdf")
@@ -271,7 +261,6 @@ TestCase {
     }
 
     function test_reloadKeepsPageAndZoom() {
-        expectLoads(2)
         const viewer = create({ src: fixture("three-pages.pdf") })
         viewer.setPage(2)
         viewer.setZoom(150)
@@ -300,7 +289,6 @@ TestCase {
     }
 
     function test_zoomKeepsThePage(data) {
-        expectLoads(1)
         const viewer = create({ src: fixture("three-pages.pdf"), height: 240 })
         waitForRendering(viewer)
         viewer.setPage(2)
@@ -320,7 +308,6 @@ TestCase {
 
     // Page and zoom given before the document opens are where it opens.
     function test_opensAtPageAndZoom() {
-        expectLoads(1)
         const viewer = create({ src: fixture("three-pages.pdf"), page: 2, zoom: 50 })
         compare(only("page"), ["page 2"])
         compare(only("zoom"), ["zoom 50"])
@@ -331,7 +318,6 @@ TestCase {
     }
 
     function test_newSourceWithFewerPages() {
-        expectLoads(2)
         const viewer = create({ src: fixture("hundred-pages.pdf") })
         compare(viewer.pageCount, 100)
         viewer.setPage(50)
@@ -343,7 +329,6 @@ TestCase {
     }
 
     function test_clearedSourceGoesIdle() {
-        expectLoads(1)
         const viewer = create({ src: fixture("three-pages.pdf") })
         viewer.setPage(3)
         const view = viewer.document
@@ -359,7 +344,6 @@ TestCase {
     }
 
     function test_pageAssignmentOnRealDocument() {
-        expectLoads(1)
         const viewer = create({ src: fixture("three-pages.pdf") })
         events = []
         viewer.page = 7
@@ -672,7 +656,6 @@ TestCase {
     }
 
     function test_fileName() {
-        expectLoads(2)
         const viewer = create({ src: fixture("three-pages.pdf"), fileName: "<i>a</i>" })
         const label = part(viewer, "pdf-file-name")
         compare(label.textFormat, Text.PlainText)
@@ -718,7 +701,6 @@ TestCase {
     }
 
     function test_fullScreen() {
-        expectLoads(1)
         const viewer = create({ src: fixture("three-pages.pdf") })
         const frame = part(viewer, "pdf-frame")
         const view = viewer.document

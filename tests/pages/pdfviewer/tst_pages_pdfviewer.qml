@@ -49,12 +49,6 @@ Item {
             return found
         }
 
-        // Qt PDF 6.4 prints one warning for every document it opens.
-        function expectLoads(count) {
-            for (let i = 0; i < count; ++i)
-                ignoreWarning("QCoreApplication::postEvent: Unexpected null receiver")
-        }
-
         // The events and methods pages open the sample report as they load.
         function open(id, whole) {
             let entry = route(id)
@@ -62,7 +56,6 @@ Item {
                 entry = product.catalogPages.find(e => e.id === id)
                 verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
             }
-            expectLoads(id === "pdf-viewer/overview" ? 0 : 1)
             const view = createTemporaryObject(viewComponent, root, { entry: entry })
             compare(view.loaded, Loader.Ready, id)
             verify(view.story !== null, id + " is a story")
@@ -292,7 +285,6 @@ Item {
             const view = open("pdf-viewer/events")
             compare(lines(view), ["loaded: " + sampleUrl])
             verify(!item(view, "load-invalid").visible)
-            expectLoads(1)
             item(view, "reload-sample").clicked()
             compare(lines(view), ["loaded: " + sampleUrl, "loaded: " + sampleUrl])
         }
@@ -301,14 +293,12 @@ Item {
             const view = open("pdf-viewer/events/failed")
             const viewer = item(view, "pdf")
             compare(lines(view), [])
-            expectLoads(1)
             item(view, "load-invalid").clicked()
             compare(lines(view), ["failed: " + missingUrl])
             compare(viewer.status, "error")
             verify(findChild(viewer, "pdf-message").visible)
             compare(findChild(viewer, "pdf-message").text, "PDF preview is not available on this host.")
             // A new source loads at once, and the explicit reload once more: no failure.
-            expectLoads(2)
             item(view, "reload-sample").clicked()
             compare(viewer.status, "ready")
             compare(lines(view), ["failed: " + missingUrl])
@@ -363,7 +353,6 @@ Item {
             findChild(viewer, "zoomOutButton").clicked()
             findChild(viewer, "zoomOutButton").clicked()
             compare(viewer.zoom, 140)
-            expectLoads(1)
             item(view, "method-reload").clicked()
             compare(readBack.text, "pdf.page === 3   pdf.zoom === 140   pdf.status === \"ready\"")
             item(view, "method-printPdf").clicked()

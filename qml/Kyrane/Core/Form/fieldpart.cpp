@@ -2,24 +2,7 @@
 
 #include "fieldframe.h"
 
-#include <QHash>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QUrl>
-
-namespace {
-
-QQmlComponent *componentFor(QQmlEngine *engine, const QString &source)
-{
-    static QHash<QPair<QQmlEngine *, QString>, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent> &component = components[qMakePair(engine, source)];
-    if (!component)
-        component = new QQmlComponent(engine, QUrl(source), QQmlComponent::PreferSynchronous, engine);
-    return component;
-}
-
-} // namespace
+#include "partmaker.h"
 
 FieldPart::FieldPart(QObject *parent)
     : QObject(parent)
@@ -82,27 +65,7 @@ void FieldPart::make()
 QQuickItem *FieldPart::create(QObject *context, const QString &source, QQuickItem *parentItem, QObject *owner,
                               QQuickItem *before)
 {
-    QQmlEngine *engine = qmlEngine(context);
-    if (!engine)
-        return nullptr;
-    QQmlComponent *component = componentFor(engine, source);
-    if (component->isError()) {
-        qWarning().noquote() << component->errorString();
-        return nullptr;
-    }
-    QObject *object = component->beginCreate(qmlContext(context));
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        return nullptr;
-    }
-    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue(owner) } });
-    item->setParent(parentItem);
-    item->setParentItem(parentItem);
-    if (before && before->parentItem() == parentItem)
-        item->stackBefore(before);
-    component->completeCreate();
-    return item;
+    return makeOwnedPart(context, source, parentItem, owner, before);
 }
 
 void FieldPart::classBegin()

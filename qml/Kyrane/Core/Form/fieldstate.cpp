@@ -1,5 +1,7 @@
 #include "fieldstate.h"
 
+#include "partmaker.h"
+
 #include <QHash>
 #include <QMetaProperty>
 #include <QQmlComponent>
@@ -46,13 +48,7 @@ QString stateWord(const QString &state, const QString &focusWord)
 
 QQmlComponent *ringComponent(QQmlEngine *engine)
 {
-    static QHash<QQmlEngine *, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent> &component = components[engine];
-    if (!component) {
-        component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/private/FieldFocusRing.qml")),
-                                      QQmlComponent::PreferSynchronous, engine);
-    }
-    return component;
+    return partComponent(engine, QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/private/FieldFocusRing.qml"));
 }
 
 } // namespace
@@ -279,6 +275,8 @@ void FieldState::updateRing()
         if (!engine)
             return;
         QQmlComponent *component = ringComponent(engine);
+        if (!component)
+            return;
         QObject *object = component->beginCreate(qmlContext(this));
         auto *item = qobject_cast<QQuickItem *>(object);
         if (!item) {

@@ -4,6 +4,7 @@
 #include "fieldframetable.h"
 #include "fieldpart.h"
 #include "fieldslots.h"
+#include "partmaker.h"
 #include "rectanglenodes.h"
 
 #include <QAccessible>
@@ -506,14 +507,9 @@ void ToggleField::makeTooltip()
     if (!engine)
         return;
     // A popup is no item: made here rather than as a FieldPart.
-    static QHash<QPair<QQmlEngine *, QString>, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent> &component = components[qMakePair(engine, m_tooltipSource)];
+    QQmlComponent *component = partComponent(engine, m_tooltipSource);
     if (!component)
-        component = new QQmlComponent(engine, QUrl(m_tooltipSource), QQmlComponent::PreferSynchronous, engine);
-    if (component->isError()) {
-        qWarning().noquote() << component->errorString();
         return;
-    }
     QObject *tooltip = component->beginCreate(qmlContext(this));
     if (!tooltip)
         return;

@@ -95,7 +95,7 @@ Item {
     function configure(view) {
         view.host = control
         view.renderScale = control.zoom / 100
-        view.document.source = control.src
+        PdfSource.assign(view.document, control.src)
         // Qt PDF puts the scale back to 1 for a new source.
         if (control.document === view && control.loadStatus === "loading")
             view.renderScale = control.zoom / 100

@@ -1,23 +1,6 @@
 #include "partonread.h"
 
-#include <QHash>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
-#include <QUrl>
-
-namespace {
-
-QQmlComponent *componentFor(QQmlEngine *engine, const QString &source)
-{
-    static QHash<QPair<QQmlEngine *, QString>, QPointer<QQmlComponent>> components;
-    QPointer<QQmlComponent> &component = components[qMakePair(engine, source)];
-    if (!component)
-        component = new QQmlComponent(engine, QUrl(source), QQmlComponent::PreferSynchronous, engine);
-    return component;
-}
-
-} // namespace
+#include "partmaker.h"
 
 PartOnRead::PartOnRead(QObject *parent)
     : QObject(parent)
@@ -83,32 +66,13 @@ void PartOnRead::make(bool read)
 {
     if (m_item || m_making || (!m_complete && !read) || !m_owner || m_source.isEmpty())
         return;
-    QQmlEngine *engine = qmlEngine(this);
     QQuickItem *parentItem = m_parentItem ? m_parentItem.data() : qobject_cast<QQuickItem *>(parent());
-    if (!engine || !parentItem)
-        return;
-    QQmlComponent *component = componentFor(engine, m_source);
-    if (component->isError()) {
-        qWarning().noquote() << component->errorString();
-        return;
-    }
     m_making = true;
-    QObject *object = component->beginCreate(qmlContext(this));
-    auto *made = qobject_cast<QQuickItem *>(object);
-    if (!made) {
-        delete object;
-        m_making = false;
-        return;
-    }
-    m_item = made;
-    component->setInitialProperties(made, { { QStringLiteral("owner"), QVariant::fromValue(m_owner.data()) } });
-    made->setParent(parentItem);
-    made->setParentItem(parentItem);
-    if (m_before && m_before->parentItem() == parentItem)
-        made->stackBefore(m_before);
-    component->completeCreate();
+    // Set before completion: a read from the part's own completion handler sees it.
+    makeOwnedPart(this, m_source, parentItem, m_owner, m_before, [this](QQuickItem *made) { m_item = made; });
     m_making = false;
-    emit madeChanged();
+    if (m_item)
+        emit madeChanged();
 }
 
 void PartOnRead::classBegin()

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+// Gives a PDF document its source. Qt PDF 6.4 asks a carrier file it has not
+// made yet to delete itself on every new source, which prints a warning about
+// a null receiver and does nothing else; that line, from that one write, is
+// kept out of the application's log. Every other message passes as it came.
+class PdfSource : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit PdfSource(QObject *parent = nullptr) : QObject(parent) {}
+
+    Q_INVOKABLE static void assign(QObject *document, const QUrl &source);
+};
