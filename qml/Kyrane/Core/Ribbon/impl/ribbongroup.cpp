@@ -83,11 +83,14 @@ void RibbonGroupBase::componentComplete()
         });
         m_naturalCommandHeight = m_commands->implicitHeight();
     }
+    // Measured and sized first, placed once: a part placed in a group still 0
+    // wide would lay its title out again.
     makeParts();
     updateCommandHeight();
+    updateSeparatorRule();
+    m_placing = true;
     updateImplicitSize();
     placeParts();
-    updateSeparatorRule();
     if (m_naturalCommandHeight != 0)
         Q_EMIT naturalCommandHeightChanged();
     makeLauncher();
@@ -169,7 +172,6 @@ void RibbonGroupBase::setLauncherLabel(const QString &label)
 
 void RibbonGroupBase::setSpacing(qreal spacing)
 {
-    m_spacingSet = true;
     if (m_spacing == spacing)
         return;
     m_spacing = spacing;
@@ -221,7 +223,7 @@ void RibbonGroupBase::updateCommandHeight()
 
 void RibbonGroupBase::updateImplicitSize()
 {
-    if (!isComponentComplete())
+    if (!m_placing)
         return;
     const qreal row = m_commands ? m_commands->implicitWidth() : 0;
     const qreal title = m_titleText ? m_titleText->implicitWidth() : 0;
@@ -231,7 +233,7 @@ void RibbonGroupBase::updateImplicitSize()
 
 void RibbonGroupBase::placeParts()
 {
-    if (!isComponentComplete())
+    if (!m_placing)
         return;
     if (m_commands) {
         const qreal row = m_commands->implicitWidth();
@@ -287,6 +289,12 @@ void RibbonGroupBase::makeParts()
     // The group's width reads the natural width at once: measured in the first
     // pass, not in a second one on that read.
     QQuickTextPrivate::get(title)->requireImplicitSize = true;
+    // Laid out first in the width the command row gives, which is final unless
+    // the title itself widens the group.
+    const qreal launcher = m_launcherVisible ? 2 * launcherAllowance : 0;
+    const qreal room = std::max(m_commands ? m_commands->implicitWidth() : 0, launcher) - launcher;
+    if (room > 0)
+        title->setWidth(room);
     m_titleText = title;
     applyTokens();
     QQuickItemPrivate::get(title)->anchors()->setVerticalCenter(QQuickItemPrivate::get(m_footer)->verticalCenter());

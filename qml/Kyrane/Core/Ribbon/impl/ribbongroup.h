@@ -107,7 +107,8 @@ private:
     bool m_separatorSet = false;
     bool m_launcherVisible = false;
     bool m_launcherLabelSet = false;
-    bool m_spacingSet = false;
+    // Set once the group is complete and measured.
+    bool m_placing = false;
 
     QPointer<QQuickItem> m_ownerTab;
     QList<QMetaObject::Connection> m_watch;
