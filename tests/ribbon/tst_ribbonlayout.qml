@@ -325,6 +325,17 @@ Item {
             Theme.scheme = scheme
         }
 
+        function test_hostSizeStays() {
+            const group = createTemporaryObject(boxGroup, root, { implicitWidth: 300 })
+            compare(group.width, 300)
+            group.title = "W".repeat(60)
+            group.launcherVisible = true
+            compare(group.width, 300)
+            compare(group.height, 72 + 24)
+            const title = findChild(group, "ribbon-group-title")
+            compare(title.width, 300 - 16 - 40)
+        }
+
         function test_columnRows() {
             const stack = createTemporaryObject(column, root)
             const rows = findChild(stack, "ribbon-column-commands")

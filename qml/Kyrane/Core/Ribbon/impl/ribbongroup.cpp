@@ -228,7 +228,14 @@ void RibbonGroupBase::updateImplicitSize()
     const qreal row = m_commands ? m_commands->implicitWidth() : 0;
     const qreal title = m_titleText ? m_titleText->implicitWidth() : 0;
     const qreal footer = std::min(titleAllowance, title) + (m_launcherVisible ? 2 * launcherAllowance : 0);
-    setImplicitSize(std::max(row, footer) + 2 * sideMargin, m_commandHeight + footerHeight + 4);
+    // A size the host wrote stays.
+    const bool ownWidth = implicitWidth() == m_writtenWidth;
+    const bool ownHeight = implicitHeight() == m_writtenHeight;
+    if (ownWidth)
+        m_writtenWidth = std::max(row, footer) + 2 * sideMargin;
+    if (ownHeight)
+        m_writtenHeight = m_commandHeight + footerHeight + 4;
+    setImplicitSize(ownWidth ? m_writtenWidth : implicitWidth(), ownHeight ? m_writtenHeight : implicitHeight());
 }
 
 void RibbonGroupBase::placeParts()

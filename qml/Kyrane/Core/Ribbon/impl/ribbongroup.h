@@ -107,6 +107,9 @@ private:
     bool m_separatorSet = false;
     bool m_launcherVisible = false;
     bool m_launcherLabelSet = false;
+    // The implicit size last written, so that a host's own stays.
+    qreal m_writtenWidth = 0;
+    qreal m_writtenHeight = 0;
     // Set once the group is complete and measured.
     bool m_placing = false;
 
