@@ -102,6 +102,14 @@ Item {
     }
 
     Component {
+        id: topColumn
+        KyRibbonColumn {
+            Layout.alignment: Qt.AlignTop
+            Box {}
+        }
+    }
+
+    Component {
         id: box
         Box {}
     }
@@ -350,6 +358,16 @@ Item {
             tryCompare(late.Layout, "alignment", Qt.AlignCenter)
             waitForRendering(stack)
             compare(late.x, (70 - 50) / 2)
+        }
+
+        // The column centres itself in the group's row unless its host aligns it.
+        function test_columnAlignment() {
+            const plain = createTemporaryObject(column, root)
+            compare(plain.Layout.alignment, Qt.AlignCenter)
+            compare(findChild(plain, "ribbon-column-commands").spacing, 0)
+            const top = createTemporaryObject(topColumn, root)
+            compare(top.Layout.alignment, Qt.AlignTop)
+            compare(findChild(top, "ribbon-column-commands").children[0].Layout.alignment, Qt.AlignCenter)
         }
 
         function test_separator_data() {
