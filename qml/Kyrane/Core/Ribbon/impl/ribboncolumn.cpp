@@ -1,9 +1,10 @@
 #include "ribboncolumn.h"
 
+#include "ribbonwalk.h"
+
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickLayouts/private/qquicklayout_p.h>
-#include <QtQuickLayouts/private/qquicklinearlayout_p.h>
 
 RibbonColumnBase::RibbonColumnBase(QQuickItem *parent)
     : QQuickItem(parent)
@@ -40,13 +41,8 @@ void RibbonColumnBase::componentComplete()
 void RibbonColumnBase::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
-    // The declared stack arrives complete: its spacing is right before its first measure.
-    if (change == ItemChildAddedChange && !m_stack
-            && data.item->objectName() == QLatin1String("ribbon-column-commands")) {
-        m_stack = data.item;
-        if (auto *layout = qobject_cast<QQuickLinearLayout *>(m_stack))
-            layout->setSpacing(m_spacing);
-    }
+    if (change == ItemChildAddedChange)
+        RibbonWalk::takeDeclaredLayout(m_stack, data.item, "ribbon-column-commands", m_spacing);
 }
 
 void RibbonColumnBase::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -61,8 +57,7 @@ void RibbonColumnBase::setSpacing(qreal spacing)
     if (m_spacing == spacing)
         return;
     m_spacing = spacing;
-    if (auto *layout = qobject_cast<QQuickLinearLayout *>(m_stack))
-        layout->setSpacing(spacing);
+    RibbonWalk::setLayoutSpacing(m_stack, spacing);
     Q_EMIT spacingChanged();
 }
 

@@ -10,7 +10,6 @@
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qquicktext_p_p.h>
-#include <QtQuickLayouts/private/qquicklinearlayout_p.h>
 #include <algorithm>
 
 namespace {
@@ -101,13 +100,8 @@ void RibbonGroupBase::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemParentHasChanged)
         follow();
-    // The declared row arrives complete: its spacing is right before its first measure.
-    if (change == ItemChildAddedChange && !m_commands
-            && data.item->objectName() == QLatin1String("ribbon-group-commands")) {
-        m_commands = data.item;
-        if (auto *layout = qobject_cast<QQuickLinearLayout *>(m_commands))
-            layout->setSpacing(m_spacing);
-    }
+    if (change == ItemChildAddedChange)
+        RibbonWalk::takeDeclaredLayout(m_commands, data.item, "ribbon-group-commands", m_spacing);
 }
 
 void RibbonGroupBase::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -175,8 +169,7 @@ void RibbonGroupBase::setSpacing(qreal spacing)
     if (m_spacing == spacing)
         return;
     m_spacing = spacing;
-    if (auto *layout = qobject_cast<QQuickLinearLayout *>(m_commands))
-        layout->setSpacing(spacing);
+    RibbonWalk::setLayoutSpacing(m_commands, spacing);
     Q_EMIT spacingChanged();
 }
 
