@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import QtQuick.Templates as T
 import QtQuick.Layouts
+import Kyrane.Core.Theme
 import Kyrane.Core.Ribbon
 
 // Tab pages, groups, columns and separators: the shared command height, the
@@ -76,6 +77,16 @@ Item {
     }
 
     Component {
+        id: boxGroup
+
+        KyRibbonGroup {
+            title: "Font"
+            Box {}
+            Box { implicitWidth: 30 }
+        }
+    }
+
+    Component {
         id: scopeHost
         FocusScope { width: 300; height: 200 }
     }
@@ -87,6 +98,14 @@ Item {
             Box { implicitWidth: 30 }
             Box { implicitWidth: 70 }
             Box { implicitWidth: 50; Layout.alignment: Qt.AlignLeft }
+        }
+    }
+
+    Component {
+        id: topColumn
+        KyRibbonColumn {
+            Layout.alignment: Qt.AlignTop
+            Box {}
         }
     }
 
@@ -264,6 +283,67 @@ Item {
             compare(group.log[1], '{"groupId":"solo","tabId":"free"}')
         }
 
+        // The row, footer, title and separator are placed and coloured by the
+        // group itself: each member reaches its part, and a scheme switch made
+        // before or after the group recolours it.
+        function test_groupParts_data() {
+            return [
+                { tag: "light", scheme: "light", other: "dark" },
+                { tag: "dark", scheme: "dark", other: "light" },
+            ]
+        }
+
+        function test_groupParts(data) {
+            const scheme = Theme.scheme
+            Theme.scheme = data.scheme
+            const group = createTemporaryObject(boxGroup, root, { separatorVisible: true })
+            const row = findChild(group, "ribbon-group-commands")
+            const title = findChild(group, "ribbon-group-title")
+            const separator = findChild(group, "ribbon-group-separator")
+            compare(group.spacing, Foundation.spacing3xsmall)
+            compare(row.spacing, group.spacing)
+            compare(group.naturalCommandHeight, 40)
+            compare(group.width, 50 + 30 + group.spacing + 16)
+            compare([row.x, row.y, row.width, row.height], [8, 4, 84, 72])
+            compare(title.text, "Font")
+            compare(title.color, Theme.semantic.textSubtle)
+            compare(title.font.pixelSize, 11)
+            compare(title.font.family, Theme.fontFamily)
+            compare(separator.color, Theme.semantic.borderSubtle)
+            compare([separator.x, separator.y, separator.width, separator.height],
+                    [group.width - 1, 6, 1, group.height - 10])
+            verify(separator.visible)
+
+            group.spacing = 10
+            compare(row.spacing, 10)
+            // The row takes its new size when it next lays out.
+            tryCompare(group, "width", 90 + 16)
+            compare([row.x, row.width], [8, 90])
+            group.title = "Paragraph"
+            compare(title.text, "Paragraph")
+            group.launcherLabel = "More"
+            group.title = "Styles"
+            compare(group.launcherLabel, "More", "a written label stays")
+            group.separatorVisible = false
+            verify(!separator.visible)
+
+            Theme.scheme = data.other
+            compare(title.color, Theme.semantic.textSubtle)
+            compare(separator.color, Theme.semantic.borderSubtle)
+            Theme.scheme = scheme
+        }
+
+        function test_hostSizeStays() {
+            const group = createTemporaryObject(boxGroup, root, { implicitWidth: 300 })
+            compare(group.width, 300)
+            group.title = "W".repeat(60)
+            group.launcherVisible = true
+            compare(group.width, 300)
+            compare(group.height, 72 + 24)
+            const title = findChild(group, "ribbon-group-title")
+            compare(title.width, 300 - 16 - 40)
+        }
+
         function test_columnRows() {
             const stack = createTemporaryObject(column, root)
             const rows = findChild(stack, "ribbon-column-commands")
@@ -278,6 +358,16 @@ Item {
             tryCompare(late.Layout, "alignment", Qt.AlignCenter)
             waitForRendering(stack)
             compare(late.x, (70 - 50) / 2)
+        }
+
+        // The column centres itself in the group's row unless its host aligns it.
+        function test_columnAlignment() {
+            const plain = createTemporaryObject(column, root)
+            compare(plain.Layout.alignment, Qt.AlignCenter)
+            compare(findChild(plain, "ribbon-column-commands").spacing, 0)
+            const top = createTemporaryObject(topColumn, root)
+            compare(top.Layout.alignment, Qt.AlignTop)
+            compare(findChild(top, "ribbon-column-commands").children[0].Layout.alignment, Qt.AlignCenter)
         }
 
         function test_separator_data() {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import Kyrane.Core.Theme
 
 // One page of a ribbon: its groups side by side in a row that never shrinks
 // and scrolls sideways when the page is too narrow.

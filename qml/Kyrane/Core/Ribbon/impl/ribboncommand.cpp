@@ -2,6 +2,7 @@
 
 #include "iconbase.h"
 #include "rectanglenodes.h"
+#include "ribbontokens.h"
 #include "ribbonwalk.h"
 
 #include <QFontMetricsF>
@@ -31,126 +32,6 @@ const qreal cornerRadius = 4;
 const int fadeDuration = 100;
 
 } // namespace
-
-// The ribbon's tokens of one engine's theme, read once and again whenever one
-// of them moves, shared by every command of that engine.
-class RibbonTokens : public QObject
-{
-    Q_OBJECT
-
-public:
-    enum Tone { FillActive, FillHover, FillChecked, Outline, BorderChecked, BorderHover,
-                TextEnabled, TextDisabled, IconEnabled, IconDisabled, ToneCount };
-
-    static RibbonTokens *of(QQmlEngine *engine)
-    {
-        if (!engine)
-            return nullptr;
-        static const char key[] = "_kyraneRibbonTokens";
-        if (auto *table = qobject_cast<RibbonTokens *>(engine->property(key).value<QObject *>()))
-            return table;
-        auto *table = new RibbonTokens(engine);
-        engine->setProperty(key, QVariant::fromValue<QObject *>(table));
-        return table;
-    }
-
-    QColor tones[ToneCount];
-    QString fontFamily;
-    bool reducedMotion = false;
-
-Q_SIGNALS:
-    void changed();
-    void fontChanged();
-
-private:
-    explicit RibbonTokens(QQmlEngine *engine)
-        : QObject(engine)
-    {
-        // Qt 6.4 has no lookup of a document singleton by module and name in
-        // C++; a one-line document per engine hands them over.
-        QQmlComponent component(engine);
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                          "QtObject { readonly property QtObject theme: Theme }",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Ribbon/impl/RibbonTokens.qml")));
-        std::unique_ptr<QObject> holder(component.create());
-        if (!holder) {
-            qWarning("KyRibbonButton: the theme is out of reach: %s", qPrintable(component.errorString()));
-            return;
-        }
-        m_theme = holder->property("theme").value<QObject *>();
-        if (!m_theme)
-            return;
-        const QMetaObject *meta = m_theme->metaObject();
-        for (const char *name : { "semantic", "fontFamily", "reducedMotion" }) {
-            const QMetaProperty property = meta->property(meta->indexOfProperty(name));
-            if (property.hasNotifySignal())
-                connect(m_theme, property.notifySignal(), this,
-                        metaObject()->method(metaObject()->indexOfSlot("follow()")));
-        }
-        follow();
-    }
-
-private Q_SLOTS:
-    // A scheme switch may put another token family in place: follow the new one.
-    void follow()
-    {
-        static const char *const tokens[ToneCount][2] = {
-            { "button", "borderlessBackgroundActive" }, { "button", "borderlessBackgroundHover" },
-            { "semantic", "backgroundBrandDefault" },   { "semantic", "focusOutline" },
-            { "semantic", "borderBrandBold" },          { "semantic", "borderSubtle" },
-            { "button", "borderlessTextEnabled" },      { "button", "defaultTextDisabled" },
-            { "button", "borderlessIconEnabled" },      { "button", "defaultIconDisabled" },
-        };
-        for (const QMetaObject::Connection &connection : std::as_const(m_tokenWatch))
-            disconnect(connection);
-        m_tokenWatch.clear();
-        const QMetaMethod reread = metaObject()->method(metaObject()->indexOfSlot("read()"));
-        for (int tone = 0; tone < ToneCount; ++tone) {
-            QObject *family = m_theme->property(tokens[tone][0]).value<QObject *>();
-            m_families[tone] = family;
-            m_properties[tone] = QMetaProperty();
-            if (!family)
-                continue;
-            const QMetaObject *meta = family->metaObject();
-            m_properties[tone] = meta->property(meta->indexOfProperty(tokens[tone][1]));
-            if (m_properties[tone].hasNotifySignal())
-                m_tokenWatch.append(connect(family, m_properties[tone].notifySignal(), this, reread,
-                                            Qt::UniqueConnection));
-        }
-        read();
-    }
-
-    void read()
-    {
-        bool moved = false;
-        for (int tone = 0; tone < ToneCount; ++tone) {
-            const QColor color = m_families[tone] && m_properties[tone].isValid()
-                    ? m_properties[tone].read(m_families[tone]).value<QColor>() : QColor(Qt::transparent);
-            if (color != tones[tone]) {
-                tones[tone] = color;
-                moved = true;
-            }
-        }
-        const bool reduced = m_theme->property("reducedMotion").toBool();
-        if (reduced != reducedMotion) {
-            reducedMotion = reduced;
-            moved = true;
-        }
-        const QString family = m_theme->property("fontFamily").toString();
-        if (family != fontFamily) {
-            fontFamily = family;
-            Q_EMIT fontChanged();
-        }
-        if (moved)
-            Q_EMIT changed();
-    }
-
-private:
-    QPointer<QObject> m_theme;
-    QPointer<QObject> m_families[ToneCount];
-    QMetaProperty m_properties[ToneCount];
-    QList<QMetaObject::Connection> m_tokenWatch;
-};
 
 RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
     : QQuickButton(parent)

@@ -2,6 +2,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQuick/QQuickItem>
+#include <QtQuickLayouts/private/qquicklinearlayout_p.h>
 
 namespace RibbonWalk {
 
@@ -16,6 +18,23 @@ inline bool isDocumentType(const QObject *object, const char *name)
             return true;
     }
     return false;
+}
+
+// The spacing of a row or column layout the document declares.
+inline void setLayoutSpacing(QQuickItem *layout, qreal spacing)
+{
+    if (auto *linear = qobject_cast<QQuickLinearLayout *>(layout))
+        linear->setSpacing(spacing);
+}
+
+// Takes the layout the document declares under `name` as it is added, complete,
+// so that its spacing is right before its first measure.
+inline void takeDeclaredLayout(QQuickItem *&slot, QQuickItem *added, const char *name, qreal spacing)
+{
+    if (slot || added->objectName() != QLatin1String(name))
+        return;
+    slot = added;
+    setLayoutSpacing(added, spacing);
 }
 
 } // namespace RibbonWalk

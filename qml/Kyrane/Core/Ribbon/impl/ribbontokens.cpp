@@ -1,0 +1,101 @@
+#include "ribbontokens.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <memory>
+
+RibbonTokens *RibbonTokens::of(QQmlEngine *engine)
+{
+    if (!engine)
+        return nullptr;
+    static const char key[] = "_kyraneRibbonTokens";
+    if (auto *table = qobject_cast<RibbonTokens *>(engine->property(key).value<QObject *>()))
+        return table;
+    auto *table = new RibbonTokens(engine);
+    engine->setProperty(key, QVariant::fromValue<QObject *>(table));
+    return table;
+}
+
+RibbonTokens::RibbonTokens(QQmlEngine *engine)
+    : QObject(engine)
+{
+    // Qt 6.4 has no lookup of a document singleton by module and name in
+    // C++; a one-line document per engine hands them over.
+    QQmlComponent component(engine);
+    component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
+                      "QtObject { readonly property QtObject theme: Theme\n"
+                      "           readonly property real groupSpacing: Foundation.spacing3xsmall }",
+                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Ribbon/impl/RibbonTokens.qml")));
+    std::unique_ptr<QObject> holder(component.create());
+    if (!holder) {
+        qWarning("KyRibbonButton: the theme is out of reach: %s", qPrintable(component.errorString()));
+        return;
+    }
+    m_theme = holder->property("theme").value<QObject *>();
+    groupSpacing = holder->property("groupSpacing").toReal();
+    if (!m_theme)
+        return;
+    const QMetaObject *meta = m_theme->metaObject();
+    for (const char *name : { "semantic", "fontFamily", "reducedMotion" }) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        if (property.hasNotifySignal())
+            connect(m_theme, property.notifySignal(), this,
+                    metaObject()->method(metaObject()->indexOfSlot("follow()")));
+    }
+    follow();
+}
+
+// A scheme switch may put another token family in place: follow the new one.
+void RibbonTokens::follow()
+{
+    static const char *const tokens[ToneCount][2] = {
+        { "button", "borderlessBackgroundActive" }, { "button", "borderlessBackgroundHover" },
+        { "semantic", "backgroundBrandDefault" },   { "semantic", "focusOutline" },
+        { "semantic", "borderBrandBold" },          { "semantic", "borderSubtle" },
+        { "button", "borderlessTextEnabled" },      { "button", "defaultTextDisabled" },
+        { "button", "borderlessIconEnabled" },      { "button", "defaultIconDisabled" },
+        { "semantic", "textSubtle" },
+    };
+    for (const QMetaObject::Connection &connection : std::as_const(m_tokenWatch))
+        disconnect(connection);
+    m_tokenWatch.clear();
+    const QMetaMethod reread = metaObject()->method(metaObject()->indexOfSlot("read()"));
+    for (int tone = 0; tone < ToneCount; ++tone) {
+        QObject *family = m_theme->property(tokens[tone][0]).value<QObject *>();
+        m_families[tone] = family;
+        m_properties[tone] = QMetaProperty();
+        if (!family)
+            continue;
+        const QMetaObject *meta = family->metaObject();
+        m_properties[tone] = meta->property(meta->indexOfProperty(tokens[tone][1]));
+        if (m_properties[tone].hasNotifySignal())
+            m_tokenWatch.append(connect(family, m_properties[tone].notifySignal(), this, reread,
+                                        Qt::UniqueConnection));
+    }
+    read();
+}
+
+void RibbonTokens::read()
+{
+    bool moved = false;
+    for (int tone = 0; tone < ToneCount; ++tone) {
+        const QColor color = m_families[tone] && m_properties[tone].isValid()
+                ? m_properties[tone].read(m_families[tone]).value<QColor>() : QColor(Qt::transparent);
+        if (color != tones[tone]) {
+            tones[tone] = color;
+            moved = true;
+        }
+    }
+    const bool reduced = m_theme->property("reducedMotion").toBool();
+    if (reduced != reducedMotion) {
+        reducedMotion = reduced;
+        moved = true;
+    }
+    const QString family = m_theme->property("fontFamily").toString();
+    if (family != fontFamily) {
+        fontFamily = family;
+        Q_EMIT fontChanged();
+    }
+    if (moved)
+        Q_EMIT changed();
+}
