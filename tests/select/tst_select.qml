@@ -1033,6 +1033,9 @@ TestCase {
         select.openDropdown()
         compare(list(select).popup.enter, null, "no transition under reduced motion")
         compare(list(select).grow, 1)
+        const surface = list(select).popup.contentItem.parent
+        compare(surface.transform.length, 1, "the surface and its content grow as one")
+        verify(surface.transform[0] === list(select).growScale)
         select.closeDropdown()
         Theme.reducedMotion = false
         select.openDropdown()
