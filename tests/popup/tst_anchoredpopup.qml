@@ -229,6 +229,12 @@ TestCase {
         compare([drawn.x, drawn.y], [400 + offset[0], 300 + offset[1]], "offset now measured from the new anchor")
         popup.reposition()
         compare(popup.anchorRect, Qt.rect(400, 300, 60, 20))
+        otherBox.width = 80
+        compare(popup.anchorRect, Qt.rect(400, 300, 80, 20), "the new anchor's resize places it again")
+        anchorBox.width = 90
+        compare(popup.anchorRect, Qt.rect(400, 300, 80, 20), "the old anchor is no longer followed")
+        anchorBox.width = 120
+        otherBox.width = 60
         popup.anchor = null
         verify(popup.parent === otherBox, "a null anchor leaves the parent")
         const x = popup.x

@@ -862,6 +862,9 @@ TestCase {
         const popup = list(select).popup
         compare(popup.actualPlacement.indexOf("top"), 0)
         verify(popup.y < 0, "drawn above the box")
+        compare(list(select).growScale.origin.y, popup.height, "grows from the edge that meets the box")
+        popup.contentItem.implicitHeight += 10
+        compare(list(select).growScale.origin.y, popup.height, "and follows the list's height")
     }
 
     function test_hideLeavesPicksOut() {
@@ -1033,6 +1036,10 @@ TestCase {
         select.openDropdown()
         compare(list(select).popup.enter, null, "no transition under reduced motion")
         compare(list(select).grow, 1)
+        const surface = list(select).popup.contentItem.parent
+        compare(surface.transform.length, 1, "the surface and its content grow as one")
+        verify(surface.transform[0] === list(select).growScale)
+        compare(list(select).growScale.origin.y, 0, "a list below the box grows from its top")
         select.closeDropdown()
         Theme.reducedMotion = false
         select.openDropdown()

@@ -76,14 +76,12 @@ T.Popup {
         if (control.anchor)
             control.parent = control.anchor
     }
-    onWidthChanged: control.repositionWhileVisible()
-    onHeightChanged: control.repositionWhileVisible()
-    onPlacementChanged: control.repositionWhileVisible()
-    onGapChanged: control.repositionWhileVisible()
 
     Component.onCompleted: control.__kyraneResolveAnchor()
 
-    // Places the popup and finds its host sheet as it opens.
+    // Places the popup and finds its host sheet as it opens, and again while it
+    // shows when it, its anchor or the window overlay moves or resizes, or its
+    // placement or gap changes.
     PopupDriver {
         id: driver
 
@@ -95,19 +93,5 @@ T.Popup {
         property: "z"
         value: driver.sheet ? driver.sheet.z + 0.5 : 0
         when: driver.sheet !== null
-    }
-
-    Connections {
-        target: control.anchor
-        function onXChanged() { control.repositionWhileVisible() }
-        function onYChanged() { control.repositionWhileVisible() }
-        function onWidthChanged() { control.repositionWhileVisible() }
-        function onHeightChanged() { control.repositionWhileVisible() }
-    }
-
-    Connections {
-        target: control.T.Overlay.overlay
-        function onWidthChanged() { control.repositionWhileVisible() }
-        function onHeightChanged() { control.repositionWhileVisible() }
     }
 }

@@ -43,17 +43,72 @@ void PopupDriver::setPopup(QObject *popup)
         link("aboutToHide()", "aboutToHide()");
     }
     m_members.bind(m_popup, memberNames, AnchorRect, this, "memberChanged()");
+    if (m_complete)
+        watchSize();
     emit popupChanged();
 }
 
 void PopupDriver::memberChanged()
 {
-    m_members.changed(senderSignalIndex());
+    const int signal = senderSignalIndex();
+    m_members.changed(signal);
+    if (!m_shown)
+        return;
+    // Another anchor while shown: follow the new one; another side or gap: place again.
+    if (signal == m_members.signalOf(Anchor))
+        watchSurroundings();
+    else if (signal == m_members.signalOf(Placement) || signal == m_members.signalOf(Gap))
+        surroundingsMoved();
+}
+
+// A placed popup that changes size while it shows is placed again.
+void PopupDriver::watchSize()
+{
+    if (!m_template || !m_places)
+        return;
+    connect(m_template, &QQuickPopup::widthChanged, this, &PopupDriver::surroundingsMoved, Qt::UniqueConnection);
+    connect(m_template, &QQuickPopup::heightChanged, this, &PopupDriver::surroundingsMoved, Qt::UniqueConnection);
+}
+
+void PopupDriver::watchSurroundings()
+{
+    unwatchSurroundings();
+    m_shown = true;
+    const auto watch = [this](QQuickItem *item, bool position) {
+        if (!item)
+            return;
+        if (position) {
+            m_surroundings.append(connect(item, &QQuickItem::xChanged, this, &PopupDriver::surroundingsMoved));
+            m_surroundings.append(connect(item, &QQuickItem::yChanged, this, &PopupDriver::surroundingsMoved));
+        }
+        m_surroundings.append(connect(item, &QQuickItem::widthChanged, this, &PopupDriver::surroundingsMoved));
+        m_surroundings.append(connect(item, &QQuickItem::heightChanged, this, &PopupDriver::surroundingsMoved));
+    };
+    watch(qvariant_cast<QQuickItem *>(m_members.read(Anchor)), true);
+    watch(overlay(), false);
+}
+
+void PopupDriver::unwatchSurroundings()
+{
+    m_shown = false;
+    for (const QMetaObject::Connection &connection : std::as_const(m_surroundings))
+        disconnect(connection);
+    m_surroundings.clear();
+}
+
+// Through the popup's own function, as a handler in its document would call it.
+void PopupDriver::surroundingsMoved()
+{
+    const bool visible = m_template ? m_template->isVisible() : m_popup && m_popup->property("visible").toBool();
+    if (visible)
+        QMetaObject::invokeMethod(m_popup, "reposition");
 }
 
 // The timers are the popup's own members, set once its document is complete.
 void PopupDriver::componentComplete()
 {
+    m_complete = true;
+    watchSize();
     if (!m_motion)
         return;
     const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("timersMoved()"));
@@ -155,6 +210,7 @@ void PopupDriver::aboutToShow()
     QQuickItem *over = overlay();
     setSheet(PopupGeometry::hostSheet(qvariant_cast<QQuickItem *>(m_members.read(Anchor)), over));
     place(over);
+    watchSurroundings();
 }
 
 // Without an entrance the opening has just been placed in aboutToShow.
@@ -167,6 +223,7 @@ void PopupDriver::opened()
 
 void PopupDriver::closed()
 {
+    unwatchSurroundings();
     if (m_hadFocus)
         giveFocusBack();
     if (m_motion)

@@ -15,8 +15,10 @@ class QQuickPopup;
 // JavaScript handler: with `places`, finds the layer sheet its anchor sits on
 // and places it on aboutToShow, and again on opened after an entrance; with
 // `motion`, sets a triggered popup's motion progress where no transition runs,
-// and writes its pose again before an animated opening. The popup's members are
-// looked up once, and read again only after they change.
+// and writes its pose again before an animated opening. While a placed popup
+// shows, a move or resize of its anchor or of the window overlay places it again
+// or a change of its size, side or gap (through the popup's `reposition()`). The popup's members are looked up once,
+// and read again only after they change.
 class PopupDriver : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -62,6 +64,7 @@ private slots:
     void aboutToHide();
     void memberChanged();
     void timersMoved();
+    void surroundingsMoved();
 
 private:
     // The popup's QML members the opening reads, then those it only writes.
@@ -71,6 +74,9 @@ private:
     void giveFocusBack();
     void setSheet(QQuickItem *sheet);
     void place(QQuickItem *overlay);
+    void watchSize();
+    void watchSurroundings();
+    void unwatchSurroundings();
 
     QPointer<QObject> m_popup;
     // The template under the popup, whose own geometry is read and written directly.
@@ -80,6 +86,10 @@ private:
     PopupMembers<MemberCount> m_members;
     // The focus item when the popup began to show, given the focus back.
     QPointer<QQuickItem> m_previousFocus;
+    // The anchor's and the overlay's geometry signals, held while the popup shows.
+    QList<QMetaObject::Connection> m_surroundings;
+    bool m_shown = false;
+    bool m_complete = false;
     bool m_places = true;
     bool m_keys = true;
     bool m_hadFocus = false;

@@ -44,6 +44,9 @@ public:
         }
     }
 
+    // The index of a watched member's change signal, else -1.
+    int signalOf(int member) const { return m_signals[member]; }
+
     // Forgets every value: a QML handler of a member's change runs before the
     // change reaches the cache, so a call from QML reads afresh.
     void forgetAll() { m_valid.fill(false); }

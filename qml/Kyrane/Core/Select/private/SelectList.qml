@@ -20,10 +20,12 @@ Item {
     readonly property real pad: Foundation.spacing3xsmall
     readonly property alias popup: popup
     readonly property alias view: view
-    property real grow: 1
-    readonly property Scale growScale: Scale {
-        origin.y: PopupGeometry.sideOf(popup.actualPlacement) === "top" ? popup.height : 0
-        yScale: part.grow
+    property alias grow: growing.yScale
+    // The list grows in from the box's edge; the whole surface follows.
+    readonly property Scale growScale: SelectGrow {
+        id: growing
+
+        popup: part.popup
     }
 
     function open() {
@@ -119,7 +121,6 @@ Item {
         }
     }
 
-    // The list grows in from the box's edge; the whole surface follows.
     Transition {
         id: growIn
 
@@ -131,18 +132,5 @@ Item {
             duration: 200
             easing.type: Easing.OutCubic
         }
-    }
-
-    Binding {
-        target: popup.contentItem ? popup.contentItem.parent : null
-        property: "transform"
-        when: popup.contentItem !== null
-        value: transforms.items
-    }
-    // A plain array does not reach a list property through a Binding; a declared list does.
-    QtObject {
-        id: transforms
-
-        readonly property list<QtObject> items: [part.growScale]
     }
 }
