@@ -1,5 +1,7 @@
 #include "uploadzone.h"
 
+#include "uploadfield.h"
+
 #include <QHash>
 #include <QJSValue>
 #include <memory>
@@ -470,8 +472,9 @@ void UploadZone::drop(bool hasUrls, const QVariantList &urls, bool *accepted)
     if (disabled() || !hasUrls || urls.isEmpty())
         return;
     *accepted = true;
-    if (m_upload)
-        QMetaObject::invokeMethod(m_upload, "addFiles", Q_ARG(QVariant, QVariant(urls)));
+    QQmlEngine *engine = qmlEngine(this);
+    if (auto *field = qobject_cast<UploadField *>(m_upload); field && engine)
+        field->callOwn(QStringLiteral("addFiles"), { engine->toScriptValue(urls) });
 }
 
 void UploadZone::takeDrop(const QJSValue &event)

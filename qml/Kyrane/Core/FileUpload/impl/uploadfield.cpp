@@ -1,0 +1,318 @@
+#include "uploadfield.h"
+
+#include "uploadzone.h"
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/private/qjsvalue_p.h>
+#include <QtQml/private/qv4engine_p.h>
+#include <QtQml/private/qv4qobjectwrapper_p.h>
+
+namespace {
+
+// The upload's script rules, made once per engine: one object whose functions
+// take the field first, instead of a function object per method and upload.
+QObject *rules(QQmlEngine *engine)
+{
+    static QHash<QQmlEngine *, QPointer<QObject>> made;
+    QPointer<QObject> &entry = made[engine];
+    if (!entry) {
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadMethods.qml")));
+        QObject *object = component.create();
+        if (!object) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        object->setParent(engine);
+        entry = object;
+    }
+    return entry;
+}
+
+QJSValue wrap(QQmlEngine *engine, QObject *object)
+{
+    return QJSValuePrivate::fromReturnedValue(QV4::QObjectWrapper::wrap(engine->handle(), object));
+}
+
+template<typename T>
+bool write(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
+
+UploadField::UploadField(QQuickItem *parent)
+    : FieldFrame(parent)
+{
+    setName(QStringLiteral("files"));
+    setPreferredWidth(360);
+}
+
+void UploadField::setAccept(const QString &value)
+{
+    if (write(m_accept, value))
+        emit acceptChanged();
+}
+
+void UploadField::setMultiple(bool value)
+{
+    if (write(m_multiple, value))
+        emit multipleChanged();
+}
+
+void UploadField::setMaxSize(qreal value)
+{
+    if (write(m_maxSize, value))
+        emit maxSizeChanged();
+}
+
+void UploadField::setMaxFiles(int value)
+{
+    if (write(m_maxFiles, value))
+        emit maxFilesChanged();
+}
+
+void UploadField::setButtonLabel(const QString &value)
+{
+    if (write(m_buttonLabel, value))
+        emit buttonLabelChanged();
+}
+
+void UploadField::setDragLabel(const QString &value)
+{
+    if (write(m_dragLabel, value))
+        emit dragLabelChanged();
+}
+
+void UploadField::setHelperText(const QString &value)
+{
+    if (write(m_helperText, value))
+        emit helperTextChanged();
+}
+
+void UploadField::setHideFiles(bool value)
+{
+    if (write(m_hideFiles, value))
+        emit hideFilesChanged();
+}
+
+void UploadField::setFieldState(const QString &value)
+{
+    if (write(m_fieldState, value))
+        emit fieldStateChanged();
+}
+
+// A fresh empty array the first time it is read, as `property var files: []` gives each field.
+QVariant UploadField::emptyList() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    return engine ? QVariant::fromValue(engine->newArray()) : QVariant(QVariantList());
+}
+
+QVariant UploadField::files() const
+{
+    if (!m_files.isValid())
+        m_files = emptyList();
+    return m_files;
+}
+
+void UploadField::setFiles(const QVariant &value)
+{
+    m_files = value;
+    emit filesChanged();
+}
+
+void UploadField::setSelectedFileId(const QString &value)
+{
+    if (write(m_selectedFileId, value))
+        emit selectedFileIdChanged();
+}
+
+void UploadField::setNextId(int value)
+{
+    if (write(m_nextId, value))
+        emit nextIdChanged();
+}
+
+QVariant UploadField::pendingBatches() const
+{
+    if (!m_pendingBatches.isValid())
+        m_pendingBatches = emptyList();
+    return m_pendingBatches;
+}
+
+void UploadField::setPendingBatches(const QVariant &value)
+{
+    m_pendingBatches = value;
+    bool waiting = false;
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        waiting = value.value<QJSValue>().property(QStringLiteral("length")).toInt() > 0;
+    else if (value.metaType() == QMetaType::fromType<QVariantList>())
+        waiting = !value.toList().isEmpty();
+    const bool moved = write(m_validating, waiting);
+    emit pendingBatchesChanged();
+    if (moved)
+        emit validatingChanged();
+}
+
+void UploadField::setGeneration(int value)
+{
+    if (write(m_generation, value))
+        emit generationChanged();
+}
+
+QJSValue UploadField::self() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    return engine ? wrap(engine, const_cast<UploadField *>(this)) : QJSValue();
+}
+
+// A thrown error reaches the script that called, as it would from a method of the document.
+QJSValue UploadField::answer(const QJSValue &result)
+{
+    if (result.isError()) {
+        QQmlEngine *engine = qmlEngine(this);
+        if (engine && engine->handle()->currentStackFrame)
+            engine->throwError(result);
+        else
+            qWarning("%s", qPrintable(result.toString()));
+        return QJSValue();
+    }
+    return result;
+}
+
+QJSValue UploadField::rule(const char *name, const QJSValueList &args)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    QObject *shared = engine ? rules(engine) : nullptr;
+    if (!shared)
+        return QJSValue();
+    const QJSValue holder = wrap(engine, shared);
+    QJSValueList all { self() };
+    all.append(args);
+    return answer(holder.property(QLatin1String(name)).callWithInstance(holder, all));
+}
+
+QJSValue UploadField::callOwn(const QString &name, const QJSValueList &args)
+{
+    const QJSValue object = self();
+    return answer(object.property(name).callWithInstance(object, args));
+}
+
+QJSValue UploadField::nameOf(const QJSValue &url) { return rule("nameOf", { url }); }
+QJSValue UploadField::dirOf(const QJSValue &url) { return rule("dirOf", { url }); }
+QJSValue UploadField::extOf(const QJSValue &name) { return rule("extOf", { name }); }
+QJSValue UploadField::mimeOf(const QJSValue &name) { return rule("mimeOf", { name }); }
+QJSValue UploadField::accepts(const QJSValue &name) { return rule("accepts", { name }); }
+QJSValue UploadField::matchOf(const QJSValue &urls) { return rule("matchOf", { urls }); }
+QJSValue UploadField::formatSize(const QJSValue &size) { return rule("formatSize", { size }); }
+QJSValue UploadField::reasonFor(const QJSValue &name, const QJSValue &countSoFar)
+{
+    return rule("reasonFor", { name, countSoFar });
+}
+QJSValue UploadField::derivedHelper() { return rule("derivedHelper"); }
+QJSValue UploadField::iconFor(const QJSValue &file) { return rule("iconFor", { file }); }
+void UploadField::addFiles(const QJSValue &given) { rule("addFiles", { given }); }
+void UploadField::metadataKnown(const QJSValue &batch, const QJSValue &candidate, const QJSValue &bytes)
+{
+    rule("metadataKnown", { batch, candidate, bytes });
+}
+void UploadField::commitBatches() { rule("commitBatches"); }
+void UploadField::clear() { rule("clear"); }
+void UploadField::removeFile(const QJSValue &id) { rule("removeFile", { id }); }
+void UploadField::setProgress(const QJSValue &id, const QJSValue &progress, const QJSValue &status)
+{
+    rule("setProgress", { id, progress, status });
+}
+QJSValue UploadField::getFiles() { return rule("getFiles"); }
+QJSValue UploadField::getFile(const QJSValue &index) { return rule("getFile", { index }); }
+
+void UploadField::setSelectedFile(const QJSValue &id)
+{
+    setSelectedFileId(id.toString());
+}
+
+// The zone is declared in the field's document, inside its column.
+UploadZone *UploadField::zone()
+{
+    if (!m_zone)
+        m_zone = findChild<UploadZone *>(QStringLiteral("upload-zone"));
+    return m_zone;
+}
+
+// Most fields are never browsed: the dialog is made on the first opening. It
+// is read as script reads it, so whatever a host put in `__dialog` is opened.
+void UploadField::open()
+{
+    if (disabled())
+        return;
+    const QJSValue object = self();
+    QJSValue dialog = object.property(QStringLiteral("__dialog"));
+    if (!dialog.toBool()) {
+        if (UploadZone *drop = zone())
+            drop->makeDialog();
+        dialog = object.property(QStringLiteral("__dialog"));
+    }
+    if (dialog.isObject())
+        answer(dialog.property(QStringLiteral("open")).callWithInstance(dialog));
+}
+
+void UploadField::setFocus()
+{
+    if (UploadZone *drop = zone())
+        drop->forceActiveFocus(Qt::OtherFocusReason);
+}
+
+void UploadField::setBlur()
+{
+    if (UploadZone *drop = zone())
+        drop->setFocus(false);
+}
+
+void UploadField::reset()
+{
+    callOwn(QStringLiteral("clear"));
+    setTouched(false);
+    setSubmitted(false);
+    writeCustomError(false);
+}
+
+QVariant UploadField::computeStatus()
+{
+    static const int reads[] = { staticMetaObject.indexOfProperty("disabled"),
+                                 staticMetaObject.indexOfProperty("customError"),
+                                 staticMetaObject.indexOfProperty("required"),
+                                 staticMetaObject.indexOfProperty("files") };
+    captureReads(this, { reads[0], reads[1], reads[2], reads[3] });
+    if (disabled())
+        return QString();
+    if (customError())
+        return QStringLiteral("custom");
+    if (required()) {
+        const QVariant list = files();
+        const int count = list.metaType() == QMetaType::fromType<QJSValue>()
+            ? list.value<QJSValue>().property(QStringLiteral("length")).toInt()
+            : int(list.toList().size());
+        if (count == 0)
+            return QStringLiteral("valueMissing");
+    }
+    return QString();
+}
+
+QVariant UploadField::detail()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return QVariant();
+    const QJSValue status = callOwn(QStringLiteral("computeStatus"));
+    QJSValue result = engine->newObject();
+    result.setProperty(QStringLiteral("files"), self().property(QStringLiteral("files")));
+    result.setProperty(QStringLiteral("isValid"), status.strictlyEquals(QJSValue(QString())));
+    result.setProperty(QStringLiteral("status"), status);
+    return QVariant::fromValue(result);
+}

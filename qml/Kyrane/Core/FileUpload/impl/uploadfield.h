@@ -1,0 +1,150 @@
+#pragma once
+
+#include "fieldframe.h"
+
+#include <QJSValue>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class UploadZone;
+
+// The root of the file upload: its members, signals and methods natively, as
+// a method declared in the document costs every instance a function object
+// and its prototype. The rules that need script (the queue's records, the
+// size lookups, the theme's texts) live once per engine in a private
+// document, reached by name; every method calls the others through the
+// object, so a field's own function of the same name runs instead.
+class UploadField : public FieldFrame
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+    Q_PROPERTY(QString accept READ accept WRITE setAccept NOTIFY acceptChanged)
+    Q_PROPERTY(bool multiple READ multiple WRITE setMultiple NOTIFY multipleChanged)
+    Q_PROPERTY(qreal maxSize READ maxSize WRITE setMaxSize NOTIFY maxSizeChanged)
+    Q_PROPERTY(int maxFiles READ maxFiles WRITE setMaxFiles NOTIFY maxFilesChanged)
+    Q_PROPERTY(QString buttonLabel READ buttonLabel WRITE setButtonLabel NOTIFY buttonLabelChanged)
+    Q_PROPERTY(QString dragLabel READ dragLabel WRITE setDragLabel NOTIFY dragLabelChanged)
+    Q_PROPERTY(QString helperText READ helperText WRITE setHelperText NOTIFY helperTextChanged)
+    Q_PROPERTY(bool hideFiles READ hideFiles WRITE setHideFiles NOTIFY hideFilesChanged)
+    Q_PROPERTY(QString fieldState READ fieldState WRITE setFieldState NOTIFY fieldStateChanged)
+    // Script arrays of records, kept as the script values written (every write notifies).
+    Q_PROPERTY(QVariant files READ files WRITE setFiles NOTIFY filesChanged)
+    Q_PROPERTY(QString selectedFileId READ selectedFileId WRITE setSelectedFileId NOTIFY selectedFileIdChanged)
+    Q_PROPERTY(int nextId READ nextId WRITE setNextId NOTIFY nextIdChanged)
+    Q_PROPERTY(QVariant pendingBatches READ pendingBatches WRITE setPendingBatches NOTIFY pendingBatchesChanged)
+    Q_PROPERTY(int generation READ generation WRITE setGeneration NOTIFY generationChanged)
+    Q_PROPERTY(bool validating READ validating NOTIFY validatingChanged)
+
+public:
+    explicit UploadField(QQuickItem *parent = nullptr);
+
+    QString accept() const { return m_accept; }
+    void setAccept(const QString &value);
+    bool multiple() const { return m_multiple; }
+    void setMultiple(bool value);
+    qreal maxSize() const { return m_maxSize; }
+    void setMaxSize(qreal value);
+    int maxFiles() const { return m_maxFiles; }
+    void setMaxFiles(int value);
+    QString buttonLabel() const { return m_buttonLabel; }
+    void setButtonLabel(const QString &value);
+    QString dragLabel() const { return m_dragLabel; }
+    void setDragLabel(const QString &value);
+    QString helperText() const { return m_helperText; }
+    void setHelperText(const QString &value);
+    bool hideFiles() const { return m_hideFiles; }
+    void setHideFiles(bool value);
+    QString fieldState() const { return m_fieldState; }
+    void setFieldState(const QString &value);
+    QVariant files() const;
+    void setFiles(const QVariant &value);
+    QString selectedFileId() const { return m_selectedFileId; }
+    void setSelectedFileId(const QString &value);
+    int nextId() const { return m_nextId; }
+    void setNextId(int value);
+    QVariant pendingBatches() const;
+    void setPendingBatches(const QVariant &value);
+    int generation() const { return m_generation; }
+    void setGeneration(int value);
+    bool validating() const { return m_validating; }
+
+    Q_INVOKABLE QJSValue nameOf(const QJSValue &url = QJSValue());
+    Q_INVOKABLE QJSValue dirOf(const QJSValue &url = QJSValue());
+    Q_INVOKABLE QJSValue extOf(const QJSValue &name = QJSValue());
+    Q_INVOKABLE QJSValue mimeOf(const QJSValue &name = QJSValue());
+    Q_INVOKABLE QJSValue accepts(const QJSValue &name = QJSValue());
+    Q_INVOKABLE QJSValue matchOf(const QJSValue &urls = QJSValue());
+    Q_INVOKABLE QJSValue formatSize(const QJSValue &size = QJSValue());
+    Q_INVOKABLE QJSValue reasonFor(const QJSValue &name = QJSValue(), const QJSValue &countSoFar = QJSValue());
+    Q_INVOKABLE QJSValue derivedHelper();
+    Q_INVOKABLE QJSValue iconFor(const QJSValue &file = QJSValue());
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void addFiles(const QJSValue &given = QJSValue());
+    Q_INVOKABLE void metadataKnown(const QJSValue &batch = QJSValue(), const QJSValue &candidate = QJSValue(),
+                                   const QJSValue &bytes = QJSValue());
+    Q_INVOKABLE void commitBatches();
+    Q_INVOKABLE void clear();
+    Q_INVOKABLE void removeFile(const QJSValue &id = QJSValue());
+    // An unknown id changes nothing, so nothing is reported.
+    Q_INVOKABLE void setProgress(const QJSValue &id = QJSValue(), const QJSValue &progress = QJSValue(),
+                                 const QJSValue &status = QJSValue());
+    Q_INVOKABLE QJSValue getFiles();
+    Q_INVOKABLE QJSValue getFile(const QJSValue &index = QJSValue());
+    Q_INVOKABLE void setSelectedFile(const QJSValue &id = QJSValue());
+    Q_INVOKABLE void setFocus();
+    Q_INVOKABLE void setBlur();
+    Q_INVOKABLE void reset();
+    // The base's `currentStatus()` and the status binding call it by name.
+    Q_INVOKABLE QVariant computeStatus();
+    // { files, isValid, status }, with `computeStatus()`.
+    Q_INVOKABLE QVariant detail();
+
+    // Calls the field's method `name` as script would, so a field's own version runs.
+    QJSValue callOwn(const QString &name, const QJSValueList &args = {});
+
+signals:
+    void selected(const QVariant &detail);
+    void rejected(const QVariant &detail);
+    void removed(const QVariant &detail);
+    void acceptChanged();
+    void multipleChanged();
+    void maxSizeChanged();
+    void maxFilesChanged();
+    void buttonLabelChanged();
+    void dragLabelChanged();
+    void helperTextChanged();
+    void hideFilesChanged();
+    void fieldStateChanged();
+    void filesChanged();
+    void selectedFileIdChanged();
+    void nextIdChanged();
+    void pendingBatchesChanged();
+    void generationChanged();
+    void validatingChanged();
+
+private:
+    QJSValue self() const;
+    // Runs the rule `name` of the engine's shared upload rules with the field first.
+    QJSValue rule(const char *name, const QJSValueList &args = {});
+    QJSValue answer(const QJSValue &result);
+    UploadZone *zone();
+    QVariant emptyList() const;
+
+    QString m_accept;
+    bool m_multiple = false;
+    qreal m_maxSize = 0;
+    int m_maxFiles = 0;
+    QString m_buttonLabel = QStringLiteral("Browse files");
+    QString m_dragLabel = QStringLiteral("Drop files here or browse");
+    QString m_helperText;
+    bool m_hideFiles = false;
+    QString m_fieldState;
+    mutable QVariant m_files;
+    QString m_selectedFileId;
+    int m_nextId = 1;
+    mutable QVariant m_pendingBatches;
+    int m_generation = 0;
+    bool m_validating = false;
+    QPointer<UploadZone> m_zone;
+};
