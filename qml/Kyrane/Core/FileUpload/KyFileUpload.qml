@@ -92,15 +92,8 @@ UploadField {
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                 }
-                FieldPart {
-                    source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadLimits.qml"
-                    owner: control
-                    active: control.helper !== ""
-                    before: browse
-                }
+                // The limits line goes here, made by the zone with the first limit.
                 KyButton {
-                    id: browse
-
                     objectName: "upload-browse"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: control.buttonLabel
@@ -110,11 +103,6 @@ UploadField {
                 }
             }
         }
-
-        FieldPart {
-            source: "qrc:/qt/qml/Kyrane/Core/FileUpload/private/FileList.qml"
-            owner: control
-            active: !control.hideFiles && control.files.length > 0
-        }
+        // The file list follows the zone, made by the zone with the first file.
     }
 }

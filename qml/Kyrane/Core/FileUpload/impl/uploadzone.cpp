@@ -2,6 +2,8 @@
 
 #include "uploadfield.h"
 
+#include "fieldpart.h"
+
 #include <QHash>
 #include <QJSValue>
 #include <memory>
@@ -16,7 +18,7 @@
 // by name walks every member of the type.
 struct UploadMembers
 {
-    QMetaProperty disabled, invalid, fieldState, dragMatch;
+    QMetaProperty disabled, invalid, fieldState, dragMatch, helper, files, hideFiles;
 };
 
 namespace {
@@ -93,7 +95,8 @@ const UploadMembers &membersOf(const QMetaObject *meta)
         return index >= 0 ? meta->property(index) : QMetaProperty();
     };
     return *found.insert(meta, UploadMembers { member("disabled"), member("invalid"), member("fieldState"),
-                                               member("dragMatch") });
+                                               member("dragMatch"), member("helper"), member("files"),
+                                               member("hideFiles") });
 }
 
 } // namespace
@@ -178,6 +181,9 @@ void UploadZone::componentComplete()
         watch(m_members->invalid, "borderMoved()");
         watch(m_members->fieldState, "borderMoved()");
         watch(m_members->dragMatch, "borderMoved()");
+        watch(m_members->helper, "limitsMoved()");
+        watch(m_members->files, "listMoved()");
+        watch(m_members->hideFiles, "listMoved()");
     }
     if (m_hover)
         follow(m_hover, "hovered", "borderMoved()");
@@ -205,7 +211,42 @@ void UploadZone::componentComplete()
     tonesMoved();
     m_complete = true;
     disabledMoved();
+    limitsMoved();
+    listMoved();
     idleMoved();
+}
+
+// Most uploads set no limit: the line under the drag text is made with the first.
+void UploadZone::limitsMoved()
+{
+    if (m_limits || !m_idle || ownerProperty(&UploadMembers::helper).toString().isEmpty())
+        return;
+    m_limits = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadLimits.qml"),
+                                 m_idle, m_upload, qobject_cast<QQuickItem *>(m_browse));
+    if (m_limits) {
+        static const int slot = UploadZone::staticMetaObject.indexOfSlot("limitsMoved()");
+        QMetaObject::disconnect(m_upload, m_members->helper.notifySignalIndex(), this, slot);
+    }
+}
+
+// The queue's rows below the zone, made with the first file shown.
+void UploadZone::listMoved()
+{
+    if (m_list || !m_upload || !parentItem() || ownerProperty(&UploadMembers::hideFiles).toBool())
+        return;
+    const QVariant files = ownerProperty(&UploadMembers::files);
+    const int count = files.metaType() == QMetaType::fromType<QJSValue>()
+        ? files.value<QJSValue>().property(QStringLiteral("length")).toInt()
+        : int(files.toList().size());
+    if (count == 0)
+        return;
+    m_list = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/FileList.qml"),
+                               parentItem(), m_upload, nullptr);
+    if (m_list) {
+        static const int slot = UploadZone::staticMetaObject.indexOfSlot("listMoved()");
+        QMetaObject::disconnect(m_upload, m_members->files.notifySignalIndex(), this, slot);
+        QMetaObject::disconnect(m_upload, m_members->hideFiles.notifySignalIndex(), this, slot);
+    }
 }
 
 // The zone's width follows the column it stands in.
