@@ -937,4 +937,20 @@ TestCase {
         control.addFiles()
         verify(!control.validating)
     }
+
+    // The shown limits line follows a limit and a message provider installed later.
+    function test_limitsLineFollows() {
+        const control = create({ maxFiles: 3 })
+        const line = Find.childWhere(control, item => item.text === "max 3 files")
+        verify(line)
+        control.maxFiles = 4
+        compare(line.text, "max 4 files")
+        Theme.messageProvider = (key, context, fallback) => key === "upload.helperCount" ? "at most " + context.max : undefined
+        compare(line.text, "at most 4")
+        compare(control.helper, "at most 4")
+        Theme.messageProvider = null
+        compare(line.text, "max 4 files")
+        control.helperText = "Only reports"
+        compare(line.text, "Only reports")
+    }
 }

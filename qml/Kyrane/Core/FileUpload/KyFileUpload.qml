@@ -18,18 +18,9 @@ UploadField {
     readonly property alias hasFocus: zone.activeFocus
     readonly property alias hovered: zoneHover.hovered
     readonly property alias dragActive: drop.containsDrag
-    readonly property string dragMatch: control.dragActive ? control.matchOf(zone.urls) : ""
     readonly property alias formValue: control.files
-    // Most uploads set no limit: their line is empty without building one.
-    readonly property string helper: control.helperText.length > 0 ? control.helperText
-        : control.accept === "" && !(control.maxSize > 0) && !(control.maxFiles > 0) ? "" : control.derivedHelper()
     // Written by the zone when a state or the theme moves.
     readonly property alias zoneBorder: zone.border
-
-    // The native dialog, made on first need (most fields are never browsed).
-    property var __dialog: null
-    // The folder listings that find sizes without a host provider, made on first need.
-    property var __probes: null
 
     value: control.files
 

@@ -55,8 +55,11 @@ UploadField::UploadField(QQuickItem *parent)
 
 void UploadField::setAccept(const QString &value)
 {
-    if (write(m_accept, value))
-        emit acceptChanged();
+    if (!write(m_accept, value))
+        return;
+    emit acceptChanged();
+    emit helperChanged();
+    matchDrag();
 }
 
 void UploadField::setMultiple(bool value)
@@ -67,14 +70,18 @@ void UploadField::setMultiple(bool value)
 
 void UploadField::setMaxSize(qreal value)
 {
-    if (write(m_maxSize, value))
+    if (write(m_maxSize, value)) {
         emit maxSizeChanged();
+        emit helperChanged();
+    }
 }
 
 void UploadField::setMaxFiles(int value)
 {
-    if (write(m_maxFiles, value))
+    if (write(m_maxFiles, value)) {
         emit maxFilesChanged();
+        emit helperChanged();
+    }
 }
 
 void UploadField::setButtonLabel(const QString &value)
@@ -91,8 +98,10 @@ void UploadField::setDragLabel(const QString &value)
 
 void UploadField::setHelperText(const QString &value)
 {
-    if (write(m_helperText, value))
+    if (write(m_helperText, value)) {
         emit helperTextChanged();
+        emit helperChanged();
+    }
 }
 
 void UploadField::setHideFiles(bool value)
@@ -158,6 +167,45 @@ void UploadField::setPendingBatches(const QVariant &value)
     emit pendingBatchesChanged();
     if (moved)
         emit validatingChanged();
+}
+
+// The limits in words only when there are any: most uploads never run the rule.
+QString UploadField::helper() const
+{
+    if (!m_helperText.isEmpty())
+        return m_helperText;
+    if (m_accept.isEmpty() && !(m_maxSize > 0) && !(m_maxFiles > 0))
+        return QString();
+    return const_cast<UploadField *>(this)->callOwn(QStringLiteral("derivedHelper")).toString();
+}
+
+void UploadField::setDialog(const QVariant &value)
+{
+    m_dialog = value;
+    emit dialogChanged();
+}
+
+void UploadField::setProbes(const QVariant &value)
+{
+    m_probes = value;
+    emit probesChanged();
+}
+
+void UploadField::setDrag(bool active, const QVariant &urls)
+{
+    m_dragActive = active;
+    m_dragUrls = urls;
+    matchDrag();
+}
+
+void UploadField::matchDrag()
+{
+    QString match;
+    QQmlEngine *engine = qmlEngine(this);
+    if (m_dragActive && engine)
+        match = callOwn(QStringLiteral("matchOf"), { engine->toScriptValue(m_dragUrls) }).toString();
+    if (write(m_dragMatch, match))
+        emit dragMatchChanged();
 }
 
 void UploadField::setGeneration(int value)

@@ -35,6 +35,14 @@ class UploadField : public FieldFrame
     Q_PROPERTY(QVariant pendingBatches READ pendingBatches WRITE setPendingBatches NOTIFY pendingBatchesChanged)
     Q_PROPERTY(int generation READ generation WRITE setGeneration NOTIFY generationChanged)
     Q_PROPERTY(bool validating READ validating NOTIFY validatingChanged)
+    // "all", "some" or "none" of a drag's files pass `accept`; "" with no drag over the zone.
+    Q_PROPERTY(QString dragMatch READ dragMatch NOTIFY dragMatchChanged)
+    // The line under the drag text: `helperText`, else the limits in words, else "".
+    // Read in a binding, it follows what `derivedHelper()` reads, as a binding would.
+    Q_PROPERTY(QString helper READ helper NOTIFY helperChanged)
+    // The file dialog and the folder listings, made on first need; null until then.
+    Q_PROPERTY(QVariant __dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
+    Q_PROPERTY(QVariant __probes READ probes WRITE setProbes NOTIFY probesChanged)
 
 public:
     explicit UploadField(QQuickItem *parent = nullptr);
@@ -68,6 +76,14 @@ public:
     int generation() const { return m_generation; }
     void setGeneration(int value);
     bool validating() const { return m_validating; }
+    QString dragMatch() const { return m_dragMatch; }
+    QString helper() const;
+    QVariant dialog() const { return m_dialog; }
+    void setDialog(const QVariant &value);
+    QVariant probes() const { return m_probes; }
+    void setProbes(const QVariant &value);
+    // The zone's drag: whether one is over it, and its URLs.
+    void setDrag(bool active, const QVariant &urls);
 
     Q_INVOKABLE QJSValue nameOf(const QJSValue &url = QJSValue());
     Q_INVOKABLE QJSValue dirOf(const QJSValue &url = QJSValue());
@@ -122,6 +138,10 @@ signals:
     void pendingBatchesChanged();
     void generationChanged();
     void validatingChanged();
+    void dragMatchChanged();
+    void helperChanged();
+    void dialogChanged();
+    void probesChanged();
 
 private:
     QJSValue self() const;
@@ -130,6 +150,7 @@ private:
     QJSValue answer(const QJSValue &result);
     UploadZone *zone();
     QVariant emptyList() const;
+    void matchDrag();
 
     QString m_accept;
     bool m_multiple = false;
@@ -146,5 +167,10 @@ private:
     mutable QVariant m_pendingBatches;
     int m_generation = 0;
     bool m_validating = false;
+    bool m_dragActive = false;
+    QVariant m_dragUrls;
+    QString m_dragMatch;
+    QVariant m_dialog = QVariant::fromValue(nullptr);
+    QVariant m_probes = QVariant::fromValue(nullptr);
     QPointer<UploadZone> m_zone;
 };

@@ -323,8 +323,11 @@ void UploadZone::disabledMoved()
 // The idle content steps aside while a drag is over the zone.
 void UploadZone::dragMoved()
 {
+    const bool active = m_drop && m_drop->containsDrag();
     if (m_idle)
-        m_idle->setVisible(!(m_drop && m_drop->containsDrag()));
+        m_idle->setVisible(!active);
+    if (auto *field = qobject_cast<UploadField *>(m_upload))
+        field->setDrag(active, m_urls);
     borderMoved();
 }
 
@@ -491,6 +494,8 @@ void UploadZone::setUrls(const QVariant &urls)
 {
     m_urls = urls;
     emit urlsChanged();
+    if (auto *field = qobject_cast<UploadField *>(m_upload))
+        field->setDrag(m_drop && m_drop->containsDrag(), m_urls);
 }
 
 void UploadZone::dragEntered(QQuickDragEvent *drag)
