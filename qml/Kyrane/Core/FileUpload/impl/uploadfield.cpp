@@ -234,16 +234,17 @@ QJSValue UploadField::answer(const QJSValue &result)
     return result;
 }
 
-QJSValue UploadField::rule(const char *name, const QJSValueList &args)
+QVariant UploadField::rule(const char *name, const QVariantList &args)
 {
     QQmlEngine *engine = qmlEngine(this);
     QObject *shared = engine ? rules(engine) : nullptr;
     if (!shared)
-        return QJSValue();
+        return QVariant();
     const QJSValue holder = wrap(engine, shared);
     QJSValueList all { self() };
-    all.append(args);
-    return answer(holder.property(QLatin1String(name)).callWithInstance(holder, all));
+    for (const QVariant &arg : args)
+        all.append(engine->toScriptValue(arg));
+    return QVariant::fromValue(answer(holder.property(QLatin1String(name)).callWithInstance(holder, all)));
 }
 
 QJSValue UploadField::callOwn(const QString &name, const QJSValueList &args)
@@ -252,37 +253,39 @@ QJSValue UploadField::callOwn(const QString &name, const QJSValueList &args)
     return answer(object.property(name).callWithInstance(object, args));
 }
 
-QJSValue UploadField::nameOf(const QJSValue &url) { return rule("nameOf", { url }); }
-QJSValue UploadField::dirOf(const QJSValue &url) { return rule("dirOf", { url }); }
-QJSValue UploadField::extOf(const QJSValue &name) { return rule("extOf", { name }); }
-QJSValue UploadField::mimeOf(const QJSValue &name) { return rule("mimeOf", { name }); }
-QJSValue UploadField::accepts(const QJSValue &name) { return rule("accepts", { name }); }
-QJSValue UploadField::matchOf(const QJSValue &urls) { return rule("matchOf", { urls }); }
-QJSValue UploadField::formatSize(const QJSValue &size) { return rule("formatSize", { size }); }
-QJSValue UploadField::reasonFor(const QJSValue &name, const QJSValue &countSoFar)
+QVariant UploadField::nameOf(const QVariant &url) { return rule("nameOf", { url }); }
+QVariant UploadField::dirOf(const QVariant &url) { return rule("dirOf", { url }); }
+QVariant UploadField::extOf(const QVariant &name) { return rule("extOf", { name }); }
+QVariant UploadField::mimeOf(const QVariant &name) { return rule("mimeOf", { name }); }
+QVariant UploadField::accepts(const QVariant &name) { return rule("accepts", { name }); }
+QVariant UploadField::matchOf(const QVariant &urls) { return rule("matchOf", { urls }); }
+QVariant UploadField::formatSize(const QVariant &size) { return rule("formatSize", { size }); }
+QVariant UploadField::reasonFor(const QVariant &name, const QVariant &countSoFar)
 {
     return rule("reasonFor", { name, countSoFar });
 }
-QJSValue UploadField::derivedHelper() { return rule("derivedHelper"); }
-QJSValue UploadField::iconFor(const QJSValue &file) { return rule("iconFor", { file }); }
-void UploadField::addFiles(const QJSValue &given) { rule("addFiles", { given }); }
-void UploadField::metadataKnown(const QJSValue &batch, const QJSValue &candidate, const QJSValue &bytes)
+QVariant UploadField::derivedHelper() { return rule("derivedHelper"); }
+QVariant UploadField::iconFor(const QVariant &file) { return rule("iconFor", { file }); }
+QVariant UploadField::addFiles(const QVariant &given) { return rule("addFiles", { given }); }
+QVariant UploadField::metadataKnown(const QVariant &batch, const QVariant &candidate, const QVariant &bytes)
 {
-    rule("metadataKnown", { batch, candidate, bytes });
+    return rule("metadataKnown", { batch, candidate, bytes });
 }
-void UploadField::commitBatches() { rule("commitBatches"); }
-void UploadField::clear() { rule("clear"); }
-void UploadField::removeFile(const QJSValue &id) { rule("removeFile", { id }); }
-void UploadField::setProgress(const QJSValue &id, const QJSValue &progress, const QJSValue &status)
+QVariant UploadField::commitBatches() { return rule("commitBatches"); }
+QVariant UploadField::clear() { return rule("clear"); }
+QVariant UploadField::removeFile(const QVariant &id) { return rule("removeFile", { id }); }
+QVariant UploadField::setProgress(const QVariant &id, const QVariant &progress, const QVariant &status)
 {
-    rule("setProgress", { id, progress, status });
+    return rule("setProgress", { id, progress, status });
 }
-QJSValue UploadField::getFiles() { return rule("getFiles"); }
-QJSValue UploadField::getFile(const QJSValue &index) { return rule("getFile", { index }); }
+QVariant UploadField::getFiles() { return rule("getFiles"); }
+QVariant UploadField::getFile(const QVariant &index) { return rule("getFile", { index }); }
 
-void UploadField::setSelectedFile(const QJSValue &id)
+QVariant UploadField::setSelectedFile(const QVariant &id)
 {
-    setSelectedFileId(id.toString());
+    QQmlEngine *engine = qmlEngine(this);
+    setSelectedFileId(engine ? engine->toScriptValue(id).toString() : id.toString());
+    return QVariant();
 }
 
 // The zone is declared in the field's document, inside its column.
@@ -295,10 +298,10 @@ UploadZone *UploadField::zone()
 
 // Most fields are never browsed: the dialog is made on the first opening. It
 // is read as script reads it, so whatever a host put in `__dialog` is opened.
-void UploadField::open()
+QVariant UploadField::open()
 {
     if (disabled())
-        return;
+        return QVariant();
     const QJSValue object = self();
     QJSValue dialog = object.property(QStringLiteral("__dialog"));
     if (!dialog.toBool()) {
@@ -308,26 +311,30 @@ void UploadField::open()
     }
     if (dialog.isObject())
         answer(dialog.property(QStringLiteral("open")).callWithInstance(dialog));
+    return QVariant();
 }
 
-void UploadField::setFocus()
+QVariant UploadField::setFocus()
 {
     if (UploadZone *drop = zone())
         drop->forceActiveFocus(Qt::OtherFocusReason);
+    return QVariant();
 }
 
-void UploadField::setBlur()
+QVariant UploadField::setBlur()
 {
     if (UploadZone *drop = zone())
         drop->setFocus(false);
+    return QVariant();
 }
 
-void UploadField::reset()
+QVariant UploadField::reset()
 {
     callOwn(QStringLiteral("clear"));
     setTouched(false);
     setSubmitted(false);
     writeCustomError(false);
+    return QVariant();
 }
 
 QVariant UploadField::computeStatus()

@@ -85,32 +85,32 @@ public:
     // The zone's drag: whether one is over it, and its URLs.
     void setDrag(bool active, const QVariant &urls);
 
-    Q_INVOKABLE QJSValue nameOf(const QJSValue &url = QJSValue());
-    Q_INVOKABLE QJSValue dirOf(const QJSValue &url = QJSValue());
-    Q_INVOKABLE QJSValue extOf(const QJSValue &name = QJSValue());
-    Q_INVOKABLE QJSValue mimeOf(const QJSValue &name = QJSValue());
-    Q_INVOKABLE QJSValue accepts(const QJSValue &name = QJSValue());
-    Q_INVOKABLE QJSValue matchOf(const QJSValue &urls = QJSValue());
-    Q_INVOKABLE QJSValue formatSize(const QJSValue &size = QJSValue());
-    Q_INVOKABLE QJSValue reasonFor(const QJSValue &name = QJSValue(), const QJSValue &countSoFar = QJSValue());
-    Q_INVOKABLE QJSValue derivedHelper();
-    Q_INVOKABLE QJSValue iconFor(const QJSValue &file = QJSValue());
-    Q_INVOKABLE void open();
-    Q_INVOKABLE void addFiles(const QJSValue &given = QJSValue());
-    Q_INVOKABLE void metadataKnown(const QJSValue &batch = QJSValue(), const QJSValue &candidate = QJSValue(),
-                                   const QJSValue &bytes = QJSValue());
-    Q_INVOKABLE void commitBatches();
-    Q_INVOKABLE void clear();
-    Q_INVOKABLE void removeFile(const QJSValue &id = QJSValue());
+    Q_INVOKABLE QVariant nameOf(const QVariant &url = QVariant());
+    Q_INVOKABLE QVariant dirOf(const QVariant &url = QVariant());
+    Q_INVOKABLE QVariant extOf(const QVariant &name = QVariant());
+    Q_INVOKABLE QVariant mimeOf(const QVariant &name = QVariant());
+    Q_INVOKABLE QVariant accepts(const QVariant &name = QVariant());
+    Q_INVOKABLE QVariant matchOf(const QVariant &urls = QVariant());
+    Q_INVOKABLE QVariant formatSize(const QVariant &size = QVariant());
+    Q_INVOKABLE QVariant reasonFor(const QVariant &name = QVariant(), const QVariant &countSoFar = QVariant());
+    Q_INVOKABLE QVariant derivedHelper();
+    Q_INVOKABLE QVariant iconFor(const QVariant &file = QVariant());
+    Q_INVOKABLE QVariant open();
+    Q_INVOKABLE QVariant addFiles(const QVariant &given = QVariant());
+    Q_INVOKABLE QVariant metadataKnown(const QVariant &batch = QVariant(), const QVariant &candidate = QVariant(),
+                                   const QVariant &bytes = QVariant());
+    Q_INVOKABLE QVariant commitBatches();
+    Q_INVOKABLE QVariant clear();
+    Q_INVOKABLE QVariant removeFile(const QVariant &id = QVariant());
     // An unknown id changes nothing, so nothing is reported.
-    Q_INVOKABLE void setProgress(const QJSValue &id = QJSValue(), const QJSValue &progress = QJSValue(),
-                                 const QJSValue &status = QJSValue());
-    Q_INVOKABLE QJSValue getFiles();
-    Q_INVOKABLE QJSValue getFile(const QJSValue &index = QJSValue());
-    Q_INVOKABLE void setSelectedFile(const QJSValue &id = QJSValue());
-    Q_INVOKABLE void setFocus();
-    Q_INVOKABLE void setBlur();
-    Q_INVOKABLE void reset();
+    Q_INVOKABLE QVariant setProgress(const QVariant &id = QVariant(), const QVariant &progress = QVariant(),
+                                 const QVariant &status = QVariant());
+    Q_INVOKABLE QVariant getFiles();
+    Q_INVOKABLE QVariant getFile(const QVariant &index = QVariant());
+    Q_INVOKABLE QVariant setSelectedFile(const QVariant &id = QVariant());
+    Q_INVOKABLE QVariant setFocus();
+    Q_INVOKABLE QVariant setBlur();
+    Q_INVOKABLE QVariant reset();
     // The base's `currentStatus()` and the status binding call it by name.
     Q_INVOKABLE QVariant computeStatus();
     // { files, isValid, status }, with `computeStatus()`.
@@ -146,7 +146,7 @@ signals:
 private:
     QJSValue self() const;
     // Runs the rule `name` of the engine's shared upload rules with the field first.
-    QJSValue rule(const char *name, const QJSValueList &args = {});
+    QVariant rule(const char *name, const QVariantList &args = {});
     QJSValue answer(const QJSValue &result);
     UploadZone *zone();
     QVariant emptyList() const;
