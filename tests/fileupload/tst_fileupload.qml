@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.FileUpload
+import Kyrane.Core.Form
 import KyraneTest.Common
 
 // KyFileUpload: the pure rules, batches and their commit order, the refusal
@@ -816,5 +817,140 @@ TestCase {
         compare(hosted.length, 11)
         verify(hosted[9] === before[10])
         compare([hosted[10].name, hosted[10].size, hosted[10].progress, hosted[10].message], ["host.txt", 12, 5, "7"])
+    }
+
+    // Every member a host may read, with its default, on a fresh upload.
+    function test_memberDefaults_data() {
+        return [
+            { tag: "accept", member: "accept", value: "" },
+            { tag: "multiple", member: "multiple", value: false },
+            { tag: "maxSize", member: "maxSize", value: 0 },
+            { tag: "maxFiles", member: "maxFiles", value: 0 },
+            { tag: "buttonLabel", member: "buttonLabel", value: "Browse files" },
+            { tag: "dragLabel", member: "dragLabel", value: "Drop files here or browse" },
+            { tag: "helperText", member: "helperText", value: "" },
+            { tag: "hideFiles", member: "hideFiles", value: false },
+            { tag: "fieldState", member: "fieldState", value: "" },
+            { tag: "files", member: "files", value: [] },
+            { tag: "selectedFileId", member: "selectedFileId", value: "" },
+            { tag: "nextId", member: "nextId", value: 1 },
+            { tag: "pendingBatches", member: "pendingBatches", value: [] },
+            { tag: "generation", member: "generation", value: 0 },
+            { tag: "validating", member: "validating", value: false },
+            { tag: "hasFocus", member: "hasFocus", value: false },
+            { tag: "hovered", member: "hovered", value: false },
+            { tag: "dragActive", member: "dragActive", value: false },
+            { tag: "dragMatch", member: "dragMatch", value: "" },
+            { tag: "formValue", member: "formValue", value: [] },
+            { tag: "helper", member: "helper", value: "" },
+            { tag: "name", member: "name", value: "files" },
+            { tag: "preferredWidth", member: "preferredWidth", value: 360 },
+            { tag: "value", member: "value", value: [] },
+            { tag: "validStatus", member: "validStatus", value: "" }
+        ]
+    }
+
+    function test_memberDefaults(data) {
+        const control = create()
+        compare(control[data.member], data.value)
+        compare(typeof control[data.member], typeof data.value)
+    }
+
+    // Queues are each upload's own, and a host's array is kept as it was written.
+    function test_filesKeepIdentity() {
+        const first = create()
+        const second = create()
+        verify(first.files !== second.files)
+        verify(first.pendingBatches !== second.pendingBatches)
+        const given = [{ id: "h1", name: "a.txt", size: 1, type: "text/plain", progress: 0, status: "ready", message: "" }]
+        first.files = given
+        verify(first.files === given)
+        verify(first.value === given)
+        verify(first.formValue === given)
+        compare(second.files, [])
+        const batch = [{ generation: 0, candidates: [], remaining: 1 }]
+        first.pendingBatches = batch
+        verify(first.pendingBatches === batch)
+        verify(first.validating)
+        first.pendingBatches = []
+        verify(!first.validating)
+    }
+
+    Component {
+        id: ownMethods
+        KyFileUpload {
+            property int opened: 0
+            multiple: true
+            function reasonFor(name, countSoFar) { return name.endsWith(".png") ? "Refused here" : "" }
+            function nameOf(url) { return "named-" + String(url).slice(String(url).lastIndexOf("/") + 1) }
+            function formatSize(size) { return size + " bytes" }
+            function computeStatus() { return files.length === 1 ? "custom" : "" }
+            function open() { opened += 1 }
+            function clear() { files = [{ id: "kept", name: "kept.txt", size: 0, type: "", progress: 0,
+                                          status: "ready", message: "" }] }
+        }
+    }
+
+    // A field's own function of a method's name runs for every caller: the
+    // queue's steps, the status binding, the zone and the other methods.
+    function test_ownMethodsWin() {
+        const control = createTemporaryObject(ownMethods, testCase, { width: 360, maxSize: 10 })
+        verify(control)
+        verify(control instanceof KyFieldFrame)
+        const refused = []
+        control.rejected.connect(detail => refused.push(detail.file.name + ": " + detail.reason))
+        add(control, [file("ok.txt", 1), file("no.png", 1), file("big.txt", 50)])
+        compare(control.files.map(f => f.name), ["named-ok.txt"])
+        compare(refused, ["named-no.png: Refused here", "named-big.txt: File exceeds 10 bytes"])
+        compare(control.helper, "up to 10 bytes")
+        compare(control.validStatus, "custom")
+        compare(control.currentStatus(), "custom")
+        compare(control.detail().status, "custom")
+        verify(!control.detail().isValid)
+        control.reset()
+        compare(control.files.map(f => f.id), ["kept"])
+        control.setFocus()
+        keyClick(Qt.Key_Space)
+        mouseClick(control, control.width / 2, 20)
+        compare(control.opened, 2)
+        compare(control.__dialog, null)
+        const zone = findChild(control, "upload-zone")
+        zone.takeDrop({ hasUrls: true, urls: [file("dropped.txt", 1)], accepted: false })
+        tryCompare(control, "validating", false)
+        compare(control.files.map(f => f.name), ["kept.txt", "named-dropped.txt"])
+    }
+
+    // Arguments a caller leaves out are undefined, as for a script function.
+    function test_argumentsLeftOut() {
+        const control = create({ multiple: true })
+        add(control, [file("a.txt", 1), file("b.txt", 1)])
+        control.setSelectedFile("f2")
+        compare(control.getFile().id, "f2")
+        compare(control.getFile(0).id, "f1")
+        compare(control.getFile(null).id, "f2")
+        control.setProgress("f1", 100)
+        compare(control.files[0].status, "success")
+        control.setProgress("f1", 20, "failed")
+        compare(control.files[0].status, "failed")
+        compare(control.reasonFor("a.txt"), "")
+        compare(control.matchOf(), "all")
+        control.addFiles()
+        verify(!control.validating)
+    }
+
+    // The shown limits line follows a limit and a message provider installed later.
+    function test_limitsLineFollows() {
+        const control = create({ maxFiles: 3 })
+        const line = Find.childWhere(control, item => item.text === "max 3 files")
+        verify(line)
+        control.maxFiles = 4
+        compare(line.text, "max 4 files")
+        Theme.messageProvider = (key, context, fallback) => key === "upload.helperCount" ? "at most " + context.max : undefined
+        compare(line.text, "at most 4")
+        compare(control.helper, "at most 4")
+        Theme.messageProvider = null
+        compare(line.text, "max 4 files")
+        control.helperText = "Only reports"
+        compare(line.text, "Only reports")
     }
 }

@@ -1,5 +1,9 @@
 #include "uploadzone.h"
 
+#include "uploadfield.h"
+
+#include "fieldpart.h"
+
 #include <QHash>
 #include <QJSValue>
 #include <memory>
@@ -14,7 +18,7 @@
 // by name walks every member of the type.
 struct UploadMembers
 {
-    QMetaProperty disabled, invalid, fieldState, dragMatch;
+    QMetaProperty disabled, invalid, fieldState, dragMatch, helper, files, hideFiles;
 };
 
 namespace {
@@ -91,7 +95,8 @@ const UploadMembers &membersOf(const QMetaObject *meta)
         return index >= 0 ? meta->property(index) : QMetaProperty();
     };
     return *found.insert(meta, UploadMembers { member("disabled"), member("invalid"), member("fieldState"),
-                                               member("dragMatch") });
+                                               member("dragMatch"), member("helper"), member("files"),
+                                               member("hideFiles") });
 }
 
 } // namespace
@@ -176,6 +181,9 @@ void UploadZone::componentComplete()
         watch(m_members->invalid, "borderMoved()");
         watch(m_members->fieldState, "borderMoved()");
         watch(m_members->dragMatch, "borderMoved()");
+        watch(m_members->helper, "limitsMoved()");
+        watch(m_members->files, "listMoved()");
+        watch(m_members->hideFiles, "listMoved()");
     }
     if (m_hover)
         follow(m_hover, "hovered", "borderMoved()");
@@ -203,7 +211,42 @@ void UploadZone::componentComplete()
     tonesMoved();
     m_complete = true;
     disabledMoved();
+    limitsMoved();
+    listMoved();
     idleMoved();
+}
+
+// Most uploads set no limit: the line under the drag text is made with the first.
+void UploadZone::limitsMoved()
+{
+    if (m_limits || !m_idle || ownerProperty(&UploadMembers::helper).toString().isEmpty())
+        return;
+    m_limits = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadLimits.qml"),
+                                 m_idle, m_upload, qobject_cast<QQuickItem *>(m_browse));
+    if (m_limits) {
+        static const int slot = UploadZone::staticMetaObject.indexOfSlot("limitsMoved()");
+        QMetaObject::disconnect(m_upload, m_members->helper.notifySignalIndex(), this, slot);
+    }
+}
+
+// The queue's rows below the zone, made with the first file shown.
+void UploadZone::listMoved()
+{
+    if (m_list || !m_upload || !parentItem() || ownerProperty(&UploadMembers::hideFiles).toBool())
+        return;
+    const QVariant files = ownerProperty(&UploadMembers::files);
+    const int count = files.metaType() == QMetaType::fromType<QJSValue>()
+        ? files.value<QJSValue>().property(QStringLiteral("length")).toInt()
+        : int(files.toList().size());
+    if (count == 0)
+        return;
+    m_list = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/FileList.qml"),
+                               parentItem(), m_upload, nullptr);
+    if (m_list) {
+        static const int slot = UploadZone::staticMetaObject.indexOfSlot("listMoved()");
+        QMetaObject::disconnect(m_upload, m_members->files.notifySignalIndex(), this, slot);
+        QMetaObject::disconnect(m_upload, m_members->hideFiles.notifySignalIndex(), this, slot);
+    }
 }
 
 // The zone's width follows the column it stands in.
@@ -280,8 +323,11 @@ void UploadZone::disabledMoved()
 // The idle content steps aside while a drag is over the zone.
 void UploadZone::dragMoved()
 {
+    const bool active = m_drop && m_drop->containsDrag();
     if (m_idle)
-        m_idle->setVisible(!(m_drop && m_drop->containsDrag()));
+        m_idle->setVisible(!active);
+    if (auto *field = qobject_cast<UploadField *>(m_upload))
+        field->setDrag(active, m_urls);
     borderMoved();
 }
 
@@ -448,6 +494,8 @@ void UploadZone::setUrls(const QVariant &urls)
 {
     m_urls = urls;
     emit urlsChanged();
+    if (auto *field = qobject_cast<UploadField *>(m_upload))
+        field->setDrag(m_drop && m_drop->containsDrag(), m_urls);
 }
 
 void UploadZone::dragEntered(QQuickDragEvent *drag)
@@ -470,8 +518,9 @@ void UploadZone::drop(bool hasUrls, const QVariantList &urls, bool *accepted)
     if (disabled() || !hasUrls || urls.isEmpty())
         return;
     *accepted = true;
-    if (m_upload)
-        QMetaObject::invokeMethod(m_upload, "addFiles", Q_ARG(QVariant, QVariant(urls)));
+    QQmlEngine *engine = qmlEngine(this);
+    if (auto *field = qobject_cast<UploadField *>(m_upload); field && engine)
+        field->callOwn(QStringLiteral("addFiles"), { engine->toScriptValue(urls) });
 }
 
 void UploadZone::takeDrop(const QJSValue &event)

@@ -14,7 +14,8 @@ class QQuickDragEvent;
 
 // The upload's drop zone: its size, the outline's geometry and colour, the
 // handlers' and its own enabled state, its keys, its focus reports and the
-// drop, written from C++ when the upload or the theme changes. Bindings and
+// drop, written from C++ when the upload or the theme changes. It also makes
+// the limits line and the file list the first time they have something to show. Bindings and
 // handlers in the document would cost every upload some thirty objects; the
 // zone finds its parts by object name once, at completion.
 class UploadZone : public QQuickItem, public QQuickItemChangeListener
@@ -59,6 +60,8 @@ private:
     void paint();
     Q_SLOT void idleMoved();
     Q_SLOT void tapped();
+    Q_SLOT void limitsMoved();
+    Q_SLOT void listMoved();
     void dragEntered(QQuickDragEvent *drag);
     void setUrls(const QVariant &urls);
     void drop(bool hasUrls, const QVariantList &urls, bool *accepted);
@@ -86,6 +89,8 @@ private:
     QPointer<QQuickText> m_label;
     QPointer<QObject> m_browse;
     QPointer<QQuickItem> m_ring;
+    QPointer<QQuickItem> m_limits;
+    QPointer<QQuickItem> m_list;
     QPointer<QQuickItem> m_parentItem;
     QMetaObject::Connection m_semanticConnection;
     QVariant m_urls;

@@ -1,0 +1,373 @@
+#include "uploadfield.h"
+
+#include "uploadzone.h"
+
+#include <QHash>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtQml/private/qjsvalue_p.h>
+#include <QtQml/private/qv4engine_p.h>
+#include <QtQml/private/qv4qobjectwrapper_p.h>
+
+namespace {
+
+// The upload's script rules, made once per engine: one object whose functions
+// take the field first, instead of a function object per method and upload.
+QObject *rules(QQmlEngine *engine)
+{
+    static QHash<QQmlEngine *, QPointer<QObject>> made;
+    QPointer<QObject> &entry = made[engine];
+    if (!entry) {
+        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadMethods.qml")));
+        QObject *object = component.create();
+        if (!object) {
+            qWarning("%s", qPrintable(component.errorString()));
+            return nullptr;
+        }
+        object->setParent(engine);
+        entry = object;
+    }
+    return entry;
+}
+
+QJSValue wrap(QQmlEngine *engine, QObject *object)
+{
+    return QJSValuePrivate::fromReturnedValue(QV4::QObjectWrapper::wrap(engine->handle(), object));
+}
+
+template<typename T>
+bool write(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
+
+UploadField::UploadField(QQuickItem *parent)
+    : FieldFrame(parent)
+{
+    setName(QStringLiteral("files"));
+    setPreferredWidth(360);
+}
+
+void UploadField::setAccept(const QString &value)
+{
+    if (!write(m_accept, value))
+        return;
+    emit acceptChanged();
+    emit helperChanged();
+    matchDrag();
+}
+
+void UploadField::setMultiple(bool value)
+{
+    if (write(m_multiple, value))
+        emit multipleChanged();
+}
+
+void UploadField::setMaxSize(qreal value)
+{
+    if (write(m_maxSize, value)) {
+        emit maxSizeChanged();
+        emit helperChanged();
+    }
+}
+
+void UploadField::setMaxFiles(int value)
+{
+    if (write(m_maxFiles, value)) {
+        emit maxFilesChanged();
+        emit helperChanged();
+    }
+}
+
+void UploadField::setButtonLabel(const QString &value)
+{
+    if (write(m_buttonLabel, value))
+        emit buttonLabelChanged();
+}
+
+void UploadField::setDragLabel(const QString &value)
+{
+    if (write(m_dragLabel, value))
+        emit dragLabelChanged();
+}
+
+void UploadField::setHelperText(const QString &value)
+{
+    if (write(m_helperText, value)) {
+        emit helperTextChanged();
+        emit helperChanged();
+    }
+}
+
+void UploadField::setHideFiles(bool value)
+{
+    if (write(m_hideFiles, value))
+        emit hideFilesChanged();
+}
+
+void UploadField::setFieldState(const QString &value)
+{
+    if (write(m_fieldState, value))
+        emit fieldStateChanged();
+}
+
+// A fresh empty array the first time it is read, as `property var files: []` gives each field.
+QVariant UploadField::emptyList() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    return engine ? QVariant::fromValue(engine->newArray()) : QVariant(QVariantList());
+}
+
+QVariant UploadField::files() const
+{
+    if (!m_files.isValid())
+        m_files = emptyList();
+    return m_files;
+}
+
+void UploadField::setFiles(const QVariant &value)
+{
+    m_files = value;
+    emit filesChanged();
+}
+
+void UploadField::setSelectedFileId(const QString &value)
+{
+    if (write(m_selectedFileId, value))
+        emit selectedFileIdChanged();
+}
+
+void UploadField::setNextId(int value)
+{
+    if (write(m_nextId, value))
+        emit nextIdChanged();
+}
+
+QVariant UploadField::pendingBatches() const
+{
+    if (!m_pendingBatches.isValid())
+        m_pendingBatches = emptyList();
+    return m_pendingBatches;
+}
+
+void UploadField::setPendingBatches(const QVariant &value)
+{
+    m_pendingBatches = value;
+    bool waiting = false;
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        waiting = value.value<QJSValue>().property(QStringLiteral("length")).toInt() > 0;
+    else if (value.metaType() == QMetaType::fromType<QVariantList>())
+        waiting = !value.toList().isEmpty();
+    const bool moved = write(m_validating, waiting);
+    emit pendingBatchesChanged();
+    if (moved)
+        emit validatingChanged();
+}
+
+// The limits in words only when there are any: most uploads never run the rule.
+QString UploadField::helper() const
+{
+    if (!m_helperText.isEmpty())
+        return m_helperText;
+    if (m_accept.isEmpty() && !(m_maxSize > 0) && !(m_maxFiles > 0))
+        return QString();
+    return const_cast<UploadField *>(this)->callOwn(QStringLiteral("derivedHelper")).toString();
+}
+
+void UploadField::setDialog(const QVariant &value)
+{
+    m_dialog = value;
+    emit dialogChanged();
+}
+
+void UploadField::setProbes(const QVariant &value)
+{
+    m_probes = value;
+    emit probesChanged();
+}
+
+void UploadField::setDrag(bool active, const QVariant &urls)
+{
+    m_dragActive = active;
+    m_dragUrls = urls;
+    matchDrag();
+}
+
+void UploadField::matchDrag()
+{
+    QString match;
+    QQmlEngine *engine = qmlEngine(this);
+    if (m_dragActive && engine)
+        match = callOwn(QStringLiteral("matchOf"), { engine->toScriptValue(m_dragUrls) }).toString();
+    if (write(m_dragMatch, match))
+        emit dragMatchChanged();
+}
+
+void UploadField::setGeneration(int value)
+{
+    if (write(m_generation, value))
+        emit generationChanged();
+}
+
+QJSValue UploadField::self() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    return engine ? wrap(engine, const_cast<UploadField *>(this)) : QJSValue();
+}
+
+// A thrown error reaches the script that called, as it would from a method of the document.
+QJSValue UploadField::answer(const QJSValue &result)
+{
+    if (result.isError()) {
+        QQmlEngine *engine = qmlEngine(this);
+        if (engine && engine->handle()->currentStackFrame)
+            engine->throwError(result);
+        else
+            qWarning("%s", qPrintable(result.toString()));
+        return QJSValue();
+    }
+    return result;
+}
+
+QVariant UploadField::rule(const char *name, const QVariantList &args)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    QObject *shared = engine ? rules(engine) : nullptr;
+    if (!shared)
+        return QVariant();
+    const QJSValue holder = wrap(engine, shared);
+    QJSValueList all { self() };
+    for (const QVariant &arg : args)
+        all.append(engine->toScriptValue(arg));
+    return QVariant::fromValue(answer(holder.property(QLatin1String(name)).callWithInstance(holder, all)));
+}
+
+QJSValue UploadField::callOwn(const QString &name, const QJSValueList &args)
+{
+    const QJSValue object = self();
+    return answer(object.property(name).callWithInstance(object, args));
+}
+
+QVariant UploadField::nameOf(const QVariant &url) { return rule("nameOf", { url }); }
+QVariant UploadField::dirOf(const QVariant &url) { return rule("dirOf", { url }); }
+QVariant UploadField::extOf(const QVariant &name) { return rule("extOf", { name }); }
+QVariant UploadField::mimeOf(const QVariant &name) { return rule("mimeOf", { name }); }
+QVariant UploadField::accepts(const QVariant &name) { return rule("accepts", { name }); }
+QVariant UploadField::matchOf(const QVariant &urls) { return rule("matchOf", { urls }); }
+QVariant UploadField::formatSize(const QVariant &size) { return rule("formatSize", { size }); }
+QVariant UploadField::reasonFor(const QVariant &name, const QVariant &countSoFar)
+{
+    return rule("reasonFor", { name, countSoFar });
+}
+QVariant UploadField::derivedHelper() { return rule("derivedHelper"); }
+QVariant UploadField::iconFor(const QVariant &file) { return rule("iconFor", { file }); }
+QVariant UploadField::addFiles(const QVariant &given) { return rule("addFiles", { given }); }
+QVariant UploadField::metadataKnown(const QVariant &batch, const QVariant &candidate, const QVariant &bytes)
+{
+    return rule("metadataKnown", { batch, candidate, bytes });
+}
+QVariant UploadField::commitBatches() { return rule("commitBatches"); }
+QVariant UploadField::clear() { return rule("clear"); }
+QVariant UploadField::removeFile(const QVariant &id) { return rule("removeFile", { id }); }
+QVariant UploadField::setProgress(const QVariant &id, const QVariant &progress, const QVariant &status)
+{
+    return rule("setProgress", { id, progress, status });
+}
+QVariant UploadField::getFiles() { return rule("getFiles"); }
+QVariant UploadField::getFile(const QVariant &index) { return rule("getFile", { index }); }
+
+QVariant UploadField::setSelectedFile(const QVariant &id)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    setSelectedFileId(engine ? engine->toScriptValue(id).toString() : id.toString());
+    return QVariant();
+}
+
+// The zone is declared in the field's document, inside its column.
+UploadZone *UploadField::zone()
+{
+    if (!m_zone)
+        m_zone = findChild<UploadZone *>(QStringLiteral("upload-zone"));
+    return m_zone;
+}
+
+// Most fields are never browsed: the dialog is made on the first opening. It
+// is read as script reads it, so whatever a host put in `__dialog` is opened.
+QVariant UploadField::open()
+{
+    if (disabled())
+        return QVariant();
+    const QJSValue object = self();
+    QJSValue dialog = object.property(QStringLiteral("__dialog"));
+    if (!dialog.toBool()) {
+        if (UploadZone *drop = zone())
+            drop->makeDialog();
+        dialog = object.property(QStringLiteral("__dialog"));
+    }
+    if (dialog.isObject())
+        answer(dialog.property(QStringLiteral("open")).callWithInstance(dialog));
+    return QVariant();
+}
+
+QVariant UploadField::setFocus()
+{
+    if (UploadZone *drop = zone())
+        drop->forceActiveFocus(Qt::OtherFocusReason);
+    return QVariant();
+}
+
+QVariant UploadField::setBlur()
+{
+    if (UploadZone *drop = zone())
+        drop->setFocus(false);
+    return QVariant();
+}
+
+QVariant UploadField::reset()
+{
+    callOwn(QStringLiteral("clear"));
+    setTouched(false);
+    setSubmitted(false);
+    writeCustomError(false);
+    return QVariant();
+}
+
+QVariant UploadField::computeStatus()
+{
+    static const int reads[] = { staticMetaObject.indexOfProperty("disabled"),
+                                 staticMetaObject.indexOfProperty("customError"),
+                                 staticMetaObject.indexOfProperty("required"),
+                                 staticMetaObject.indexOfProperty("files") };
+    captureReads(this, { reads[0], reads[1], reads[2], reads[3] });
+    if (disabled())
+        return QString();
+    if (customError())
+        return QStringLiteral("custom");
+    if (required()) {
+        const QVariant list = files();
+        const int count = list.metaType() == QMetaType::fromType<QJSValue>()
+            ? list.value<QJSValue>().property(QStringLiteral("length")).toInt()
+            : int(list.toList().size());
+        if (count == 0)
+            return QStringLiteral("valueMissing");
+    }
+    return QString();
+}
+
+QVariant UploadField::detail()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return QVariant();
+    const QJSValue status = callOwn(QStringLiteral("computeStatus"));
+    QJSValue result = engine->newObject();
+    result.setProperty(QStringLiteral("files"), self().property(QStringLiteral("files")));
+    result.setProperty(QStringLiteral("isValid"), status.strictlyEquals(QJSValue(QString())));
+    result.setProperty(QStringLiteral("status"), status);
+    return QVariant::fromValue(result);
+}
