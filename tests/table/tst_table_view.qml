@@ -450,6 +450,28 @@ TestCase {
         verify(!canvas.visible)
     }
 
+    // The first frame over new rows makes boxes and texts only for what it
+    // shows; the margins around the view come once it has been drawn, and stay.
+    function test_marginsAfterFirstFrame() {
+        const columns = []
+        for (let c = 0; c < 12; ++c)
+            columns.push({ key: c === 0 ? "name" : "c" + c })
+        const table = make({ rows: [], columns: columns })
+        waitForRendering(table)
+        table.rows = manyRows(1000)
+        const inView = Math.ceil(table.body.height / table.rowHeight) + 1
+        compare(rowBoxes(table), inView)
+        const across = table.__windowColumns
+        verify(across < columns.length - 1, "columns in the window: " + across)
+        compare(cellTexts(table).length, inView * across)
+        tryVerify(() => rowBoxes(table) === inView + 2 * 3, 2000, "row boxes: " + rowBoxes(table))
+        compare(table.__windowColumns, across + 2)
+        table.rows = manyRows(500)
+        compare(rowBoxes(table), inView + 2 * 3)
+        verify(part(table, "table-row-0").visible)
+        compare(part(table, "table-row-0").modelData, "0")
+    }
+
     function rowBoxes(table) {
         let boxes = 0
         for (let i = 0; i < table.body.contentItem.children.length; ++i) {

@@ -75,7 +75,9 @@ Item {
     // and the clipping items around the body allow, which a scroll leaves alone,
     // and a margin each way, placed over what shows. A span that starts above
     // the window is drawn from its first row, cut to it.
-    readonly property int __margin: 3
+    // The margins are made once a frame has shown the rows, so that the first
+    // frame over new rows makes only the boxes it shows.
+    readonly property int __margin: viewport.settled ? 3 : 0
     readonly property int __windowRows: Math.min(shown.count,
                                                  Math.ceil(viewport.extent / control.rowHeight) + 1
                                                  + 2 * control.__margin)
@@ -84,7 +86,7 @@ Item {
                                                            - control.__margin))
     // Likewise the columns: as many as the body's width can show at once, and
     // one more each way, placed over what shows.
-    readonly property int __columnMargin: 1
+    readonly property int __columnMargin: viewport.settled ? 1 : 0
     readonly property int __windowColumns: Math.min(control.normalizedColumns.length,
                                                     TableSupport.columnsInView(control.layout, body.width)
                                                     + 2 * control.__columnMargin)
@@ -353,6 +355,7 @@ Item {
 
         table: control
         view: body
+        armed: shown.count > 0
     }
 
     TableCache {

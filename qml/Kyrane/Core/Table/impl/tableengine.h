@@ -150,6 +150,11 @@ private:
 // It also gives the shift that puts the table on whole device pixels: a clip
 // at a half pixel is cut one row short of what it holds, so a table placed at
 // y + 0.5 lost its frame's bottom edge and the header's line.
+//
+// `settled` turns true once a frame has shown the table while `armed` (it has
+// rows), and stays so; without a window it is true. The table makes its
+// margins of boxes beyond the view only then, so that the first frame over new
+// rows makes only what it shows and the margins follow a frame later.
 class TableViewport : public QObject, public QQuickItemChangeListener
 {
     Q_OBJECT
@@ -161,6 +166,8 @@ class TableViewport : public QObject, public QQuickItemChangeListener
     Q_PROPERTY(qreal extent READ extent NOTIFY extentChanged FINAL)
     Q_PROPERTY(qreal snapX READ snapX NOTIFY snapChanged FINAL)
     Q_PROPERTY(qreal snapY READ snapY NOTIFY snapChanged FINAL)
+    Q_PROPERTY(bool armed READ armed WRITE setArmed NOTIFY armedChanged FINAL)
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -175,6 +182,9 @@ public:
     qreal extent() const { return m_extent; }
     qreal snapX() const { return m_snapX; }
     qreal snapY() const { return m_snapY; }
+    bool armed() const { return m_armed; }
+    void setArmed(bool armed);
+    bool settled() const;
 
     Q_INVOKABLE void update();
 
@@ -184,6 +194,8 @@ signals:
     void spanChanged();
     void extentChanged();
     void snapChanged();
+    void armedChanged();
+    void settledChanged();
 
 protected:
     void itemGeometryChanged(QQuickItem *, QQuickGeometryChange, const QRectF &) override { update(); }
@@ -194,16 +206,23 @@ private:
     void rewatch();
     void unwatch();
     void followWindow(QQuickWindow *window);
+    void frameStarts();
+    void frameShown();
 
     QPointer<QQuickItem> m_table;
     QPointer<QQuickItem> m_view;
     std::vector<QQuickItem *> m_watched;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_swaps;
     QMetaObject::Connection m_tableWindow;
     qreal m_top = 0;
     qreal m_bottom = 0;
     qreal m_extent = 0;
     qreal m_snapX = 0;
     qreal m_snapY = 0;
+    bool m_armed = false;
+    // A frame under way was started while armed.
+    bool m_drawingArmed = false;
+    bool m_framed = false;
 };
