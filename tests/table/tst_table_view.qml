@@ -450,25 +450,31 @@ TestCase {
         verify(!canvas.visible)
     }
 
-    // The first frame over new rows makes boxes and texts only for what it
-    // shows; the margins around the view come once it has been drawn, and stay.
-    function test_marginsAfterFirstFrame() {
+    // The first frame over new rows makes texts only for the cells it shows;
+    // the rest of the window's texts come once it has been drawn. The row
+    // boxes stay the window's, so that nothing is made again.
+    function test_textsAfterFirstFrame() {
         const columns = []
         for (let c = 0; c < 12; ++c)
             columns.push({ key: c === 0 ? "name" : "c" + c })
         const table = make({ rows: [], columns: columns })
         waitForRendering(table)
         table.rows = manyRows(1000)
-        const inView = Math.ceil(table.body.height / table.rowHeight) + 1
-        compare(rowBoxes(table), inView)
+        const rows = table.__windowRows
         const across = table.__windowColumns
-        verify(across < columns.length - 1, "columns in the window: " + across)
-        compare(cellTexts(table).length, inView * across)
-        tryVerify(() => rowBoxes(table) === inView + 2 * 3, 2000, "row boxes: " + rowBoxes(table))
-        compare(table.__windowColumns, across + 2)
+        verify(rows < 1000 && across < columns.length, "window " + rows + " x " + across)
+        compare(rowBoxes(table), rows)
+        // Rows 0 to 6 show in the 260 pixels under the header; columns 0 to 7 in 600.
+        compare(cellTexts(table).length, 7 * 8)
+        verify(cellTexts(table).some((t) => t.text === "n6"))
+        verify(!cellTexts(table).some((t) => t.text === "n7"))
+        tryVerify(() => cellTexts(table).length === rows * across, 2000, "texts: " + cellTexts(table).length)
+        compare(rowBoxes(table), rows)
+        compare(table.__windowRows, rows)
+        verify(cellTexts(table).some((t) => t.text === "n7"))
+        // Later rows find the window made.
         table.rows = manyRows(500)
-        compare(rowBoxes(table), inView + 2 * 3)
-        verify(part(table, "table-row-0").visible)
+        compare(cellTexts(table).length, rows * across)
         compare(part(table, "table-row-0").modelData, "0")
     }
 

@@ -75,9 +75,7 @@ Item {
     // and the clipping items around the body allow, which a scroll leaves alone,
     // and a margin each way, placed over what shows. A span that starts above
     // the window is drawn from its first row, cut to it.
-    // The margins are made once a frame has shown the rows, so that the first
-    // frame over new rows makes only the boxes it shows.
-    readonly property int __margin: viewport.settled ? 3 : 0
+    readonly property int __margin: 3
     readonly property int __windowRows: Math.min(shown.count,
                                                  Math.ceil(viewport.extent / control.rowHeight) + 1
                                                  + 2 * control.__margin)
@@ -86,7 +84,7 @@ Item {
                                                            - control.__margin))
     // Likewise the columns: as many as the body's width can show at once, and
     // one more each way, placed over what shows.
-    readonly property int __columnMargin: viewport.settled ? 1 : 0
+    readonly property int __columnMargin: 1
     readonly property int __windowColumns: Math.min(control.normalizedColumns.length,
                                                     TableSupport.columnsInView(control.layout, body.width)
                                                     + 2 * control.__columnMargin)
@@ -94,6 +92,16 @@ Item {
                                                               TableSupport.firstColumnAfter(control.layout,
                                                                                             body.contentX - control.selectionWidth)
                                                               - control.__columnMargin))
+    // Until a frame has shown the rows, the texts only of the rows and columns
+    // in view: the first frame over new rows makes no text it does not show,
+    // and the rest of the window follows a frame later. A span may start
+    // outside the view, so spans take the whole window at once.
+    readonly property var __textsNow: viewport.settled || control.__spanning ? null : [
+        Math.floor((body.contentY + viewport.top) / control.rowHeight),
+        Math.ceil((body.contentY + viewport.bottom) / control.rowHeight),
+        TableSupport.firstColumnAfter(control.layout, body.contentX - control.selectionWidth),
+        TableSupport.firstColumnAfter(control.layout, body.contentX + body.width - control.selectionWidth) + 1
+    ]
     // Cells whose background, border or column line shows need a box beneath
     // their text; plain cells are their text alone.
     readonly property bool __spanning: control.__spans !== null && control.__spans.covers.some((list) => list !== undefined)
@@ -471,7 +479,7 @@ Item {
                                [control.__spans, control.layout, shown.revision, control.normalizedColumns,
                                 control.rowHeader],
                                control.selectionWidth, control.rowHeight, Foundation.spacingSmall, Theme.fontFamily,
-                               control.cellText)
+                               control.cellText, control.__textsNow)
                 return true
             }
 

@@ -152,9 +152,9 @@ private:
 // y + 0.5 lost its frame's bottom edge and the header's line.
 //
 // `settled` turns true once a frame has shown the table while `armed` (it has
-// rows), and stays so; without a window it is true. The table makes its
-// margins of boxes beyond the view only then, so that the first frame over new
-// rows makes only what it shows and the margins follow a frame later.
+// rows), and stays so; without a window it is true. The table makes the
+// texts of its cells beyond the view only then, so that the first frame over
+// new rows makes only the texts it shows and the rest follow a frame later.
 class TableViewport : public QObject, public QQuickItemChangeListener
 {
     Q_OBJECT
