@@ -474,6 +474,10 @@ Item {
             id: cellTexts
 
             readonly property bool painted: {
+                // Spans of rows since replaced are about to follow them: texts
+                // drawn over them would all be read again at once.
+                if (control.__spans !== null && control.__spans.revision !== shown.revision)
+                    return false
                 cellTexts.show(control.__firstRow, control.__windowRows, control.__firstColumn,
                                control.__windowColumns, control.__spanning,
                                [control.__spans, control.layout, shown.revision, control.normalizedColumns,

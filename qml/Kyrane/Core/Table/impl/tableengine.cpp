@@ -420,6 +420,7 @@ QJSValue TableRows::spans(const QJSValue &columns)
     QJSValue map = engine->newObject();
     map.setProperty(QStringLiteral("covers"), QJSValuePrivate::fromReturnedValue(lists->asReturnedValue()));
     map.setProperty(QStringLiteral("columns"), columnCount);
+    map.setProperty(QStringLiteral("revision"), m_revision);
     return map;
 }
 

@@ -70,9 +70,10 @@ public:
 
     // The merged cells of the shown rows under the normalized `columns`: row
     // hints from column 0 first, then runs of equal values in each autoMerge
-    // column. Returns { covers, columns }, where covers[c] lists each span over
-    // column c as four numbers (first row, rows, first column, columns) in row
-    // order, and is undefined for a column no span covers.
+    // column. Returns { covers, columns, revision }, where covers[c] lists each
+    // span over column c as four numbers (first row, rows, first column,
+    // columns) in row order, and is undefined for a column no span covers;
+    // `revision` is the revision of the rows it was made for.
     Q_INVOKABLE QJSValue spans(const QJSValue &columns);
 
     // A row's span hint: its place among the host's rows, its rows and columns.
