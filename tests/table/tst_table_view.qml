@@ -450,6 +450,34 @@ TestCase {
         verify(!canvas.visible)
     }
 
+    // The first frame over new rows makes texts only for the cells it shows;
+    // the rest of the window's texts come once it has been drawn. The row
+    // boxes stay the window's, so that nothing is made again.
+    function test_textsAfterFirstFrame() {
+        const columns = []
+        for (let c = 0; c < 12; ++c)
+            columns.push({ key: c === 0 ? "name" : "c" + c })
+        const table = make({ rows: [], columns: columns })
+        waitForRendering(table)
+        table.rows = manyRows(1000)
+        const rows = table.__windowRows
+        const across = table.__windowColumns
+        verify(rows < 1000 && across < columns.length, "window " + rows + " x " + across)
+        compare(rowBoxes(table), rows)
+        // Rows 0 to 6 show in the 260 pixels under the header; columns 0 to 7 in 600.
+        compare(cellTexts(table).length, 7 * 8)
+        verify(cellTexts(table).some((t) => t.text === "n6"))
+        verify(!cellTexts(table).some((t) => t.text === "n7"))
+        tryVerify(() => cellTexts(table).length === rows * across, 2000, "texts: " + cellTexts(table).length)
+        compare(rowBoxes(table), rows)
+        compare(table.__windowRows, rows)
+        verify(cellTexts(table).some((t) => t.text === "n7"))
+        // Later rows find the window made.
+        table.rows = manyRows(500)
+        compare(cellTexts(table).length, rows * across)
+        compare(part(table, "table-row-0").modelData, "0")
+    }
+
     function rowBoxes(table) {
         let boxes = 0
         for (let i = 0; i < table.body.contentItem.children.length; ++i) {

@@ -92,6 +92,16 @@ Item {
                                                               TableSupport.firstColumnAfter(control.layout,
                                                                                             body.contentX - control.selectionWidth)
                                                               - control.__columnMargin))
+    // Until a frame has shown the rows, the texts only of the rows and columns
+    // in view: the first frame over new rows makes no text it does not show,
+    // and the rest of the window follows a frame later. A span may start
+    // outside the view, so spans take the whole window at once.
+    readonly property var __textsNow: viewport.settled || control.__spanning ? null : [
+        Math.floor((body.contentY + viewport.top) / control.rowHeight),
+        Math.ceil((body.contentY + viewport.bottom) / control.rowHeight),
+        TableSupport.firstColumnAfter(control.layout, body.contentX - control.selectionWidth),
+        TableSupport.firstColumnAfter(control.layout, body.contentX + body.width - control.selectionWidth) + 1
+    ]
     // Cells whose background, border or column line shows need a box beneath
     // their text; plain cells are their text alone.
     readonly property bool __spanning: control.__spans !== null && control.__spans.covers.some((list) => list !== undefined)
@@ -353,6 +363,7 @@ Item {
 
         table: control
         view: body
+        armed: shown.count > 0
     }
 
     TableCache {
@@ -463,12 +474,16 @@ Item {
             id: cellTexts
 
             readonly property bool painted: {
+                // Spans of rows since replaced are about to follow them: texts
+                // drawn over them would all be read again at once.
+                if (control.__spans !== null && control.__spans.revision !== shown.revision)
+                    return false
                 cellTexts.show(control.__firstRow, control.__windowRows, control.__firstColumn,
                                control.__windowColumns, control.__spanning,
                                [control.__spans, control.layout, shown.revision, control.normalizedColumns,
                                 control.rowHeader],
                                control.selectionWidth, control.rowHeight, Foundation.spacingSmall, Theme.fontFamily,
-                               control.cellText)
+                               control.cellText, control.__textsNow)
                 return true
             }
 

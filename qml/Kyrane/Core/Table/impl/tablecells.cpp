@@ -40,7 +40,7 @@ bool sameInputs(const QJSValue &a, const QJSValue &b)
 
 void TableCells::show(int firstRow, int rowCount, int firstColumn, int columnCount, bool spanning,
                       const QJSValue &inputs, qreal left, qreal rowHeight, qreal padding, const QString &family,
-                      const QColor &color)
+                      const QColor &color, const QJSValue &only)
 {
     rowCount = std::max(0, rowCount);
     columnCount = std::max(0, columnCount);
@@ -70,30 +70,66 @@ void TableCells::show(int firstRow, int rowCount, int firstColumn, int columnCou
             slot.column = -1;
         }
     }
-    while (m_slots.size() < count) {
-        Slot slot;
+    m_slots.resize(count);
+    // [first row, end row, first column, end column] that alone get texts for now.
+    const bool limited = only.isArray();
+    const int limits[4] = { only.property(0).toInt(), only.property(1).toInt(), only.property(2).toInt(),
+                            only.property(3).toInt() };
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const int row = placeOf(int(i) / columnCount, firstRow, rowCount);
+        const int column = placeOf(int(i) % columnCount, firstColumn, columnCount);
+        Slot &slot = m_slots[i];
+        if (limited && (row < limits[0] || row >= limits[1] || column < limits[2] || column >= limits[3])) {
+            if (slot.text)
+                slot.text->setVisible(false);
+            slot.row = -1;
+            slot.column = -1;
+            continue;
+        }
+        if (slot.row != row || slot.column != column)
+            apply(slot, row, column);
+    }
+}
+
+QQuickText *TableCells::textOf(Slot &slot)
+{
+    if (!slot.text) {
         slot.text = new QQuickText(this);
         QQmlEngine::setObjectOwnership(slot.text, QQmlEngine::CppOwnership);
         slot.text->setTextFormat(QQuickText::PlainText);
         slot.text->setVAlign(QQuickText::AlignVCenter);
         slot.text->setElideMode(QQuickText::ElideRight);
         slot.text->setVisible(false);
-        m_slots.push_back(slot);
+        if (!m_baseFontRead) {
+            m_baseFont = slot.text->font();
+            m_baseFontRead = true;
+        }
     }
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        const int row = placeOf(int(i) / columnCount, firstRow, rowCount);
-        const int column = placeOf(int(i) % columnCount, firstColumn, columnCount);
-        Slot &slot = m_slots[i];
-        if (slot.row != row || slot.column != column)
-            apply(slot, row, column);
+    return slot.text;
+}
+
+const QFont &TableCells::fontFor(bool header)
+{
+    if (!m_fontsMade || m_fontsFamily != m_family) {
+        m_fontsMade = true;
+        m_fontsFamily = m_family;
+        for (const bool bold : { false, true }) {
+            // The same writes, in the same order, as the font group of a document.
+            QFont font = m_baseFont;
+            font.setFamily(m_family);
+            font.setPixelSize(14);
+            font.setWeight(bold ? QFont::Medium : QFont::Normal);
+            m_fonts[bold ? 1 : 0] = font;
+        }
     }
+    return m_fonts[header ? 1 : 0];
 }
 
 void TableCells::apply(Slot &slot, int row, int column)
 {
     slot.row = row;
     slot.column = column;
-    QQuickText *text = slot.text;
+    QQuickText *text = textOf(slot);
     const QJSValue cell = m_cellAt.isCallable() ? m_cellAt.call({ row, column }) : QJSValue();
     if (!cell.isObject()) {
         text->setVisible(false);
@@ -108,12 +144,7 @@ void TableCells::apply(Slot &slot, int row, int column)
     const qreal textY = cell.property(QStringLiteral("textY")).toNumber();
     const QString align = cell.property(QStringLiteral("align")).toString();
     const bool header = cell.property(QStringLiteral("header")).toBool();
-    // The same writes, in the same order, as the font group of a document.
-    QFont font = text->font();
-    font.setFamily(m_family);
-    font.setPixelSize(14);
-    font.setWeight(header ? QFont::Medium : QFont::Normal);
-    text->setFont(font);
+    text->setFont(fontFor(header));
     text->setColor(m_color);
     text->setHAlign(align == QLatin1String("center") ? QQuickText::AlignHCenter
                     : align == QLatin1String("right") ? QQuickText::AlignRight : QQuickText::AlignLeft);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QJSValue>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -34,10 +35,12 @@ public:
     // columns from `firstColumn`. Every slot is read again when an element of
     // `inputs` (what the records depend on) is not the one of the last call,
     // and, while some cell spans more than one slot (`spanning`), whenever the
-    // window moves, since a span is cut to the window.
+    // window moves, since a span is cut to the window. When `only` is
+    // [first row, end row, first column, end column], the slots outside those
+    // get no text yet: a first frame makes only the texts it shows.
     Q_INVOKABLE void show(int firstRow, int rowCount, int firstColumn, int columnCount, bool spanning,
                           const QJSValue &inputs, qreal left, qreal rowHeight, qreal padding, const QString &family,
-                          const QColor &color);
+                          const QColor &color, const QJSValue &only);
 
 signals:
     void cellAtChanged();
@@ -51,6 +54,8 @@ private:
     };
 
     void apply(Slot &slot, int row, int column);
+    QQuickText *textOf(Slot &slot);
+    const QFont &fontFor(bool header);
 
     QJSValue m_cellAt;
     QJSValue m_inputs;
@@ -64,4 +69,11 @@ private:
     qreal m_padding = 0;
     QString m_family;
     QColor m_color;
+    // The font every slot shares, by weight: a text's own copy of its font
+    // costs allocations per text.
+    QFont m_baseFont;
+    bool m_baseFontRead = false;
+    QString m_fontsFamily;
+    QFont m_fonts[2];
+    bool m_fontsMade = false;
 };

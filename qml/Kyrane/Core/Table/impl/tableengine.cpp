@@ -420,6 +420,7 @@ QJSValue TableRows::spans(const QJSValue &columns)
     QJSValue map = engine->newObject();
     map.setProperty(QStringLiteral("covers"), QJSValuePrivate::fromReturnedValue(lists->asReturnedValue()));
     map.setProperty(QStringLiteral("columns"), columnCount);
+    map.setProperty(QStringLiteral("revision"), m_revision);
     return map;
 }
 
@@ -486,11 +487,51 @@ void TableViewport::followWindow(QQuickWindow *window)
 {
     if (m_window == window)
         return;
+    const bool wasSettled = settled();
     disconnect(m_frames);
+    disconnect(m_swaps);
     m_window = window;
-    if (window)
-        m_frames = connect(window, &QQuickWindow::afterAnimating, this, &TableViewport::update);
+    m_drawingArmed = false;
+    if (window) {
+        m_frames = connect(window, &QQuickWindow::afterAnimating, this, &TableViewport::frameStarts);
+        // Queued: with a render thread the swap is reported there.
+        if (!m_framed)
+            m_swaps = connect(window, &QQuickWindow::frameSwapped, this, &TableViewport::frameShown,
+                              Qt::QueuedConnection);
+    }
     update();
+    if (settled() != wasSettled)
+        emit settledChanged();
+}
+
+bool TableViewport::settled() const
+{
+    return m_framed || !m_window;
+}
+
+void TableViewport::setArmed(bool armed)
+{
+    if (m_armed == armed)
+        return;
+    m_armed = armed;
+    emit armedChanged();
+}
+
+void TableViewport::frameStarts()
+{
+    m_drawingArmed = m_armed;
+    update();
+}
+
+// A swap reported after the frame that first drew the table's rows: a swap of
+// an earlier frame, queued before the rows came, does not count.
+void TableViewport::frameShown()
+{
+    if (m_framed || !m_drawingArmed || !m_armed)
+        return;
+    m_framed = true;
+    disconnect(m_swaps);
+    emit settledChanged();
 }
 
 void TableViewport::unwatch()

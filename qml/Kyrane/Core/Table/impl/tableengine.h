@@ -70,9 +70,10 @@ public:
 
     // The merged cells of the shown rows under the normalized `columns`: row
     // hints from column 0 first, then runs of equal values in each autoMerge
-    // column. Returns { covers, columns }, where covers[c] lists each span over
-    // column c as four numbers (first row, rows, first column, columns) in row
-    // order, and is undefined for a column no span covers.
+    // column. Returns { covers, columns, revision }, where covers[c] lists each
+    // span over column c as four numbers (first row, rows, first column,
+    // columns) in row order, and is undefined for a column no span covers;
+    // `revision` is the revision of the rows it was made for.
     Q_INVOKABLE QJSValue spans(const QJSValue &columns);
 
     // A row's span hint: its place among the host's rows, its rows and columns.
@@ -150,6 +151,11 @@ private:
 // It also gives the shift that puts the table on whole device pixels: a clip
 // at a half pixel is cut one row short of what it holds, so a table placed at
 // y + 0.5 lost its frame's bottom edge and the header's line.
+//
+// `settled` turns true once a frame has shown the table while `armed` (it has
+// rows), and stays so; without a window it is true. The table makes the
+// texts of its cells beyond the view only then, so that the first frame over
+// new rows makes only the texts it shows and the rest follow a frame later.
 class TableViewport : public QObject, public QQuickItemChangeListener
 {
     Q_OBJECT
@@ -161,6 +167,8 @@ class TableViewport : public QObject, public QQuickItemChangeListener
     Q_PROPERTY(qreal extent READ extent NOTIFY extentChanged FINAL)
     Q_PROPERTY(qreal snapX READ snapX NOTIFY snapChanged FINAL)
     Q_PROPERTY(qreal snapY READ snapY NOTIFY snapChanged FINAL)
+    Q_PROPERTY(bool armed READ armed WRITE setArmed NOTIFY armedChanged FINAL)
+    Q_PROPERTY(bool settled READ settled NOTIFY settledChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -175,6 +183,9 @@ public:
     qreal extent() const { return m_extent; }
     qreal snapX() const { return m_snapX; }
     qreal snapY() const { return m_snapY; }
+    bool armed() const { return m_armed; }
+    void setArmed(bool armed);
+    bool settled() const;
 
     Q_INVOKABLE void update();
 
@@ -184,6 +195,8 @@ signals:
     void spanChanged();
     void extentChanged();
     void snapChanged();
+    void armedChanged();
+    void settledChanged();
 
 protected:
     void itemGeometryChanged(QQuickItem *, QQuickGeometryChange, const QRectF &) override { update(); }
@@ -194,16 +207,23 @@ private:
     void rewatch();
     void unwatch();
     void followWindow(QQuickWindow *window);
+    void frameStarts();
+    void frameShown();
 
     QPointer<QQuickItem> m_table;
     QPointer<QQuickItem> m_view;
     std::vector<QQuickItem *> m_watched;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frames;
+    QMetaObject::Connection m_swaps;
     QMetaObject::Connection m_tableWindow;
     qreal m_top = 0;
     qreal m_bottom = 0;
     qreal m_extent = 0;
     qreal m_snapX = 0;
     qreal m_snapY = 0;
+    bool m_armed = false;
+    // A frame under way was started while armed.
+    bool m_drawingArmed = false;
+    bool m_framed = false;
 };
