@@ -80,34 +80,13 @@ ButtonBase {
             parent.data.push(part)
     }
 
-    background: Rectangle {
-        readonly property real topLeftRadius: control.squareStart ? 0 : control.cornerRadius
-        readonly property real topRightRadius: (control.groupVertical ? control.squareStart : control.squareEnd)
-                                               ? 0 : control.cornerRadius
-        readonly property real bottomLeftRadius: (control.groupVertical ? control.squareEnd : control.squareStart)
-                                                 ? 0 : control.cornerRadius
-        readonly property real bottomRightRadius: control.squareEnd ? 0 : control.cornerRadius
-
-        implicitHeight: control.controlHeight
-        radius: control.cornerRadius
-        // A joined button hands its fill and border to a shape with per-corner radii.
-        color: control.squareStart || control.squareEnd ? "transparent" : control.backgroundColor
-        border.color: control.borderColor
-        border.width: control.squareStart || control.squareEnd ? 0 : control._borderWidth
-    }
+    // Follows the button's height, corner radius, fill and border natively;
+    // a joined button squares the corners facing its neighbours.
+    background: ButtonBackground {}
 
     // Sized by its first child: the label, or the row that took the label in
     // with whatever joined it.
     contentItem: ButtonContent {
-        Text {
-            objectName: "button-label"
-            anchors.centerIn: parent
-            visible: !control.iconOnly && control.text !== ""
-            text: control.text
-            // A host's text, never markup.
-            textFormat: Text.PlainText
-            font: control.font
-            color: control.textColor
-        }
+        ButtonLabel {}
     }
 }
