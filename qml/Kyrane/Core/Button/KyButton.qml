@@ -57,29 +57,6 @@ ButtonBase {
             control._makePart("JoinedBackground.qml", control.background, "button-joined-background")
     }
 
-    // One function: each function of the component costs every button an object.
-    // The spinner and the icon go to their places in the content row.
-    function _makePart(file: string, parent: Item, name: string) {
-        if (parent === control.contentItem)
-            parent = control._contentPlace(file === "ButtonSpinner.qml")
-        const children = parent.data
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].objectName === name)
-                return
-        }
-        // The base draws the icon natively.
-        if (name === "button-icon") {
-            control._showIcon(parent)
-            return
-        }
-        const part = Qt.createComponent("private/" + file).createObject(parent, { button: control })
-        if (name === "button-spinner")
-            control._placeSpinner(parent)
-        // An item takes a pointer handler only through its list of data.
-        else if (name === "button-cursor")
-            parent.data.push(part)
-    }
-
     // Follows the button's height, corner radius, fill and border natively;
     // a joined button squares the corners facing its neighbours.
     background: ButtonBackground {}

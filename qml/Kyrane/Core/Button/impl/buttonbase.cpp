@@ -10,6 +10,7 @@
 #include <QtQuick/private/qquickpositioners_p.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlInfo>
 #include <memory>
 #include <QSet>
 #include <algorithm>
@@ -837,6 +838,44 @@ void ButtonBase::contentItemChange(QQuickItem *newItem, QQuickItem *oldItem)
     QQuickButton::contentItemChange(newItem, oldItem);
     if (auto *box = qobject_cast<ButtonContent *>(newItem))
         box->setButton(this);
+}
+
+void ButtonBase::_makePart(const QString &file, QQuickItem *parent, const QString &name)
+{
+    if (parent && parent == contentItem())
+        parent = _contentPlace(file == QLatin1String("ButtonSpinner.qml"));
+    if (!parent)
+        return;
+    const auto named = [&name](const QObject *object) { return object->objectName() == name; };
+    const QList<QQuickItem *> items = parent->childItems();
+    const QObjectList objects = parent->children();
+    if (std::any_of(items.begin(), items.end(), named) || std::any_of(objects.begin(), objects.end(), named))
+        return;
+    // The base draws the icon natively.
+    if (name == QLatin1String("button-icon")) {
+        _showIcon(parent);
+        return;
+    }
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Button/private/") + file));
+    // Parented before completion, as createObject(parent) does.
+    QObject *part = component.beginCreate(qmlContext(this));
+    if (!part) {
+        qmlWarning(this) << component.errorString();
+        return;
+    }
+    part->setParent(parent);
+    if (auto *item = qobject_cast<QQuickItem *>(part))
+        item->setParentItem(parent);
+    component.setInitialProperties(part, { { QStringLiteral("button"), QVariant::fromValue<QObject *>(this) } });
+    component.completeCreate();
+    if (name == QLatin1String("button-spinner"))
+        _placeSpinner(parent);
+    // An item takes a pointer handler only through its list of data.
+    else if (name == QLatin1String("button-cursor"))
+        QQmlListReference(parent, "data").append(part);
 }
 
 void ButtonBase::_showIcon(QQuickItem *place)
