@@ -42,10 +42,7 @@ ButtonBase {
         if (control.loading)
             control._makePart("ButtonSpinner.qml", control.contentItem, "button-spinner")
     }
-    // The icon's own width and colour change with size and state; only a new
-    // source can call for the icon part.
-    readonly property url _iconSource: control.icon.source
-    on_IconSourceChanged: control._makePart("ButtonIcon.qml", control.contentItem, "button-icon")
+    // The base makes the icon part for a new icon source.
     onVisualStateChanged: {
         if (control.visualState === "focus")
             control._makePart("FocusRing.qml", control.background, "button-focus-ring")

@@ -486,6 +486,7 @@ ButtonBase::ButtonBase(QQuickItem *parent)
     : QQuickButton(parent)
 {
     connect(this, &QQuickControl::backgroundChanged, this, &ButtonBase::adoptBackground);
+    connect(this, &QQuickAbstractButton::iconChanged, this, &ButtonBase::followIconSource);
     // An inert button reports no hover: no hover state, no tool tip.
     setHoverEnabled(true);
     connect(this, &QQuickItem::enabledChanged, this, [this] {
@@ -537,6 +538,20 @@ void ButtonBase::componentComplete()
     // The declared background is made while the button completes, without a
     // change signal; one set later reports itself.
     adoptBackground();
+    if (!m_partSource.isEmpty())
+        _makePart(QStringLiteral("ButtonIcon.qml"), contentItem(), QStringLiteral("button-icon"));
+}
+
+// The icon's own width and colour change with size and state; only a new
+// source can call for the icon part.
+void ButtonBase::followIconSource()
+{
+    const QUrl source = icon().source();
+    if (source == m_partSource)
+        return;
+    m_partSource = source;
+    if (isComponentComplete())
+        _makePart(QStringLiteral("ButtonIcon.qml"), contentItem(), QStringLiteral("button-icon"));
 }
 
 void ButtonBase::adoptBackground()

@@ -340,6 +340,7 @@ private:
     };
 
     void adoptBackground();
+    void followIconSource();
     void applySize();
     void applyImplicitWidth();
     void applyFont();
@@ -361,6 +362,8 @@ private:
     QPointer<QQuickItem> m_spinnerPlace;
     QPointer<IconColors> m_iconColors;
     QUrl m_iconSource;
+    // The icon source last seen: only a new source can call for the icon part.
+    QUrl m_partSource;
     bool m_iconColored = false;
     QString m_variant = QStringLiteral("default");
     QString m_size = QStringLiteral("medium");
