@@ -772,6 +772,52 @@ TestCase {
         compare(button.leftPadding, button.sideSpacing)
     }
 
+    // The label and the background take what a host writes after creation,
+    // each write on its own, then once more when it is written back.
+    function test_partsFollowLaterWrites_data() {
+        return [
+            { tag: "text", member: "text", value: "Longer text", back: "Button" },
+            { tag: "empty text", member: "text", value: "", back: "Button" },
+            { tag: "icon only", member: "iconOnly", value: true, back: false },
+            { tag: "size", member: "size", value: "large", back: "medium" },
+            { tag: "variant", member: "variant", value: "primary", back: "default" },
+            { tag: "disabled", member: "disabled", value: true, back: false },
+            { tag: "joined", member: "groupPosition", value: "middle", back: "" },
+            { tag: "vertical join", member: "groupVertical", value: true, back: false, position: "first" },
+        ]
+    }
+
+    function test_partsFollowLaterWrites(data) {
+        const button = createTemporaryQmlObject(
+            "import Kyrane.Core.Button; KyButton { text: 'Button'; groupPosition: '" + (data.position || "") + "' }",
+            testCase)
+        const names = ["topLeftRadius", "topRightRadius", "bottomLeftRadius", "bottomRightRadius"]
+        const check = (when) => {
+            const text = label(button)
+            const background = button.background
+            const joined = button.squareStart || button.squareEnd
+            compare(text.text, button.text, when)
+            compare(text.visible, !button.iconOnly && button.text !== "", when)
+            compare(text.color, button.textColor, when)
+            compare(text.font, button.font, when)
+            compare(text.textFormat, Text.PlainText, when)
+            compare(background.implicitHeight, button.controlHeight, when)
+            compare(background.radius, button.cornerRadius, when)
+            compare(background.color, joined ? Qt.rgba(0, 0, 0, 0) : button.backgroundColor, when)
+            compare(background.border.color, button.borderColor, when)
+            compare(background.border.width, joined ? 0 : 1, when)
+            const start = button.squareStart, end = button.squareEnd, vertical = button.groupVertical
+            const square = [start, vertical ? start : end, vertical ? end : start, end]
+            for (let i = 0; i < 4; ++i)
+                compare(background[names[i]], square[i] ? 0 : button.cornerRadius, when + " " + names[i])
+        }
+        check("at first")
+        button[data.member] = data.value
+        check("written")
+        button[data.member] = data.back
+        check("written back")
+    }
+
     function test_declaredJoinedButtonDrawsItsShape() {
         const button = createTemporaryQmlObject(
             "import Kyrane.Core.Button; KyButton { text: 'First'; groupPosition: 'first' }", testCase)

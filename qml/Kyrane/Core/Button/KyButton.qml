@@ -42,10 +42,7 @@ ButtonBase {
         if (control.loading)
             control._makePart("ButtonSpinner.qml", control.contentItem, "button-spinner")
     }
-    // The icon's own width and colour change with size and state; only a new
-    // source can call for the icon part.
-    readonly property url _iconSource: control.icon.source
-    on_IconSourceChanged: control._makePart("ButtonIcon.qml", control.contentItem, "button-icon")
+    // The base makes the icon part for a new icon source.
     onVisualStateChanged: {
         if (control.visualState === "focus")
             control._makePart("FocusRing.qml", control.background, "button-focus-ring")
@@ -57,57 +54,13 @@ ButtonBase {
             control._makePart("JoinedBackground.qml", control.background, "button-joined-background")
     }
 
-    // One function: each function of the component costs every button an object.
-    // The spinner and the icon go to their places in the content row.
-    function _makePart(file: string, parent: Item, name: string) {
-        if (parent === control.contentItem)
-            parent = control._contentPlace(file === "ButtonSpinner.qml")
-        const children = parent.data
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].objectName === name)
-                return
-        }
-        // The base draws the icon natively.
-        if (name === "button-icon") {
-            control._showIcon(parent)
-            return
-        }
-        const part = Qt.createComponent("private/" + file).createObject(parent, { button: control })
-        if (name === "button-spinner")
-            control._placeSpinner(parent)
-        // An item takes a pointer handler only through its list of data.
-        else if (name === "button-cursor")
-            parent.data.push(part)
-    }
-
-    background: Rectangle {
-        readonly property real topLeftRadius: control.squareStart ? 0 : control.cornerRadius
-        readonly property real topRightRadius: (control.groupVertical ? control.squareStart : control.squareEnd)
-                                               ? 0 : control.cornerRadius
-        readonly property real bottomLeftRadius: (control.groupVertical ? control.squareEnd : control.squareStart)
-                                                 ? 0 : control.cornerRadius
-        readonly property real bottomRightRadius: control.squareEnd ? 0 : control.cornerRadius
-
-        implicitHeight: control.controlHeight
-        radius: control.cornerRadius
-        // A joined button hands its fill and border to a shape with per-corner radii.
-        color: control.squareStart || control.squareEnd ? "transparent" : control.backgroundColor
-        border.color: control.borderColor
-        border.width: control.squareStart || control.squareEnd ? 0 : control._borderWidth
-    }
+    // Follows the button's height, corner radius, fill and border natively;
+    // a joined button squares the corners facing its neighbours.
+    background: ButtonBackground {}
 
     // Sized by its first child: the label, or the row that took the label in
     // with whatever joined it.
     contentItem: ButtonContent {
-        Text {
-            objectName: "button-label"
-            anchors.centerIn: parent
-            visible: !control.iconOnly && control.text !== ""
-            text: control.text
-            // A host's text, never markup.
-            textFormat: Text.PlainText
-            font: control.font
-            color: control.textColor
-        }
+        ButtonLabel {}
     }
 }

@@ -10,8 +10,10 @@
 #include <QtQuick/private/qquickpositioners_p.h>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlInfo>
 #include <memory>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -251,6 +253,10 @@ ButtonContent::ButtonContent(QQuickItem *parent)
 void ButtonContent::itemChange(ItemChange change, const ItemChangeData &data)
 {
     QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange && m_button) {
+        if (auto *label = qobject_cast<ButtonLabel *>(data.item))
+            label->setButton(qobject_cast<ButtonBase *>(m_button.data()));
+    }
     if (change == ItemChildAddedChange && !m_adopting) {
         // Slot items added later join the row.
         if (m_row)
@@ -274,6 +280,10 @@ void ButtonContent::setButton(QQuickControl *button)
     if (m_button == button)
         return;
     m_button = button;
+    for (QQuickItem *item : childItems()) {
+        if (auto *label = qobject_cast<ButtonLabel *>(item))
+            label->setButton(qobject_cast<ButtonBase *>(button));
+    }
     if (m_button && !m_row && childItems().size() > 1)
         makeRow();
 }
@@ -371,9 +381,112 @@ void ButtonContent::resize()
     setImplicitSize(shown ? m_first->implicitWidth() : 0, shown ? m_first->implicitHeight() : 0);
 }
 
+ButtonLabel::ButtonLabel(QQuickItem *parent)
+    : QQuickText(parent)
+{
+    setObjectName(QStringLiteral("button-label"));
+    // A host's text, never markup.
+    setTextFormat(QQuickText::PlainText);
+}
+
+void ButtonLabel::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickText::itemChange(change, data);
+    // Centred in the box; a row that takes the label in drops the centring.
+    if (change == ItemParentHasChanged && qobject_cast<ButtonContent *>(data.item))
+        QQuickItemPrivate::get(this)->anchors()->setCenterIn(data.item);
+}
+
+// Moves a part over to `button`, leaving the one it followed; true when there
+// is a new button to follow.
+static bool switchButton(QObject *part, QPointer<ButtonBase> &held, ButtonBase *button)
+{
+    if (held == button)
+        return false;
+    if (held)
+        QObject::disconnect(held, nullptr, part, nullptr);
+    held = button;
+    return button != nullptr;
+}
+
+void ButtonLabel::setButton(ButtonBase *button)
+{
+    if (!switchButton(this, m_button, button))
+        return;
+    connect(button, &QQuickAbstractButton::textChanged, this, &ButtonLabel::applyText);
+    connect(button, &ButtonBase::iconOnlyChanged, this, &ButtonLabel::applyText);
+    connect(button, &QQuickControl::fontChanged, this, [this] { setFont(m_button->font()); });
+    connect(button, &ButtonBase::textColorChanged, this, [this] { setColor(m_button->textColor()); });
+    setFont(button->font());
+    setColor(button->textColor());
+    applyText();
+}
+
+void ButtonLabel::applyText()
+{
+    const QString text = m_button->text();
+    setVisible(!m_button->iconOnly() && !text.isEmpty());
+    setText(text);
+}
+
+ButtonBackground::ButtonBackground(QQuickItem *parent)
+    : QQuickRectangle(parent)
+{
+}
+
+void ButtonBackground::setButton(ButtonBase *button)
+{
+    if (!switchButton(this, m_button, button))
+        return;
+    connect(button, &ButtonBase::controlHeightChanged, this, [this] { setImplicitHeight(m_button->controlHeight()); });
+    connect(button, &ButtonBase::cornerRadiusChanged, this, &ButtonBackground::applyShape);
+    connect(button, &ButtonBase::squareStartChanged, this, &ButtonBackground::applyShape);
+    connect(button, &ButtonBase::squareEndChanged, this, &ButtonBackground::applyShape);
+    connect(button, &ButtonBase::groupVerticalChanged, this, &ButtonBackground::applyShape);
+    connect(button, &ButtonBase::backgroundColorChanged, this, &ButtonBackground::applyFill);
+    connect(button, &ButtonBase::borderColorChanged, this, &ButtonBackground::applyBorder);
+    setImplicitHeight(button->controlHeight());
+    applyShape();
+}
+
+void ButtonBackground::applyShape()
+{
+    const ButtonBase *button = m_button;
+    const bool start = button->squareStart(), end = button->squareEnd(), vertical = button->groupVertical();
+    const qreal radius = button->cornerRadius();
+    const qreal next[4] = {
+        start ? 0 : radius,
+        (vertical ? start : end) ? 0 : radius,
+        (vertical ? end : start) ? 0 : radius,
+        end ? 0 : radius,
+    };
+    setRadius(radius);
+    applyFill();
+    applyBorder();
+    if (std::equal(next, next + 4, m_corners))
+        return;
+    std::copy(next, next + 4, m_corners);
+    Q_EMIT cornersChanged();
+}
+
+void ButtonBackground::applyFill()
+{
+    const bool joined = m_button->squareStart() || m_button->squareEnd();
+    setColor(joined ? QColor(Qt::transparent) : m_button->backgroundColor());
+}
+
+void ButtonBackground::applyBorder()
+{
+    const bool joined = m_button->squareStart() || m_button->squareEnd();
+    border()->setColor(m_button->borderColor());
+    border()->setWidth(joined ? 0 : m_button->borderWidth());
+}
+
 ButtonBase::ButtonBase(QQuickItem *parent)
     : QQuickButton(parent)
 {
+    connect(this, &QQuickControl::backgroundChanged, this, &ButtonBase::adoptBackground);
+    connect(this, &QQuickAbstractButton::iconChanged, this, &ButtonBase::followIconSource);
     // An inert button reports no hover: no hover state, no tool tip.
     setHoverEnabled(true);
     connect(this, &QQuickItem::enabledChanged, this, [this] {
@@ -417,6 +530,34 @@ void ButtonBase::classBegin()
     m_applied = true;
     if (m_table)
         connect(m_table, &ButtonTokenTable::fontFamilyChanged, this, &ButtonBase::applyFont);
+}
+
+void ButtonBase::componentComplete()
+{
+    QQuickButton::componentComplete();
+    // The declared background is made while the button completes, without a
+    // change signal; one set later reports itself.
+    adoptBackground();
+    if (!m_partSource.isEmpty())
+        _makePart(QStringLiteral("ButtonIcon.qml"), contentItem(), QStringLiteral("button-icon"));
+}
+
+// The icon's own width and colour change with size and state; only a new
+// source can call for the icon part.
+void ButtonBase::followIconSource()
+{
+    const QUrl source = icon().source();
+    if (source == m_partSource)
+        return;
+    m_partSource = source;
+    if (isComponentComplete())
+        _makePart(QStringLiteral("ButtonIcon.qml"), contentItem(), QStringLiteral("button-icon"));
+}
+
+void ButtonBase::adoptBackground()
+{
+    if (auto *box = qobject_cast<ButtonBackground *>(background()))
+        box->setButton(this);
 }
 
 // Writes `value` unless a caller has replaced what the button wrote last.
@@ -712,6 +853,44 @@ void ButtonBase::contentItemChange(QQuickItem *newItem, QQuickItem *oldItem)
     QQuickButton::contentItemChange(newItem, oldItem);
     if (auto *box = qobject_cast<ButtonContent *>(newItem))
         box->setButton(this);
+}
+
+void ButtonBase::_makePart(const QString &file, QQuickItem *parent, const QString &name)
+{
+    if (parent && parent == contentItem())
+        parent = _contentPlace(file == QLatin1String("ButtonSpinner.qml"));
+    if (!parent)
+        return;
+    const auto named = [&name](const QObject *object) { return object->objectName() == name; };
+    const QList<QQuickItem *> items = parent->childItems();
+    const QObjectList objects = parent->children();
+    if (std::any_of(items.begin(), items.end(), named) || std::any_of(objects.begin(), objects.end(), named))
+        return;
+    // The base draws the icon natively.
+    if (name == QLatin1String("button-icon")) {
+        _showIcon(parent);
+        return;
+    }
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Button/private/") + file));
+    // Parented before completion, as createObject(parent) does.
+    QObject *part = component.beginCreate(qmlContext(this));
+    if (!part) {
+        qmlWarning(this) << component.errorString();
+        return;
+    }
+    part->setParent(parent);
+    if (auto *item = qobject_cast<QQuickItem *>(part))
+        item->setParentItem(parent);
+    component.setInitialProperties(part, { { QStringLiteral("button"), QVariant::fromValue<QObject *>(this) } });
+    component.completeCreate();
+    if (name == QLatin1String("button-spinner"))
+        _placeSpinner(parent);
+    // An item takes a pointer handler only through its list of data.
+    else if (name == QLatin1String("button-cursor"))
+        QQmlListReference(parent, "data").append(part);
 }
 
 void ButtonBase::_showIcon(QQuickItem *place)

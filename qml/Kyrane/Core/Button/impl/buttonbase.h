@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QtQuick/private/qquickrectangle_p.h>
+#include <QtQuick/private/qquicktext_p.h>
 #include <QtQuickTemplates2/private/qquickbutton_p.h>
 #include <QColor>
 #include <QPointer>
 #include <QtQml/qqmllist.h>
 #include <QtQml/qqmlregistration.h>
 
+class ButtonBase;
 class ButtonTokenTable;
 class IconColors;
 class IconPicture;
@@ -44,6 +47,62 @@ private:
     QQuickRow *m_row = nullptr;
     QQuickItem *m_places[2] = {};
     bool m_adopting = false;
+};
+
+// The button's text in its font and text colour, hidden while the button shows
+// its icon alone or has no text; centred in the content box until a row takes
+// it in. Written by its button on change rather than through bindings.
+class ButtonLabel : public QQuickText
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ButtonLabel)
+
+public:
+    explicit ButtonLabel(QQuickItem *parent = nullptr);
+
+    void setButton(ButtonBase *button);
+
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+
+private:
+    void applyText();
+
+    QPointer<ButtonBase> m_button;
+};
+
+// The button's fill and border, written by its button on change rather than
+// through a binding per member. A joined button squares the corners facing its
+// neighbours and hands its fill and border to a shape with per-corner radii.
+class ButtonBackground : public QQuickRectangle
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(ButtonBackground)
+    Q_PROPERTY(qreal topLeftRadius READ topLeftRadius NOTIFY cornersChanged FINAL)
+    Q_PROPERTY(qreal topRightRadius READ topRightRadius NOTIFY cornersChanged FINAL)
+    Q_PROPERTY(qreal bottomLeftRadius READ bottomLeftRadius NOTIFY cornersChanged FINAL)
+    Q_PROPERTY(qreal bottomRightRadius READ bottomRightRadius NOTIFY cornersChanged FINAL)
+
+public:
+    explicit ButtonBackground(QQuickItem *parent = nullptr);
+
+    qreal topLeftRadius() const { return m_corners[0]; }
+    qreal topRightRadius() const { return m_corners[1]; }
+    qreal bottomLeftRadius() const { return m_corners[2]; }
+    qreal bottomRightRadius() const { return m_corners[3]; }
+
+    void setButton(ButtonBase *button);
+
+Q_SIGNALS:
+    void cornersChanged();
+
+private:
+    void applyShape();
+    void applyFill();
+    void applyBorder();
+
+    QPointer<ButtonBase> m_button;
+    qreal m_corners[4] = {};
 };
 
 // The colours of one variant in its four interactive states, plus its focus
@@ -219,6 +278,10 @@ public:
     Q_INVOKABLE void setFocus();
     Q_INVOKABLE void setBlur();
     Q_INVOKABLE void setClick();
+    // Internal: makes the part in private/`file` as a child of `parent` unless
+    // one named `name` is there; the spinner and the icon go to their places
+    // in the content row. Native, so that no button holds a function object.
+    Q_INVOKABLE void _makePart(const QString &file, QQuickItem *parent, const QString &name);
     // Internal: the place the content row keeps for the spinner or the icon.
     Q_INVOKABLE QQuickItem *_contentPlace(bool spinner);
     // Internal: draws the icon in the place the content row keeps for it.
@@ -254,6 +317,7 @@ Q_SIGNALS:
 
 protected:
     void classBegin() override;
+    void componentComplete() override;
     void contentItemChange(QQuickItem *newItem, QQuickItem *oldItem) override;
 
 private:
@@ -275,6 +339,8 @@ private:
         QColor iconColor;
     };
 
+    void adoptBackground();
+    void followIconSource();
     void applySize();
     void applyImplicitWidth();
     void applyFont();
@@ -296,6 +362,8 @@ private:
     QPointer<QQuickItem> m_spinnerPlace;
     QPointer<IconColors> m_iconColors;
     QUrl m_iconSource;
+    // The icon source last seen: only a new source can call for the icon part.
+    QUrl m_partSource;
     bool m_iconColored = false;
     QString m_variant = QStringLiteral("default");
     QString m_size = QStringLiteral("medium");
