@@ -2,18 +2,17 @@
 
 #include "fieldframe.h"
 #include "fieldtones.h"
+#include "themesingleton.h"
 
 #include <QHash>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QMutex>
 #include <QPainter>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QTimer>
-#include <memory>
 
 namespace {
 
@@ -23,23 +22,16 @@ const TextFamily numberFamily = { "inputNumber", "inputnumberFormField", "Focus"
 constexpr int glyphSize = 12;
 constexpr qreal handleWidth = 16;
 
-// The two arrow glyphs of the theme's icon set, read once per engine: 6.4
-// cannot look a document singleton up from C++, so a one-line document hands them over.
+// The two arrow glyphs of the theme's icon set, read once per engine.
 QPair<QUrl, QUrl> arrowGlyphs(QQmlEngine *engine)
 {
     static QHash<QQmlEngine *, QPair<QUrl, QUrl>> glyphs;
     auto found = glyphs.constFind(engine);
     if (found != glyphs.constEnd())
         return found.value();
-    QQmlComponent component(engine);
-    component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                      "QtObject { readonly property url up: Icons.inputNumberAngleUp\n"
-                      "           readonly property url down: Icons.inputNumberAngleDown }",
-                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/StepGlyphs.qml")));
-    std::unique_ptr<QObject> holder(component.create());
     QPair<QUrl, QUrl> pair;
-    if (holder)
-        pair = { holder->property("up").toUrl(), holder->property("down").toUrl() };
+    if (QObject *icons = themeSingleton(engine, "Icons"))
+        pair = { icons->property("inputNumberAngleUp").toUrl(), icons->property("inputNumberAngleDown").toUrl() };
     QObject::connect(engine, &QObject::destroyed, [engine] { glyphs.remove(engine); });
     return *glyphs.insert(engine, pair);
 }

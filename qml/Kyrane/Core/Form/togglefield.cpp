@@ -6,6 +6,7 @@
 #include "fieldslots.h"
 #include "partmaker.h"
 #include "rectanglenodes.h"
+#include "themesingleton.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -108,11 +109,7 @@ public:
         if (m_markRead)
             return;
         m_markRead = true;
-        QQmlComponent component(qobject_cast<QQmlEngine *>(parent()));
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject icons: Icons }",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/ToggleIcons.qml")));
-        std::unique_ptr<QObject> holder(component.create());
-        m_icons = holder ? holder->property("icons").value<QObject *>() : nullptr;
+        m_icons = themeSingleton(qobject_cast<QQmlEngine *>(parent()), "Icons");
         follow(m_icons, m_family.markIcon, "readMark()");
         readMark();
     }

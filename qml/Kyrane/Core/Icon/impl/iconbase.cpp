@@ -1,4 +1,5 @@
 #include "iconbase.h"
+#include "themesingleton.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -189,18 +190,7 @@ IconColors *IconColors::of(QQmlEngine *engine)
 
 IconColors::IconColors(QQmlEngine *engine) : QObject(engine)
 {
-    // Qt 6.4 has no lookup of a document singleton by module and name in C++;
-    // a one-line document per engine hands it over.
-    QQmlComponent component(engine);
-    component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                      "QtObject { readonly property QtObject icons: Icons }",
-                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Icon/impl/IconColors.qml")));
-    std::unique_ptr<QObject> holder(component.create());
-    if (!holder) {
-        qWarning("Kyrane icons: the icon registry is out of reach: %s", qPrintable(component.errorString()));
-        return;
-    }
-    m_icons = holder->property("icons").value<QObject *>();
+    m_icons = themeSingleton(engine, "Icons");
     if (!m_icons)
         return;
     const QMetaObject *meta = m_icons->metaObject();

@@ -1,5 +1,6 @@
 #include "sliderrail.h"
 #include "slidermath.h"
+#include "themesingleton.h"
 
 #include "rectanglenodes.h"
 
@@ -103,17 +104,7 @@ private:
     explicit SliderTable(QQmlEngine *engine)
         : QObject(engine)
     {
-        // Qt 6.4 has no lookup of a document singleton by module and name in
-        // C++; a one-line document per engine hands the theme over.
-        QQmlComponent component(engine);
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject theme: Theme }",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Slider/impl/SliderTokens.qml")));
-        std::unique_ptr<QObject> holder(component.create());
-        if (!holder) {
-            qWarning("KySlider: the theme is out of reach: %s", qPrintable(component.errorString()));
-            return;
-        }
-        m_theme = holder->property("theme").value<QObject *>();
+        m_theme = themeSingleton(engine, "Theme");
         if (!m_theme)
             return;
         const QMetaObject *meta = m_theme->metaObject();

@@ -1,6 +1,7 @@
 #include "progressbase.h"
 
 #include "arcitem.h"
+#include "themesingleton.h"
 #include "tokenread.h"
 
 #include <QHash>
@@ -114,20 +115,10 @@ private:
     explicit ProgressTable(QQmlEngine *engine)
         : QObject(engine), m_engine(engine)
     {
-        // Qt 6.4 has no lookup of a document singleton by module and name in
-        // C++; a small document per engine hands the theme over.
-        QQmlComponent component(engine);
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject {\n"
-                          "    readonly property QtObject theme: Theme\n"
-                          "    readonly property real padding: Foundation.spacingXsmall\n}",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Spinner/impl/ProgressTokens.qml")));
-        m_holder.reset(component.create());
-        if (!m_holder) {
-            qWarning("Progress: the theme is out of reach: %s", qPrintable(component.errorString()));
-            return;
-        }
-        padding = m_holder->property("padding").toReal();
-        m_theme = m_holder->property("theme").value<QObject *>();
+        QObject *foundation = themeSingleton(engine, "Foundation");
+        if (foundation)
+            padding = foundation->property("spacingXsmall").toReal();
+        m_theme = themeSingleton(engine, "Theme");
         if (!m_theme)
             return;
         const QMetaObject *meta = m_theme->metaObject();
@@ -174,7 +165,6 @@ private:
     }
 
     QQmlEngine *m_engine;
-    std::unique_ptr<QObject> m_holder;
     QPointer<QObject> m_theme;
     QPointer<QObject> m_sources[ToneCount];
     QMetaProperty m_properties[ToneCount];

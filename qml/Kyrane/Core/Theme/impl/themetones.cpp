@@ -1,4 +1,5 @@
 #include "themetones.h"
+#include "themesingleton.h"
 #include "tokenread.h"
 
 #include <QQmlComponent>
@@ -29,20 +30,8 @@ ThemeTones::ThemeTones(QQmlEngine *engine, const Token *tokens, int tokenCount,
     m_sources.resize(tokenCount);
     m_properties.resize(tokenCount);
     m_tones.resize(tokenCount);
-    // Qt 6.4 has no lookup of a document singleton by module and name in C++; a
-    // small document per engine hands the theme over.
-    QQmlComponent component(engine);
-    component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject {\n"
-                      "    readonly property QtObject theme: Theme\n"
-                      "    readonly property QtObject foundation: Foundation\n}",
-                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Theme/impl/ThemeTones.qml")));
-    m_holder.reset(component.create());
-    if (!m_holder) {
-        qWarning("Kyrane: the theme is out of reach: %s", qPrintable(component.errorString()));
-        return;
-    }
-    m_theme = m_holder->property("theme").value<QObject *>();
-    m_foundation = m_holder->property("foundation").value<QObject *>();
+    m_theme = themeSingleton(engine, "Theme");
+    m_foundation = themeSingleton(engine, "Foundation");
     // Foundation's dimensions are constants: read once.
     for (int i = 0; i < dimensionCount; ++i)
         m_dimensions.append(m_foundation ? m_foundation->property(dimensions[i]).toReal() : 0);

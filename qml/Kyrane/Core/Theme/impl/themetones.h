@@ -6,7 +6,6 @@
 #include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
-#include <memory>
 
 class QQmlComponent;
 class QQmlEngine;
@@ -54,7 +53,6 @@ private:
     QQmlEngine *m_engine;
     const Token *m_tokens;
     int m_tokenCount;
-    std::unique_ptr<QObject> m_holder;
     QPointer<QObject> m_theme;
     QPointer<QObject> m_foundation;
     QList<QPointer<QObject>> m_sources;
