@@ -30,6 +30,19 @@ TestCase {
         height: 20
     }
 
+    KyLayer {
+        id: layer
+
+        Rectangle {
+            id: sheetAnchor
+
+            x: 300
+            y: 200
+            width: 100
+            height: 24
+        }
+    }
+
     Component {
         id: popupComponent
 
@@ -274,5 +287,35 @@ TestCase {
         mouseClick(popup.contentItem, 10, 10)
         compare(popup.visible, true)
         popup.close()
+    }
+
+    // Above the sheet its anchor sits on while it shows; its own z, or its
+    // binding, comes back after it closes.
+    function test_zAboveHostSheet_data() {
+        return [
+            { tag: "a value", properties: { z: 3 }, own: 3 },
+            { tag: "a binding", properties: { z: Qt.binding(() => sheetAnchor.width / 50) }, own: 2 },
+        ]
+    }
+
+    function test_zAboveHostSheet(data) {
+        layer.open = true
+        tryVerify(() => layer.sheet.visible)
+        const popup = createTemporaryObject(popupComponent, sheetAnchor, data.properties)
+        verify(popup)
+        popup.open()
+        tryCompare(popup, "opened", true)
+        compare(popup.z, layer.sheet.z + 0.5)
+        layer.sheet.z += 10
+        compare(popup.z, layer.sheet.z + 0.5, "follows the sheet")
+        popup.close()
+        tryCompare(popup, "visible", false)
+        compare(popup.z, data.own)
+        sheetAnchor.width = 200
+        compare(popup.z, data.own === 2 ? 4 : 3, "the binding lives again")
+        sheetAnchor.width = 100
+        layer.sheet.z -= 10
+        layer.open = false
+        tryVerify(() => !layer.sheet.visible)
     }
 }

@@ -980,22 +980,39 @@ TestCase {
 
     function test_tones_data() {
         return [
-            { tag: "enabled", props: {}, open: false, border: "formBorderEnabled" },
-            { tag: "open", props: {}, open: true, border: "formBorderActive" },
-            { tag: "error before open", props: { status: "error" }, open: true, border: "formBorderError" },
-            { tag: "readonly before error", props: { status: "error", readonly: true }, open: false, border: "formBorderReadonly" },
-            { tag: "disabled first", props: { status: "error", readonly: true, disabled: true }, open: false, border: "formBorderDisabled" },
+            { tag: "enabled", props: {}, steps: [], border: "formBorderEnabled", icon: "formIconEnabled" },
+            { tag: "open", props: {}, steps: ["open"], border: "formBorderActive", icon: "formIconActive" },
+            { tag: "focused", props: {}, steps: ["focus"], border: "formBorderFocus", icon: "formIconFocus" },
+            { tag: "focused, opened", props: {}, steps: ["focus", "open"], border: "formBorderActive", icon: "formIconActive" },
+            { tag: "focused, opened, closed", props: {}, steps: ["focus", "open", "close"], border: "formBorderFocus",
+              icon: "formIconFocus" },
+            { tag: "opened, closed", props: {}, steps: ["open", "close"], border: "formBorderEnabled", icon: "formIconEnabled" },
+            { tag: "error before open", props: { status: "error" }, steps: ["open"], border: "formBorderError" },
+            { tag: "readonly before error", props: { status: "error", readonly: true }, steps: [], border: "formBorderReadonly" },
+            { tag: "disabled first", props: { status: "error", readonly: true, disabled: true }, steps: [], border: "formBorderDisabled" },
         ]
     }
 
     function test_tones(data) {
         Theme.scheme = "dark"
         const select = make(data.props)
-        if (data.open)
-            select.openDropdown()
+        for (const step of data.steps) {
+            if (step === "focus")
+                select.setFocus()
+            else if (step === "open")
+                select.openDropdown()
+            else
+                select.closeDropdown()
+        }
+        if (data.steps.indexOf("close") >= 0)
+            tryCompare(list(select).popup, "visible", false)
         compare(select.__box.border.color, Theme.select[data.border])
+        if (data.icon)
+            compare(select.__arrow.color, Theme.select[data.icon])
         Theme.scheme = "light"
         compare(select.__box.border.color, Theme.select[data.border], "follows the scheme")
+        if (data.icon)
+            compare(select.__arrow.color, Theme.select[data.icon], "follows the scheme")
     }
 
     function test_focusRing_data() {

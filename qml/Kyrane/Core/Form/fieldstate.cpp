@@ -99,6 +99,17 @@ KY_FIELD_SETTER(setFocusWord, m_focusWord, const QString &)
 
 #undef KY_FIELD_SETTER
 
+void FieldState::setFocusState(const QString &value)
+{
+    const bool focused = !value.isEmpty();
+    if (focused == m_hasFocus && (!focused || value == m_focusWord))
+        return;
+    m_hasFocus = focused;
+    if (focused)
+        m_focusWord = value;
+    changed();
+}
+
 void FieldState::changed()
 {
     m_dirty = true;

@@ -37,6 +37,9 @@ class FieldState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString prefix READ prefix WRITE setPrefix NOTIFY inputsChanged)
     Q_PROPERTY(QString iconPrefix READ iconPrefix WRITE setIconPrefix NOTIFY inputsChanged)
     Q_PROPERTY(QString focusWord READ focusWord WRITE setFocusWord NOTIFY inputsChanged)
+    // Both focus inputs in one write, so a field whose focus tone moves with its
+    // focus works its state out once: "" is unfocused, else the focus word.
+    Q_PROPERTY(QString focusState READ focusState WRITE setFocusState NOTIFY inputsChanged)
 
     Q_PROPERTY(QString visualState READ visualState NOTIFY visualStateChanged)
     Q_PROPERTY(QColor background READ background NOTIFY colorsChanged)
@@ -79,6 +82,8 @@ public:
     void setIconPrefix(const QString &value);
     QString focusWord() const { return m_focusWord; }
     void setFocusWord(const QString &value);
+    QString focusState() const { return m_hasFocus ? m_focusWord : QString(); }
+    void setFocusState(const QString &value);
 
     QString visualState() const;
     QColor background() const;

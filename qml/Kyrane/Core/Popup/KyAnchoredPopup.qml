@@ -81,17 +81,10 @@ T.Popup {
 
     // Places the popup and finds its host sheet as it opens, and again while it
     // shows when it, its anchor or the window overlay moves or resizes, or its
-    // placement or gap changes.
+    // placement or gap changes; stands the popup just above that sheet.
     PopupDriver {
         id: driver
 
         popup: control
-    }
-
-    Binding {
-        target: control
-        property: "z"
-        value: driver.sheet ? driver.sheet.z + 0.5 : 0
-        when: driver.sheet !== null
     }
 }

@@ -5,6 +5,7 @@
 #include "popupkeys.h"
 
 #include <QMetaMethod>
+#include <QQmlProperty>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p_p.h>
 
@@ -171,7 +172,39 @@ void PopupDriver::setSheet(QQuickItem *sheet)
     if (m_sheet == sheet)
         return;
     m_sheet = sheet;
+    followSheet();
     emit sheetChanged();
+}
+
+// A popup whose anchor sits on a layer sheet draws just above that sheet, so
+// the sheet's mask neither hides it nor takes its presses.
+void PopupDriver::followSheet()
+{
+    QObject::disconnect(m_sheetZ);
+    m_sheetZ = {};
+    if (!m_template)
+        return;
+    const QQmlProperty z(m_template, QStringLiteral("z"));
+    if (m_sheet) {
+        if (!m_onSheet) {
+            m_onSheet = true;
+            m_ownZBinding = QQmlAnyBinding::takeFrom(z);
+            m_ownZ = m_template->z();
+        }
+        m_template->setZ(m_sheet->z() + 0.5);
+        m_sheetZ = connect(m_sheet, &QQuickItem::zChanged, this, [this] {
+            if (m_sheet && m_template)
+                m_template->setZ(m_sheet->z() + 0.5);
+        });
+    } else if (m_onSheet) {
+        m_onSheet = false;
+        if (m_ownZBinding) {
+            m_ownZBinding.installOn(z);
+            m_ownZBinding = nullptr;
+        } else {
+            m_template->setZ(m_ownZ);
+        }
+    }
 }
 
 // The popup's item stands in the window overlay while it shows.

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQml/private/qqmlanybinding_p.h>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -17,8 +18,10 @@ class QQuickPopup;
 // `motion`, sets a triggered popup's motion progress where no transition runs,
 // and writes its pose again before an animated opening. While a placed popup
 // shows, a move or resize of its anchor or of the window overlay places it again
-// or a change of its size, side or gap (through the popup's `reposition()`). The popup's members are looked up once,
-// and read again only after they change.
+// or a change of its size, side or gap (through the popup's `reposition()`). While
+// the popup's anchor sits on a layer sheet, the popup's `z` follows just above that
+// sheet, and goes back to its own value or binding after. The popup's members are
+// looked up once, and read again only after they change.
 class PopupDriver : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -73,6 +76,7 @@ private:
     QQuickItem *overlay() const;
     void giveFocusBack();
     void setSheet(QQuickItem *sheet);
+    void followSheet();
     void place(QQuickItem *overlay);
     void watchSize();
     void watchSurroundings();
@@ -88,6 +92,11 @@ private:
     QPointer<QQuickItem> m_previousFocus;
     // The anchor's and the overlay's geometry signals, held while the popup shows.
     QList<QMetaObject::Connection> m_surroundings;
+    // The popup's own z, or its binding, kept while it stands above a sheet.
+    QMetaObject::Connection m_sheetZ;
+    QQmlAnyBinding m_ownZBinding;
+    qreal m_ownZ = 0;
+    bool m_onSheet = false;
     bool m_shown = false;
     bool m_complete = false;
     bool m_places = true;

@@ -134,9 +134,9 @@ KyFieldFrame {
         readonly: control.readonly
         // Error tones come before the open and focus tones; validity stays the field's.
         status: control.invalid || control.status === "error" ? "error" : "default"
-        hasFocus: control.hasFocus
+        // The open tone and the focus arrive together: one state change, not two.
+        focusState: control.__open ? "Active" : control.hasFocus ? "Focus" : ""
         hovered: control.hovered
-        focusWord: control.__open ? "Active" : "Focus"
         tokens: Theme.select
         prefix: "form"
         ringParent: box
