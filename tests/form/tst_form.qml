@@ -406,6 +406,60 @@ TestCase {
         return null
     }
 
+    // The title line follows the field's label, width, state and the theme,
+    // whichever order the writes come in.
+    function test_titleFollows_data() {
+        return [
+            { tag: "made with the label", initial: { width: 300, label: "Name" } },
+            { tag: "label given later", initial: { width: 300 }, later: { label: "Name" } },
+            { tag: "disabled from the start", initial: { width: 300, label: "Name", disabled: true } },
+        ]
+    }
+
+    function test_titleFollows(data) {
+        const field = createTemporaryObject(fieldComponent, testCase, data.initial)
+        for (const key in data.later)
+            field[key] = data.later[key]
+        const title = titleOf(field)
+        verify(title)
+        const paint = () => field.disabled ? Theme.input.labelTitleDisabled : Theme.input.labelTitleEnabled
+        compare(title.visible, true)
+        compare(title.width, 300)
+        compare(title.textFormat, Text.PlainText)
+        compare(title.elide, Text.ElideRight)
+        compare(title.font.family, Theme.fontFamily)
+        compare(title.font.pixelSize, 14)
+        compare(title.color, paint())
+        compare(field.children[0].y, title.height + field.lineSpacing, "the body sits under the title")
+
+        field.disabled = !field.disabled
+        compare(title.color, paint())
+        field.width = 120
+        compare(title.width, 120)
+        field.label = "A long name that does not fit in the narrow field"
+        compare(title.text, field.label)
+        verify(title.truncated)
+
+        const scheme = Theme.scheme
+        Theme.scheme = scheme === "dark" ? "light" : "dark"
+        compare(title.color, paint())
+        verify(title.color !== Qt.color("black"))
+        Theme.scheme = scheme
+        compare(title.color, paint())
+        const family = Theme.fontFamily
+        Theme.fontFamily = "Roboto Mono"
+        compare(title.font.family, "Roboto Mono")
+        Theme.fontFamily = family
+        compare(title.font.family, family)
+
+        field.showTitle = false
+        verify(!title.visible)
+        field.showTitle = true
+        field.label = ""
+        verify(!title.visible)
+        compare(field.children[0].y, 0, "no room for a hidden title")
+    }
+
     // The required mark is made the first time it shows, after the title's text.
     function test_requiredMarkMadeOnNeed() {
         const field = createTemporaryObject(fieldComponent, testCase, { width: 300, label: "Name" })

@@ -3,6 +3,7 @@
 
 #include "fieldpart.h"
 #include "fieldrules.h"
+#include "tokenread.h"
 
 #include <QHash>
 #include <QMetaProperty>
@@ -21,6 +22,7 @@
 #include <QtQml/private/qv4qmlcontext_p.h>
 #include <QtQml/private/qv4qobjectwrapper_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquicktext_p.h>
 #include <memory>
 #include <utility>
 
@@ -84,6 +86,56 @@ void FieldBody::fit()
     setHeight(qMax<qreal>(0, bottom));
 }
 
+FieldTitleTones *FieldTitleTones::of(QQmlEngine *engine, QObject *theme)
+{
+    static QHash<QQmlEngine *, QPointer<FieldTitleTones>> sets;
+    QPointer<FieldTitleTones> &set = sets[engine];
+    if (!set)
+        set = new FieldTitleTones(engine, theme);
+    return set;
+}
+
+FieldTitleTones::FieldTitleTones(QQmlEngine *engine, QObject *theme)
+    : QObject(engine)
+    , m_theme(theme)
+{
+    if (!theme)
+        return;
+    const QMetaObject *meta = theme->metaObject();
+    for (const char *name : { "input", "fontFamily" }) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+        if (property.hasNotifySignal())
+            connect(theme, property.notifySignal(), this,
+                    metaObject()->method(metaObject()->indexOfSlot(name == QLatin1String("input") ? "hook()" : "read()")));
+    }
+    hook();
+}
+
+// The token family's object, and a connection to each token read.
+void FieldTitleTones::hook()
+{
+    static const char *const names[ToneCount] = { "labelTitleEnabled", "labelTitleDisabled" };
+    for (const QMetaObject::Connection &connection : std::as_const(m_connections))
+        disconnect(connection);
+    m_connections.clear();
+    QObject *family = m_theme ? m_theme->property("input").value<QObject *>() : nullptr;
+    const QMetaMethod reread = metaObject()->method(metaObject()->indexOfSlot("read()"));
+    for (int i = 0; i < ToneCount; ++i) {
+        m_sources[i] = family;
+        m_properties[i] = family ? family->metaObject()->property(family->metaObject()->indexOfProperty(names[i]))
+                                 : QMetaProperty();
+        if (m_properties[i].hasNotifySignal())
+            m_connections.append(connect(family, m_properties[i].notifySignal(), this, reread));
+    }
+    read();
+}
+
+void FieldTitleTones::read()
+{
+    if (readTokenTones(m_sources, m_properties, m_tones, ToneCount, m_theme, m_fontFamily, m_reducedMotion))
+        emit moved();
+}
+
 FieldFrame::FieldFrame(QQuickItem *parent)
     : QQuickItem(parent)
     , m_body(new FieldBody(this))
@@ -120,7 +172,7 @@ QQmlListProperty<QObject> FieldFrame::body()
 
 KY_FRAME_SETTER(writeCustomError, m_customError, bool, customErrorChanged, )
 KY_FRAME_SETTER(setRequired, m_required, bool, requiredChanged, layout())
-KY_FRAME_SETTER(setDisabled, m_disabled, bool, disabledChanged, )
+KY_FRAME_SETTER(setDisabled, m_disabled, bool, disabledChanged, paintTitle())
 KY_FRAME_SETTER(setName, m_name, const QString &, nameChanged, )
 KY_FRAME_SETTER(setLabel, m_label, const QString &, labelChanged, layout())
 KY_FRAME_SETTER(setShowTitle, m_showTitle, bool, showTitleChanged, layout())
@@ -349,6 +401,46 @@ QQuickItem *FieldFrame::makeLine(const char *document)
     return item;
 }
 
+// The field's label, elided to the field's width, in the theme's font and
+// title colour; hidden while there is no label or `showTitle` is off.
+void FieldFrame::makeTitle()
+{
+    auto *title = new QQuickText;
+    // Laid out once, on completion, with every member in place.
+    static_cast<QQmlParserStatus *>(title)->classBegin();
+    title->setParent(this);
+    title->setParentItem(this);
+    title->setTextFormat(QQuickText::PlainText);
+    title->setElideMode(QQuickText::ElideRight);
+    title->setText(m_label);
+    title->setWidth(width());
+    QFont font = title->font();
+    font.setPixelSize(14);
+    title->setFont(font);
+    m_title = title;
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        FieldTitleTones *tones = FieldTitleTones::of(engine, theme());
+        connect(tones, &FieldTitleTones::moved, this, &FieldFrame::paintTitle);
+    }
+    paintTitle();
+    static_cast<QQmlParserStatus *>(title)->componentComplete();
+    QQuickItemPrivate::get(title)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+}
+
+void FieldFrame::paintTitle()
+{
+    QQmlEngine *engine = m_title ? qmlEngine(this) : nullptr;
+    if (!engine)
+        return;
+    const FieldTitleTones *tones = FieldTitleTones::of(engine, theme());
+    m_title->setColor(tones->tone(m_disabled ? FieldTitleTones::TitleDisabled : FieldTitleTones::TitleEnabled));
+    QFont font = m_title->font();
+    if (font.family() != tones->fontFamily()) {
+        font.setFamily(tones->fontFamily());
+        m_title->setFont(font);
+    }
+}
+
 // Title, body and line under it, top to bottom, 'lineSpacing' apart. The two
 // lines are made the first time they have something to show: most fields
 // have neither, and a text costs more than the rest of the frame.
@@ -358,7 +450,11 @@ void FieldFrame::layout()
         return;
     const bool titleShown = m_showTitle && !m_label.isEmpty();
     if (titleShown && !m_title)
-        m_title = makeLine("qrc:/qt/qml/Kyrane/Core/Form/private/FieldTitle.qml");
+        makeTitle();
+    if (m_title) {
+        m_title->setText(m_label);
+        m_title->setVisible(titleShown);
+    }
     // Laid out text costs even while hidden: the mark waits for a required field.
     if (titleShown && m_title && m_required && !m_requiredMark) {
         m_requiredMark = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/private/FieldRequiredMark.qml"),
@@ -482,8 +578,11 @@ void FieldFrame::__finish()
 void FieldFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
+    if (newGeometry.width() != oldGeometry.width()) {
         m_body->setWidth(newGeometry.width());
+        if (m_title)
+            m_title->setWidth(newGeometry.width());
+    }
 }
 
 void FieldFrame::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, const QRectF &)

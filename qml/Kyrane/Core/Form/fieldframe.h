@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QJSValue>
+#include <QList>
+#include <QMetaProperty>
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmllist.h>
@@ -9,6 +12,40 @@
 
 class FieldFrameTable;
 class QQmlComponentAttached;
+class QQmlEngine;
+class QQuickText;
+
+// The title line's colours and font family, read once per engine and followed:
+// a scheme or font switch reaches every title through one signal, with no
+// binding per field.
+class FieldTitleTones : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Tone { TitleEnabled, TitleDisabled, ToneCount };
+
+    static FieldTitleTones *of(QQmlEngine *engine, QObject *theme);
+
+    QColor tone(Tone tone) const { return m_tones[tone]; }
+    QString fontFamily() const { return m_fontFamily; }
+
+signals:
+    void moved();
+
+private:
+    FieldTitleTones(QQmlEngine *engine, QObject *theme);
+    Q_SLOT void hook();
+    Q_SLOT void read();
+
+    QPointer<QObject> m_theme;
+    QList<QMetaObject::Connection> m_connections;
+    QPointer<QObject> m_sources[ToneCount];
+    QMetaProperty m_properties[ToneCount];
+    QColor m_tones[ToneCount];
+    QString m_fontFamily;
+    bool m_reducedMotion = false;
+};
 
 // The frame's body: as tall as its children reach, told by change listeners
 // rather than childrenRect, which keeps a contents object per item.
@@ -225,10 +262,14 @@ private:
     void updateLines();
     void layout();
     QQuickItem *makeLine(const char *document);
+    // The title is a plain text the frame writes on change: a document per
+    // title costs its context, bindings and script objects.
+    void makeTitle();
+    Q_SLOT void paintTitle();
     Q_SLOT void providerChanged();
 
     FieldBody *m_body;
-    QPointer<QQuickItem> m_title;
+    QPointer<QQuickText> m_title;
     QPointer<QQuickItem> m_messageLine;
     QPointer<QQuickItem> m_requiredMark;
     FieldFrameTable *table() const;
