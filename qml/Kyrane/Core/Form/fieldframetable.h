@@ -4,10 +4,10 @@
 #include <QJSValue>
 #include <QMetaObject>
 #include <QPointer>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QVariant>
-#include <memory>
+
+#include "themesingleton.h"
 
 // What every frame of an engine shares: the size rows, read once from the
 // theme's Foundation (its dimensions are constants), and the theme itself.
@@ -42,20 +42,8 @@ private:
         : QObject(engine)
     {
         statusRule = engine->evaluate(QStringLiteral("(function() { return this.computeStatus() })"));
-        // Qt 6.4 has no lookup of a document singleton by module and name in
-        // C++; a one-line document per engine hands the two over.
-        QQmlComponent component(engine);
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                          "QtObject { readonly property QtObject theme: Theme\n"
-                          "           readonly property QtObject foundation: Foundation }",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/FieldTokens.qml")));
-        std::unique_ptr<QObject> holder(component.create());
-        if (!holder) {
-            qWarning("KyFieldFrame: the theme is out of reach: %s", qPrintable(component.errorString()));
-            return;
-        }
-        theme = holder->property("theme").value<QObject *>();
-        QObject *foundation = holder->property("foundation").value<QObject *>();
+        theme = themeSingleton(engine, "Theme");
+        QObject *foundation = themeSingleton(engine, "Foundation");
         if (!foundation)
             return;
         const auto read = [foundation](const char *name) { return foundation->property(name).toReal(); };

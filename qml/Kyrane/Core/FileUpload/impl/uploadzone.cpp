@@ -3,6 +3,7 @@
 #include "uploadfield.h"
 
 #include "fieldpart.h"
+#include "themesingleton.h"
 
 #include <QHash>
 #include <QJSValue>
@@ -28,9 +29,7 @@ namespace {
 const char *const tokens[] = { "borderSubtle", "borderError", "borderWarning", "borderBrandBold",
                                "borderSuccess", "borderDefault", "textSubtle", "iconBrandBold", "textDefault" };
 
-// What every zone of an engine reads from the theme module, read once: a
-// document singleton cannot be looked up by name from C++ in Qt 6.4, so a
-// one-line document hands the theme and two dimensions over.
+// What every zone of an engine reads from the theme module, read once.
 struct ZoneTheme
 {
     QPointer<QObject> theme;
@@ -45,17 +44,10 @@ const ZoneTheme &zoneTheme(QQmlEngine *engine)
     if (found != read.constEnd() && found->theme)
         return *found;
     ZoneTheme &entry = read[engine];
-    QQmlComponent component(engine);
-    component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject {\n"
-                      "    readonly property QtObject theme: Theme\n"
-                      "    readonly property real padding: Foundation.spacingSmall\n"
-                      "    readonly property real radius: Foundation.borderRadiusMedium\n}",
-                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/impl/ZoneTheme.qml")));
-    const std::unique_ptr<QObject> holder(component.create());
-    if (holder) {
-        entry.theme = holder->property("theme").value<QObject *>();
-        entry.padding = holder->property("padding").toReal();
-        entry.radius = holder->property("radius").toReal();
+    entry.theme = themeSingleton(engine, "Theme");
+    if (QObject *foundation = themeSingleton(engine, "Foundation")) {
+        entry.padding = foundation->property("spacingSmall").toReal();
+        entry.radius = foundation->property("borderRadiusMedium").toReal();
     }
     return entry;
 }
