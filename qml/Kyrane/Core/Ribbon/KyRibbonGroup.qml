@@ -15,8 +15,7 @@ RibbonGroupBase {
 
     default property alias content: commands.data
 
-    Accessible.role: Accessible.Grouping
-    Accessible.name: control.title
+    // The grouping role and the title as the accessible name are the base's.
 
     // Made by the base in the footer the first time the launcher shows, which
     // places it, shows it with the launcher, gives it the launcher label as its

@@ -94,6 +94,19 @@ void RibbonGroupBase::componentComplete()
     if (m_naturalCommandHeight != 0)
         Q_EMIT naturalCommandHeightChanged();
     makeLauncher();
+    applyAccessible();
+}
+
+// The grouping role, unless the caller gave another, and the title as the name.
+void RibbonGroupBase::applyAccessible()
+{
+#if QT_CONFIG(accessibility)
+    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
+    if (accessible && accessible->role() == QAccessible::NoRole)
+        accessible->setRole(QAccessible::Grouping);
+#endif
+    m_accessibleName.apply(this, m_title, QString());
 }
 
 void RibbonGroupBase::itemChange(ItemChange change, const ItemChangeData &data)
@@ -130,6 +143,8 @@ void RibbonGroupBase::setTitle(const QString &title)
     if (m_titleText)
         m_titleText->setText(title);
     Q_EMIT titleChanged();
+    if (isComponentComplete())
+        m_accessibleName.apply(this, m_title, QString());
     if (!m_launcherLabelSet)
         Q_EMIT launcherLabelChanged();
 }
