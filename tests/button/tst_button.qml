@@ -910,6 +910,41 @@ TestCase {
         compare(button.accessibleName, data.name)
     }
 
+    Component {
+        id: ownNameComponent
+        KyButton {
+            text: "Save"
+            tooltip: "Save the file"
+            iconOnly: true
+            Accessible.name: "Store"
+        }
+    }
+
+    // Read after creation, the name is there and follows later writes of the
+    // text, tooltip and iconOnly; a name the caller gave stands through all of them.
+    function test_accessibleNameFollows_data() {
+        return [
+            { tag: "read later", component: null, names: ["Save the file", "Keep the file", "Keep", "Keep the file"] },
+            { tag: "caller's own name", component: ownNameComponent, names: ["Store", "Store", "Store", "Store"] },
+        ]
+    }
+
+    function test_accessibleNameFollows(data) {
+        const button = data.component
+                ? createTemporaryObject(data.component, testCase)
+                : createTemporaryQmlObject("import Kyrane.Core.Button; KyButton { text: \"Save\"; "
+                                           + "tooltip: \"Save the file\"; iconOnly: true }", testCase)
+        verify(button)
+        compare(button.Accessible.name, data.names[0])
+        button.tooltip = "Keep the file"
+        compare(button.Accessible.name, data.names[1])
+        button.text = "Keep"
+        button.iconOnly = false
+        compare(button.Accessible.name, data.names[2])
+        button.iconOnly = true
+        compare(button.Accessible.name, data.names[3])
+    }
+
     function test_spinner() {
         const button = makeButton({ text: "Save" })
         button.icon.source = Icons.inputSearch

@@ -283,6 +283,43 @@ Item {
             verify(view.activeFocus)
         }
 
+        // A header's face: the hover fill, the keyboard-focus border and the
+        // bar of the selected tab, following the pointer, the focus, the
+        // selection and a scheme switch.
+        function test_headerFace() {
+            const ribbon = make(threeTabs)
+            const home = findChild(ribbon, "ribbon-tab-home")
+            const insert = findChild(ribbon, "ribbon-tab-insert")
+            const bar = (header) => header.background.children[0]
+            const faceOf = (header) => [String(header.background.color), header.background.border.width,
+                                        bar(header).visible]
+            ribbon.selectTab("home")
+            waitForRendering(ribbon)
+            mouseMove(root, root.width - 1, root.height - 1)
+            compare(home.background.radius, 4)
+            compare(bar(home).width, home.width - 16)
+            compare(bar(home).height, 2)
+            compare(bar(home).y, home.height - 2)
+            compare(bar(home).x, 8)
+            compare(String(bar(home).color), String(Theme.semantic.borderBrandBold))
+            compare(faceOf(home), [String(Qt.rgba(0, 0, 0, 0)), 0, true])
+            compare(faceOf(insert), [String(Qt.rgba(0, 0, 0, 0)), 0, false])
+            mouseMove(insert)
+            tryCompare(insert, "hovered", true)
+            compare(faceOf(insert), [String(Theme.semantic.backgroundBolder), 0, false])
+            ribbon.selectTab("insert")
+            compare(faceOf(home)[2], false)
+            compare(faceOf(insert)[2], true)
+            ribbon.focusTab(1)
+            verify(insert.visualFocus)
+            compare(insert.background.border.width, 2)
+            compare(String(insert.background.border.color), String(Theme.semantic.focusOutline))
+            Theme.scheme = "dark"
+            compare(String(insert.background.color), String(Theme.semantic.backgroundBolder))
+            compare(String(bar(insert).color), String(Theme.semantic.borderBrandBold))
+            Theme.scheme = "light"
+        }
+
         function test_collapse_data() {
             return [
                 { tag: "setCollapsed", act: r => { r.setCollapsed(true); r.setCollapsed(true) }, sources: ["api"] },

@@ -258,6 +258,30 @@ Item {
             tryCompare(b.ToolTip, "visible", false)
         }
 
+        // The name is the text, or the tooltip of a command without text: read
+        // after creation, it follows later writes; a name the caller gave stands.
+        // (A command named by its text alone leaves naming to Qt's button, which
+        // names itself by its text for assistive technology.)
+        function test_accessibleName_data() {
+            return [
+                { tag: "tooltip, then text", own: "", names: ["Bold", "Bold text", "B", "B"] },
+                { tag: "own name", own: "Strong", names: ["Strong", "Strong", "Strong", "Strong"] },
+            ]
+        }
+
+        function test_accessibleName(data) {
+            const b = button(inGroup, { text: "", tooltip: "Bold" })
+            if (data.own !== "")
+                b.Accessible.name = data.own
+            compare(b.Accessible.name, data.names[0])
+            b.tooltip = "Bold text"
+            compare(b.Accessible.name, data.names[1])
+            b.text = "B"
+            compare(b.Accessible.name, data.names[2])
+            b.tooltip = ""
+            compare(b.Accessible.name, data.names[3])
+        }
+
         function test_image() {
             const b = button(inGroup, { text: "Picture" })
             b.icon.source = Icons.pdfViewerDocument

@@ -203,6 +203,28 @@ Item {
             compare(group.launcherLabel, "Paragraph")
         }
 
+        // A group has the grouping role and its title as accessible name, which
+        // follows the title; the launcher is named by the launcher label. A role
+        // and a name the caller gave stand.
+        function test_accessibility() {
+            const group = createTemporaryObject(loneGroup, root, { title: "Font", launcherVisible: true })
+            const launcher = findChild(group, "ribbon-group-footer").children[1]
+            compare(group.Accessible.role, Accessible.Grouping)
+            compare(group.Accessible.name, "Font")
+            compare(launcher.Accessible.name, "Font")
+            group.title = "Paragraph"
+            compare(group.Accessible.name, "Paragraph")
+            compare(launcher.Accessible.name, "Paragraph")
+            group.launcherLabel = "Paragraph settings"
+            compare(launcher.Accessible.name, "Paragraph settings")
+            const own = createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Ribbon; KyRibbonGroup { "
+                                                 + "title: \"Font\"; Accessible.role: Accessible.Pane; "
+                                                 + "Accessible.name: \"Type\" }", root)
+            compare(own.Accessible.role, Accessible.Pane)
+            own.title = "Paragraph"
+            compare(own.Accessible.name, "Type")
+        }
+
         // The launcher is made the first time the group shows one.
         function test_launcherMadeWhenFirstShown() {
             const group = createTemporaryObject(loneGroup, root, { title: "Font" })

@@ -15,7 +15,8 @@ ButtonBase {
     // size and colour are the base's, kept until a caller sets them.
     width: control.implicitWidth
 
-    Accessible.name: control.iconOnly && control.tooltip !== "" ? control.tooltip : control.text
+    // The accessible name (the text, or the tooltip while the icon shows
+    // alone) is the base's.
 
     // The attached Layout and ToolTip objects, and the parts that most buttons
     // never show, are made only for the buttons that need them, from signal

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Button
+import Kyrane.Core.Ribbon.impl
 
 // The tabbed command surface: adopts the tab pages declared inside it by their
 // marker, keeps one selected by its stable id, folds its body away, and is the
@@ -291,22 +292,9 @@ Item {
                         Accessible.role: Accessible.PageTab
                         Accessible.selected: tabHeader.selected
 
-                        background: Rectangle {
-                            radius: 4
-                            color: tabHeader.hovered ? Theme.semantic.backgroundBolder : "transparent"
-                            border.width: tabHeader.visualFocus ? 2 : 0
-                            border.color: Theme.semantic.focusOutline
-
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                anchors.horizontalCenter: parent.horizontalCenter
-                                width: parent.width - 16
-                                height: 2
-                                radius: 1
-                                color: Theme.semantic.borderBrandBold
-                                visible: tabHeader.selected
-                            }
-                        }
+                        // The hover fill, keyboard-focus border and selected bar
+                        // follow this header natively.
+                        background: RibbonTabFace {}
 
                         onClicked: control.selectTab(tabHeader.modelData.tabId, "interaction")
                         Keys.onPressed: (event) => {

@@ -7,8 +7,8 @@ import Kyrane.Core.Ribbon.impl
 // reported on the button and on the ribbon that owns its tab. Presentation,
 // geometry, state colours and reports are worked out in C++
 // (RibbonCommandBase); the caption, icon and image are made on first need.
+// The accessible name (the text, or the tooltip of a command without text)
+// is the base's.
 RibbonCommandBase {
     id: control
-
-    Accessible.name: control.text !== "" ? control.text : control.tooltip
 }

@@ -15,25 +15,20 @@ RibbonGroupBase {
 
     default property alias content: commands.data
 
-    Accessible.role: Accessible.Grouping
-    Accessible.name: control.title
+    // The grouping role and the title as the accessible name are the base's.
 
-    // Made by the base in the footer the first time the launcher shows. Declared
-    // here rather than loaded by address: a document loaded by address is read
-    // again for every ribbon.
+    // Made by the base in the footer the first time the launcher shows, which
+    // places it, shows it with the launcher, gives it the launcher label as its
+    // tooltip and calls launch() on a click. Declared here rather than loaded by
+    // address: a document loaded by address is read again for every ribbon.
     _launcherPart: Component {
         KyButton {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
             width: 18
             height: 18
-            visible: control.launcherVisible
             size: "small"
             variant: "borderless"
             iconOnly: true
             icon.source: Icons.ribbonLauncher
-            tooltip: control.launcherLabel
-            onClicked: control.launch()
         }
     }
 

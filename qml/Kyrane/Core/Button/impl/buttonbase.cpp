@@ -501,6 +501,7 @@ ButtonBase::ButtonBase(QQuickItem *parent)
     connect(this, &QQuickControl::implicitContentWidthChanged, this, &ButtonBase::applyImplicitWidth);
     connect(this, &QQuickControl::leftPaddingChanged, this, &ButtonBase::applyImplicitWidth);
     connect(this, &QQuickControl::rightPaddingChanged, this, &ButtonBase::applyImplicitWidth);
+    connect(this, &QQuickAbstractButton::textChanged, this, &ButtonBase::applyAccessibleName);
 }
 
 // Reading contentItem makes the deferred content item at once.
@@ -540,6 +541,23 @@ void ButtonBase::componentComplete()
     adoptBackground();
     if (!m_partSource.isEmpty())
         _makePart(QStringLiteral("ButtonIcon.qml"), contentItem(), QStringLiteral("button-icon"));
+    applyAccessibleName();
+}
+
+#if QT_CONFIG(accessibility)
+void ButtonBase::accessibilityActiveChanged(bool active)
+{
+    QQuickButton::accessibilityActiveChanged(active);
+    if (active)
+        applyAccessibleName();
+}
+#endif
+
+// The text, or the tooltip while the button shows its icon alone.
+void ButtonBase::applyAccessibleName()
+{
+    if (isComponentComplete())
+        m_accessibleName.apply(this, m_iconOnly && !m_tooltip.isEmpty() ? m_tooltip : text(), text());
 }
 
 // The icon's own width and colour change with size and state; only a new
@@ -727,6 +745,7 @@ void ButtonBase::setIconOnly(bool iconOnly)
         return;
     m_iconOnly = iconOnly;
     Q_EMIT iconOnlyChanged();
+    applyAccessibleName();
 }
 
 void ButtonBase::setTooltip(const QString &tooltip)
@@ -735,6 +754,7 @@ void ButtonBase::setTooltip(const QString &tooltip)
         return;
     m_tooltip = tooltip;
     Q_EMIT tooltipChanged();
+    applyAccessibleName();
 }
 
 void ButtonBase::setGroupPosition(const QString &position)

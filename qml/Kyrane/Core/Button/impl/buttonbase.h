@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessiblename.h"
+
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuickTemplates2/private/qquickbutton_p.h>
@@ -319,6 +321,9 @@ protected:
     void classBegin() override;
     void componentComplete() override;
     void contentItemChange(QQuickItem *newItem, QQuickItem *oldItem) override;
+#if QT_CONFIG(accessibility)
+    void accessibilityActiveChanged(bool active) override;
+#endif
 
 private:
     enum State { Enabled, Hover, Active, Focus, Disabled };
@@ -345,6 +350,7 @@ private:
     void applyImplicitWidth();
     void applyFont();
     void applyIcon();
+    void applyAccessibleName();
 
     ButtonTokenTable *table();
     ButtonPalette *palette(int variant);
@@ -371,6 +377,7 @@ private:
     QString m_groupPosition;
     QColor m_colors[5];
     Written m_written;
+    AccessibleName m_accessibleName;
     bool m_applied = false;
     int m_variantIndex = 0;
     int m_sizeIndex = 1;

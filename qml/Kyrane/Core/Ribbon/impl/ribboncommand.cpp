@@ -55,6 +55,7 @@ RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
     connect(this, &QQuickControl::hoveredChanged, this, &RibbonCommandBase::onHovered);
     connect(this, &QQuickAbstractButton::checkedChanged, this, &RibbonCommandBase::onChecked);
     connect(this, &QQuickAbstractButton::textChanged, this, &RibbonCommandBase::updatePresentation);
+    connect(this, &QQuickAbstractButton::textChanged, this, &RibbonCommandBase::applyAccessibleName);
     connect(this, &QQuickAbstractButton::iconChanged, this, [this] {
         const QQuickIcon current = icon();
         const bool has = !current.source().isEmpty() || !current.name().isEmpty();
@@ -164,6 +165,23 @@ void RibbonCommandBase::componentComplete()
     m_settling = false;
     updatePresentation();
     setReady(true);
+    applyAccessibleName();
+}
+
+#if QT_CONFIG(accessibility)
+void RibbonCommandBase::accessibilityActiveChanged(bool active)
+{
+    QQuickButton::accessibilityActiveChanged(active);
+    if (active)
+        applyAccessibleName();
+}
+#endif
+
+// The text, or the tooltip of a command without text.
+void RibbonCommandBase::applyAccessibleName()
+{
+    if (isComponentComplete())
+        m_accessibleName.apply(this, text().isEmpty() ? m_tooltip : text(), text());
 }
 
 void RibbonCommandBase::itemChange(ItemChange change, const ItemChangeData &data)
@@ -213,6 +231,7 @@ void RibbonCommandBase::setTooltip(const QString &tooltip)
         return;
     m_tooltip = tooltip;
     Q_EMIT tooltipChanged();
+    applyAccessibleName();
     // A tip given while the pointer rests on the command shows without another hover.
     if (isHovered())
         updateTooltip();

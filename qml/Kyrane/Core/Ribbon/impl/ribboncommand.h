@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessiblename.h"
+
 #include <QtQuickTemplates2/private/qquickbutton_p.h>
 #include <QColor>
 #include <QJSValue>
@@ -134,6 +136,9 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
+#if QT_CONFIG(accessibility)
+    void accessibilityActiveChanged(bool active) override;
+#endif
 
 private:
     struct Context
@@ -184,6 +189,7 @@ private:
     void onActionChanged();
     void onActionTriggered(QObject *source);
     void onChecked();
+    void applyAccessibleName();
 
     QPointer<RibbonTokens> m_tokens;
     QString m_commandId;
@@ -213,6 +219,7 @@ private:
     bool m_hasIcon = false;
     bool m_colored = false;
     Written m_written;
+    AccessibleName m_accessibleName;
     // The presentation last announced, so a change notifies only when it moves.
     struct Shown
     {

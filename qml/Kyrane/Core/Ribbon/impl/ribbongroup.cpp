@@ -10,6 +10,7 @@
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qquicktext_p_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <algorithm>
 
 namespace {
@@ -93,6 +94,19 @@ void RibbonGroupBase::componentComplete()
     if (m_naturalCommandHeight != 0)
         Q_EMIT naturalCommandHeightChanged();
     makeLauncher();
+    applyAccessible();
+}
+
+// The grouping role, unless the caller gave another, and the title as the name.
+void RibbonGroupBase::applyAccessible()
+{
+#if QT_CONFIG(accessibility)
+    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(
+            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
+    if (accessible && accessible->role() == QAccessible::NoRole)
+        accessible->setRole(QAccessible::Grouping);
+#endif
+    m_accessibleName.apply(this, m_title, QString());
 }
 
 void RibbonGroupBase::itemChange(ItemChange change, const ItemChangeData &data)
@@ -129,6 +143,8 @@ void RibbonGroupBase::setTitle(const QString &title)
     if (m_titleText)
         m_titleText->setText(title);
     Q_EMIT titleChanged();
+    if (isComponentComplete())
+        m_accessibleName.apply(this, m_title, QString());
     if (!m_launcherLabelSet)
         Q_EMIT launcherLabelChanged();
 }
@@ -331,7 +347,25 @@ void RibbonGroupBase::makeLauncher()
     }
     launcher->setParentItem(m_footer);
     launcher->setParent(m_footer);
+    // Placed, shown, named and wired here rather than by bindings and a handler
+    // in the part: at the footer's right edge, while the launcher shows, with
+    // the launcher label as its tooltip.
+    QQuickItemPrivate *footer = QQuickItemPrivate::get(m_footer);
+    QQuickAnchors *anchors = QQuickItemPrivate::get(launcher)->anchors();
+    anchors->setRight(footer->right());
+    anchors->setVerticalCenter(footer->verticalCenter());
+    launcher->setVisible(m_launcherVisible);
+    launcher->setProperty("tooltip", launcherLabel());
     m_launcherPart->completeCreate();
+    connect(this, &RibbonGroupBase::launcherVisibleChanged, launcher, [this] {
+        m_launcher->setVisible(m_launcherVisible);
+    });
+    connect(this, &RibbonGroupBase::launcherLabelChanged, launcher, [this] {
+        m_launcher->setProperty("tooltip", launcherLabel());
+    });
+    // By name, so that a group's own launch() still wins.
+    if (auto *button = qobject_cast<QQuickAbstractButton *>(launcher))
+        connect(button, &QQuickAbstractButton::clicked, this, [this] { QMetaObject::invokeMethod(this, "launch"); });
     m_launcher = launcher;
 }
 

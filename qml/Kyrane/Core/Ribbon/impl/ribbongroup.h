@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessiblename.h"
+
 #include <QJSValue>
 #include <QList>
 #include <QPointer>
@@ -95,6 +97,7 @@ private:
     void applyTokens();
     void makeParts();
     void makeLauncher();
+    void applyAccessible();
 
     QPointer<RibbonTokens> m_tokens;
     QString m_groupId;
@@ -126,4 +129,5 @@ private:
     QQuickRectangle *m_separator = nullptr;
     QPointer<QQmlComponent> m_launcherPart;
     QPointer<QQuickItem> m_launcher;
+    AccessibleName m_accessibleName;
 };

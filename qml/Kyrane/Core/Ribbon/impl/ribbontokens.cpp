@@ -54,7 +54,7 @@ void RibbonTokens::follow()
         { "semantic", "borderBrandBold" },          { "semantic", "borderSubtle" },
         { "button", "borderlessTextEnabled" },      { "button", "defaultTextDisabled" },
         { "button", "borderlessIconEnabled" },      { "button", "defaultIconDisabled" },
-        { "semantic", "textSubtle" },
+        { "semantic", "textSubtle" },               { "semantic", "backgroundBolder" },
     };
     for (const QMetaObject::Connection &connection : std::as_const(m_tokenWatch))
         disconnect(connection);

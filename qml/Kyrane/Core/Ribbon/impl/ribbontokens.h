@@ -17,7 +17,7 @@ class RibbonTokens : public QObject
 
 public:
     enum Tone { FillActive, FillHover, FillChecked, Outline, BorderChecked, BorderHover,
-                TextEnabled, TextDisabled, IconEnabled, IconDisabled, TitleText, ToneCount };
+                TextEnabled, TextDisabled, IconEnabled, IconDisabled, TitleText, TabHover, ToneCount };
 
     static RibbonTokens *of(QQmlEngine *engine);
 
