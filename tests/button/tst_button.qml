@@ -920,12 +920,19 @@ TestCase {
         }
     }
 
-    // Read after creation, the name is there and follows later writes of the
+    Component {
+        id: textOnlyComponent
+        KyButton { text: "Save" }
+    }
+
+    // Read after creation, the name is there (the text of a button that is
+    // not icon-only, as a reader expects) and follows later writes of the
     // text, tooltip and iconOnly; a name the caller gave stands through all of them.
     function test_accessibleNameFollows_data() {
         return [
             { tag: "read later", component: null, names: ["Save the file", "Keep the file", "Keep", "Keep the file"] },
             { tag: "caller's own name", component: ownNameComponent, names: ["Store", "Store", "Store", "Store"] },
+            { tag: "text only", component: textOnlyComponent, names: ["Save", "Save", "Keep", "Keep the file"] },
         ]
     }
 

@@ -266,11 +266,12 @@ Item {
             return [
                 { tag: "tooltip, then text", own: "", names: ["Bold", "Bold text", "B", "B"] },
                 { tag: "own name", own: "Strong", names: ["Strong", "Strong", "Strong", "Strong"] },
+                { tag: "text from the start", text: "Paste", own: "", names: ["Paste", "Paste", "B", "B"] },
             ]
         }
 
         function test_accessibleName(data) {
-            const b = button(inGroup, { text: "", tooltip: "Bold" })
+            const b = button(inGroup, { text: data.text || "", tooltip: "Bold" })
             if (data.own !== "")
                 b.Accessible.name = data.own
             compare(b.Accessible.name, data.names[0])

@@ -3,21 +3,17 @@
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QString>
 
-// The accessible name of an item. Qt's button already names itself by its
-// text once assistive technology is active (`qtName`); an accessible object
-// is made only for a name that differs from that, and one that someone else
-// made (a reader, an active assistive technology) is kept current. A name the
-// caller gave stands, as it would over a binding.
+// The accessible name of an item, written natively in place of a binding per
+// item. One that someone else made (a reader, an active assistive technology)
+// is kept current; a name the caller gave stands, as it would over a binding.
 class AccessibleName
 {
 public:
-    void apply(QObject *item, const QString &name, const QString &qtName)
+    void apply(QObject *item, const QString &name)
     {
 #if QT_CONFIG(accessibility)
         QQuickAccessibleAttached *attached = QQuickAccessibleAttached::attachedProperties(item);
         if (!attached) {
-            if (name == qtName)
-                return;
             attached = qobject_cast<QQuickAccessibleAttached *>(
                     qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, true));
             if (!attached)
@@ -31,7 +27,6 @@ public:
 #else
         Q_UNUSED(item);
         Q_UNUSED(name);
-        Q_UNUSED(qtName);
 #endif
     }
 

@@ -1,6 +1,7 @@
 #include "buttonbase.h"
 
 #include "iconbase.h"
+#include "themesingleton.h"
 
 #include <QMetaProperty>
 #include <QQmlListReference>
@@ -11,7 +12,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlInfo>
-#include <memory>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -115,18 +115,8 @@ private:
     explicit ButtonTokenTable(QQmlEngine *engine)
         : QObject(engine)
     {
-        // Qt 6.4 has no lookup of a document singleton by module and name in
-        // C++; a one-line document per engine hands the two over.
-        QQmlComponent component(engine);
-        component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                          "QtObject { readonly property QtObject theme: Theme\n"
-                          "           readonly property QtObject foundation: Foundation }",
-                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Button/impl/ButtonTokens.qml")));
-        std::unique_ptr<QObject> holder(component.create());
-        QObject *theme = holder ? holder->property("theme").value<QObject *>() : nullptr;
-        QObject *foundation = holder ? holder->property("foundation").value<QObject *>() : nullptr;
-        if (!holder)
-            qWarning("KyButton: the theme is out of reach: %s", qPrintable(component.errorString()));
+        QObject *theme = themeSingleton(engine, "Theme");
+        QObject *foundation = themeSingleton(engine, "Foundation");
         if (foundation) {
             // Foundation's dimensions are constants: read once.
             const auto read = [foundation](const char *name) { return foundation->property(name).toReal(); };
@@ -557,7 +547,7 @@ void ButtonBase::accessibilityActiveChanged(bool active)
 void ButtonBase::applyAccessibleName()
 {
     if (isComponentComplete())
-        m_accessibleName.apply(this, m_iconOnly && !m_tooltip.isEmpty() ? m_tooltip : text(), text());
+        m_accessibleName.apply(this, m_iconOnly && !m_tooltip.isEmpty() ? m_tooltip : text());
 }
 
 // The icon's own width and colour change with size and state; only a new

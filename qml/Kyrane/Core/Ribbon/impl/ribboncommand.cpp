@@ -181,7 +181,7 @@ void RibbonCommandBase::accessibilityActiveChanged(bool active)
 void RibbonCommandBase::applyAccessibleName()
 {
     if (isComponentComplete())
-        m_accessibleName.apply(this, text().isEmpty() ? m_tooltip : text(), text());
+        m_accessibleName.apply(this, text().isEmpty() ? m_tooltip : text());
 }
 
 void RibbonCommandBase::itemChange(ItemChange change, const ItemChangeData &data)

@@ -106,7 +106,7 @@ void RibbonGroupBase::applyAccessible()
     if (accessible && accessible->role() == QAccessible::NoRole)
         accessible->setRole(QAccessible::Grouping);
 #endif
-    m_accessibleName.apply(this, m_title, QString());
+    m_accessibleName.apply(this, m_title);
 }
 
 void RibbonGroupBase::itemChange(ItemChange change, const ItemChangeData &data)
@@ -144,7 +144,7 @@ void RibbonGroupBase::setTitle(const QString &title)
         m_titleText->setText(title);
     Q_EMIT titleChanged();
     if (isComponentComplete())
-        m_accessibleName.apply(this, m_title, QString());
+        m_accessibleName.apply(this, m_title);
     if (!m_launcherLabelSet)
         Q_EMIT launcherLabelChanged();
 }

@@ -1,8 +1,7 @@
 #include "ribbontokens.h"
+#include "themesingleton.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
-#include <memory>
 
 RibbonTokens *RibbonTokens::of(QQmlEngine *engine)
 {
@@ -19,20 +18,9 @@ RibbonTokens *RibbonTokens::of(QQmlEngine *engine)
 RibbonTokens::RibbonTokens(QQmlEngine *engine)
     : QObject(engine)
 {
-    // Qt 6.4 has no lookup of a document singleton by module and name in
-    // C++; a one-line document per engine hands them over.
-    QQmlComponent component(engine);
-    component.setData("import QtQml\nimport Kyrane.Core.Theme\n"
-                      "QtObject { readonly property QtObject theme: Theme\n"
-                      "           readonly property real groupSpacing: Foundation.spacing3xsmall }",
-                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Ribbon/impl/RibbonTokens.qml")));
-    std::unique_ptr<QObject> holder(component.create());
-    if (!holder) {
-        qWarning("KyRibbonButton: the theme is out of reach: %s", qPrintable(component.errorString()));
-        return;
-    }
-    m_theme = holder->property("theme").value<QObject *>();
-    groupSpacing = holder->property("groupSpacing").toReal();
+    if (QObject *foundation = themeSingleton(engine, "Foundation"))
+        groupSpacing = foundation->property("spacing3xsmall").toReal();
+    m_theme = themeSingleton(engine, "Theme");
     if (!m_theme)
         return;
     const QMetaObject *meta = m_theme->metaObject();
