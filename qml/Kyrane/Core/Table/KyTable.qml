@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Checkbox
 import Kyrane.Core.Spinner
 import Kyrane.Core.Table.impl
 
@@ -110,131 +109,6 @@ Item {
                                         || control.__spanning
     readonly property var __noCell: ({ x: 0, y: 0, w: 0, h: 0, end: 0, textY: 0, cut: false, text: "", align: "left",
                                        header: false, merged: false })
-
-    // One row of the body: background, hover, the tap on the row and the selection
-    // cell. It holds the row's key and finds its row again through the key.
-    // Declared here, not in a file of its own, so that its bindings are made
-    // ready with the table's: the first frame over rows then sets up none.
-    component RowBox: Rectangle {
-        id: box
-
-        property var table
-        property int rowIndex: -1
-        readonly property string modelData: box.table.__keyAt(box.rowIndex, box.table.__keyRevision)
-        readonly property bool selected: box.table.__selectedKey(box.modelData, box.table.__keyRevision)
-        readonly property alias selectionCell: selectionCell
-        readonly property alias hovered: hover.hovered
-
-        signal nextRow(bool forward)
-
-        function toggle() {
-            box.table.toggleRow(box.table.rowForKey(box.modelData))
-        }
-
-        objectName: "table-row-" + box.rowIndex
-        visible: box.rowIndex >= 0
-        y: box.rowIndex * box.table.rowHeight
-        width: box.table.body.contentWidth
-        height: box.table.rowHeight
-        color: box.selected ? box.table.selectedBackground
-             : hover.hovered || (box.table.striped && box.rowIndex % 2 === 1) ? Theme.semantic.backgroundSubtlest
-             : "transparent"
-
-        Behavior on color {
-            enabled: !Theme.reducedMotion
-
-            ColorAnimation {
-                duration: Foundation.transitionXFast
-            }
-        }
-
-        HoverHandler {
-            id: hover
-        }
-
-        TapHandler {
-            acceptedButtons: Qt.LeftButton
-            onTapped: (point) => {
-                if (box.table.selectable && point.position.x < box.table.selectionWidth)
-                    return
-                box.table.activateRow(box.table.rowForKey(box.modelData), box.rowIndex)
-            }
-        }
-
-        Rectangle {
-            objectName: "table-solid-row-line"
-            anchors.bottom: parent.bottom
-            width: box.width
-            height: 1
-            color: box.table.lineColor
-            visible: box.table.rowLines && box.table.lineStyle === "solid"
-        }
-
-        Item {
-            id: selectionCell
-
-            objectName: "table-row-selection-" + box.rowIndex
-            visible: box.table.selectable
-            width: box.table.selectionWidth
-            height: box.table.rowHeight
-            activeFocusOnTab: box.table.selectable
-
-            Accessible.role: box.table.selectionMode === "multiple" ? Accessible.CheckBox : Accessible.RadioButton
-            Accessible.name: qsTr("Select row %1").arg(box.rowIndex + 1)
-            Accessible.checked: box.selected
-            Accessible.onToggleAction: box.toggle()
-
-            // Return only: the keypad's Enter is no toggle.
-            Keys.onPressed: (event) => {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
-                    box.toggle()
-                    event.accepted = true
-                }
-            }
-            Keys.onTabPressed: (event) => {
-                event.accepted = true
-                box.nextRow(true)
-            }
-            Keys.onBacktabPressed: (event) => {
-                event.accepted = true
-                box.nextRow(false)
-            }
-
-            KyCheckbox {
-                objectName: "table-row-indicator-" + box.rowIndex
-                anchors.centerIn: parent
-                visible: box.table.selectionMode === "multiple"
-                enabled: false
-                checked: box.selected
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: box.toggle()
-            }
-
-            Rectangle {
-                anchors.centerIn: parent
-                visible: box.table.selectionMode === "single"
-                width: 16
-                height: 16
-                radius: 8
-                color: box.selected ? Theme.semantic.backgroundBrandBold : "transparent"
-                border.width: box.selected ? 0 : 1
-                border.color: Theme.semantic.borderDefault
-
-                Rectangle {
-                    anchors.centerIn: parent
-                    visible: box.selected
-                    width: 6
-                    height: 6
-                    radius: 3
-                    color: "white"
-                }
-            }
-        }
-    }
 
     signal sortChanged(var detail)
     signal selectionChanged(var detail)
@@ -428,7 +302,7 @@ Item {
         const y = top - body.contentY
         if (y < viewport.top || y + control.rowHeight > viewport.bottom)
             TableSupport.reveal(control, body.y + y, control.rowHeight)
-        const box = rowRepeater.itemAt(r % control.__windowRows)
+        const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
         if (!box || box.rowIndex !== r)
             return false
         box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
@@ -547,7 +421,7 @@ Item {
 
             model: control.__windowRows
 
-            RowBox {
+            TableRowBox {
                 id: rowBox
 
                 required property int index

@@ -1,0 +1,126 @@
+import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Checkbox
+
+// One row of the body: background, hover, the tap on the row and the selection
+// cell. It holds the row's key and finds its row again through the key.
+Rectangle {
+    id: box
+
+    property var table
+    property int rowIndex: -1
+    readonly property string modelData: box.table.__keyAt(box.rowIndex, box.table.__keyRevision)
+    readonly property bool selected: box.table.__selectedKey(box.modelData, box.table.__keyRevision)
+    readonly property alias selectionCell: selectionCell
+    readonly property alias hovered: hover.hovered
+
+    signal nextRow(bool forward)
+
+    function toggle() {
+        box.table.toggleRow(box.table.rowForKey(box.modelData))
+    }
+
+    objectName: "table-row-" + box.rowIndex
+    visible: box.rowIndex >= 0
+    y: box.rowIndex * box.table.rowHeight
+    width: box.table.body.contentWidth
+    height: box.table.rowHeight
+    color: box.selected ? box.table.selectedBackground
+         : hover.hovered || (box.table.striped && box.rowIndex % 2 === 1) ? Theme.semantic.backgroundSubtlest
+         : "transparent"
+
+    Behavior on color {
+        enabled: !Theme.reducedMotion
+
+        ColorAnimation {
+            duration: Foundation.transitionXFast
+        }
+    }
+
+    HoverHandler {
+        id: hover
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.LeftButton
+        onTapped: (point) => {
+            if (box.table.selectable && point.position.x < box.table.selectionWidth)
+                return
+            box.table.activateRow(box.table.rowForKey(box.modelData), box.rowIndex)
+        }
+    }
+
+    Rectangle {
+        objectName: "table-solid-row-line"
+        anchors.bottom: parent.bottom
+        width: box.width
+        height: 1
+        color: box.table.lineColor
+        visible: box.table.rowLines && box.table.lineStyle === "solid"
+    }
+
+    Item {
+        id: selectionCell
+
+        objectName: "table-row-selection-" + box.rowIndex
+        visible: box.table.selectable
+        width: box.table.selectionWidth
+        height: box.table.rowHeight
+        activeFocusOnTab: box.table.selectable
+
+        Accessible.role: box.table.selectionMode === "multiple" ? Accessible.CheckBox : Accessible.RadioButton
+        Accessible.name: qsTr("Select row %1").arg(box.rowIndex + 1)
+        Accessible.checked: box.selected
+        Accessible.onToggleAction: box.toggle()
+
+        // Return only: the keypad's Enter is no toggle.
+        Keys.onPressed: (event) => {
+            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
+                box.toggle()
+                event.accepted = true
+            }
+        }
+        Keys.onTabPressed: (event) => {
+            event.accepted = true
+            box.nextRow(true)
+        }
+        Keys.onBacktabPressed: (event) => {
+            event.accepted = true
+            box.nextRow(false)
+        }
+
+        KyCheckbox {
+            objectName: "table-row-indicator-" + box.rowIndex
+            anchors.centerIn: parent
+            visible: box.table.selectionMode === "multiple"
+            enabled: false
+            checked: box.selected
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: box.toggle()
+        }
+
+        Rectangle {
+            anchors.centerIn: parent
+            visible: box.table.selectionMode === "single"
+            width: 16
+            height: 16
+            radius: 8
+            color: box.selected ? Theme.semantic.backgroundBrandBold : "transparent"
+            border.width: box.selected ? 0 : 1
+            border.color: Theme.semantic.borderDefault
+
+            Rectangle {
+                anchors.centerIn: parent
+                visible: box.selected
+                width: 6
+                height: 6
+                radius: 3
+                color: "white"
+            }
+        }
+    }
+}
