@@ -221,6 +221,20 @@ class BenchTable : public QObject
         return elapsed;
     }
 
+    // The collection before a timed call frees the garbage of the host's data making
+    // (about 600,000 small texts on the script side, a few hundred on the model side)
+    // into glibc's fast lists, and the next request of a kilobyte or more sorts all of
+    // it: 20-50 ms, more than the model side's whole frame, that belong to the
+    // collection, not to whatever happens to allocate next. Settled here on both
+    // sides: a request at each of a hundred sizes walks the lists to their end.
+    static void settleHeap()
+    {
+        for (size_t size = 4096; size < 4096 + 100 * 16; size += 16) {
+            void *volatile block = malloc(size);
+            free(block);
+        }
+    }
+
     static auto call(QQuickWindow *window, const char *function)
     {
         return [window, function] { QMetaObject::invokeMethod(window, function); };
@@ -424,6 +438,7 @@ class BenchTable : public QObject
             window->setProperty("proxy", QVariant::fromValue<QObject *>(proxy.get()));
         }
         engine.collectGarbage();
+        settleHeap();
         const long before = OpeningTiming::residentBytes();
         m_times[side + " first frame"].append(profiled(window, call(window, "build")));
         m_megabytes[side].append(double(OpeningTiming::residentBytes() - before) / (1024 * 1024));
