@@ -1020,5 +1020,3 @@ QSGNode *RibbonCommandBase::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
                           cornerRadius);
     return node;
 }
-
-#include "ribboncommand.moc"
