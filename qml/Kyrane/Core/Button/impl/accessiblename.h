@@ -4,8 +4,9 @@
 #include <QString>
 
 // The accessible name of an item, written natively in place of a binding per
-// item. One that someone else made (a reader, an active assistive technology)
-// is kept current; a name the caller gave stands, as it would over a binding.
+// item. It is there from completion, so a reader and assistive technology that
+// comes on later find it (Qt's own text name does not replace a name set), and
+// it follows later writes; a name the caller gave stands, as over a binding.
 class AccessibleName
 {
 public:

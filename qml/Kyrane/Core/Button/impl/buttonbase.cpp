@@ -534,15 +534,6 @@ void ButtonBase::componentComplete()
     applyAccessibleName();
 }
 
-#if QT_CONFIG(accessibility)
-void ButtonBase::accessibilityActiveChanged(bool active)
-{
-    QQuickButton::accessibilityActiveChanged(active);
-    if (active)
-        applyAccessibleName();
-}
-#endif
-
 // The text, or the tooltip while the button shows its icon alone.
 void ButtonBase::applyAccessibleName()
 {

@@ -321,9 +321,6 @@ protected:
     void classBegin() override;
     void componentComplete() override;
     void contentItemChange(QQuickItem *newItem, QQuickItem *oldItem) override;
-#if QT_CONFIG(accessibility)
-    void accessibilityActiveChanged(bool active) override;
-#endif
 
 private:
     enum State { Enabled, Hover, Active, Focus, Disabled };

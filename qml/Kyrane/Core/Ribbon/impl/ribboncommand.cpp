@@ -168,15 +168,6 @@ void RibbonCommandBase::componentComplete()
     applyAccessibleName();
 }
 
-#if QT_CONFIG(accessibility)
-void RibbonCommandBase::accessibilityActiveChanged(bool active)
-{
-    QQuickButton::accessibilityActiveChanged(active);
-    if (active)
-        applyAccessibleName();
-}
-#endif
-
 // The text, or the tooltip of a command without text.
 void RibbonCommandBase::applyAccessibleName()
 {

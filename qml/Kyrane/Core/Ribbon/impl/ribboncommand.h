@@ -136,9 +136,6 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
-#if QT_CONFIG(accessibility)
-    void accessibilityActiveChanged(bool active) override;
-#endif
 
 private:
     struct Context
