@@ -320,6 +320,53 @@ Item {
             Theme.scheme = "light"
         }
 
+        // A header follows its tab's title, visibility and switch.
+        function test_headerFollowsTab_data() {
+            return [
+                { tag: "title", act: t => { t.title = "Add" }, member: "text", value: "Add" },
+                { tag: "hidden", act: t => { t.tabVisible = false }, member: "visible", value: false },
+                { tag: "disabled", act: t => { t.disabled = true }, member: "enabled", value: false },
+            ]
+        }
+
+        function test_headerFollowsTab(data) {
+            const ribbon = make(threeTabs)
+            const header = findChild(ribbon, "ribbon-tab-insert")
+            compare([header.text, header.visible, header.enabled], ["Insert", true, true])
+            data.act(tab(ribbon, "insert"))
+            compare(header[data.member], data.value)
+        }
+
+        // The selected header: its weight, the strip's one Tab stop, the
+        // page-tab role and the selected state, however the selection moved.
+        function test_headerSelection_data() {
+            return [
+                { tag: "at start", act: r => {}, selected: "home" },
+                { tag: "focused, not selected", act: r => r.focusTab(1), selected: "home" },
+                { tag: "selectTab", act: r => r.selectTab("view"), selected: "view" },
+                { tag: "click", act: r => mouseClick(findChild(r, "ribbon-tab-insert")), selected: "insert" },
+                { tag: "space", act: r => { r.focusTab(2); keyClick(Qt.Key_Space) }, selected: "view" },
+                { tag: "end key", act: r => { r.focusTab(0); keyClick(Qt.Key_End) }, selected: "view" },
+                { tag: "property", act: r => { r.currentTab = "insert" }, selected: "insert" },
+            ]
+        }
+
+        function test_headerSelection(data) {
+            const ribbon = make(threeTabs)
+            waitForRendering(ribbon)
+            data.act(ribbon)
+            compare(ribbon.currentTab, data.selected)
+            for (const id of ["home", "insert", "view"]) {
+                const header = findChild(ribbon, "ribbon-tab-" + id)
+                const selected = id === data.selected
+                compare(header.font.weight, selected ? Font.DemiBold : Font.Normal, id)
+                compare(header.font.pixelSize, 13, id)
+                compare(header.focusPolicy, selected || header.activeFocus ? Qt.StrongFocus : Qt.ClickFocus, id)
+                compare(header.Accessible.role, Accessible.PageTab, id)
+                compare(header.Accessible.selected, selected, id)
+            }
+        }
+
         function test_collapse_data() {
             return [
                 { tag: "setCollapsed", act: r => { r.setCollapsed(true); r.setCollapsed(true) }, sources: ["api"] },

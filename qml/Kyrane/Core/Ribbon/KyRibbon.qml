@@ -269,47 +269,21 @@ Item {
                     id: headers
                     model: control._tabs
 
+                    // The name, text, visibility, state, weight, Tab stop, accessible
+                    // role and state, click, arrow keys, hover fill, keyboard-focus
+                    // border and selected bar follow the tab and the ribbon natively
+                    // (RibbonTabFace).
                     KyButton {
-                        id: tabHeader
-
                         required property var modelData
                         required property int index
-                        readonly property bool selected: tabHeader.modelData === control.currentItem
 
-                        objectName: "ribbon-tab-" + tabHeader.modelData.tabId
-                        text: tabHeader.modelData.title
-                        visible: tabHeader.modelData.tabVisible
-                        disabled: tabHeader.modelData.disabled
                         y: 1
                         height: 32
                         leftPadding: 14
                         rightPadding: 14
                         variant: "borderless"
                         font.pixelSize: 13
-                        font.weight: tabHeader.selected ? Font.DemiBold : Font.Normal
-                        // Roving focus: one Tab stop for the whole strip.
-                        focusPolicy: tabHeader.selected || tabHeader.activeFocus ? Qt.StrongFocus : Qt.ClickFocus
-                        Accessible.role: Accessible.PageTab
-                        Accessible.selected: tabHeader.selected
-
-                        // The hover fill, keyboard-focus border and selected bar
-                        // follow this header natively.
                         background: RibbonTabFace {}
-
-                        onClicked: control.selectTab(tabHeader.modelData.tabId, "interaction")
-                        Keys.onPressed: (event) => {
-                            if (event.key === Qt.Key_Right)
-                                control.moveTab(tabHeader.index, 1, "")
-                            else if (event.key === Qt.Key_Left)
-                                control.moveTab(tabHeader.index, -1, "")
-                            else if (event.key === Qt.Key_Home)
-                                control.moveTab(tabHeader.index, 0, "first")
-                            else if (event.key === Qt.Key_End)
-                                control.moveTab(tabHeader.index, 0, "last")
-                            else
-                                return
-                            event.accepted = true
-                        }
                     }
                 }
             }

@@ -2,15 +2,29 @@
 
 #include "ribbontokens.h"
 
+#include <QKeyEvent>
 #include <QMetaProperty>
 #include <QQmlEngine>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
-#include <QtQuickTemplates2/private/qquickcontrol_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 
 namespace {
 
 const qreal barInset = 16;
+
+QObject *objectMember(const QObject *object, const char *name)
+{
+    return object ? object->property(name).value<QObject *>() : nullptr;
+}
+
+#if QT_CONFIG(accessibility)
+QQuickAccessibleAttached *accessibleOf(QObject *item)
+{
+    return qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(item, true));
+}
+#endif
 
 } // namespace
 
@@ -53,7 +67,20 @@ void RibbonTabFace::geometryChange(const QRectF &newGeometry, const QRectF &oldG
         m_bar->setWidth(newGeometry.width() - barInset);
 }
 
-// The header is the control this face is the background of.
+// Follows `property` of `object` with `slot`, when the property notifies.
+void RibbonTabFace::watch(QObject *object, const char *property, const char *slot)
+{
+    if (!object)
+        return;
+    const QMetaObject *meta = object->metaObject();
+    const QMetaProperty member = meta->property(meta->indexOfProperty(property));
+    if (member.hasNotifySignal())
+        m_watch.append(connect(object, member.notifySignal(), this,
+                               staticMetaObject.method(staticMetaObject.indexOfSlot(slot))));
+}
+
+// The header is the control this face is the background of; its tab is the
+// header's model entry.
 void RibbonTabFace::follow(QQuickItem *header)
 {
     auto *control = qobject_cast<QQuickControl *>(header);
@@ -62,22 +89,97 @@ void RibbonTabFace::follow(QQuickItem *header)
     for (const QMetaObject::Connection &connection : std::as_const(m_watch))
         disconnect(connection);
     m_watch.clear();
+    if (m_header)
+        m_header->removeEventFilter(this);
     m_header = control;
+    m_tab = nullptr;
+    m_ribbon = nullptr;
     if (control) {
         m_watch.append(connect(control, &QQuickControl::hoveredChanged, this, &RibbonTabFace::apply));
         m_watch.append(connect(control, &QQuickControl::visualFocusChanged, this, &RibbonTabFace::apply));
-        const QMetaObject *meta = control->metaObject();
-        const QMetaProperty property = meta->property(meta->indexOfProperty("selected"));
-        if (property.hasNotifySignal())
-            m_watch.append(connect(control, property.notifySignal(), this,
-                                   staticMetaObject.method(staticMetaObject.indexOfSlot("apply()"))));
+        m_watch.append(connect(control, &QQuickItem::activeFocusChanged, this, &RibbonTabFace::applySelection));
+        control->installEventFilter(this);
+        if (auto *button = qobject_cast<QQuickAbstractButton *>(control))
+            m_watch.append(connect(button, &QQuickAbstractButton::clicked, this, &RibbonTabFace::select));
+#if QT_CONFIG(accessibility)
+        if (QQuickAccessibleAttached *accessible = accessibleOf(control))
+            accessible->setRole(QAccessible::PageTab);
+#endif
+        m_tab = objectMember(control, "modelData");
+        for (const char *member : { "tabId", "title", "tabVisible", "disabled" })
+            watch(m_tab, member, "applyTab()");
+        watch(m_tab, "owner", "applySelection()");
+        applyTab();
+    }
+    applySelection();
+}
+
+// The tab's name, title, visibility and own switch.
+void RibbonTabFace::applyTab()
+{
+    if (!m_header || !m_tab)
+        return;
+    m_header->setObjectName(QStringLiteral("ribbon-tab-") + m_tab->property("tabId").toString());
+    if (auto *button = qobject_cast<QQuickAbstractButton *>(m_header.data()))
+        button->setText(m_tab->property("title").toString());
+    m_header->setVisible(m_tab->property("tabVisible").toBool());
+    const bool disabled = m_tab->property("disabled").toBool();
+    if (m_header->property("disabled").toBool() != disabled)
+        m_header->setProperty("disabled", disabled);
+}
+
+// Whether the tab is the ribbon's current one: the weight, the one Tab stop of
+// the strip (the selected header, or the one holding the focus), the
+// accessible state and the bar.
+void RibbonTabFace::applySelection()
+{
+    QObject *ribbon = objectMember(m_tab, "owner");
+    if (ribbon != m_ribbon) {
+        m_ribbon = ribbon;
+        watch(ribbon, "currentItem", "applySelection()");
+    }
+    m_selected = m_tab && objectMember(m_ribbon, "currentItem") == m_tab;
+    if (m_header) {
+        QFont font = m_header->font();
+        font.setWeight(m_selected ? QFont::DemiBold : QFont::Normal);
+        if (font != m_header->font() || font.resolveMask() != m_header->font().resolveMask())
+            m_header->setFont(font);
+        m_header->setFocusPolicy(m_selected || m_header->hasActiveFocus() ? Qt::StrongFocus : Qt::ClickFocus);
+#if QT_CONFIG(accessibility)
+        if (QQuickAccessibleAttached *accessible = accessibleOf(m_header))
+            accessible->set_selected(m_selected);
+#endif
     }
     apply();
 }
 
-bool RibbonTabFace::selected() const
+// A click, or Space, selects the tab.
+void RibbonTabFace::select()
 {
-    return m_header && m_header->property("selected").toBool();
+    if (m_ribbon && m_tab)
+        QMetaObject::invokeMethod(m_ribbon, "selectTab", Q_ARG(QVariant, m_tab->property("tabId")),
+                                  Q_ARG(QVariant, QStringLiteral("interaction")));
+}
+
+// Right and Left move to the next and previous available tab, Home and End to
+// the first and last; these four keys go no further.
+bool RibbonTabFace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_header || event->type() != QEvent::KeyPress || !m_ribbon)
+        return QQuickRectangle::eventFilter(watched, event);
+    int step = 0;
+    QString edge;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Home: edge = QStringLiteral("first"); break;
+    case Qt::Key_End: edge = QStringLiteral("last"); break;
+    default: return QQuickRectangle::eventFilter(watched, event);
+    }
+    event->accept();
+    QMetaObject::invokeMethod(m_ribbon, "moveTab", Q_ARG(QVariant, m_header->property("index")),
+                              Q_ARG(QVariant, step), Q_ARG(QVariant, edge));
+    return true;
 }
 
 void RibbonTabFace::apply()
@@ -91,5 +193,5 @@ void RibbonTabFace::apply()
     border()->setWidth(focused ? 2 : 0);
     border()->setColor(tone(RibbonTokens::Outline));
     m_bar->setColor(tone(RibbonTokens::BorderChecked));
-    m_bar->setVisible(selected());
+    m_bar->setVisible(m_selected);
 }

@@ -7,10 +7,12 @@
 class QQuickControl;
 class RibbonTokens;
 
-// The background of a ribbon tab header: the hover fill, the keyboard-focus
-// border and the selected tab's bar, following the header it belongs to (its
-// hovered, visualFocus and `selected` members) and the theme natively, in
-// place of a binding per member on every header.
+// The background of a ribbon tab header, and the header's driver: the hover
+// fill, the keyboard-focus border and the selected tab's bar, and the header's
+// name, text, visibility, state, weight, Tab stop, accessible role, click and
+// arrow keys, following its tab (the header's `modelData`), the ribbon that owns the
+// tab and the theme natively, in place of a binding per member and a key
+// handler on every header.
 class RibbonTabFace : public QQuickRectangle
 {
     Q_OBJECT
@@ -23,16 +25,23 @@ protected:
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private Q_SLOTS:
     void apply();
+    void applyTab();
+    void applySelection();
+    void select();
 
 private:
     void follow(QQuickItem *header);
-    bool selected() const;
+    void watch(QObject *object, const char *property, const char *slot);
 
     QPointer<RibbonTokens> m_tokens;
     QPointer<QQuickControl> m_header;
+    QPointer<QObject> m_tab;
+    QPointer<QObject> m_ribbon;
     QQuickRectangle *m_bar = nullptr;
     QList<QMetaObject::Connection> m_watch;
+    bool m_selected = false;
 };
