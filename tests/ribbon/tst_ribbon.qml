@@ -320,7 +320,8 @@ Item {
             Theme.scheme = "light"
         }
 
-        // A header follows its tab's title, visibility and switch.
+        // A header follows its tab's title (also as its accessible name),
+        // visibility and switch.
         function test_headerFollowsTab_data() {
             return [
                 { tag: "title", act: t => { t.title = "Add" }, member: "text", value: "Add" },
@@ -335,6 +336,7 @@ Item {
             compare([header.text, header.visible, header.enabled], ["Insert", true, true])
             data.act(tab(ribbon, "insert"))
             compare(header[data.member], data.value)
+            compare(header.Accessible.name, header.text)
         }
 
         // The selected header: its weight, the strip's one Tab stop, the
