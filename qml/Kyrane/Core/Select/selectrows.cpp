@@ -103,11 +103,7 @@ void SelectRows::setOwner(QObject *owner)
 
 QVariant SelectRows::rows() const
 {
-    QList<QObject *> result;
-    result.reserve(qsizetype(m_options.size()));
-    for (const auto &option : m_options)
-        result.append(option.data());
-    return QVariant::fromValue(result);
+    return objectList(m_options);
 }
 
 void SelectRows::setRows(const QVariant &rows)
