@@ -1,5 +1,4 @@
 import QtQuick
-import Kyrane.Core.Form
 import Kyrane.Core.Datepicker
 import "private/DateLib.js" as Lib
 
