@@ -191,7 +191,7 @@ void DateBox::updateDisplayPlaceholder()
 }
 
 // Calls `slot` of `receiver` whenever `property` of `object` moves.
-QMetaObject::Connection followProperty(QObject *object, const char *property, QObject *receiver, const char *slot)
+static QMetaObject::Connection followProperty(QObject *object, const char *property, QObject *receiver, const char *slot)
 {
     if (!object)
         return {};
