@@ -829,4 +829,48 @@ TestCase {
         verify(!end.visible)
         compare(child(start, "placeholder").text, "yyyy-MM-dd")
     }
+
+    // The calendar icon follows the theme, the field's size and its rules
+    // after creation, and a tap on it opens and closes the calendar.
+    function test_calendarIcon_follows_data() {
+        return [{ tag: "enabled", writes: [], selectable: true, tone: "enabled" },
+                { tag: "disabled", writes: [["disabled", true]], selectable: false, tone: "disabled" },
+                { tag: "disabled, then enabled", writes: [["disabled", true], ["disabled", false]], selectable: true,
+                  tone: "enabled" },
+                { tag: "readonly", writes: [["readonly", true]], selectable: false, tone: "enabled" },
+                { tag: "small", writes: [["size", "small"]], selectable: true, tone: "enabled" },
+                { tag: "large", writes: [["size", "large"]], selectable: true, tone: "enabled" },
+                { tag: "dark", writes: [["scheme", "dark"]], selectable: true, tone: "enabled" },
+                { tag: "dark and disabled", writes: [["scheme", "dark"], ["disabled", true]], selectable: false,
+                  tone: "disabled" }]
+    }
+    function test_calendarIcon_follows(data) {
+        const f = create({})
+        const icon = child(f, "calendarIcon")
+        for (const write of data.writes) {
+            if (write[0] === "scheme")
+                Theme.scheme = write[1]
+            else
+                f[write[0]] = write[1]
+        }
+        compare(icon.selectable, data.selectable)
+        compare(icon.size, f.iconSize)
+        compare(icon.source, Icons.datepickerCalendar)
+        const tone = data.tone === "disabled" ? Theme.datepicker.dateTimePickerInputFieldTextDisabled4
+                                               : Theme.semantic.iconDefault
+        verify(Qt.colorEqual(icon.color, tone), String(icon.color) + " vs " + tone)
+    }
+
+    function test_calendarIcon_toggles() {
+        const host = make()
+        const f = host.field
+        const icon = child(f, "calendarIcon")
+        mouseClick(icon)
+        tryCompare(f, "open", true)
+        mouseClick(icon)
+        tryCompare(f, "open", false)
+        f.readonly = true
+        mouseClick(icon)
+        verify(!f.open)
+    }
 }

@@ -1,15 +1,12 @@
 import QtQuick
-import Kyrane.Core.Theme
-import Kyrane.Core.Icon
-import Kyrane.Core.Form
 import Kyrane.Core.Datepicker
 import "private/DateLib.js" as Lib
 
 // A form field for a date, a date and time, a range or a time of day: typed
 // text is parsed against `format` on Enter or focus loss, and the matching
 // calendar opens under the box. The box, its inputs, their state and colours
-// are native (DateBox, on the text box); the members are aliases of it, which
-// cost no binding. The popup, the clear icon and a range's end input and arrow
+// and the calendar icon are native (DateBox, on the text box); the members are
+// aliases of it, which cost no binding. The popup, the clear icon and a range's end input and arrow
 // are made on first need. The root is the field frame with the field's
 // methods that need no date rules natively (DateField); the document keeps the
 // ones that format and parse.
@@ -118,19 +115,5 @@ DateField {
         id: box
 
         objectName: "box"
-        // The calendar icon stays last: the clear icon goes before it.
-        trailing: KyIcon {
-            objectName: "calendarIcon"
-            source: Icons.datepickerCalendar
-            size: control.iconSize
-            selectable: !control.disabled && !control.readonly
-            color: control.disabled ? Theme.datepicker.dateTimePickerInputFieldTextDisabled4 : Theme.semantic.iconDefault
-            onSelected: {
-                if (control.open)
-                    control.closeCalendar()
-                else
-                    control.openCalendar()
-            }
-        }
     }
 }

@@ -1,10 +1,13 @@
 #include "datebox.h"
 
+#include "iconbase.h"
 #include "nativetext.h"
+#include "themesingleton.h"
 
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QStyleHints>
 #include <QtQml/private/qqmldata_p.h>
@@ -187,14 +190,101 @@ void DateBox::updateDisplayPlaceholder()
     syncHints();
 }
 
+// Calls `slot` of `receiver` whenever `property` of `object` moves.
+static QMetaObject::Connection followProperty(QObject *object, const char *property, QObject *receiver, const char *slot)
+{
+    if (!object)
+        return {};
+    const QMetaObject *meta = object->metaObject();
+    const QMetaProperty read = meta->property(meta->indexOfProperty(property));
+    const int method = receiver->metaObject()->indexOfSlot(slot);
+    if (!read.hasNotifySignal() || method < 0)
+        return {};
+    return QObject::connect(object, read.notifySignal(), receiver, receiver->metaObject()->method(method));
+}
+
+// The calendar icon: the theme's calendar picture at the field's icon size,
+// selectable while the field takes input, and a tap or Enter on it opens or
+// closes the calendar through the field. Made natively, it costs no document
+// and no binding per field; the clear icon goes before it.
+void DateBox::makeCalendarIcon()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (m_calendarIcon || !engine || !owner())
+        return;
+    auto *icon = new IconBase;
+    static_cast<QQmlParserStatus *>(icon)->classBegin();
+    QQmlEngine::setContextForObject(icon, qmlContext(this));
+    icon->setParent(this);
+    icon->setObjectName(QStringLiteral("calendarIcon"));
+    m_calendarIcon = icon;
+    m_icons = themeSingleton(engine, "Icons");
+    followProperty(m_icons, "datepickerCalendar", this, "syncIconSource()");
+    if (QObject *theme = tones() ? tones()->theme() : nullptr)
+        followProperty(theme, "semantic", this, "followSemantic()");
+    if (IconColors *colors = IconColors::of(engine))
+        connect(colors, &IconColors::changed, this, &DateBox::syncIconSource);
+    connect(icon, &IconBase::selected, this, &DateBox::iconSelected);
+    followSemantic();
+    syncIconSource();
+    sizeMoved();
+    addTrailing(icon);
+    static_cast<QQmlParserStatus *>(icon)->componentComplete();
+}
+
+void DateBox::syncIconSource()
+{
+    if (!m_calendarIcon)
+        return;
+    const QUrl source = m_icons ? m_icons->property("datepickerCalendar").toUrl() : QUrl();
+    m_calendarIcon->setSource(source);
+    IconColors *colors = IconColors::of(qmlEngine(this));
+    m_calendarIcon->setColored(colors && colors->isColored(m_calendarIcon->resolvedSource()));
+}
+
+void DateBox::followSemantic()
+{
+    disconnect(m_iconDefaultConnection);
+    QObject *theme = tones() ? tones()->theme() : nullptr;
+    m_semantic = theme ? theme->property("semantic").value<QObject *>() : nullptr;
+    m_iconDefaultConnection = followProperty(m_semantic, "iconDefault", this, "syncIcon()");
+    syncIcon();
+}
+
+// Disabled, the icon takes the family's disabled text tone; else the theme's icon colour.
+void DateBox::syncIcon()
+{
+    if (!m_calendarIcon)
+        return;
+    const bool disabled = ownerDisabled();
+    m_calendarIcon->setSelectable(!disabled && !readonly());
+    const QColor color = disabled ? tone(FieldTones::Disabled, FieldTones::Text)
+                                  : (m_semantic ? m_semantic->property("iconDefault").value<QColor>() : QColor());
+    m_calendarIcon->setColor(color);
+}
+
+void DateBox::sizeMoved()
+{
+    if (m_calendarIcon && owner())
+        m_calendarIcon->setSize(owner()->iconSize());
+}
+
+void DateBox::iconSelected()
+{
+    if (FieldFrame *field = owner())
+        QMetaObject::invokeMethod(field, m_open ? "closeCalendar" : "openCalendar");
+}
+
 // The start input completes with its text and its hint in: it lays its text out once.
 void DateBox::beforeEditorComplete()
 {
+    makeCalendarIcon();
     updateDisplayPlaceholder();
     m_editor->setText(m_start.text);
     connect(m_editor, &QQuickTextInput::preeditTextChanged, this, &DateBox::syncHintShown);
     connect(m_editor, &QQuickTextInput::fontChanged, this, &DateBox::syncLook);
     connect(this, &TextBox::colorsChanged, this, &DateBox::syncLook);
+    connect(this, &TextBox::colorsChanged, this, &DateBox::syncIcon);
     updateShowClear();
     syncHints();
 }
@@ -255,6 +345,7 @@ bool DateBox::focusShown() const
 
 void DateBox::rulesMoved()
 {
+    syncIcon();
     if (m_end.input)
         syncFlags(m_end.input);
     updateShowClear();

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+class IconBase;
 class QQuickText;
 
 // The box of the date picker field, on the text box: the start input is the
@@ -16,7 +17,8 @@ class QQuickText;
 // clear icon, the arrow and the calendar popup on first need. Focus, taps and
 // Enter in an input open the calendar, announce the focus and commit through
 // the field's `commit` by name. Escape in an input closes the calendar and
-// goes no further.
+// goes no further. The calendar icon, last in the row, is made here too and
+// follows the theme, the size and the field's rules without a binding.
 class DateBox : public TextBox
 {
     Q_OBJECT
@@ -141,6 +143,7 @@ protected:
     void makeParts() override;
     bool wantsPlaceholder() const override { return false; }
     void layoutParts() override;
+    void sizeMoved() override;
     bool focusShown() const override;
     void editorAccepted() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -156,6 +159,7 @@ private:
         bool pressed = false;
     };
 
+    void makeCalendarIcon();
     void makeEndInput();
     void applyInitialDate();
     void updateDisplayPlaceholder();
@@ -172,11 +176,19 @@ private:
     Q_SLOT void endFocusChanged();
     Q_SLOT void endAccepted();
     Q_SLOT void popupVisibleChanged();
+    Q_SLOT void syncIcon();
+    Q_SLOT void syncIconSource();
+    Q_SLOT void followSemantic();
+    Q_SLOT void iconSelected();
 
     Input m_start;
     Input m_end;
     QPointer<QQuickItem> m_arrow;
     QPointer<QQuickItem> m_clearIcon;
+    QPointer<IconBase> m_calendarIcon;
+    QPointer<QObject> m_icons;
+    QPointer<QObject> m_semantic;
+    QMetaObject::Connection m_iconDefaultConnection;
     QPointer<QObject> m_popup;
     QString m_variant = QStringLiteral("date");
     QString m_displayPlaceholder = QStringLiteral("yyyy-MM-dd");

@@ -59,18 +59,20 @@ TextBox::TextBox(const TextFamily &family, QQuickItem *parent, QQuickTextEdit *m
     setFlag(ItemHasContents);
     setAcceptHoverEvents(true);
     // The editor completes with the box, in its final font, width and text:
-    // it lays its text out once.
+    // it lays its text out once. It is begun before anything is set on it: a
+    // complete line editor measures its default font at a new alignment.
     if (multiLine) {
         m_editItem = multiLine;
-        multiLine->setSelectByMouse(true);
     } else {
         m_editor = new QQuickTextInput;
         m_editItem = m_editor;
-        m_editor->setVAlign(QQuickTextInput::AlignVCenter);
-        m_editor->setClip(true);
-        m_editor->setSelectByMouse(true);
     }
     static_cast<QQmlParserStatus *>(m_editItem)->classBegin();
+    if (m_editor) {
+        m_editor->setVAlign(QQuickTextInput::AlignVCenter);
+        m_editor->setClip(true);
+    }
+    withEditor(m_editItem, [](auto *editor) { editor->setSelectByMouse(true); });
     m_editItem->setParent(this);
     m_editItem->setParentItem(this);
     m_editItem->setActiveFocusOnTab(true);

@@ -198,6 +198,8 @@ protected:
     QQuickItem *makePart(const char *document, QQuickItem *parentItem, QObject *partOwner = nullptr);
     void layout();
     Q_SLOT void syncAccessible();
+    // A suffix item the field makes itself, as one its document would give.
+    void addTrailing(QQuickItem *item) { addSlotItem(m_trailing, item); }
 
     void classBegin() override;
     void componentComplete() override;
