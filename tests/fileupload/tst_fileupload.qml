@@ -519,6 +519,41 @@ TestCase {
         verify(alongBottom > 0.45 * (right - 20) && alongBottom < 0.7 * (right - 20), "bottom edge " + alongBottom)
     }
 
+    // The drawn outline takes the state's colour (some tokens are translucent) when
+    // the state changes after the first frame, at half strength while disabled.
+    function test_outlineTone_data() {
+        return [
+            { tag: "error", props: { fieldState: "error" }, token: "borderError", strength: 1 },
+            { tag: "success", props: { fieldState: "success" }, token: "borderSuccess", strength: 1 },
+            { tag: "disabled", props: { disabled: true }, token: "borderSubtle", strength: 0.5 }
+        ]
+    }
+
+    function test_outlineTone(data) {
+        const control = create({ width: 300 })
+        waitForRendering(control)
+        for (const key in data.props)
+            control[key] = data.props[key]
+        waitForRendering(control)
+        const image = grabImage(control)
+        const right = control.width - 1
+        const tone = Theme.semantic[data.token]
+        const near = (a, b) => Math.abs(a - b) <= 1.5 / 255
+        let dashes = 0
+        for (let y = 10; y < control.height - 10; ++y) {
+            const pixel = image.pixel(right, y)
+            const inside = image.pixel(right - 6, y)
+            if (Qt.colorEqual(pixel, inside))
+                continue
+            const alpha = data.strength * tone.a
+            const mix = (edge, back) => alpha * edge + (1 - alpha) * back
+            verify(near(pixel.r, mix(tone.r, inside.r)) && near(pixel.g, mix(tone.g, inside.g))
+                   && near(pixel.b, mix(tone.b, inside.b)), "pixel " + pixel + " at " + y)
+            ++dashes
+        }
+        verify(dashes > 10, "dashes " + dashes)
+    }
+
     function test_keys_data() {
         return [
             { tag: "keypad enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, opens: false },

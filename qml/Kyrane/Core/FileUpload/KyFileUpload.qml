@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
@@ -32,19 +31,6 @@ UploadField {
             id: zone
 
             objectName: "upload-zone"
-
-            Shape {
-                objectName: "upload-outline"
-                ShapePath {
-                    objectName: "upload-outline-path"
-                    strokeWidth: 1
-                    strokeStyle: ShapePath.DashLine
-                    fillColor: "transparent"
-                    ZoneOutline {
-                        objectName: "upload-outline-edge"
-                    }
-                }
-            }
 
             HoverHandler {
                 id: zoneHover

@@ -1,6 +1,7 @@
 #include "uploadzone.h"
 
 #include "uploadfield.h"
+#include "zoneoutline.h"
 
 #include "fieldpart.h"
 #include "themesingleton.h"
@@ -98,6 +99,7 @@ UploadZone::UploadZone(QQuickItem *parent)
     , m_urls(QVariantList())
 {
     setActiveFocusOnTab(true);
+    setFlag(ItemHasContents);
 }
 
 UploadZone::~UploadZone()
@@ -125,9 +127,6 @@ void UploadZone::findParts()
     if (m_partsFound)
         return;
     m_partsFound = true;
-    m_outline = findChild<QQuickItem *>(QStringLiteral("upload-outline"), Qt::FindDirectChildrenOnly);
-    m_path = m_outline ? m_outline->findChild<QObject *>(QStringLiteral("upload-outline-path")) : nullptr;
-    m_edge = m_path ? m_path->findChild<QObject *>(QStringLiteral("upload-outline-edge")) : nullptr;
     m_hover = findChild<QObject *>(QStringLiteral("upload-hover"), Qt::FindDirectChildrenOnly);
     m_tap = findChild<QObject *>(QStringLiteral("upload-tap"), Qt::FindDirectChildrenOnly);
     m_drop = findChild<QQuickDropArea *>(QStringLiteral("upload-drop"), Qt::FindDirectChildrenOnly);
@@ -142,12 +141,9 @@ void UploadZone::findParts()
     if (engine) {
         const ZoneTheme &read = zoneTheme(engine);
         m_padding = read.padding;
-        if (m_edge)
-            m_edge->setProperty("radius", read.radius);
+        m_radius = read.radius;
         m_theme = read.theme;
     }
-    if (m_path)
-        m_path->setProperty("dashPattern", QVariant::fromValue(QList<qreal> { 4, 3 }));
 }
 
 void UploadZone::componentComplete()
@@ -265,12 +261,7 @@ void UploadZone::fit()
 {
     const qreal w = width();
     const qreal h = height();
-    if (m_outline)
-        m_outline->setSize(QSizeF(w, h));
-    if (m_edge) {
-        m_edge->setProperty("width", w);
-        m_edge->setProperty("height", h);
-    }
+    update();
     if (m_drop)
         m_drop->setSize(QSizeF(w, h));
     if (m_idle) {
@@ -304,8 +295,10 @@ void UploadZone::disabledMoved()
         m_tap->setProperty("enabled", !off);
     if (m_drop)
         m_drop->setEnabled(!off);
-    if (m_outline)
-        m_outline->setOpacity(off ? 0.5 : 1);
+    if (off != m_off) {
+        m_off = off;
+        update();
+    }
     if (m_browse)
         m_browse->setProperty("disabled", off);
     paint();
@@ -376,9 +369,14 @@ void UploadZone::borderMoved()
     if (color == m_border && m_border.isValid())
         return;
     m_border = color;
-    if (m_path)
-        m_path->setProperty("strokeColor", color);
+    update();
     emit borderChanged();
+}
+
+// The outline under the zone's parts, at half strength while the upload is disabled.
+QSGNode *UploadZone::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    return ZoneOutline { size(), m_radius, m_border, m_off ? 0.5 : 1.0 }.update(old, window());
 }
 
 void UploadZone::call(const char *method)

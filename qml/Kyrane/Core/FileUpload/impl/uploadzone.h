@@ -12,7 +12,7 @@ class QQuickDropArea;
 class QQuickText;
 class QQuickDragEvent;
 
-// The upload's drop zone: its size, the outline's geometry and colour, the
+// The upload's drop zone: its size, its dashed outline (drawn as its own content), the
 // handlers' and its own enabled state, its keys, its focus reports and the
 // drop, written from C++ when the upload or the theme changes. It also makes
 // the limits line and the file list the first time they have something to show. Bindings and
@@ -51,6 +51,7 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
 private:
     Q_SLOT void disabledMoved();
@@ -78,9 +79,6 @@ private:
     QPointer<QObject> m_upload;
     QPointer<QObject> m_theme;
     QPointer<QObject> m_semantic;
-    QPointer<QQuickItem> m_outline;
-    QPointer<QObject> m_path;
-    QPointer<QObject> m_edge;
     QPointer<QObject> m_hover;
     QPointer<QObject> m_tap;
     QPointer<QQuickDropArea> m_drop;
@@ -97,6 +95,8 @@ private:
     QColor m_border;
     qreal m_minimumHeight = 96;
     qreal m_padding = 12;
+    qreal m_radius = 3;
+    bool m_off = false;
     bool m_dragParts = false;
     bool m_partsFound = false;
     bool m_complete = false;

@@ -1,40 +1,28 @@
 #pragma once
 
-#include <QtQml/qqmlregistration.h>
-#include <QtQuick/private/qquickpath_p.h>
+#include <QColor>
+#include <QSizeF>
 
-// The drop zone's dashed outline as one path element: a rounded rectangle
-// `width` × `height` with corner `radius`, every edge half a pixel inside so
-// the 1 px stroke stays sharp, the corners clockwise arcs. Nine line and arc
-// elements would cost every zone nine objects and some thirty bindings.
-class ZoneOutline : public QQuickCurve
+class QQuickWindow;
+class QSGNode;
+
+// The drop zone's dashed outline: a rounded rectangle `size` with corner
+// `radius`, every edge half a pixel inside so the 1 px stroke stays sharp, in
+// dashes of 4 px and gaps of 3 px. The zone draws it as its own content: a
+// `Shape` and its path cost every upload three objects where most never change.
+struct ZoneOutline
 {
-    Q_OBJECT
-    QML_ELEMENT
+    QSizeF size;
+    qreal radius = 0;
+    QColor color;
+    qreal opacity = 1;
 
-    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY geometryChanged FINAL)
+    bool operator==(const ZoneOutline &other) const
+    {
+        return size == other.size && radius == other.radius && color == other.color && opacity == other.opacity;
+    }
 
-public:
-    explicit ZoneOutline(QObject *parent = nullptr);
-
-    qreal width() const { return m_width; }
-    void setWidth(qreal value);
-    qreal height() const { return m_height; }
-    void setHeight(qreal value);
-    qreal radius() const { return m_radius; }
-    void setRadius(qreal value);
-
-    void addToPath(QPainterPath &path, const QQuickPathData &data) override;
-
-signals:
-    void geometryChanged();
-
-private:
-    void write(qreal &member, qreal value);
-
-    qreal m_width = 0;
-    qreal m_height = 0;
-    qreal m_radius = 0;
+    // The node for the window's scene graph: triangles on a hardware one, a
+    // painted stroke on the software one, which draws no custom geometry.
+    QSGNode *update(QSGNode *old, QQuickWindow *window) const;
 };
