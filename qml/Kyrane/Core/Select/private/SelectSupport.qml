@@ -144,6 +144,16 @@ QtObject {
         return selection.length > 0 ? selection[0].value : ""
     }
 
+    // Rows the list shows: hidden picks leave it, typed text filters by label.
+    function visibleRows(control, hide, typed, editable) {
+        const needle = editable ? String(typed).toLowerCase() : ""
+        return optionsOf(control.options).filter(function(option) {
+            if (hide && isPicked(control, option.value))
+                return false
+            return needle === "" || String(labelOf(option)).toLowerCase().indexOf(needle) >= 0
+        })
+    }
+
     // The tags shown before the "+n" fold; 0 shows all.
     function shownTags(selection, maxTagCount) {
         return maxTagCount > 0 && selection.length > maxTagCount ? selection.slice(0, maxTagCount) : selection
