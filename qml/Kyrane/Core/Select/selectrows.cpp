@@ -103,7 +103,11 @@ void SelectRows::setOwner(QObject *owner)
 
 QVariant SelectRows::rows() const
 {
-    return objectList(m_options);
+    QList<QObject *> result;
+    result.reserve(qsizetype(m_options.size()));
+    for (const auto &option : m_options)
+        result.append(option.data());
+    return QVariant::fromValue(result);
 }
 
 void SelectRows::setRows(const QVariant &rows)

@@ -10,16 +10,6 @@
 #include <QtQuick/private/qquickflickable_p.h>
 #include <vector>
 
-// Guarded rows as the list of objects a script reads (a missing row as null).
-inline QVariant objectList(const std::vector<QPointer<QObject>> &objects)
-{
-    QList<QObject *> result;
-    result.reserve(qsizetype(objects.size()));
-    for (const auto &object : objects)
-        result.append(object.data());
-    return QVariant::fromValue(result);
-}
-
 class QQuickRectangle;
 class QQuickText;
 class QQuickAccessibleAttached;
