@@ -873,6 +873,57 @@ TestCase {
         compare(list(select).rows.map(function(o) { return o.value }), ["apple", "cherry", "durian"])
     }
 
+    // An open list follows what decides its rows and its state, with no reopening.
+    function test_openListFollows_data() {
+        return [
+            { tag: "a pick leaves a hiding list", props: { mode: "multiple", hide: true },
+              change: (select) => { select.setValue(["cherry"]) }, rows: ["apple", "banana", "durian"] },
+            { tag: "an unpick comes back", props: { mode: "multiple", hide: true, defaultValue: ["apple"] },
+              change: (select) => { select.clearValue() }, rows: ["apple", "banana", "cherry", "durian"] },
+            { tag: "hide switched on", props: { mode: "multiple", defaultValue: ["apple"] },
+              change: (select) => { select.hide = true }, rows: ["banana", "cherry", "durian"] },
+            { tag: "a relabel joins the filter", props: { mode: "searchable" }, typed: "pl",
+              change: (select) => { select.options[1].label = "Plantain" }, rows: ["apple", "banana"] },
+            { tag: "a revalued row leaves the filter", props: { mode: "searchable" }, typed: "che",
+              change: (select) => { select.options[2].label = ""; select.options[2].value = "kiwi" }, rows: [],
+              empty: true },
+            { tag: "rows written", props: {},
+              change: (select) => { select.options = [select.options[3], select.options[0]] }, rows: ["durian", "apple"] },
+            { tag: "no row leaves the view for the empty state", props: {},
+              change: (select) => { select.options = [] }, rows: [], empty: true },
+            { tag: "told empty", props: {}, change: (select) => { select.empty = true },
+              rows: ["apple", "banana", "cherry", "durian"], empty: true },
+            { tag: "loading", props: {}, change: (select) => { select.loading = true },
+              rows: ["apple", "banana", "cherry", "durian"], spinner: true },
+        ]
+    }
+
+    function test_openListFollows(data) {
+        const select = make(data.props)
+        select.setFocus()
+        if (data.typed)
+            typeText(data.typed)
+        else
+            select.openDropdown()
+        verify(select.__open)
+        const body = list(select).view.parent
+        data.change(select)
+        compare(list(select).rows.map(o => o.value), data.rows)
+        compare(list(select).showEmpty, !!data.empty)
+        compare(list(select).view.visible, !data.empty && !data.spinner)
+        const spinner = Find.childWhere(body, item => item.hasOwnProperty("spinnerSize"))
+        compare(spinner !== null && spinner.visible, !!data.spinner)
+        const empty = Find.childWhere(body, item => item.objectName === "empty-text")
+        compare(empty !== null && empty.visible, !!data.empty)
+        let shown = null
+        for (let i = 0; i < body.children.length; ++i)
+            shown = body.children[i].visible ? body.children[i] : shown
+        const height = data.spinner ? select.controlHeight : data.empty ? shown.implicitHeight
+                                                                      : data.rows.length * select.controlHeight
+        tryCompare(body, "implicitHeight", height)
+        verify(select.__open, "still open")
+    }
+
     // --- guards, validity, opening ---
 
     function test_guards_data() {
