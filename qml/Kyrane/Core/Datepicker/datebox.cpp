@@ -1,5 +1,6 @@
 #include "datebox.h"
 
+#include "followmember.h"
 #include "iconbase.h"
 #include "nativetext.h"
 #include "themesingleton.h"
@@ -7,7 +8,6 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QStyleHints>
 #include <QtQml/private/qqmldata_p.h>
@@ -190,19 +190,6 @@ void DateBox::updateDisplayPlaceholder()
     syncHints();
 }
 
-// Calls `slot` of `receiver` whenever `property` of `object` moves.
-static QMetaObject::Connection followProperty(QObject *object, const char *property, QObject *receiver, const char *slot)
-{
-    if (!object)
-        return {};
-    const QMetaObject *meta = object->metaObject();
-    const QMetaProperty read = meta->property(meta->indexOfProperty(property));
-    const int method = receiver->metaObject()->indexOfSlot(slot);
-    if (!read.hasNotifySignal() || method < 0)
-        return {};
-    return QObject::connect(object, read.notifySignal(), receiver, receiver->metaObject()->method(method));
-}
-
 // The calendar icon: the theme's calendar picture at the field's icon size,
 // selectable while the field takes input, and a tap or Enter on it opens or
 // closes the calendar through the field. Made natively, it costs no document
@@ -219,9 +206,9 @@ void DateBox::makeCalendarIcon()
     icon->setObjectName(QStringLiteral("calendarIcon"));
     m_calendarIcon = icon;
     m_icons = themeSingleton(engine, "Icons");
-    followProperty(m_icons, "datepickerCalendar", this, "syncIconSource()");
+    followMember(m_icons, "datepickerCalendar", this, "syncIconSource()");
     if (QObject *theme = tones() ? tones()->theme() : nullptr)
-        followProperty(theme, "semantic", this, "followSemantic()");
+        followMember(theme, "semantic", this, "followSemantic()");
     if (IconColors *colors = IconColors::of(engine))
         connect(colors, &IconColors::changed, this, &DateBox::syncIconSource);
     connect(icon, &IconBase::selected, this, &DateBox::iconSelected);
@@ -247,7 +234,7 @@ void DateBox::followSemantic()
     disconnect(m_iconDefaultConnection);
     QObject *theme = tones() ? tones()->theme() : nullptr;
     m_semantic = theme ? theme->property("semantic").value<QObject *>() : nullptr;
-    m_iconDefaultConnection = followProperty(m_semantic, "iconDefault", this, "syncIcon()");
+    m_iconDefaultConnection = followMember(m_semantic, "iconDefault", this, "syncIcon()");
     syncIcon();
 }
 

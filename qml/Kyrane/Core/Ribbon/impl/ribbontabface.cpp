@@ -1,5 +1,6 @@
 #include "ribbontabface.h"
 
+#include "followmember.h"
 #include "ribbontokens.h"
 
 #include <QKeyEvent>
@@ -67,18 +68,6 @@ void RibbonTabFace::geometryChange(const QRectF &newGeometry, const QRectF &oldG
         m_bar->setWidth(newGeometry.width() - barInset);
 }
 
-// Follows `property` of `object` with `slot`, when the property notifies.
-void RibbonTabFace::watch(QObject *object, const char *property, const char *slot)
-{
-    if (!object)
-        return;
-    const QMetaObject *meta = object->metaObject();
-    const QMetaProperty member = meta->property(meta->indexOfProperty(property));
-    if (member.hasNotifySignal())
-        m_watch.append(connect(object, member.notifySignal(), this,
-                               staticMetaObject.method(staticMetaObject.indexOfSlot(slot))));
-}
-
 // The header is the control this face is the background of; its tab is the
 // header's model entry.
 void RibbonTabFace::follow(QQuickItem *header)
@@ -107,8 +96,8 @@ void RibbonTabFace::follow(QQuickItem *header)
 #endif
         m_tab = objectMember(control, "modelData");
         for (const char *member : { "tabId", "title", "tabVisible", "disabled" })
-            watch(m_tab, member, "applyTab()");
-        watch(m_tab, "owner", "applySelection()");
+            m_watch.append(followMember(m_tab, member, this, "applyTab()"));
+        m_watch.append(followMember(m_tab, "owner", this, "applySelection()"));
         applyTab();
     }
     applySelection();
@@ -136,7 +125,7 @@ void RibbonTabFace::applySelection()
     QObject *ribbon = objectMember(m_tab, "owner");
     if (ribbon != m_ribbon) {
         m_ribbon = ribbon;
-        watch(ribbon, "currentItem", "applySelection()");
+        m_watch.append(followMember(ribbon, "currentItem", this, "applySelection()"));
     }
     m_selected = m_tab && objectMember(m_ribbon, "currentItem") == m_tab;
     if (m_header) {

@@ -35,7 +35,6 @@ private Q_SLOTS:
 
 private:
     void follow(QQuickItem *header);
-    void watch(QObject *object, const char *property, const char *slot);
 
     QPointer<RibbonTokens> m_tokens;
     QPointer<QQuickControl> m_header;

@@ -1,5 +1,6 @@
 #include "collapsepanelbase.h"
 
+#include "followmember.h"
 #include "themetones.h"
 
 #include <QQmlComponent>
@@ -64,18 +65,6 @@ constexpr qreal chevronRoom = 24;
 constexpr int titlePixelSize = 14;
 
 const QString partFolder = QStringLiteral("qrc:/qt/qml/Kyrane/Core/Collapse/private/");
-
-// Connects a member's change of another object, found by name, to `slot`.
-template<typename Slot>
-QMetaObject::Connection follow(QObject *source, const char *name, QObject *receiver, Slot slot)
-{
-    const QMetaObject *meta = source->metaObject();
-    const QMetaProperty property = meta->property(meta->indexOfProperty(name));
-    if (!property.hasNotifySignal())
-        return {};
-    return QObject::connect(source, property.notifySignal(), receiver,
-                            receiver->metaObject()->method(receiver->metaObject()->indexOfSlot(slot)));
-}
 
 // The objects of a script list held in a `var` member.
 QList<QObject *> objectsOf(const QVariant &value)
@@ -374,7 +363,7 @@ void CollapsePanelBase::setMotion(QObject *motion)
     disconnect(m_motionConnection);
     m_motion = motion;
     if (motion)
-        m_motionConnection = follow(motion, "chevron", this, "turn()");
+        m_motionConnection = followMember(motion, "chevron", this, "turn()");
     emit motionChanged();
     turn();
 }

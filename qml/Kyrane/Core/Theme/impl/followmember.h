@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QObject>
+
+// Calls `slot` (a slot signature such as "apply()") of `receiver` whenever the
+// member `name` of `source`, found by name, notifies. Header only, so every
+// plug-in that follows a QML object's member shares it without linking another.
+// An empty connection when the source, the member's signal or the slot is missing.
+inline QMetaObject::Connection followMember(QObject *source, const char *name, QObject *receiver, const char *slot)
+{
+    if (!source)
+        return {};
+    const QMetaObject *meta = source->metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty(name));
+    const int method = receiver->metaObject()->indexOfSlot(slot);
+    if (!property.hasNotifySignal() || method < 0)
+        return {};
+    return QObject::connect(source, property.notifySignal(), receiver, receiver->metaObject()->method(method));
+}
