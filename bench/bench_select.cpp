@@ -11,7 +11,10 @@
 // the same three rows: creation of 1,000 of each in turns, and the first
 // opening of the list (only the call that opens is timed):
 // - cold: the first list opened in a fresh engine (median over fresh engines);
-// - warm: the first opening of each of 100 lists in one engine (median).
+// - warm: the first opening of each of 100 lists in one engine (median);
+// - again: the second opening of each of those lists, made by the first (median).
+// Both make their list on first use (the ComboBox defers its popup), so each
+// is opened through its own box at call time, as a click opens it.
 // Then a "multiple" select of 1,000 and 3,000 rows: every row picked with
 // setValue(), and one Backspace in the focused box that drops the last pick
 // (median of the calls, and of each call with the frame that follows it).
@@ -80,8 +83,12 @@ class BenchSelect : public QObject
         if (kyrane)
             return { scene("import QtQuick\nimport Kyrane.Core.Select\n", kySelect(), "this", lists),
                      "openDropdown", "closeDropdown", "hasFocus" };
-        return { scene("import QtQuick\nimport QtQuick.Controls.Basic\n", comboBox(), "popup", lists),
-                 "open", "close", "visible" };
+        // Reading `popup` outside the timed call would make the deferred popup there.
+        QByteArray box = comboBox();
+        box.insert(box.lastIndexOf('}'), "    function openList() { popup.open() }\n"
+                                         "                    function closeList() { popup.close() }\n                ");
+        return { scene("import QtQuick\nimport QtQuick.Controls.Basic\n", box, "this", lists),
+                 "openList", "closeList", "down" };
     }
 
     // The timed opening alone, apart so that callgrind can count it:
@@ -113,6 +120,31 @@ class BenchSelect : public QObject
         QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
     }
 
+    // Each list opened and closed once untimed, then the timed second opening.
+    void again(const QByteArray &name, bool kyrane)
+    {
+        const Side s = side(kyrane, 100);
+        QQmlEngine engine;
+        std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, s.qml);
+        QQmlListReference openers(root.get(), "openers");
+        for (qsizetype i = 0; i < openers.count(); ++i) {
+            QMetaObject::invokeMethod(openers.at(i), s.open);
+            QMetaObject::invokeMethod(openers.at(i), s.close);
+        }
+        engine.collectGarbage();
+        QList<qint64> times;
+        for (qsizetype i = 0; i < openers.count(); ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            openOnce(openers.at(i), s.open);
+            times.append(timer.nsecsElapsed());
+            QVERIFY(openers.at(i)->property(s.shown).toBool());
+            QMetaObject::invokeMethod(openers.at(i), s.close);
+        }
+        m_openings.insert(name, OpeningTiming::median(times));
+        QTest::setBenchmarkResult(OpeningTiming::median(times), QTest::WalltimeNanoseconds);
+    }
+
     // The timed calls alone, apart so that callgrind can count them:
     // valgrind --tool=callgrind --toggle-collect='BenchSelect::pickAll*' (or removeLast*)
     Q_NEVER_INLINE static void pickAll(QObject *field, const QVariant &values)
@@ -130,7 +162,7 @@ class BenchSelect : public QObject
         const qint64 ours = m_openings.value(QByteArray(what) + " KySelect");
         const qint64 theirs = m_openings.value(QByteArray(what) + " ComboBox");
         QVERIFY(theirs > 0);
-        qInfo("%s first opening: KySelect median %.3f ms vs ComboBox %.3f ms; ratio %.2f",
+        qInfo("%s opening: KySelect median %.3f ms vs ComboBox %.3f ms; ratio %.2f",
               what, ours / 1e6, theirs / 1e6, double(ours) / double(theirs));
     }
 
@@ -153,11 +185,14 @@ private slots:
     void coldComboBox() { cold("cold ComboBox", false); }
     void warmKySelect() { warm("warm KySelect", true); }
     void warmComboBox() { warm("warm ComboBox", false); }
+    void againKySelect() { again("again KySelect", true); }
+    void againComboBox() { again("again ComboBox", false); }
 
     void openingRatios()
     {
         reportOpening("cold");
         reportOpening("warm");
+        reportOpening("again");
     }
 
     void picks_data()
