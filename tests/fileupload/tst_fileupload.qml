@@ -514,9 +514,10 @@ TestCase {
         let alongBottom = 0
         for (let x = 10; x < right - 10; ++x)
             alongBottom += drawn(x, bottom, 0, -6) ? 1 : 0
-        // Dashes of 4 px with gaps of 3: a little over half of each edge is drawn.
-        verify(alongRight > 0.45 * (bottom - 20) && alongRight < 0.7 * (bottom - 20), "right edge " + alongRight)
-        verify(alongBottom > 0.45 * (right - 20) && alongBottom < 0.7 * (right - 20), "bottom edge " + alongBottom)
+        // Dashes of 4 px with gaps of 3: a little over half of each edge is drawn, up to
+        // six pixels in seven where OpenGL blends the ends of each dash into the gap.
+        verify(alongRight > 0.45 * (bottom - 20) && alongRight < 0.87 * (bottom - 20), "right edge " + alongRight)
+        verify(alongBottom > 0.45 * (right - 20) && alongBottom < 0.87 * (right - 20), "bottom edge " + alongBottom)
     }
 
     // The drawn outline takes the state's colour (some tokens are translucent) when
@@ -606,7 +607,10 @@ TestCase {
 
     function test_rows() {
         const control = create({ multiple: true })
+        const empty = control.height
         add(control, [file("a.txt", 1), file("b.png", 2048)])
+        // The rows come a turn after the files; a threaded render loop can draw before them.
+        tryVerify(() => control.height > empty)
         waitForRendering(control)
         const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
         if (folder !== "") {
