@@ -159,6 +159,9 @@ class BenchSelect : public QObject
 
     void reportOpening(const char *what)
     {
+        // A run of some of the functions reports the pairs it measured.
+        if (!m_openings.contains(QByteArray(what) + " KySelect") && !m_openings.contains(QByteArray(what) + " ComboBox"))
+            return;
         const qint64 ours = m_openings.value(QByteArray(what) + " KySelect");
         const qint64 theirs = m_openings.value(QByteArray(what) + " ComboBox");
         QVERIFY(theirs > 0);
