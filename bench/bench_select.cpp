@@ -85,8 +85,7 @@ class BenchSelect : public QObject
                      "openDropdown", "closeDropdown", "hasFocus" };
         // Reading `popup` outside the timed call would make the deferred popup there.
         QByteArray box = comboBox();
-        box.insert(box.lastIndexOf('}'), "    function openList() { popup.open() }\n"
-                                         "                    function closeList() { popup.close() }\n                ");
+        box.insert(box.lastIndexOf('}'), "function openList() { popup.open() }\nfunction closeList() { popup.close() }\n");
         return { scene("import QtQuick\nimport QtQuick.Controls.Basic\n", box, "this", lists),
                  "openList", "closeList", "down" };
     }
@@ -98,10 +97,10 @@ class BenchSelect : public QObject
         QMetaObject::invokeMethod(opener, open);
     }
 
-    static QList<qint64> openings(const Side &side)
+    static QList<qint64> openings(const Side &side, bool again = false)
     {
         return OpeningTiming::openings(side.qml, "openers", side.shown, side.close,
-                                       [&side](QObject *opener) { openOnce(opener, side.open); });
+                                       [&side](QObject *opener) { openOnce(opener, side.open); }, again);
     }
 
     void cold(const QByteArray &name, bool kyrane)
@@ -120,29 +119,12 @@ class BenchSelect : public QObject
         QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
     }
 
-    // Each list opened and closed once untimed, then the timed second opening.
+    // The second opening of each of 100 lists, made by an untimed first one.
     void again(const QByteArray &name, bool kyrane)
     {
-        const Side s = side(kyrane, 100);
-        QQmlEngine engine;
-        std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, s.qml);
-        QQmlListReference openers(root.get(), "openers");
-        for (qsizetype i = 0; i < openers.count(); ++i) {
-            QMetaObject::invokeMethod(openers.at(i), s.open);
-            QMetaObject::invokeMethod(openers.at(i), s.close);
-        }
-        engine.collectGarbage();
-        QList<qint64> times;
-        for (qsizetype i = 0; i < openers.count(); ++i) {
-            QElapsedTimer timer;
-            timer.start();
-            openOnce(openers.at(i), s.open);
-            times.append(timer.nsecsElapsed());
-            QVERIFY(openers.at(i)->property(s.shown).toBool());
-            QMetaObject::invokeMethod(openers.at(i), s.close);
-        }
-        m_openings.insert(name, OpeningTiming::median(times));
-        QTest::setBenchmarkResult(OpeningTiming::median(times), QTest::WalltimeNanoseconds);
+        const qint64 result = OpeningTiming::median(openings(side(kyrane, 100), true));
+        m_openings.insert(name, result);
+        QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
     }
 
     // The timed calls alone, apart so that callgrind can count them:

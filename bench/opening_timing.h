@@ -71,17 +71,23 @@ inline QByteArray anchorGrid(const QByteArray &imports, const QByteArray &popup,
 
 // Shows the window a fresh scene declares, then opens and closes each object of its
 // list property `list` once, returning the time of each opening call in nanoseconds.
-// `open(object)` opens one; its `shown` property must then be true.
+// `open(object)` opens one; its `shown` property must then be true. With `again`,
+// each is first opened and closed once untimed, and the second opening is timed.
 template <typename Open>
-QList<qint64> openings(const QByteArray &qml, const char *list, const char *shown, const char *close, Open open)
+QList<qint64> openings(const QByteArray &qml, const char *list, const char *shown, const char *close, Open open,
+                       bool again = false)
 {
     QQmlEngine engine;
     std::unique_ptr<QObject> root = showScene(engine, qml);
+    QQmlListReference objects(root.get(), list);
+    for (qsizetype i = 0; again && i < objects.count(); ++i) {
+        open(objects.at(i));
+        QMetaObject::invokeMethod(objects.at(i), close);
+    }
     // A collection falling inside a timed call would swamp it.
     engine.collectGarbage();
 
     QList<qint64> times;
-    QQmlListReference objects(root.get(), list);
     for (qsizetype i = 0; i < objects.count(); ++i) {
         QObject *object = objects.at(i);
         QElapsedTimer timer;
