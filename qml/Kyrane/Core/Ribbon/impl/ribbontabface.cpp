@@ -78,6 +78,7 @@ void RibbonTabFace::follow(QQuickItem *header)
     for (const QMetaObject::Connection &connection : std::as_const(m_watch))
         disconnect(connection);
     m_watch.clear();
+    disconnect(m_ribbonWatch);
     if (m_header)
         m_header->removeEventFilter(this);
     m_header = control;
@@ -124,8 +125,10 @@ void RibbonTabFace::applySelection()
 {
     QObject *ribbon = objectMember(m_tab, "owner");
     if (ribbon != m_ribbon) {
+        // A tab taken into another ribbon leaves the first one's selection behind.
+        disconnect(m_ribbonWatch);
         m_ribbon = ribbon;
-        m_watch.append(followMember(ribbon, "currentItem", this, "applySelection()"));
+        m_ribbonWatch = followMember(ribbon, "currentItem", this, "applySelection()");
     }
     m_selected = m_tab && objectMember(m_ribbon, "currentItem") == m_tab;
     if (m_header) {

@@ -42,5 +42,6 @@ private:
     QPointer<QObject> m_ribbon;
     QQuickRectangle *m_bar = nullptr;
     QList<QMetaObject::Connection> m_watch;
+    QMetaObject::Connection m_ribbonWatch;
     bool m_selected = false;
 };
