@@ -952,6 +952,59 @@ TestCase {
         compare(button.Accessible.name, data.names[3])
     }
 
+    // The locale comes from the nearest ancestor that has one, as for Qt's own
+    // controls: a Control beside the button is the reference at every step.
+    Component {
+        id: localeSceneComponent
+        Item {
+            property alias outer: outer
+            property alias other: other
+            property alias declared: declared
+            property alias plain: plain
+            property alias window: window
+            property alias button: button
+            property alias reference: reference
+            Pane {
+                id: outer
+                locale: Qt.locale("de_DE")
+                Item {
+                    Item {
+                        KyButton { id: button; text: "Save" }
+                        Control { id: reference }
+                    }
+                }
+            }
+            Pane { id: other; locale: Qt.locale("ko_KR") }
+            Item { id: declared; property var locale: Qt.locale("sv_SE") }
+            Item { id: plain }
+            ApplicationWindow { id: window; locale: Qt.locale("nb_NO") }
+        }
+    }
+
+    function test_inheritedLocale() {
+        const scene = createTemporaryObject(localeSceneComponent, testCase)
+        verify(scene)
+        const moveTo = (place) => () => { scene.button.parent = place; scene.reference.parent = place }
+        const steps = [
+            ["made inside a control", () => {}, "de_DE"],
+            ["the control's locale changes", () => { scene.outer.locale = Qt.locale("fr_FR") }, "fr_FR"],
+            ["moved to another control", moveTo(scene.other), "ko_KR"],
+            ["moved under an item that declares a locale", moveTo(scene.declared), ""],
+            ["moved out of every control", moveTo(scene.plain), ""],
+            ["moved into an application window", moveTo(scene.window.contentItem), "nb_NO"],
+        ]
+        for (const [what, step, expected] of steps) {
+            step()
+            compare(scene.button.locale.name, scene.reference.locale.name, what)
+            if (expected !== "")
+                compare(scene.button.locale.name, expected, what)
+        }
+        // A locale the caller gave stands.
+        scene.button.locale = Qt.locale("ja_JP")
+        moveTo(scene.other)()
+        compare(scene.button.locale.name, "ja_JP")
+    }
+
     function test_spinner() {
         const button = makeButton({ text: "Save" })
         button.icon.source = Icons.inputSearch

@@ -148,6 +148,29 @@ Item {
         }
     }
 
+    // A command deep in a ribbon inside a control, and another control.
+    Component {
+        id: localeFixture
+
+        Item {
+            property alias outer: outer
+            property alias other: other
+            Pane {
+                id: outer
+                locale: Qt.locale("de_DE")
+                KyRibbon {
+                    width: 600
+                    animationDuration: 0
+                    KyRibbonTab {
+                        tabId: "t"
+                        KyRibbonGroup { KyRibbonButton { objectName: "command"; text: "Save" } }
+                    }
+                }
+            }
+            Pane { id: other; locale: Qt.locale("ko_KR") }
+        }
+    }
+
     TestCase {
         name: "RibbonButton"
         when: windowShown
@@ -425,6 +448,18 @@ Item {
             compare(b.trigger(), data.result)
             compare(holder.log, data.log)
             compare(b._source, "interaction")
+        }
+
+        // A command takes its locale from the nearest control above it, as Qt's
+        // own controls do, and follows it.
+        function test_inheritedLocale() {
+            const holder = createTemporaryObject(localeFixture, root)
+            const command = findChild(holder, "command")
+            compare(command.locale.name, "de_DE")
+            holder.outer.locale = Qt.locale("fr_FR")
+            compare(command.locale.name, "fr_FR")
+            command.parent = holder.other
+            compare(command.locale.name, "ko_KR")
         }
 
         function test_exclusiveRowAndCreatedChecked() {

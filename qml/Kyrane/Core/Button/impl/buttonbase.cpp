@@ -1,6 +1,7 @@
 #include "buttonbase.h"
 
 #include "iconbase.h"
+#include "inheritedlocale.h"
 #include "themesingleton.h"
 
 #include <QMetaProperty>
@@ -487,11 +488,29 @@ ButtonBase::ButtonBase(QQuickItem *parent)
     });
     connect(this, &QQuickAbstractButton::downChanged, this, &ButtonBase::updateState);
     connect(this, &QQuickControl::visualFocusChanged, this, &ButtonBase::updateState);
-    connect(this, &QQuickControl::hoveredChanged, this, &ButtonBase::updateState);
     connect(this, &QQuickControl::implicitContentWidthChanged, this, &ButtonBase::applyImplicitWidth);
-    connect(this, &QQuickControl::leftPaddingChanged, this, &ButtonBase::applyImplicitWidth);
-    connect(this, &QQuickControl::rightPaddingChanged, this, &ButtonBase::applyImplicitWidth);
-    connect(this, &QQuickAbstractButton::textChanged, this, &ButtonBase::applyAccessibleName);
+    // Hover, paddings and text arrive through the template's change hooks: a
+    // connection to the button's own signals costs every button at creation.
+}
+
+void ButtonBase::hoverChange()
+{
+    QQuickButton::hoverChange();
+    updateState();
+}
+
+void ButtonBase::paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding)
+{
+    QQuickButton::paddingChange(newPadding, oldPadding);
+    if (newPadding.left() != oldPadding.left() || newPadding.right() != oldPadding.right())
+        applyImplicitWidth();
+}
+
+void ButtonBase::buttonChange(ButtonChange change)
+{
+    QQuickButton::buttonChange(change);
+    if (change == ButtonTextChange)
+        applyAccessibleName();
 }
 
 // Reading contentItem makes the deferred content item at once.
@@ -525,7 +544,9 @@ void ButtonBase::classBegin()
 
 void ButtonBase::componentComplete()
 {
+    const bool held = InheritedLocale::hold(this);
     QQuickButton::componentComplete();
+    InheritedLocale::settle(this, held);
     // The declared background is made while the button completes, without a
     // change signal; one set later reports itself.
     adoptBackground();
@@ -847,6 +868,13 @@ QQuickItem *ButtonBase::_contentPlace(bool spinner)
         return content;
     box->setButton(this);
     return box->place(spinner);
+}
+
+void ButtonBase::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    const bool held = InheritedLocale::walks(change, data) && InheritedLocale::hold(this);
+    QQuickButton::itemChange(change, data);
+    InheritedLocale::settle(this, held);
 }
 
 void ButtonBase::contentItemChange(QQuickItem *newItem, QQuickItem *oldItem)

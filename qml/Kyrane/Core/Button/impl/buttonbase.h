@@ -320,7 +320,11 @@ Q_SIGNALS:
 protected:
     void classBegin() override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void contentItemChange(QQuickItem *newItem, QQuickItem *oldItem) override;
+    void hoverChange() override;
+    void paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding) override;
+    void buttonChange(ButtonChange change) override;
 
 private:
     enum State { Enabled, Hover, Active, Focus, Disabled };

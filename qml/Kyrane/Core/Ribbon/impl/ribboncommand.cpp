@@ -1,6 +1,7 @@
 #include "ribboncommand.h"
 
 #include "iconbase.h"
+#include "inheritedlocale.h"
 #include "rectanglenodes.h"
 #include "ribbontokens.h"
 #include "ribbonwalk.h"
@@ -52,10 +53,6 @@ RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
     });
     connect(this, &QQuickAbstractButton::downChanged, this, &RibbonCommandBase::updateLook);
     connect(this, &QQuickControl::visualFocusChanged, this, &RibbonCommandBase::updateLook);
-    connect(this, &QQuickControl::hoveredChanged, this, &RibbonCommandBase::onHovered);
-    connect(this, &QQuickAbstractButton::checkedChanged, this, &RibbonCommandBase::onChecked);
-    connect(this, &QQuickAbstractButton::textChanged, this, &RibbonCommandBase::updatePresentation);
-    connect(this, &QQuickAbstractButton::textChanged, this, &RibbonCommandBase::applyAccessibleName);
     connect(this, &QQuickAbstractButton::iconChanged, this, [this] {
         const QQuickIcon current = icon();
         const bool has = !current.source().isEmpty() || !current.name().isEmpty();
@@ -94,14 +91,6 @@ RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
         QQuickItem *tab = walk().tab;
         if (focused && tab)
             QMetaObject::invokeMethod(tab, "ensureVisible", Q_ARG(QVariant, QVariant::fromValue<QObject *>(this)));
-    });
-    for (auto signal : { &QQuickControl::leftPaddingChanged, &QQuickControl::rightPaddingChanged,
-                         &QQuickControl::topPaddingChanged, &QQuickControl::bottomPaddingChanged })
-        connect(this, signal, this, &RibbonCommandBase::relayout);
-    connect(this, &QQuickControl::fontChanged, this, [this] {
-        if (m_caption)
-            m_caption->setFont(font());
-        relayout();
     });
     connect(this, &QQuickItem::implicitWidthChanged, this, &RibbonCommandBase::applyWidth);
 }
@@ -157,7 +146,9 @@ void RibbonCommandBase::classBegin()
 
 void RibbonCommandBase::componentComplete()
 {
+    const bool held = InheritedLocale::hold(this);
     QQuickButton::componentComplete();
+    InheritedLocale::settle(this, held);
     // The first layout, with every member in; from now on each change lays out at once.
     m_settling = true;
     followAncestors();
@@ -177,7 +168,9 @@ void RibbonCommandBase::applyAccessibleName()
 
 void RibbonCommandBase::itemChange(ItemChange change, const ItemChangeData &data)
 {
+    const bool held = InheritedLocale::walks(change, data) && InheritedLocale::hold(this);
     QQuickButton::itemChange(change, data);
+    InheritedLocale::settle(this, held);
     // A command taken out of its window or tree takes its tool tip along.
     if ((change == ItemSceneChange && !data.window) || (change == ItemParentHasChanged && !data.item)) {
         auto *tip = qobject_cast<QQuickToolTipAttached *>(qmlAttachedPropertiesObject<QQuickToolTip>(this, false));
@@ -194,6 +187,40 @@ void RibbonCommandBase::geometryChange(const QRectF &newGeometry, const QRectF &
     if (newGeometry.size() != oldGeometry.size()) {
         relayout();
         update();
+    }
+}
+
+// Hover, paddings, font, text and checked state arrive through the template's
+// change hooks: a connection to the command's own signals costs every command
+// at creation.
+void RibbonCommandBase::hoverChange()
+{
+    QQuickButton::hoverChange();
+    onHovered();
+}
+
+void RibbonCommandBase::paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding)
+{
+    QQuickButton::paddingChange(newPadding, oldPadding);
+    relayout();
+}
+
+void RibbonCommandBase::fontChange(const QFont &newFont, const QFont &oldFont)
+{
+    QQuickButton::fontChange(newFont, oldFont);
+    if (m_caption)
+        m_caption->setFont(newFont);
+    relayout();
+}
+
+void RibbonCommandBase::buttonChange(ButtonChange change)
+{
+    QQuickButton::buttonChange(change);
+    if (change == ButtonTextChange) {
+        updatePresentation();
+        applyAccessibleName();
+    } else if (change == ButtonCheckedChange) {
+        onChecked();
     }
 }
 
