@@ -47,6 +47,31 @@ Item {
         }
     }
 
+    // Launchers on the shown page and on a hidden one.
+    Component {
+        id: ribbonWithLaunchers
+
+        KyRibbon {
+            width: 600
+            animationDuration: 0
+
+            KyRibbonTab {
+                tabId: "home"
+                KyRibbonGroup { groupId: "a"; title: "A"; launcherVisible: true; Box {} }
+                KyRibbonGroup { groupId: "b"; title: "B"; Box {} }
+            }
+            KyRibbonTab {
+                tabId: "view"
+                KyRibbonGroup { groupId: "v"; title: "V"; launcherVisible: true; Box {} }
+            }
+        }
+    }
+
+    Component {
+        id: launcherGroup
+        KyRibbonGroup { groupId: "late"; title: "Late"; launcherVisible: true; Box {} }
+    }
+
     Component {
         id: lonePage
         KyRibbonTab {}
@@ -243,6 +268,31 @@ Item {
             verify(!launcher.visible)
             group.launcherVisible = true
             compare(footer.children.length, 2, "made once")
+        }
+
+        // In a ribbon, every shown launcher is there once the ribbon is made, on
+        // hidden pages as well; a group added to a made ribbon has its own at once.
+        function test_launchersInARibbon() {
+            const ribbon = createTemporaryObject(ribbonWithLaunchers, root)
+            const launchers = (tab) => {
+                const found = []
+                const walk = (item) => {
+                    if (item.objectName === "ribbon-group-footer")
+                        found.push(item.children.length - 1)
+                    for (let i = 0; i < item.children.length; ++i)
+                        walk(item.children[i])
+                }
+                walk(tab)
+                return found
+            }
+            compare(launchers(ribbon.tabs[0]), [1, 0])
+            compare(launchers(ribbon.tabs[1]), [1])
+            const group = createTemporaryObject(launcherGroup, findChild(ribbon.tabs[0], "ribbon-group-viewport").contentItem.children[0])
+            compare(findChild(group, "ribbon-group-footer").children.length, 2)
+            ribbon.selectTab("view")
+            const shown = findChild(ribbon.tabs[1], "ribbon-group-footer").children[1]
+            verify(shown.visible)
+            compare(shown.tooltip, "V")
         }
 
         // Declared shown, the launcher is there once the group is made, and the

@@ -1,5 +1,6 @@
 #include "ribbongroup.h"
 
+#include "followmember.h"
 #include "ribbontokens.h"
 #include "ribbonwalk.h"
 
@@ -339,6 +340,14 @@ void RibbonGroupBase::makeLauncher()
 {
     if (!m_launcherVisible || m_launcher || !m_launcherPart || !m_footer || !isComponentComplete())
         return;
+    // In a ribbon still being made, every launcher is made once it is done, one
+    // after another: made between the commands, each ran on cold caches.
+    disconnect(m_pendingWatch);
+    QQuickItem *pages = m_ownerTab ? m_ownerTab->parentItem() : nullptr;
+    if (pages && pages->property("ribbonPending").toBool()) {
+        m_pendingWatch = followMember(pages, "ribbonPending", this, "makeLauncher()");
+        return;
+    }
     QObject *made = m_launcherPart->beginCreate(m_launcherPart->creationContext());
     auto *launcher = qobject_cast<QQuickItem *>(made);
     if (!launcher) {

@@ -87,6 +87,7 @@ protected:
 
 private Q_SLOTS:
     void updateCommandHeight();
+    void makeLauncher();
 
 private:
     void follow();
@@ -96,7 +97,6 @@ private:
     void placeParts();
     void applyTokens();
     void makeParts();
-    void makeLauncher();
     void applyAccessible();
 
     QPointer<RibbonTokens> m_tokens;
@@ -122,6 +122,7 @@ private:
     QPointer<QQuickItem> m_row;
     QList<QMetaObject::Connection> m_rowWatch;
     QMetaObject::Connection m_tabHeightWatch;
+    QMetaObject::Connection m_pendingWatch;
 
     QQuickItem *m_commands = nullptr;
     QQuickItem *m_footer = nullptr;
