@@ -544,9 +544,7 @@ void ButtonBase::classBegin()
 
 void ButtonBase::componentComplete()
 {
-    const bool held = InheritedLocale::hold(this);
-    QQuickButton::componentComplete();
-    InheritedLocale::settle(this, held);
+    InheritedLocale::walkOnce(this, true, [this] { QQuickButton::componentComplete(); });
     // The declared background is made while the button completes, without a
     // change signal; one set later reports itself.
     adoptBackground();
@@ -872,9 +870,8 @@ QQuickItem *ButtonBase::_contentPlace(bool spinner)
 
 void ButtonBase::itemChange(ItemChange change, const ItemChangeData &data)
 {
-    const bool held = InheritedLocale::walks(change, data) && InheritedLocale::hold(this);
-    QQuickButton::itemChange(change, data);
-    InheritedLocale::settle(this, held);
+    InheritedLocale::walkOnce(this, InheritedLocale::walks(change, data),
+                              [&] { QQuickButton::itemChange(change, data); });
 }
 
 void ButtonBase::contentItemChange(QQuickItem *newItem, QQuickItem *oldItem)

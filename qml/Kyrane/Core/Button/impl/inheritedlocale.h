@@ -56,22 +56,19 @@ inline QLocale from(const QQuickItem *item)
     return QQuickControlPrivate::calcLocale(top);
 }
 
-// Around a call into the control's base class that would walk the ancestors
-// itself: hold() keeps it from walking, settle() does the walk once.
-inline bool hold(QQuickControl *control)
+// Runs `call`, the control's base-class step that would walk the ancestors
+// itself (completion, or a change for which `walks` holds), with Qt's walk held
+// off, then does the walk once.
+template <typename Call>
+void walkOnce(QQuickControl *control, bool walks, Call call)
 {
     QQuickControlPrivate *d = QQuickControlPrivate::get(control);
-    if (d->hasLocale)
-        return false;
-    d->hasLocale = true;
-    return true;
-}
-
-inline void settle(QQuickControl *control, bool held)
-{
+    const bool held = walks && !d->hasLocale;
+    if (held)
+        d->hasLocale = true;
+    call();
     if (!held)
         return;
-    QQuickControlPrivate *d = QQuickControlPrivate::get(control);
     d->hasLocale = false;
     d->updateLocale(from(d->parentItem), false);
 }

@@ -146,9 +146,7 @@ void RibbonCommandBase::classBegin()
 
 void RibbonCommandBase::componentComplete()
 {
-    const bool held = InheritedLocale::hold(this);
-    QQuickButton::componentComplete();
-    InheritedLocale::settle(this, held);
+    InheritedLocale::walkOnce(this, true, [this] { QQuickButton::componentComplete(); });
     // The first layout, with every member in; from now on each change lays out at once.
     m_settling = true;
     followAncestors();
@@ -168,9 +166,8 @@ void RibbonCommandBase::applyAccessibleName()
 
 void RibbonCommandBase::itemChange(ItemChange change, const ItemChangeData &data)
 {
-    const bool held = InheritedLocale::walks(change, data) && InheritedLocale::hold(this);
-    QQuickButton::itemChange(change, data);
-    InheritedLocale::settle(this, held);
+    InheritedLocale::walkOnce(this, InheritedLocale::walks(change, data),
+                              [&] { QQuickButton::itemChange(change, data); });
     // A command taken out of its window or tree takes its tool tip along.
     if ((change == ItemSceneChange && !data.window) || (change == ItemParentHasChanged && !data.item)) {
         auto *tip = qobject_cast<QQuickToolTipAttached *>(qmlAttachedPropertiesObject<QQuickToolTip>(this, false));
