@@ -189,6 +189,7 @@ TestCase {
         plainAnchor.height = 30
         mouseMove(testCase, 790, 10)
         Theme.reducedMotion = false
+        Theme.scheme = "light"
         plainAnchor.enabled = true
     }
 
@@ -712,6 +713,33 @@ TestCase {
             verify(shade.r < ground.r - 0.03, "the shadow darkens the column right of the surface")
         else
             near(shade, ground, "nothing right of the surface")
+    }
+
+    // The arrow stays at its anchor while the open popup changes its look:
+    // drawn anew, it never lands in the window's corner.
+    function test_arrowStaysAtAnchor_data() {
+        return [
+            { tag: "scheme switch", change: () => { Theme.scheme = "dark" } },
+            { tag: "surface colour", change: (popup) => { popup.surfaceColor = "#802040" } },
+            { tag: "border colour", change: (popup) => { popup.surfaceBorderColor = "#ff0000" } }
+        ]
+    }
+
+    function test_arrowStaysAtAnchor(data) {
+        const popup = makePopup({ arrow: true, padding: 10, trigger: "none" })
+        popup.setOpen()
+        waitForRendering(testCase)
+        data.change(popup)
+        waitForRendering(testCase)
+        const surface = popup.background
+        const tip = arrowOf(popup)
+        const image = grabImage(testCase)
+        const at = surface.mapToItem(testCase, tip.x + tip.width / 2, surface.height + 2)
+        near(image.pixel(at.x, at.y), popup.surfaceColor, "the arrow's tip under the surface")
+        // Where the arrow lands when its place in the window is lost.
+        const lost = image.pixel(tip.x + tip.width / 2, tip.y + tip.height / 2)
+        const ground = image.pixel(tip.x + tip.width / 2 + 40, tip.y + tip.height / 2)
+        near(lost, ground, "nothing in the window's corner")
     }
 
     // A box shadow added under the surface (as a card's elevation is) keeps the

@@ -164,7 +164,7 @@ Item {
         LayerStack.restack()
         control.phaseValue = "opening"
         sheetItem.visible = true
-        LayerFocus.focusFirst(sheetItem)
+        LayerFocus.enter(sheetItem)
         if (!reopening)
             control.applyMotion(control.motionFor(control.animation))
         control.motionTarget = Theme.motionFor("none", "", 0)
@@ -179,6 +179,8 @@ Item {
     function hide() {
         if (control.phaseValue === "closed" || control.phaseValue === "closing")
             return
+        // A list or a calendar opened from the sheet goes with it.
+        LayerFocus.closePopupsOn(sheetItem)
         motionRun.stop()
         control.phaseValue = "closing"
         control.motionTarget = control.motionFor(control.animation)
@@ -299,6 +301,9 @@ Item {
             trapState.escapedTo = null
             return
         }
+        // A closing popup drops the focus on its way back to its opener.
+        if (LayerFocus.popupReturning(sheetItem))
+            return
         control.adjustingFocus = true
         const last = control.lastContainedFocus
         // Qt may hand the focus to the same outside item a second time once its

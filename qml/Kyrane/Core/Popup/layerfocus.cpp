@@ -35,6 +35,14 @@ void LayerFocus::focusFirst(QQuickItem *sheet)
         sheet->forceActiveFocus(Qt::PopupFocusReason);
 }
 
+void LayerFocus::enter(QQuickItem *sheet)
+{
+    QQuickWindow *window = sheet ? sheet->window() : nullptr;
+    if (window && PopupKeys::keyLast(window))
+        PopupKeys::closeLeftOpen(window, sheet, sheet);
+    focusFirst(sheet);
+}
+
 bool LayerFocus::escapeAbove(QQuickItem *sheet)
 {
     return sheet && PopupKeys::closeTopmost(sheet->window(), sheet);
@@ -43,4 +51,15 @@ bool LayerFocus::escapeAbove(QQuickItem *sheet)
 bool LayerFocus::giveBack(QQuickItem *item)
 {
     return item && PopupKeys::giveBack(item->window(), item, nullptr);
+}
+
+bool LayerFocus::popupReturning(QQuickItem *sheet)
+{
+    return sheet && PopupKeys::returning(sheet->window());
+}
+
+void LayerFocus::closePopupsOn(QQuickItem *sheet)
+{
+    if (sheet)
+        PopupKeys::closeWithin(sheet->window(), sheet);
 }

@@ -3,7 +3,9 @@
 #include "popuparrow.h"
 #include "popupgeometry.h"
 #include "popupkeys.h"
+#include "layerfocus.h"
 
+#include <QHash>
 #include <QMetaMethod>
 #include <QQmlProperty>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
@@ -20,7 +22,25 @@ const char *const memberNames[] = {
     "anchor", "placement", "gap", "flipEnabled", "openTimer", "closeTimer", "anchorRect", "resolved",
 };
 
+// The driver of each popup that gives its focus back, one per popup.
+QHash<const QQuickPopup *, PopupDriver *> &returners()
+{
+    static QHash<const QQuickPopup *, PopupDriver *> drivers;
+    return drivers;
+}
+
 } // namespace
+
+PopupDriver::~PopupDriver()
+{
+    if (m_template && returners().value(m_template) == this)
+        returners().remove(m_template);
+}
+
+PopupDriver *PopupDriver::returnerOf(const QQuickPopup *popup)
+{
+    return returners().value(popup);
+}
 
 void PopupDriver::setPopup(QObject *popup)
 {
@@ -28,8 +48,12 @@ void PopupDriver::setPopup(QObject *popup)
         return;
     if (m_popup)
         disconnect(m_popup, nullptr, this, nullptr);
+    if (m_template && returners().value(m_template) == this)
+        returners().remove(m_template);
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
+    if (m_complete && m_keys && m_template)
+        returners().insert(m_template, this);
     if (m_popup) {
         const QMetaObject *meta = m_popup->metaObject();
         const auto link = [&](const char *signal, const char *slot) {
@@ -109,6 +133,8 @@ void PopupDriver::surroundingsMoved()
 void PopupDriver::componentComplete()
 {
     m_complete = true;
+    if (m_keys && m_template)
+        returners().insert(m_template, this);
     watchSize();
     if (!m_motion)
         return;
@@ -224,7 +250,10 @@ void PopupDriver::aboutToShow()
             // A reopening during the exit keeps the item of the first opening.
             if (!focused || !m_template->popupItem()->isAncestorOf(focused))
                 m_previousFocus = focused;
+            if (PopupKeys::keyLast(window))
+                PopupKeys::closeLeftOpen(window, m_template->popupItem(), m_template->parentItem());
         }
+        watchAnchor();
     }
     if (m_motion) {
         // Qt puts back the opacity and scale of before the exit once the exit has
@@ -257,8 +286,7 @@ void PopupDriver::opened()
 void PopupDriver::closed()
 {
     unwatchSurroundings();
-    if (m_hadFocus)
-        giveFocusBack();
+    unwatchAnchor();
     if (m_motion)
         m_motion->setProgress(0.0);
     setSheet(nullptr);
@@ -267,9 +295,8 @@ void PopupDriver::closed()
 // Every start of hiding stops a pending open, so it cannot reopen the popup.
 void PopupDriver::aboutToHide()
 {
-    // The template notes it, and drops the popup's focus, before this signal.
     if (m_keys && m_template)
-        m_hadFocus = QQuickPopupPrivate::get(m_template)->hadActiveFocusBeforeExitTransition;
+        leaving();
     if (!m_motion)
         return;
     if (auto *timer = m_members.read(OpenTimer).value<QObject *>())
@@ -278,16 +305,72 @@ void PopupDriver::aboutToHide()
         m_motion->setProgress(0.0);
 }
 
-// Qt hands the focus of a closed popup to the window's root. It goes back to
-// the item that had it before the opening, else to the anchor, unless it has
-// meanwhile gone somewhere a user put it.
-void PopupDriver::giveFocusBack()
+// The popups opened from inside this one close with it. When the closing
+// popup had the focus, the focus goes back at once to the item that had it
+// before the opening, else to the anchor, unless it has meanwhile gone
+// somewhere a user put it. Qt would hand it to the window's content once the
+// exit ends: in an ApplicationWindow, the content's own focus scope, which
+// passes it on to its last item without the reason that shows a ring.
+void PopupDriver::leaving()
 {
-    m_hadFocus = false;
-    QQuickWindow *window = m_template ? m_template->window() : nullptr;
-    if (!window || !PopupKeys::focusAdrift(window, m_template->popupItem()))
+    QQuickWindow *window = m_template->window();
+    QQuickItem *item = m_template->popupItem();
+    PopupKeys::closeWithin(window, item);
+    QQuickPopupPrivate *d = QQuickPopupPrivate::get(m_template);
+    if (!window || !d->hadActiveFocusBeforeExitTransition)
         return;
+    d->hadActiveFocusBeforeExitTransition = false;
+    if (!PopupKeys::focusAdrift(window, item) || returnFocus(window))
+        return;
+    // Nothing to go back to: into the layer the popup stood on, else where Qt puts it.
+    if (QQuickItem *sheet = PopupKeys::topSheet(window))
+        LayerFocus::focusFirst(sheet);
+    else
+        d->hadActiveFocusBeforeExitTransition = true;
+}
+
+bool PopupDriver::returnFocus(QQuickWindow *window, int depth)
+{
+    if (!m_template)
+        return false;
+    QQuickItem *anchor = anchorItem();
+    const QPointer<QQuickItem> previous = std::exchange(m_previousFocus, nullptr);
+    return PopupKeys::giveBack(window, previous, anchor, depth);
+}
+
+QQuickItem *PopupDriver::anchorItem()
+{
     auto *anchor = qvariant_cast<QQuickItem *>(m_members.read(Anchor));
-    PopupKeys::giveBack(window, m_previousFocus, anchor ? anchor : m_template->parentItem());
-    m_previousFocus.clear();
+    return anchor ? anchor : m_template ? m_template->parentItem() : nullptr;
+}
+
+// A popup closes when its anchor stops being shown: hidden with an ancestor (a
+// tab page switched, a container closed), taken out of its window or destroyed.
+void PopupDriver::watchAnchor()
+{
+    unwatchAnchor();
+    QQuickItem *anchor = anchorItem();
+    if (!anchor)
+        return;
+    m_anchorWatch.append(connect(anchor, &QQuickItem::visibleChanged, this, &PopupDriver::anchorShown));
+    m_anchorWatch.append(connect(anchor, &QQuickItem::windowChanged, this, &PopupDriver::anchorShown));
+    m_anchorWatch.append(connect(anchor, &QObject::destroyed, this, [this] {
+        unwatchAnchor();
+        if (m_template)
+            m_template->close();
+    }));
+}
+
+void PopupDriver::unwatchAnchor()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(m_anchorWatch))
+        disconnect(connection);
+    m_anchorWatch.clear();
+}
+
+void PopupDriver::anchorShown()
+{
+    auto *anchor = qobject_cast<QQuickItem *>(sender());
+    if (anchor && m_template && (!anchor->isVisible() || !anchor->window()))
+        m_template->close();
 }

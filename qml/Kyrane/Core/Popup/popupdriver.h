@@ -40,6 +40,7 @@ class PopupDriver : public QObject, public QQmlParserStatus
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
+    ~PopupDriver() override;
 
     QObject *popup() const { return m_popup; }
     void setPopup(QObject *popup);
@@ -55,6 +56,12 @@ public:
     // anchorRect, resolved, x and y, reading the popup's members afresh.
     Q_INVOKABLE void reposition(QQuickItem *overlay);
 
+    // The driver that gives the focus back for `popup`, or null.
+    static PopupDriver *returnerOf(const QQuickPopup *popup);
+    // Gives the focus back to the item that had it when the popup began to
+    // show, else to the anchor. True when an item took it.
+    bool returnFocus(QQuickWindow *window, int depth = 0);
+
 signals:
     void popupChanged();
     void sheetChanged();
@@ -68,13 +75,17 @@ private slots:
     void memberChanged();
     void timersMoved();
     void surroundingsMoved();
+    void anchorShown();
 
 private:
     // The popup's QML members the opening reads, then those it only writes.
     enum Member { Anchor, Placement, Gap, FlipEnabled, OpenTimer, CloseTimer, AnchorRect, Resolved, MemberCount };
 
     QQuickItem *overlay() const;
-    void giveFocusBack();
+    QQuickItem *anchorItem();
+    void watchAnchor();
+    void unwatchAnchor();
+    void leaving();
     void setSheet(QQuickItem *sheet);
     void followSheet();
     void place(QQuickItem *overlay);
@@ -92,6 +103,8 @@ private:
     QPointer<QQuickItem> m_previousFocus;
     // The anchor's and the overlay's geometry signals, held while the popup shows.
     QList<QMetaObject::Connection> m_surroundings;
+    // The anchor's visibility, window and life, held while the popup shows.
+    QList<QMetaObject::Connection> m_anchorWatch;
     // The popup's own z, or its binding, kept while it stands above a sheet.
     QMetaObject::Connection m_sheetZ;
     QQmlAnyBinding m_ownZBinding;
@@ -101,6 +114,5 @@ private:
     bool m_complete = false;
     bool m_places = true;
     bool m_keys = true;
-    bool m_hadFocus = false;
     bool m_timerRunning = false;
 };

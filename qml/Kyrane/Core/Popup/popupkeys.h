@@ -28,11 +28,30 @@ public:
     // a shown layer sheet. True when one closed.
     static bool closeTopmost(QQuickWindow *window, const QQuickItem *floor);
     // Gives the focus back to `item`, else `fallback`, when either still
-    // shows and takes input. True when one took it.
-    static bool giveBack(QQuickWindow *window, QQuickItem *item, QQuickItem *fallback);
+    // shows and takes input. One that sits in a popup closed or closing by now
+    // passes on to where that popup gives the focus back (a submenu's row to
+    // the menu's button). True when an item took it.
+    static bool giveBack(QQuickWindow *window, QQuickItem *item, QQuickItem *fallback, int depth = 0);
     // Whether the window's focus rests nowhere a user can see: no item, the
-    // window's root, the overlay, or an item hidden by now.
+    // window's root, the overlay, an item hidden by now, or one in a popup
+    // that is closing.
     static bool focusAdrift(QQuickWindow *window, const QQuickItem *closing);
+    // Whether the last input of the window was a key.
+    static bool keyLast(QQuickWindow *window);
+    // Closes the open popups whose anchor lies inside `container` (a closing
+    // popup's item, a layer's sheet): nothing floats over a surface that went.
+    static void closeWithin(QQuickWindow *window, const QQuickItem *container);
+    // A popup or a layer opening by keys is the press outside that the
+    // keyboard user never makes: it closes every open popup that such a press
+    // would close, unless that popup or its anchor holds the focus or the new
+    // surface opens from inside it (a calendar left open by Tab, under another one).
+    // `opening` is the new popup's item or layer sheet, `from` where it opens from.
+    static void closeLeftOpen(QQuickWindow *window, const QQuickItem *opening, const QQuickItem *from);
+    // Whether a popup of the window that had the focus is starting to close
+    // and will give the focus back itself: a layer's trap leaves it alone.
+    static bool returning(QQuickWindow *window);
+    // The topmost shown layer sheet of the window, or null.
+    static QQuickItem *topSheet(QQuickWindow *window);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -64,7 +64,11 @@ constexpr int maxBoxes = 4;
 using Boxes = std::array<Box, maxBoxes>;
 
 // The boxes of an item in drawing order; a slot is empty while its box does not show.
-class BoxesNode : public QSGNode
+// A transform node itself, though it never moves: the software renderer places a
+// node whose matrix changed from the state of its parent, and it keeps that state
+// for transform nodes only. Under a plain node the turned arrow lost the item's
+// place at its next change and was drawn from the window's corner.
+class BoxesNode : public QSGTransformNode
 {
 public:
     std::array<QSGNode *, maxBoxes> parts{};
