@@ -22,6 +22,8 @@ const char *const memberNames[] = {
     "anchor", "placement", "gap", "flipEnabled", "openTimer", "closeTimer", "anchorRect", "resolved",
 };
 
+const QQuickItemPrivate::ChangeTypes overlayTypes = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
+
 // The driver of each popup that gives its focus back, one per popup.
 QHash<const QQuickPopup *, PopupDriver *> &returners()
 {
@@ -33,6 +35,7 @@ QHash<const QQuickPopup *, PopupDriver *> &returners()
 
 PopupDriver::~PopupDriver()
 {
+    unwatchSurroundings();
     if (m_template && returners().value(m_template) == this)
         returners().remove(m_template);
 }
@@ -95,30 +98,64 @@ void PopupDriver::watchSize()
     connect(m_template, &QQuickPopup::heightChanged, this, &PopupDriver::surroundingsMoved, Qt::UniqueConnection);
 }
 
+// The anchor's geometry and the overlay's size place a placed popup again; the
+// anchor's visibility and life close a popup that gives the focus back.
 void PopupDriver::watchSurroundings()
 {
     unwatchSurroundings();
     m_shown = true;
-    const auto watch = [this](QQuickItem *item, bool position) {
-        if (!item)
-            return;
-        if (position) {
-            m_surroundings.append(connect(item, &QQuickItem::xChanged, this, &PopupDriver::surroundingsMoved));
-            m_surroundings.append(connect(item, &QQuickItem::yChanged, this, &PopupDriver::surroundingsMoved));
-        }
-        m_surroundings.append(connect(item, &QQuickItem::widthChanged, this, &PopupDriver::surroundingsMoved));
-        m_surroundings.append(connect(item, &QQuickItem::heightChanged, this, &PopupDriver::surroundingsMoved));
-    };
-    watch(qvariant_cast<QQuickItem *>(m_members.read(Anchor)), true);
-    watch(overlay(), false);
+    QQuickItem *anchor = anchorItem();
+    m_anchorTypes = QQuickItemPrivate::Destroyed;
+    if (m_places)
+        m_anchorTypes |= QQuickItemPrivate::Geometry;
+    if (m_keys)
+        m_anchorTypes |= QQuickItemPrivate::Visibility;
+    if (anchor) {
+        QQuickItemPrivate::get(anchor)->addItemChangeListener(this, m_anchorTypes);
+        m_watchedAnchor = anchor;
+    }
+    QQuickItem *over = m_places ? overlay() : nullptr;
+    if (over && over != anchor) {
+        QQuickItemPrivate::get(over)->addItemChangeListener(this, overlayTypes);
+        m_watchedOverlay = over;
+    }
 }
 
 void PopupDriver::unwatchSurroundings()
 {
     m_shown = false;
-    for (const QMetaObject::Connection &connection : std::as_const(m_surroundings))
-        disconnect(connection);
-    m_surroundings.clear();
+    if (m_watchedAnchor)
+        QQuickItemPrivate::get(m_watchedAnchor)->removeItemChangeListener(this, m_anchorTypes);
+    if (m_watchedOverlay)
+        QQuickItemPrivate::get(m_watchedOverlay)->removeItemChangeListener(this, overlayTypes);
+    m_watchedAnchor = nullptr;
+    m_watchedOverlay = nullptr;
+}
+
+void PopupDriver::itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &)
+{
+    if (item == m_watchedAnchor || change.sizeChange())
+        surroundingsMoved();
+}
+
+// A popup closes when its anchor stops being shown: hidden with an ancestor (a
+// tab page switched, a container closed) or destroyed.
+void PopupDriver::itemVisibilityChanged(QQuickItem *item)
+{
+    if (item == m_watchedAnchor && m_keys && m_template && !item->isVisible())
+        m_template->close();
+}
+
+void PopupDriver::itemDestroyed(QQuickItem *item)
+{
+    // A dying item drops its listeners itself.
+    if (item == m_watchedOverlay)
+        m_watchedOverlay = nullptr;
+    if (item != m_watchedAnchor)
+        return;
+    m_watchedAnchor = nullptr;
+    if (m_keys && m_template)
+        m_template->close();
 }
 
 // Through the popup's own function, as a handler in its document would call it.
@@ -245,15 +282,14 @@ void PopupDriver::aboutToShow()
 {
     if (m_keys && m_template) {
         if (QQuickWindow *window = m_template->window()) {
-            PopupKeys::watch(window);
+            const PopupKeys *keys = PopupKeys::watch(window);
             QQuickItem *focused = window->activeFocusItem();
             // A reopening during the exit keeps the item of the first opening.
             if (!focused || !m_template->popupItem()->isAncestorOf(focused))
                 m_previousFocus = focused;
-            if (PopupKeys::keyLast(window))
+            if (keys->keyLast())
                 PopupKeys::closeLeftOpen(window, m_template->popupItem(), m_template->parentItem());
         }
-        watchAnchor();
     }
     if (m_motion) {
         // Qt puts back the opacity and scale of before the exit once the exit has
@@ -267,12 +303,13 @@ void PopupDriver::aboutToShow()
             m_motion->setProgress(1.0);
         }
     }
-    if (!m_places)
-        return;
-    QQuickItem *over = overlay();
-    setSheet(PopupGeometry::hostSheet(qvariant_cast<QQuickItem *>(m_members.read(Anchor)), over));
-    place(over);
-    watchSurroundings();
+    if (m_places) {
+        QQuickItem *over = overlay();
+        setSheet(PopupGeometry::hostSheet(qvariant_cast<QQuickItem *>(m_members.read(Anchor)), over));
+        place(over);
+    }
+    if (m_places || m_keys)
+        watchSurroundings();
 }
 
 // Without an entrance the opening has just been placed in aboutToShow.
@@ -286,7 +323,6 @@ void PopupDriver::opened()
 void PopupDriver::closed()
 {
     unwatchSurroundings();
-    unwatchAnchor();
     if (m_motion)
         m_motion->setProgress(0.0);
     setSheet(nullptr);
@@ -344,33 +380,3 @@ QQuickItem *PopupDriver::anchorItem()
     return anchor ? anchor : m_template ? m_template->parentItem() : nullptr;
 }
 
-// A popup closes when its anchor stops being shown: hidden with an ancestor (a
-// tab page switched, a container closed), taken out of its window or destroyed.
-void PopupDriver::watchAnchor()
-{
-    unwatchAnchor();
-    QQuickItem *anchor = anchorItem();
-    if (!anchor)
-        return;
-    m_anchorWatch.append(connect(anchor, &QQuickItem::visibleChanged, this, &PopupDriver::anchorShown));
-    m_anchorWatch.append(connect(anchor, &QQuickItem::windowChanged, this, &PopupDriver::anchorShown));
-    m_anchorWatch.append(connect(anchor, &QObject::destroyed, this, [this] {
-        unwatchAnchor();
-        if (m_template)
-            m_template->close();
-    }));
-}
-
-void PopupDriver::unwatchAnchor()
-{
-    for (const QMetaObject::Connection &connection : std::as_const(m_anchorWatch))
-        disconnect(connection);
-    m_anchorWatch.clear();
-}
-
-void PopupDriver::anchorShown()
-{
-    auto *anchor = qobject_cast<QQuickItem *>(sender());
-    if (anchor && m_template && (!anchor->isVisible() || !anchor->window()))
-        m_template->close();
-}

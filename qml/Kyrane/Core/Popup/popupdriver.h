@@ -6,6 +6,8 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuick/private/qquickitemchangelistener_p.h>
 
 class QQuickPopup;
 
@@ -22,7 +24,7 @@ class QQuickPopup;
 // the popup's anchor sits on a layer sheet, the popup's `z` follows just above that
 // sheet, and goes back to its own value or binding after. The popup's members are
 // looked up once, and read again only after they change.
-class PopupDriver : public QObject, public QQmlParserStatus
+class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemChangeListener
 {
     Q_OBJECT
     QML_ELEMENT
@@ -75,7 +77,6 @@ private slots:
     void memberChanged();
     void timersMoved();
     void surroundingsMoved();
-    void anchorShown();
 
 private:
     // The popup's QML members the opening reads, then those it only writes.
@@ -83,8 +84,6 @@ private:
 
     QQuickItem *overlay() const;
     QQuickItem *anchorItem();
-    void watchAnchor();
-    void unwatchAnchor();
     void leaving();
     void setSheet(QQuickItem *sheet);
     void followSheet();
@@ -92,6 +91,9 @@ private:
     void watchSize();
     void watchSurroundings();
     void unwatchSurroundings();
+    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &) override;
+    void itemVisibilityChanged(QQuickItem *item) override;
+    void itemDestroyed(QQuickItem *item) override;
 
     QPointer<QObject> m_popup;
     // The template under the popup, whose own geometry is read and written directly.
@@ -101,10 +103,13 @@ private:
     PopupMembers<MemberCount> m_members;
     // The focus item when the popup began to show, given the focus back.
     QPointer<QQuickItem> m_previousFocus;
-    // The anchor's and the overlay's geometry signals, held while the popup shows.
-    QList<QMetaObject::Connection> m_surroundings;
-    // The anchor's visibility, window and life, held while the popup shows.
-    QList<QMetaObject::Connection> m_anchorWatch;
+    // While the popup shows: its anchor, watched for its geometry when the
+    // popup is placed and for its visibility and life when it gives the focus
+    // back, and the overlay, watched for its size. Listeners, not
+    // connections: an opening makes no connection object.
+    QQuickItem *m_watchedAnchor = nullptr;
+    QQuickItem *m_watchedOverlay = nullptr;
+    QQuickItemPrivate::ChangeTypes m_anchorTypes;
     // The popup's own z, or its binding, kept while it stands above a sheet.
     QMetaObject::Connection m_sheetZ;
     QQmlAnyBinding m_ownZBinding;

@@ -38,6 +38,7 @@ public:
     static bool focusAdrift(QQuickWindow *window, const QQuickItem *closing);
     // Whether the last input of the window was a key.
     static bool keyLast(QQuickWindow *window);
+    bool keyLast() const { return m_keyLast; }
     // Closes the open popups whose anchor lies inside `container` (a closing
     // popup's item, a layer's sheet): nothing floats over a surface that went.
     static void closeWithin(QQuickWindow *window, const QQuickItem *container);
