@@ -276,7 +276,7 @@ void FieldFrame::errorMoved()
     updateLines();
 }
 
-void FieldFrame::providerChanged()
+void FieldFrame::messagesMoved()
 {
     errorMoved();
 }
@@ -296,14 +296,14 @@ QString FieldFrame::errorText() const
         QVariant text;
         QMetaObject::invokeMethod(self, "messageFor", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, m_validStatus));
         m_errorText = text.toString();
-        // The copy follows the theme's translator.
+        // The copy follows the theme's translator: a new one, or the host's
+        // word that its answers moved (a language switch).
         if (!m_listensToProvider && table() && m_table->theme) {
             QObject *theme = m_table->theme;
-            const QMetaObject *meta = theme->metaObject();
-            const QMetaProperty provider = meta->property(meta->indexOfProperty("messageProvider"));
-            if (provider.hasNotifySignal()) {
-                connect(theme, provider.notifySignal(), self,
-                        metaObject()->method(metaObject()->indexOfSlot("providerChanged()")));
+            const int signal = theme->metaObject()->indexOfSignal("messagesChanged()");
+            if (signal >= 0) {
+                static const int slot = staticMetaObject.indexOfSlot("messagesMoved()");
+                QMetaObject::connect(theme, signal, self, slot);
             }
             self->m_listensToProvider = true;
         }

@@ -266,7 +266,7 @@ private:
     // title costs its context, bindings and script objects.
     void makeTitle();
     Q_SLOT void paintTitle();
-    Q_SLOT void providerChanged();
+    Q_SLOT void messagesMoved();
 
     FieldBody *m_body;
     QPointer<QQuickText> m_title;
