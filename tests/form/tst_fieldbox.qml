@@ -21,6 +21,11 @@ TestCase {
     Component { id: textarea; KyTextarea {} }
     Component { id: inputNumber; KyInputNumber {} }
 
+    Component { id: limitedArea; KyTextarea { max: 10; counter: true } }
+    Component { id: limitedInput; KyInput { max: 10 } }
+    Component { id: boundedNumber; KyInputNumber { min: 0; max: 5 } }
+    TextEdit { id: clipboardHelper; x: 300; width: 50; height: 20 }
+
     Rectangle { id: elsewhere; y: 260; width: 40; height: 20; activeFocusOnTab: true }
 
     property string savedFamily
@@ -241,6 +246,78 @@ TestCase {
             compare(editorOf(field).enabled, !data.props.disabled, kind.tag)
             compare(editorOf(field).readOnly, data.props.readonly === true, kind.tag)
             field.destroy()
+        }
+    }
+
+    function putOnClipboard(text) {
+        if (text === "") {
+            TestFiles.clearClipboard()
+            return
+        }
+        clipboardHelper.text = text
+        clipboardHelper.selectAll()
+        clipboardHelper.copy()
+    }
+
+    function pasteKey(field) {
+        field.setFocus()
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+    }
+
+    function pressHandle(field, name) {
+        const handle = Find.childNamed(field, name)
+        mousePress(handle, handle.width / 2, handle.height / 2)
+        mouseRelease(handle, handle.width / 2, handle.height / 2)
+    }
+
+    // A state one user action sets (the paste cut, the editing guards, a
+    // handle's hold) ends with that action, also when it brings nothing or is
+    // refused: the next write from code is stored whole, as written.
+    function test_userActionLeavesNoState_data() {
+        const written = "hello world!"
+        return [
+            { tag: "area: paste of an empty clipboard", component: limitedArea, clip: "", act: pasteKey,
+              value: written, text: written, status: "tooLong" },
+            { tag: "area: paste into a read-only area", component: limitedArea, props: { readonly: true }, clip: "ab",
+              act: pasteKey, value: written, text: written, status: "tooLong" },
+            { tag: "area: paste of the text it replaces", component: limitedArea, props: { value: "ab" }, clip: "ab",
+              act: function(field) { field.setFocus(); field.__editor.selectAll(); keyClick(Qt.Key_V, Qt.ControlModifier) },
+              value: written, text: written, status: "tooLong" },
+            { tag: "area: paste refused at the limit", component: limitedArea, props: { value: "0123456789" }, clip: "ab",
+              act: pasteKey, value: written, text: written, status: "tooLong" },
+            { tag: "input: paste into a read-only input", component: limitedInput, props: { readonly: true }, clip: "ab",
+              act: pasteKey, value: written, text: "hello worl", status: "tooLong" },
+            { tag: "number: paste into a read-only field", component: boundedNumber, props: { readonly: true }, clip: "3",
+              act: pasteKey, value: 4, text: "4", status: "" },
+            { tag: "number: press on a handle that cannot step", component: boundedNumber, props: { value: 5 },
+              act: function(field) { pressHandle(field, "stepUp") }, value: 2, text: "2", status: "" },
+            { tag: "number: press on a read-only field's handle", component: boundedNumber, props: { readonly: true },
+              act: function(field) { pressHandle(field, "stepDown") }, value: 3, text: "3", status: "" },
+        ]
+    }
+
+    function test_userActionLeavesNoState(data) {
+        if (data.clip !== undefined)
+            putOnClipboard(data.clip)
+        const field = createTemporaryObject(data.component, testCase, data.props || {})
+        verify(field)
+        const before = field.value
+        data.act(field)
+        compare(field.value, before, "the action brought nothing")
+        field.readonly = false
+        elsewhere.forceActiveFocus()
+        field.value = data.value
+        compare(field.value, data.value, "stored as written")
+        compare(editorOf(field).text, data.text)
+        compare(field.getStatus(), data.status)
+        for (const guard of ["clampNext", "syncingEditor", "editingValue"]) {
+            if (field[guard] !== undefined)
+                compare(field[guard], false, guard)
+        }
+        for (const name of ["stepUp", "stepDown"]) {
+            const handle = Find.childNamed(field, name)
+            if (handle)
+                compare(handle.repeating, false, name + " holds on")
         }
     }
 }
