@@ -36,35 +36,6 @@ TestCase {
     Component { id: switchField; KySwitch { label: "Wi-Fi" } }
     Component { id: autocomplete; KyAutocomplete {} }
     Component { id: treeSelect; KyTreeSelect {} }
-    Component {
-        id: checkboxColumn
-        Column { property alias field: titledBox; KyCheckbox { id: titledBox; label: "Notifications"; text: "On"; required: true } }
-    }
-    Component {
-        id: radioColumn
-        Column {
-            property alias field: titledGroup
-            KyRadioGroup { id: titledGroup; label: "Notifications"; required: true; KyRadio { value: "on"; text: "On" } }
-        }
-    }
-    Component {
-        id: checkboxRow
-        Row {
-            property alias field: rowBox
-            spacing: 8
-            KyCheckbox { id: rowBox; label: "Notifications"; text: "On"; required: true }
-            KyCheckbox { text: "Off" }
-        }
-    }
-    Component {
-        id: narrowHolder
-        Item {
-            property alias field: narrowBox
-            width: 60
-            height: 80
-            KyCheckbox { id: narrowBox; label: "Notifications"; text: "On"; required: true }
-        }
-    }
     Component { id: holder; QtObject { property KyFieldFrame field } }
 
     Component {
@@ -263,43 +234,5 @@ TestCase {
         compare(line.text, "Invalid value")
         Theme.messageProvider = null
         compare(line.text, "Invalid by custom", "no translator: the English copy")
-    }
-
-    function titleOf(field) {
-        for (let i = 0; i < field.children.length; ++i) {
-            if (field.children[i].text === field.label)
-                return field.children[i]
-        }
-        return null
-    }
-
-    // A title longer than a field sized to its choices takes the room its
-    // error line takes: whole in a column or row, cut where a narrow holder ends.
-    function test_titleTakesTheLineRoom_data() {
-        return [
-            { tag: "checkbox in a column", component: checkboxColumn, cut: false },
-            { tag: "radio group in a column", component: radioColumn, cut: false },
-            { tag: "checkbox in a row", component: checkboxRow, cut: false },
-            { tag: "checkbox in a narrow holder", component: narrowHolder, cut: true },
-        ]
-    }
-
-    function test_titleTakesTheLineRoom(data) {
-        const host = createTemporaryObject(data.component, testCase)
-        const field = host.field
-        const title = titleOf(field)
-        verify(title && title.visible)
-        verify(title.implicitWidth > field.width, "the label is wider than the choices")
-        compare(title.truncated, data.cut)
-        compare(title.width, data.cut ? 60 : title.implicitWidth)
-        field.reportValidity()
-        const line = Find.childNamed(field, "messageLine")
-        compare(line.width, Math.min(line.implicitWidth, field.__lineRoom), "the error line keeps the same room")
-        compare(field.__lineRoom, data.cut ? 60 : testCase.width - field.mapToItem(testCase, 0, 0).x)
-
-        field.label = "On"
-        compare(title.width, field.width, "a short label spans the field")
-        field.label = "Notifications"
-        compare(title.width, data.cut ? 60 : title.implicitWidth, "and the long one its room again")
     }
 }

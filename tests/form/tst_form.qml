@@ -436,16 +436,9 @@ TestCase {
         compare(title.color, paint())
         field.width = 120
         compare(title.width, 120)
-        // A label wider than the field takes the room the message line may
-        // take (here the test window's), and is cut only there.
         field.label = "A long name that does not fit in the narrow field"
         compare(title.text, field.label)
-        verify(!title.truncated)
-        compare(title.width, title.implicitWidth)
-        field.label = field.label + ", and goes on and on past the edge of the window it is shown in"
         verify(title.truncated)
-        compare(title.width, testCase.width)
-        field.label = "A long name that does not fit in the narrow field"
 
         const scheme = Theme.scheme
         Theme.scheme = scheme === "dark" ? "light" : "dark"

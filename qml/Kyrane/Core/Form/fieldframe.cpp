@@ -86,77 +86,6 @@ void FieldBody::fit()
     setHeight(qMax<qreal>(0, bottom));
 }
 
-namespace {
-
-constexpr QQuickItemPrivate::ChangeTypes roomChanges = QQuickItemPrivate::Geometry | QQuickItemPrivate::ImplicitWidth
-        | QQuickItemPrivate::Parent | QQuickItemPrivate::Destroyed;
-
-} // namespace
-
-LineRoom::LineRoom(QQuickItem *field)
-    : QObject(field)
-    , m_field(field)
-{
-    update();
-}
-
-LineRoom::~LineRoom()
-{
-    unwatch();
-}
-
-void LineRoom::unwatch()
-{
-    for (QQuickItem *item : std::as_const(m_watched))
-        QQuickItemPrivate::get(item)->removeItemChangeListener(this, roomChanges);
-    m_watched.clear();
-}
-
-// The first ancestor wider than the field's right edge whose width is its own
-// (not just its implicit width) gives the room from the field's left edge.
-void LineRoom::update()
-{
-    unwatch();
-    const qreal width = m_field->width();
-    qreal x = m_field->x();
-    qreal room = width;
-    for (QQuickItem *item = m_field->parentItem(); item; item = item->parentItem()) {
-        QQuickItemPrivate::get(item)->addItemChangeListener(this, roomChanges);
-        m_watched.append(item);
-        if (item->width() > x + width && item->width() != item->implicitWidth()) {
-            room = item->width() - x;
-            break;
-        }
-        x += item->x();
-    }
-    if (room != m_room) {
-        m_room = room;
-        emit roomChanged();
-    }
-}
-
-void LineRoom::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, const QRectF &)
-{
-    if (change.xChange() || change.widthChange())
-        update();
-}
-
-void LineRoom::itemImplicitWidthChanged(QQuickItem *)
-{
-    update();
-}
-
-void LineRoom::itemParentChanged(QQuickItem *, QQuickItem *)
-{
-    update();
-}
-
-// An ancestor going away unparents what it holds first, which walks again.
-void LineRoom::itemDestroyed(QQuickItem *item)
-{
-    m_watched.removeOne(item);
-}
-
 FieldTitleTones *FieldTitleTones::of(QQmlEngine *engine, QObject *theme)
 {
     static QHash<QQmlEngine *, QPointer<FieldTitleTones>> sets;
@@ -464,40 +393,6 @@ qreal FieldFrame::bodyBottom() const
     return m_bodyBottom;
 }
 
-LineRoom *FieldFrame::room() const
-{
-    if (!m_room) {
-        auto *self = const_cast<FieldFrame *>(this);
-        m_room = new LineRoom(self);
-        connect(m_room, &LineRoom::roomChanged, self, &FieldFrame::lineRoomChanged);
-        connect(m_room, &LineRoom::roomChanged, self, &FieldFrame::sizeTitle);
-    }
-    return m_room;
-}
-
-qreal FieldFrame::lineRoom() const
-{
-    return room()->room();
-}
-
-// A label that does not fit in the field takes the line room, as the message
-// line does: the title of a checkbox is not cut to its box and text.
-void FieldFrame::sizeTitle()
-{
-    if (!m_title)
-        return;
-    // Its natural width is read only for a label that overflows, or did:
-    // reading it lays the text out once more.
-    qreal target = width();
-    if (m_title->truncated() || m_title->width() > target) {
-        const qreal natural = m_title->implicitWidth();
-        if (natural > target)
-            target = qMin(natural, qMax(target, room()->room()));
-    }
-    if (m_title->width() != target)
-        m_title->setWidth(target);
-}
-
 QQuickItem *FieldFrame::makeLine(const char *document)
 {
     QQuickItem *item = FieldPart::create(this, QString::fromLatin1(document), this, this, nullptr);
@@ -559,8 +454,6 @@ void FieldFrame::layout()
     if (m_title) {
         m_title->setText(m_label);
         m_title->setVisible(titleShown);
-        if (titleShown)
-            sizeTitle();
     }
     // Laid out text costs even while hidden: the mark waits for a required field.
     if (titleShown && m_title && m_required && !m_requiredMark) {
@@ -685,20 +578,11 @@ void FieldFrame::__finish()
 void FieldFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    const bool widthMoved = newGeometry.width() != oldGeometry.width();
-    if (widthMoved)
+    if (newGeometry.width() != oldGeometry.width()) {
         m_body->setWidth(newGeometry.width());
-    if (m_room && (widthMoved || newGeometry.x() != oldGeometry.x()))
-        m_room->update();
-    if (widthMoved)
-        sizeTitle();
-}
-
-void FieldFrame::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemParentHasChanged && m_room)
-        m_room->update();
-    QQuickItem::itemChange(change, data);
+        if (m_title)
+            m_title->setWidth(newGeometry.width());
+    }
 }
 
 void FieldFrame::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change, const QRectF &)

@@ -66,39 +66,6 @@ private:
     void fit();
 };
 
-// The width a field's title and message line may take: as wide as they need,
-// up to the first container that has a width of its own reaching past the
-// field. A Column or Row of fields is only as wide as its items, which would
-// cut a checkbox's title or wrap its error under its short row. Made the first
-// time a line needs it; it watches the ancestors it walked.
-class LineRoom : public QObject, public QQuickItemChangeListener
-{
-    Q_OBJECT
-
-public:
-    explicit LineRoom(QQuickItem *field);
-    ~LineRoom() override;
-
-    qreal room() const { return m_room; }
-    void update();
-
-signals:
-    void roomChanged();
-
-protected:
-    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
-    void itemImplicitWidthChanged(QQuickItem *item) override;
-    void itemParentChanged(QQuickItem *item, QQuickItem *parent) override;
-    void itemDestroyed(QQuickItem *item) override;
-
-private:
-    void unwatch();
-
-    QQuickItem *m_field;
-    QList<QQuickItem *> m_watched;
-    qreal m_room = 0;
-};
-
 // The base of every form field, KyFieldFrame: the value, the validity words,
 // the size table, and the title, body and message laid out without
 // positioners or bindings. The title and message lines are made the first
@@ -148,8 +115,6 @@ class FieldFrame : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(qreal contentGap READ contentGap NOTIFY sizeChanged)
     Q_PROPERTY(QString iconSize READ iconSize NOTIFY sizeChanged)
     Q_PROPERTY(qreal iconPixelSize READ iconPixelSize NOTIFY sizeChanged)
-    // The width the title and the message line may take (LineRoom).
-    Q_PROPERTY(qreal __lineRoom READ lineRoom NOTIFY lineRoomChanged)
     // Where the body ends, for the message line.
     Q_PROPERTY(qreal __bodyBottom READ bodyBottom NOTIFY bodyBottomChanged)
     // The theme's small border width, read once per engine for the fields' boxes.
@@ -211,7 +176,6 @@ public:
     QString iconSize() const;
     qreal iconPixelSize() const;
     qreal bodyBottom() const;
-    qreal lineRoom() const;
     qreal borderWidth() const;
     // Makes a binding that is calling into native code follow these members of
     // `object`, as reading them in script would.
@@ -282,13 +246,11 @@ signals:
     void errorTextChanged();
     void linesChanged();
     void bodyBottomChanged();
-    void lineRoomChanged();
 
 protected:
     void classBegin() override;
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
 
 private:
@@ -304,16 +266,12 @@ private:
     // title costs its context, bindings and script objects.
     void makeTitle();
     Q_SLOT void paintTitle();
-    // The field's width, or the line room for a label that does not fit in it.
-    Q_SLOT void sizeTitle();
-    LineRoom *room() const;
     Q_SLOT void messagesMoved();
 
     FieldBody *m_body;
     QPointer<QQuickText> m_title;
     QPointer<QQuickItem> m_messageLine;
     QPointer<QQuickItem> m_requiredMark;
-    mutable LineRoom *m_room = nullptr;
     FieldFrameTable *table() const;
     // The field as a script object, and a call of one of its methods by name,
     // so that a field's own version runs.

@@ -4,15 +4,27 @@ import Kyrane.Core.Form
 
 // The line under a field, placed by the frame: the error while the field is
 // invalid, else its message. As wide as its text needs, up to the room the
-// field's container leaves it (the frame's line room, which the title takes
-// too), so a narrow field (a checkbox) does not wrap a short error.
+// field's container leaves it, so a narrow field (a checkbox) does not wrap a
+// short error.
 Text {
     id: line
 
     required property KyFieldFrame owner
+    // The container is the first ancestor with a width of its own that reaches
+    // past the field: a Column or Row of fields is only as wide as its items,
+    // which would wrap a checkbox's error under its short label.
+    readonly property real room: {
+        let x = line.owner.x
+        for (let item = line.owner.parent; item; item = item.parent) {
+            if (item.width > x + line.owner.width && item.width !== item.implicitWidth)
+                return item.width - x
+            x += item.x
+        }
+        return line.owner.width
+    }
 
     objectName: "messageLine"
-    width: Math.min(line.implicitWidth, line.owner.__lineRoom)
+    width: Math.min(line.implicitWidth, line.room)
     visible: line.owner.showsError || line.owner.showsMessage
     text: line.owner.showsError ? line.owner.errorText : line.owner.message
     textFormat: Text.PlainText
