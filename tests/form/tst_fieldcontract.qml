@@ -36,6 +36,27 @@ TestCase {
     Component { id: switchField; KySwitch { label: "Wi-Fi" } }
     Component { id: autocomplete; KyAutocomplete {} }
     Component { id: treeSelect; KyTreeSelect {} }
+    Component {
+        id: checkboxColumn
+        Column { property alias field: titledBox; KyCheckbox { id: titledBox; label: "Notifications"; text: "On"; required: true } }
+    }
+    Component {
+        id: radioColumn
+        Column {
+            property alias field: titledGroup
+            KyRadioGroup { id: titledGroup; label: "Notifications"; required: true; KyRadio { value: "on"; text: "On" } }
+        }
+    }
+    Component {
+        id: checkboxRow
+        Row {
+            property alias field: rowBox
+            property alias next: nextBox
+            spacing: 8
+            KyCheckbox { id: rowBox; label: "Notifications"; text: "On"; required: true }
+            KyCheckbox { id: nextBox; label: "Sound"; text: "On" }
+        }
+    }
     Component { id: holder; QtObject { property KyFieldFrame field } }
 
     Component {
@@ -234,5 +255,50 @@ TestCase {
         compare(line.text, "Invalid value")
         Theme.messageProvider = null
         compare(line.text, "Invalid by custom", "no translator: the English copy")
+    }
+
+    function titleOf(field) {
+        for (let i = 0; i < field.children.length; ++i) {
+            if (field.children[i].text === field.label)
+                return field.children[i]
+        }
+        return null
+    }
+
+    // A field as wide as its choices widens to hold a longer title, which is
+    // then never cut; a row of them gives each its title's room. A width the
+    // host sets still wins.
+    function test_titleFitsTheField_data() {
+        return [
+            { tag: "checkbox in a column", component: checkboxColumn },
+            { tag: "radio group in a column", component: radioColumn },
+            { tag: "checkbox in a row", component: checkboxRow },
+        ]
+    }
+
+    function test_titleFitsTheField(data) {
+        const host = createTemporaryObject(data.component, testCase)
+        const field = host.field
+        const title = titleOf(field)
+        verify(title && title.visible)
+        const choices = field.preferredWidth
+        verify(title.implicitWidth > choices, "the label is wider than the choices")
+        compare(title.truncated, false)
+        compare(field.width, title.implicitWidth)
+        compare(title.width, field.width)
+        if (host.next)
+            verify(host.next.x >= field.x + title.implicitWidth + host.spacing, "the next field starts after the title")
+        field.reportValidity()
+        verify(Find.childNamed(field, "messageLine").visible, "the error line shows under it")
+
+        field.label = "On"
+        compare(field.width, choices, "a short label leaves the field to its choices")
+        field.label = "Notifications"
+        compare(field.width, title.implicitWidth)
+        field.showTitle = false
+        compare(field.width, choices, "a hidden title takes no width")
+        field.showTitle = true
+        field.width = 30
+        verify(title.truncated, "a width the host sets still cuts it")
     }
 }

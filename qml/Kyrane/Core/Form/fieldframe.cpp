@@ -243,12 +243,30 @@ void FieldFrame::setPreferredWidth(qreal value)
     if (m_preferredWidth == value)
         return;
     m_preferredWidth = value;
+    fitWidth();
+    emit preferredWidthChanged();
+}
+
+void FieldFrame::setFitsTitle(bool value)
+{
+    if (m_fitsTitle == value)
+        return;
+    m_fitsTitle = value;
+    fitWidth();
+}
+
+// The title's natural width is read only for a field that fits it: reading it
+// lays the text out once more.
+void FieldFrame::fitWidth()
+{
+    qreal width = m_preferredWidth;
+    if (m_fitsTitle && m_title && m_showTitle && !m_label.isEmpty())
+        width = qMax(width, m_title->implicitWidth());
     // A caller's own implicit width wins.
     if (implicitWidth() == m_writtenImplicitWidth) {
-        m_writtenImplicitWidth = value;
-        setImplicitWidth(value);
+        m_writtenImplicitWidth = width;
+        setImplicitWidth(width);
     }
-    emit preferredWidthChanged();
 }
 
 QJSValue FieldFrame::validationContext() const
@@ -425,6 +443,8 @@ void FieldFrame::makeTitle()
     paintTitle();
     static_cast<QQmlParserStatus *>(title)->componentComplete();
     QQuickItemPrivate::get(title)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+    // A new font family moves the natural width of the text.
+    connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);
 }
 
 void FieldFrame::paintTitle()
@@ -454,6 +474,8 @@ void FieldFrame::layout()
     if (m_title) {
         m_title->setText(m_label);
         m_title->setVisible(titleShown);
+        if (m_fitsTitle)
+            fitWidth();
     }
     // Laid out text costs even while hidden: the mark waits for a required field.
     if (titleShown && m_title && m_required && !m_requiredMark) {
