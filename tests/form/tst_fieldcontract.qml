@@ -57,6 +57,10 @@ TestCase {
             KyCheckbox { id: nextBox; label: "Sound"; text: "On" }
         }
     }
+    Component {
+        id: narrowCheckbox
+        Column { property alias field: narrowBox; KyCheckbox { id: narrowBox; width: 60; label: "Notifications"; text: "On" } }
+    }
     Component { id: holder; QtObject { property KyFieldFrame field } }
 
     Component {
@@ -274,6 +278,14 @@ TestCase {
             { tag: "radio group in a column", component: radioColumn },
             { tag: "checkbox in a row", component: checkboxRow },
         ]
+    }
+
+    function test_titleCutAtTheHostsWidth() {
+        const host = createTemporaryObject(narrowCheckbox, testCase)
+        const title = titleOf(host.field)
+        compare(host.field.width, 60)
+        compare(title.width, 60)
+        verify(title.truncated)
     }
 
     function test_titleFitsTheField(data) {

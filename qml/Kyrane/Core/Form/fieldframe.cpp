@@ -431,7 +431,10 @@ void FieldFrame::makeTitle()
     title->setTextFormat(QQuickText::PlainText);
     title->setElideMode(QQuickText::ElideRight);
     title->setText(m_label);
-    title->setWidth(width());
+    // A field that fits its title lets the first layout measure it: the
+    // field's width, and so the title's, follows from it.
+    if (!m_fitsTitle)
+        title->setWidth(width());
     QFont font = title->font();
     font.setPixelSize(14);
     title->setFont(font);
@@ -476,6 +479,8 @@ void FieldFrame::layout()
         m_title->setVisible(titleShown);
         if (m_fitsTitle)
             fitWidth();
+        if (m_title->width() != width())
+            m_title->setWidth(width());
     }
     // Laid out text costs even while hidden: the mark waits for a required field.
     if (titleShown && m_title && m_required && !m_requiredMark) {
