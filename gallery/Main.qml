@@ -180,6 +180,19 @@ ApplicationWindow {
         onTriggered: control.shellShown = true
     }
 
+    // The provider answers from the language and the product's catalogs: the
+    // messages fields show ask again when either moves.
+    Connections {
+        target: I18n
+
+        function onLanguageChanged() {
+            Theme.messagesChanged()
+        }
+        function onProductCatalogsChanged() {
+            Theme.messagesChanged()
+        }
+    }
+
     // A render run leaves the saved icon-pack choices alone.
     Connections {
         target: Icons

@@ -1,5 +1,7 @@
 #include <QtQuickTest>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -30,6 +32,9 @@ public:
     }
 
     Q_INVOKABLE QString urlOf(const QString &path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
+
+    // A clipboard with nothing on it, which QML cannot make: copying an empty selection keeps the old text.
+    Q_INVOKABLE void clearClipboard() { QGuiApplication::clipboard()->clear(); }
 
     // Where a test may save an image for a person to look at; empty when not asked.
     Q_INVOKABLE QString env(const QString &name) { return qEnvironmentVariable(qPrintable(name)); }

@@ -21,6 +21,11 @@ TestCase {
     Component { id: textarea; KyTextarea {} }
     Component { id: inputNumber; KyInputNumber {} }
 
+    Component { id: limitedArea; KyTextarea { max: 10; counter: true } }
+    Component { id: limitedInput; KyInput { max: 10 } }
+    Component { id: boundedNumber; KyInputNumber { min: 0; max: 5 } }
+    TextEdit { id: clipboardHelper; x: 300; width: 50; height: 20 }
+
     Rectangle { id: elsewhere; y: 260; width: 40; height: 20; activeFocusOnTab: true }
 
     property string savedFamily
@@ -241,6 +246,164 @@ TestCase {
             compare(editorOf(field).enabled, !data.props.disabled, kind.tag)
             compare(editorOf(field).readOnly, data.props.readonly === true, kind.tag)
             field.destroy()
+        }
+    }
+
+    function putOnClipboard(text) {
+        if (text === "") {
+            TestFiles.clearClipboard()
+            return
+        }
+        clipboardHelper.text = text
+        clipboardHelper.selectAll()
+        clipboardHelper.copy()
+    }
+
+    function pasteKey(field) {
+        field.setFocus()
+        keyClick(Qt.Key_V, Qt.ControlModifier)
+    }
+
+    function pressHandle(field, name) {
+        const handle = Find.childNamed(field, name)
+        mousePress(handle, handle.width / 2, handle.height / 2)
+        mouseRelease(handle, handle.width / 2, handle.height / 2)
+    }
+
+    // A state one user action sets (the paste cut, the editing guards, a
+    // handle's hold) ends with that action, also when it brings nothing or is
+    // refused: the next write from code is stored whole, as written.
+    function test_userActionLeavesNoState_data() {
+        const written = "hello world!"
+        return [
+            { tag: "area: paste of an empty clipboard", component: limitedArea, clip: "", act: pasteKey,
+              value: written, text: written, status: "tooLong" },
+            { tag: "area: paste into a read-only area", component: limitedArea, props: { readonly: true }, clip: "ab",
+              act: pasteKey, value: written, text: written, status: "tooLong" },
+            { tag: "area: paste of the text it replaces", component: limitedArea, props: { value: "ab" }, clip: "ab",
+              act: function(field) { field.setFocus(); field.__editor.selectAll(); keyClick(Qt.Key_V, Qt.ControlModifier) },
+              value: written, text: written, status: "tooLong" },
+            { tag: "area: paste refused at the limit", component: limitedArea, props: { value: "0123456789" }, clip: "ab",
+              act: pasteKey, value: written, text: written, status: "tooLong" },
+            { tag: "input: paste into a read-only input", component: limitedInput, props: { readonly: true }, clip: "ab",
+              act: pasteKey, value: written, text: "hello worl", status: "tooLong" },
+            { tag: "number: paste into a read-only field", component: boundedNumber, props: { readonly: true }, clip: "3",
+              act: pasteKey, value: 4, text: "4", status: "" },
+            { tag: "number: press on a handle that cannot step", component: boundedNumber, props: { value: 5 },
+              act: function(field) { pressHandle(field, "stepUp") }, value: 2, text: "2", status: "" },
+            { tag: "number: press on a read-only field's handle", component: boundedNumber, props: { readonly: true },
+              act: function(field) { pressHandle(field, "stepDown") }, value: 3, text: "3", status: "" },
+        ]
+    }
+
+    function test_userActionLeavesNoState(data) {
+        if (data.clip !== undefined)
+            putOnClipboard(data.clip)
+        const field = createTemporaryObject(data.component, testCase, data.props || {})
+        verify(field)
+        const before = field.value
+        data.act(field)
+        compare(field.value, before, "the action brought nothing")
+        field.readonly = false
+        elsewhere.forceActiveFocus()
+        field.value = data.value
+        compare(field.value, data.value, "stored as written")
+        compare(editorOf(field).text, data.text)
+        compare(field.getStatus(), data.status)
+        for (const guard of ["clampNext", "syncingEditor", "editingValue"]) {
+            if (field[guard] !== undefined)
+                compare(field[guard], false, guard)
+        }
+        for (const name of ["stepUp", "stepDown"]) {
+            const handle = Find.childNamed(field, name)
+            if (handle)
+                compare(handle.repeating, false, name + " holds on")
+        }
+    }
+
+    function partShown(field, name) {
+        const part = Find.childNamed(field, name)
+        return part !== null && part.visible && part.width > 0 && part.height > 0
+    }
+
+    // Each optional part of a text field follows its switch every time:
+    // set, reset, set again, and the field's height comes back with it.
+    function test_partsBackAndForth_data() {
+        const area = { component: textarea, props: { value: "abc", max: 10 } }
+        const line = { component: input, props: { value: "abc" } }
+        const ringShown = function(field) { return boxOf(field).ringShown }
+        const bordered = function(field) { return boxOf(field).strokeColor === field.borderColor }
+        return [
+            Object.assign({ tag: "area grip", on: { resize: "both" }, off: { resize: "none" },
+                            shown: field => partShown(field, "resizeGrip") }, area),
+            Object.assign({ tag: "area grip while disabled", on: { disabled: false }, off: { disabled: true },
+                            start: { resize: "vertical" }, shown: field => partShown(field, "resizeGrip") }, area),
+            Object.assign({ tag: "area counter", on: { counter: true }, off: { counter: false },
+                            shown: field => partShown(field, "counter") }, area),
+            Object.assign({ tag: "area counter without max", on: { max: 10 }, off: { max: 0 }, start: { counter: true },
+                            shown: field => partShown(field, "counter") }, area),
+            Object.assign({ tag: "area clear icon", on: { clearable: true }, off: { clearable: false },
+                            shown: field => partShown(field, "clearIcon") }, area),
+            Object.assign({ tag: "input clear button", on: { clearable: true }, off: { clearable: false }, focus: true,
+                            shown: field => partShown(field, "clearButton") }, line),
+            Object.assign({ tag: "input eye", on: { variant: "password" }, off: { variant: "text" },
+                            shown: field => partShown(field, "eye") }, line),
+            Object.assign({ tag: "input search glyph", on: { variant: "search" }, off: { variant: "text" },
+                            shown: field => partShown(field, "searchGlyph") }, line),
+            Object.assign({ tag: "message line", on: { message: "Help" }, off: { message: "" },
+                            shown: field => partShown(field, "messageLine") }, line),
+            Object.assign({ tag: "error line", on: { required: true }, off: { required: false },
+                            start: { value: "", submitted: true }, shown: field => partShown(field, "messageLine") }, line),
+            Object.assign({ tag: "area ring", on: { readonly: false }, off: { readonly: true }, focus: true,
+                            shown: ringShown }, area),
+            Object.assign({ tag: "number ring", on: { disabled: false }, off: { disabled: true }, focus: true,
+                            component: inputNumber, props: {}, shown: ringShown }),
+            Object.assign({ tag: "area border", on: { borderless: false }, off: { borderless: true },
+                            shown: bordered }, area),
+            Object.assign({ tag: "number border", on: { borderless: false }, off: { borderless: true },
+                            component: inputNumber, props: {}, shown: bordered }),
+        ]
+    }
+
+    function test_partsBackAndForth(data) {
+        const field = create(data, Object.assign({}, data.props, data.start || {}, data.on))
+        const apply = function(props) {
+            for (const key in props)
+                field[key] = props[key]
+            if (data.focus)
+                field.setFocus()
+        }
+        apply({})
+        verify(data.shown(field), "shown as declared")
+        const height = field.implicitHeight
+        for (let round = 0; round < 2; ++round) {
+            apply(data.off)
+            verify(!data.shown(field), "hidden, round " + round)
+            apply(data.on)
+            verify(data.shown(field), "shown again, round " + round)
+            compare(field.implicitHeight, height, "the same height, round " + round)
+        }
+    }
+
+    // Disabling a focused field takes the editor's focus and enabling gives it
+    // back: the field's own focus state follows both, as do the ring and tone.
+    function test_focusStateFollowsDisabling_data() { return fields() }
+
+    function test_focusStateFollowsDisabling(data) {
+        const field = create(data)
+        field.setFocus()
+        verify(field.__editor.activeFocus)
+        compare(field.hasFocus, true)
+        compare(field.visualState, "focus")
+        for (let round = 0; round < 2; ++round) {
+            field.disabled = true
+            compare(field.hasFocus, false, "disabled, round " + round)
+            compare(field.visualState, "disabled")
+            compare(boxOf(field).ringShown, false)
+            field.disabled = false
+            compare(field.hasFocus, field.__editor.activeFocus, "enabled, round " + round)
+            compare(field.visualState, field.hasFocus ? "focus" : "enabled")
+            compare(boxOf(field).ringShown, field.hasFocus)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Form
 import Kyrane.Core.Checkbox
 import Kyrane.Core.Input
@@ -8,6 +9,10 @@ import Kyrane.Core.InputNumber
 import Kyrane.Core.Select
 import Kyrane.Core.Datepicker
 import Kyrane.Core.FileUpload
+import Kyrane.Core.Radio
+import Kyrane.Core.Switch
+import Kyrane.Core.Autocomplete
+import Kyrane.Core.TreeSelect
 
 // The contract every field keeps with the frame and the form, run over each
 // field type: one row per type, so a field that breaks it shows by name.
@@ -27,6 +32,35 @@ TestCase {
     Component { id: form; KyForm {} }
     Component { id: datepicker; KyDatepicker {} }
     Component { id: upload; KyFileUpload {} }
+    Component { id: radioGroup; KyRadioGroup { KyRadio { value: "a"; text: "A" } } }
+    Component { id: switchField; KySwitch { label: "Wi-Fi" } }
+    Component { id: autocomplete; KyAutocomplete {} }
+    Component { id: treeSelect; KyTreeSelect {} }
+    Component {
+        id: checkboxColumn
+        Column { property alias field: titledBox; KyCheckbox { id: titledBox; label: "Notifications"; text: "On"; required: true } }
+    }
+    Component {
+        id: radioColumn
+        Column {
+            property alias field: titledGroup
+            KyRadioGroup { id: titledGroup; label: "Notifications"; required: true; KyRadio { value: "on"; text: "On" } }
+        }
+    }
+    Component {
+        id: checkboxRow
+        Row {
+            property alias field: rowBox
+            property alias next: nextBox
+            spacing: 8
+            KyCheckbox { id: rowBox; label: "Notifications"; text: "On"; required: true }
+            KyCheckbox { id: nextBox; label: "Sound"; text: "On" }
+        }
+    }
+    Component {
+        id: narrowCheckbox
+        Column { property alias field: narrowBox; KyCheckbox { id: narrowBox; width: 60; label: "Notifications"; text: "On" } }
+    }
     Component { id: holder; QtObject { property KyFieldFrame field } }
 
     Component {
@@ -167,5 +201,116 @@ TestCase {
         compare(field.touched, false)
         field.setBlur()
         compare(field.touched, true)
+    }
+
+    // What the host's translator answers, by the language it is told.
+    property string language: "en"
+    readonly property var answers: ({
+        en: { "validation.custom": "Invalid value" },
+        ko: { "validation.custom": "올바르지 않은 값입니다" }
+    })
+
+    function cleanup() {
+        Theme.messageProvider = null
+        testCase.language = "en"
+    }
+
+    // The text boxes and the select also name the error to assistive tools.
+    function shownFields() {
+        const described = ["input", "textarea", "inputNumber", "select"]
+        return fields().map(row => Object.assign({ described: described.indexOf(row.tag) >= 0 }, row)).concat([
+            { tag: "datepicker", component: datepicker },
+            { tag: "upload", component: upload },
+            { tag: "radioGroup", component: radioGroup },
+            { tag: "switch", component: switchField },
+            { tag: "autocomplete", component: autocomplete },
+            { tag: "treeSelect", component: treeSelect },
+        ])
+    }
+
+    // A shown error asks the translator again when the host says its answers
+    // moved, as a language switch does; reporting again changes nothing.
+    function test_shownMessageFollowsTheTranslator_data() { return shownFields() }
+
+    function test_shownMessageFollowsTheTranslator(data) {
+        Theme.messageProvider = function(key, context, fallback) {
+            return testCase.answers[testCase.language][key]
+        }
+        const field = create(data, { label: "Field" })
+        field.setCustomError()
+        const line = Find.childNamed(field, "messageLine")
+        verify(line && line.visible, "the error shows")
+        compare(line.text, "Invalid value")
+        const editor = data.described ? field.__editor : null
+        if (editor)
+            compare(editor.Accessible.description, "Invalid value")
+
+        testCase.language = "ko"
+        Theme.messagesChanged()
+        compare(field.errorText, "올바르지 않은 값입니다")
+        compare(line.text, "올바르지 않은 값입니다")
+        if (editor)
+            compare(editor.Accessible.description, "올바르지 않은 값입니다")
+        field.reportValidity()
+        compare(line.text, "올바르지 않은 값입니다")
+
+        testCase.language = "en"
+        Theme.messagesChanged()
+        compare(line.text, "Invalid value")
+        Theme.messageProvider = null
+        compare(line.text, "Invalid by custom", "no translator: the English copy")
+    }
+
+    function titleOf(field) {
+        for (let i = 0; i < field.children.length; ++i) {
+            if (field.children[i].text === field.label)
+                return field.children[i]
+        }
+        return null
+    }
+
+    // A field as wide as its choices widens to hold a longer title, which is
+    // then never cut; a row of them gives each its title's room. A width the
+    // host sets still wins.
+    function test_titleFitsTheField_data() {
+        return [
+            { tag: "checkbox in a column", component: checkboxColumn },
+            { tag: "radio group in a column", component: radioColumn },
+            { tag: "checkbox in a row", component: checkboxRow },
+        ]
+    }
+
+    function test_titleCutAtTheHostsWidth() {
+        const host = createTemporaryObject(narrowCheckbox, testCase)
+        const title = titleOf(host.field)
+        compare(host.field.width, 60)
+        compare(title.width, 60)
+        verify(title.truncated)
+    }
+
+    function test_titleFitsTheField(data) {
+        const host = createTemporaryObject(data.component, testCase)
+        const field = host.field
+        const title = titleOf(field)
+        verify(title && title.visible)
+        const choices = field.preferredWidth
+        verify(title.implicitWidth > choices, "the label is wider than the choices")
+        compare(title.truncated, false)
+        compare(field.width, title.implicitWidth)
+        compare(title.width, field.width)
+        if (host.next)
+            verify(host.next.x >= field.x + title.implicitWidth + host.spacing, "the next field starts after the title")
+        field.reportValidity()
+        verify(Find.childNamed(field, "messageLine").visible, "the error line shows under it")
+
+        field.label = "On"
+        compare(field.width, choices, "a short label leaves the field to its choices")
+        field.label = "Notifications"
+        compare(field.width, title.implicitWidth)
+        field.showTitle = false
+        compare(field.width, choices, "a hidden title takes no width")
+        field.showTitle = true
+        field.width = 30
+        verify(title.truncated, "a width the host sets still cuts it")
     }
 }

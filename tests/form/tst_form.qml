@@ -547,6 +547,33 @@ TestCase {
         compare(field.errorText, "Invalid by custom", "undefined keeps the fallback")
     }
 
+    // The README's translator sample, run as it is printed: a host writes its
+    // provider from it, so the sample must work.
+    function readmeSample() {
+        const request = new XMLHttpRequest()
+        request.open("GET", Qt.resolvedUrl("../../README.md"), false)
+        request.send()
+        const blocks = request.responseText.split("```qml\n").slice(1).map(block => block.split("```")[0])
+        const found = blocks.filter(block => block.indexOf("Theme.messageProvider =") >= 0)
+        compare(found.length, 1, "one provider sample")
+        return found[0]
+    }
+
+    function test_readmeProviderSample() {
+        const host = Qt.createQmlObject(readmeSample(), testCase, "README.md")
+        verify(host)
+        const field = host.children[0]
+        compare(field.reportValidity(), false)
+        compare(field.errorText, "This field is required")
+        host.language = "ko"
+        compare(field.errorText, "필수 입력 항목입니다")
+        field.value = "123456789012345678901"
+        compare(field.errorText, "20자 이하로 입력하세요", "the context fills the text")
+        host.language = "en"
+        compare(field.errorText, "Value cannot exceed 20 characters")
+        host.destroy()
+    }
+
     function test_lines() {
         const field = createTemporaryObject(fieldComponent, testCase, { width: 300, forced: "valueMissing" })
         const editor = field.editor

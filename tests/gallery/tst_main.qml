@@ -28,6 +28,12 @@ Item {
     }
 
     Component {
+        id: requiredInput
+
+        KyInput { required: true }
+    }
+
+    Component {
         id: storeComponent
 
         Settings {
@@ -217,6 +223,24 @@ Item {
             compare(select.currentText, "English")
             I18n.forced = ""
             compare(I18n.language, "ko")
+        }
+
+        // Errors already on show take the new language from the window's language select.
+        function test_shownErrorsFollowTheLanguage() {
+            I18n.forced = ""
+            I18n.select("en")
+            const window = openWindow()
+            const field = createTemporaryObject(requiredInput, root)
+            compare(field.reportValidity(), false)
+            compare(field.errorText, "This field is required")
+            const select = findNamed(window.contentItem, "Language")
+            select.currentIndex = 1
+            select.activated(1)
+            compare(field.errorText, "필수 입력 항목입니다")
+            compare(findChild(field, "messageLine").text, "필수 입력 항목입니다")
+            select.currentIndex = 0
+            select.activated(0)
+            compare(field.errorText, "This field is required")
         }
 
         function test_pickOpensPage() {

@@ -169,6 +169,13 @@ TestCase {
             { tag: "not a number", n: NaN, dp: 2, rounding: "", step: 1, value: NaN, text: "NaN" },
             { tag: "infinity", n: Infinity, dp: 2, rounding: "", step: 1, value: Infinity, text: "Infinity" },
             { tag: "minus infinity", n: -Infinity, dp: 2, rounding: "", step: 1, value: -Infinity, text: "-Infinity" },
+            // From 1e21 on the text stays in digits, so it reads back as the same number.
+            { tag: "1e21 in digits", n: 1e21, dp: -1, rounding: "", step: 1, value: 1e21, text: "1" + "0".repeat(21) },
+            { tag: "large with places", n: -1.25e22, dp: 1, rounding: "", step: 1, value: -1.25e22, text: "-125" + "0".repeat(20) + ".0" },
+            { tag: "largest double", n: Number.MAX_VALUE, dp: 0, rounding: "", step: 1, value: Number.MAX_VALUE,
+              text: "17976931348623157" + "0".repeat(292) },
+            { tag: "just below 1e21, the exact digits", n: 999999999999999900000, dp: 0, rounding: "", step: 1,
+              value: 999999999999999900000, text: "999999999999999868928" },
         ]
     }
 
@@ -182,6 +189,8 @@ TestCase {
         if (isNegativeZero(data.value))
             verify(isNegativeZero(value))
         compare(NumberRules.format(data.n, places, data.rounding), data.text)
+        if (isFinite(data.n))
+            compare(NumberRules.parseValue(data.text), data.value, "the text reads back as the number")
     }
 
     // value, min, max, step -> validity word
@@ -319,6 +328,10 @@ TestCase {
             { tag: "step places", props: { step: 0.05 }, keys: "3", value: 3, text: "3.00", extra: 0 },
             { tag: "not a number kept", props: {}, keys: "abc", value: "abc", text: "abc", extra: 0 },
             { tag: "lone minus kept", props: {}, keys: "-", value: "-", text: "-", extra: 0 },
+            { tag: "a huge number keeps its digits", props: {}, keys: "1" + "0".repeat(21), value: 1e21,
+              text: "1" + "0".repeat(21), extra: 0, status: "rangeOverflow" },
+            { tag: "a huge number with step places", props: { step: 0.5, max: 10 }, keys: "2" + "0".repeat(22), value: 2e22,
+              text: "2" + "0".repeat(22) + ".0", extra: 0, status: "rangeOverflow" },
         ]
     }
 
@@ -334,6 +347,8 @@ TestCase {
         compare(changedSpy.count - before, data.extra)
         compare(field.touched, true)
         compare(log[log.length - 1], "blured:true", "changed comes before blured")
+        if (data.status !== undefined)
+            compare(field.getStatus(), data.status)
     }
 
     function test_valueFromCode() {
@@ -438,6 +453,11 @@ TestCase {
             { tag: "decimal places rounding", props: { step: 0.125, decimalPlaces: 2 }, value: 0, call: "up", n: 1, result: 0.13, text: "0.13" },
             { tag: "endless count clamps to max", props: { max: 10 }, value: 3, call: "up", n: Infinity, result: 10, text: "10" },
             { tag: "endless count clamps to min", props: { min: -5 }, value: 3, call: "down", n: Infinity, result: -5, text: "-5" },
+            // A bound that is not a number bounds nothing.
+            { tag: "NaN min, up", props: { min: NaN }, value: "", call: "up", n: 1, result: 1, text: "1" },
+            { tag: "NaN min, down", props: { min: NaN, max: 10 }, value: 0, call: "down", n: 1, result: -1, text: "-1" },
+            { tag: "NaN max, up", props: { max: NaN }, value: 4, call: "up", n: 1, result: 5, text: "5" },
+            { tag: "NaN max, min still holds", props: { min: 2, max: NaN }, value: "", call: "up", n: 1, result: 2, text: "2" },
         ]
     }
 
@@ -459,6 +479,7 @@ TestCase {
             { tag: "at min", props: { min: 3, value: 3 }, up: true, down: false },
             { tag: "readonly", props: { readonly: true, value: 3 }, up: false, down: false },
             { tag: "disabled", props: { disabled: true, value: 3 }, up: false, down: false },
+            { tag: "NaN bounds", props: { min: NaN, max: NaN, value: 3 }, up: true, down: true },
         ]
     }
 

@@ -394,4 +394,36 @@ TestCase {
         pager.goTo(3)
         compare(field.value, 7 + 1, "the field is not updated by other moves")
     }
+
+    // An entry out of range shows the field's error under its box; "Go to"
+    // stays on the box's centre line, with the page cells.
+    function test_jumperLabelStaysOnTheBox_data() {
+        return [
+            { tag: "out of range", text: "99", error: true },
+            { tag: "in range", text: "3", error: false },
+        ]
+    }
+
+    function test_jumperLabelStaysOnTheBox(data) {
+        const pager = make({ totalItems: 100, jumper: true })
+        const field = pager.jumperField
+        const row = findChild(pager, "jumper")
+        const label = row.children[0]
+        compare(label.text, "Go to")
+        field.setFocus()
+        tryVerify(function() { return field.hasFocus })
+        for (let i = 0; i < data.text.length; ++i)
+            keyClick(data.text[i])
+        field.setBlur()
+        compare(field.invalid, data.error)
+        compare(field.showsError, data.error)
+        // The rows place their items at their next polish.
+        tryCompare(row, "height", field.height)
+        waitForItemPolished(findChild(pager, "bar"))
+        const box = findChild(field, "box")
+        const boxMiddle = box.mapToItem(pager, 0, box.height / 2).y
+        compare(label.mapToItem(pager, 0, label.height / 2).y, boxMiddle)
+        const cell = cellFor(pager, 1)
+        compare(cell.mapToItem(pager, 0, cell.height / 2).y, boxMiddle, "on the cells' line too")
+    }
 }

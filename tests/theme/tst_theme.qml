@@ -557,6 +557,32 @@ TestCase {
         compare(seen[2], "At most 5 files")
     }
 
+    // A text bound to message() asks again on messagesChanged(), even when the
+    // provider reads nothing a binding could follow.
+    Component {
+        id: boundMessage
+
+        QtObject { readonly property string text: Theme.message("upload.drop", {}, "Drop to upload") }
+    }
+
+    function test_boundMessageFollowsMessagesChanged() {
+        let language = "en"
+        Theme.messageProvider = function(key, context, fallback) { return language === "ko" ? "놓아서 올리기" : undefined }
+        const bound = createTemporaryObject(boundMessage, testCase)
+        let told = 0
+        const count = () => told += 1
+        Theme.messagesChanged.connect(count)
+        compare(bound.text, "Drop to upload")
+        language = "ko"
+        compare(bound.text, "Drop to upload", "nothing told it yet")
+        Theme.messagesChanged()
+        compare(bound.text, "놓아서 올리기")
+        Theme.messageProvider = null
+        compare(bound.text, "Drop to upload")
+        Theme.messagesChanged.disconnect(count)
+        compare(told, 2, "a new provider tells too")
+    }
+
     function test_messageProviderThrows() {
         Theme.messageProvider = function() { throw new Error("broken translator") }
         let caught = ""

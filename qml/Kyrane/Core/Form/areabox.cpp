@@ -5,6 +5,7 @@
 #include "fieldrules.h"
 #include "fieldtones.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QtQuick/private/qquickflickable_p.h>
@@ -204,13 +205,22 @@ bool AreaBox::editorKey(QKeyEvent *event)
         event->accept();
         return true;
     }
-    if (event->matches(QKeySequence::Paste)) {
+    if (!m_pasting && event->matches(QKeySequence::Paste)) {
+        // The editor takes the key here and now, so the cut lives exactly as
+        // long as the paste: one that brings nothing (an empty clipboard, a
+        // read-only area) leaves nothing behind for a later write from code.
+        // Unaccepted, the key still goes on to the parents.
         setClampNext(true);
         m_pasteText = m_edit->text();
         m_pasteStart = m_edit->selectionStart();
         m_pasteEnd = m_edit->selectionEnd();
         m_pasteKnown = true;
-        return false;
+        m_pasting = true;
+        QCoreApplication::sendEvent(m_edit, event);
+        m_pasting = false;
+        m_pasteKnown = false;
+        setClampNext(false);
+        return true;
     }
     if (m_max > 0 && m_edit->selectedText().isEmpty() && m_edit->text().size() >= m_max
             && FieldRules::insertsText(key, event->text(), int(event->modifiers()))) {

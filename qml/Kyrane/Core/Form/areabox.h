@@ -24,7 +24,7 @@ class AreaBox : public TextBox
     Q_PROPERTY(bool counter READ counter WRITE setCounter NOTIFY counterChanged FINAL)
     Q_PROPERTY(int min READ min WRITE setMin NOTIFY minChanged FINAL)
     Q_PROPERTY(int max READ max WRITE setMax NOTIFY maxChanged FINAL)
-    // Set by the paste key: the text change it brings is cut to `max`.
+    // Set while the paste key is handled: the text change it brings is cut to `max`.
     Q_PROPERTY(bool clampNext READ clampNext WRITE setClampNext NOTIFY clampNextChanged FINAL)
     Q_PROPERTY(int rows READ rows WRITE setRows NOTIFY rowsChanged FINAL)
     Q_PROPERTY(QString resize READ resize WRITE setResize NOTIFY resizeChanged FINAL)
@@ -139,6 +139,8 @@ private:
     bool m_boxHeightWritten = false;
     bool m_editorComplete = false;
     bool m_pasteKnown = false;
+    // While the paste key is with the editor.
+    bool m_pasting = false;
     bool m_clearable = false;
     bool m_counter = false;
     bool m_clampNext = false;

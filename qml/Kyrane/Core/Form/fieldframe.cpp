@@ -243,12 +243,30 @@ void FieldFrame::setPreferredWidth(qreal value)
     if (m_preferredWidth == value)
         return;
     m_preferredWidth = value;
+    fitWidth();
+    emit preferredWidthChanged();
+}
+
+void FieldFrame::setFitsTitle(bool value)
+{
+    if (m_fitsTitle == value)
+        return;
+    m_fitsTitle = value;
+    fitWidth();
+}
+
+// The title's natural width is read only for a field that fits it: reading it
+// lays the text out once more.
+void FieldFrame::fitWidth()
+{
+    qreal width = m_preferredWidth;
+    if (m_fitsTitle && m_title && m_showTitle && !m_label.isEmpty())
+        width = qMax(width, m_title->implicitWidth());
     // A caller's own implicit width wins.
     if (implicitWidth() == m_writtenImplicitWidth) {
-        m_writtenImplicitWidth = value;
-        setImplicitWidth(value);
+        m_writtenImplicitWidth = width;
+        setImplicitWidth(width);
     }
-    emit preferredWidthChanged();
 }
 
 QJSValue FieldFrame::validationContext() const
@@ -276,7 +294,7 @@ void FieldFrame::errorMoved()
     updateLines();
 }
 
-void FieldFrame::providerChanged()
+void FieldFrame::messagesMoved()
 {
     errorMoved();
 }
@@ -296,14 +314,14 @@ QString FieldFrame::errorText() const
         QVariant text;
         QMetaObject::invokeMethod(self, "messageFor", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, m_validStatus));
         m_errorText = text.toString();
-        // The copy follows the theme's translator.
+        // The copy follows the theme's translator: a new one, or the host's
+        // word that its answers moved (a language switch).
         if (!m_listensToProvider && table() && m_table->theme) {
             QObject *theme = m_table->theme;
-            const QMetaObject *meta = theme->metaObject();
-            const QMetaProperty provider = meta->property(meta->indexOfProperty("messageProvider"));
-            if (provider.hasNotifySignal()) {
-                connect(theme, provider.notifySignal(), self,
-                        metaObject()->method(metaObject()->indexOfSlot("providerChanged()")));
+            const int signal = theme->metaObject()->indexOfSignal("messagesChanged()");
+            if (signal >= 0) {
+                static const int slot = staticMetaObject.indexOfSlot("messagesMoved()");
+                QMetaObject::connect(theme, signal, self, slot);
             }
             self->m_listensToProvider = true;
         }
@@ -413,7 +431,10 @@ void FieldFrame::makeTitle()
     title->setTextFormat(QQuickText::PlainText);
     title->setElideMode(QQuickText::ElideRight);
     title->setText(m_label);
-    title->setWidth(width());
+    // A field that fits its title lets the first layout measure it: the
+    // field's width, and so the title's, follows from it.
+    if (!m_fitsTitle)
+        title->setWidth(width());
     QFont font = title->font();
     font.setPixelSize(14);
     title->setFont(font);
@@ -425,6 +446,8 @@ void FieldFrame::makeTitle()
     paintTitle();
     static_cast<QQmlParserStatus *>(title)->componentComplete();
     QQuickItemPrivate::get(title)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+    // A new font family moves the natural width of the text.
+    connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);
 }
 
 void FieldFrame::paintTitle()
@@ -454,6 +477,10 @@ void FieldFrame::layout()
     if (m_title) {
         m_title->setText(m_label);
         m_title->setVisible(titleShown);
+        if (m_fitsTitle)
+            fitWidth();
+        if (m_title->width() != width())
+            m_title->setWidth(width());
     }
     // Laid out text costs even while hidden: the mark waits for a required field.
     if (titleShown && m_title && m_required && !m_requiredMark) {

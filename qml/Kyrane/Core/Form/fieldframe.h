@@ -182,6 +182,9 @@ public:
     void captureReads(QObject *object, std::initializer_list<int> properties) const;
     // The engine's Theme singleton, for the native parts of fields; null out of an engine.
     QObject *theme() const;
+    // For a field whose preferred width is its content's (a toggle row): it
+    // widens to hold its title, which is then never cut to the row.
+    void setFitsTitle(bool value);
 
     // Called once the field's own start-up handlers have run.
     Q_INVOKABLE void __finish();
@@ -266,7 +269,9 @@ private:
     // title costs its context, bindings and script objects.
     void makeTitle();
     Q_SLOT void paintTitle();
-    Q_SLOT void providerChanged();
+    // The implicit width: the preferred width, or the title's if it fits its title and that is wider.
+    Q_SLOT void fitWidth();
+    Q_SLOT void messagesMoved();
 
     FieldBody *m_body;
     QPointer<QQuickText> m_title;
@@ -299,6 +304,7 @@ private:
     bool m_showsError = false;
     bool m_showsMessage = false;
     bool m_statusGiven = false;
+    bool m_fitsTitle = false;
     mutable bool m_listensToProvider = false;
     int m_sizeIndex = 1;
     qreal m_lineSpacing = 4;

@@ -214,6 +214,7 @@ void RadioChoices::findOwner()
     if (!m_owner)
         return;
     m_writtenPreferredWidth = m_owner->preferredWidth();
+    m_owner->setFitsTitle(true);
     connect(m_owner, &FieldFrame::readyChanged, this, &RadioChoices::ownerReady);
     connect(m_owner, &FieldFrame::disabledChanged, this, &RadioChoices::write);
     connect(m_owner, &FieldFrame::sizeChanged, this, &RadioChoices::write);

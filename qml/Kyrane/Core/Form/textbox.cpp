@@ -210,18 +210,21 @@ void TextBox::updateState()
     if (!m_complete)
         return;
     const bool disabled = ownerDisabled();
-    const bool invalid = m_owner && m_owner->invalid();
-    const bool focus = focusShown();
-    const bool hovered = !disabled && m_pointerIn;
-    const bool borderBefore = showBorder();
-    const bool ringBefore = ringShown();
-
+    // First: enabling moves the editor's focus, which runs this again inside;
+    // what is read below must come after it, or the outer run writes back
+    // the focus from before.
     if (m_editItem->isEnabled() == disabled) {
         m_editItem->setEnabled(!disabled);
         // A disabled editor takes no pointer, but must not keep showing the I-beam.
         m_editItem->setCursor(disabled ? Qt::ArrowCursor : Qt::IBeamCursor);
     }
     withEditor(m_editItem, [this](auto *editor) { editor->setReadOnly(m_readonly); });
+
+    const bool invalid = m_owner && m_owner->invalid();
+    const bool focus = focusShown();
+    const bool hovered = !disabled && m_pointerIn;
+    const bool borderBefore = showBorder();
+    const bool ringBefore = ringShown();
 
     const QString state = FieldRules::visualState(disabled, m_readonly, invalid, QJSValue(m_status), focus, hovered);
     const bool focusMoved = focus != m_hasFocus;

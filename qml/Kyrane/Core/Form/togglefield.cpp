@@ -387,6 +387,7 @@ void ToggleField::findOwner()
     if (!m_owner)
         return;
     m_writtenPreferredWidth = m_owner->preferredWidth();
+    m_owner->setFitsTitle(true);
     connect(m_owner, &FieldFrame::disabledChanged, this, &ToggleField::ownerDisabledChanged);
     connect(m_owner, &FieldFrame::requiredChanged, this, &ToggleField::ownerRulesChanged);
     connect(m_owner, &FieldFrame::customErrorChanged, this, &ToggleField::ownerRulesChanged);

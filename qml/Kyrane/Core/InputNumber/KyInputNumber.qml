@@ -29,10 +29,11 @@ KyFieldFrame {
     readonly property bool isEmpty: NumberRules.isEmpty(control.value)
     readonly property alias hasFocus: box.hasFocus
     readonly property alias hovered: box.hovered
+    // Written so that a bound that is not a number (NaN) blocks nothing.
     readonly property bool canStepUp: !control.disabled && !control.readonly
-                                      && (control.number === null || control.number < control.max)
+                                      && (control.number === null || !(control.number >= control.max))
     readonly property bool canStepDown: !control.disabled && !control.readonly
-                                        && (control.number === null || control.number > control.min)
+                                        && (control.number === null || !(control.number <= control.min))
     readonly property alias visualState: box.visualState
     readonly property alias backgroundColor: box.backgroundColor
     readonly property alias borderColor: box.borderColor
@@ -83,7 +84,7 @@ KyFieldFrame {
         if (control.disabled || control.readonly)
             return false
         const n = NumberRules.parseValue(control.value)
-        return n === null || (direction > 0 ? n < control.max : n > control.min)
+        return n === null || (direction > 0 ? !(n >= control.max) : !(n <= control.min))
     }
 
     function performStep(direction, count) {

@@ -156,8 +156,10 @@ Column {
             spacing: Foundation.spacing3xsmall
             visible: control.jumper
 
+            // Centred on the field's small box, with the cells: the line the
+            // field shows under its box for an entry out of range hangs below.
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                y: (Foundation.componentSmall - height) / 2
                 text: "Go to"
                 font.family: Theme.fontFamily
                 font.pixelSize: 12

@@ -45,8 +45,17 @@ ThemeTokens {
     // Null, or a function (key, context, fallback) returning the text, or
     // undefined/null to keep the fallback. Its exceptions reach the caller.
     property var messageProvider: null
+    // The host emits it when its provider would now answer otherwise (a
+    // language switch): every shown message asks again. A new provider emits it too.
+    signal messagesChanged()
+    // Read by message(), so a binding that calls it follows messagesChanged().
+    property int __messageTurn: 0
+
+    onMessageProviderChanged: theme.messagesChanged()
+    onMessagesChanged: theme.__messageTurn += 1
 
     function message(key, context, fallback) {
+        void theme.__messageTurn
         if (typeof theme.messageProvider === "function") {
             const text = theme.messageProvider(key, context, fallback)
             if (text !== undefined && text !== null)

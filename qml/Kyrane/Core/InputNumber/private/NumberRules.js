@@ -91,11 +91,26 @@ function format(n, places, rounding) {
     let value = normalize(n, places, rounding)
     if (value === 0)
         value = 0   // no "-0"
-    return value.toFixed(places)
+    return fixedText(value, places)
 }
 
+// toFixed, in plain digits at every size: from 1e21 on it gives the exponent
+// form ("1e+21"), which the field would not read back as a number. A double
+// that large is whole: its shortest digits, then zeros up to its exponent.
+function fixedText(n, places) {
+    if (Math.abs(n) < 1e21)
+        return n.toFixed(places)
+    const text = String(Math.abs(n))
+    const e = text.indexOf("e")
+    const digits = text.substring(0, e).replace(".", "")
+    const whole = digits + "0".repeat(parseInt(text.substring(e + 1), 10) + 1 - digits.length)
+    return (n < 0 ? "-" : "") + whole + (places > 0 ? "." + "0".repeat(places) : "")
+}
+
+// A bound that is not a number bounds nothing; with min above max, max wins.
 function clamp(n, min, max) {
-    return Math.min(max, Math.max(min, n))
+    const low = n < min ? min : n
+    return low > max ? max : low
 }
 
 // One move of `count` steps (1 when missing, 0 or not a number) from current.

@@ -13,7 +13,7 @@ Canvas {
     anchors.right: parent ? parent.right : undefined
     anchors.bottom: parent ? parent.bottom : undefined
     anchors.margins: 2
-    visible: !grip.owner.disabled
+    visible: grip.owner.resize !== "none" && !grip.owner.disabled
     width: 12
     height: 12
 
