@@ -333,28 +333,40 @@ Item {
             host.destroy()
         }
 
-        // A description taken away and given back reuses its one line, and the step
-        // shrinks and grows with it.
-        function test_descriptionBackAndForth_data() {
+        // A part taken away and given back is the one made first, shown again; the step
+        // shrinks and grows with its description.
+        function test_partsBackAndForth_data() {
+            const description = { part: "step-description", property: "description",
+                                  values: ["Ships today", "", "Ships today", "", "Ships today"], shown: ["Ships today"] }
+            const glyph = { part: "step-glyph", property: "status", values: ["finish", "none", "error", "wait", "finish"],
+                            shown: ["finish", "error"] }
+            const ring = { part: "step-ring", property: "loading", values: [true, false, true, false, true], shown: [true] }
             return [
-                { tag: "declared", declaration: "description: \"Ships today\"" },
-                { tag: "bound", declaration: "description: host.words" },
-                { tag: "set later", declaration: "" }
+                Object.assign({ tag: "description declared", declaration: "description: \"Ships today\"" }, description),
+                Object.assign({ tag: "description bound", declaration: "description: host.words" }, description),
+                Object.assign({ tag: "description set later", declaration: "" }, description),
+                Object.assign({ tag: "status declared", declaration: "status: \"finish\"" }, glyph),
+                Object.assign({ tag: "status bound", declaration: "status: host.mark" }, glyph),
+                Object.assign({ tag: "status set later", declaration: "" }, glyph),
+                Object.assign({ tag: "loading declared", declaration: "loading: true" }, ring),
+                Object.assign({ tag: "loading bound", declaration: "loading: host.busy" }, ring),
+                Object.assign({ tag: "loading set later", declaration: "" }, ring)
             ]
         }
 
-        function test_descriptionBackAndForth(data) {
+        function test_partsBackAndForth(data) {
             const host = declared(data.declaration, false)
             const step = host.step
             const bare = createTemporaryObject(stepComponent, root, { title: "Cart" })
             const full = createTemporaryObject(stepComponent, root, { title: "Cart" })
             full.description = "Ships today"
-            for (const text of ["Ships today", "", "Ships today", "", "Ships today"]) {
-                step.description = text
-                const made = Find.childrenNamed(step, "step-description")
-                compare(made.length, 1, "one line for \"" + text + "\"")
-                compare(made[0].visible, text !== "")
-                tryCompare(step, "implicitHeight", (text === "" ? bare : full).implicitHeight)
+            for (const value of data.values) {
+                step[data.property] = value
+                const made = Find.childrenNamed(step, data.part)
+                compare(made.length, 1, "one part for " + value)
+                compare(made[0].visible, data.shown.indexOf(value) >= 0, "shown for " + value)
+                const described = step.description !== ""
+                tryCompare(step, "implicitHeight", (described ? full : bare).implicitHeight)
             }
             host.destroy()
         }
