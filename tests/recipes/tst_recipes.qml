@@ -31,8 +31,11 @@ TestCase {
         return text.substring(start, text.indexOf("\n```", start))
     }
 
+    // The reference texts show their examples without the import lines.
     function make(path, marker) {
-        const made = Qt.createQmlObject(codeAfter(path, marker), testCase, path)
+        const code = codeAfter(path, marker)
+        const imports = code.indexOf("import ") === 0 ? "" : "import QtQuick\nimport Kyrane.Core\n"
+        const made = Qt.createQmlObject(imports + code, testCase, path)
         verify(made !== null)
         return made
     }
@@ -125,5 +128,48 @@ TestCase {
         compare(picker.value, "#1e90ff", "put back by the host")
         compare(picker.colorOpacity, 1)
         form.destroy()
+    }
+
+    function test_colourPickerInTheReference_data() {
+        return [
+            { tag: "en", path: "../../catalog/docs/en/colorpicker.overview.md", marker: "**In a form.**" },
+            { tag: "ko", path: "../../catalog/docs/ko/colorpicker.overview.md", marker: "**폼 안에서.**" }
+        ]
+    }
+
+    function test_colourPickerInTheReference(data) {
+        const form = make(data.path, data.marker)
+        const title = form.field("title")
+        const picker = Find.childWhere(form, item => item.formattedValue !== undefined)
+        compare(form.fields(), [title])
+        title.value = "Poster"
+        picker.setColor("#ff0000")
+        form.submit()
+        compare(form.saved, { title: "Poster", colour: "#ff0000" })
+        form.reset()
+        compare(picker.value, "#1e90ff")
+        form.destroy()
+    }
+
+    // The panel covers the area under the strip, whatever its own size, and its long
+    // text scrolls inside it.
+    function test_tabPanelSizing_data() {
+        return [
+            { tag: "en", path: "../../catalog/docs/en/tabs.overview.md", marker: "**Panels.**" },
+            { tag: "ko", path: "../../catalog/docs/ko/tabs.overview.md", marker: "**패널.**" }
+        ]
+    }
+
+    function test_tabPanelSizing(data) {
+        const tabs = make(data.path, data.marker)
+        const panel = tabs.panelList[0]
+        const scroller = Find.childWhere(panel, item => item.contentHeight !== undefined)
+        compare(tabs.height, tabs.headerHeight + 160)
+        compare(panel.width, 480)
+        compare(panel.height, 160)
+        compare(scroller.height, 160)
+        verify(scroller.contentHeight > scroller.height, "the text is taller and scrolls")
+        compare(tabs.implicitHeight, 180, "the group does not follow its panels")
+        tabs.destroy()
     }
 }
