@@ -63,12 +63,16 @@ function asciiJson(text) {
 var maxDrawWaits = 25
 
 // True while something under `item` is still being drawn, so a capture now would
-// show it blank: a document viewer still loading, or one that is ready while the
-// picture of its current page is not in (its pages are drawn on a thread). Duck-typed
-// on the members, with the image's ready and null statuses given by the caller.
+// show it blank: a canvas whose paint has not come in (a chart paints a frame or two
+// after it joins the window), a document viewer still loading, or one that is ready
+// while the picture of its current page is not in (its pages are drawn on a thread).
+// Duck-typed on the members, with the image's ready and null statuses given by the caller.
 function pendingDrawing(item, imageReady, imageNull) {
     if (!item || item.visible === false)
         return false
+    // A canvas with no area never paints.
+    if (item.paintPending === true && item.width > 0 && item.height > 0)
+        return true
     if (item.status === "loading")
         return true
     if (item.status === "ready" && item.pageCount > 0 && item.document

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Avatar
 
 // KyAvatar: initials, label, sizes, colours, the photo and its fallback, and
@@ -234,6 +235,38 @@ TestCase {
             compare(detail.icon, String(Icons.tagClose))
             compare(detail.image, "")
         }
+    }
+
+    // Written as an application writes it, values inline; `host` holds what bindings read.
+    function test_partsMadeOnce_data() {
+        return [
+            { tag: "literal", declaration: "icon: Icons.tagClose; clickable: true" },
+            { tag: "icon literal, clickable bound", declaration: "icon: Icons.tagClose; clickable: host.yes" },
+            { tag: "icon bound, clickable literal", declaration: "icon: host.glyph; clickable: true" },
+            { tag: "photo bound, icon literal", declaration: "image: host.photo; icon: Icons.tagClose; clickable: true", photo: true },
+            { tag: "set later", declaration: "", later: { icon: Icons.tagClose, clickable: true } }
+        ]
+    }
+
+    function test_partsMadeOnce(data) {
+        const text = "import QtQuick; import Kyrane.Core.Avatar; Item { id: host; width: 200; height: 100; "
+                + "property bool yes: true; property url glyph: Icons.tagClose; "
+                + "property url photo: \"" + Qt.resolvedUrl("portrait.svg") + "\"; "
+                + "readonly property Item avatar: target; KyAvatar { id: target; x: 20; y: 20; text: \"Ada\"; "
+                + data.declaration + " } }"
+        const host = Qt.createQmlObject(text, testCase)
+        const avatar = host.avatar
+        if (data.later) {
+            for (const name in data.later)
+                avatar[name] = data.later[name]
+        }
+        compare(Find.childrenNamed(avatar, "avatar-glyph").length, 1, "one glyph")
+        compare(Find.childrenNamed(avatar, "avatar-input").length, 1, "one pointer part")
+        compare(Find.childrenNamed(avatar, "avatar-photo").length, data.photo ? 1 : 0, "photo")
+        const spy = spyOn(avatar)
+        mouseClick(avatar)
+        compare(spy.count, 1, "one tap, one event")
+        host.destroy()
     }
 
     function test_disabledOpacity() {

@@ -22,4 +22,21 @@ QtObject {
     function childNamed(root, objectName) {
         return childWhere(root, function(item) { return item.objectName === objectName })
     }
+
+    // Every item, depth first from `root` itself, that `predicate` accepts.
+    function childrenWhere(root, predicate) {
+        let found = []
+        if (!root)
+            return found
+        if (predicate(root))
+            found.push(root)
+        const children = root.children || []
+        for (let i = 0; i < children.length; ++i)
+            found = found.concat(childrenWhere(children[i], predicate))
+        return found
+    }
+
+    function childrenNamed(root, objectName) {
+        return childrenWhere(root, function(item) { return item.objectName === objectName })
+    }
 }

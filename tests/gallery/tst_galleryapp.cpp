@@ -299,6 +299,41 @@ private slots:
         }
     }
 
+    // Two runs of the same pages save the same pixels: a capture waits until what a page
+    // draws late is in (a chart paints a frame or two after its page shows).
+    void renderRunIsRepeatable_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("light, English") << QStringList{};
+        QTest::newRow("dark, Korean") << QStringList{ "--scheme", "dark", "--language", "ko" };
+    }
+
+    void renderRunIsRepeatable()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir home;
+        QStringList outs;
+        for (const QString &name : { QStringLiteral("first"), QStringLiteral("second") }) {
+            outs << home.path() + "/" + name;
+            const Run result = run(gallery(), QStringList{ "--render", outs.last(), "--cases", "sparkline-chart/" } + options,
+                                   home.path(), 180000);
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY2(!result.err.contains("still drawing"), qPrintable(result.err));
+        }
+        const QStringList files = QDir(outs.at(0)).entryList({ "*.png" }, QDir::Files, QDir::Name);
+        QVERIFY(files.size() > 10);
+        QCOMPARE(QDir(outs.at(1)).entryList({ "*.png" }, QDir::Files, QDir::Name), files);
+        QStringList differing;
+        for (const QString &file : files) {
+            const QImage first = QImage(outs.at(0) + "/" + file).convertToFormat(QImage::Format_ARGB32);
+            const QImage second = QImage(outs.at(1) + "/" + file).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!first.isNull(), qPrintable(file));
+            if (first != second)
+                differing << file;
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(", ")));
+    }
+
     // Nothing is selected: the window image shows route 0 and is the only file.
     void renderRunSelectingNothing()
     {

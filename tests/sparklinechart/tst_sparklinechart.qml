@@ -357,6 +357,30 @@ TestCase {
         }
     }
 
+    // Every input of the painting asks for a new paint, and the canvas says so until it is in.
+    function test_inputsAskForAPaint_data() {
+        return [
+            { tag: "values", change: { values: [3, 1, 2] } },
+            { tag: "size", change: { width: 120 } },
+            { tag: "active point", change: { activeIndex: 2 } },
+            { tag: "points", change: { showPoints: true } },
+            { tag: "thickness", change: { thickness: 5 } },
+            { tag: "stock colours", change: { stockColorScheme: "kr" } },
+            { tag: "smooth", change: { smooth: true } },
+            { tag: "colour", change: { color: "#2f80ed" } }
+        ]
+    }
+
+    function test_inputsAskForAPaint(data) {
+        const chart = make({ values: testCase.six })
+        const canvas = findChild(chart, "sparkline-canvas")
+        tryCompare(canvas, "paintPending", false)
+        for (const name in data.change)
+            chart[name] = data.change[name]
+        verify(canvas.paintPending, "asked")
+        tryCompare(canvas, "paintPending", false)
+    }
+
     // A length that no series has is refused at once, not walked.
     function test_hugeLength_data() {
         const sparse = []

@@ -278,6 +278,99 @@ Item {
             compare(steps.log, ["steps 2"], "wired once")
         }
 
+        // A step as an application declares it, in a container or alone; `host`
+        // holds the values its bindings read.
+        function declared(declaration, inContainer) {
+            const step = "KyStep { id: target; title: \"Cart\"; " + declaration + " }"
+            const text = "import QtQuick; import Kyrane.Core.Steps; Item { id: host; width: 600; "
+                    + "property string words: \"Ships today\"; property string mark: \"finish\"; property bool busy: true; "
+                    + "readonly property Item step: target; "
+                    + (inContainer ? "KySteps { width: 600; " + step + " KyStep { title: \"Pay\" } }" : step) + " }"
+            const host = Qt.createQmlObject(text, root)
+            verify(host !== null)
+            return host
+        }
+
+        function test_partsMadeOnce_data() {
+            const rows = [
+                { tag: "literal", declaration: "description: \"Ships today\"; status: \"finish\"", description: "Ships today", glyph: true },
+                { tag: "binding", declaration: "description: host.words; status: host.mark; loading: host.busy", description: "Ships today", glyph: true },
+                { tag: "expression", declaration: "description: \"Ships \" + \"today\"; status: \"err\" + \"or\"", description: "Ships today", glyph: true },
+                { tag: "loading literal", declaration: "description: \"Ships today\"; loading: true", description: "Ships today", ring: true },
+                { tag: "set later", declaration: "", later: { description: "Ships today", status: "error", loading: true }, description: "Ships today", glyph: true },
+                { tag: "nothing", declaration: "", description: "" }
+            ]
+            const table = []
+            for (const row of rows) {
+                table.push(Object.assign({}, row, { tag: row.tag + " in a container", inContainer: true }))
+                table.push(Object.assign({}, row, { tag: row.tag + " alone", inContainer: false }))
+            }
+            return table
+        }
+
+        // Each part is made once, however its value was given, and the step is as tall
+        // as one whose description came after creation.
+        function test_partsMadeOnce(data) {
+            const host = declared(data.declaration, data.inContainer)
+            const step = host.step
+            if (data.later) {
+                for (const name in data.later)
+                    step[name] = data.later[name]
+            }
+            const reference = createTemporaryObject(stepComponent, root, { title: "Cart" })
+            reference.description = data.description
+            const parts = { "step-description": data.description !== "", "step-glyph": data.glyph === true,
+                            "step-ring": data.ring === true }
+            for (const name in parts) {
+                const made = Find.childrenNamed(step, name)
+                compare(made.length, parts[name] ? 1 : 0, name + " made once")
+                compare(made.filter(part => part.visible).length, parts[name] ? 1 : 0, name + " drawn once")
+            }
+            if (data.description !== "")
+                compare(Find.childrenNamed(step, "step-description")[0].text, data.description)
+            tryCompare(step, "implicitHeight", reference.implicitHeight)
+            compare(step.implicitWidth, reference.implicitWidth)
+            host.destroy()
+        }
+
+        // A part taken away and given back is the one made first, shown again; the step
+        // shrinks and grows with its description.
+        function test_partsBackAndForth_data() {
+            const description = { part: "step-description", property: "description",
+                                  values: ["Ships today", "", "Ships today", "", "Ships today"], shown: ["Ships today"] }
+            const glyph = { part: "step-glyph", property: "status", values: ["finish", "none", "error", "wait", "finish"],
+                            shown: ["finish", "error"] }
+            const ring = { part: "step-ring", property: "loading", values: [true, false, true, false, true], shown: [true] }
+            return [
+                Object.assign({ tag: "description declared", declaration: "description: \"Ships today\"" }, description),
+                Object.assign({ tag: "description bound", declaration: "description: host.words" }, description),
+                Object.assign({ tag: "description set later", declaration: "" }, description),
+                Object.assign({ tag: "status declared", declaration: "status: \"finish\"" }, glyph),
+                Object.assign({ tag: "status bound", declaration: "status: host.mark" }, glyph),
+                Object.assign({ tag: "status set later", declaration: "" }, glyph),
+                Object.assign({ tag: "loading declared", declaration: "loading: true" }, ring),
+                Object.assign({ tag: "loading bound", declaration: "loading: host.busy" }, ring),
+                Object.assign({ tag: "loading set later", declaration: "" }, ring)
+            ]
+        }
+
+        function test_partsBackAndForth(data) {
+            const host = declared(data.declaration, false)
+            const step = host.step
+            const bare = createTemporaryObject(stepComponent, root, { title: "Cart" })
+            const full = createTemporaryObject(stepComponent, root, { title: "Cart" })
+            full.description = "Ships today"
+            for (const value of data.values) {
+                step[data.property] = value
+                const made = Find.childrenNamed(step, data.part)
+                compare(made.length, 1, "one part for " + value)
+                compare(made[0].visible, data.shown.indexOf(value) >= 0, "shown for " + value)
+                const described = step.description !== ""
+                tryCompare(step, "implicitHeight", (described ? full : bare).implicitHeight)
+            }
+            host.destroy()
+        }
+
         function test_emptyAndAlone() {
             const empty = Qt.createQmlObject("import Kyrane.Core.Steps; KySteps { current: 5 }", root)
             compare(empty.clampedCurrent, 5)

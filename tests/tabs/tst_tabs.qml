@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Tabs
 import "../../qml/Kyrane/Core/Tabs/private/TabFold.js" as Fold
@@ -681,5 +682,42 @@ TestCase {
         tab.closable = true
         verify(tab.implicitWidth > withText)
         verify(spy.count >= 2)
+    }
+
+    // The × and the card face, written as an application writes them: each made once,
+    // with no warning, however `closable` and `type` are given.
+    function test_parts_made_once_data() {
+        const rows = [
+            { tag: "literals", declaration: "closable: true; type: \"card\"" },
+            { tag: "closable literal, type bound", declaration: "closable: true; type: host.look" },
+            { tag: "closable bound, type literal", declaration: "closable: host.yes; type: \"card\"" },
+            { tag: "set later", declaration: "", later: true }
+        ]
+        const table = []
+        for (const row of rows) {
+            table.push(Object.assign({}, row, { tag: row.tag + ", alone", inGroup: false }))
+            table.push(Object.assign({}, row, { tag: row.tag + ", in a group", inGroup: true }))
+        }
+        return table
+    }
+
+    function test_parts_made_once(data) {
+        failOnWarning(/./)
+        const tab = "KyTab { id: target; tabkey: \"a\"; text: \"Alpha\"; " + data.declaration + " }"
+        const text = "import QtQuick; import Kyrane.Core.Tabs; Item { id: host; width: 480; height: 180; "
+                + "property bool yes: true; property string look: \"card\"; readonly property Item tab: target; "
+                + (data.inGroup ? "KyTabGroup { width: 480; height: 180; type: host.look; " + tab + " KyTabContent { name: \"a\" } }" : tab)
+                + " }"
+        const host = Qt.createQmlObject(text, testCase)
+        const target = host.tab
+        if (data.later) {
+            target.closable = true
+            target.type = "card"
+        }
+        wait(0)
+        const ofType = type => Find.childrenWhere(target, item => String(item).indexOf(type + "_QMLTYPE") === 0).length
+        compare(ofType("TabClose"), 1, "one ×")
+        compare(ofType("TabCard"), 1, "one card face")
+        host.destroy()
     }
 }

@@ -98,10 +98,10 @@ Item {
     onClickableChanged: AvatarSupport.makeParts(control, disc)
     onDisabledChanged: AvatarSupport.fade(control)
     Component.onCompleted: {
-        AvatarSupport.makeParts(control, disc)
         if (control.disabled)
             AvatarSupport.fade(control)
         control._ready = true
+        AvatarSupport.makeParts(control, disc)
     }
 
     implicitWidth: control.diameter

@@ -935,12 +935,17 @@ Item {
     Canvas {
         id: canvas
 
+        // From a paint asked for until its picture is in: a canvas paints only a frame or
+        // two after it joins a window, and an unattended capture waits for it.
+        property bool paintPending: true
+
         objectName: "sparkline-canvas"
         anchors.fill: parent
         antialiasing: true
         smooth: true
         renderStrategy: Canvas.Immediate
         onPaint: control.paint(canvas.getContext("2d"))
+        onPainted: canvas.paintPending = false
     }
 
     // Every theme colour the painting reads, in one binding: a scheme switch
@@ -949,16 +954,12 @@ Item {
         control.pieColors, Theme.semantic.textDefault, Theme.semantic.borderDefault,
         Theme.semantic.backgroundDefault]
 
-    // Everything the painting reads; a new geometry object arrives on every change.
-    Connections {
-        target: control
-        function onGeometryChanged() { canvas.requestPaint() }
-        function on_TonesChanged() { canvas.requestPaint() }
-        function onActiveIndexChanged() { canvas.requestPaint() }
-        function onShowPointsChanged() { canvas.requestPaint() }
-        function onThicknessChanged() { canvas.requestPaint() }
-        function onStockColorSchemeChanged() { canvas.requestPaint() }
-        function onSmoothChanged() { canvas.requestPaint() }
+    // Everything the painting reads, in one binding; a new geometry object arrives on every change.
+    readonly property var _paintInputs: [control.geometry, control._tones, control.activeIndex, control.showPoints,
+        control.thickness, control.stockColorScheme, control.smooth]
+    on_PaintInputsChanged: {
+        canvas.paintPending = true
+        canvas.requestPaint()
     }
 
     Text {

@@ -72,15 +72,23 @@ Item {
     Accessible.name: control.title
 
     // The description, the status glyph and the ring are made the first time
-    // they show: most steps never need some of them.
+    // they show: most steps never need some of them. Only once the step is
+    // complete: a part made earlier reads the step's bindings before they have
+    // settled, which runs these handlers again and makes the part twice.
     property Item __description: null
     property Item __glyph: null
     property Item __ring: null
+    property bool __complete: false
     onDescriptionChanged: control.__makeParts()
     onCurrentStatusChanged: control.__makeParts()
     onShowsLoadingChanged: control.__makeParts()
-    Component.onCompleted: control.__makeParts()
+    Component.onCompleted: {
+        control.__complete = true
+        control.__makeParts()
+    }
     function __makeParts() {
+        if (!control.__complete)
+            return
         if (control.description !== "" && control.__description === null)
             control.__description = Qt.createComponent("private/StepDescription.qml").createObject(words, { step: control })
         if ((control.currentStatus === "finish" || control.currentStatus === "error") && control.__glyph === null)

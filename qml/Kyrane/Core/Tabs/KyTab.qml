@@ -95,13 +95,21 @@ Item {
         event.accepted = true
     }
 
-    // The × and the card face are made the first time they are needed.
+    // The × and the card face are made the first time they are needed, once the
+    // tab is complete: a part made earlier reads the tab's bindings before they
+    // have settled, which runs these handlers again in the middle of the making.
     property Item closeButton: null
     property Item cardFace: null
+    property bool __complete: false
     onClosableChanged: control.makeParts()
     onTypeChanged: control.makeParts()
-    Component.onCompleted: control.makeParts()
+    Component.onCompleted: {
+        control.__complete = true
+        control.makeParts()
+    }
     function makeParts() {
+        if (!control.__complete)
+            return
         if (control.closable && !control.closeButton)
             control.closeButton = closePart.createObject(control, { tab: control, label: label })
         if (control.type === "card" && !control.cardFace)

@@ -7,6 +7,7 @@ Item {
     // The KyAvatar this part belongs to.
     required property var avatar
 
+    objectName: "avatar-input"
     anchors.fill: parent
 
     HoverHandler {

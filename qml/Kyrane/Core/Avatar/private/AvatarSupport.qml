@@ -26,7 +26,11 @@ QtObject {
     }
 
     // Photo and glyph go inside the disc, under the initials; the pointer part over all.
+    // Only once the avatar is complete: a part made earlier reads the avatar's bindings
+    // before they have settled, which runs its handlers again and makes the part twice.
     function makeParts(avatar, disc) {
+        if (!avatar._ready)
+            return
         if (avatar._photo === null && String(avatar.image) !== "")
             avatar._photo = Qt.createComponent("AvatarPhoto.qml").createObject(disc, { avatar: avatar })
         if (avatar._glyph === null && String(avatar.icon) !== "")
