@@ -78,33 +78,48 @@ TestCase {
         return made
     }
 
-    function near(a, b) {
-        return Math.abs(a.r - b.r) <= 0.04 && Math.abs(a.g - b.g) <= 0.04 && Math.abs(a.b - b.b) <= 0.04
-    }
-
-    // The token colours a drawn box shows: each colour of `colours` that some pixel matches.
-    function coloursIn(image, left, top, right, bottom, colours) {
-        const found = []
-        for (let y = Math.ceil(top); y < bottom; ++y) {
-            for (let x = Math.ceil(left); x < right; ++x) {
+    // The colour of `colours` a drawn box is inked in. A pixel of text mixes the
+    // background with the text's colour, and rasterisers spread a glyph's ink over
+    // neighbouring pixels and over the red, green and blue of each (coloured
+    // fringes), but keep its sum: summed over the box, the ink takes the hue of the
+    // text's colour, which tells even two shades of blue apart.
+    function inkOf(image, left, top, right, bottom, colours, background) {
+        let ink = [0, 0, 0]
+        for (let y = Math.floor(top); y < bottom; ++y) {
+            for (let x = Math.floor(left); x < right; ++x) {
                 const pixel = image.pixel(x, y)
-                for (let k = 0; k < colours.length; ++k) {
-                    if (found.indexOf(k) < 0 && near(pixel, colours[k]))
-                        found.push(k)
-                }
+                ink = [ink[0] + background.r - pixel.r, ink[1] + background.g - pixel.g, ink[2] + background.b - pixel.b]
             }
         }
-        return found.sort()
+        const unit = function(v) {
+            const length = Math.hypot(v[0], v[1], v[2])
+            return length > 0 ? [v[0] / length, v[1] / length, v[2] / length] : v
+        }
+        const direction = unit(ink)
+        let best = -1
+        let bestDistance = 1e9
+        for (let k = 0; k < colours.length; ++k) {
+            const c = colours[k]
+            const v = unit([background.r - c.r, background.g - c.g, background.b - c.b])
+            const distance = Math.hypot(direction[0] - v[0], direction[1] - v[1], direction[2] - v[2])
+            if (distance < bestDistance) {
+                bestDistance = distance
+                best = k
+            }
+        }
+        return best
     }
 
     // For each of the token types, the first (or last) token of that type drawn
-    // wholly inside the panel reads back in its colour and no other token's.
+    // wholly inside the panel is inked in its colour, not in another token's or
+    // the plain text's.
     function checkDrawnColours(panel, row, fromEnd) {
-        const types = ["keyword", "function", "string", "number"]
+        const types = ["keyword", "function", "string", "number", "plain"]
         const colours = types.map(function(type) { return panel.colorFor(type) })
         const tokens = panel.lines[0]
         const advance = mono.advanceWidth("0")
         const image = grabImage(panel)
+        const background = Theme.editor.codeScriptSourceBg
         const origin = row.mapToItem(panel, panel.gutterWidth + 16, 0)
         const top = origin.y + 3
         const bottom = origin.y + row.height - 3
@@ -114,7 +129,7 @@ TestCase {
             starts.push(column)
             column += tokens[i].text.length
         }
-        for (let t = 0; t < types.length; ++t) {
+        for (let t = 0; t < types.length - 1; ++t) {
             let checked = false
             for (let n = 0; n < tokens.length && !checked; ++n) {
                 const i = fromEnd ? tokens.length - 1 - n : n
@@ -124,7 +139,7 @@ TestCase {
                 const right = left + tokens[i].text.length * advance
                 if (left < 0 || right > panel.width - 1)
                     continue
-                compare(coloursIn(image, left + 1, top, right - 1, bottom, colours), [t],
+                compare(types[inkOf(image, left, top, right, bottom, colours, background)], types[t],
                         types[t] + " \"" + tokens[i].text + "\" at column " + starts[i])
                 checked = true
             }
