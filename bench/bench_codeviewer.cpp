@@ -57,6 +57,15 @@ QString jsFile(int lines)
     return out.mid(0, lines).join('\n');
 }
 
+// A script as a minifier leaves it: one line of `length` characters.
+QString minifiedLine(int length)
+{
+    QString out;
+    for (int i = 0; out.size() < length; ++i)
+        out += QString("function f%1(a,b){return a.x%1===\"s%1\"?%2:b}var v%1=f%1(this,null);").arg(i).arg(i * 7);
+    return out.left(length);
+}
+
 struct Sample
 {
     double wall;
@@ -266,6 +275,34 @@ private slots:
         std::sort(frames.begin(), frames.end());
         qInfo("%-44s worst %6.1f ms  median %6.1f ms  (100 steps of %.0f px)",
               qPrintable(language + " full-height page scrolled"), frames.last(), frames.at(50), range / 100);
+    }
+
+    // One line of minified script, 100 KB, in the panel capped at the window and in
+    // a read-only TextArea (plain, no colours), in one run: the ratio is the claim.
+    void showMinifiedLine()
+    {
+        const QString code = minifiedLine(100000);
+        const Sample panel = showInWindow(R"(
+            import QtQuick
+            import Kyrane.Core.CodeViewer
+            Window {
+                width: 800; height: 600
+                KyCodeScript { objectName: "view"; language: "js"; scriptHeight: 600 }
+            })", code, 5);
+        const Sample area = showInWindow(R"(
+            import QtQuick
+            import QtQuick.Controls.Basic
+            Window {
+                width: 800; height: 600
+                ScrollView {
+                    anchors.fill: parent
+                    TextArea { objectName: "view"; readOnly: true; font.family: "Roboto Mono"; font.pixelSize: 13 }
+                }
+            })", code, 5);
+        qInfo("%-44s wall %8.1f ms  cpu %8.1f ms", "js minified line of 100 KB, panel", panel.wall, panel.cpu);
+        qInfo("%-44s wall %8.1f ms  cpu %8.1f ms", "js minified line of 100 KB, Controls TextArea", area.wall,
+              area.cpu);
+        qInfo("%-44s %.2f (wall)  %.2f (cpu)", "panel / TextArea", panel.wall / area.wall, panel.cpu / area.cpu);
     }
 
     // Nearest Qt Quick Controls equivalent: plain text, no colours, no rows.

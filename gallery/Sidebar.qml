@@ -177,9 +177,11 @@ Rectangle {
         return true
     }
 
-    // Tab from the search field enters the list at the current page's row, as a tree does.
+    // Tab from the search field enters the list at the current page's row, as a tree
+    // does; while a search is typed, at its first result, where the list shows it.
     function focusEntry() {
-        const selected = control.selectedRow()
+        const searching = control.query.trim() !== ""
+        const selected = searching ? -1 : control.selectedRow()
         return control.focusRow(selected >= 0 ? selected : control.selectableFrom(0, 1), Qt.TabFocusReason)
     }
 

@@ -138,6 +138,29 @@ Item {
             keyClick(Qt.Key_Escape)
         }
 
+        // In the window as a user walks it: a search typed in the sidebar lists the
+        // current page among its results, and Tab goes to the first result.
+        function test_tabFromTypedSearch() {
+            const window = openWindow()
+            caseViewOf(window)
+            window.requestActivate()
+            tryVerify(function() { return window.active }, 3000)
+            const list = findChild(window.contentItem, "gallery-navigation")
+            const sidebar = list.parent
+            const search = findChild(window.contentItem, "gallery-search")
+            const title = sidebar.titleOf(window.current)
+            mouseClick(search)
+            for (const c of title)
+                keyClick(c)
+            const current = sidebar.selectedRow()
+            const first = sidebar.rows.findIndex(function(row) { return sidebar.isSelectable(row) })
+            verify(current > first, "the current page comes after the first result")
+            keyClick(Qt.Key_Tab)
+            const item = list.itemAtIndex(first)
+            verify(item && item.box.activeFocus, "Tab reached the first result")
+            compare(item.box.border.width, 1, "which shows the ring")
+        }
+
         function test_layout() {
             const window = openWindow()
             caseViewOf(window)

@@ -267,6 +267,44 @@ Item {
             verify(findChild(sidebar, "gallery-search").activeFocus, "Shift+Tab goes back to the search field")
         }
 
+        function test_tabFromTheSearch_data() {
+            return [
+                { tag: "no search: the current page", typed: "", entry: "current" },
+                { tag: "blanks only: the current page", typed: "  ", entry: "current" },
+                { tag: "a search: its first result", typed: "s", entry: "first" },
+                { tag: "the current page's title: its component first", typed: "SETREMOVE", entry: "first" }
+            ]
+        }
+
+        // Tab from the search field enters the list at the current page's row, but with
+        // a search typed at the first result, which the list shows from the top.
+        function test_tabFromTheSearch(data) {
+            const last = core.pages.length - 1
+            sidebar.expand(core.pages[last].component)
+            sidebar.currentIndex = last
+            tryVerify(function() { return list.contentY - list.originY > 100 }, 1000, "the current page is far down")
+            const search = findChild(sidebar, "gallery-search")
+            search.forceActiveFocus()
+            for (const c of data.typed)
+                keyClick(c)
+            compare(sidebar.query, data.typed)
+            wait(0)
+            keyClick(Qt.Key_Tab)
+            const at = focusedPosition()
+            const expected = data.entry === "current" ? sidebar.selectedRow() : selectablePositions()[0]
+            verify(expected >= 0)
+            compare(at, expected)
+            verify(inView(list.itemAtIndex(at)), "the row is in view")
+            compare(list.itemAtIndex(at).box.border.width, 1, "and shows the ring")
+            if (data.entry === "first" && sidebar.selectedRow() >= 0 && sidebar.selectedRow() !== at)
+                verify(sidebar.selectedRow() > at, "the current page comes later in the results")
+            compare(sidebar.query, data.typed, "the search stays")
+            if (data.entry === "first") {
+                keyClick(Qt.Key_Backtab)
+                verify(search.activeFocus, "Shift+Tab goes back to the search field")
+            }
+        }
+
         function litRows() {
             return shownRows().filter(function(item) { return item.box.hovered })
         }

@@ -8,6 +8,7 @@ import Kyrane.Core.Button
 import Kyrane.Core.CodeViewer
 import "private/CodeMarkup.js" as CodeMarkup
 import "private/RowHeights.js" as RowHeights
+import "private"
 
 Item {
     id: control
@@ -371,12 +372,33 @@ Item {
             property int index: -1
             readonly property int lineNumber: row.index + 1
             readonly property bool highlighted: internal.highlightSet[row.lineNumber] === true
+            readonly property var tokens: row.index < 0 ? [] : control.lines[row.index] || []
+            // A long line that does not wrap is drawn in pieces, by a part made for the first.
+            readonly property var pieces: control.wraps || !CodeMarkup.isLong(row.tokens) ? null
+                                                                                           : CodeMarkup.pieces(row.tokens)
+            property LongLine longLine: null
+
+            function showPieces() {
+                if (row.pieces !== null && row.longLine === null) {
+                    row.longLine = longLineComponent.createObject(row, {
+                        x: Qt.binding(function() { return codeText.x }),
+                        height: Qt.binding(function() { return row.height })
+                    })
+                }
+                if (row.longLine !== null) {
+                    row.longLine.visible = row.pieces !== null
+                    row.longLine.pieces = row.pieces !== null ? row.pieces : []
+                }
+            }
 
             width: control.wraps ? view.width
-                                 : Math.max(view.width, control.gutterWidth + codeText.implicitWidth
-                                            + 2 * Foundation.spacingMedium)
-            height: Math.max(control.lineHeight, codeText.implicitHeight)
+                                 : Math.max(view.width, control.gutterWidth + 2 * Foundation.spacingMedium
+                                            + (row.pieces !== null && row.longLine !== null ? row.longLine.contentWidth
+                                                                                           : codeText.implicitWidth))
+            height: Math.max(control.lineHeight, row.pieces !== null ? 0 : codeText.implicitHeight)
             onHeightChanged: internal.refill()
+            onPiecesChanged: row.showPieces()
+            Component.onCompleted: row.showPieces()
 
             Rectangle {
                 anchors.fill: parent
@@ -427,8 +449,19 @@ Item {
                 font.family: Theme.monoFontFamily
                 font.pixelSize: 13
                 color: Theme.editor.codeScriptFg
-                text: row.index < 0 ? "" : control.markup(control.lines[row.index] || [])
+                visible: row.pieces === null
+                text: row.pieces !== null ? "" : control.markup(row.tokens)
             }
+        }
+    }
+
+    Component {
+        id: longLineComponent
+
+        LongLine {
+            view: view
+            metrics: metrics
+            colours: internal.palette
         }
     }
 

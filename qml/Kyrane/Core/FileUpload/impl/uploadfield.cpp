@@ -309,8 +309,11 @@ QVariant UploadField::open()
             drop->makeDialog();
         dialog = object.property(QStringLiteral("__dialog"));
     }
-    if (dialog.isObject())
+    if (dialog.isObject()) {
+        if (UploadZone *drop = zone())
+            drop->dialogOpening();
         answer(dialog.property(QStringLiteral("open")).callWithInstance(dialog));
+    }
     return QVariant();
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QtQml/qqml.h>
 #include <QtQuick/private/qquickdroparea_p.h>
 #include <QtQuick/private/qquickitem_p.h>
@@ -231,6 +232,8 @@ void UploadZone::listMoved()
     m_list = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/FileList.qml"),
                                parentItem(), m_upload, nullptr);
     if (m_list) {
+        // The list gives the focus to Browse when the row holding it goes.
+        m_list->setProperty("zone", QVariant::fromValue<QObject *>(this));
         static const int slot = UploadZone::staticMetaObject.indexOfSlot("listMoved()");
         QMetaObject::disconnect(m_upload, m_members->files.notifySignalIndex(), this, slot);
         QMetaObject::disconnect(m_upload, m_members->hideFiles.notifySignalIndex(), this, slot);
@@ -433,9 +436,48 @@ QObject *UploadZone::makeDialog()
     if (!m_upload)
         return nullptr;
     QObject *dialog = make("UploadDialog.qml", "upload", m_upload);
-    if (dialog)
+    if (dialog) {
+        m_dialog = dialog;
+        follow(dialog, "visible", "dialogMoved()");
         m_upload->setProperty("__dialog", QVariant::fromValue(dialog));
+    }
     return dialog;
+}
+
+void UploadZone::dialogOpening()
+{
+    QQuickWindow *shown = window();
+    QQuickItem *focused = shown ? shown->activeFocusItem() : nullptr;
+    m_focusBeforeDialog = focused != (shown ? shown->contentItem() : nullptr) ? focused : nullptr;
+    const QVariant reason = focused ? focused->property("focusReason") : QVariant();
+    m_focusReasonBeforeDialog = reason.isValid() ? Qt::FocusReason(reason.toInt()) : Qt::OtherFocusReason;
+}
+
+// A dialog drawn in the window leaves the focus on the window's root as it closes,
+// and the next Tab starts from the top: the item that opened it takes it back, with
+// the reason it had, so a button reached by Tab shows its ring again.
+void UploadZone::dialogMoved()
+{
+    if (!m_dialog || m_dialog->property("visible").toBool())
+        return;
+    QQuickItem *item = m_focusBeforeDialog;
+    m_focusBeforeDialog = nullptr;
+    if (!item || !item->window() || !item->isVisible() || !item->isEnabled())
+        return;
+    item->forceActiveFocus(m_focusReasonBeforeDialog);
+    if (item->property("focusReason").isValid())
+        item->setProperty("focusReason", QVariant::fromValue(m_focusReasonBeforeDialog));
+}
+
+bool UploadZone::focusBrowse(int reason)
+{
+    auto *browse = qobject_cast<QQuickItem *>(m_browse);
+    QQuickItem *target = browse && browse->isEnabled() && browse->isVisible() ? browse
+        : isEnabled() && isVisible() ? this : nullptr;
+    if (!target)
+        return false;
+    target->forceActiveFocus(Qt::FocusReason(reason));
+    return true;
 }
 
 QQuickItem *UploadZone::makePart(const char *document)

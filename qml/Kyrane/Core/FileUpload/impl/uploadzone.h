@@ -40,6 +40,10 @@ public:
     // The upload's file dialog, made on first need (most fields are never browsed)
     // and kept in its `__dialog`.
     Q_INVOKABLE QObject *makeDialog();
+    // Browse, or the zone when Browse cannot take it, takes the focus; false when neither can.
+    Q_INVOKABLE bool focusBrowse(int reason);
+    // Notes what holds the focus as the dialog opens: it gets it back when the dialog closes.
+    void dialogOpening();
 
 signals:
     void borderChanged();
@@ -63,6 +67,7 @@ private:
     Q_SLOT void tapped();
     Q_SLOT void limitsMoved();
     Q_SLOT void listMoved();
+    Q_SLOT void dialogMoved();
     void dragEntered(QQuickDragEvent *drag);
     void setUrls(const QVariant &urls);
     void drop(bool hasUrls, const QVariantList &urls, bool *accepted);
@@ -90,6 +95,9 @@ private:
     QPointer<QQuickItem> m_limits;
     QPointer<QQuickItem> m_list;
     QPointer<QQuickItem> m_parentItem;
+    QPointer<QObject> m_dialog;
+    QPointer<QQuickItem> m_focusBeforeDialog;
+    Qt::FocusReason m_focusReasonBeforeDialog = Qt::OtherFocusReason;
     QMetaObject::Connection m_semanticConnection;
     QVariant m_urls;
     QColor m_border;

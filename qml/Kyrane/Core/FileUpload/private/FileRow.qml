@@ -17,6 +17,7 @@ Rectangle {
     required property string status
     required property string message
 
+    readonly property alias remover: remover
     readonly property bool chosen: row.upload.selectedFileId === row.fileId
     readonly property string fileStatus: row.status
     // Most rows show neither bar nor message: both are made on first need.
@@ -95,6 +96,8 @@ Rectangle {
         }
 
         KyIcon {
+            id: remover
+
             anchors.verticalCenter: parent.verticalCenter
             source: Icons.fileUploadRemove
             size: "large"
