@@ -236,10 +236,13 @@ TestCase {
         } else {
             // The dialog's list takes the keys once it has read the picked file's folder
             // (at times with its one file already current): Down selects it, Return opens it.
+            // Until then it may still list the folder it showed before, so ask for the file.
             tryVerify(() => {
                 const at = focusItem(host)
-                return at !== null && (at.objectName === "fileDialogDelegate0"
-                                       || at.objectName === "fileDialogListView" && at.count === 1)
+                const list = at === null ? null
+                           : at.objectName === "fileDialogListView" ? at : at.ListView.view
+                return list && list.count === 1 && list.itemAtIndex(0) !== null
+                        && list.itemAtIndex(0).fileName === "picked.txt"
             }, 5000, "the dialog lists the folder")
             keyClick(Qt.Key_Down)
             keyClick(Qt.Key_Return)
@@ -335,10 +338,15 @@ TestCase {
         const upload = host.upload
         upload.addFiles([file("a.txt"), file("b.txt")])
         tryCompare(upload, "validating", false)
-        tryVerify(() => removers(upload).length === 2)
+        // Both rows placed, so the click lands on the first one's glyph.
+        tryVerify(() => {
+            const found = removers(upload)
+            return found.length === 2
+                    && found[1].mapToItem(null, 0, 0).y >= found[0].mapToItem(null, 0, 0).y + found[0].height
+        })
         mouseClick(removers(upload)[0])
         tryVerify(() => removers(upload).length === 1)
-        verify(removers(upload)[0].activeFocus, "the remaining row's glyph takes the focus")
+        tryVerify(() => removers(upload)[0].activeFocus, 1000, "the remaining row's glyph takes the focus")
         keyClick(Qt.Key_Tab)
         verify(focusItem(host) === host.after)
     }
