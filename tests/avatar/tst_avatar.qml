@@ -533,6 +533,22 @@ TestCase {
         return found
     }
 
+    // The list is 160 px wide: a long name is cut with an ellipsis inside its row
+    // rather than running out of the list over the page; a short one is whole.
+    function test_groupListLongNameEndsInsideItsRow() {
+        const group = make(groupComponent, { maxCount: 3 })
+        members(group)[3].text = "Maximiliana Bartholomew-Featherstonehaugh"
+        const disc = findChild(group, "avatar-group-more")
+        mouseMove(disc, 5, 5)
+        const list = findChild(disc, "avatar-group-list")
+        tryCompare(list, "opened", true)
+        const rows = findChildren(list.contentItem, "avatar-group-row")
+        const name = findChild(rows[0], "avatar-group-row-label")
+        verify(name.truncated)
+        verify(name.mapToItem(rows[0], name.width, 0).x <= rows[0].width - 8, "ends inside the row")
+        verify(!findChild(rows[1], "avatar-group-row-label").truncated)
+    }
+
     function test_groupListLabelFallback() {
         const group = make(groupComponent, { maxCount: 4 })
         members(group)[4].letter = ""

@@ -92,6 +92,10 @@ Rectangle {
                 Text {
                     objectName: "avatar-group-row-label"
                     anchors.verticalCenter: parent.verticalCenter
+                    // A long name ends inside the row, as far from its end as the disc from its start,
+                    // instead of running out of the list over the page.
+                    width: row.width - 2 * Foundation.spacingXsmall - Foundation.componentSmall - Foundation.spacing3xsmall
+                    elide: Text.ElideRight
                     text: row.modelData.label || "Avatar"
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
