@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Avatar
+import KyraneTest.Common
 
 // KyAvatar: initials, label, sizes, colours, the photo and its fallback, and
 // the tap. KyAvatarGroup: the layout, the "+n" disc and its list, and relaying.
@@ -279,6 +280,79 @@ TestCase {
         compare(avatar.backgroundColor, Theme.avatar.lightgrayBackgroundEnabled)
     }
 
+    // An application declares what a gallery page sets later, as literals or
+    // bindings in any order: the same parts are drawn once and a tap reports once.
+    function test_declaredPartsAreMadeOnce_data() {
+        const photo = JSON.stringify(String(Qt.resolvedUrl("portrait.svg")))
+        return [
+            { tag: "glyph and tap, bound", members: "clickable: [true][0]; icon: [Icons.tagClose][0]" },
+            { tag: "tap and glyph, bound", members: "icon: [Icons.tagClose][0]; clickable: [true][0]" },
+            { tag: "tap written, glyph bound", members: "clickable: true; icon: [Icons.tagClose][0]" },
+            { tag: "tap and photo, bound", members: "clickable: [true][0]; image: [" + photo + "][0]", photo: true },
+            { tag: "all written", members: "clickable: true; icon: Icons.tagClose; image: " + photo, photo: true },
+        ]
+    }
+
+    function test_declaredPartsAreMadeOnce(data) {
+        const head = "import Kyrane.Core.Avatar; KyAvatar { x: 20; y: 20; text: 'Ada Lovelace'; "
+        const declared = createTemporaryQmlObject(head + data.members + " }", testCase)
+        const later = createTemporaryQmlObject(head + "}", testCase)
+        later.clickable = true
+        later.icon = Icons.tagClose
+        if (data.photo)
+            later.image = Qt.resolvedUrl("portrait.svg")
+        for (const avatar of [declared, later]) {
+            if (data.photo)
+                tryCompare(avatar, "hasImage", true)
+            const photos = []
+            const walk = item => {
+                if (item.objectName === "avatar-photo")
+                    photos.push(item)
+                for (let i = 0; i < item.children.length; ++i)
+                    walk(item.children[i])
+            }
+            walk(avatar)
+            compare(photos.length, data.photo ? 1 : 0, "one photo")
+            const spy = spyOn(avatar)
+            mouseClick(avatar)
+            compare(spy.count, 1, "one report per tap")
+        }
+        compare(Drawn.difference(declared, later), "")
+    }
+
+    // A press that began on an interactive avatar, or on a row of a clickable
+    // group's list, reports nothing when the avatar or group turned inert before
+    // the release.
+    function test_tapEndsWithoutReportOnceInert_data() {
+        return [
+            { tag: "avatar disabled", change: avatar => { avatar.disabled = true } },
+            { tag: "avatar no longer clickable", change: avatar => { avatar.clickable = false } },
+            { tag: "group no longer clickable", row: true },
+        ]
+    }
+
+    function test_tapEndsWithoutReportOnceInert(data) {
+        let target, spy, undo
+        if (data.row) {
+            const group = make(groupComponent, { maxCount: 3, clickable: true })
+            spy = spyOn(group)
+            const disc = findChild(group, "avatar-group-more")
+            mouseMove(disc, 5, 5)
+            const list = findChild(disc, "avatar-group-list")
+            tryCompare(list, "opened", true)
+            target = findChildren(list.contentItem, "avatar-group-row")[0]
+            undo = () => { group.clickable = false }
+        } else {
+            target = make(avatarComponent, { text: "Ada", clickable: true })
+            spy = spyOn(target)
+            undo = () => data.change(target)
+        }
+        mousePress(target, 10, 10)
+        undo()
+        mouseRelease(target, 10, 10)
+        compare(spy.count, 0)
+    }
+
     // Group ------------------------------------------------------------------
 
     function members(group) {
@@ -387,6 +461,57 @@ TestCase {
         compare(spy.signalArguments[0][0].text, "Ada Lovelace")
     }
 
+    // A member is any item with a string `initials`: the group writes it only
+    // the members it has, so the real avatars beside it are still laid out, and
+    // its row in the list falls back to the "+n" disc's colours and "Avatar".
+    function test_groupMemberKnownByItsInitials() {
+        const group = createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Avatar; KyAvatarGroup {\n"
+                + "x: 20; y: 20; clickable: true; maxCount: 2; size: 'large'\n"
+                + "KyAvatar { text: 'Ada' }\nKyAvatar { text: 'Brian' }\n"
+                + "Rectangle { width: 40; height: 40; property string initials: 'X' }\n}", testCase)
+        const spy = spyOn(group)
+        compare(group.avatars.map(member => member.x), [0, 32, 64])
+        compare(group.avatars.map(member => member.visible), [true, true, false])
+        compare(group.avatars[1].size, "large")
+        const disc = findChild(group, "avatar-group-more")
+        mouseMove(disc, 5, 5)
+        const list = findChild(disc, "avatar-group-list")
+        tryCompare(list, "opened", true)
+        const row = findChildren(list.contentItem, "avatar-group-row")[0]
+        compare(findChild(row, "avatar-group-row-label").text, "Avatar")
+        mouseClick(row, 20, 16)
+        compare(spy.count, 1)
+        compare(JSON.stringify(spy.signalArguments[0][0]), JSON.stringify({ letter: "", text: "", icon: "", image: "" }))
+    }
+
+    // `wired` is the host's to read; a host that writes something else into it
+    // (nothing, a record, a list that claims a billion entries, an empty list)
+    // still gets its members laid out and each tap relayed once.
+    function test_groupWiredWrittenByTheHost_data() {
+        const record = Object.create(null)
+        record.length = 1e9
+        return [
+            { tag: "null", wired: null },
+            { tag: "record", wired: ({ first: 1 }) },
+            { tag: "huge length", wired: record },
+            { tag: "emptied", wired: [] },
+        ]
+    }
+
+    function test_groupWiredWrittenByTheHost(data) {
+        const group = make(groupComponent)
+        const spy = spyOn(group)
+        const first = members(group)[0]
+        first.clickable = true
+        group.wired = data.wired
+        group.size = "small"
+        compare(members(group).map(member => member.x), [0, 20, 40, 60, 80])
+        verify(Array.isArray(group.wired))
+        compare(group.wired.length, 5)
+        mouseClick(first)
+        compare(spy.count, 1)
+    }
+
     function test_groupList_data() {
         return [
             { tag: "clickable", clickable: true },
@@ -439,6 +564,22 @@ TestCase {
         }
         walk(item)
         return found
+    }
+
+    // The list is 160 px wide: a long name is cut with an ellipsis inside its row
+    // rather than running out of the list over the page; a short one is whole.
+    function test_groupListLongNameEndsInsideItsRow() {
+        const group = make(groupComponent, { maxCount: 3 })
+        members(group)[3].text = "Maximiliana Bartholomew-Featherstonehaugh"
+        const disc = findChild(group, "avatar-group-more")
+        mouseMove(disc, 5, 5)
+        const list = findChild(disc, "avatar-group-list")
+        tryCompare(list, "opened", true)
+        const rows = findChildren(list.contentItem, "avatar-group-row")
+        const name = findChild(rows[0], "avatar-group-row-label")
+        verify(name.truncated)
+        verify(name.mapToItem(rows[0], name.width, 0).x <= rows[0].width - 8, "ends inside the row")
+        verify(!findChild(rows[1], "avatar-group-row-label").truncated)
     }
 
     function test_groupListLabelFallback() {

@@ -520,6 +520,32 @@ TestCase {
         }
     }
 
+    // A button taken out of the group stands alone again: its own width and four
+    // round corners, in a row or a column, while the others close ranks.
+    function test_leavingButtonStandsAlone_data() {
+        return [
+            { tag: "from a row", vertical: false },
+            { tag: "from a column", vertical: true },
+        ]
+    }
+
+    function test_leavingButtonStandsAlone(data) {
+        const group = createTemporaryObject(threeComponent, testCase, { vertical: data.vertical, width: 200 })
+        const leaving = group.second
+        compare(leaving.groupPosition, "middle")
+        compare(leaving.groupVertical, data.vertical)
+        leaving.parent = elsewhere
+        tryVerify(function() { return group.buttons.length === 2 })
+        nextTurn()
+        compare(field([group.first, group.third], "groupPosition"), ["first", "last"])
+        compare(leaving.groupPosition, "")
+        compare(leaving.groupVertical, false)
+        const box = leaving.background
+        compare([box.topLeftRadius, box.topRightRadius, box.bottomLeftRadius, box.bottomRightRadius],
+                [3, 3, 3, 3])
+        compare(leaving.width, leaving.implicitWidth)
+    }
+
     function test_growingButtonPushesFollowers() {
         const group = createTemporaryObject(threeComponent, testCase)
         settle(group)

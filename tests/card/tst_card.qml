@@ -305,6 +305,28 @@ TestCase {
             compare(card.active, data.emitted[data.emitted.length - 1])
     }
 
+    // A host may ask with 1, 0 or another value that stands for a state: the card
+    // compares the state it stands for, so a request for the state it already has
+    // changes nothing and reports nothing.
+    function test_requests_with_values_that_stand_for_a_state_data() {
+        return [
+            { tag: "apply(1) and apply(\"yes\") on an expanded card",
+              calls: [["apply", 1], ["apply", "yes"]], active: true, emitted: [] },
+            { tag: "apply(0) twice", calls: [["apply", 0], ["apply", 0]], active: false, emitted: [false] },
+            { tag: "queue(NaN) then queue(null)", calls: [["queue", NaN], ["queue", null]], active: false, emitted: [false] },
+            { tag: "queue(0) then apply(1) twice", calls: [["queue", 0], ["apply", 1], ["apply", 1]],
+              active: true, emitted: [false, true] }
+        ]
+    }
+
+    function test_requests_with_values_that_stand_for_a_state(data) {
+        const card = make(plainComponent)
+        for (const call of data.calls)
+            card[call[0]](call[1])
+        compare(card.active, data.active)
+        compare(toggledSpy.signalArguments.map(args => args[0]), data.emitted)
+    }
+
     function test_toggled_after_the_value() {
         const card = make(plainComponent)
         let seen = null

@@ -192,6 +192,55 @@ TestCase {
         compare(findChild(bar, "progress-fill").visible, data.parts.length === 0)
     }
 
+    // A host's list is read without trusting it: a length no list has, a getter
+    // or toString that throws, a list that holds itself or entries without a
+    // prototype draw what can be read, at once and without a warning. The ring
+    // reads its stops through the same rule.
+    function test_segmentFromUntrustedLists_data() {
+        const cyclic = [{ percent: 40, status: "error" }]
+        cyclic.push(cyclic)
+        const throwingEntry = [{ percent: 30, status: "error" }, null, { percent: 60, status: "complete" }]
+        Object.defineProperty(throwingEntry, 1, { get: function() { throw new Error("entry") } })
+        const bare = Object.create(null)
+        bare.percent = 40
+        bare.status = "error"
+        const bareList = Object.create(null)
+        bareList.length = 1
+        bareList[0] = bare
+        return [
+            { tag: "a billion entries", segment: { length: 1e9 }, parts: [] },
+            { tag: "endless", segment: { length: Infinity }, parts: [] },
+            { tag: "length that is no number", segment: { length: NaN, 0: bare }, parts: [] },
+            { tag: "length getter throws", segment: { get length() { throw new Error("length") } }, parts: [] },
+            { tag: "entry getter throws", segment: throwingEntry,
+              parts: [[30, "error"], [60, "complete"], [100, "default"]] },
+            { tag: "percent getter throws",
+              segment: [{ get percent() { throw new Error("percent") }, status: "error" }, { percent: 50, status: "error" }],
+              parts: [[50, "error"], [100, "default"]] },
+            { tag: "status whose text throws",
+              segment: [{ percent: 40, status: { toString: function() { throw new Error("text") } } }],
+              parts: [[40, "default"], [100, "default"]] },
+            { tag: "holds itself", segment: cyclic, parts: [[40, "error"], [100, "default"]] },
+            { tag: "no prototypes", segment: bareList, parts: [[40, "error"], [100, "default"]] },
+            { tag: "NaN and Infinity", segment: [{ percent: NaN }, { percent: Infinity, status: "error" }],
+              parts: [[100, "error"]] }
+        ]
+    }
+
+    function test_segmentFromUntrustedLists(data) {
+        const bar = createTemporaryObject(plain, testCase, { width: 320, percent: 100 })
+        const started = Date.now()
+        bar.segment = data.segment
+        const found = parts(bar)
+        verify(Date.now() - started < 2000, "read at once")
+        compare(found.length, data.parts.length)
+        for (let i = 0; i < found.length; ++i) {
+            fuzzyCompare(found[i].width, data.parts[i][0] * 3.2, 0.01)
+            compare(found[i].color, token(data.parts[i][1]))
+        }
+        compare(findChild(bar, "progress-fill").visible, data.parts.length === 0)
+    }
+
     // The segment page's bar moved by its control: the parts follow the value,
     // and the label's inverse copy covers only the filled part.
     function test_segmentFollowsValue() {

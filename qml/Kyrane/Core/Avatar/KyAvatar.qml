@@ -93,9 +93,11 @@ Item {
     }
 
     // The helpers live in one shared object: a function of the type costs every avatar.
-    onImageChanged: AvatarSupport.makeParts(control, disc)
-    onIconChanged: AvatarSupport.makeParts(control, disc)
-    onClickableChanged: AvatarSupport.makeParts(control, disc)
+    // Parts wait for completion: making one runs the avatar's bindings still pending,
+    // whose handlers would make it again before the first is stored.
+    onImageChanged: if (control._ready) AvatarSupport.makeParts(control, disc)
+    onIconChanged: if (control._ready) AvatarSupport.makeParts(control, disc)
+    onClickableChanged: if (control._ready) AvatarSupport.makeParts(control, disc)
     onDisabledChanged: AvatarSupport.fade(control)
     Component.onCompleted: {
         if (control.disabled)

@@ -48,12 +48,13 @@ Item {
         return control.maxCount > 0 ? Math.min(control.maxCount, count) : count
     }
 
+    // A member known only by its initials has none of these: they read as empty.
     function detailOf(member) {
         return {
-            letter: member.letter,
-            text: member.text,
-            icon: String(member.icon),
-            image: String(member.image)
+            letter: member.letter ?? "",
+            text: member.text ?? "",
+            icon: String(member.icon ?? ""),
+            image: String(member.image ?? "")
         }
     }
 
@@ -64,25 +65,35 @@ Item {
     }
 
     // Reads the settings afresh: a change handler may run before the bindings that follow it.
+    // A member is any item with a string `initials`: it is written only the members it has.
     function layout() {
         var members = control.avatars
         var shown = control.shownOf(members.length)
         var step = control.stepFor(control.size, control.variant)
+        // A host may have put something else than a list in `wired`: that counts as empty.
+        var wired = Array.isArray(control.wired) ? control.wired : []
         for (var i = 0; i < members.length; ++i) {
             var member = members[i]
-            member.size = control.size
+            if ("size" in member)
+                member.size = control.size
             // Only ever switched on: a member's own `clickable` outlives a plain group.
-            if (control.clickable)
+            if (control.clickable && "clickable" in member)
                 member.clickable = true
             member.visible = i < shown
             member.x = i * step
             member.y = 0
             member.z = i
-            if (control.wired.indexOf(member) < 0) {
-                control.wired = control.wired.concat([member])
-                member.selected.connect(control.selected)
+            if (wired.indexOf(member) < 0) {
+                wired = wired.concat([member])
+                if (member.selected && typeof member.selected.connect === "function") {
+                    // Dropped first: a member left out of a replaced `wired` is still relayed once.
+                    member.selected.disconnect(control.selected)
+                    member.selected.connect(control.selected)
+                }
             }
         }
+        if (wired !== control.wired)
+            control.wired = wired
     }
 
     implicitWidth: control.avatars.length === 0 ? 0

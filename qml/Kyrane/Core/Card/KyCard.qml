@@ -63,11 +63,14 @@ Item {
         }
     }
 
+    // A host may pass 1 or 0: compared as the state it stands for, so a request
+    // for the state the card already has changes nothing and reports nothing.
     function apply(next) {
-        if (control.active === next)
+        const value = Boolean(next)
+        if (control.active === value)
             return
-        control.active = next
-        control.toggled(next)
+        control.active = value
+        control.toggled(value)
     }
 
     implicitWidth: 320

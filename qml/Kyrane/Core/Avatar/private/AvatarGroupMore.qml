@@ -74,9 +74,10 @@ Rectangle {
                     width: Foundation.componentSmall
                     height: Foundation.componentSmall
                     radius: width / 2
-                    color: row.modelData.backgroundColor
+                    // A member known only by its initials shows the "+n" disc's colours.
+                    color: row.modelData.backgroundColor ?? Theme.avatar.lightgrayBackgroundEnabled
                     border.width: 1
-                    border.color: row.modelData.borderColor
+                    border.color: row.modelData.borderColor ?? Theme.avatar.lightgrayBorderEnabled
 
                     Text {
                         anchors.centerIn: parent
@@ -84,14 +85,18 @@ Rectangle {
                         textFormat: Text.PlainText
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
-                        color: row.modelData.textColor
+                        color: row.modelData.textColor ?? Theme.avatar.lightgrayTextEnabled
                     }
                 }
 
                 Text {
                     objectName: "avatar-group-row-label"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.modelData.label !== "" ? row.modelData.label : "Avatar"
+                    // A long name ends inside the row, as far from its end as the disc from its start,
+                    // instead of running out of the list over the page.
+                    width: row.width - 2 * Foundation.spacingXsmall - Foundation.componentSmall - Foundation.spacing3xsmall
+                    elide: Text.ElideRight
+                    text: row.modelData.label || "Avatar"
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
@@ -108,6 +113,9 @@ Rectangle {
             TapHandler {
                 enabled: more.group.clickable
                 onTapped: {
+                    // A press that began while the group was clickable ends without a report.
+                    if (!more.group.clickable)
+                        return
                     list.close()
                     more.group.selected(more.group.detailOf(row.modelData))
                 }

@@ -19,6 +19,9 @@ Item {
         enabled: input.avatar.interactive
         onTapped: {
             var avatar = input.avatar
+            // A press that began before the avatar turned inert ends without a report.
+            if (!avatar.interactive)
+                return
             avatar.selected({
                 letter: avatar.letter,
                 text: avatar.text,

@@ -30,12 +30,16 @@ QtObject {
         function onActiveFocusChanged() { member.needsLayout() }
     }
 
-    // A button that leaves the group gets its own width back; one that is being
-    // destroyed (its members already gone) is left alone.
+    // A button that leaves the group gets its own width and round corners back;
+    // one that is being destroyed (its members already gone) is left alone.
     function release(restore) {
         member.watch.enabled = false
-        if (restore && GroupLayout.isButton(member.button))
+        if (restore && GroupLayout.isButton(member.button)) {
             member.widthBinding.when = false
+            member.button.groupPosition = ""
+            if ("groupVertical" in member.button)
+                member.button.groupVertical = false
+        }
         member.destroy()
     }
 }

@@ -29,8 +29,14 @@ function clamp(percent) {
     return Math.min(100, Math.max(0, percent))
 }
 
+// More stops than any bar or ring could show: a host's list that claims more
+// is no list, rather than a loop without end.
+const maxStops = 1000000
+
 // A list of { percent, status } stops, or its JSON text. The text is parsed,
 // never evaluated; one trailing comma is forgiven; anything unreadable gives [].
+// A host's list is read entry by entry with every read guarded: a getter that
+// throws drops only what it guards.
 function stops(segment) {
     let list = segment
     if (typeof segment === "string") {
@@ -43,15 +49,29 @@ function stops(segment) {
             return []
         }
     }
-    if (list === null || list === undefined || typeof list.length !== "number")
+    if (list === null || typeof list !== "object")
+        return []
+    let count = 0
+    try {
+        count = list.length
+    } catch (error) {
+        return []
+    }
+    if (typeof count !== "number" || !(count >= 0 && count <= maxStops))
         return []
     const result = []
-    for (let i = 0; i < list.length; ++i) {
-        const stop = list[i]
-        if (stop === null || typeof stop !== "object")
+    for (let i = 0; i < count; ++i) {
+        let percent, status
+        try {
+            const stop = list[i]
+            if (stop === null || typeof stop !== "object")
+                continue
+            percent = stop.percent
+            status = stop.status
+        } catch (error) {
             continue
-        result.push({ percent: clamp(stop.percent),
-                      status: typeof stop.status === "string" ? stop.status : "" })
+        }
+        result.push({ percent: clamp(percent), status: typeof status === "string" ? status : "" })
     }
     result.sort((a, b) => a.percent - b.percent)
     return result
