@@ -416,6 +416,47 @@ TestCase {
         compare(closedSpy.signalArguments[0][0].event, "close")
     }
 
+    // The header icons are made the first time they show, in any order: they
+    // still stand in their order at the row's end and take the focus in it.
+    function test_headerIcons_data() {
+        return [
+            { tag: "declared", given: { variant: "modal", closable: true, enableModalMaximize: true }, later: {},
+              maximize: true, close: true },
+            { tag: "close given later", given: { variant: "modal", enableModalMaximize: true },
+              later: { closable: true }, maximize: true, close: true },
+            { tag: "maximise given later", given: { variant: "modal", closable: true },
+              later: { enableModalMaximize: true }, maximize: true, close: true },
+            { tag: "variant given later", given: { closable: true, enableModalMaximize: true },
+              later: { variant: "modal" }, maximize: true, close: true },
+            { tag: "dialog shows no maximise", given: { closable: true, enableModalMaximize: true }, later: {},
+              maximize: false, close: true },
+            { tag: "close taken away", given: { variant: "modal", closable: true, enableModalMaximize: true },
+              later: { closable: false }, maximize: true, close: false },
+            { tag: "neither", given: {}, later: {}, maximize: false, close: false },
+        ]
+    }
+
+    function test_headerIcons(data) {
+        const modal = makeModal(data.given)
+        for (const key in data.later)
+            modal[key] = data.later[key]
+        modal.setOpen()
+        const shown = ["maximizeIcon", "closeIcon"].map(name => Find.childNamed(modal.panel, name))
+                                                    .filter(icon => icon !== null && icon.visible)
+        compare(shown.map(icon => icon.objectName),
+                (data.maximize ? ["maximizeIcon"] : []).concat(data.close ? ["closeIcon"] : []))
+        verify((shown.length > 0 ? shown[0] : Find.childNamed(modal.panel, "cancelButton")).activeFocus,
+               "the first icon shown, else the cancel button, takes the focus")
+        const rightEdges = () => shown.map(icon => icon.mapToItem(modal.panel, icon.width, 0).x)
+        const expected = shown.map((icon, i) => modal.panel.width - 12 - (shown.length - 1 - i) * (18 + 8))
+        tryVerify(() => String(rightEdges()) === String(expected), 1000,
+                  "icons end at " + expected + ", not " + rightEdges())
+        if (shown.length === 2) {
+            keyClick(Qt.Key_Tab)
+            verify(shown[1].activeFocus, "Tab goes on from the maximise icon to the close icon")
+        }
+    }
+
     function test_buttonTexts_data() {
         return [
             { tag: "defaults", cancel: "", ok: "", cancelShown: "Cancel", okShown: "Ok" },

@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Popup
 import Kyrane.Core.Button
+import Kyrane.Core.Theme.impl
 import "private"
 import "private/ModalGeometry.js" as Geometry
 
@@ -256,17 +256,19 @@ KyLayer {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Foundation.spacingXsmall
 
-                        HeaderIcon {
-                            objectName: "maximizeIcon"
-                            visible: control.isModal && control.enableModalMaximize
-                            source: control.maximized ? Icons.modalCompress : Icons.modalExpand
-                            onSelected: control.setMaximum()
+                        // Made the first time they show: most dialogs show neither.
+                        PartOnRead {
+                            source: "qrc:/qt/qml/Kyrane/Core/Modal/private/MaximizeIcon.qml"
+                            owner: control
+                            before: closePart.made
+                            active: control.isModal && control.enableModalMaximize
                         }
-                        HeaderIcon {
-                            objectName: "closeIcon"
-                            visible: control.closable
-                            source: Icons.modalClose
-                            onSelected: control.setClose(undefined)
+                        PartOnRead {
+                            id: closePart
+
+                            source: "qrc:/qt/qml/Kyrane/Core/Modal/private/CloseIcon.qml"
+                            owner: control
+                            active: control.closable
                         }
                     }
                 }
@@ -352,17 +354,6 @@ KyLayer {
             Grip { modal: control; dx: -1; dy: 1 }
             Grip { modal: control; dx: 1; dy: 1 }
         }
-    }
-
-    component HeaderIcon: KyIcon {
-        id: icon
-
-        size: "large"
-        selectable: true
-        color: iconHover.hovered ? Theme.modal.headerIconHover : Theme.modal.headerIconEnabled
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-
-        HoverHandler { id: iconHover }
     }
 
     // An edge strip 8 px thick, 15 px short of each corner, or a 15 px corner
