@@ -229,7 +229,36 @@ TestCase {
         modal.setOpen()
         dragBy(modal.sheet, 300, 300, 40, -30)
         compare(modal.panelX, 290)
-        verify(!Find.childNamed(modal.panel, "grip1,0").visible)
+        const grip = Find.childNamed(modal.panel, "grip1,0")
+        verify(grip === null || !grip.visible, "a dialog shows no grip")
+    }
+
+    // The grips are made the first time the "modal" variant shows them: a variant
+    // given later still resizes, and a dialog again shows none.
+    function test_gripsMadeForTheModalVariant_data() {
+        return [
+            { tag: "declared modal", given: "modal", later: "", shown: true },
+            { tag: "modal given later", given: "dialog", later: "modal", shown: true },
+            { tag: "dialog again", given: "modal", later: "dialog", shown: false },
+        ]
+    }
+
+    function test_gripsMadeForTheModalVariant(data) {
+        const modal = makeModal({ variant: data.given, windowWidth: 420 })
+        if (data.later !== "")
+            modal.variant = data.later
+        modal.setOpen()
+        const grip = Find.childNamed(modal.panel, "grip1,0")
+        compare(grip !== null && grip.visible, data.shown)
+        if (!data.shown)
+            return
+        verify(grip.mapToItem(modal.panel, 0, 0).x > 0 && grip.z >= 0)
+        dragBy(grip, 4, 50, 40, 0)
+        compare(modal.panelW, 460)
+        modal.setClose()
+        modal.variant = "dialog"
+        modal.setOpen()
+        verify(!grip.visible, "hidden for a dialog")
     }
 
     function test_rightGripOnCentredWindowRecentres() {
