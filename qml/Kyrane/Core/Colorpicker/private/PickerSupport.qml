@@ -14,7 +14,7 @@ QtObject {
     property QtObject __icons: null
     property Timer __iconsStep: Timer {
         interval: 0
-        onTriggered: support.__icons = Icons
+        onTriggered: support.makeIcons()
     }
 
     // Read once per engine: a script call in every swatch's binding would run uncompiled.
@@ -49,8 +49,17 @@ QtObject {
             picker.__inlinePanel = Qt.createComponent("InlinePanel.qml").createObject(picker, { owner: picker })
     }
 
-    function open(part) {
-        part.popup.open()
+    function makeIcons() {
+        if (support.__icons === null)
+            support.__icons = Icons
+    }
+
+    // Before the popup is made: a first opening before that idle turn makes the
+    // registry while the loader's thread still reads the popup's documents, not after.
+    function open(picker) {
+        support.makeIcons()
+        picker.__popupMade = true
+        picker.__popupPart.item.popup.open()
     }
 
     function close(part) {
