@@ -7,11 +7,13 @@
 // 1,000 swatches against 1,000 Basic Buttons holding a colour block, and the
 // first opening of a picker's popup with its panel against a Basic Popup
 // holding the same parts built from Basic controls (two sliders, a ComboBox and
-// a TextField). The Basic popup's parts are made with the scene, the picker's
-// popup and panel on its first opening, so the opening pays for them here.
-// Only the call that opens is timed:
-// - cold: the first popup opened in a fresh engine (median over fresh engines);
-// - warm: the first opening of each of 40 pickers in one engine (median).
+// a TextField). The picker makes its popup and panel on its first opening, the
+// Basic popup its parts with itself, so the pair is timed from creation to the
+// end of the first opening on both sides, the part's document compiled in the
+// timing. The opening alone is timed too, in a scene made and shown first: ours
+// against the frame budget, the Basic popup's (its parts made) for reference.
+// - cold: an application's first one, each in a fresh process (median);
+// - warm: each of 40 in one engine (median).
 class BenchColorpicker : public QObject
 {
     Q_OBJECT
@@ -20,10 +22,11 @@ class BenchColorpicker : public QObject
     // KYRANE_BENCH_ROUNDS=1 gives a short run under callgrind.
     const int rounds = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") > 0
             ? qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") : 15;
+    const int coldRuns = qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") > 0
+            ? qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS") : 21;
 
     QQmlEngine m_engine;
     CreationTiming::Pairs m_pairs { m_engine, count };
-    QMap<QByteArray, qint64> m_openings;
 
     static QByteArray basicSwatch()
     {
@@ -37,10 +40,8 @@ class BenchColorpicker : public QObject
     static QByteArray basicPopup()
     {
         return R"(Popup {
-                    property bool shown: visible
                     y: -height - 8
                     padding: 8
-                    Component.onCompleted: popups.push(this)
                     Column {
                         width: 314; spacing: 8
                         Rectangle {
@@ -62,63 +63,70 @@ class BenchColorpicker : public QObject
                 })";
     }
 
-    static QByteArray kyPicker()
+    // Each part opens with open(), closes with close() and tells `shown`.
+    static QByteArray part(bool kyrane)
     {
-        return R"(KyColorpicker {
-                    property bool shown: isOpen
-                    Component.onCompleted: popups.push(this)
-                })";
-    }
-
-    struct Side
-    {
-        QByteArray qml;
-        const char *open;
-        const char *close;
-    };
-
-    static Side side(bool kyrane, int pickers)
-    {
-        const OpeningTiming::AnchorGrid grid { 1600, 1200, 400, 78 };
         if (kyrane)
-            return { OpeningTiming::anchorGrid("import QtQuick\nimport Kyrane.Core.Colorpicker\n", kyPicker(), pickers, grid),
-                     "open", "close" };
-        return { OpeningTiming::anchorGrid("import QtQuick\nimport QtQuick.Controls.Basic\n", basicPopup(), pickers, grid),
-                 "open", "close" };
+            return R"(KyColorpicker {
+                        property bool shown: isOpen
+                    })";
+        QByteArray popup = basicPopup();
+        popup.insert(popup.indexOf('{') + 1, "\nid: popup");
+        return R"(Item {
+                    width: 70; height: 20
+                    property bool shown: popup.visible
+                    function open() { popup.open() }
+                    function close() { popup.close() }
+                    )" + popup + "\n}";
     }
 
-    // Cold: the first opening in each of 21 fresh engines of one picker; warm: every
-    // first opening of 40 pickers in one engine. Either way the median is kept.
-    void measure(const QByteArray &name, bool kyrane, bool isCold)
+    static QByteArray imports(bool kyrane)
     {
-        const Side scene = side(kyrane, isCold ? 1 : 40);
-        QList<qint64> times;
-        for (int run = 0; run < (isCold ? 21 : 1); ++run) {
-            const QList<qint64> each = OpeningTiming::openings(scene.qml, "popups", "shown", scene.close,
-                [&scene](QObject *popup) { QMetaObject::invokeMethod(popup, scene.open); });
-            if (isCold)
-                times.append(each.first());
-            else
-                times = each;
-        }
-        const qint64 result = OpeningTiming::median(times);
-        m_openings.insert(name, result);
-        QTest::setBenchmarkResult(result, QTest::WalltimeNanoseconds);
+        return kyrane ? "import QtQuick\nimport Kyrane.Core.Colorpicker\n"
+                      : "import QtQuick\nimport QtQuick.Controls.Basic\n";
     }
 
-    void reportOpening(const char *what)
+    static constexpr OpeningTiming::AnchorGrid grid { 1600, 1200, 400, 78 };
+
+    // The window of one anchor where the grid's first one stands, for a part made in it.
+    static QByteArray host(bool kyrane)
     {
-        const qint64 ours = m_openings.value(QByteArray(what) + " KyColorpicker");
-        const qint64 theirs = m_openings.value(QByteArray(what) + " Popup");
-        QVERIFY(ours > 0 && theirs > 0);
-        qInfo("%s first opening: KyColorpicker median %.3f ms vs Basic Popup %.3f ms; ratio %.2f (frame budget 16 ms)",
-              what, ours / 1e6, theirs / 1e6, double(ours) / double(theirs));
+        return OpeningTiming::hostWindow(imports(kyrane), grid.width, grid.height,
+                                         "x: 10; y: " + QByteArray::number(grid.top) + "; width: 70; height: 20", kyrane);
     }
+
+    // The timed calls alone, apart so that callgrind can count them:
+    // valgrind --tool=callgrind --toggle-collect='BenchColorpicker::openOnce*'
+    Q_NEVER_INLINE static void openOnce(QObject *popup)
+    {
+        QMetaObject::invokeMethod(popup, "open");
+    }
+
+    // `count` anchors, each holding a picker, or a Basic popup with its parts, made with the scene.
+    template <bool kyrane>
+    static QByteArray scene(int count)
+    {
+        QByteArray popup = kyrane ? part(true) : basicPopup();
+        popup.insert(popup.lastIndexOf('}'), "\nComponent.onCompleted: popups.push(this)\n");
+        if (!kyrane)
+            popup.insert(popup.indexOf('{') + 1, "\nproperty bool shown: visible");
+        return OpeningTiming::anchorGrid(imports(kyrane), popup, count, grid);
+    }
+
+    static OpeningTiming::Side side(bool kyrane)
+    {
+        return { host(kyrane), imports(kyrane) + part(kyrane), kyrane ? scene<true> : scene<false>, "popups", openOnce,
+                 "close", "shown" };
+    }
+
+    OpeningTiming::FirstOpenings m_openings;
 
 private slots:
     void initTestCase()
     {
-        m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        m_openings.add("KyColorpicker", side(true), "Basic Popup", side(false));
+        m_openings.runChild();
+        m_engine.addImportPath(OpeningTiming::qmlDir());
         m_pairs.add("KyColorpicker vs Button with a colour block",
                     "import Kyrane.Core.Colorpicker\nKyColorpicker {}",
                     "import QtQuick\nimport QtQuick.Controls.Basic\n" + basicSwatch());
@@ -130,16 +138,8 @@ private slots:
         m_pairs.report(0);
     }
 
-    void coldKyColorpicker() { measure("cold KyColorpicker", true, true); }
-    void coldPopup() { measure("cold Popup", false, true); }
-    void warmKyColorpicker() { measure("warm KyColorpicker", true, false); }
-    void warmPopup() { measure("warm Popup", false, false); }
-
-    void openingRatios()
-    {
-        reportOpening("cold");
-        reportOpening("warm");
-    }
+    void cold() { m_openings.cold(coldRuns); }
+    void warm() { m_openings.warm(40); }
 };
 
 QTEST_MAIN(BenchColorpicker)

@@ -1,20 +1,90 @@
 #include <QtTest>
 #include "opening_timing.h"
 #include <QQmlEngine>
-#include <algorithm>
 
 // The first opening of a dialog and of a drawer: a KyModal with a one-line body
 // beside a Basic Dialog with the same body and Ok and Cancel buttons, and a
-// KyDrawer beside a Basic Drawer, each opened with no motion. Only the call that
-// opens is timed.
-// - cold: the first one opened in a fresh engine (median over fresh engines);
-// - warm: the first opening of each of 20 in one engine (median).
+// KyDrawer beside a Basic Drawer, each opened with no motion. The Basic ones make
+// their parts with themselves and ours some of theirs on the first opening, so
+// each pair is timed from creation to the end of the first opening, the
+// document compiled in the timing; the opening alone is timed too, in a scene
+// made and shown first.
+// - cold: an application's first one, each in a fresh process (median);
+// - warm: each of 20 in one engine (median).
 class BenchDialogs : public QObject
 {
     Q_OBJECT
 
-    static QByteArray scene(const QByteArray &imports, const QByteArray &surface, int count)
+    static QByteArray kyModal()
     {
+        return R"(KyModal {
+                    title: "Delete the file?"
+                    Text { text: "The file goes to the bin." }
+                })";
+    }
+
+    static QByteArray basicDialog()
+    {
+        return R"(Dialog {
+                    parent: T.Overlay.overlay
+                    anchors.centerIn: parent
+                    modal: true
+                    title: "Delete the file?"
+                    standardButtons: Dialog.Ok | Dialog.Cancel
+                    Text { text: "The file goes to the bin." }
+                })";
+    }
+
+    static QByteArray kyDrawer()
+    {
+        return R"(KyDrawer {
+                    title: "Filters"
+                    Text { text: "Nothing to filter yet." }
+                })";
+    }
+
+    static QByteArray basicDrawer()
+    {
+        return R"(Drawer {
+                    edge: Qt.RightEdge
+                    width: 300
+                    height: parent ? parent.height : 0
+                    parent: T.Overlay.overlay
+                    enter: Transition { }
+                    exit: Transition { }
+                    Text { text: "Nothing to filter yet." }
+                })";
+    }
+
+    static QByteArray imports(bool kyrane, const QByteArray &module)
+    {
+        return kyrane ? "import QtQuick\nimport Kyrane.Core." + module + "\n"
+                      : "import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Templates as T\n";
+    }
+
+    static QByteArray host(bool kyrane, const QByteArray &module)
+    {
+        return OpeningTiming::hostWindow(imports(kyrane, module), 1000, 700, {}, kyrane);
+    }
+
+    // A Basic surface is no item: an item holds it and opens it.
+    static QByteArray part(bool kyrane, const QByteArray &module, QByteArray surface)
+    {
+        if (kyrane)
+            return imports(true, module) + surface;
+        surface.insert(surface.indexOf('{') + 1, "\nid: surface");
+        return imports(false, module) + R"(Item {
+                    property bool shown: surface.visible
+                    function open() { surface.open() }
+                    function close() { surface.close() }
+                    )" + surface + "\n}";
+    }
+
+    static QByteArray scene(const QByteArray &imports, QByteArray surface, int count)
+    {
+        surface.insert(surface.lastIndexOf('}'), "\nComponent.onCompleted: surfaces.push(this)\n");
+        if (!surface.startsWith("Ky"))
+            surface.insert(surface.indexOf('{') + 1, "\nproperty bool shown: visible");
         return imports + R"(
             Window {
                 property list<QtObject> surfaces
@@ -28,66 +98,21 @@ class BenchDialogs : public QObject
             })";
     }
 
-    static QByteArray kyModal(int count)
+    static QByteArray modalScene(int count) { return scene(imports(true, "Modal"), kyModal(), count); }
+    static QByteArray dialogScene(int count) { return scene(imports(false, {}), basicDialog(), count); }
+    static QByteArray drawerScene(int count) { return scene(imports(true, "Drawer"), kyDrawer(), count); }
+    static QByteArray basicDrawerScene(int count) { return scene(imports(false, {}), basicDrawer(), count); }
+
+    // The timed calls alone, apart so that callgrind can count them:
+    // valgrind --tool=callgrind --toggle-collect='BenchDialogs::open*'
+    Q_NEVER_INLINE static void openLayer(QObject *surface)
     {
-        return scene("import QtQuick\nimport Kyrane.Core.Modal\n", R"(
-            KyModal {
-                title: "Delete the file?"
-                Text { text: "The file goes to the bin." }
-                Component.onCompleted: surfaces.push(this)
-            })", count);
+        QMetaObject::invokeMethod(surface, "setOpen");
     }
 
-    static QByteArray basicDialog(int count)
+    Q_NEVER_INLINE static void openBasic(QObject *surface)
     {
-        return scene("import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Templates as T\n", R"(
-            Dialog {
-                parent: T.Overlay.overlay
-                anchors.centerIn: parent
-                modal: true
-                title: "Delete the file?"
-                standardButtons: Dialog.Ok | Dialog.Cancel
-                Text { text: "The file goes to the bin." }
-                Component.onCompleted: surfaces.push(this)
-            })", count);
-    }
-
-    static QByteArray kyDrawer(int count)
-    {
-        return scene("import QtQuick\nimport Kyrane.Core.Drawer\n", R"(
-            KyDrawer {
-                title: "Filters"
-                Text { text: "Nothing to filter yet." }
-                Component.onCompleted: surfaces.push(this)
-            })", count);
-    }
-
-    static QByteArray basicDrawer(int count)
-    {
-        return scene("import QtQuick\nimport QtQuick.Controls.Basic\nimport QtQuick.Templates as T\n", R"(
-            Drawer {
-                edge: Qt.RightEdge
-                width: 300
-                height: parent ? parent.height : 0
-                parent: T.Overlay.overlay
-                enter: Transition { }
-                exit: Transition { }
-                Text { text: "Nothing to filter yet." }
-                Component.onCompleted: surfaces.push(this)
-            })", count);
-    }
-
-    // The timed call alone, apart so that callgrind can count it:
-    // valgrind --tool=callgrind --toggle-collect='BenchDialogs::openOnce*'
-    Q_NEVER_INLINE static void openOnce(QObject *surface, const char *open)
-    {
-        QMetaObject::invokeMethod(surface, open);
-    }
-
-    static QList<qint64> openings(const QByteArray &qml, const char *open, const char *shown, const char *close)
-    {
-        return OpeningTiming::openings(qml, "surfaces", shown, close,
-                                       [open](QObject *surface) { openOnce(surface, open); });
+        QMetaObject::invokeMethod(surface, "open");
     }
 
     static int coldRuns()
@@ -96,28 +121,28 @@ class BenchDialogs : public QObject
         return runs > 0 ? runs : 21;
     }
 
-    static void cold(const QByteArray &qml, const char *open, const char *shown, const char *close)
-    {
-        QList<qint64> firsts;
-        for (int i = 0; i < coldRuns(); ++i)
-            firsts.append(openings(qml, open, shown, close).first());
-        QTest::setBenchmarkResult(OpeningTiming::median(firsts), QTest::WalltimeNanoseconds);
-    }
-
-    static void warm(const QByteArray &qml, const char *open, const char *shown, const char *close)
-    {
-        QTest::setBenchmarkResult(OpeningTiming::median(openings(qml, open, shown, close)), QTest::WalltimeNanoseconds);
-    }
+    OpeningTiming::FirstOpenings m_openings;
 
 private slots:
-    void coldKyModal() { cold(kyModal(1), "setOpen", "shown", "hide"); }
-    void coldBasicDialog() { cold(basicDialog(1), "open", "visible", "close"); }
-    void warmKyModal() { warm(kyModal(20), "setOpen", "shown", "hide"); }
-    void warmBasicDialog() { warm(basicDialog(20), "open", "visible", "close"); }
-    void coldKyDrawer() { cold(kyDrawer(1), "setOpen", "shown", "setClose"); }
-    void coldBasicDrawer() { cold(basicDrawer(1), "open", "visible", "close"); }
-    void warmKyDrawer() { warm(kyDrawer(20), "setOpen", "shown", "setClose"); }
-    void warmBasicDrawer() { warm(basicDrawer(20), "open", "visible", "close"); }
+    void initTestCase()
+    {
+        m_openings.add("KyModal",
+                       { host(true, "Modal"), part(true, "Modal", kyModal()), modalScene, "surfaces", openLayer,
+                         "hide", "shown" },
+                       "Basic Dialog",
+                       { host(false, {}), part(false, {}, basicDialog()), dialogScene, "surfaces", openBasic,
+                         "close", "shown" });
+        m_openings.add("KyDrawer",
+                       { host(true, "Drawer"), part(true, "Drawer", kyDrawer()), drawerScene, "surfaces", openLayer,
+                         "setClose", "shown" },
+                       "Basic Drawer",
+                       { host(false, {}), part(false, {}, basicDrawer()), basicDrawerScene, "surfaces", openBasic,
+                         "close", "shown" });
+        m_openings.runChild();
+    }
+
+    void cold() { m_openings.cold(coldRuns()); }
+    void warm() { m_openings.warm(20); }
 };
 
 QTEST_MAIN(BenchDialogs)

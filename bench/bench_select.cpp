@@ -154,7 +154,7 @@ class BenchSelect : public QObject
 private slots:
     void initTestCase()
     {
-        m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        m_engine.addImportPath(OpeningTiming::qmlDir());
         m_pairs.add("KySelect (three options) vs ComboBox",
                     "import Kyrane.Core.Select\n" + kySelect(),
                     "import QtQuick.Controls.Basic\n" + comboBox());

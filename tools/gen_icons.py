@@ -104,13 +104,16 @@ IconRegistry {{
 
 {props}
 
+    // The folder is resolved once: a URL resolution per glyph cost the registry's
+    // creation more than all its members' bindings together.
     function _entries(rows) {{
+        const folder = String(Qt.resolvedUrl("icons/"))
         return rows.map(function(row) {{
             const slash = row[0].indexOf("/")
             return {{
                 family: row[0].slice(0, slash),
                 name: row[0].slice(slash + 1),
-                source: String(Qt.resolvedUrl("icons/" + row[0] + ".svg")),
+                source: folder + row[0] + ".svg",
                 colored: row[1] === "original",
                 group: row[2],
                 packId: {qml_string(BUILTIN_PACK["id"])}

@@ -229,7 +229,36 @@ TestCase {
         modal.setOpen()
         dragBy(modal.sheet, 300, 300, 40, -30)
         compare(modal.panelX, 290)
-        verify(!Find.childNamed(modal.panel, "grip1,0").visible)
+        const grip = Find.childNamed(modal.panel, "grip1,0")
+        verify(grip === null || !grip.visible, "a dialog shows no grip")
+    }
+
+    // The grips are made the first time the "modal" variant shows them: a variant
+    // given later still resizes, and a dialog again shows none.
+    function test_gripsMadeForTheModalVariant_data() {
+        return [
+            { tag: "declared modal", given: "modal", later: "", shown: true },
+            { tag: "modal given later", given: "dialog", later: "modal", shown: true },
+            { tag: "dialog again", given: "modal", later: "dialog", shown: false },
+        ]
+    }
+
+    function test_gripsMadeForTheModalVariant(data) {
+        const modal = makeModal({ variant: data.given, windowWidth: 420 })
+        if (data.later !== "")
+            modal.variant = data.later
+        modal.setOpen()
+        const grip = Find.childNamed(modal.panel, "grip1,0")
+        compare(grip !== null && grip.visible, data.shown)
+        if (!data.shown)
+            return
+        verify(grip.mapToItem(modal.panel, 0, 0).x > 0 && grip.z >= 0)
+        dragBy(grip, 4, 50, 40, 0)
+        compare(modal.panelW, 460)
+        modal.setClose()
+        modal.variant = "dialog"
+        modal.setOpen()
+        verify(!grip.visible, "hidden for a dialog")
     }
 
     function test_rightGripOnCentredWindowRecentres() {
@@ -414,6 +443,47 @@ TestCase {
         mouseClick(icon)
         compare(closedSpy.count, 1)
         compare(closedSpy.signalArguments[0][0].event, "close")
+    }
+
+    // The header icons are made the first time they show, in any order: they
+    // still stand in their order at the row's end and take the focus in it.
+    function test_headerIcons_data() {
+        return [
+            { tag: "declared", given: { variant: "modal", closable: true, enableModalMaximize: true }, later: {},
+              maximize: true, close: true },
+            { tag: "close given later", given: { variant: "modal", enableModalMaximize: true },
+              later: { closable: true }, maximize: true, close: true },
+            { tag: "maximise given later", given: { variant: "modal", closable: true },
+              later: { enableModalMaximize: true }, maximize: true, close: true },
+            { tag: "variant given later", given: { closable: true, enableModalMaximize: true },
+              later: { variant: "modal" }, maximize: true, close: true },
+            { tag: "dialog shows no maximise", given: { closable: true, enableModalMaximize: true }, later: {},
+              maximize: false, close: true },
+            { tag: "close taken away", given: { variant: "modal", closable: true, enableModalMaximize: true },
+              later: { closable: false }, maximize: true, close: false },
+            { tag: "neither", given: {}, later: {}, maximize: false, close: false },
+        ]
+    }
+
+    function test_headerIcons(data) {
+        const modal = makeModal(data.given)
+        for (const key in data.later)
+            modal[key] = data.later[key]
+        modal.setOpen()
+        const shown = ["maximizeIcon", "closeIcon"].map(name => Find.childNamed(modal.panel, name))
+                                                    .filter(icon => icon !== null && icon.visible)
+        compare(shown.map(icon => icon.objectName),
+                (data.maximize ? ["maximizeIcon"] : []).concat(data.close ? ["closeIcon"] : []))
+        verify((shown.length > 0 ? shown[0] : Find.childNamed(modal.panel, "cancelButton")).activeFocus,
+               "the first icon shown, else the cancel button, takes the focus")
+        const rightEdges = () => shown.map(icon => icon.mapToItem(modal.panel, icon.width, 0).x)
+        const expected = shown.map((icon, i) => modal.panel.width - 12 - (shown.length - 1 - i) * (18 + 8))
+        tryVerify(() => String(rightEdges()) === String(expected), 1000,
+                  "icons end at " + expected + ", not " + rightEdges())
+        if (shown.length === 2) {
+            keyClick(Qt.Key_Tab)
+            verify(shown[1].activeFocus, "Tab goes on from the maximise icon to the close icon")
+        }
     }
 
     function test_buttonTexts_data() {

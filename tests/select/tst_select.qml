@@ -73,6 +73,8 @@ TestCase {
 
     function cleanup() {
         Theme.reducedMotion = false
+        if (Icons.packs.some(function(pack) { return pack.id === "test.chevron" }))
+            Icons.unloadPack("test.chevron")
         for (const spy of [selectedSpy, removedSpy, clearedSpy, openedSpy, inputSpy]) {
             spy.clear()
             spy.target = null
@@ -1064,6 +1066,52 @@ TestCase {
         compare(select.__box.border.color, Theme.select[data.border], "follows the scheme")
         if (data.icon)
             compare(select.__arrow.color, Theme.select[data.icon], "follows the scheme")
+    }
+
+    readonly property string squareGlyph: '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path d="M0 0h24v24H0z"/></svg>'
+
+    function useSquareChevron() {
+        verify(Icons.registerPack(JSON.stringify({
+            format: "kyrane.icon-pack", schema: 1, id: "test.chevron", version: "1.0.0", title: "Test chevron",
+            publisher: "Tests", license: "CC0",
+            icons: [{ key: "select/angle-down", mode: "monochrome", svg: testCase.squareGlyph }]
+        })).ok)
+        verify(Icons.usePack("test.chevron").ok)
+    }
+
+    // The chevron is the registry's glyph at the field's icon size, tinted with the
+    // field's icon tone: made with a pack active, a pack used or dropped while it shows.
+    function test_chevron_data() {
+        return [
+            { tag: "small", size: "small", pixels: 14, pack: "" },
+            { tag: "medium", size: "medium", pixels: 16, pack: "" },
+            { tag: "large", size: "large", pixels: 18, pack: "" },
+            { tag: "pack active when made", size: "small", pixels: 14, pack: "before" },
+            { tag: "pack used while shown", size: "large", pixels: 18, pack: "after" },
+        ]
+    }
+
+    function test_chevron(data) {
+        if (data.pack === "before")
+            useSquareChevron()
+        const select = make({ size: data.size })
+        if (data.pack === "after")
+            useSquareChevron()
+        const picture = findChild(select.__arrow, "chevron-image")
+        compare(picture.source, Icons.selectAngleDown)
+        compare(picture.sourceSize, Qt.size(data.pixels, data.pixels))
+        tryCompare(picture, "status", Image.Ready)
+        compare(picture.color, Theme.select.formIconEnabled)
+        compare(Qt.size(select.__arrow.width, select.__arrow.height), Qt.size(data.pixels, data.pixels))
+        if (data.pack !== "") {
+            const centre = select.__arrow.mapToItem(select, data.pixels / 2, data.pixels / 2)
+            tryVerify(() => !Qt.colorEqual(grabImage(select).pixel(centre.x, centre.y), select.__box.color), 2000,
+                      "the pack's square glyph is drawn")
+            Icons.unloadPack("test.chevron")
+            compare(picture.source, Icons.selectAngleDown, "back to the built-in glyph")
+        }
+        select.openDropdown()
+        compare(select.__arrow.rotation, 180)
     }
 
     function test_focusRing_data() {

@@ -209,6 +209,43 @@ TestCase {
         verify(keys.indexOf("input-number/angle-up") < keys.indexOf("input/clear"))
     }
 
+    // `all` is the built-in set overlaid by the active pack only, in key order,
+    // and follows registrations, switches and unloads.
+    function test_allOverlaysTheActivePack_data() {
+        return [
+            { tag: "built-in only", register: false, use: false, unload: false, count: 164, search: "kyrane.default" },
+            { tag: "pack registered, not used", register: true, use: false, unload: false, count: 164,
+              search: "kyrane.default" },
+            { tag: "pack used", register: true, use: true, unload: false, count: 165, search: "test.pack" },
+            { tag: "pack used, then unloaded", register: true, use: true, unload: true, count: 164,
+              search: "kyrane.default" },
+        ]
+    }
+
+    function test_allOverlaysTheActivePack(data) {
+        const registry = makeRegistry()
+        if (data.register) {
+            verify(registry.registerPack(packText("test.pack", [
+                { key: "input/search", mode: "monochrome", svg: testCase.square },
+                { key: "custom/extra", mode: "original", svg: testCase.square },
+            ])).ok)
+        }
+        if (data.use)
+            verify(registry.usePack("test.pack").ok)
+        if (data.unload)
+            verify(registry.unloadPack("test.pack").ok)
+        const byKey = {}
+        for (const entry of registry.all)
+            byKey[entry.family + "/" + entry.name] = entry
+        compare(registry.all.length, data.count)
+        compare(byKey["input/search"].packId, data.search)
+        compare(byKey["input/search"].source, registry.resolve("input/search"))
+        compare(byKey["input/clear"].packId, "kyrane.default")
+        compare("custom/extra" in byKey, data.count === 165)
+        const keys = registry.all.map(e => e.family + "/" + e.name)
+        compare(keys, keys.slice().sort())
+    }
+
     // Keys and pack ids come from outside: the names of Object's prototype are
     // keys like any other and find nothing.
     function test_prototypeNames_data() {

@@ -55,8 +55,7 @@ Item {
     function open() {
         if (!control.interactive || control.inline || control.__open)
             return
-        control.__popupMade = true
-        PickerSupport.open(popupPart.item)
+        PickerSupport.open(control)
     }
 
     function close() {

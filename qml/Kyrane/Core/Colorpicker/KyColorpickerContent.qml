@@ -3,6 +3,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Form
 import Kyrane.Core.Select
 import Kyrane.Core.Input
+import Kyrane.Core.Theme.impl
 
 // The colour panel: a saturation and brightness area, hue and opacity bars, a
 // preview and the value fields of the current notation. The working colour is
@@ -22,11 +23,12 @@ Item {
     property bool syncing: false
 
     readonly property bool interactive: !control.disabled && !control.readonly
-    readonly property var rgb: ColorUtil.hsbToRgb(control.hue, control.saturation, control.brightness)
-    readonly property string hex: ColorUtil.rgbToHex(control.rgb[0], control.rgb[1], control.rgb[2])
-    readonly property color displayColor: Qt.rgba(control.rgb[0] / 255, control.rgb[1] / 255, control.rgb[2] / 255, 1)
-    readonly property var hueRgb: ColorUtil.hsbToRgb(control.hue, 100, 100)
-    readonly property color hueColor: Qt.rgba(control.hueRgb[0] / 255, control.hueRgb[1] / 255, control.hueRgb[2] / 255, 1)
+    // Derived natively from the working colour, each told only when it moves.
+    readonly property alias rgb: model.rgb
+    readonly property alias hex: model.hex
+    readonly property alias displayColor: model.color
+    readonly property alias hueRgb: model.hueRgb
+    readonly property alias hueColor: model.hueColor
 
     readonly property Item __area: areaPaint
     readonly property Item __hueSlider: hueSlider
@@ -35,14 +37,28 @@ Item {
     readonly property KySelect __formatSelect: formatSelect
     readonly property FieldPart __numbersPart: numbersPart
     readonly property real __fieldRowWidth: control.width - formatSelect.width - formatRow.spacing
+    readonly property PanelColor __model: PanelColor {
+        id: model
+
+        hue: control.hue
+        saturation: control.saturation
+        brightness: control.brightness
+    }
 
     signal colorChange(var detail)
 
     function load(v) {
-        const parsed = ColorUtil.parse(v)
-        if (parsed === null)
+        // A text is read natively; any other value as the colour script reads it.
+        let hsb = null
+        if (typeof v === "string") {
+            hsb = model.hsbOf(v)
+        } else {
+            const parsed = ColorUtil.parse(v)
+            if (parsed !== null)
+                hsb = ColorUtil.rgbToHsb(parsed[0], parsed[1], parsed[2])
+        }
+        if (hsb === null)
             return
-        const hsb = ColorUtil.rgbToHsb(parsed[0], parsed[1], parsed[2])
         control.syncing = true
         // A grey, white or black has no hue of its own: keep the one the user had.
         if (hsb[1] > 0 && hsb[2] > 0)

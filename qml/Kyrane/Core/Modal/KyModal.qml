@@ -1,9 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
 import Kyrane.Core.Popup
 import Kyrane.Core.Button
+import Kyrane.Core.Theme.impl
 import "private"
 import "private/ModalGeometry.js" as Geometry
 
@@ -199,8 +199,9 @@ KyLayer {
                             if (headerDrag.active) {
                                 headerDrag.startX = control.panelX
                                 headerDrag.startY = control.panelY
-                                const at = grips.mapFromItem(null, headerDrag.centroid.scenePressPosition)
-                                headerDrag.onGrip = grips.visible && grips.childAt(at.x, at.y) !== null
+                                const grips = gripsPart.made
+                                const at = grips ? grips.mapFromItem(null, headerDrag.centroid.scenePressPosition) : null
+                                headerDrag.onGrip = at !== null && grips.visible && grips.childAt(at.x, at.y) !== null
                             }
                         }
                         // The pointer's own travel: the handler's translation is measured
@@ -256,17 +257,19 @@ KyLayer {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: Foundation.spacingXsmall
 
-                        HeaderIcon {
-                            objectName: "maximizeIcon"
-                            visible: control.isModal && control.enableModalMaximize
-                            source: control.maximized ? Icons.modalCompress : Icons.modalExpand
-                            onSelected: control.setMaximum()
+                        // Made the first time they show: most dialogs show neither.
+                        PartOnRead {
+                            source: "qrc:/qt/qml/Kyrane/Core/Modal/private/MaximizeIcon.qml"
+                            owner: control
+                            before: closePart.made
+                            active: control.isModal && control.enableModalMaximize
                         }
-                        HeaderIcon {
-                            objectName: "closeIcon"
-                            visible: control.closable
-                            source: Icons.modalClose
-                            onSelected: control.setClose(undefined)
+                        PartOnRead {
+                            id: closePart
+
+                            source: "qrc:/qt/qml/Kyrane/Core/Modal/private/CloseIcon.qml"
+                            owner: control
+                            active: control.closable
                         }
                     }
                 }
@@ -336,84 +339,13 @@ KyLayer {
             }
         }
 
-        // Over the window; only the "modal" variant shows them.
-        Item {
-            id: grips
+        // Over the window, made the first time the "modal" variant shows them.
+        PartOnRead {
+            id: gripsPart
 
-            anchors.fill: parent
-            visible: control.isModal && !control.maximized
-
-            Grip { modal: control; dx: 0; dy: -1 }
-            Grip { modal: control; dx: 0; dy: 1 }
-            Grip { modal: control; dx: -1; dy: 0 }
-            Grip { modal: control; dx: 1; dy: 0 }
-            Grip { modal: control; dx: -1; dy: -1 }
-            Grip { modal: control; dx: 1; dy: -1 }
-            Grip { modal: control; dx: -1; dy: 1 }
-            Grip { modal: control; dx: 1; dy: 1 }
-        }
-    }
-
-    component HeaderIcon: KyIcon {
-        id: icon
-
-        size: "large"
-        selectable: true
-        color: iconHover.hovered ? Theme.modal.headerIconHover : Theme.modal.headerIconEnabled
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-
-        HoverHandler { id: iconHover }
-    }
-
-    // An edge strip 8 px thick, 15 px short of each corner, or a 15 px corner
-    // square reaching 5 px past it; each move is computed from the snapshot.
-    component Grip: Item {
-        id: grip
-
-        required property var modal
-        required property int dx
-        required property int dy
-        readonly property bool corner: grip.dx !== 0 && grip.dy !== 0
-        readonly property real frameWidth: grip.parent ? grip.parent.width : 0
-        readonly property real frameHeight: grip.parent ? grip.parent.height : 0
-
-        objectName: "grip" + grip.dx + "," + grip.dy
-        x: grip.dx === 0 ? 15 : grip.dx < 0 ? (grip.corner ? -5 : -4) : grip.frameWidth - (grip.corner ? 10 : 4)
-        y: grip.dy === 0 ? 15 : grip.dy < 0 ? (grip.corner ? -5 : -4) : grip.frameHeight - (grip.corner ? 10 : 4)
-        width: grip.corner ? 15 : grip.dx === 0 ? grip.frameWidth - 30 : 8
-        height: grip.corner ? 15 : grip.dy === 0 ? grip.frameHeight - 30 : 8
-
-        DragHandler {
-            id: gripDrag
-
-            property var start: ({})
-
-            target: null
-            grabPermissions: PointerHandler.CanTakeOverFromAnything
-            cursorShape: Geometry.cursorFor(grip.dx, grip.dy)
-            onActiveChanged: {
-                if (gripDrag.active) {
-                    const m = grip.modal
-                    gripDrag.start = { x: m.panelX, y: m.panelY, w: m.panelW, h: m.panelH }
-                }
-            }
-            onCentroidChanged: {
-                if (!gripDrag.active)
-                    return
-                const m = grip.modal
-                const c = gripDrag.centroid
-                const out = Geometry.resize(gripDrag.start, grip.dx, grip.dy,
-                                            c.scenePosition.x - c.scenePressPosition.x,
-                                            c.scenePosition.y - c.scenePressPosition.y, m.hideFooter)
-                if (out.x !== undefined)
-                    m.panelX = out.x
-                if (out.w !== undefined)
-                    m.panelW = out.w
-                if (out.y !== undefined)
-                    m.panelY = out.y
-                if (out.h !== undefined)
-                    m.panelH = out.h
-            }
+            source: "qrc:/qt/qml/Kyrane/Core/Modal/private/ModalGrips.qml"
+            owner: control
+            active: control.isModal
         }
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
-import QtQuick.Controls.impl
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
+import Kyrane.Core.Select
 
 // A field that picks one value or several from a list of KyOption rows:
 // "default" and "searchable" pick one, "multiple" and "tag" show picks as
@@ -26,6 +26,8 @@ KyFieldFrame {
 
     // The picks, each { value, label, isCustomTag }; `value` follows them.
     property var __selection: []
+    // How many picks: what bindings that only need the count read, so that they compile.
+    property int __count: 0
     // Rows and picks by value, made natively by the support singleton.
     property var __optionIndex: null
     property var __pickIndex: null
@@ -40,7 +42,7 @@ KyFieldFrame {
     readonly property bool __multi: control.mode === "multiple" || control.mode === "tag"
     readonly property bool __editable: control.__multi || control.mode === "searchable"
     readonly property bool __showClear: control.clearable && !control.disabled && !control.readonly
-                                        && control.__selection.length > 0
+                                        && control.__count > 0
     readonly property real __tagHeight: control.iconSize === "small" ? 18 : control.iconSize === "large" ? 26 : 22
     readonly property real __tagPad: (control.controlHeight - control.__tagHeight) / 2
     readonly property Item __box: box
@@ -153,7 +155,7 @@ KyFieldFrame {
                                              : control.controlHeight
         radius: control.cornerRadius
         color: look.background
-        border.width: Theme.px(Foundation.borderSmall)
+        border.width: control.__borderWidth
         border.color: look.border
         // In "default" mode the box itself takes the focus and the keys.
         activeFocusOnTab: !control.__editable && !control.disabled
@@ -187,14 +189,14 @@ KyFieldFrame {
             x: control.sidePadding
             width: control.__textRight - x
             anchors.verticalCenter: parent.verticalCenter
-            visible: control.__typed === "" && (control.__multi ? control.__selection.length === 0 : text !== "")
+            visible: control.__typed === "" && (control.__multi ? control.__count === 0 : text !== "")
             text: !control.__multi && control.__selection.length > 0 ? SelectSupport.labelFor(control, control.__selection[0])
                                                                     : control.placeholder
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: control.fontPixelSize
-            color: control.__multi || control.__selection.length === 0 ? Theme.select.formTextPlaceholder
+            color: control.__multi || control.__count === 0 ? Theme.select.formTextPlaceholder
                  : control.disabled ? Theme.select.formTextDisabled
                  : control.readonly ? Theme.select.formTextReadonly
                  : Theme.select.formTextEnabled
@@ -219,18 +221,12 @@ KyFieldFrame {
             active: control.__editable
         }
 
-        // The chevron is drawn straight from the glyph: a KyIcon, with its
-        // focus, keys and pointer handling, would cost more than the rest of the select.
-        IconImage {
+        SelectChevron {
             id: arrow
 
             x: box.width - control.sidePadding - arrow.width
             anchors.verticalCenter: parent.verticalCenter
-            width: control.iconPixelSize
-            height: control.iconPixelSize
-            sourceSize.width: control.iconPixelSize
-            sourceSize.height: control.iconPixelSize
-            source: Icons.selectAngleDown
+            pixelSize: control.iconPixelSize
             color: look.icon
             rotation: control.__open ? 180 : 0
         }

@@ -71,10 +71,12 @@ QtObject {
         return pack ? pack.icons : []
     }
 
+    // The per-pack maps of `_index`, not walked again: `all` runs this at creation.
     function effectiveIcons(packId) {
-        const merged = registry._byKey(registry.builtinIcons)
-        for (const entry of registry.catalog(packId))
-            merged[entry.family + "/" + entry.name] = entry
+        const index = registry._index
+        const builtin = index[registry.builtinPack.id]
+        const pack = packId ? index[packId] : undefined
+        const merged = pack && pack !== builtin ? Object.assign(Object.create(null), builtin, pack) : builtin
         return Object.keys(merged).sort().map(function(key) { return merged[key] })
     }
 

@@ -7,16 +7,25 @@ QtObject {
     id: support
 
     // The popup's documents (the panel, the select, the fields), read once per engine in
-    // the loader's thread as soon as a picker exists, so the first opening only makes objects.
+    // the loader's thread as soon as a picker exists, and the icon registry the panel's
+    // select draws its chevron from, made in the next idle turn: the first opening then
+    // only makes objects.
     property Component __prepared: null
+    property QtObject __icons: null
+    property Timer __iconsStep: Timer {
+        interval: 0
+        onTriggered: support.makeIcons()
+    }
 
     // Read once per engine: a script call in every swatch's binding would run uncompiled.
     readonly property real borderWidth: Theme.px(Foundation.borderSmall)
 
     function prepare(picker) {
-        if (support.__prepared === null)
+        if (support.__prepared === null) {
             support.__prepared = Qt.createComponent("qrc:/qt/qml/Kyrane/Core/Colorpicker/private/PickerPopup.qml",
                                                     Component.Asynchronous)
+            support.__iconsStep.start()
+        }
         if (picker.showText)
             support.makeText(picker)
         if (picker.inline)
@@ -40,8 +49,17 @@ QtObject {
             picker.__inlinePanel = Qt.createComponent("InlinePanel.qml").createObject(picker, { owner: picker })
     }
 
-    function open(part) {
-        part.popup.open()
+    function makeIcons() {
+        if (support.__icons === null)
+            support.__icons = Icons
+    }
+
+    // Before the popup is made: a first opening before that idle turn makes the
+    // registry while the loader's thread still reads the popup's documents, not after.
+    function open(picker) {
+        support.makeIcons()
+        picker.__popupMade = true
+        picker.__popupPart.item.popup.open()
     }
 
     function close(part) {

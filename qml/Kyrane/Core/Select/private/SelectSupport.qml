@@ -190,6 +190,7 @@ QtObject {
             return
         control.__pickIndex = pickIndex
         control.__selection = selection
+        control.__count = selection.length
         control.__committing = true
         control.value = isMulti(control.mode) ? values : valueOf(selection, control.mode)
         control.__committing = false

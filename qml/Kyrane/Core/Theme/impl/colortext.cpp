@@ -151,6 +151,43 @@ ColorText::Channels fromHsb(double h, double s, double b)
              int(roundHalfUp((p[2] + m) * 255)) };
 }
 
+// Hue, saturation and brightness of whole channels, unrounded, as the script's rgbToHsb().
+void toHsb(const ColorText::Channels &c, double out[3])
+{
+    const double rr = c.r / 255.0, gg = c.g / 255.0, bb = c.b / 255.0;
+    const double max = std::max({ rr, gg, bb });
+    const double min = std::min({ rr, gg, bb });
+    const double d = max - min;
+    double hue = 0;
+    if (d != 0) {
+        // Ties go to red before green before blue.
+        if (max == rr)
+            hue = 60 * std::fmod((gg - bb) / d, 6);
+        else if (max == gg)
+            hue = 60 * ((bb - rr) / d + 2);
+        else
+            hue = 60 * ((rr - gg) / d + 4);
+    }
+    if (hue < 0)
+        hue += 360;
+    out[0] = std::fmod(hue, 360);
+    out[1] = max == 0 ? 0 : d / max * 100;
+    out[2] = max * 100;
+}
+
+// [r, g, b] as a script list in the engine of `owner`; undefined out of an engine.
+QJSValue channelList(const QObject *owner, const ColorText::Channels &c)
+{
+    QJSEngine *engine = qjsEngine(owner);
+    if (!engine)
+        return QJSValue();
+    QJSValue result = engine->newArray(3);
+    result.setProperty(0, c.r);
+    result.setProperty(1, c.g);
+    result.setProperty(2, c.b);
+    return result;
+}
+
 QString twoDigits(int n)
 {
     return QString::number(n, 16).rightJustified(2, u'0');
@@ -210,28 +247,12 @@ QString ColorText::write(const Channels &c, const QString &notation)
     if (notation == u"rgb")
         return QStringLiteral("rgb(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b);
     if (notation == u"hsb") {
-        const double rr = c.r / 255.0, gg = c.g / 255.0, bb = c.b / 255.0;
-        const double max = std::max({ rr, gg, bb });
-        const double min = std::min({ rr, gg, bb });
-        const double d = max - min;
-        double hue = 0;
-        if (d != 0) {
-            // Ties go to red before green before blue.
-            if (max == rr)
-                hue = 60 * std::fmod((gg - bb) / d, 6);
-            else if (max == gg)
-                hue = 60 * ((bb - rr) / d + 2);
-            else
-                hue = 60 * ((rr - gg) / d + 4);
-        }
-        if (hue < 0)
-            hue += 360;
-        hue = std::fmod(hue, 360);
-        const double saturation = max == 0 ? 0 : d / max * 100;
+        double hsb[3];
+        toHsb(c, hsb);
         return QStringLiteral("hsb(%1, %2%, %3%)")
-                .arg(int(roundHalfUp(hue)))
-                .arg(int(roundHalfUp(saturation)))
-                .arg(int(roundHalfUp(max * 100)));
+                .arg(int(roundHalfUp(hsb[0])))
+                .arg(int(roundHalfUp(hsb[1])))
+                .arg(int(roundHalfUp(hsb[2])));
     }
     return u'#' + twoDigits(c.r) + twoDigits(c.g) + twoDigits(c.b);
 }
@@ -297,15 +318,8 @@ void ColorReading::setNotation(const QString &notation)
 
 QJSValue ColorReading::channels()
 {
-    if (m_list.isUndefined()) {
-        QJSEngine *engine = qjsEngine(this);
-        if (!engine)
-            return QJSValue();
-        m_list = engine->newArray(3);
-        m_list.setProperty(0, m_channels.r);
-        m_list.setProperty(1, m_channels.g);
-        m_list.setProperty(2, m_channels.b);
-    }
+    if (m_list.isUndefined())
+        m_list = channelList(this, m_channels);
     return m_list;
 }
 
@@ -316,4 +330,87 @@ void ColorReading::rewrite()
         return;
     m_written = std::move(next);
     emit writtenChanged();
+}
+
+PanelColor::PanelColor(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void PanelColor::setHue(double hue)
+{
+    if (hue == m_hue)
+        return;
+    m_hue = hue;
+    emit hueChanged();
+    update();
+}
+
+void PanelColor::setSaturation(double saturation)
+{
+    if (saturation == m_saturation)
+        return;
+    m_saturation = saturation;
+    emit saturationChanged();
+    update();
+}
+
+void PanelColor::setBrightness(double brightness)
+{
+    if (brightness == m_brightness)
+        return;
+    m_brightness = brightness;
+    emit brightnessChanged();
+    update();
+}
+
+// Each derived member is told only when it moved; a list is made anew when it did.
+void PanelColor::update()
+{
+    const ColorText::Channels rgb = fromHsb(m_hue, m_saturation, m_brightness);
+    const ColorText::Channels pure = fromHsb(m_hue, 100, 100);
+    const bool rgbMoved = rgb.r != m_rgb.r || rgb.g != m_rgb.g || rgb.b != m_rgb.b;
+    const bool pureMoved = pure.r != m_hueRgb.r || pure.g != m_hueRgb.g || pure.b != m_hueRgb.b;
+    m_rgb = rgb;
+    m_hueRgb = pure;
+    if (rgbMoved) {
+        m_rgbList = QJSValue();
+        m_hex = ColorText::write(m_rgb, QStringLiteral("hex"));
+        emit rgbChanged();
+        emit hexChanged();
+        emit colorChanged();
+    }
+    if (pureMoved) {
+        m_hueList = QJSValue();
+        emit hueRgbChanged();
+        emit hueColorChanged();
+    }
+}
+
+QJSValue PanelColor::rgb()
+{
+    if (m_rgbList.isUndefined())
+        m_rgbList = channelList(this, m_rgb);
+    return m_rgbList;
+}
+
+QJSValue PanelColor::hueRgb()
+{
+    if (m_hueList.isUndefined())
+        m_hueList = channelList(this, m_hueRgb);
+    return m_hueList;
+}
+
+QJSValue PanelColor::hsbOf(const QString &text)
+{
+    ColorText::Channels c;
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine || !ColorText::read(text, &c))
+        return QJSValue(QJSValue::NullValue);
+    double hsb[3];
+    toHsb(c, hsb);
+    QJSValue result = engine->newArray(3);
+    for (int i = 0; i < 3; ++i)
+        result.setProperty(i, hsb[i]);
+    return result;
 }

@@ -81,3 +81,62 @@ private:
     QString m_written = QStringLiteral("#000000");
     QJSValue m_list;
 };
+
+// The colour panel's working colour, natively: from its hue, saturation and
+// brightness, the whole channels, their hex text, the opaque colour, and the
+// pure hue at full saturation and brightness, each told when it moves. These
+// were bindings through the colour script, run uncompiled on every step of a drag.
+class PanelColor : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double hue READ hue WRITE setHue NOTIFY hueChanged FINAL)
+    Q_PROPERTY(double saturation READ saturation WRITE setSaturation NOTIFY saturationChanged FINAL)
+    Q_PROPERTY(double brightness READ brightness WRITE setBrightness NOTIFY brightnessChanged FINAL)
+    Q_PROPERTY(QJSValue rgb READ rgb NOTIFY rgbChanged FINAL)
+    Q_PROPERTY(QString hex READ hex NOTIFY hexChanged FINAL)
+    Q_PROPERTY(QColor color READ color NOTIFY colorChanged FINAL)
+    Q_PROPERTY(QJSValue hueRgb READ hueRgb NOTIFY hueRgbChanged FINAL)
+    Q_PROPERTY(QColor hueColor READ hueColor NOTIFY hueColorChanged FINAL)
+
+public:
+    explicit PanelColor(QObject *parent = nullptr);
+
+    double hue() const { return m_hue; }
+    void setHue(double hue);
+    double saturation() const { return m_saturation; }
+    void setSaturation(double saturation);
+    double brightness() const { return m_brightness; }
+    void setBrightness(double brightness);
+    QJSValue rgb();
+    QString hex() const { return m_hex; }
+    QColor color() const { return QColor(m_rgb.r, m_rgb.g, m_rgb.b); }
+    QJSValue hueRgb();
+    QColor hueColor() const { return QColor(m_hueRgb.r, m_hueRgb.g, m_hueRgb.b); }
+
+    // [hue, saturation, brightness] of a text in any notation the picker reads,
+    // unrounded as the colour script's rgbToHsb() gives them; null where the text holds no colour.
+    Q_INVOKABLE QJSValue hsbOf(const QString &text);
+
+signals:
+    void hueChanged();
+    void saturationChanged();
+    void brightnessChanged();
+    void rgbChanged();
+    void hexChanged();
+    void colorChanged();
+    void hueRgbChanged();
+    void hueColorChanged();
+
+private:
+    void update();
+
+    double m_hue = 0;
+    double m_saturation = 100;
+    double m_brightness = 100;
+    ColorText::Channels m_rgb { 255, 0, 0 };
+    ColorText::Channels m_hueRgb { 255, 0, 0 };
+    QString m_hex = QStringLiteral("#ff0000");
+    QJSValue m_rgbList;
+    QJSValue m_hueList;
+};

@@ -1,0 +1,83 @@
+#include "selectchevron.h"
+
+#include "followmember.h"
+#include "iconbase.h"
+#include "themesingleton.h"
+
+#include <QQmlEngine>
+
+SelectGlyph *SelectGlyph::of(QQmlEngine *engine)
+{
+    if (!engine)
+        return nullptr;
+    static const char key[] = "_kyraneSelectGlyph";
+    if (auto *glyph = qobject_cast<SelectGlyph *>(engine->property(key).value<QObject *>()))
+        return glyph;
+    auto *glyph = new SelectGlyph(engine);
+    engine->setProperty(key, QVariant::fromValue<QObject *>(glyph));
+    return glyph;
+}
+
+SelectGlyph::SelectGlyph(QQmlEngine *engine)
+    : QObject(engine)
+    , m_icons(themeSingleton(engine, "Icons"))
+{
+    followMember(m_icons, "selectAngleDown", this, "read()");
+    read();
+}
+
+void SelectGlyph::read()
+{
+    m_source = m_icons ? m_icons->property("selectAngleDown").toUrl() : QUrl();
+    emit changed();
+}
+
+SelectChevron::SelectChevron(QQuickItem *parent)
+    : QQuickItem(parent)
+    , m_picture(new IconPicture(this))
+{
+    m_picture->setObjectName(QStringLiteral("chevron-image"));
+    setImplicitSize(m_pixelSize, m_pixelSize);
+}
+
+void SelectChevron::setPixelSize(int value)
+{
+    if (m_pixelSize == value)
+        return;
+    m_pixelSize = value;
+    setImplicitSize(value, value);
+    show();
+    emit pixelSizeChanged();
+}
+
+void SelectChevron::setColor(const QColor &value)
+{
+    if (m_color == value)
+        return;
+    m_color = value;
+    show();
+    emit colorChanged();
+}
+
+// The registry's glyph, followed when a pack changes it.
+void SelectChevron::componentComplete()
+{
+    QQuickItem::componentComplete();
+    m_glyph = SelectGlyph::of(qmlEngine(this));
+    if (m_glyph)
+        connect(m_glyph, &SelectGlyph::changed, this, &SelectChevron::show);
+    show();
+}
+
+void SelectChevron::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    m_picture->setSize(newGeometry.size());
+}
+
+void SelectChevron::show()
+{
+    if (!isComponentComplete())
+        return;
+    m_picture->show(m_glyph ? m_glyph->source() : QUrl(), QSize(m_pixelSize, m_pixelSize), m_color);
+}
