@@ -26,7 +26,9 @@
 // scrolling page (10,000 × 5), 2,000 rows bound at creation in an anchored table
 // (timed from creation), 100,000 rows in 10 merged groups, and one rowspan of 1e9
 // on the last of 3,000 rows. Each reports its first frame, its worst frame over 200
-// scroll steps, the row boxes made and the memory. KYRANE_BENCH_ONLY=<shape> runs
+// scroll steps, the row boxes made and the memory. The long runs scroll 100,000 × 20
+// by 2,000 steps, anchored and in a page: a step that leaves script garbage fills
+// the heap, and a collection then walks the host's two million values in one step. KYRANE_BENCH_ONLY=<shape> runs
 // the shapes whose names start with it ("grid" for the first part, "first" for only
 // its first frames, which a profile of the load wants alone; KYRANE_BENCH_PERF_CONTROL
 // then names a perf control fifo that is enabled for those frames only).
@@ -94,6 +96,7 @@ struct Shape
     // "page": no height, in a scrolling page; "declared": anchored, rows bound at
     // creation; "anchored": anchored, rows set once the window shows.
     const char *placing;
+    int steps = 200;
 };
 
 const Shape shapeList[] = {
@@ -101,6 +104,9 @@ const Shape shapeList[] = {
     { "declared 2k x 5", 2000, 5, 0, 0, "declared" },
     { "merged 100k/10", 100000, 5, 10, 0, "anchored" },
     { "rowspan 1e9", 3000, 5, 0, 1e9, "anchored" },
+    { "long anchored 100k x 20", 100000, 20, 0, 0, "anchored", 2000 },
+    { "long page 100k x 20", 100000, 20, 0, 0, "page", 2000 },
+    { "long merged 100k/10", 100000, 5, 10, 0, "anchored", 2000 },
 };
 
 } // namespace
@@ -388,7 +394,7 @@ class BenchTable : public QObject
         QMetaObject::invokeMethod(window, "boxes", Q_RETURN_ARG(QVariant, boxes));
         m_boxes[side].append(boxes.toInt());
         qint64 worst = 0;
-        for (int step = 0; step < 200; ++step) {
+        for (int step = 0; step < shape.steps; ++step) {
             worst = std::max(worst, timed(window, [window] {
                 QMetaObject::invokeMethod(window, "scrollBy", Q_ARG(QVariant, QVariant(97)));
             }));
@@ -403,11 +409,11 @@ class BenchTable : public QObject
             const QList<qint64> view = m_times.value(QByteArray("view ") + shape.name + " " + operation);
             const double a = table.isEmpty() ? 0 : OpeningTiming::median(table) / 1e6;
             const double b = view.isEmpty() ? 0 : OpeningTiming::median(view) / 1e6;
-            qInfo("%-18s %-12s KyTable %9.1f ms   TableView %8.1f ms   ratio %.2f", shape.name, operation, a, b,
+            qInfo("%-24s %-12s KyTable %9.1f ms   TableView %8.1f ms   ratio %.2f", shape.name, operation, a, b,
                   b > 0 ? a / b : 0.0);
         }
         const QList<int> boxes = m_boxes.value(QByteArray("table ") + shape.name);
-        qInfo("%-18s row boxes %d   memory KyTable %.1f MB   TableView %.1f MB", shape.name,
+        qInfo("%-24s row boxes %d   memory KyTable %.1f MB   TableView %.1f MB", shape.name,
               boxes.isEmpty() ? 0 : boxes.last(), middle(QByteArray("table ") + shape.name),
               middle(QByteArray("view ") + shape.name));
     }
