@@ -6,7 +6,11 @@
 #include <private/qv4engine_p.h>
 #include <private/qv4internalclass_p.h>
 #include <private/qv4object_p.h>
+#include <private/qv4runtime_p.h>
 #include <private/qv4scopedvalue_p.h>
+#include <private/qv4string_p.h>
+
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <climits>
@@ -167,3 +171,127 @@ inline double spanHint(const QV4::Value &value)
     const double n = value.toNumber();
     return std::isnan(n) ? 1 : std::floor(n);
 }
+
+// The pieces of a script text in order, read where they lie. A text made by
+// concatenation is a tree of pieces until something reads it whole; the
+// engine then flattens it in place and counts the new text towards its next
+// collection, which walks every value the host holds. `visit(chars, count)`.
+template<typename Visit>
+void forEachPiece(const QV4::Heap::String *text, Visit visit)
+{
+    struct Part
+    {
+        const QV4::Heap::String *text;
+        int from;
+        int count;
+    };
+    QVarLengthArray<Part, 32> parts;
+    parts.append({ text, 0, text->length() });
+    while (!parts.isEmpty()) {
+        const Part part = parts.last();
+        parts.removeLast();
+        if (part.count <= 0 || !part.text)
+            continue;
+        if (part.text->subtype < QV4::Heap::String::StringType_AddedString) {
+            visit(reinterpret_cast<const QChar *>(part.text->text().data()) + part.from, part.count);
+            continue;
+        }
+        const auto *complex = static_cast<const QV4::Heap::ComplexString *>(part.text);
+        if (part.text->subtype == QV4::Heap::String::StringType_SubString) {
+            parts.append({ complex->left, complex->from + part.from, part.count });
+            continue;
+        }
+        // The right piece goes first, so that the left one is read first.
+        const int leftCount = complex->left->length();
+        const int end = part.from + part.count;
+        if (end > leftCount)
+            parts.append({ complex->right, std::max(0, part.from - leftCount), end - std::max(part.from, leftCount) });
+        if (part.from < leftCount)
+            parts.append({ complex->left, part.from, std::min(end, leftCount) - part.from });
+    }
+}
+
+// A script text as a QString, its pieces copied where it is still a
+// concatenation; the script's own text left as it is.
+inline QString textOf(const QV4::Heap::String *text)
+{
+    if (text->subtype < QV4::Heap::String::StringType_AddedString)
+        return text->toQString();
+    QString result(text->length(), Qt::Uninitialized);
+    QChar *at = result.data();
+    forEachPiece(text, [&](const QChar *chars, int count) {
+        std::copy(chars, chars + count, at);
+        at += count;
+    });
+    return result;
+}
+
+// The string form of a cell's value, as the script's String() gives it, with
+// undefined and null as the empty text unless `named`. Nothing new is made
+// on the script's heap for texts, numbers and booleans; a value whose
+// conversion throws shows nothing.
+inline QString valueText(QV4::ExecutionEngine *engine, const QV4::Value &value, bool named = false)
+{
+    if (value.isNullOrUndefined())
+        return named ? value.toQStringNoThrow() : QString();
+    if (const QV4::String *text = value.stringValue())
+        return textOf(text->d());
+    if (!value.isObject())
+        return value.toQStringNoThrow();
+    const QString result = value.toQString();
+    if (engine->hasException) {
+        engine->catchException();
+        return QString();
+    }
+    return result;
+}
+
+// Strict equality (the script's ===) of field values, texts compared piece by
+// piece so that comparing a hundred thousand of them flattens none. The text
+// of the value compared against is kept while it stays the same.
+class SameValue
+{
+public:
+    explicit SameValue(QV4::Scope &scope) : m_left(scope), m_right(scope) { }
+
+    bool operator()(const QV4::Value &x, const QV4::Value &y)
+    {
+        const QV4::String *a = x.stringValue();
+        const QV4::String *b = a ? y.stringValue() : nullptr;
+        if (!a || !b)
+            return QV4::RuntimeHelpers::strictEqual(x, y);
+        if (a->d() == b->d())
+            return true;
+        if (a->d()->length() != b->d()->length())
+            return false;
+        return m_left.read(*a) == m_right.read(*b);
+    }
+
+private:
+    class Chars
+    {
+    public:
+        explicit Chars(QV4::Scope &scope) : m_held(scope) { }
+
+        QStringView read(const QV4::String &text)
+        {
+            const QV4::Heap::String *d = text.d();
+            if (d->subtype < QV4::Heap::String::StringType_AddedString)
+                return QStringView(d->text().data(), d->text().size);
+            if (m_held->heapObject() != d) {
+                // Held, so that a getter's collection cannot give its place to another text.
+                m_held = text;
+                m_chars.clear();
+                forEachPiece(d, [&](const QChar *chars, int count) { m_chars.append(chars, count); });
+            }
+            return QStringView(m_chars.constData(), m_chars.size());
+        }
+
+    private:
+        QV4::ScopedValue m_held;
+        QVarLengthArray<QChar, 64> m_chars;
+    };
+
+    Chars m_left;
+    Chars m_right;
+};

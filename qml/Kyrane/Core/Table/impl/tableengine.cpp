@@ -229,8 +229,46 @@ void TableRows::invalidate()
     m_valid = false;
     m_list = QJSValue();
     m_listMade = false;
+    m_spansValid = false;
     ++m_revision;
     emit changed();
+    emit cellsChanged();
+}
+
+namespace {
+
+std::vector<TableRows::Column> columnListOf(const QJSValue &columns)
+{
+    std::vector<TableRows::Column> list;
+    const quint32 count = columns.isArray() ? columns.property(QStringLiteral("length")).toUInt() : 0;
+    list.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        const QJSValue descriptor = columns.property(i);
+        TableRows::Column column;
+        column.key = descriptor.property(QStringLiteral("key"));
+        const QJSValue render = descriptor.property(QStringLiteral("render"));
+        if (render.isCallable())
+            column.render = render;
+        column.autoMerge = descriptor.property(QStringLiteral("autoMerge")).toBool();
+        const QJSValue align = descriptor.property(QStringLiteral("cellAlign"));
+        const QString text = align.isString() ? align.toString() : QString();
+        column.align = text == QLatin1String("center") ? TableRows::Align::Center
+                     : text == QLatin1String("right")  ? TableRows::Align::Right
+                                                       : TableRows::Align::Left;
+        list.push_back(std::move(column));
+    }
+    return list;
+}
+
+} // namespace
+
+void TableRows::setColumns(const QJSValue &columns)
+{
+    m_columns = columns;
+    m_columnList = columnListOf(columns);
+    m_spansValid = false;
+    emit columnsChanged();
+    emit cellsChanged();
 }
 
 void TableRows::ensure()
@@ -286,37 +324,55 @@ void TableRows::noteHints(const QJSValue &rows, std::vector<Hint> hints)
     m_hintsNoted = true;
 }
 
-namespace {
-
-struct Span
+bool TableRows::spanning()
 {
-    double row;
-    double rows;
-    int column;
-    double columns;
-};
+    ensureSpans();
+    return m_spanning;
+}
 
-} // namespace
-
-QJSValue TableRows::spans(const QJSValue &columns)
+void TableRows::ensureSpans()
 {
+    if (m_spansValid)
+        return;
+    m_spansValid = true;
+    findSpans(m_columnList, &m_covers);
+    m_spanning = std::any_of(m_covers.begin(), m_covers.end(), [](const auto &list) { return !list.empty(); });
+}
+
+const TableRows::Span *TableRows::spanAt(qint64 r, int c)
+{
+    ensureSpans();
+    if (c < 0 || size_t(c) >= m_covers.size())
+        return nullptr;
+    const std::vector<Span> &list = m_covers[size_t(c)];
+    // The last span that starts at or above r.
+    auto after = std::upper_bound(list.begin(), list.end(), double(r),
+                                  [](double row, const Span &span) { return row < span.row; });
+    if (after == list.begin())
+        return nullptr;
+    const Span &span = *(after - 1);
+    return span.row + span.rows > double(r) ? &span : nullptr;
+}
+
+void TableRows::findSpans(const std::vector<Column> &columns, Covers *covers)
+{
+    const int columnCount = int(columns.size());
+    covers->assign(size_t(columnCount), {});
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
-        return QJSValue();
+        return;
     ensure();
     QV4::ExecutionEngine *v4 = engine->handle();
     QV4::Scope scope(v4);
     const RowList source(scope, arrayOrEmpty(v4, m_rows));
-    const auto rowAt = [&](qint64 r) { return source.at(m_ordered ? m_kept[size_t(r)] : quint32(r)); };
+    const auto placeOf = [&](qint64 r) { return m_ordered ? m_kept[size_t(r)] : quint32(r); };
     const qint64 rowCount = m_count;
-    const int columnCount = columns.isArray() ? columns.property(QStringLiteral("length")).toInt() : 0;
     QV4::ScopedValue row(scope);
     QV4::ScopedValue value(scope);
-    std::vector<std::vector<Span>> covers(size_t(std::max(0, columnCount)));
     const auto claim = [&](qint64 r, int c, double n, double m) {
         const Span span { double(r), n, c, m };
         for (int j = c; j < columnCount && double(j) < double(c) + m; ++j)
-            covers[size_t(j)].push_back(span);
+            (*covers)[size_t(j)].push_back(span);
     };
 
     // The hints the keys' pass read from these rows, taken once: a later call
@@ -349,7 +405,7 @@ QJSValue TableRows::spans(const QJSValue &columns)
             FieldReader rowspan(scope, QStringLiteral("rowspan"));
             FieldReader colspan(scope, QStringLiteral("colspan"));
             for (qint64 r = 0; r < rowCount; ++r) {
-                row = rowAt(r);
+                row = source.at(placeOf(r));
                 if (!row->as<QV4::Object>() || row->isFunctionObject())
                     continue;
                 value = rowspan.read(row);
@@ -361,35 +417,40 @@ QJSValue TableRows::spans(const QJSValue &columns)
     }
 
     QV4::ScopedValue first(scope);
-    QV4::ScopedValue column(scope);
     QV4::ScopedValue key(scope);
+    SameValue same(scope);
+    constexpr qint64 ahead = 8;
     for (int c = 0; c < columnCount; ++c) {
-        const QJSValue descriptor = columns.property(quint32(c));
-        if (!descriptor.property(QStringLiteral("autoMerge")).toBool())
+        if (!columns[size_t(c)].autoMerge)
             continue;
-        const QJSValue name = descriptor.property(QStringLiteral("key"));
-        key = QJSValuePrivate::convertToReturnedValue(v4, name);
+        key = QJSValuePrivate::convertToReturnedValue(v4, columns[size_t(c)].key);
         FieldReader field(scope, key);
         // The hints over this column, in row order: a run stops at the first.
-        const std::vector<Span> hints = covers[size_t(c)];
-        std::vector<Span> &spans = covers[size_t(c)];
+        const std::vector<Span> hintSpans = (*covers)[size_t(c)];
+        std::vector<Span> &spans = (*covers)[size_t(c)];
         size_t h = 0;
         qint64 r = 0;
         while (r < rowCount) {
-            while (h < hints.size() && hints[h].row + hints[h].rows <= double(r))
+            while (h < hintSpans.size() && hintSpans[h].row + hintSpans[h].rows <= double(r))
                 ++h;
-            if (h < hints.size() && hints[h].row <= double(r)) {
+            if (h < hintSpans.size() && hintSpans[h].row <= double(r)) {
                 r += 1;
                 continue;
             }
-            const double nextHint = h < hints.size() ? hints[h].row : double(rowCount);
-            row = rowAt(r);
+            const double nextHint = h < hintSpans.size() ? hintSpans[h].row : double(rowCount);
+            row = source.at(placeOf(r));
             first = field.read(row);
             qint64 end = r + 1;
             while (end < rowCount && double(end) < nextHint) {
-                row = rowAt(end);
+                if (end + 2 * ahead < rowCount)
+                    source.prefetch(placeOf(end + 2 * ahead));
+                if (end + ahead < rowCount) {
+                    if (const QV4::Value *later = source.stored(placeOf(end + ahead)))
+                        field.prefetch(*later);
+                }
+                row = source.at(placeOf(end));
                 value = field.read(row);
-                if (!QV4::RuntimeHelpers::strictEqual(value, first))
+                if (!same(value, first))
                     break;
                 end += 1;
             }
@@ -399,11 +460,28 @@ QJSValue TableRows::spans(const QJSValue &columns)
         }
         std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.row < b.row; });
     }
+}
 
+QJSValue TableRows::spans(const QJSValue &columns)
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    Covers found;
+    const Covers *covers = &m_covers;
+    if (columns.strictlyEquals(m_columns)) {
+        ensureSpans();
+    } else {
+        findSpans(columnListOf(columns), &found);
+        covers = &found;
+    }
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    const int columnCount = int(covers->size());
     QV4::ScopedArrayObject lists(scope, v4->newArrayObject());
     QV4::ScopedArrayObject flat(scope);
     for (int c = 0; c < columnCount; ++c) {
-        const std::vector<Span> &spans = covers[size_t(c)];
+        const std::vector<Span> &spans = (*covers)[size_t(c)];
         if (spans.empty())
             continue;
         flat = v4->newArrayObject();

@@ -37,6 +37,11 @@ public:
 // that pass the filters, then sorted. The array of them (the table's
 // `visibleRows`) is made the first time it is read, so a first frame over
 // 100,000 rows copies none of them. Each write of an input is a change.
+//
+// It also keeps the merged cells of the shown rows under the table's
+// normalized `columns`, found natively the first time they are asked for
+// after a change, so that the body reads the spans of the rows in view
+// without a script value.
 class TableRows : public QObject
 {
     Q_OBJECT
@@ -48,6 +53,9 @@ class TableRows : public QObject
     Q_PROPERTY(int count READ count NOTIFY changed FINAL)
     Q_PROPERTY(QJSValue list READ list NOTIFY changed FINAL)
     Q_PROPERTY(int revision READ revision NOTIFY changed FINAL)
+    Q_PROPERTY(QJSValue columns READ columns WRITE setColumns NOTIFY columnsChanged FINAL)
+    // Some cell spans more than one slot.
+    Q_PROPERTY(bool spanning READ spanning NOTIFY cellsChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -63,6 +71,9 @@ public:
     int count();
     QJSValue list();
     int revision() const { return m_revision; }
+    QJSValue columns() const { return m_columns; }
+    void setColumns(const QJSValue &columns);
+    bool spanning();
 
     // The row shown at `index`, and its place among the host's rows (-1 past the end).
     Q_INVOKABLE QJSValue at(int index);
@@ -75,6 +86,28 @@ public:
     // columns) in row order, and is undefined for a column no span covers;
     // `revision` is the revision of the rows it was made for.
     Q_INVOKABLE QJSValue spans(const QJSValue &columns);
+
+    // What the cells need of a normalized column.
+    enum class Align { Left, Center, Right };
+    struct Column
+    {
+        QJSValue key;
+        QJSValue render;
+        bool autoMerge = false;
+        Align align = Align::Left;
+    };
+    const std::vector<Column> &columnList() const { return m_columnList; }
+
+    // A cell over `rows` rows and `columns` columns from (row, column).
+    struct Span
+    {
+        double row;
+        double rows;
+        int column;
+        double columns;
+    };
+    // The span over slot (r, c), or null where the slot is a plain cell.
+    const Span *spanAt(qint64 r, int c);
 
     // A row's span hint: its place among the host's rows, its rows and columns.
     struct Hint
@@ -92,10 +125,17 @@ public:
 
 signals:
     void changed();
+    void columnsChanged();
+    // What the cells show may have changed: the rows, their order or the columns.
+    void cellsChanged();
 
 private:
+    using Covers = std::vector<std::vector<Span>>;
+
     void invalidate();
     void ensure();
+    void ensureSpans();
+    void findSpans(const std::vector<Column> &columns, Covers *covers);
 
     QJSValue m_rows;
     QJSValue m_filters;
@@ -108,6 +148,11 @@ private:
     QJSValue m_list;
     bool m_listMade = false;
     int m_revision = 0;
+    QJSValue m_columns;
+    std::vector<Column> m_columnList;
+    Covers m_covers;
+    bool m_spansValid = false;
+    bool m_spanning = false;
     QJSValue m_spansRows;
     QJSValue m_hintRows;
     std::vector<Hint> m_hints;
