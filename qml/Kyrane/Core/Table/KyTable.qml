@@ -68,6 +68,7 @@ Item {
     // index pass it on so that they follow.
     readonly property int __keyRevision: keyIndex.revision
     readonly property alias __shown: shown
+    readonly property alias __keys: keyIndex
     property bool __complete: false
 
     // The window of rows that have boxes: as many as the tallest view the window
@@ -225,14 +226,6 @@ Item {
 
     function __countSelected(shownRevision, revision) {
         return shownRevision >= 0 && revision >= 0 ? keyIndex.countSelected(shown) : 0
-    }
-
-    function __keyAt(index, revision) {
-        return index >= 0 && index < shown.count && revision >= 0 ? keyIndex.keyAt(shown, index) : ""
-    }
-
-    function __selectedKey(key, revision) {
-        return revision >= 0 && keyIndex.selectedKey(key)
     }
 
     // Place p sits in slot p % count of a window of `count` from `first`.

@@ -219,15 +219,16 @@ TableCells::Cell TableCells::cellAt(int row, int column)
     int originColumn = column;
     double rows = 1;
     double columns = 1;
-    if (const TableRows::Span *span = m_rows->spanAt(row, column)) {
-        originRow = int(span->row);
-        originColumn = span->column;
+    TableRows::Span span;
+    if (m_rows->spanAt(row, column, &span)) {
+        originRow = int(span.row);
+        originColumn = span.column;
         // Covered from another slot: drawn only from the window's first row or
         // column, cut to the window.
         if ((originRow != row && row != m_firstRow) || (originColumn != column && column != m_firstColumn))
             return cell;
-        rows = span->rows;
-        columns = span->columns;
+        rows = span.rows;
+        columns = span.columns;
     }
     qreal w = 0;
     for (int j = originColumn; j < columnTotal && double(j) < double(originColumn) + columns; ++j)
@@ -374,7 +375,7 @@ void TableCells::refresh()
     const std::vector<TableRows::Column> &columns = m_rows->columnList();
     const int rowCount = std::max(0, m_rowCount);
     const int columnCount = std::max(0, m_columnCount);
-    const bool spanning = m_rows->spanning();
+    const bool spanning = m_rows->merging();
     const bool boxes = m_columnLines || m_rowHeader || spanning;
     const bool moved = m_firstRow != m_placedFirstRow || rowCount != m_placedRowCount
             || m_firstColumn != m_placedFirstColumn || columnCount != m_placedColumnCount;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <map>
 #include <vector>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -39,9 +40,10 @@ public:
 // 100,000 rows copies none of them. Each write of an input is a change.
 //
 // It also keeps the merged cells of the shown rows under the table's
-// normalized `columns`, found natively the first time they are asked for
-// after a change, so that the body reads the spans of the rows in view
-// without a script value.
+// normalized `columns`, natively: the row hints once per change, and the
+// runs of equal values of an autoMerge column only around the rows the body
+// asks for, each run found once until the rows or columns change. A first
+// frame over 100,000 merged rows reads the runs it shows, not every row.
 class TableRows : public QObject
 {
     Q_OBJECT
@@ -54,8 +56,6 @@ class TableRows : public QObject
     Q_PROPERTY(QJSValue list READ list NOTIFY changed FINAL)
     Q_PROPERTY(int revision READ revision NOTIFY changed FINAL)
     Q_PROPERTY(QJSValue columns READ columns WRITE setColumns NOTIFY columnsChanged FINAL)
-    // Some cell spans more than one slot.
-    Q_PROPERTY(bool spanning READ spanning NOTIFY cellsChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -73,7 +73,9 @@ public:
     int revision() const { return m_revision; }
     QJSValue columns() const { return m_columns; }
     void setColumns(const QJSValue &columns);
-    bool spanning();
+    // Whether a cell may span more than one slot: a row hint spans, or a
+    // column merges runs.
+    bool merging();
 
     // The row shown at `index`, and its place among the host's rows (-1 past the end).
     Q_INVOKABLE QJSValue at(int index);
@@ -106,8 +108,8 @@ public:
         int column;
         double columns;
     };
-    // The span over slot (r, c), or null where the slot is a plain cell.
-    const Span *spanAt(qint64 r, int c);
+    // The span over slot (r, c) into `span`; false where the slot is a plain cell.
+    bool spanAt(qint64 r, int c, Span *span);
 
     // A row's span hint: its place among the host's rows, its rows and columns.
     struct Hint
@@ -130,12 +132,18 @@ signals:
     void cellsChanged();
 
 private:
+    // Spans of each column in row order.
     using Covers = std::vector<std::vector<Span>>;
+    // The runs of one column by first row, single rows included.
+    using Runs = std::map<qint64, Span>;
 
     void invalidate();
     void ensure();
-    void ensureSpans();
-    void findSpans(const std::vector<Column> &columns, Covers *covers);
+    void ensureHints();
+    void findHints(int columnCount, Covers *covers);
+    void findRuns(const Column &column, int c, const std::vector<Span> &hints, qint64 from, qint64 until,
+                  qint64 stop, Runs *runs);
+    const Span &runAt(int c, qint64 r);
 
     QJSValue m_rows;
     QJSValue m_filters;
@@ -150,9 +158,9 @@ private:
     int m_revision = 0;
     QJSValue m_columns;
     std::vector<Column> m_columnList;
-    Covers m_covers;
-    bool m_spansValid = false;
-    bool m_spanning = false;
+    Covers m_hintCovers;
+    bool m_hintsValid = false;
+    std::vector<Runs> m_runs;
     QJSValue m_spansRows;
     QJSValue m_hintRows;
     std::vector<Hint> m_hints;
