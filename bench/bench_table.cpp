@@ -97,6 +97,8 @@ struct Shape
     // creation; "anchored": anchored, rows set once the window shows.
     const char *placing;
     int steps = 200;
+    // The TableView's column width: as wide as the table's columns come out.
+    int viewColumn = 180;
 };
 
 const Shape shapeList[] = {
@@ -104,8 +106,8 @@ const Shape shapeList[] = {
     { "declared 2k x 5", 2000, 5, 0, 0, "declared" },
     { "merged 100k/10", 100000, 5, 10, 0, "anchored" },
     { "rowspan 1e9", 3000, 5, 0, 1e9, "anchored" },
-    { "long anchored 100k x 20", 100000, 20, 0, 0, "anchored", 2000 },
-    { "long page 100k x 20", 100000, 20, 0, 0, "page", 2000 },
+    { "long anchored 100k x 20", 100000, 20, 0, 0, "anchored", 2000, 80 },
+    { "long page 100k x 20", 100000, 20, 0, 0, "page", 2000, 80 },
     { "long merged 100k/10", 100000, 5, 10, 0, "anchored", 2000 },
 };
 
@@ -288,7 +290,7 @@ class BenchTable : public QObject
                 function build() { view.model = source }
                 function boxes() { return -1 }
                 readonly property Item scroller: view
-            )" + qtTableView(180, placing == "declared" ? "model: window.source" : "") + "}";
+            )" + qtTableView(shape.viewColumn, placing == "declared" ? "model: window.source" : "") + "}";
             return qml;
         }
         qml += R"(

@@ -22,7 +22,7 @@
 inline void prefetchLine(const void *address)
 {
 #if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char *>(address)));
+    asm volatile("prefetcht0 (%0)" : : "r"(address));
 #else
     __builtin_prefetch(address);
 #endif
