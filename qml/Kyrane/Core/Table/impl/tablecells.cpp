@@ -343,7 +343,9 @@ void TableCells::place(Slot &slot, const Cell &cell, bool boxes, bool withText)
     const bool header = m_rowHeader && cell.originColumn == 0;
     text->setFont(fontFor(header));
     text->setColor(m_color);
-    const TableRows::Align align = m_rows->columnList()[size_t(cell.originColumn)].align;
+    const std::vector<TableRows::Column> &columns = m_rows->columnList();
+    const TableRows::Align align = size_t(cell.originColumn) < columns.size() ? columns[size_t(cell.originColumn)].align
+                                                                               : TableRows::Align::Left;
     text->setHAlign(align == TableRows::Align::Center ? QQuickText::AlignHCenter
                     : align == TableRows::Align::Right ? QQuickText::AlignRight : QQuickText::AlignLeft);
     text->setLeftPadding(m_padding);
@@ -435,7 +437,8 @@ void TableCells::refresh()
     QV4::ScopedValue rendered(scope);
     const auto textAt = [&](int r, int c) -> QString {
         const int place = m_rows->sourceIndex(r);
-        if (place < 0 || size_t(c) >= columns.size())
+        // A render function may have changed the columns meanwhile.
+        if (place < 0 || size_t(c) >= columns.size() || size_t(c) >= readers.size())
             return QString();
         const TableRows::Column &column = columns[size_t(c)];
         std::unique_ptr<FieldReader> &reader = readers[size_t(c)];
