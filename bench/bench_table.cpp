@@ -525,6 +525,9 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The long scrolls run for minutes; QtTest ends a test function after five.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "7200000");
     QGuiApplication app(argc, argv);
     BenchTable bench;
     return QTest::qExec(&bench, argc, argv);
