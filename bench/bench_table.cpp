@@ -125,6 +125,8 @@ class BenchTable : public QObject
     QMap<QByteArray, QList<qint64>> m_times;
     QMap<QByteArray, QList<double>> m_megabytes;
     QMap<QByteArray, QList<int>> m_boxes;
+    // Scroll steps over 50 ms, by side.
+    QMap<QByteArray, QList<int>> m_slow;
 
     static QByteArray ours()
     {
@@ -396,12 +398,16 @@ class BenchTable : public QObject
         QMetaObject::invokeMethod(window, "boxes", Q_RETURN_ARG(QVariant, boxes));
         m_boxes[side].append(boxes.toInt());
         qint64 worst = 0;
+        int slow = 0;
         for (int step = 0; step < shape.steps; ++step) {
-            worst = std::max(worst, timed(window, [window] {
+            const qint64 elapsed = timed(window, [window] {
                 QMetaObject::invokeMethod(window, "scrollBy", Q_ARG(QVariant, QVariant(97)));
-            }));
+            });
+            worst = std::max(worst, elapsed);
+            slow += elapsed > 50000000 ? 1 : 0;
         }
         m_times[side + " worst scroll"].append(worst);
+        m_slow[side].append(slow);
     }
 
     void reportShape(const Shape &shape)
@@ -414,6 +420,13 @@ class BenchTable : public QObject
             qInfo("%-24s %-12s KyTable %9.1f ms   TableView %8.1f ms   ratio %.2f", shape.name, operation, a, b,
                   b > 0 ? a / b : 0.0);
         }
+        // On a shared machine any step may wait: a stall of the table's own shows
+        // as many more slow steps than the view's.
+        const QList<int> slowTable = m_slow.value(QByteArray("table ") + shape.name);
+        const QList<int> slowView = m_slow.value(QByteArray("view ") + shape.name);
+        qInfo("%-24s steps over 50 ms (of %d, median of the runs)   KyTable %d   TableView %d", shape.name, shape.steps,
+              slowTable.isEmpty() ? 0 : int(OpeningTiming::median(QList<qint64>(slowTable.begin(), slowTable.end()))),
+              slowView.isEmpty() ? 0 : int(OpeningTiming::median(QList<qint64>(slowView.begin(), slowView.end()))));
         const QList<int> boxes = m_boxes.value(QByteArray("table ") + shape.name);
         qInfo("%-24s row boxes %d   memory KyTable %.1f MB   TableView %.1f MB", shape.name,
               boxes.isEmpty() ? 0 : boxes.last(), middle(QByteArray("table ") + shape.name),
