@@ -26,7 +26,9 @@
 // scrolling page (10,000 × 5), 2,000 rows bound at creation in an anchored table
 // (timed from creation), 100,000 rows in 10 merged groups, and one rowspan of 1e9
 // on the last of 3,000 rows. Each reports its first frame, its worst frame over 200
-// scroll steps, the row boxes made and the memory. KYRANE_BENCH_ONLY=<shape> runs
+// scroll steps, the row boxes made and the memory. The long runs scroll 100,000 × 20
+// by 2,000 steps, anchored and in a page: a step that leaves script garbage fills
+// the heap, and a collection then walks the host's two million values in one step. KYRANE_BENCH_ONLY=<shape> runs
 // the shapes whose names start with it ("grid" for the first part, "first" for only
 // its first frames, which a profile of the load wants alone; KYRANE_BENCH_PERF_CONTROL
 // then names a perf control fifo that is enabled for those frames only).
@@ -94,6 +96,9 @@ struct Shape
     // "page": no height, in a scrolling page; "declared": anchored, rows bound at
     // creation; "anchored": anchored, rows set once the window shows.
     const char *placing;
+    int steps = 200;
+    // The TableView's column width: as wide as the table's columns come out.
+    int viewColumn = 180;
 };
 
 const Shape shapeList[] = {
@@ -101,6 +106,9 @@ const Shape shapeList[] = {
     { "declared 2k x 5", 2000, 5, 0, 0, "declared" },
     { "merged 100k/10", 100000, 5, 10, 0, "anchored" },
     { "rowspan 1e9", 3000, 5, 0, 1e9, "anchored" },
+    { "long anchored 100k x 20", 100000, 20, 0, 0, "anchored", 2000, 80 },
+    { "long page 100k x 20", 100000, 20, 0, 0, "page", 2000, 80 },
+    { "long merged 100k/10", 100000, 5, 10, 0, "anchored", 2000 },
 };
 
 } // namespace
@@ -117,6 +125,8 @@ class BenchTable : public QObject
     QMap<QByteArray, QList<qint64>> m_times;
     QMap<QByteArray, QList<double>> m_megabytes;
     QMap<QByteArray, QList<int>> m_boxes;
+    // Scroll steps over 50 ms, by side.
+    QMap<QByteArray, QList<int>> m_slow;
 
     static QByteArray ours()
     {
@@ -282,7 +292,7 @@ class BenchTable : public QObject
                 function build() { view.model = source }
                 function boxes() { return -1 }
                 readonly property Item scroller: view
-            )" + qtTableView(180, placing == "declared" ? "model: window.source" : "") + "}";
+            )" + qtTableView(shape.viewColumn, placing == "declared" ? "model: window.source" : "") + "}";
             return qml;
         }
         qml += R"(
@@ -388,12 +398,16 @@ class BenchTable : public QObject
         QMetaObject::invokeMethod(window, "boxes", Q_RETURN_ARG(QVariant, boxes));
         m_boxes[side].append(boxes.toInt());
         qint64 worst = 0;
-        for (int step = 0; step < 200; ++step) {
-            worst = std::max(worst, timed(window, [window] {
+        int slow = 0;
+        for (int step = 0; step < shape.steps; ++step) {
+            const qint64 elapsed = timed(window, [window] {
                 QMetaObject::invokeMethod(window, "scrollBy", Q_ARG(QVariant, QVariant(97)));
-            }));
+            });
+            worst = std::max(worst, elapsed);
+            slow += elapsed > 50000000 ? 1 : 0;
         }
         m_times[side + " worst scroll"].append(worst);
+        m_slow[side].append(slow);
     }
 
     void reportShape(const Shape &shape)
@@ -403,11 +417,18 @@ class BenchTable : public QObject
             const QList<qint64> view = m_times.value(QByteArray("view ") + shape.name + " " + operation);
             const double a = table.isEmpty() ? 0 : OpeningTiming::median(table) / 1e6;
             const double b = view.isEmpty() ? 0 : OpeningTiming::median(view) / 1e6;
-            qInfo("%-18s %-12s KyTable %9.1f ms   TableView %8.1f ms   ratio %.2f", shape.name, operation, a, b,
+            qInfo("%-24s %-12s KyTable %9.1f ms   TableView %8.1f ms   ratio %.2f", shape.name, operation, a, b,
                   b > 0 ? a / b : 0.0);
         }
+        // On a shared machine any step may wait: a stall of the table's own shows
+        // as many more slow steps than the view's.
+        const QList<int> slowTable = m_slow.value(QByteArray("table ") + shape.name);
+        const QList<int> slowView = m_slow.value(QByteArray("view ") + shape.name);
+        qInfo("%-24s steps over 50 ms (of %d, median of the runs)   KyTable %d   TableView %d", shape.name, shape.steps,
+              slowTable.isEmpty() ? 0 : int(OpeningTiming::median(QList<qint64>(slowTable.begin(), slowTable.end()))),
+              slowView.isEmpty() ? 0 : int(OpeningTiming::median(QList<qint64>(slowView.begin(), slowView.end()))));
         const QList<int> boxes = m_boxes.value(QByteArray("table ") + shape.name);
-        qInfo("%-18s row boxes %d   memory KyTable %.1f MB   TableView %.1f MB", shape.name,
+        qInfo("%-24s row boxes %d   memory KyTable %.1f MB   TableView %.1f MB", shape.name,
               boxes.isEmpty() ? 0 : boxes.last(), middle(QByteArray("table ") + shape.name),
               middle(QByteArray("view ") + shape.name));
     }
@@ -517,6 +538,9 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The long scrolls run for minutes; QtTest ends a test function after five.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "7200000");
     QGuiApplication app(argc, argv);
     BenchTable bench;
     return QTest::qExec(&bench, argc, argv);

@@ -561,6 +561,185 @@ TestCase {
         compare(middle > 0 && middle < table.body.height, data.textInView, "text middle at " + middle)
     }
 
+    // The body's texts with their places in the content.
+    function drawn(table) {
+        return cellTexts(table).map((t) => ({ text: t.text, x: t.x, y: t.y, w: t.width, h: t.height, top: t.topPadding }))
+    }
+
+    // The drawn cells against the cell map: every record inside the window's rows
+    // is one text over exactly its area, its text a row high in the middle, and
+    // every text shows the record that covers its place.
+    function compareDrawn(table) {
+        const first = table.__firstRow
+        const end = (first + table.__windowRows) * table.rowHeight
+        const texts = drawn(table)
+        const cells = table.cells
+        let whole = 0
+        for (const cell of cells) {
+            if (cell.y < first * table.rowHeight || cell.y + cell.h > end)
+                continue
+            const name = "cell " + cell.r + ":" + cell.c
+            const at = texts.filter((t) => t.x === table.selectionWidth + cell.x && t.y === cell.y)
+            compare(at.length, 1, name)
+            compare(at[0].text, cell.text, name)
+            compare(at[0].w, cell.w, name)
+            compare(at[0].h, cell.h, name)
+            compare(at[0].top, (cell.h - table.rowHeight) / 2, name)
+            whole += 1
+        }
+        for (const t of texts) {
+            const covering = cells.filter((cell) => table.selectionWidth + cell.x === t.x && cell.y <= t.y
+                                                    && t.y < cell.y + cell.h)
+            compare(covering.length, 1, "a record under " + t.text)
+            compare(t.text, covering[0].text)
+        }
+        verify(whole > 0, "records in the window")
+    }
+
+    // The drawn texts of the column at x, top to bottom, with the rows each covers.
+    function column(table, x) {
+        return drawn(table).filter((t) => t.x === table.selectionWidth + x).sort((a, b) => a.y - b.y)
+            .map((t) => t.text + " " + (t.h / table.rowHeight))
+    }
+
+    function teamRows(teams) {
+        return teams.map((team, i) => ({ id: i + 1, team: team, name: "n" + (teams.length - i) }))
+    }
+
+    // Runs of equal values are drawn as one cell however the rows came: replaced,
+    // sorted, filtered, under new columns, or cut by a row hint.
+    function test_mergedCellsDrawn_data() {
+        const joined = (parts) => parts.join("")
+        return [
+            { tag: "runs", rows: teamRows(["A", "A", "B", "B", "B", "C"]), team: ["A 2", "B 3", "C 1"] },
+            { tag: "rows replaced", rows: teamRows(["A", "A", "B"]),
+              change: (table) => { table.rows = teamRows(["A", "B", "B", "B", "D", "D"]) }, team: ["A 1", "B 3", "D 2"] },
+            { tag: "sorted", rows: teamRows(["A", "B", "A", "B", "C", "A"]),
+              change: (table) => table.setSort("team", "desc"), team: ["C 1", "B 2", "A 3"] },
+            { tag: "sorted back", rows: teamRows(["A", "B", "A", "B", "C", "A"]),
+              change: (table) => { table.setSort("team", "asc"); table.setSort("", "none") },
+              team: ["A 1", "B 1", "A 1", "B 1", "C 1", "A 1"] },
+            { tag: "filtered", rows: teamRows(["A", "B", "A", "A", "C", "A"]),
+              change: (table) => table.setColumnFilter("team", "a"), team: ["A 4"] },
+            { tag: "columns changed", rows: teamRows(["A", "A", "B"]),
+              change: (table) => { table.columns = [{ key: "name" }, { key: "team", autoMerge: true }] },
+              team: ["A 2", "B 1"], x: 300 },
+            { tag: "hint cuts a run",
+              rows: [{ id: 1, team: "A" }, { id: 2, team: "A", colspan: 2 }, { id: 3, team: "A" }, { id: 4, team: "A" }],
+              team: ["A 1", "A 1", "A 2"] },
+            { tag: "number and text", rows: [{ id: 1, team: 1 }, { id: 2, team: "1" }, { id: 3, team: "1" }],
+              team: ["1 1", "1 2"] },
+            { tag: "texts made by joining",
+              rows: [{ id: 1, team: joined(["gr", "oup"]) }, { id: 2, team: "gr" + ["oup"][0] }, { id: 3, team: "group" }],
+              team: ["group 3"] },
+            { tag: "missing values", rows: [{ id: 1 }, { id: 2, team: undefined }, { id: 3, team: null }],
+              team: [" 2", " 1"] }
+        ]
+    }
+
+    function test_mergedCellsDrawn(data) {
+        const table = make({ rows: data.rows, columns: [{ key: "team", autoMerge: true }, { key: "name" }] })
+        if (data.change)
+            data.change(table)
+        compare(column(table, data.x || 0), data.team)
+        compareDrawn(table)
+        // A merged cell's box lies beneath its text, opaque and outlined.
+        const boxes = cellBoxes(table).filter((box) => box.height > table.rowHeight && box.width > 1)
+        compare(boxes.length, data.team.filter((text) => !text.endsWith(" 1")).length)
+        for (const box of boxes) {
+            compare(String(box.color), String(Theme.semantic.backgroundDefault))
+            compare(box.border.width, 1)
+        }
+    }
+
+    // The shown rectangles of the body other than the rows and their parts.
+    function cellBoxes(table) {
+        const found = []
+        const walk = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || String(child.objectName).startsWith("table-"))
+                    continue
+                if (child.border !== undefined)
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(table.body.contentItem)
+        return found
+    }
+
+    function manyValues(count) {
+        const rows = new Array(count)
+        for (let i = 0; i < count; ++i)
+            rows[i] = { id: i, group: "g" + Math.floor(i / 7), name: "row " + i, score: i / 2, note: i % 3 ? null : "x" + i }
+        return rows
+    }
+
+    // The texts read as the rows come into view, far down and back: runs found
+    // around the rows in view, values of every kind, a render function.
+    function test_valuesAfterScrollingFarAndBack() {
+        const rows = manyValues(3000)
+        const table = make({ rows: rows, selectionMode: "multiple", selectedKeys: ["2990"],
+                             columns: [{ key: "group", autoMerge: true }, { key: "name" },
+                                       { key: "score", render: (value, row, r) => value + "/" + r }, { key: "note" }] })
+        const bottom = table.body.contentHeight - table.body.height
+        for (const y of [0, bottom, bottom / 2 + 13, 97 * 7, bottom, 0]) {
+            table.body.contentY = y
+            compareDrawn(table)
+        }
+        table.body.contentY = bottom
+        const row = part(table, "table-row-2990")
+        compare(row.modelData, "2990")
+        verify(row.selected)
+        compare(part(table, "table-row-2989").selected, false)
+        table.setSelectedKeys(["2989"])
+        verify(!row.selected)
+        verify(part(table, "table-row-2989").selected)
+        table.body.contentY = 0
+        compareDrawn(table)
+        compare(part(table, "table-row-0").modelData, "0")
+    }
+
+    // A cell shows its value's string form, as String() gives it, with nothing
+    // for null and undefined; a render function's result shows as it is.
+    function test_valueTexts_data() {
+        let joined = ""
+        for (let i = 0; i < 300; ++i)
+            joined += "ab" + i
+        return [
+            { tag: "integer", value: 42, text: "42" },
+            { tag: "fraction", value: 1.5, text: "1.5" },
+            { tag: "negative zero", value: -0, text: "0" },
+            { tag: "large", value: 1e21, text: "1e+21" },
+            { tag: "not a number", value: NaN, text: "NaN" },
+            { tag: "boolean", value: false, text: "false" },
+            { tag: "null", value: null, text: "" },
+            { tag: "undefined", value: undefined, text: "" },
+            { tag: "joined", value: "con" + ["cat"][0] + 1, text: "concat1" },
+            { tag: "long joined", value: joined, text: joined },
+            { tag: "slice of a joined text", value: joined.slice(5, 700), text: joined.substring(5, 700) },
+            { tag: "object", value: { toString: () => "custom" }, text: "custom" },
+            { tag: "array", value: [1, [2, "three"]], text: "1,2,three" },
+            { tag: "symbol", make: () => Symbol("s"), text: "Symbol(s)" },
+            { tag: "throwing toString", value: { toString: () => { throw new Error("no text") } }, text: "" },
+            { tag: "render undefined", value: 1, render: () => undefined, text: "undefined" },
+            { tag: "render null", value: 1, render: () => null, text: "null" },
+            { tag: "render joined", value: 7, render: (value, row, r) => "v" + value + "/" + row.id + "/" + r,
+              text: "v7/5/0" }
+        ]
+    }
+
+    function test_valueTexts(data) {
+        const column = data.render ? { key: "v", render: data.render } : { key: "v" }
+        const table = make({ columns: [column] })
+        // A symbol goes through neither the data table nor initial properties.
+        table.rows = [{ id: 5, v: data.make ? data.make() : data.value }]
+        // Nothing shows for an empty text, drawn or not.
+        const texts = drawn(table).map((t) => t.text).filter((text) => text !== "")
+        compare(texts, data.text === "" ? [] : [data.text])
+    }
+
     // A table placed at a half pixel draws on whole pixels, where a clip keeps the
     // frame's last row and the header's line.
     function test_drawsOnWholePixels() {

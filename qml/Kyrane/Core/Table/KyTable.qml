@@ -67,8 +67,8 @@ Item {
     // Moves whenever the keys or the selection change: bindings that ask the key
     // index pass it on so that they follow.
     readonly property int __keyRevision: keyIndex.revision
-    readonly property var __spans: shown.revision >= 0 ? shown.spans(control.normalizedColumns) : null
     readonly property alias __shown: shown
+    readonly property alias __keys: keyIndex
     property bool __complete: false
 
     // The window of rows that have boxes: as many as the tallest view the window
@@ -92,24 +92,6 @@ Item {
                                                               TableSupport.firstColumnAfter(control.layout,
                                                                                             body.contentX - control.selectionWidth)
                                                               - control.__columnMargin))
-    // Until a frame has shown the rows, the texts only of the rows and columns
-    // in view: the first frame over new rows makes no text it does not show,
-    // and the rest of the window follows a frame later. A span may start
-    // outside the view, so spans take the whole window at once.
-    readonly property var __textsNow: viewport.settled || control.__spanning ? null : [
-        Math.floor((body.contentY + viewport.top) / control.rowHeight),
-        Math.ceil((body.contentY + viewport.bottom) / control.rowHeight),
-        TableSupport.firstColumnAfter(control.layout, body.contentX - control.selectionWidth),
-        TableSupport.firstColumnAfter(control.layout, body.contentX + body.width - control.selectionWidth) + 1
-    ]
-    // Cells whose background, border or column line shows need a box beneath
-    // their text; plain cells are their text alone.
-    readonly property bool __spanning: control.__spans !== null && control.__spans.covers.some((list) => list !== undefined)
-    readonly property bool __cellBoxes: (control.columnLines && control.lineStyle === "solid") || control.rowHeader
-                                        || control.__spanning
-    readonly property var __noCell: ({ x: 0, y: 0, w: 0, h: 0, end: 0, textY: 0, cut: false, text: "", align: "left",
-                                       header: false, merged: false })
-
     signal sortChanged(var detail)
     signal selectionChanged(var detail)
     signal rowClicked(var detail)
@@ -234,8 +216,8 @@ Item {
     }
 
     function computeCells() {
-        return TableSupport.cells(control.__spans, control.visibleRows, control.normalizedColumns, control.layout,
-                                  control.rowHeight, control.rowHeader)
+        return TableSupport.cells(shown.spans(control.normalizedColumns), control.visibleRows, control.normalizedColumns,
+                                  control.layout, control.rowHeight, control.rowHeader)
     }
 
     function widthOf(w) {
@@ -244,38 +226,6 @@ Item {
 
     function __countSelected(shownRevision, revision) {
         return shownRevision >= 0 && revision >= 0 ? keyIndex.countSelected(shown) : 0
-    }
-
-    function __keyAt(index, revision) {
-        return index >= 0 && index < shown.count && revision >= 0 ? keyIndex.keyAt(shown, index) : ""
-    }
-
-    function __selectedKey(key, revision) {
-        return revision >= 0 && keyIndex.selectedKey(key)
-    }
-
-    // What a body cell draws in slot (r, c): its own cell, or at the window's
-    // first row or column a span from above or from the left, cut to the
-    // window's rows; nothing where a span from another slot covers it.
-    function __cellAt(r, c) {
-        if (r < 0 || r >= shown.count || c < 0 || c >= control.normalizedColumns.length)
-            return control.__noCell
-        const first = control.__firstRow
-        const cell = TableSupport.shownCell(control.__spans, shown, control.normalizedColumns, control.layout,
-                                            control.rowHeight, control.rowHeader, r, c, first,
-                                            first + control.__windowRows, control.__firstColumn)
-        return cell === null ? control.__noCell : cell
-    }
-
-    // Slot `slot` of the cell repeaters holds a window's columns row slot by
-    // row slot.
-    function __rowOfCellSlot(slot) {
-        return control.__windowColumns <= 0 ? -1 : control.__rowOfSlot(Math.floor(slot / control.__windowColumns))
-    }
-
-    function __columnOfCellSlot(slot) {
-        const count = control.__windowColumns
-        return count <= 0 ? -1 : control.__slotPlace(slot % count, control.__firstColumn, count)
     }
 
     // Place p sits in slot p % count of a window of `count` from `first`.
@@ -356,6 +306,7 @@ Item {
         filters: control.columnFilters
         sortKey: control.sortKey
         sortDirection: control.sortDirection
+        columns: control.normalizedColumns
     }
 
     TableViewport {
@@ -435,68 +386,47 @@ Item {
             }
         }
 
-        // Beneath the texts: the backgrounds, merged borders and solid column
-        // lines, made only while some cell shows one.
-        Repeater {
-            model: control.__cellBoxes ? control.__windowRows * control.__windowColumns : 0
-
-            Rectangle {
-                id: box
-
-                required property int index
-                readonly property var modelData: control.__cellAt(control.__rowOfCellSlot(box.index),
-                                                                  control.__columnOfCellSlot(box.index))
-
-                x: control.selectionWidth + box.modelData.x
-                y: box.modelData.y
-                width: box.modelData.w
-                height: box.modelData.h
-                visible: box.modelData.w > 0 && box.modelData.h > 0
-                color: box.modelData.header ? control.headerBackground
-                     : box.modelData.merged ? Theme.semantic.backgroundDefault : "transparent"
-                border.color: control.lineColor
-                border.width: box.modelData.merged && control.rowLines && control.lineStyle === "solid" ? 1 : 0
-
-                Rectangle {
-                    anchors.right: parent.right
-                    width: 1
-                    height: box.height
-                    color: control.lineColor
-                    visible: control.columnLines && control.lineStyle === "solid"
-                }
-            }
-        }
-
-        // The cells' texts, native: a plain cell is its text alone, its padding
-        // keeping it a row high around its place in the cell and clear of the
-        // cell's sides.
+        // The cells, native: a plain cell is its text alone, its padding keeping
+        // it a row high around its place in the cell and clear of the cell's
+        // sides; boxes for backgrounds, merged borders and solid column lines
+        // lie beneath the texts only while some cell shows one.
         TableCells {
             id: cellTexts
 
-            readonly property bool painted: {
-                // Spans of rows since replaced are about to follow them: texts
-                // drawn over them would all be read again at once.
-                if (control.__spans !== null && control.__spans.revision !== shown.revision)
-                    return false
-                cellTexts.show(control.__firstRow, control.__windowRows, control.__firstColumn,
-                               control.__windowColumns, control.__spanning,
-                               [control.__spans, control.layout, shown.revision, control.normalizedColumns,
-                                control.rowHeader],
-                               control.selectionWidth, control.rowHeight, Foundation.spacingSmall, Theme.fontFamily,
-                               control.cellText, control.__textsNow)
-                return true
-            }
-
-            cellAt: (r, c) => control.__cellAt(r, c)
+            rows: shown
+            layout: control.layout
+            firstRow: control.__firstRow
+            rowCount: control.__windowRows
+            firstColumn: control.__firstColumn
+            columnCount: control.__windowColumns
+            start: control.selectionWidth
+            rowHeight: control.rowHeight
+            padding: Foundation.spacingSmall
+            rowHeader: control.rowHeader
+            family: Theme.fontFamily
+            color: control.cellText
+            headerColor: control.headerBackground
+            mergedColor: Theme.semantic.backgroundDefault
+            lineColor: control.lineColor
+            mergedBorders: control.rowLines && control.lineStyle === "solid"
+            columnLines: control.columnLines && control.lineStyle === "solid"
+            // What shows, followed only until a frame has shown the rows.
+            settled: viewport.settled
+            shownTop: viewport.settled ? 0 : body.contentY + viewport.top
+            shownBottom: viewport.settled ? 0 : body.contentY + viewport.bottom
+            shownLeft: viewport.settled ? 0 : body.contentX - control.selectionWidth
+            shownRight: viewport.settled ? 0 : body.contentX + body.width - control.selectionWidth
         }
 
         TableLines {
             id: lineCanvas
 
             table: control
+            cells: cellTexts
             z: 2
-            x: body.contentX
-            y: body.contentY + viewport.top
+            // Still while hidden, so that a scroll asks for no painting.
+            x: lineCanvas.visible ? body.contentX : 0
+            y: lineCanvas.visible ? body.contentY + viewport.top : 0
             // No surface while solid lines need none: a page's scroll resizes it.
             width: lineCanvas.visible ? body.width : 0
             height: lineCanvas.visible ? viewport.bottom - viewport.top : 0

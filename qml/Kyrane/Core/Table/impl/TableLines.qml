@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Table.impl
 
 // The dashed or dotted grid over the part of the body that shows: the edges of
 // the cells of the rows in view, drawn at their content places so a scroll
@@ -8,14 +9,17 @@ Canvas {
     id: canvas
 
     property var table
+    property TableCells cells
     property int firstRow: 0
     property int rowCount: 0
     property int firstColumn: 0
     property int columnCount: 0
     readonly property var dash: canvas.table.lineStyle === "dotted" ? [10, 6] : [24, 10]
-    readonly property var inputs: [canvas.table.__spans, canvas.table.layout, canvas.table.__shown.revision,
-        canvas.table.rowHeight, canvas.table.selectionWidth, canvas.table.lineColor, canvas.table.rowLines,
-        canvas.table.columnLines, canvas.dash, canvas.firstRow, canvas.rowCount, canvas.firstColumn, canvas.columnCount]
+    // Followed only while shown: a scroll of a table without dashes asks for nothing.
+    readonly property var inputs: canvas.visible ? [canvas.table.normalizedColumns, canvas.table.layout,
+        canvas.table.__shown.revision, canvas.table.rowHeight, canvas.table.selectionWidth, canvas.table.lineColor,
+        canvas.table.rowLines, canvas.table.columnLines, canvas.dash, canvas.firstRow, canvas.rowCount,
+        canvas.firstColumn, canvas.columnCount] : null
 
     visible: canvas.table.lineStyle === "dashed" || canvas.table.lineStyle === "dotted"
 
@@ -37,24 +41,21 @@ Canvas {
         ctx.setLineDash(canvas.dash)
         ctx.lineDashOffset = 0
         ctx.beginPath()
-        const lastColumn = Math.min(table.normalizedColumns.length, canvas.firstColumn + canvas.columnCount)
-        const last = Math.min(table.__shown.count, canvas.firstRow + canvas.rowCount)
-        for (let r = canvas.firstRow; r < last; ++r) {
-            for (let c = canvas.firstColumn; c < lastColumn; ++c) {
-                const cell = table.__cellAt(r, c)
-                if (cell.w <= 0 && cell.h <= 0)
-                    continue
-                const x0 = table.selectionWidth + cell.x - canvas.x
-                const y0 = cell.y - canvas.y
-                // A span cut at the window's end has its bottom edge further down.
-                if (table.rowLines && cell.end <= cell.y + cell.h) {
-                    ctx.moveTo(x0, y0 + cell.h - 0.5)
-                    ctx.lineTo(x0 + cell.w, y0 + cell.h - 0.5)
-                }
-                if (table.columnLines) {
-                    ctx.moveTo(x0 + cell.w - 0.5, y0)
-                    ctx.lineTo(x0 + cell.w - 0.5, y0 + cell.h)
-                }
+        // x, y, width and height of each drawn cell, and the bottom of the whole cell.
+        const list = canvas.cells.windowCells()
+        for (let i = 0; i + 4 < list.length; i += 5) {
+            const x0 = list[i] - canvas.x
+            const y0 = list[i + 1] - canvas.y
+            const w = list[i + 2]
+            const h = list[i + 3]
+            // A span cut at the window's end has its bottom edge further down.
+            if (table.rowLines && list[i + 4] <= list[i + 1] + h) {
+                ctx.moveTo(x0, y0 + h - 0.5)
+                ctx.lineTo(x0 + w, y0 + h - 0.5)
+            }
+            if (table.columnLines) {
+                ctx.moveTo(x0 + w - 0.5, y0)
+                ctx.lineTo(x0 + w - 0.5, y0 + h)
             }
         }
         ctx.stroke()

@@ -1,16 +1,19 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Checkbox
+import Kyrane.Core.Table.impl
 
 // One row of the body: background, hover, the tap on the row and the selection
-// cell. It holds the row's key and finds its row again through the key.
+// cell. It holds the row's key and finds its row again through the key; the
+// key, the selection and the names of the box and its parts follow the row
+// natively, so that a row moved into the box by a scroll makes no script value.
 Rectangle {
     id: box
 
     property var table
     property int rowIndex: -1
-    readonly property string modelData: box.table.__keyAt(box.rowIndex, box.table.__keyRevision)
-    readonly property bool selected: box.table.__selectedKey(box.modelData, box.table.__keyRevision)
+    readonly property alias modelData: state.key
+    readonly property alias selected: state.selected
     readonly property alias selectionCell: selectionCell
     readonly property alias hovered: hover.hovered
 
@@ -20,7 +23,6 @@ Rectangle {
         box.table.toggleRow(box.table.rowForKey(box.modelData))
     }
 
-    objectName: "table-row-" + box.rowIndex
     visible: box.rowIndex >= 0
     y: box.rowIndex * box.table.rowHeight
     width: box.table.body.contentWidth
@@ -35,6 +37,17 @@ Rectangle {
         ColorAnimation {
             duration: Foundation.transitionXFast
         }
+    }
+
+    TableRowState {
+        id: state
+
+        keys: box.table.__keys
+        shown: box.table.__shown
+        row: box.rowIndex
+        box: box
+        selectionCell: selectionCell
+        indicator: indicator
     }
 
     HoverHandler {
@@ -62,14 +75,12 @@ Rectangle {
     Item {
         id: selectionCell
 
-        objectName: "table-row-selection-" + box.rowIndex
         visible: box.table.selectable
         width: box.table.selectionWidth
         height: box.table.rowHeight
         activeFocusOnTab: box.table.selectable
 
         Accessible.role: box.table.selectionMode === "multiple" ? Accessible.CheckBox : Accessible.RadioButton
-        Accessible.name: qsTr("Select row %1").arg(box.rowIndex + 1)
         Accessible.checked: box.selected
         Accessible.onToggleAction: box.toggle()
 
@@ -90,7 +101,8 @@ Rectangle {
         }
 
         KyCheckbox {
-            objectName: "table-row-indicator-" + box.rowIndex
+            id: indicator
+
             anchors.centerIn: parent
             visible: box.table.selectionMode === "multiple"
             enabled: false

@@ -160,35 +160,6 @@ QtObject {
         }
     }
 
-    // What the body draws in slot (r, c) while rows first to end (exclusive) of
-    // those `shown` (a TableRows) and the columns from `firstColumn` on have
-    // boxes: the cell that starts there, or at the first row or column of that
-    // window the span that reaches it from above or from the left, cut to those
-    // rows. `end` is the bottom of the whole cell; its text keeps its place in
-    // the whole cell, a row high around its middle, held just outside the part
-    // drawn when that middle lies far off.
-    function shownCell(map, shown, columns, layout, rowHeight, rowHeader, r, c, first, end, firstColumn) {
-        let at = r
-        let from = c
-        const span = spanAt(map, r, c)
-        if (span >= 0 && (map.covers[c][span] !== r || map.covers[c][span + 2] !== c)) {
-            at = map.covers[c][span]
-            from = map.covers[c][span + 2]
-            if ((at !== r && r !== first) || (from !== c && c !== firstColumn))
-                return null
-        }
-        const cell = cellAt(map, shown.at(at), columns, layout, rowHeight, rowHeader, at, from)
-        const top = Math.max(cell.y, first * rowHeight)
-        const bottom = Math.min(cell.y + cell.h, end * rowHeight)
-        const h = Math.max(0, bottom - top)
-        const textY = Math.max(-rowHeight, Math.min(h, cell.y + (cell.h - rowHeight) / 2 - top))
-        return {
-            x: cell.x, y: top, w: cell.w, h: h, end: cell.y + cell.h, textY: textY,
-            cut: textY < 0 || textY + rowHeight > h, text: cell.text, merged: cell.merged,
-            align: cell.align, header: cell.header
-        }
-    }
-
     // How many columns side by side can show at once through a view `room`
     // wide, whatever its scroll position: the most that a view starting just
     // before the right edge of any column reaches.

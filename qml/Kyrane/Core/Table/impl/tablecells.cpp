@@ -1,18 +1,21 @@
 #include "tablecells.h"
 
+#include "rowfields.h"
+
 #include <QJSEngine>
 #include <QQmlEngine>
+#include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 
+#include <private/qjsvalue_p.h>
+
 #include <cmath>
+#include <memory>
 
-TableCells::TableCells(QQuickItem *parent) : QQuickItem(parent) { }
-
-void TableCells::setCellAt(const QJSValue &cellAt)
+TableCells::TableCells(QQuickItem *parent) : QQuickItem(parent)
 {
-    m_cellAt = cellAt;
-    m_inputs = QJSValue();
-    emit cellAtChanged();
+    // Beneath every text.
+    m_boxLayer = new QQuickItem(this);
 }
 
 namespace {
@@ -22,73 +25,231 @@ int placeOf(int slot, int first, int count)
     return count <= 0 ? -1 : first + ((slot - first) % count + count) % count;
 }
 
-bool sameInputs(const QJSValue &a, const QJSValue &b)
+template<typename T>
+bool assign(T &member, const T &value)
 {
-    if (!a.isArray() || !b.isArray())
+    if (member == value)
         return false;
-    const quint32 length = a.property(QStringLiteral("length")).toUInt();
-    if (length != b.property(QStringLiteral("length")).toUInt())
-        return false;
-    for (quint32 i = 0; i < length; ++i) {
-        if (!a.property(i).strictlyEquals(b.property(i)))
-            return false;
-    }
+    member = value;
     return true;
+}
+
+std::vector<qreal> numbersOf(const QJSValue &list)
+{
+    std::vector<qreal> numbers;
+    const quint32 count = list.isArray() ? list.property(QStringLiteral("length")).toUInt() : 0;
+    numbers.reserve(count);
+    for (quint32 i = 0; i < count; ++i)
+        numbers.push_back(list.property(i).toNumber());
+    return numbers;
 }
 
 } // namespace
 
-void TableCells::show(int firstRow, int rowCount, int firstColumn, int columnCount, bool spanning,
-                      const QJSValue &inputs, qreal left, qreal rowHeight, qreal padding, const QString &family,
-                      const QColor &color, const QJSValue &only)
+void TableCells::changeInput(bool all)
 {
-    rowCount = std::max(0, rowCount);
-    columnCount = std::max(0, columnCount);
-    const bool moved = firstRow != m_firstRow || rowCount != m_rowCount || firstColumn != m_firstColumn;
-    const bool again = !sameInputs(inputs, m_inputs) || left != m_left || rowHeight != m_rowHeight
-            || padding != m_padding || family != m_family || color != m_color || columnCount != m_columnCount
-            || (spanning && moved);
-    m_firstRow = firstRow;
-    m_rowCount = rowCount;
-    m_firstColumn = firstColumn;
-    m_inputs = inputs;
-    m_left = left;
-    m_rowHeight = rowHeight;
-    m_padding = padding;
-    m_family = family;
-    m_color = color;
-    m_columnCount = columnCount;
+    if (all)
+        m_again = true;
+    emit inputsChanged();
+    refresh();
+}
 
-    const size_t count = size_t(rowCount) * size_t(columnCount);
-    while (m_slots.size() > count) {
-        delete m_slots.back().text;
-        m_slots.pop_back();
+void TableCells::setRows(TableRows *rows)
+{
+    if (m_rows == rows)
+        return;
+    if (m_rows)
+        disconnect(m_rows, nullptr, this, nullptr);
+    m_rows = rows;
+    if (rows) {
+        connect(rows, &TableRows::cellsChanged, this, [this] {
+            for (Slot &slot : m_slots)
+                slot.textRow = -1;
+            changeInput(true);
+        });
     }
-    if (again) {
-        for (Slot &slot : m_slots) {
-            slot.row = -1;
-            slot.column = -1;
-        }
+    for (Slot &slot : m_slots)
+        slot.textRow = -1;
+    changeInput(true);
+}
+
+void TableCells::setLayout(const QJSValue &layout)
+{
+    m_layout = layout;
+    m_widths = numbersOf(layout.property(QStringLiteral("widths")));
+    m_xs = numbersOf(layout.property(QStringLiteral("xs")));
+    changeInput(true);
+}
+
+void TableCells::setFirstRow(int firstRow)
+{
+    if (assign(m_firstRow, firstRow))
+        changeInput(false);
+}
+
+void TableCells::setRowCount(int rowCount)
+{
+    if (assign(m_rowCount, rowCount))
+        changeInput(false);
+}
+
+void TableCells::setFirstColumn(int firstColumn)
+{
+    if (assign(m_firstColumn, firstColumn))
+        changeInput(false);
+}
+
+void TableCells::setColumnCount(int columnCount)
+{
+    if (assign(m_columnCount, columnCount))
+        changeInput(false);
+}
+
+void TableCells::setStart(qreal start)
+{
+    if (assign(m_start, start))
+        changeInput(true);
+}
+
+void TableCells::setRowHeight(qreal rowHeight)
+{
+    if (assign(m_rowHeight, rowHeight))
+        changeInput(true);
+}
+
+void TableCells::setPadding(qreal padding)
+{
+    if (assign(m_padding, padding))
+        changeInput(true);
+}
+
+void TableCells::setRowHeader(bool rowHeader)
+{
+    if (assign(m_rowHeader, rowHeader))
+        changeInput(true);
+}
+
+void TableCells::setFamily(const QString &family)
+{
+    if (assign(m_family, family))
+        changeInput(true);
+}
+
+void TableCells::setColor(const QColor &color)
+{
+    if (assign(m_color, color))
+        changeInput(true);
+}
+
+void TableCells::setHeaderColor(const QColor &color)
+{
+    if (assign(m_headerColor, color))
+        changeInput(true);
+}
+
+void TableCells::setMergedColor(const QColor &color)
+{
+    if (assign(m_mergedColor, color))
+        changeInput(true);
+}
+
+void TableCells::setLineColor(const QColor &color)
+{
+    if (assign(m_lineColor, color))
+        changeInput(true);
+}
+
+void TableCells::setMergedBorders(bool mergedBorders)
+{
+    if (assign(m_mergedBorders, mergedBorders))
+        changeInput(true);
+}
+
+void TableCells::setColumnLines(bool columnLines)
+{
+    if (assign(m_columnLines, columnLines))
+        changeInput(true);
+}
+
+void TableCells::setSettled(bool settled)
+{
+    if (assign(m_settled, settled))
+        changeInput(true);
+}
+
+// The shown part matters only until the table has settled.
+void TableCells::setShownTop(qreal top)
+{
+    if (assign(m_shown[0], top) && !m_settled)
+        changeInput(true);
+}
+
+void TableCells::setShownBottom(qreal bottom)
+{
+    if (assign(m_shown[1], bottom) && !m_settled)
+        changeInput(true);
+}
+
+void TableCells::setShownLeft(qreal left)
+{
+    if (assign(m_shown[2], left) && !m_settled)
+        changeInput(true);
+}
+
+void TableCells::setShownRight(qreal right)
+{
+    if (assign(m_shown[3], right) && !m_settled)
+        changeInput(true);
+}
+
+void TableCells::componentComplete()
+{
+    QQuickItem::componentComplete();
+    m_complete = true;
+    refresh();
+}
+
+TableCells::Cell TableCells::cellAt(int row, int column)
+{
+    Cell cell;
+    const int columnTotal = int(m_rows->columnList().size());
+    if (row < 0 || row >= m_rows->count() || column < 0 || column >= columnTotal)
+        return cell;
+    int originRow = row;
+    int originColumn = column;
+    double rows = 1;
+    double columns = 1;
+    TableRows::Span span;
+    if (m_rows->spanAt(row, column, &span)) {
+        originRow = int(span.row);
+        originColumn = span.column;
+        // Covered from another slot: drawn only from the window's first row or
+        // column, cut to the window.
+        if ((originRow != row && row != m_firstRow) || (originColumn != column && column != m_firstColumn))
+            return cell;
+        rows = span.rows;
+        columns = span.columns;
     }
-    m_slots.resize(count);
-    // [first row, end row, first column, end column] that alone get texts for now.
-    const bool limited = only.isArray();
-    const int limits[4] = { only.property(0).toInt(), only.property(1).toInt(), only.property(2).toInt(),
-                            only.property(3).toInt() };
-    for (size_t i = 0; i < m_slots.size(); ++i) {
-        const int row = placeOf(int(i) / columnCount, firstRow, rowCount);
-        const int column = placeOf(int(i) % columnCount, firstColumn, columnCount);
-        Slot &slot = m_slots[i];
-        if (limited && (row < limits[0] || row >= limits[1] || column < limits[2] || column >= limits[3])) {
-            if (slot.text)
-                slot.text->setVisible(false);
-            slot.row = -1;
-            slot.column = -1;
-            continue;
-        }
-        if (slot.row != row || slot.column != column)
-            apply(slot, row, column);
-    }
+    qreal w = 0;
+    for (int j = originColumn; j < columnTotal && double(j) < double(originColumn) + columns; ++j)
+        w += size_t(j) < m_widths.size() ? m_widths[size_t(j)] : 0;
+    const qreal cellY = originRow * m_rowHeight;
+    const qreal cellH = rows * m_rowHeight;
+    const qreal top = std::max(cellY, m_firstRow * m_rowHeight);
+    const qreal bottom = std::min(cellY + cellH, (double(m_firstRow) + m_rowCount) * m_rowHeight);
+    cell.drawn = true;
+    cell.originRow = originRow;
+    cell.originColumn = originColumn;
+    cell.x = size_t(originColumn) < m_xs.size() ? m_xs[size_t(originColumn)] : 0;
+    cell.y = top;
+    cell.w = w;
+    cell.h = std::max<qreal>(0, bottom - top);
+    cell.end = cellY + cellH;
+    // The text keeps its place in the whole cell, a row high around its middle,
+    // held just outside the part drawn when that middle lies far off.
+    cell.textY = std::max(-m_rowHeight, std::min(cell.h, cellY + (cellH - m_rowHeight) / 2 - top));
+    cell.merged = rows > 1 || columns > 1;
+    return cell;
 }
 
 QQuickText *TableCells::textOf(Slot &slot)
@@ -108,6 +269,28 @@ QQuickText *TableCells::textOf(Slot &slot)
     return slot.text;
 }
 
+QQuickRectangle *TableCells::boxOf(Slot &slot)
+{
+    if (!slot.box) {
+        slot.box = new QQuickRectangle(m_boxLayer);
+        QQmlEngine::setObjectOwnership(slot.box, QQmlEngine::CppOwnership);
+        slot.line = new QQuickRectangle(slot.box);
+        QQmlEngine::setObjectOwnership(slot.line, QQmlEngine::CppOwnership);
+        slot.line->setWidth(1);
+    }
+    return slot.box;
+}
+
+void TableCells::dropBoxes()
+{
+    for (Slot &slot : m_slots) {
+        delete slot.box;
+        slot.box = nullptr;
+        slot.line = nullptr;
+        slot.bordered = false;
+    }
+}
+
 const QFont &TableCells::fontFor(bool header)
 {
     if (!m_fontsMade || m_fontsFamily != m_family) {
@@ -125,36 +308,200 @@ const QFont &TableCells::fontFor(bool header)
     return m_fonts[header ? 1 : 0];
 }
 
-void TableCells::apply(Slot &slot, int row, int column)
+void TableCells::place(Slot &slot, const Cell &cell, bool boxes, bool withText)
 {
-    slot.row = row;
-    slot.column = column;
-    QQuickText *text = textOf(slot);
-    const QJSValue cell = m_cellAt.isCallable() ? m_cellAt.call({ row, column }) : QJSValue();
-    if (!cell.isObject()) {
-        text->setVisible(false);
+    const bool shown = cell.drawn && cell.w > 0 && cell.h > 0;
+    if (boxes) {
+        QQuickRectangle *box = boxOf(slot);
+        box->setVisible(shown);
+        if (shown) {
+            const bool header = m_rowHeader && cell.originColumn == 0;
+            box->setPosition(QPointF(m_start + cell.x, cell.y));
+            box->setSize(QSizeF(cell.w, cell.h));
+            box->setColor(header ? m_headerColor : cell.merged ? m_mergedColor : QColor(Qt::transparent));
+            const bool border = cell.merged && m_mergedBorders;
+            // The pen is made only for a border that shows.
+            if (border || slot.bordered) {
+                box->border()->setColor(m_lineColor);
+                box->border()->setWidth(border ? 1 : 0);
+                slot.bordered = border;
+            }
+            slot.line->setVisible(m_columnLines);
+            slot.line->setColor(m_lineColor);
+            slot.line->setX(cell.w - 1);
+            slot.line->setHeight(cell.h);
+        }
+    }
+    if (!shown || !withText) {
+        if (slot.text)
+            slot.text->setVisible(false);
+        slot.textRow = -1;
+        slot.textColumn = -1;
         return;
     }
-    const qreal w = cell.property(QStringLiteral("w")).toNumber();
-    const qreal h = cell.property(QStringLiteral("h")).toNumber();
-    const bool shown = w > 0 && h > 0;
-    text->setVisible(shown);
-    if (!shown)
-        return;
-    const qreal textY = cell.property(QStringLiteral("textY")).toNumber();
-    const QString align = cell.property(QStringLiteral("align")).toString();
-    const bool header = cell.property(QStringLiteral("header")).toBool();
+    QQuickText *text = textOf(slot);
+    const bool header = m_rowHeader && cell.originColumn == 0;
     text->setFont(fontFor(header));
     text->setColor(m_color);
-    text->setHAlign(align == QLatin1String("center") ? QQuickText::AlignHCenter
-                    : align == QLatin1String("right") ? QQuickText::AlignRight : QQuickText::AlignLeft);
+    const std::vector<TableRows::Column> &columns = m_rows->columnList();
+    const TableRows::Align align = size_t(cell.originColumn) < columns.size() ? columns[size_t(cell.originColumn)].align
+                                                                               : TableRows::Align::Left;
+    text->setHAlign(align == TableRows::Align::Center ? QQuickText::AlignHCenter
+                    : align == TableRows::Align::Right ? QQuickText::AlignRight : QQuickText::AlignLeft);
     text->setLeftPadding(m_padding);
     text->setRightPadding(m_padding);
-    text->setTopPadding(textY);
-    text->setBottomPadding(h - textY - m_rowHeight);
-    text->setClip(cell.property(QStringLiteral("cut")).toBool());
-    text->setPosition(QPointF(m_left + cell.property(QStringLiteral("x")).toNumber(),
-                              cell.property(QStringLiteral("y")).toNumber()));
-    text->setSize(QSizeF(w, h));
-    text->setText(cell.property(QStringLiteral("text")).toString());
+    text->setTopPadding(cell.textY);
+    text->setBottomPadding(cell.h - cell.textY - m_rowHeight);
+    text->setClip(cell.textY < 0 || cell.textY + m_rowHeight > cell.h);
+    text->setPosition(QPointF(m_start + cell.x, cell.y));
+    text->setSize(QSizeF(cell.w, cell.h));
+    text->setVisible(true);
+}
+
+void TableCells::refresh()
+{
+    if (!m_complete || !m_rows)
+        return;
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return;
+    if (m_refreshing) {
+        // A column's render function changed an input: read everything again
+        // once this pass is done.
+        m_again = true;
+        QMetaObject::invokeMethod(this, &TableCells::refresh, Qt::QueuedConnection);
+        return;
+    }
+    m_refreshing = true;
+    const int count = m_rows->count();
+    const std::vector<TableRows::Column> &columns = m_rows->columnList();
+    const int rowCount = std::max(0, m_rowCount);
+    const int columnCount = std::max(0, m_columnCount);
+    const bool spanning = m_rows->merging();
+    const bool boxes = m_columnLines || m_rowHeader || spanning;
+    const bool moved = m_firstRow != m_placedFirstRow || rowCount != m_placedRowCount
+            || m_firstColumn != m_placedFirstColumn || columnCount != m_placedColumnCount;
+    // A span is cut to the window, so a move changes cells beyond those of the
+    // rows and columns that enter it.
+    const bool again = m_again || (spanning && moved) || (boxes && m_slots.size() > 0 && !m_slots[0].box)
+            || (!boxes && m_slots.size() > 0 && m_slots[0].box);
+    m_again = false;
+    m_placedFirstRow = m_firstRow;
+    m_placedRowCount = rowCount;
+    m_placedFirstColumn = m_firstColumn;
+    m_placedColumnCount = columnCount;
+    if (!boxes)
+        dropBoxes();
+
+    const size_t slotCount = size_t(rowCount) * size_t(columnCount);
+    while (m_slots.size() > slotCount) {
+        delete m_slots.back().text;
+        delete m_slots.back().box;
+        m_slots.pop_back();
+    }
+    m_slots.resize(slotCount);
+
+    // Until a frame has shown the rows, texts only for the rows and columns in view.
+    const bool limited = !m_settled && !spanning;
+    int limits[4] = { 0, 0, 0, 0 };
+    if (limited) {
+        const auto firstColumnAfter = [&](qreal x) {
+            int low = 0;
+            int high = int(std::min(m_xs.size(), m_widths.size()));
+            while (low < high) {
+                const int middle = (low + high) / 2;
+                if (m_xs[size_t(middle)] + m_widths[size_t(middle)] <= x)
+                    low = middle + 1;
+                else
+                    high = middle;
+            }
+            return low;
+        };
+        const qreal height = m_rowHeight > 0 ? m_rowHeight : 1;
+        limits[0] = int(std::floor(m_shown[0] / height));
+        limits[1] = int(std::ceil(m_shown[1] / height));
+        limits[2] = firstColumnAfter(m_shown[2]);
+        limits[3] = firstColumnAfter(m_shown[3]) + 1;
+    }
+
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    const QJSValue source = m_rows->rows();
+    QV4::ScopedValue list(scope, source.isArray() ? QJSValuePrivate::asReturnedValue(&source)
+                                                  : QV4::Encode::undefined());
+    const RowList rowList(scope, list->asReturnedValue());
+    std::vector<std::unique_ptr<FieldReader>> readers(columns.size());
+    QV4::ScopedValue key(scope);
+    QV4::ScopedValue row(scope);
+    QV4::ScopedValue value(scope);
+    QV4::ScopedValue rendered(scope);
+    const auto textAt = [&](int r, int c) -> QString {
+        const int place = m_rows->sourceIndex(r);
+        // A render function may have changed the columns meanwhile.
+        if (place < 0 || size_t(c) >= columns.size() || size_t(c) >= readers.size())
+            return QString();
+        const TableRows::Column &column = columns[size_t(c)];
+        std::unique_ptr<FieldReader> &reader = readers[size_t(c)];
+        if (!reader) {
+            key = QJSValuePrivate::convertToReturnedValue(v4, column.key);
+            reader = std::make_unique<FieldReader>(scope, key);
+        }
+        row = rowList.at(uint(place));
+        value = reader->read(row);
+        if (v4->hasException) {
+            v4->catchException();
+            return QString();
+        }
+        if (!column.render.isCallable())
+            return valueText(v4, value);
+        const QJSValue result = column.render.call({ QJSValuePrivate::fromReturnedValue(value->asReturnedValue()),
+                                                     QJSValuePrivate::fromReturnedValue(row->asReturnedValue()), r });
+        if (result.isError())
+            return QString();
+        rendered = QJSValuePrivate::convertToReturnedValue(v4, result);
+        return valueText(v4, rendered, true);
+    };
+
+    for (size_t i = 0; i < m_slots.size(); ++i) {
+        const int r = placeOf(int(i) / columnCount, m_firstRow, rowCount);
+        const int c = placeOf(int(i) % columnCount, m_firstColumn, columnCount);
+        Slot &slot = m_slots[i];
+        if (!again && slot.row == r && slot.column == c)
+            continue;
+        slot.row = r;
+        slot.column = c;
+        const Cell cell = r < count ? cellAt(r, c) : Cell();
+        const bool withText = !limited || (r >= limits[0] && r < limits[1] && c >= limits[2] && c < limits[3]);
+        place(slot, cell, boxes, withText);
+        if (slot.text && slot.text->isVisible()
+            && (slot.textRow != cell.originRow || slot.textColumn != cell.originColumn)) {
+            slot.textRow = cell.originRow;
+            slot.textColumn = cell.originColumn;
+            slot.text->setText(textAt(cell.originRow, cell.originColumn));
+        }
+    }
+    m_refreshing = false;
+}
+
+QJSValue TableCells::windowCells()
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    QJSValue result = engine->newArray();
+    if (!m_rows)
+        return result;
+    const int lastRow = std::min(m_rows->count(), m_firstRow + std::max(0, m_rowCount));
+    const int lastColumn = std::min(int(m_rows->columnList().size()), m_firstColumn + std::max(0, m_columnCount));
+    quint32 at = 0;
+    for (int r = std::max(0, m_firstRow); r < lastRow; ++r) {
+        for (int c = std::max(0, m_firstColumn); c < lastColumn; ++c) {
+            const Cell cell = cellAt(r, c);
+            if (!cell.drawn || (cell.w <= 0 && cell.h <= 0))
+                continue;
+            for (const qreal n : { m_start + cell.x, cell.y, cell.w, cell.h, cell.end })
+                result.setProperty(at++, n);
+        }
+    }
+    return result;
 }

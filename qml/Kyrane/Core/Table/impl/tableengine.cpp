@@ -229,8 +229,48 @@ void TableRows::invalidate()
     m_valid = false;
     m_list = QJSValue();
     m_listMade = false;
+    m_hintsValid = false;
+    m_runs.clear();
     ++m_revision;
     emit changed();
+    emit cellsChanged();
+}
+
+namespace {
+
+std::vector<TableRows::Column> columnListOf(const QJSValue &columns)
+{
+    std::vector<TableRows::Column> list;
+    const quint32 count = columns.isArray() ? columns.property(QStringLiteral("length")).toUInt() : 0;
+    list.reserve(count);
+    for (quint32 i = 0; i < count; ++i) {
+        const QJSValue descriptor = columns.property(i);
+        TableRows::Column column;
+        column.key = descriptor.property(QStringLiteral("key"));
+        const QJSValue render = descriptor.property(QStringLiteral("render"));
+        if (render.isCallable())
+            column.render = render;
+        column.autoMerge = descriptor.property(QStringLiteral("autoMerge")).toBool();
+        const QJSValue align = descriptor.property(QStringLiteral("cellAlign"));
+        const QString text = align.isString() ? align.toString() : QString();
+        column.align = text == QLatin1String("center") ? TableRows::Align::Center
+                     : text == QLatin1String("right")  ? TableRows::Align::Right
+                                                       : TableRows::Align::Left;
+        list.push_back(std::move(column));
+    }
+    return list;
+}
+
+} // namespace
+
+void TableRows::setColumns(const QJSValue &columns)
+{
+    m_columns = columns;
+    m_columnList = columnListOf(columns);
+    m_hintsValid = false;
+    m_runs.clear();
+    emit columnsChanged();
+    emit cellsChanged();
 }
 
 void TableRows::ensure()
@@ -286,38 +326,70 @@ void TableRows::noteHints(const QJSValue &rows, std::vector<Hint> hints)
     m_hintsNoted = true;
 }
 
+bool TableRows::merging()
+{
+    ensureHints();
+    if (std::any_of(m_hintCovers.begin(), m_hintCovers.end(), [](const auto &list) { return !list.empty(); }))
+        return true;
+    return count() > 1
+            && std::any_of(m_columnList.begin(), m_columnList.end(), [](const Column &c) { return c.autoMerge; });
+}
+
+void TableRows::ensureHints()
+{
+    if (m_hintsValid)
+        return;
+    m_hintsValid = true;
+    findHints(int(m_columnList.size()), &m_hintCovers);
+    m_runs.assign(m_columnList.size(), {});
+}
+
 namespace {
 
-struct Span
+// The span of `list` (in row order, none overlapping) over row r, or null.
+const TableRows::Span *spanOver(const std::vector<TableRows::Span> &list, qint64 r)
 {
-    double row;
-    double rows;
-    int column;
-    double columns;
-};
+    auto after = std::upper_bound(list.begin(), list.end(), double(r),
+                                  [](double row, const TableRows::Span &span) { return row < span.row; });
+    if (after == list.begin())
+        return nullptr;
+    const TableRows::Span &span = *(after - 1);
+    return span.row + span.rows > double(r) ? &span : nullptr;
+}
 
 } // namespace
 
-QJSValue TableRows::spans(const QJSValue &columns)
+bool TableRows::spanAt(qint64 r, int c, Span *span)
 {
+    ensureHints();
+    if (r < 0 || r >= count() || c < 0 || size_t(c) >= m_columnList.size())
+        return false;
+    if (const Span *hint = spanOver(m_hintCovers[size_t(c)], r)) {
+        *span = *hint;
+        return true;
+    }
+    if (!m_columnList[size_t(c)].autoMerge)
+        return false;
+    const Span &run = runAt(c, r);
+    if (run.rows <= 1)
+        return false;
+    *span = run;
+    return true;
+}
+
+// Row hints act from column 0 and are read once per change of the rows: from
+// the keys' pass where it read them, else from every shown row.
+void TableRows::findHints(int columnCount, Covers *covers)
+{
+    covers->assign(size_t(std::max(0, columnCount)), {});
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
-        return QJSValue();
+        return;
     ensure();
     QV4::ExecutionEngine *v4 = engine->handle();
     QV4::Scope scope(v4);
     const RowList source(scope, arrayOrEmpty(v4, m_rows));
-    const auto rowAt = [&](qint64 r) { return source.at(m_ordered ? m_kept[size_t(r)] : quint32(r)); };
     const qint64 rowCount = m_count;
-    const int columnCount = columns.isArray() ? columns.property(QStringLiteral("length")).toInt() : 0;
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue value(scope);
-    std::vector<std::vector<Span>> covers(size_t(std::max(0, columnCount)));
-    const auto claim = [&](qint64 r, int c, double n, double m) {
-        const Span span { double(r), n, c, m };
-        for (int j = c; j < columnCount && double(j) < double(c) + m; ++j)
-            covers[size_t(j)].push_back(span);
-    };
 
     // The hints the keys' pass read from these rows, taken once: a later call
     // reads the rows again, as they may have changed in place.
@@ -329,77 +401,217 @@ QJSValue TableRows::spans(const QJSValue &columns)
         m_hintsNoted = false;
     }
     m_spansRows = m_rows;
+    if (columnCount <= 0)
+        return;
 
-    if (columnCount > 0) {
-        // Every hint starts in column 0, so a slot there is taken only up to the
-        // end of the last hint.
-        double free = 0;
-        const auto hint = [&](qint64 r, double n, double m) {
-            if ((n > 1 || m > 1) && double(r) >= free) {
-                claim(r, 0, std::max(1.0, n), std::max(1.0, m));
-                free = double(r) + std::max(1.0, n);
-            }
-        };
-        if (noted && !m_ordered) {
-            for (const Hint &h : hints) {
-                if (qint64(h.place) < rowCount)
-                    hint(qint64(h.place), h.rows, h.columns);
-            }
-        } else if (!noted || !hints.empty()) {
-            FieldReader rowspan(scope, QStringLiteral("rowspan"));
-            FieldReader colspan(scope, QStringLiteral("colspan"));
-            for (qint64 r = 0; r < rowCount; ++r) {
-                row = rowAt(r);
-                if (!row->as<QV4::Object>() || row->isFunctionObject())
-                    continue;
-                value = rowspan.read(row);
-                const double n = spanHint(value);
-                value = colspan.read(row);
-                hint(r, n, spanHint(value));
-            }
+    // Every hint starts in column 0, so a slot there is taken only up to the
+    // end of the last hint.
+    double free = 0;
+    const auto hint = [&](qint64 r, double n, double m) {
+        if ((n > 1 || m > 1) && double(r) >= free) {
+            const Span span { double(r), std::max(1.0, n), 0, std::max(1.0, m) };
+            for (int j = 0; j < columnCount && double(j) < span.columns; ++j)
+                (*covers)[size_t(j)].push_back(span);
+            free = double(r) + span.rows;
+        }
+    };
+    if (noted && !m_ordered) {
+        for (const Hint &h : hints) {
+            if (qint64(h.place) < rowCount)
+                hint(qint64(h.place), h.rows, h.columns);
+        }
+    } else if (!noted || !hints.empty()) {
+        QV4::ScopedValue row(scope);
+        QV4::ScopedValue value(scope);
+        FieldReader rowspan(scope, QStringLiteral("rowspan"));
+        FieldReader colspan(scope, QStringLiteral("colspan"));
+        for (qint64 r = 0; r < rowCount; ++r) {
+            row = source.at(m_ordered ? m_kept[size_t(r)] : quint32(r));
+            if (!row->as<QV4::Object>() || row->isFunctionObject())
+                continue;
+            value = rowspan.read(row);
+            const double n = spanHint(value);
+            value = colspan.read(row);
+            hint(r, n, spanHint(value));
+        }
+    }
+}
+
+namespace {
+
+// The values of one field of the shown rows, by shown row, read natively.
+class ShownField
+{
+public:
+    ShownField(QV4::Scope &scope, const QJSValue &rows, const std::vector<quint32> *kept, const QJSValue &key)
+        : m_source(scope, arrayOrEmpty(scope.engine, rows)), m_kept(kept),
+          m_key(scope, QJSValuePrivate::convertToReturnedValue(scope.engine, key)), m_field(scope, m_key),
+          m_row(scope)
+    {
+    }
+
+    QV4::ReturnedValue at(qint64 r)
+    {
+        m_row = m_source.at(placeOf(r));
+        return m_field.read(m_row);
+    }
+
+    // A pass over many rows waits on the memory for each row, its field, the
+    // text there and that text's pieces in turn: each is asked for a few rows
+    // ahead of `r`, once the one before it has come.
+    void ask(qint64 r, qint64 stop)
+    {
+        if (r + 32 < stop)
+            m_source.prefetch(placeOf(r + 32));
+        if (r + 24 < stop) {
+            if (const QV4::Value *later = m_source.stored(placeOf(r + 24)))
+                m_field.prefetch(*later);
+        }
+        for (const auto &[distance, level] : { std::pair(16, 0), std::pair(8, 1), std::pair(4, 2) }) {
+            if (r + distance >= stop)
+                continue;
+            const QV4::Value *later = m_source.stored(placeOf(r + distance));
+            if (const QV4::Value *found = later ? m_field.slotOf(*later) : nullptr)
+                prefetchText(*found, level);
         }
     }
 
+private:
+    quint32 placeOf(qint64 r) const { return m_kept ? (*m_kept)[size_t(r)] : quint32(r); }
+
+    const RowList m_source;
+    const std::vector<quint32> *m_kept;
+    QV4::ScopedValue m_key;
+    FieldReader m_field;
+    QV4::ScopedValue m_row;
+};
+
+} // namespace
+
+// The runs of column c from row `from`, the first row of a run, on until one
+// reaches row `until`, never past row `stop`; rows the hint spans over the
+// column take are no run's. A run holds the rows whose values are strictly
+// equal to its first row's.
+void TableRows::findRuns(const Column &column, int c, const std::vector<Span> &hints, qint64 from, qint64 until,
+                         qint64 stop, Runs *runs)
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return;
+    QV4::Scope scope(engine->handle());
+    ShownField field(scope, m_rows, m_ordered ? &m_kept : nullptr, column.key);
+    stop = std::min<qint64>(stop, m_count);
+    QV4::ScopedValue value(scope);
     QV4::ScopedValue first(scope);
-    QV4::ScopedValue column(scope);
-    QV4::ScopedValue key(scope);
-    for (int c = 0; c < columnCount; ++c) {
-        const QJSValue descriptor = columns.property(quint32(c));
-        if (!descriptor.property(QStringLiteral("autoMerge")).toBool())
+    size_t h = 0;
+    qint64 r = from;
+    // The value of row r when the run before it stopped there.
+    bool known = false;
+    while (r < until && r < stop) {
+        while (h < hints.size() && hints[h].row + hints[h].rows <= double(r))
+            ++h;
+        if (h < hints.size() && hints[h].row <= double(r)) {
+            const double end = hints[h].row + hints[h].rows;
+            r = end >= double(stop) ? stop : qint64(end);
+            known = false;
             continue;
-        const QJSValue name = descriptor.property(QStringLiteral("key"));
-        key = QJSValuePrivate::convertToReturnedValue(v4, name);
-        FieldReader field(scope, key);
-        // The hints over this column, in row order: a run stops at the first.
+        }
+        const qint64 limit = h < hints.size() ? std::min(stop, qint64(hints[h].row)) : stop;
+        if (!known)
+            first = field.at(r);
+        known = false;
+        qint64 end = r + 1;
+        while (end < limit) {
+            field.ask(end, limit);
+            value = field.at(end);
+            if (!sameValue(value, first)) {
+                first = value;
+                known = true;
+                break;
+            }
+            end += 1;
+        }
+        runs->emplace(r, Span { double(r), double(end - r), c, 1 });
+        r = end;
+    }
+}
+
+const TableRows::Span &TableRows::runAt(int c, qint64 r)
+{
+    Runs &runs = m_runs[size_t(c)];
+    auto after = runs.upper_bound(r);
+    qint64 low = 0;
+    if (after != runs.begin()) {
+        const Span &before = std::prev(after)->second;
+        if (before.row + before.rows > double(r))
+            return before;
+        low = qint64(before.row + before.rows);
+    }
+    qint64 stop = after != runs.end() ? after->first : qint64(m_count);
+    const std::vector<Span> &hints = m_hintCovers[size_t(c)];
+    auto hintAfter = std::upper_bound(hints.begin(), hints.end(), double(r),
+                                      [](double row, const Span &span) { return row < span.row; });
+    // The hint span before r ends at or above it, as r is no hint's.
+    if (hintAfter != hints.begin())
+        low = std::max(low, qint64(std::prev(hintAfter)->row + std::prev(hintAfter)->rows));
+    if (hintAfter != hints.end())
+        stop = std::min(stop, qint64(hintAfter->row));
+
+    // The run's first row: the rows above r with the same value.
+    qint64 from = r;
+    if (QJSEngine *engine = qjsEngine(this)) {
+        QV4::Scope scope(engine->handle());
+        ShownField field(scope, m_rows, m_ordered ? &m_kept : nullptr, m_columnList[size_t(c)].key);
+        QV4::ScopedValue value(scope, field.at(r));
+        QV4::ScopedValue above(scope);
+        for (; from > low; --from) {
+            above = field.at(from - 1);
+            if (!sameValue(above, value))
+                break;
+        }
+    }
+    findRuns(m_columnList[size_t(c)], c, hints, from, r + 1, stop, &runs);
+    auto found = runs.upper_bound(r);
+    if (found == runs.begin() || std::prev(found)->second.row + std::prev(found)->second.rows <= double(r)) {
+        // Only without an engine: row r is a run of its own.
+        found = runs.emplace(r, Span { double(r), 1, c, 1 }).first;
+        return found->second;
+    }
+    return std::prev(found)->second;
+}
+
+QJSValue TableRows::spans(const QJSValue &columns)
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue();
+    const bool own = columns.strictlyEquals(m_columns);
+    const std::vector<Column> list = own ? m_columnList : columnListOf(columns);
+    const int columnCount = int(list.size());
+    Covers covers;
+    if (own) {
+        ensureHints();
+        covers = m_hintCovers;
+    } else {
+        findHints(columnCount, &covers);
+    }
+    ensure();
+    for (int c = 0; c < columnCount; ++c) {
+        if (!list[size_t(c)].autoMerge)
+            continue;
         const std::vector<Span> hints = covers[size_t(c)];
+        Runs runs;
+        findRuns(list[size_t(c)], c, hints, 0, m_count, m_count, &runs);
         std::vector<Span> &spans = covers[size_t(c)];
-        size_t h = 0;
-        qint64 r = 0;
-        while (r < rowCount) {
-            while (h < hints.size() && hints[h].row + hints[h].rows <= double(r))
-                ++h;
-            if (h < hints.size() && hints[h].row <= double(r)) {
-                r += 1;
-                continue;
-            }
-            const double nextHint = h < hints.size() ? hints[h].row : double(rowCount);
-            row = rowAt(r);
-            first = field.read(row);
-            qint64 end = r + 1;
-            while (end < rowCount && double(end) < nextHint) {
-                row = rowAt(end);
-                value = field.read(row);
-                if (!QV4::RuntimeHelpers::strictEqual(value, first))
-                    break;
-                end += 1;
-            }
-            if (end - r > 1)
-                claim(r, c, double(end - r), 1);
-            r = end;
+        for (const auto &[first, run] : runs) {
+            if (run.rows > 1)
+                spans.push_back(run);
         }
         std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.row < b.row; });
     }
 
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
     QV4::ScopedArrayObject lists(scope, v4->newArrayObject());
     QV4::ScopedArrayObject flat(scope);
     for (int c = 0; c < columnCount; ++c) {

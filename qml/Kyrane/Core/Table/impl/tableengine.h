@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <map>
 #include <vector>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -37,6 +38,12 @@ public:
 // that pass the filters, then sorted. The array of them (the table's
 // `visibleRows`) is made the first time it is read, so a first frame over
 // 100,000 rows copies none of them. Each write of an input is a change.
+//
+// It also keeps the merged cells of the shown rows under the table's
+// normalized `columns`, natively: the row hints once per change, and the
+// runs of equal values of an autoMerge column only around the rows the body
+// asks for, each run found once until the rows or columns change. A first
+// frame over 100,000 merged rows reads the runs it shows, not every row.
 class TableRows : public QObject
 {
     Q_OBJECT
@@ -48,6 +55,7 @@ class TableRows : public QObject
     Q_PROPERTY(int count READ count NOTIFY changed FINAL)
     Q_PROPERTY(QJSValue list READ list NOTIFY changed FINAL)
     Q_PROPERTY(int revision READ revision NOTIFY changed FINAL)
+    Q_PROPERTY(QJSValue columns READ columns WRITE setColumns NOTIFY columnsChanged FINAL)
 
 public:
     using QObject::QObject;
@@ -63,6 +71,11 @@ public:
     int count();
     QJSValue list();
     int revision() const { return m_revision; }
+    QJSValue columns() const { return m_columns; }
+    void setColumns(const QJSValue &columns);
+    // Whether a cell may span more than one slot: a row hint spans, or a
+    // column merges runs.
+    bool merging();
 
     // The row shown at `index`, and its place among the host's rows (-1 past the end).
     Q_INVOKABLE QJSValue at(int index);
@@ -75,6 +88,28 @@ public:
     // columns) in row order, and is undefined for a column no span covers;
     // `revision` is the revision of the rows it was made for.
     Q_INVOKABLE QJSValue spans(const QJSValue &columns);
+
+    // What the cells need of a normalized column.
+    enum class Align { Left, Center, Right };
+    struct Column
+    {
+        QJSValue key;
+        QJSValue render;
+        bool autoMerge = false;
+        Align align = Align::Left;
+    };
+    const std::vector<Column> &columnList() const { return m_columnList; }
+
+    // A cell over `rows` rows and `columns` columns from (row, column).
+    struct Span
+    {
+        double row;
+        double rows;
+        int column;
+        double columns;
+    };
+    // The span over slot (r, c) into `span`; false where the slot is a plain cell.
+    bool spanAt(qint64 r, int c, Span *span);
 
     // A row's span hint: its place among the host's rows, its rows and columns.
     struct Hint
@@ -92,10 +127,23 @@ public:
 
 signals:
     void changed();
+    void columnsChanged();
+    // What the cells show may have changed: the rows, their order or the columns.
+    void cellsChanged();
 
 private:
+    // Spans of each column in row order.
+    using Covers = std::vector<std::vector<Span>>;
+    // The runs of one column by first row, single rows included.
+    using Runs = std::map<qint64, Span>;
+
     void invalidate();
     void ensure();
+    void ensureHints();
+    void findHints(int columnCount, Covers *covers);
+    void findRuns(const Column &column, int c, const std::vector<Span> &hints, qint64 from, qint64 until,
+                  qint64 stop, Runs *runs);
+    const Span &runAt(int c, qint64 r);
 
     QJSValue m_rows;
     QJSValue m_filters;
@@ -108,6 +156,11 @@ private:
     QJSValue m_list;
     bool m_listMade = false;
     int m_revision = 0;
+    QJSValue m_columns;
+    std::vector<Column> m_columnList;
+    Covers m_hintCovers;
+    bool m_hintsValid = false;
+    std::vector<Runs> m_runs;
     QJSValue m_spansRows;
     QJSValue m_hintRows;
     std::vector<Hint> m_hints;

@@ -2,7 +2,9 @@
 
 #include "rowfields.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 
 #include <private/qjsvalue_p.h>
 #include <private/qv4arrayobject_p.h>
@@ -493,4 +495,79 @@ QJSValue TableKeys::selectedRows() const
             result.setProperty(length++, m_rows.property(quint32(i)));
     }
     return result;
+}
+
+void TableRowState::setKeys(TableKeys *keys)
+{
+    if (m_keys == keys)
+        return;
+    if (m_keys)
+        disconnect(m_keys, nullptr, this, nullptr);
+    m_keys = keys;
+    if (keys)
+        connect(keys, &TableKeys::revisionChanged, this, &TableRowState::update);
+    update();
+    emit inputsChanged();
+}
+
+void TableRowState::setShown(TableRows *shown)
+{
+    if (m_shown == shown)
+        return;
+    if (m_shown)
+        disconnect(m_shown, nullptr, this, nullptr);
+    m_shown = shown;
+    if (shown)
+        connect(shown, &TableRows::changed, this, &TableRowState::update);
+    update();
+    emit inputsChanged();
+}
+
+void TableRowState::setRow(int row)
+{
+    if (m_row == row)
+        return;
+    m_row = row;
+    name();
+    update();
+    emit inputsChanged();
+}
+
+void TableRowState::setPart(QPointer<QObject> &part, QObject *object)
+{
+    if (part == object)
+        return;
+    part = object;
+    name();
+    emit inputsChanged();
+}
+
+void TableRowState::name()
+{
+    const QString number = QString::number(m_row);
+    if (m_box)
+        m_box->setObjectName(QStringLiteral("table-row-") + number);
+    if (m_selectionCell) {
+        m_selectionCell->setObjectName(QStringLiteral("table-row-selection-") + number);
+        if (auto *accessible = qobject_cast<QQuickAccessibleAttached *>(
+                    qmlAttachedPropertiesObject<QQuickAccessibleAttached>(m_selectionCell, true)))
+            accessible->setName(QCoreApplication::translate("TableRowBox", "Select row %1").arg(m_row + 1));
+    }
+    if (m_indicator)
+        m_indicator->setObjectName(QStringLiteral("table-row-indicator-") + number);
+}
+
+void TableRowState::update()
+{
+    const bool known = m_keys && m_shown && m_row >= 0 && m_row < m_shown->count();
+    const QString key = known ? m_keys->keyAt(m_shown, m_row) : QString();
+    const bool selected = m_keys && m_keys->selectedKey(key);
+    if (key != m_key) {
+        m_key = key;
+        emit keyChanged();
+    }
+    if (selected != m_selected) {
+        m_selected = selected;
+        emit selectedChanged();
+    }
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJSValue>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -106,4 +107,60 @@ private:
     QSet<QString> m_selected;
     QSet<qint64> m_selectedNumbers;
     int m_revision = 0;
+};
+
+// The key and selection of the row a row box shows, and the names of the box
+// and its parts, written natively when its row changes: the box's bindings
+// made several script texts for every row that a scroll brought into it.
+class TableRowState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TableKeys *keys READ keys WRITE setKeys NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(TableRows *shown READ shown WRITE setShown NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(int row READ row WRITE setRow NOTIFY inputsChanged FINAL)
+    // Named "table-row-", "table-row-selection-" and "table-row-indicator-"
+    // followed by the row; the selection cell also takes the accessible name.
+    Q_PROPERTY(QObject *box READ box WRITE setBox NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(QObject *selectionCell READ selectionCell WRITE setSelectionCell NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(QObject *indicator READ indicator WRITE setIndicator NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(QString key READ key NOTIFY keyChanged FINAL)
+    Q_PROPERTY(bool selected READ selected NOTIFY selectedChanged FINAL)
+
+public:
+    using QObject::QObject;
+
+    TableKeys *keys() const { return m_keys; }
+    void setKeys(TableKeys *keys);
+    TableRows *shown() const { return m_shown; }
+    void setShown(TableRows *shown);
+    int row() const { return m_row; }
+    void setRow(int row);
+    QObject *box() const { return m_box; }
+    void setBox(QObject *box) { setPart(m_box, box); }
+    QObject *selectionCell() const { return m_selectionCell; }
+    void setSelectionCell(QObject *cell) { setPart(m_selectionCell, cell); }
+    QObject *indicator() const { return m_indicator; }
+    void setIndicator(QObject *indicator) { setPart(m_indicator, indicator); }
+    QString key() const { return m_key; }
+    bool selected() const { return m_selected; }
+
+signals:
+    void inputsChanged();
+    void keyChanged();
+    void selectedChanged();
+
+private:
+    void setPart(QPointer<QObject> &part, QObject *object);
+    void update();
+    void name();
+
+    QPointer<TableKeys> m_keys;
+    QPointer<TableRows> m_shown;
+    QPointer<QObject> m_box;
+    QPointer<QObject> m_selectionCell;
+    QPointer<QObject> m_indicator;
+    int m_row = -1;
+    QString m_key;
+    bool m_selected = false;
 };
