@@ -720,4 +720,97 @@ TestCase {
         compare(ofType("TabCard"), 1, "one card face")
         host.destroy()
     }
+
+    // A group as an application declares it in a window, `decl` among its values;
+    // `host` holds what a binding reads.
+    function declaredGroup(decl, word) {
+        const text = "import QtQuick; import QtQuick.Controls; import Kyrane.Core.Tabs; "
+                + "ApplicationWindow { id: host; width: 640; height: 300; "
+                + "property string word: \"" + (word || "") + "\"; readonly property Item group: target; "
+                + "KyTabGroup { id: target; width: 600; height: 200; " + (decl ? decl + "; " : "")
+                + "KyTab { tabkey: \"a\"; text: \"Alpha\" } KyTab { tabkey: \"b\"; text: \"Beta\" } "
+                + "KyTab { tabkey: \"c\"; text: \"Gamma\" } KyTabContent { name: \"a\" } } }"
+        const host = Qt.createQmlObject(text, testCase)
+        verify(host !== null)
+        return host
+    }
+
+    // Where the headers and the + button stand: what the strip draws.
+    function placed(group) {
+        const places = group.tabList.map(t => [t.visible, t.x, t.y, t.width, t.height].join(" "))
+        const add = findChild(group, "tabs-add")
+        if (add && add.visible) {
+            const at = add.mapToItem(group, 0, 0)
+            places.push("+ " + Math.round(at.x) + " " + Math.round(at.y))
+        }
+        return places.join(" | ")
+    }
+
+    // Every word that moves the headers, declared as a literal, declared as a binding
+    // and set after creation, lays the strip out the same; reset and given again, it
+    // lays it out as a group that never had it and as the first time.
+    function test_layout_words_declared_or_later_data() {
+        return [
+            { tag: "padding", name: "padding", value: "large", reset: "none" },
+            { tag: "padding with the +", name: "padding", value: "medium", reset: "none", extra: "addNewTab: true" },
+            { tag: "size with the +", name: "size", value: "large", reset: "medium", extra: "addNewTab: true" },
+            { tag: "position", name: "position", value: "left", reset: "top", extra: "addNewTab: true" },
+            { tag: "align", name: "align", value: "center", reset: "left" },
+            { tag: "type", name: "type", value: "card", reset: "line", extra: "addNewTab: true" }
+        ]
+    }
+
+    function test_layout_words_declared_or_later(data) {
+        const extra = data.extra ? data.extra + "; " : ""
+        const literal = declaredGroup(extra + data.name + ": \"" + data.value + "\"")
+        const bound = declaredGroup(extra + data.name + ": host.word", data.value)
+        const later = declaredGroup(data.extra || "")
+        const bare = declaredGroup(data.extra || "")
+        later.group[data.name] = data.value
+        wait(0)
+        const expected = placed(literal.group)
+        compare(placed(bound.group), expected, "bound")
+        compare(placed(later.group), expected, "set later")
+        later.group[data.name] = data.reset
+        wait(0)
+        compare(placed(later.group), placed(bare.group), "reset")
+        later.group[data.name] = data.value
+        wait(0)
+        compare(placed(later.group), expected, "given again")
+        for (const host of [literal, bound, later, bare])
+            host.destroy()
+    }
+
+    // The × comes and goes with `closable`, and with it the room it takes and its Tab stop.
+    function test_close_button_back_and_forth_data() {
+        return [
+            { tag: "declared", declaration: "closable: true" },
+            { tag: "bound", declaration: "closable: host.flag", bound: true },
+            { tag: "set later", declaration: "" }
+        ]
+    }
+
+    function test_close_button_back_and_forth(data) {
+        const host = Qt.createQmlObject("import QtQuick; import Kyrane.Core.Tabs; Item { id: host; "
+                + "property bool flag: true; readonly property Item tab: target; "
+                + "KyTab { id: target; text: \"Alpha\"; " + data.declaration + " } }", testCase)
+        const tab = host.tab
+        const bare = createTemporaryObject(loneTab, testCase)
+        bare.text = "Alpha"
+        const set = (on) => { if (data.bound) host.flag = on; else tab.closable = on }
+        set(true)
+        for (const on of [true, false, true, false]) {
+            set(on)
+            wait(0)
+            const close = findChild(tab, "tab-close")
+            verify(close !== null)
+            compare(close.parent.visible, on, "× drawn: " + on)
+            compare(close.parent.activeFocusOnTab && close.parent.visible, on, "× a Tab stop: " + on)
+            if (on)
+                verify(tab.implicitWidth > bare.implicitWidth)
+            else
+                compare(tab.implicitWidth, bare.implicitWidth)
+        }
+        host.destroy()
+    }
 }

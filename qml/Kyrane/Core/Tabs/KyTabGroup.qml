@@ -193,7 +193,11 @@ Item {
     onSizeChanged: control.collect()
     onPositionChanged: control.collect()
     onAlignChanged: control.layoutTabs()
-    onPaddingChanged: control.layoutTabs()
+    // The layout reads the sizes made from `padding`, `size` and `position`:
+    // follow those, since a handler of the word itself can run before they have.
+    onLeadPaddingChanged: control.layoutTabs()
+    onHeaderHeightChanged: control.layoutTabs()
+    onRailWidthChanged: control.layoutTabs()
     onAddNewTabChanged: control.layoutTabs()
 
     function gather(children, tabs, panels) {
