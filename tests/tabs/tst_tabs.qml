@@ -196,9 +196,20 @@ TestCase {
             { tag: "index past the end", index: 4, off: [], groupDisabled: false },
             { tag: "negative index", index: -1, off: [], groupDisabled: false },
             { tag: "not an index", index: "b", off: [], groupDisabled: false },
+            { tag: "a fraction", index: 1.5, off: [], groupDisabled: false },
+            { tag: "NaN", index: NaN, off: [], groupDisabled: false },
+            { tag: "an array that holds itself", index: cyclic(), off: [], groupDisabled: false },
+            { tag: "a throwing toString", index: { toString() { throw new Error("no text") } }, off: [], groupDisabled: false },
+            { tag: "an object without a prototype", index: Object.create(null), off: [], groupDisabled: false },
             { tag: "disabled header", index: 2, off: [2], groupDisabled: false, click: true },
             { tag: "disabled group", index: 2, off: [], groupDisabled: true, click: true }
         ]
+    }
+
+    function cyclic() {
+        const array = [1]
+        array.push(array)
+        return array
     }
 
     function test_setActiveTab_guards(data) {
@@ -812,5 +823,34 @@ TestCase {
                 compare(tab.implicitWidth, bare.implicitWidth)
         }
         host.destroy()
+    }
+
+    // A host's step word that is no number moves nothing and throws nothing; a number
+    // still steps.
+    function test_steps_take_numbers_only_data() {
+        return [
+            { tag: "an array that holds itself", direction: cyclic() },
+            { tag: "a throwing valueOf", direction: { valueOf() { throw new Error("no number") } } },
+            { tag: "an object without a prototype", direction: Object.create(null) },
+            { tag: "NaN", direction: NaN },
+            { tag: "a word", direction: "-1" },
+            { tag: "forward", direction: 1, step: 1, edge: 3 },
+            { tag: "back, wrapping", direction: -1, step: 3, edge: 0 }
+        ]
+    }
+
+    function test_steps_take_numbers_only(data) {
+        const group = createTemporaryObject(fourTabs, testCase)
+        const log = record(group)
+        group.step(data.direction)
+        const stepped = group.active
+        group.stepToEdge(data.direction)
+        if (data.step === undefined) {
+            compare(log, [])
+            compare(group.active, 0)
+        } else {
+            compare(stepped, data.step)
+            compare(group.active, data.edge)
+        }
     }
 }
