@@ -312,4 +312,48 @@ TestCase {
         verify(w.isActive)
         compare(activations.count, 2)
     }
+
+    // The flags and `open` as an application declares them, as values or as bindings:
+    // nothing is reported while the window is made, the entrance starts once, and the
+    // status and geometry equal a window given the same values afterwards.
+    function test_declaredFlags_data() {
+        return [
+            { tag: "maximum value", declaration: "maximum: true", later: { maximum: true }, status: "maximum" },
+            { tag: "maximum bound", declaration: "maximum: host.yes", later: { maximum: true }, status: "maximum" },
+            { tag: "minimum bound", declaration: "minimum: host.yes", later: { minimum: true }, status: "minimum" },
+            { tag: "both values", declaration: "maximum: true; minimum: true", later: { minimum: true, maximum: true }, status: "maximum" },
+            { tag: "both bound", declaration: "maximum: host.yes; minimum: host.yes", later: { minimum: true, maximum: true }, status: "maximum" },
+            { tag: "minimum value, maximum bound", declaration: "minimum: true; maximum: host.yes", later: { minimum: true, maximum: true }, status: "maximum" },
+            { tag: "open bound, faded", declaration: "open: host.yes; animation: \"fade\"; animationSpeed: \"x-slow\"", later: {}, status: "restore", opening: true }
+        ]
+    }
+
+    function test_declaredFlags(data) {
+        const host = Qt.createQmlObject("import QtQuick; import Kyrane.Core.Modeless; Item { id: host; width: 640; height: 400; "
+                + "property bool yes: true; property var log: []; readonly property Item window: target; "
+                + "KyModeless { id: target; name: \"w\"; x: 30; y: 40; " + (data.opening ? "" : "open: true; ") + data.declaration + "; "
+                + "onStatusChanged: (detail) => host.log.push(\"status \" + detail.status); "
+                + "onPhaseChanged: host.log.push(phase) } }", area)
+        const w = host.window
+        const made = host.log.slice()
+        const later = makeWindow({ name: "later", x: 30, y: 40, open: true })
+        for (const name in data.later)
+            later[name] = data.later[name]
+        compare(made.filter(line => line.indexOf("status") === 0), [], "no status reported while made")
+        compare(made.filter(line => line === "opening").length, 1, "one entrance")
+        compare(w.windowStatus, data.status)
+        compare(w.windowStatus, later.windowStatus)
+        verify(!(w.maximum && w.minimum), "the flags exclude each other")
+        compare(Qt.rect(w.x, w.y, w.width, w.height), Qt.rect(later.x, later.y, later.width, later.height))
+        if (data.opening) {
+            compare(w.phase, "opening")
+            tryCompare(w, "phase", "open")
+        }
+        w.maximizable = true
+        w.minimizable = true
+        w.setRestore()
+        if (data.status !== "restore")
+            compare(host.log[host.log.length - 1], "status restore", "reports once made")
+        host.destroy()
+    }
 }

@@ -147,6 +147,30 @@ TestCase {
         compare([pager.clampPage(-3), pager.clampPage(1), pager.clampPage(7), pager.clampPage(11)], [1, 1, 7, 10])
     }
 
+    // Only plain values are read as pages: an object's own conversion can throw, or
+    // never end on a list that holds itself.
+    function test_clampPage_outsideValues_data() {
+        const cyclic = [2]
+        cyclic.push(cyclic)
+        return [
+            { tag: "a list that holds itself", value: cyclic },
+            { tag: "a throwing valueOf", value: { valueOf() { throw new Error("no number") } } },
+            { tag: "no prototype", value: Object.create(null) },
+            { tag: "a page as text", value: "4", page: 4 },
+            { tag: "Infinity", value: Infinity, page: 10 }
+        ]
+    }
+
+    function test_clampPage_outsideValues(data) {
+        const pager = make({ totalItems: 100, activePage: 3 })
+        const page = pager.clampPage(data.value)
+        if (data.page === undefined)
+            verify(isNaN(page))
+        else
+            compare(page, data.page)
+        compare(pager.activePage, 3)
+    }
+
     function test_pullBack_data() {
         return [
             { tag: "page still exists", from: 3, change: { pageSize: 50 }, page: 3, reports: [] },

@@ -196,9 +196,20 @@ TestCase {
             { tag: "index past the end", index: 4, off: [], groupDisabled: false },
             { tag: "negative index", index: -1, off: [], groupDisabled: false },
             { tag: "not an index", index: "b", off: [], groupDisabled: false },
+            { tag: "a fraction", index: 1.5, off: [], groupDisabled: false },
+            { tag: "NaN", index: NaN, off: [], groupDisabled: false },
+            { tag: "an array that holds itself", index: cyclic(), off: [], groupDisabled: false },
+            { tag: "a throwing toString", index: { toString() { throw new Error("no text") } }, off: [], groupDisabled: false },
+            { tag: "an object without a prototype", index: Object.create(null), off: [], groupDisabled: false },
             { tag: "disabled header", index: 2, off: [2], groupDisabled: false, click: true },
             { tag: "disabled group", index: 2, off: [], groupDisabled: true, click: true }
         ]
+    }
+
+    function cyclic() {
+        const array = [1]
+        array.push(array)
+        return array
     }
 
     function test_setActiveTab_guards(data) {
@@ -719,5 +730,127 @@ TestCase {
         compare(ofType("TabClose"), 1, "one ×")
         compare(ofType("TabCard"), 1, "one card face")
         host.destroy()
+    }
+
+    // A group as an application declares it in a window, `decl` among its values;
+    // `host` holds what a binding reads.
+    function declaredGroup(decl, word) {
+        const text = "import QtQuick; import QtQuick.Controls; import Kyrane.Core.Tabs; "
+                + "ApplicationWindow { id: host; width: 640; height: 300; "
+                + "property string word: \"" + (word || "") + "\"; readonly property Item group: target; "
+                + "KyTabGroup { id: target; width: 600; height: 200; " + (decl ? decl + "; " : "")
+                + "KyTab { tabkey: \"a\"; text: \"Alpha\" } KyTab { tabkey: \"b\"; text: \"Beta\" } "
+                + "KyTab { tabkey: \"c\"; text: \"Gamma\" } KyTabContent { name: \"a\" } } }"
+        const host = Qt.createQmlObject(text, testCase)
+        verify(host !== null)
+        return host
+    }
+
+    // Where the headers and the + button stand: what the strip draws.
+    function placed(group) {
+        const places = group.tabList.map(t => [t.visible, t.x, t.y, t.width, t.height].join(" "))
+        const add = findChild(group, "tabs-add")
+        if (add && add.visible) {
+            const at = add.mapToItem(group, 0, 0)
+            places.push("+ " + Math.round(at.x) + " " + Math.round(at.y))
+        }
+        return places.join(" | ")
+    }
+
+    // Every word that moves the headers, declared as a literal, declared as a binding
+    // and set after creation, lays the strip out the same; reset and given again, it
+    // lays it out as a group that never had it and as the first time.
+    function test_layout_words_declared_or_later_data() {
+        return [
+            { tag: "padding", name: "padding", value: "large", reset: "none" },
+            { tag: "padding with the +", name: "padding", value: "medium", reset: "none", extra: "addNewTab: true" },
+            { tag: "size with the +", name: "size", value: "large", reset: "medium", extra: "addNewTab: true" },
+            { tag: "position", name: "position", value: "left", reset: "top", extra: "addNewTab: true" },
+            { tag: "align", name: "align", value: "center", reset: "left" },
+            { tag: "type", name: "type", value: "card", reset: "line", extra: "addNewTab: true" }
+        ]
+    }
+
+    function test_layout_words_declared_or_later(data) {
+        const extra = data.extra ? data.extra + "; " : ""
+        const literal = declaredGroup(extra + data.name + ": \"" + data.value + "\"")
+        const bound = declaredGroup(extra + data.name + ": host.word", data.value)
+        const later = declaredGroup(data.extra || "")
+        const bare = declaredGroup(data.extra || "")
+        later.group[data.name] = data.value
+        wait(0)
+        const expected = placed(literal.group)
+        compare(placed(bound.group), expected, "bound")
+        compare(placed(later.group), expected, "set later")
+        later.group[data.name] = data.reset
+        wait(0)
+        compare(placed(later.group), placed(bare.group), "reset")
+        later.group[data.name] = data.value
+        wait(0)
+        compare(placed(later.group), expected, "given again")
+        for (const host of [literal, bound, later, bare])
+            host.destroy()
+    }
+
+    // The × comes and goes with `closable`, and with it the room it takes and its Tab stop.
+    function test_close_button_back_and_forth_data() {
+        return [
+            { tag: "declared", declaration: "closable: true" },
+            { tag: "bound", declaration: "closable: host.flag", bound: true },
+            { tag: "set later", declaration: "" }
+        ]
+    }
+
+    function test_close_button_back_and_forth(data) {
+        const host = Qt.createQmlObject("import QtQuick; import Kyrane.Core.Tabs; Item { id: host; "
+                + "property bool flag: true; readonly property Item tab: target; "
+                + "KyTab { id: target; text: \"Alpha\"; " + data.declaration + " } }", testCase)
+        const tab = host.tab
+        const bare = createTemporaryObject(loneTab, testCase)
+        bare.text = "Alpha"
+        const set = (on) => { if (data.bound) host.flag = on; else tab.closable = on }
+        set(true)
+        for (const on of [true, false, true, false]) {
+            set(on)
+            wait(0)
+            const close = findChild(tab, "tab-close")
+            verify(close !== null)
+            compare(close.parent.visible, on, "× drawn: " + on)
+            compare(close.parent.activeFocusOnTab && close.parent.visible, on, "× a Tab stop: " + on)
+            if (on)
+                verify(tab.implicitWidth > bare.implicitWidth)
+            else
+                compare(tab.implicitWidth, bare.implicitWidth)
+        }
+        host.destroy()
+    }
+
+    // A host's step word that is no number moves nothing and throws nothing; a number
+    // still steps.
+    function test_steps_take_numbers_only_data() {
+        return [
+            { tag: "an array that holds itself", direction: cyclic() },
+            { tag: "a throwing valueOf", direction: { valueOf() { throw new Error("no number") } } },
+            { tag: "an object without a prototype", direction: Object.create(null) },
+            { tag: "NaN", direction: NaN },
+            { tag: "a word", direction: "-1" },
+            { tag: "forward", direction: 1, step: 1, edge: 3 },
+            { tag: "back, wrapping", direction: -1, step: 3, edge: 0 }
+        ]
+    }
+
+    function test_steps_take_numbers_only(data) {
+        const group = createTemporaryObject(fourTabs, testCase)
+        const log = record(group)
+        group.step(data.direction)
+        const stepped = group.active
+        group.stepToEdge(data.direction)
+        if (data.step === undefined) {
+            compare(log, [])
+            compare(group.active, 0)
+        } else {
+            compare(stepped, data.step)
+            compare(group.active, data.edge)
+        }
     }
 }

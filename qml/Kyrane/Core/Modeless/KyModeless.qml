@@ -142,22 +142,36 @@ Item {
         control.y = Rules.clamp(control.y, control.height, area.height)
     }
 
-    onOpenChanged: control.open ? control.playEnter() : control.playExit()
+    // An `open` bound at creation waits for completion, which plays the entrance once.
+    onOpenChanged: {
+        if (control.__complete)
+            control.open ? control.playEnter() : control.playExit()
+    }
     onAnimationChanged: {
         if (!Rules.supported(Theme.animationSupported(control.animation), control.animation))
             console.warn("KyModeless: unsupported animation " + control.animation)
     }
     onMaximumChanged: {
+        if (!control.__complete)
+            return
         if (control.maximum && control.minimum)
             control.minimum = false
         control.reportStatus()
     }
     onMinimumChanged: {
+        if (!control.__complete)
+            return
         if (control.maximum && control.minimum)
             control.maximum = false
         control.reportStatus()
     }
+    // Flags given at creation, as values or as bindings, settle silently here,
+    // the maximised state winning as it does in windowStatus.
+    property bool __complete: false
     Component.onCompleted: {
+        if (control.maximum && control.minimum)
+            control.minimum = false
+        control.__complete = true
         if (control.open)
             control.playEnter()
     }

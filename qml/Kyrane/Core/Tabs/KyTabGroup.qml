@@ -47,8 +47,11 @@ Item {
         return control.active
     }
 
+    // Only a whole number names a header: any other value used as a key is
+    // turned into text first, which a cyclic array or a throwing toString turns
+    // into a crash or an exception.
     function setActiveTab(index) {
-        const tab = control.tabList[index]
+        const tab = Number.isInteger(index) ? control.tabList[index] : undefined
         if (!tab || tab.effectiveDisabled)
             return
         control.__setActive(tab.index)
@@ -75,6 +78,8 @@ Item {
 
     // Home (-1) and End (+1): the first or the last enabled header.
     function stepToEdge(direction) {
+        if (typeof direction !== "number" || isNaN(direction))
+            return
         const flags = control.disabledFlags()
         control.activateAndFocus(direction < 0 ? Fold.step(flags, flags.length - 1, 1) : Fold.step(flags, 0, -1))
     }
@@ -193,7 +198,11 @@ Item {
     onSizeChanged: control.collect()
     onPositionChanged: control.collect()
     onAlignChanged: control.layoutTabs()
-    onPaddingChanged: control.layoutTabs()
+    // The layout reads the sizes made from `padding`, `size` and `position`:
+    // follow those, since a handler of the word itself can run before they have.
+    onLeadPaddingChanged: control.layoutTabs()
+    onHeaderHeightChanged: control.layoutTabs()
+    onRailWidthChanged: control.layoutTabs()
     onAddNewTabChanged: control.layoutTabs()
 
     function gather(children, tabs, panels) {

@@ -19,8 +19,12 @@ function sizeOptions(text) {
     return result
 }
 
+// Only a plain value is read as a number: an object's own conversion may throw,
+// or never end on an array that holds itself.
 function clamp(p, n) {
-    return Math.min(n, Math.max(1, p))
+    const plain = p === null || p === undefined || typeof p === "number" || typeof p === "string"
+                  || typeof p === "boolean"
+    return Math.min(n, Math.max(1, plain ? Number(p) : NaN))
 }
 
 // The cells between the first and the last page: page numbers, "more" for a gap.

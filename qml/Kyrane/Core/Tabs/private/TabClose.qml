@@ -12,6 +12,7 @@ Item {
     readonly property string tabState: close.tab.visualState
     readonly property bool hovered: area.containsMouse
 
+    visible: close.tab.closable
     width: close.tab.closeSize
     height: close.tab.closeSize
     anchors.left: close.label.right

@@ -30,10 +30,11 @@ function fold(widths, room, active, buttonWidth) {
 }
 
 // The index `direction` steps away from `from` among the headers not `disabled`,
-// wrapping around (to `from` itself when it is the only one); -1 when all are.
+// wrapping around (to `from` itself when it is the only one); -1 when all are,
+// or when `direction` is no number (a host's value is never compared as text).
 function step(disabled, from, direction) {
     const n = disabled.length
-    if (n === 0)
+    if (n === 0 || typeof direction !== "number" || isNaN(direction))
         return -1
     const d = direction < 0 ? -1 : 1
     let i = from
