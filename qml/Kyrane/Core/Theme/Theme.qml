@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Theme.impl
 import "Motion.js" as MotionScript
 
 // The token tree plus typography, motion and the two host hooks. The host writes
@@ -50,14 +51,15 @@ ThemeTokens {
         if (typeof theme.messageProvider === "function") {
             const text = theme.messageProvider(key, context, fallback)
             if (text !== undefined && text !== null)
-                return String(text)
+                return OutsideData.text(text, fallback)
         }
         return fallback
     }
 
     // Leading number of a CSS length ("1px solid" -> 1); 0 when none leads.
     function px(value) {
-        const number = parseFloat(value)
+        const plain = typeof value === "string" || typeof value === "number"
+        const number = parseFloat(plain ? value : OutsideData.text(value, ""))
         return isNaN(number) ? 0 : number
     }
 }
