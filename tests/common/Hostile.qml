@@ -33,10 +33,10 @@ QtObject {
 
     property string __hugeText: ""
 
-    // 16 Mi characters, made once.
+    // A mebi-character line, made once.
     function hugeText() {
         if (hostile.__hugeText === "")
-            hostile.__hugeText = "x".repeat(1 << 24)
+            hostile.__hugeText = "x".repeat(1 << 20)
         return hostile.__hugeText
     }
 

@@ -325,23 +325,34 @@ inline double number(QV4::ExecutionEngine *v4, const QV4::Value &value)
     return primitive->toNumber();
 }
 
-// The entries of a list or of a record with a numeric length of at most
-// `max`, as a new array; undefined for anything else (text, a number, a
+// The length of a list, or of a record with a numeric length, when it is at
+// most `max` (and `maxEntries`); -1 for anything else (text, a number, a
 // function, a length past `max`, a throwing getter).
-inline QV4::ReturnedValue list(QV4::ExecutionEngine *v4, const QV4::Value &value, qint64 max)
+inline qint64 length(QV4::ExecutionEngine *v4, const QV4::Value &value, qint64 max)
 {
     const QV4::Object *o = value.as<QV4::Object>();
     if (!o || o->isFunctionObject())
-        return QV4::Encode::undefined();
+        return -1;
     detail::Walk walk(v4);
     QV4::Scope scope(v4);
     const QV4::ScopedValue lengthValue(scope, o->get(v4->id_length()));
     if (walk.threw() || !lengthValue->isNumber())
-        return QV4::Encode::undefined();
+        return -1;
     const double length = std::floor(lengthValue->toNumber());
-    if (!(length >= 0 && length <= double(qMin(max, maxEntries))))
+    return length >= 0 && length <= double(qMin(max, maxEntries)) ? qint64(length) : -1;
+}
+
+// The entries of what length() measures, as a new array; undefined where it
+// gives -1 or reading an entry throws.
+inline QV4::ReturnedValue list(QV4::ExecutionEngine *v4, const QV4::Value &value, qint64 max)
+{
+    const qint64 measured = length(v4, value, max);
+    if (measured < 0)
         return QV4::Encode::undefined();
-    const uint count = uint(length);
+    const QV4::Object *o = value.as<QV4::Object>();
+    detail::Walk walk(v4);
+    QV4::Scope scope(v4);
+    const uint count = uint(measured);
     QV4::ScopedArrayObject result(scope, v4->newArrayObject());
     result->arrayReserve(count);
     QV4::ScopedValue item(scope);

@@ -21,8 +21,10 @@ public:
     Q_INVOKABLE QJSValue text(const QJSValue &value, const QJSValue &fallback = QJSValue()) const;
     // Number(value), or NaN where there is none.
     Q_INVOKABLE double number(const QJSValue &value) const;
-    // A new array of the entries of a list or list-like record whose length is
-    // at most `max` (a million when not given); null for anything else.
+    // The length of a list or list-like record when it is at most `max` (a
+    // million when not given); -1 for anything else.
+    Q_INVOKABLE double length(const QJSValue &value, double max = -1) const;
+    // A new array of the entries of such a list; null for anything else.
     Q_INVOKABLE QJSValue list(const QJSValue &value, double max = -1) const;
     // A copy of lists and records as plain data; undefined where it cannot be
     // made. With `depth` >= 0, only that many levels are copied and deeper
