@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Tabs
 import "../../qml/Kyrane/Core/Tabs/private/TabFold.js" as Fold
@@ -295,6 +296,20 @@ TestCase {
             }
         }
         compare(shownPanel(group), group.tabList[group.active].tabkey)
+    }
+
+    // A key with no text (a list that holds itself, a throwing toString) names
+    // no header: nothing closes, nothing throws or crashes.
+    function test_closeHostileKey_data() {
+        return Hostile.rows()
+    }
+
+    function test_closeHostileKey(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: [], manual: [] })
+        const log = record(group)
+        group.closeTab(data.value)
+        compare(log, [])
+        compare(keys(group), ["a", "b", "c", "d"])
     }
 
     function test_closing_never_activates_a_disabled_header_data() {

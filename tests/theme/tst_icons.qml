@@ -300,7 +300,8 @@ TestCase {
                 { ok: false, code: "invalid-path", message: "Choose a local .kyiconpack file, file URL or qrc URL." })
         const registered = registry.registerPack(data.value)
         compare(registered.ok, false)
-        verify(["unsupported-format", "pack-too-large"].indexOf(registered.code) >= 0, registered.code)
+        // Text is read as pack text: the huge one is no JSON.
+        compare(registered.code, data.tag === "huge text" ? "invalid-json" : "unsupported-format")
         compare(failed.count, 4)
         for (let i = 0; i < failed.count; ++i)
             compare(typeof failed.signalArguments[i][0], "string")
