@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
 import Kyrane.Core.Radio
@@ -123,22 +122,6 @@ TestCase {
         compare(changes(), JSON.stringify([data.value]))
         for (const item of choicesOf(control))
             compare(item.checked, item.value === data.value, item.value)
-    }
-
-    // A value with no text (a list that holds itself, a throwing toString)
-    // matches no choice and becomes "", as an unknown value does.
-    function test_hostileValue_data() {
-        return Hostile.rows()
-    }
-
-    function test_hostileValue(data) {
-        const control = create({ defaultValue: "pro" })
-        control.select(data.value)
-        compare(control.value, "")
-        for (const item of choicesOf(control))
-            verify(!item.checked, item.value)
-        control.value = data.value
-        compare(control.value, "")
     }
 
     function test_noChange_data() {

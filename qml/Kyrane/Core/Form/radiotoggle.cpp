@@ -1,7 +1,5 @@
 #include "radiotoggle.h"
 
-#include "outsidedata.h"
-
 #include "fieldframe.h"
 #include "rectanglenodes.h"
 
@@ -325,14 +323,9 @@ void RadioChoices::gather()
     layout();
 }
 
-// A host's value with no text (a list that holds itself, a throwing toString) matches no choice.
 QString RadioChoices::ownerValue() const
 {
-    if (!m_owner)
-        return QString();
-    const QVariant raw = m_owner->property("value");
-    return raw.metaType() == QMetaType::fromType<QJSValue>() ? OutsideData::textOr(raw.value<QJSValue>(), QString())
-                                                             : raw.toString();
+    return m_owner ? m_owner->property("value").toString() : QString();
 }
 
 QString RadioChoices::matching(const QString &value) const
