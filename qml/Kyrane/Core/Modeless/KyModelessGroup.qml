@@ -29,18 +29,18 @@ Item {
     }
 
     // An id with no text names no window: nothing is made.
-    function create(given, title, content, option) {
-        const id = OutsideData.text(given)
-        if (id === undefined)
-            return null
+    function create(id, title, content, option) {
         const found = control.find(id)
         if (found) {
             found.setOpen()
             control.raise(found)
             return found
         }
+        const name = OutsideData.text(id)
+        if (name === undefined)
+            return null
         const w = windowComponent.createObject(area, {
-            name: id,
+            name: name,
             title: title === undefined || title === null ? "" : OutsideData.text(title, ""),
             disposable: true,
             open: true
