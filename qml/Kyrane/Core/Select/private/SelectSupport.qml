@@ -119,7 +119,9 @@ QtObject {
                    : values === undefined || values === null || values === "" ? [] : [values]
         const texts = []
         for (let i = 0; i < list.length; ++i) {
-            const text = list[i] === undefined || list[i] === null ? undefined : OutsideData.text(list[i])
+            const entry = list[i]
+            const text = entry === undefined || entry === null ? undefined
+                       : typeof entry === "string" ? entry : OutsideData.text(entry)
             if (text !== undefined)
                 texts.push(text)
         }
