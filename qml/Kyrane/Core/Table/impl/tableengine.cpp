@@ -22,11 +22,18 @@
 
 namespace {
 
-// A field with no text (a list that holds itself, a throwing toString) reads as empty.
+// A field with no text (a list that holds itself, a throwing toString) reads as
+// empty. Texts and numbers, nearly every cell, are read as they stand.
 QString fieldText(QV4::ExecutionEngine *v4, const QV4::Value &value)
 {
+    if (value.isString())
+        return value.stringValue()->toQString();
+    if (value.isNullOrUndefined())
+        return QString();
+    if (!value.isObject())
+        return value.toQString();
     QString text;
-    return value.isNullOrUndefined() || !OutsideData::text(v4, value, &text) ? QString() : text;
+    return OutsideData::text(v4, value, &text) ? text : QString();
 }
 
 struct SortValue
