@@ -334,6 +334,24 @@ function validate(input) {
     }
 }
 
+var urlPrototype = Object.getPrototypeOf(Qt.resolvedUrl("."))
+
+// The text of an icon source: a url or a text as it stands, which every icon
+// asks about (so no native call), anything else through OutsideData ("" where
+// it has none).
+function sourceText(value) {
+    if (typeof value === "string")
+        return value
+    try {
+        if (typeof value === "object" && value !== null && !Array.isArray(value)
+                && Object.getPrototypeOf(value) === urlPrototype)
+            return value.toString()
+    } catch (error) {
+        return ""
+    }
+    return Impl.OutsideData.text(value, "")
+}
+
 function encodedSegments(path) {
     return path.split("/").map(encodeURIComponent).join("/")
 }

@@ -208,7 +208,7 @@ QtObject {
     // A data: URI that went through a url property comes back partly decoded:
     // compare fully decoded forms so both spellings meet.
     function _sourceKey(source) {
-        const text = typeof source === "string" ? source : OutsideData.text(source, "")
+        const text = PackFormat.sourceText(source)
         if (text.indexOf("data:image/svg+xml,") !== 0)
             return text
         try {

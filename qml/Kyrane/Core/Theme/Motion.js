@@ -1,5 +1,4 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // Entrance and exit animations of the animated surfaces, each with the pose in
 // which the surface is hidden. Surfaces move from that pose to the neutral one.
@@ -19,7 +18,7 @@ function supported(name) {
 }
 
 function direction(name, fallback) {
-    var pieces = Impl.OutsideData.text(name, "").split("-")
+    var pieces = String(name).split("-")
     var last = pieces[pieces.length - 1]
     return edges.indexOf(last) !== -1 ? last : fallback
 }
@@ -28,9 +27,8 @@ function neutral() {
     return { opacity: 1, scale: 1, x: 0, y: 0, rx: 0, ry: 0, rotation: 0, reveal: 1 }
 }
 
-function closed(name, side, given) {
+function closed(name, side, distance) {
     var pose = neutral()
-    var distance = typeof given === "number" ? given : Impl.OutsideData.number(given)
     switch (name) {
     case "fade": pose.opacity = 0; return pose
     case "fade-scale": pose.opacity = 0; pose.scale = 0.95; return pose
@@ -41,7 +39,7 @@ function closed(name, side, given) {
     case "spin": pose.opacity = 0; pose.scale = 0.8; pose.rotation = -180; return pose
     case "bounce": pose.opacity = 0; pose.y = -distance; return pose
     }
-    var text = Impl.OutsideData.text(name, "")
+    var text = String(name)
     if (text.indexOf("reveal") === 0) {
         pose.reveal = 0
     } else if (text.indexOf("slide") === 0) {
