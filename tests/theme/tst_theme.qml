@@ -663,6 +663,10 @@ TestCase {
         compare(slide.y, 0)
         compare(Theme.motionDirection(value, "top"), "top")
         verify(!Theme.animationSupported(value))
+        compare(Motion.closed(value, value, value), pose({}))
+        const x = Motion.closed("slide-left", "top", value).x
+        verify(data.tag === "Infinity" ? x === -Infinity : isNaN(x), String(x))
+        compare(Motion.direction(value, "left"), "left")
     }
 
     // The members may name other loader objects after a write of bundledFonts.
