@@ -114,6 +114,76 @@ TestCase {
         compare(field.filter(data.text), data.result)
     }
 
+    // A source that is no list, or claims more entries than any list has, is
+    // an empty list: focusing lists nothing, no row reads "undefined", no key
+    // warns, and a billion-long array-like is refused at once.
+    function test_sourceThatIsNoList_data() {
+        return [
+            { tag: "number", source: 42 },
+            { tag: "record", source: {} },
+            { tag: "date", source: new Date(2024, 0, 2) },
+            { tag: "text", source: "Seoul" },
+            { tag: "null", source: null },
+            { tag: "function", source: function(a) { return a } },
+            { tag: "no prototype", source: Object.create(null) },
+            { tag: "huge array-like", source: { length: 1e9, 0: "x" } },
+            { tag: "sparse list of a billion", source: Object.defineProperty([], "length", { value: 1e9 }) },
+            { tag: "throwing length", source: Object.defineProperty({}, "length", { get: function() { throw 1 } }) }
+        ]
+    }
+
+    function test_sourceThatIsNoList(data) {
+        const begun = Date.now()
+        const field = make()
+        field.source = data.source
+        field.setFocus()
+        tryVerify(function() { return field.open })
+        compare(field.filteredList, [])
+        compare(field.filter(""), [])
+        compare(field.filter("a"), [])
+        keyClick(Qt.Key_Down)
+        keyClick("a")
+        keyClick(Qt.Key_Return)
+        compare(field.filteredList, [])
+        compare(field.value, "a")
+        verify(Date.now() - begun < 3000, "took " + (Date.now() - begun) + " ms")
+    }
+
+    // An array-like of a sane length is a list.
+    function test_arrayLikeSource() {
+        const field = make({ source: { length: 2, 0: "Seoul", 1: "Busan" } })
+        compare(field.filter("s"), ["Seoul", "Busan"])
+    }
+
+    // Entries, queries and picks with no text (a list that holds itself, a
+    // throwing toString, a record with no prototype) are bad input: an entry
+    // is left out, a query matches nothing, a pick leaves the field empty.
+    function test_hostileEntries_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileEntries(data) {
+        const bad = Hostile.hasNoText(data.tag)
+        // Written after creation: createObject copies its initial values through variants.
+        const field = make({ highlightMatches: true })
+        field.source = ["Seoul", data.value, "Busan"]
+        field.setFocus()
+        tryVerify(function() { return field.open })
+        compare(field.filteredList.length, bad ? 2 : 3)
+        compare(field.filter("bus"), ["Busan"])
+        compare(field.filter(data.value), bad ? [] : field.filter(String(data.value)))
+        compare(field.markup(data.value), bad ? "" : field.escapeMarkup(String(data.value)))
+        field.value = data.value
+        compare(field.value, bad ? "" : String(data.value))
+        compare(field.text, field.value)
+        compare(field.markup("Seoul"), "Seoul")
+        field.pick(data.value)
+        compare(field.value, bad ? "" : String(data.value))
+        compare(selectedSpy.count, 1)
+        field.source = data.value
+        compare(field.filter(""), data.tag === "cyclic list" ? ["a"] : [])
+    }
+
     function test_markup_data() {
         return [
             { tag: "prefix in bold", text: "se", item: "Seoul", highlight: true, cs: false, result: "<b>Se</b>oul" },

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Colorpicker
 
@@ -33,6 +34,24 @@ TestCase {
         id: spy
 
         signalName: "colorChange"
+    }
+
+    // The panel's setters fed hostile values: a component with no finite number,
+    // an opacity with none or a format with no text change nothing.
+    function test_hostileSetters_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileSetters(data) {
+        const panel = make({ value: "#1e90ff" })
+        const before = [panel.hue, panel.saturation, panel.brightness, panel.colorOpacity]
+        panel.setHsb(data.value, data.value, data.value)
+        panel.setRgb(data.value, data.value, data.value)
+        panel.setOpacity(data.value)
+        compare([panel.hue, panel.saturation, panel.brightness, panel.colorOpacity], before)
+        compare(spy.count, 0)
+        panel.setFormat(data.value)
+        compare(panel.format, Hostile.hasNoText(data.tag) ? "hex" : String(data.value))
     }
 
     function make(properties) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Colorpicker
 
@@ -47,6 +48,20 @@ TestCase {
 
     function swatch(picker) {
         return picker.__swatch
+    }
+
+    // setColor fed hostile colours and formats changes nothing and sends nothing.
+    function test_hostileSetColor_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileSetColor(data) {
+        const picker = make({ value: "#112233", format: "hex" })
+        picker.setColor(data.value)
+        picker.setColor("#445566", data.value)
+        picker.setColor(data.value, data.value)
+        compare(picker.value, Hostile.hasNoText(data.tag) ? "#112233" : "#445566")
+        compare(picker.format, Hostile.hasNoText(data.tag) ? "hex" : String(data.value).toLowerCase())
     }
 
     function test_setColor_data() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Colorpicker
 import Kyrane.Core.Theme.impl
 
@@ -44,6 +45,30 @@ TestCase {
         // hexToRgb reads the same values without throwing.
         const hex = ColorUtil.hexToRgb(data.input)
         verify(hex === null || hex.length === 3)
+    }
+
+    // Every public function fed values that have no text or number, lists that
+    // hold themselves and huge array-likes: no colour, NaN or its text, never a
+    // throw or a crash.
+    function test_hostileArguments_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileArguments(data) {
+        const v = data.value
+        compare(ColorUtil.parse(v), null)
+        compare(ColorUtil.hexToRgb(v), null)
+        verify(isNaN(ColorUtil.clamp(v, 0, 255)) || data.tag === "Infinity")
+        const lowered = ColorUtil.clamp(20, v, 255)
+        verify(data.tag === "Infinity" ? lowered === 255 : isNaN(lowered), String(lowered))
+        compare(typeof ColorUtil.pad(v), "string")
+        compare(typeof ColorUtil.rgbToHex(v, v, v), "string")
+        compare(ColorUtil.rgbToHsb(v, 0, 0).length, 3)
+        compare(ColorUtil.hsbToRgb(v, v, v).length, 3)
+        compare(typeof ColorUtil.format(v, "rgb"), "string")
+        compare(typeof ColorUtil.format([v, v, v], "hsb"), "string")
+        compare(typeof ColorUtil.cssColor([v, 1, 2], v), "string")
+        compare(ColorUtil.format([30, 144, 255], v), "#1e90ff")
     }
 
     function test_format_data() {

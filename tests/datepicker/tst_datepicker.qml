@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Datepicker
 
@@ -229,6 +230,57 @@ TestCase {
         compare(child(f, "endInput").text, data.pair[1])
         compare(changed.count, 1)
         compare(changed.signalArguments[0][0], data.event)
+    }
+
+    // A record with a field that is no finite number, or a value that is no
+    // record, is refused and changes nothing, so the range never shows
+    // "NaN/NaN/NaN"; a record without date fields (an empty one) stays a
+    // record with no text, as before. Nothing throws or crashes.
+    function test_hostileRecords_data() {
+        const rows = [
+            { tag: "NaN year", record: { year: NaN, month: 10, day: 9 }, refused: true },
+            { tag: "only a NaN year", record: { year: NaN }, refused: true },
+            { tag: "infinite month", record: { year: 2026, month: Infinity, day: 9 }, refused: true },
+            { tag: "empty record", record: {}, refused: false }
+        ]
+        const fieldless = ["no prototype", "throwing toString", "huge array-like"]
+        for (const row of Hostile.rows()) {
+            rows.push({ tag: row.tag + " as the record", record: row.value, refused: fieldless.indexOf(row.tag) < 0 })
+            rows.push({ tag: row.tag + " as the year", record: { year: row.value, month: 10, day: 9 }, refused: true })
+        }
+        return rows
+    }
+
+    function test_hostileRecords(data) {
+        const f = create({ variant: "range", format: "yyyy/MM/dd" })
+        f.applyRange({ year: 2026, month: 10, day: 1 }, null)
+        f.applyRange(data.record, data.record)
+        compare(f.value, data.refused ? ["2026/10/01", ""] : ["", ""])
+        compare(f.rangestart !== null && f.rangestart.year === 2026, data.refused)
+        compare(f.rangeend === null, data.refused)
+
+        const single = create({ format: "yyyy/MM/dd", year: "2026", month: "10", day: "9" })
+        single.applyDate(data.record)
+        compare(single.startText, data.refused ? "2026/10/09" : "")
+        compare(ymd(single.datetime), data.refused ? [2026, 10, 9] : [undefined, undefined, undefined])
+    }
+
+    function test_hostileCommits_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileCommits(data) {
+        const f = create({ year: "2026", month: "10", day: "9" })
+        const changed = spy(f, "changed")
+        f.commit("start", data.value)
+        compare(f.startText, "2026-10-09")
+        compare(child(f, "startInput").text, "2026-10-09")
+        compare(changed.count, 0)
+        const range = create({ variant: "range" })
+        range.applyRange({ year: 2026, month: 10, day: 1 }, { year: 2026, month: 10, day: 9 })
+        range.commit("end", data.value)
+        range.commit("start", data.value)
+        compare(range.value, ["2026-10-01", "2026-10-09"])
     }
 
     function test_focus_opens_and_leaving_commits() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Datepicker
 
 // DateUtil: arithmetic, formatting and parsing by a format string.
@@ -170,6 +171,52 @@ TestCase {
         const text = DateUtil.format("yyyy-dd-MM", "date", oct9)
         compare(text, "2026-09-10")
         compare(DateUtil.parse("yyyy-dd-MM", "date", text), rec(2026, 9, 10))
+    }
+
+    // What a host hands the library is read once and never throws or crashes:
+    // text with none reads as no text, a record with a field that is no finite
+    // number is no date, a number given as another value is Number() of it.
+    function test_hostileArguments_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileArguments(data) {
+        const v = data.value
+        compare(DateUtil.parse("yyyy-MM-dd", "date", v), null)
+        compare(DateUtil.parse(v, "date", "2026-10-09"), rec(2026, 10, 9))
+        compare(DateUtil.format(v, "date", oct9), Hostile.hasNoText(data.tag) ? "" : DateUtil.format(String(v), "date", oct9))
+        compare(DateUtil.format("yyyy-MM-dd", "date", v), "")
+        verify(!DateUtil.isValidDate(v))
+        verify(!DateUtil.sameDay(v, oct9))
+        verify(isNaN(DateUtil.compare(v, oct9)))
+        verify(isNaN(DateUtil.dayKey(v)))
+        for (const name of ["year", "month", "day", "hour"]) {
+            const record = Object.assign({}, oct9)
+            record[name] = v
+            compare(DateUtil.format("yyyy-MM-dd hh:mm", "datetime", record), "", name)
+            verify(!DateUtil.isValidDate(record), name)
+            verify(!DateUtil.sameDay(record, record), name)
+        }
+        compare(typeof DateUtil.pad2(v), "string")
+        DateUtil.daysInMonth(v, v)
+        DateUtil.firstWeekday(v, v)
+        DateUtil.addMonths(v, v, v)
+    }
+
+    function test_nonFiniteRecords_data() {
+        return [
+            { tag: "NaN year", record: { year: NaN, month: 10, day: 9 } },
+            { tag: "infinite day", record: { year: 2026, month: 10, day: Infinity } },
+            { tag: "NaN hour", record: { year: 2026, month: 10, day: 9, hour: NaN } },
+            { tag: "year as text", record: { year: "2026", month: 10, day: 9 } },
+            { tag: "throwing year", record: Object.defineProperty({ month: 10, day: 9 }, "year",
+                                                                   { enumerable: true, get: function() { throw 1 } }) }
+        ]
+    }
+
+    function test_nonFiniteRecords(data) {
+        compare(DateUtil.format("yyyy/MM/dd", "date", data.record), "")
+        verify(!DateUtil.isValidDate(data.record))
     }
 
     function test_month_names() {

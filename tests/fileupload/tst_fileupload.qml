@@ -695,6 +695,30 @@ TestCase {
         compare(spy.count, 1)
     }
 
+    // Hostile values handed to addFiles, alone and in a list, and records a host
+    // writes into `files`: a value with no text names no file, a list claiming
+    // a billion entries names none, and nothing throws or crashes.
+    function test_hostileAddFiles_data() {
+        // A row wraps its message whole: a mebi-character one takes Qt's text
+        // layout some thirty seconds, so the long text here is shorter.
+        return Hostile.rows([{ tag: "long text", value: "x".repeat(1 << 16) }]).filter((row) => row.tag !== "huge text")
+    }
+
+    function test_hostileAddFiles(data) {
+        const control = create()
+        add(control, data.value)
+        add(control, [file("a.txt", 1), data.value])
+        verify(log.indexOf("selected a.txt") >= 0, JSON.stringify(log))
+        const ids = control.files.map((f) => f.id)
+        verify(ids.length >= 1)
+        control.files = [{ id: data.value, name: data.value, size: data.value, type: data.value, progress: data.value,
+                           status: "ready", message: data.value }]
+        waitForRendering(control)
+        // Written back directly: the suite's own event log would join the host's ids.
+        control.files = []
+        compare(control.nameOf(data.value), Hostile.hasNoText(data.tag) ? "" : control.nameOf(String(data.value)))
+    }
+
     // One string or url value is one file, not a list of its letters.
     function test_addFilesOneValue_data() {
         return [

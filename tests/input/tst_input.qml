@@ -97,6 +97,21 @@ TestCase {
         input.clear.connect(function() { log.push("clear") })
     }
 
+    // A value with no text (a list that holds itself, a throwing toString)
+    // reads as an empty field; others show their text. No throw, no crash.
+    function test_hostileValue_data() {
+        return Hostile.rows().filter((row) => row.tag !== "huge text")
+            .concat([{ tag: "long text", value: "x".repeat(1 << 16) }])
+    }
+
+    function test_hostileValue(data) {
+        const input = create({ required: true })
+        input.value = data.value
+        const text = Hostile.hasNoText(data.tag) ? "" : String(data.value)
+        compare(editorOf(input).text, text.slice(0, editorOf(input).maximumLength))
+        compare(input.computeStatus(), text === "" ? "valueMissing" : input.computeStatus())
+    }
+
     function test_sizes_data() {
         return [
             { tag: "small", size: "small", height: 24, font: 12 },

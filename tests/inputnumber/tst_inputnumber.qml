@@ -87,6 +87,31 @@ TestCase {
         return x === 0 && 1 / x < 0
     }
 
+    // A host's value with no text (a list that holds itself, a throwing
+    // toString) shows as no text and is a type mismatch; steps and blur go on
+    // from it without a throw or a crash.
+    function test_hostileValues_data() {
+        return Hostile.rows().filter((row) => row.tag !== "huge text")
+            .concat([{ tag: "long text", value: "x".repeat(1 << 16) }])
+    }
+
+    function test_hostileValues(data) {
+        const field = create({ min: 0, max: 10 })
+        field.value = data.value
+        const shown = typeof data.value === "number" ? field.format(data.value)
+                    : Hostile.hasNoText(data.tag) ? "" : String(data.value)
+        // The editor holds at most its maximum length.
+        compare(editorOf(field).text, shown.slice(0, editorOf(field).maximumLength))
+        compare(field.computeStatus(), typeof data.value === "number" ? field.computeStatus() : "typeMismatch")
+        field.stepUp(data.value)
+        field.stepDown(data.value)
+        field.setFocus()
+        field.setBlur()
+        field.value = 3
+        field.stepUp(data.value)
+        verify(typeof field.value === "number")
+    }
+
     // ---- the pure rules, as tables
 
     function test_parseValue_data() {

@@ -51,6 +51,30 @@ TestCase {
         return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
     }
 
+    // Ids, titles and option records from a host: an id with no text makes no
+    // window, a title with none shows none, an option record that cannot be read
+    // changes nothing and its values are read as their members' kinds.
+    function test_hostileArguments_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileArguments(data) {
+        const v = data.value
+        const noText = Hostile.hasNoText(data.tag)
+        const group = makeGroup()
+        const made = group.create(v, v, undefined, { left: v, top: v, width: v, edge: v, resizable: v })
+        compare(made === null, noText)
+        const w = group.create("one", v, undefined, v)
+        compare(w.title, noText ? "" : String(v))
+        group.updateTitle("one", v)
+        compare(w.title, noText ? "" : String(v))
+        group.updateOption("one", { left: v, top: v, width: v, height: v, edge: v, closable: v })
+        group.updateOption("one", v)
+        verify(w.open)
+        group.close(v)
+        group.closeAll()
+    }
+
     function test_createDefaults() {
         const group = makeGroup()
         const created = spyOn(group, "created")

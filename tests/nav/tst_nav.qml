@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Nav
 
@@ -223,6 +224,18 @@ TestCase {
         compare(findChild(row(nav, "profile"), "nav-bar").width, 3)
         nav.setActive(undefined)
         compare(nav.activeValue, "")
+    }
+
+    // A value with no text changes nothing; one with text becomes the value.
+    function test_setActiveHostile_data() {
+        return Hostile.rows()
+    }
+
+    function test_setActiveHostile(data) {
+        const nav = make()
+        nav.setActive("profile")
+        nav.setActive(data.value)
+        compare(nav.activeValue, Hostile.hasNoText(data.tag) ? "profile" : String(data.value))
     }
 
     function test_keys() {

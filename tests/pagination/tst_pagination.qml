@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Pagination
 
 // KyPagination: the page count and window, moves and their reports, the
@@ -131,6 +132,11 @@ TestCase {
             { tag: "clamped onto the current page is silent", from: 10, to: 50, page: 10, reports: [] },
             { tag: "a fraction lands on a whole page", from: 1, to: 2.5, page: 2, reports: [2] },
             { tag: "not a number", from: 3, to: "x", page: 3, reports: [] },
+            { tag: "a list that holds itself", from: 3, to: Hostile.cyclic(), page: 3, reports: [] },
+            { tag: "a list 10,000 deep", from: 3, to: Hostile.nested(10000), page: 3, reports: [] },
+            { tag: "no prototype", from: 3, to: Object.create(null), page: 3, reports: [] },
+            { tag: "a throwing toString", from: 3, to: Hostile.throwingToString(), page: 3, reports: [] },
+            { tag: "a one-entry list", from: 3, to: [5], page: 5, reports: [5] },
             { tag: "disabled", from: 3, to: 5, disabled: true, page: 3, reports: [] },
         ]
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Panel
 import "../../qml/Kyrane/Core/Panel/private/PanelFit.js" as PanelFit
@@ -444,6 +445,66 @@ TestCase {
         compare(g.log, [])
         compare(g.sizes, [180, 376])
         verify(g.panels[0].pinned && !g.panels[0].custom && g.panels[0].visible)
+    }
+
+    // Hostile snapshots are refused as a whole, without a throw or a crash: the
+    // snapshot and each entry are read once, so a getter that throws, or answers
+    // a valid value first and another one later, cannot slip past the checks.
+    function test_restoreHostile_data() {
+        const rows = []
+        for (const row of Hostile.rows()) {
+            rows.push({ tag: row.tag + " as the snapshot", snapshot: row.value })
+            rows.push({ tag: row.tag + " as an entry", snapshot: [row.value] })
+            rows.push({ tag: row.tag + " as children", snapshot: [{ id: "explorer", children: row.value }] })
+        }
+        const thrower = function() { throw new Error("getter") }
+        rows.push({ tag: "throwing id", snapshot: [Object.defineProperty({}, "id", { enumerable: true, get: thrower })] })
+        rows.push({ tag: "throwing size", snapshot: [Object.defineProperty({ id: "explorer" }, "size", { enumerable: true, get: thrower })] })
+        rows.push({ tag: "throwing proxy", snapshot: new Proxy([{ id: "explorer" }], { get: thrower }) })
+        let reads = 0
+        const fickle = Object.defineProperty({ id: "explorer" }, "size", { enumerable: true,
+            get: function() { return ++reads === 1 ? 120 : Hostile.cyclic() } })
+        rows.push({ tag: "size that changes after the first read", snapshot: [fickle], accepted: true })
+        return rows
+    }
+
+    function test_restoreHostile(data) {
+        const g = group(pair)
+        g.log = []
+        const accepted = data.accepted === true
+        compare(g.restore(data.snapshot), accepted)
+        if (accepted) {
+            compare(g.sizes, [120, 436])
+            return
+        }
+        compare(g.canRestore(data.snapshot), false)
+        compare(g.log, [])
+        compare(g.sizes, [180, 376])
+        verify(g.panels[0].pinned && !g.panels[0].custom && g.panels[0].visible)
+    }
+
+    // Sizes, steps and cause words from a host go through the same reading.
+    function test_hostileArguments_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileArguments(data) {
+        const g = group(pair)
+        const reference = group(pair)
+        reference.setSizes([undefined, 200])
+        g.setSizes([data.value, 200])
+        compare(g.sizes, reference.sizes)
+        verify(!g.panels[0].custom)
+        g.log = []
+        g.step(data.value, 10)
+        compare(g.log, [])
+        // An infinite step goes as far as the bounds let it.
+        g.step(0, data.value)
+        compare(g.log.length === 0, data.tag !== "Infinity")
+        g.log = []
+        g.panels[0].setPin(false, data.value)
+        const word = Hostile.hasNoText(data.tag) ? "api" : String(data.value)
+        compare(g.log.filter((line) => line.indexOf("pin ") === 0).map((line) => JSON.parse(line.slice(4)).source), [word])
     }
 
     function test_restoreLenient() {

@@ -689,6 +689,21 @@ TestCase {
         compare(toggle.tooltip, "Vollbild")
     }
 
+    // Tooltip labels read once from the host's record: one with no text shows
+    // none, a record that cannot be read shows none at all.
+    function test_hostileLabels_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileLabels(data) {
+        const viewer = create()
+        viewer.labels = { previous: data.value, next: "Weiter" }
+        compare(part(viewer, "prevButton").tooltip, Hostile.hasNoText(data.tag) ? "" : String(data.value))
+        compare(part(viewer, "nextButton").tooltip, "Weiter")
+        viewer.labels = data.value
+        compare(part(viewer, "nextButton").tooltip, "")
+    }
+
     function test_messageIsPlainAndWraps() {
         const viewer = create({ width: 200, emptyText: "<b>Nothing</b> to show here yet, pick a document first" })
         const message = part(viewer, "pdf-message")

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Templates as T
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Ribbon
 
@@ -163,6 +164,13 @@ Item {
                 { tag: "selectTab with source", act: r => r.selectTab("insert", "menu"), current: "insert",
                   events: [["insert", "home", 1, "menu"]], changes: 1 },
                 { tag: "selectTab selected", act: r => r.selectTab("home"), current: "home", events: [], changes: 0 },
+                // A cause word with no text is no word: the default one is given.
+                { tag: "selectTab with a source that holds itself", act: r => r.selectTab("insert", Hostile.cyclic()),
+                  current: "insert", events: [["insert", "home", 1, "api"]], changes: 1 },
+                { tag: "selectTab with a source without a prototype", act: r => r.selectTab("insert", Object.create(null)),
+                  current: "insert", events: [["insert", "home", 1, "api"]], changes: 1 },
+                { tag: "selectTab with a source nested 10,000 deep", act: r => r.selectTab("insert", Hostile.nested(10000)),
+                  current: "insert", events: [["insert", "home", 1, "api"]], changes: 1 },
                 { tag: "assign available", act: r => { r.currentTab = "view" }, current: "view",
                   events: [["view", "home", 2, "property"]], changes: 1 },
                 { tag: "assign unknown from first", act: r => { r.currentTab = "nope" }, current: "home",

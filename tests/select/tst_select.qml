@@ -292,6 +292,51 @@ TestCase {
         compare(flow.children[0].text, "Row 5")
     }
 
+    // A value, a default or an entry of a list with no text (a list that holds
+    // itself, a throwing toString) picks nothing, and so does a list too long to
+    // be one; nothing throws or crashes. Short rows are walked in script, twenty
+    // go through the native index: both ways are fed.
+    function test_hostileValues_data() {
+        const rows = []
+        for (const row of Hostile.rows([{ tag: "sparse list of a billion", value: Object.defineProperty([], "length", { value: 1e9 }) }])) {
+            for (const many of [false, true]) {
+                for (const mode of ["default", "multiple", "tag"])
+                    rows.push({ tag: row.tag + ", " + mode + (many ? ", indexed" : ""), value: row.value, mode: mode, many: many,
+                                bad: Hostile.hasNoText(row.tag) })
+            }
+        }
+        return rows
+    }
+
+    function test_hostileValues(data) {
+        const select = make({ mode: data.mode })
+        if (data.many) {
+            const rows = []
+            for (let i = 0; i < 20; ++i)
+                rows.push(optionComponent.createObject(select, { value: i < 3 ? ["apple", "banana", "cherry"][i] : "v" + i }))
+            select.options = rows
+        }
+        const multi = data.mode !== "default"
+        // Only "tag" keeps unknown values, as custom tags: the text of a value
+        // that has one, the entries with text of a list.
+        const tags = data.mode !== "tag" ? [] : data.tag.indexOf("cyclic list") === 0 ? ["a"]
+                   : Array.isArray(data.value) || data.bad ? [] : [String(data.value)]
+        const expected = multi ? tags : ""
+
+        select.setValue("apple")
+        select.setValue(data.value)
+        compare(select.value, expected)
+        select.setValue(multi ? ["apple", data.value, "banana"] : data.value)
+        if (multi)
+            compare(select.value.filter((v) => v === "apple" || v === "banana"), ["apple", "banana"])
+        select.value = data.value
+        compare(select.value, expected)
+        select.defaultValue = data.value
+        select.setValue(multi ? ["cherry"] : "cherry")
+        select.reset()
+        compare(select.value, expected)
+    }
+
     // The flow places tags where a Flow of KyTag items would, from measured texts.
     Component {
         id: referenceFlow

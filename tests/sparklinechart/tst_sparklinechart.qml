@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.SparklineChart
 
 // KySparklineChart: reading values, the domain and the geometry record, labels,
@@ -401,6 +402,34 @@ TestCase {
         chart.values = [1, 2, 3]
         // A stream keeps the window it started with, two entries here.
         compare(chart.series.length, data.stream === true ? 2 : 3)
+    }
+
+    // Hostile entries are no number and no candle, dropped like any other;
+    // as the whole of `values` they give an empty series; a formatter's answer
+    // with no text labels the plain value. Nothing throws or crashes.
+    function test_hostileValues_data() {
+        return Hostile.rows([{ tag: "throwing entry" }])
+    }
+
+    function test_hostileValues(data) {
+        // Made here: the test runner walks the rows of a data table.
+        const v = data.tag === "throwing entry" ? Object.defineProperty([1, 2], 1, { get: function() { throw 1 } })
+                                                : data.value
+        const chart = make({ width: 160, height: 40, showValue: true })
+        chart.values = [1, v, 3]
+        const kept = typeof v === "number" && isFinite(v) ? [1, v, 3] : [1, 3]
+        compare(chart.series, kept)
+        chart.type = "stock"
+        chart.values = [[10, 14, 9, 13], v, [v, v, v, v], { open: v, high: 14, low: 9, close: 13 }]
+        compare(chart.series.length, 1)
+        chart.type = "line"
+        chart.values = v
+        verify(chart.series.length <= 1)
+        chart.values = [4, 5]
+        chart.formatter = function() { return v }
+        const noText = Hostile.hasNoText(data.tag) || data.tag === "throwing entry"
+        compare(chart.formatValue(5, 1), noText ? "5" : String(v))
+        waitForRendering(chart)
     }
 
     // Interaction -------------------------------------------------------------

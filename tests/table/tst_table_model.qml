@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Table
 
 // KyTable's data model and geometry without a window: labels, row keys, the
@@ -399,6 +400,74 @@ TestCase {
     function describe(table) {
         return table.cells.map((cell) => cell.r + ":" + cell.c + " " + (cell.w / 100) + "x" + (cell.h / table.rowHeight)
                                           + (cell.merged ? "*" : "") + " " + cell.text)
+    }
+
+    // Hostile values as a cell, a row's key, a sort key, a filter, selected keys,
+    // a column and the rows themselves: a value with no text is an empty cell,
+    // no key of its own, no filter text; a bad sort key, filter or width changes
+    // nothing; a list too long to be rows is none; nothing throws or crashes.
+    function test_hostileValues_data() {
+        // A cell lays its text out whole: a mebi-character one takes the best part
+        // of a second each time, so the long text here is shorter.
+        return Hostile.rows([
+            { tag: "sparse list of a billion", value: Object.defineProperty([], "length", { value: 1e9 }) },
+            { tag: "throwing proxy", value: new Proxy({}, { get: function() { throw new Error("trap") } }) },
+            { tag: "long text", value: "x".repeat(1 << 16) }
+        ]).filter((row) => row.tag !== "huge text")
+    }
+
+    function test_hostileValues(data) {
+        const v = data.value
+        const noText = Hostile.hasNoText(data.tag) || data.tag === "throwing proxy" || data.tag === "sparse list of a billion"
+        const table = make({ width: 300, columns: [{ key: "id" }, { key: "name", sortable: true }],
+                             selectionMode: "multiple" })
+        const rows = [{ id: "a", name: "Ann" }, { id: v, name: v }, { id: "c", name: "Cy" }]
+        table.rows = rows
+        compare(keys(table)[0], "a")
+        compare(keys(table)[2], "c")
+        verify(noText ? keys(table)[1].indexOf("__ky_row_") === 0 : keys(table)[1] === String(v))
+        const texts = table.cells.filter((cell) => cell.r === 1).map((cell) => cell.text)
+        if (noText)
+            compare(texts, ["", ""])
+
+        table.setSort("name", "asc")
+        table.setSort("name", "desc")
+        compare(table.visibleRows.length, 3)
+        table.setColumnFilter("name", "cy")
+        compare(ids(table.visibleRows, "name"), ["Cy"])
+        table.clearFilters()
+
+        sortSpy.clear()
+        filterSpy.clear()
+        table.setSort(v, "asc")
+        table.setSort("name", v)
+        table.setColumnFilter("name", v)
+        table.setColumnFilter(v, "x")
+        table.setColumnWidth(v, 120)
+        table.setColumnWidth("id", v)
+        if (noText) {
+            compare(sortSpy.count, 0)
+            compare(filterSpy.count, 0)
+            compare(table.sortKey, "name")
+            compare(table.sortDirection, "desc")
+        }
+        compare(table.rowForKey(v), noText ? null : table.rowForKey(String(v)))
+
+        table.clearFilters()
+        table.setSort("", "none")
+        table.setSelectedKeys(["a", v, "c"])
+        compare(table.selectedKeys, noText ? ["a", "c"] : ["a", String(v), "c"])
+        table.setSelectedKeys(v)
+        compare(table.selectedKeys, data.tag === "cyclic list" ? ["a"] : [])
+        table.selectedKeys = v
+        table.rows = rows.slice()
+        table.columnFilters = { name: v }
+        compare(table.visibleRows.length, noText ? 3 : table.visibleRows.length)
+        table.columnFilters = ({})
+        table.columns = [{ key: v, label: v }, v]
+        table.columns = v
+        table.rows = v
+        verify(table.visibleRows.length >= 0)
     }
 
     function test_cells_data() {

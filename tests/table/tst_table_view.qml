@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Table
 
 // KyTable in a window: header sort and filter popup, resize grips, select-all,
@@ -361,6 +362,27 @@ TestCase {
         }
         walk(table.body.contentItem)
         return found
+    }
+
+    // Cells, keys and headers of hostile values drawn in a window: a value with
+    // no text draws as an empty cell, a header with none as an empty label.
+    function test_hostileCellsDrawn_data() {
+        // A mebi-character cell takes the best part of a second to lay out each time.
+        return Hostile.rows([{ tag: "long text", value: "x".repeat(1 << 16) }]).filter((row) => row.tag !== "huge text")
+    }
+
+    function test_hostileCellsDrawn(data) {
+        const table = make({ selectionMode: "multiple" })
+        table.columns = [{ key: "id", sortable: true, filterable: true }, { key: "name", label: data.value, sortable: true }]
+        table.rows = [{ id: data.value, name: data.value }, { id: "b", name: "Bo" }]
+        tryVerify(() => cellTexts(table).some((t) => t.text === "Bo"))
+        const drawn = cellTexts(table).map((t) => t.text)
+        if (Hostile.hasNoText(data.tag))
+            verify(drawn.every((text) => text === "" || text === "b" || text === "Bo"), JSON.stringify(drawn))
+        table.setSort("name", "asc")
+        table.setSort("id", "desc")
+        waitForRendering(table)
+        verify(cellTexts(table).some((t) => t.text === "Bo"))
     }
 
     function test_cellTextIsPlain() {

@@ -309,6 +309,20 @@ TestCase {
         compare(shownPanel(group), group.tabList[group.active].tabkey)
     }
 
+    // A key with no text (a list that holds itself, a throwing toString) names
+    // no header: nothing closes, nothing throws or crashes.
+    function test_closeHostileKey_data() {
+        return Hostile.rows()
+    }
+
+    function test_closeHostileKey(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: [], manual: [] })
+        const log = record(group)
+        group.closeTab(data.value)
+        compare(log, [])
+        compare(keys(group), ["a", "b", "c", "d"])
+    }
+
     function test_closing_never_activates_a_disabled_header_data() {
         return [
             { tag: "the enabled headers before a disabled one", off: [3], close: ["a", "b", "c"], keys: ["d"] },

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 
 TestCase {
@@ -316,6 +317,86 @@ TestCase {
         compare(failed.signalArguments[0][1], result)
         compare(registry.activePack, "kyrane.default")
         compare(registry.packs.length, 1)
+    }
+
+    // The operations promised never to throw, fed values that have no text, a
+    // huge length or a throwing member: each answers with its failure record
+    // (or its empty result) and the registry stays as it was.
+    function test_hostileArguments_data() {
+        const proxy = new Proxy({}, { get: function() { throw new Error("trap") } })
+        return Hostile.rows([{ tag: "throwing proxy", value: proxy }])
+    }
+
+    function test_hostileArguments(data) {
+        const registry = makeRegistry()
+        const failed = spy(registry, "packFailed")
+        const notFound = { ok: false, code: "pack-not-found", message: "The requested icon pack is not installed." }
+        compare(registry.usePack(data.value), notFound)
+        compare(registry.unloadPack(data.value), notFound)
+        compare(registry.loadPack(data.value),
+                { ok: false, code: "invalid-path", message: "Choose a local .kyiconpack file, file URL or qrc URL." })
+        const registered = registry.registerPack(data.value)
+        compare(registered.ok, false)
+        // Text is read as pack text: the huge one is no JSON.
+        compare(registered.code, data.tag === "huge text" ? "invalid-json" : "unsupported-format")
+        compare(failed.count, 4)
+        for (let i = 0; i < failed.count; ++i)
+            compare(typeof failed.signalArguments[i][0], "string")
+        compare(registry.resolve(data.value), "")
+        compare(registry.resolve("input/search", data.value), data.tag === "NaN" ? registry.resolve("input/search") : "")
+        compare(registry.isColored(data.value), false)
+        compare(registry.catalog(data.value).length, data.tag === "NaN" ? 164 : 0)
+        compare(registry.activePack, "kyrane.default")
+        compare(registry.packs.length, 1)
+    }
+
+    // A pack handed over as an object is read once: members that throw or
+    // lists that cannot be read fail as bad members, never as a throw.
+    function test_hostilePackObjects_data() {
+        const valid = function() { return JSON.parse(testCase.packText("host.pack")) }
+        const withMember = function(name, descriptor) {
+            const pack = valid()
+            delete pack[name]
+            return Object.defineProperty(pack, name, Object.assign({ enumerable: true }, descriptor))
+        }
+        const thrower = function() { throw new Error("getter") }
+        const cyclicIcons = valid()
+        cyclicIcons.icons = Hostile.cyclic()
+        const deepExtra = valid()
+        deepExtra.extra = Hostile.nested(10000)
+        const cyclicExtra = valid()
+        cyclicExtra.icons[0].extra = Hostile.cyclic()
+        const hugeIcons = valid()
+        hugeIcons.icons = { length: 1e9, 0: hugeIcons.icons[0] }
+        const bare = Object.assign(Object.create(null), valid())
+        const iconGetter = valid()
+        Object.defineProperty(iconGetter.icons[0], "svg", { enumerable: true, get: thrower })
+        return [
+            { tag: "throwing format", pack: withMember("format", { get: thrower }), code: "unsupported-format" },
+            { tag: "throwing title", pack: withMember("title", { get: thrower }), code: "unsupported-format" },
+            { tag: "throwing icons", pack: withMember("icons", { get: thrower }), code: "unsupported-format" },
+            { tag: "throwing svg", pack: iconGetter, code: "invalid-icons" },
+            { tag: "cyclic icons", pack: cyclicIcons, code: "invalid-icons" },
+            { tag: "huge array-like icons", pack: hugeIcons, code: "invalid-icons" },
+            { tag: "proxy that throws", pack: new Proxy(valid(), { get: thrower }), code: "unsupported-format" },
+            { tag: "deep ignored member", pack: deepExtra, ok: true },
+            { tag: "cyclic ignored icon member", pack: cyclicExtra, ok: true },
+            { tag: "no prototype", pack: bare, ok: true }
+        ]
+    }
+
+    function test_hostilePackObjects(data) {
+        const registry = makeRegistry()
+        const checked = IconPackFormat.validate(data.pack)
+        const result = registry.registerPack(data.pack)
+        if (data.ok) {
+            verify(checked.ok, checked.message)
+            compare(result, { ok: true, id: "host.pack", count: 1 })
+        } else {
+            compare(checked.code, data.code)
+            compare(result.code, data.code)
+            compare(registry.packs.length, 1)
+        }
     }
 
     function test_replaceAndDuplicate() {

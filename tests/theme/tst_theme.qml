@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 
 TestCase {
@@ -666,6 +667,32 @@ TestCase {
             verify(Theme.animationSupported(name), name)
         for (const name of ["Fade", "slide-away", "", "reveal-middle"])
             verify(!Theme.animationSupported(name), name)
+    }
+
+    // The theme's functions never fail on what a host hands them: a value with
+    // no text reads as none, and a provider's answer with no text as no answer.
+    function test_hostileArguments_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileArguments(data) {
+        const value = data.value
+        const expected = data.tag === "Infinity" ? Infinity : 0
+        compare(Theme.px(value), expected)
+        Theme.messageProvider = function() { return value }
+        const message = Theme.message("upload.size", { max: 3 }, "Fallback")
+        Theme.messageProvider = null
+        compare(message, Hostile.hasNoText(data.tag) ? "Fallback" : String(value))
+        const fade = Theme.motionFor(value, value, value)
+        compare(fade, pose({}))
+        const slide = Theme.motionFor("slide-left", "top", value)
+        compare(slide.y, 0)
+        compare(Theme.motionDirection(value, "top"), "top")
+        verify(!Theme.animationSupported(value))
+        compare(Motion.closed(value, value, value), pose({}))
+        const x = Motion.closed("slide-left", "top", value).x
+        verify(data.tag === "Infinity" ? x === -Infinity : isNaN(x), String(x))
+        compare(Motion.direction(value, "left"), "left")
     }
 
     // The members may name other loader objects after a write of bundledFonts.

@@ -104,6 +104,41 @@ TestCase {
         compare(toast[data.member], data.value)
     }
 
+    // Hostile values as the variant, header, body and footer, and as the whole
+    // option record: a value with no text shows as none, a record that cannot be
+    // read gives every default, and nothing throws or crashes.
+    function test_hostileOptions_data() {
+        return Hostile.rows().filter((row) => row.tag !== "huge text")
+            .concat([{ tag: "long text", value: "x".repeat(1 << 16) }])
+    }
+
+    function test_hostileOptions(data) {
+        const v = data.value
+        const text = Hostile.hasNoText(data.tag) ? "" : String(v)
+        const h = host({ duration: 0 })
+        const toast = h.createToast(v, { header: v, body: v, footer: v })
+        compare(toast.title, text)
+        compare(toast.message, text)
+        compare(toast.variant, Hostile.hasNoText(data.tag) ? "neutral" : text)
+        const whole = h.createToast("info", v)
+        compare(whole.message, "")
+        compare(whole.position, "bottomRight")
+        const reader = h.createToast("info", { header: "Kept", body: Hostile.throwingGetter() })
+        compare(reader.title, "Kept")
+        compare(h.toasts.length, 3)
+        waitForRendering(toast)
+    }
+
+    // A record whose member throws when read is no record: every default.
+    function test_unreadableOption() {
+        const h = host({ duration: 0 })
+        const option = Object.defineProperty({ header: "Lost" }, "body", { enumerable: true, get: function() { throw 1 } })
+        const toast = h.createToast("success", option)
+        compare(toast.title, "")
+        compare(toast.message, "")
+        compare(h.toasts.length, 1)
+    }
+
     // A value the item's member cannot take leaves the item's default, not the host's,
     // and warns nothing; what the member takes passes on as it is.
     function test_wrongTypes_data() {

@@ -475,6 +475,23 @@ TestCase {
         compare(lasts.sort().join(" "), data.lasts.split(" ").filter((value) => value !== "").sort().join(" "))
     }
 
+    // The script rules search and mark up a record's label or a term with no
+    // text (a list that holds itself, a throwing toString) as no text: nothing
+    // throws or crashes.
+    function test_searchHostile_data() {
+        return Hostile.rows()
+    }
+
+    function test_searchHostile(data) {
+        const noText = Hostile.hasNoText(data.tag)
+        const nodes = [{ value: "x", label: data.value }, { value: "y", label: "Apple" }]
+        const built = TreeSupport.buildRows(nodes, "app", false, "", null)
+        compare(built.rows.map((entry) => entry.node.value), ["y"])
+        compare(TreeSupport.termOf(data.value), noText ? "" : String(data.value).trim().toLowerCase())
+        compare(TreeSupport.markup(data.value, "a"), noText ? "" : TreeSupport.markup(String(data.value), "a"))
+        compare(TreeSupport.markup("Apple", data.value), noText ? "Apple" : TreeSupport.markup("Apple", String(data.value)))
+    }
+
     // Keys of a search reuse what the last key found; a change of the model or of the
     // term must still show the records and entries of now.
     function test_searchKeysAndChanges() {

@@ -70,6 +70,44 @@ TestCase {
         verify(!field.touched)
     }
 
+    // setValue with values that have no text, lists that hold themselves and
+    // array-likes claiming a billion entries: such values pick nothing, the
+    // others keep their picks; nothing throws or crashes.
+    function test_hostileValues_data() {
+        const rows = []
+        for (const row of Hostile.rows([{ tag: "sparse list of a billion", value: Object.defineProperty([], "length", { value: 1e9 }) }])) {
+            rows.push({ tag: row.tag + ", single", value: row.value, checkable: false })
+            rows.push({ tag: row.tag + ", checkable", value: row.value, checkable: true })
+        }
+        return rows
+    }
+
+    function test_hostileValues(data) {
+        const begun = Date.now()
+        const field = make({ checkable: data.checkable })
+        field.setValue(data.value)
+        compare(field.selectedValues, [])
+        field.setValue(data.checkable ? ["apple", data.value, "kale"] : data.value)
+        compare(field.selectedValues, data.checkable ? ["apple", "kale"] : [])
+        field.defaultValue = data.value
+        field.reset()
+        compare(field.selectedValues, [])
+        verify(Date.now() - begun < 3000, "took " + (Date.now() - begun) + " ms")
+    }
+
+    // A record's label with no text shows as an empty one.
+    function test_hostileLabels_data() {
+        return Hostile.rows().filter((row) => row.tag !== "huge text")
+    }
+
+    function test_hostileLabels(data) {
+        const field = make({ checkable: true })
+        field.setValue(["apple"])
+        field.selectedItem = [{ value: "apple", label: data.value }]
+        compare(field.selectedLabel, Hostile.hasNoText(data.tag) ? "" : String(data.value))
+        waitForRendering(field)
+    }
+
     function test_checkFlagsClearedAtStart() {
         const nodes = model()
         nodes[0].children[0].checked = true

@@ -79,7 +79,7 @@ KyFieldFrame {
     function filter(text) {
         const source = control.source
         const folded = control.__folded
-        if (folded === null || folded.from !== source || folded.count !== (source ? source.length : 0))
+        if (folded === null || folded.from !== source || folded.count !== Rules.countOf(source))
             control.__folded = Rules.fold(source)
         return Rules.filter(control.__folded, text, control.caseSensitive)
     }

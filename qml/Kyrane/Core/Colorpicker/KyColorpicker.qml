@@ -69,11 +69,10 @@ Item {
         let next = null
         if (fmt !== undefined && fmt !== null) {
             // A format that cannot be written as text changes nothing.
-            try {
-                next = String(fmt).toLowerCase()
-            } catch (error) {
+            next = OutsideData.text(fmt)
+            if (next === undefined)
                 return
-            }
+            next = next.toLowerCase()
         }
         if (next !== null) {
             // Compared after lower-casing: "HEX" while the format is "hex" is no switch.
@@ -83,7 +82,7 @@ Item {
                 control.formatChange({ format: control.format, value: control.formattedValue })
             }
         }
-        control.value = v
+        control.value = OutsideData.text(v, "")
         control.changed({ value: control.formattedValue, opacity: control.colorOpacity, format: control.format })
     }
 

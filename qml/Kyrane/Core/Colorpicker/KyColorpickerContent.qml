@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Form
 import Kyrane.Core.Select
 import Kyrane.Core.Input
@@ -74,10 +75,14 @@ Item {
                                   format: control.format })
     }
 
-    function setHsb(h, s, b) {
+    function setHsb(hue, saturation, brightness) {
         if (!control.interactive)
             return
         // A component that reads as no finite number spoils the call: nothing changes, nothing is sent.
+        const read = (v) => v === null || v === undefined || typeof v === "number" ? v : OutsideData.number(v)
+        const h = read(hue)
+        const s = read(saturation)
+        const b = read(brightness)
         for (const v of [h, s, b]) {
             if (v !== null && v !== undefined && !isFinite(v))
                 return
@@ -96,15 +101,18 @@ Item {
         control.setHsb(hsb[1] === 0 || hsb[2] === 0 ? null : hsb[0], hsb[1], hsb[2])
     }
 
-    function setOpacity(o) {
+    function setOpacity(given) {
+        const o = typeof given === "number" ? given : OutsideData.number(given)
         if (!control.interactive || !isFinite(o))
             return
         control.colorOpacity = ColorUtil.clamp(o, 0, 1)
         control.emit()
     }
 
-    function setFormat(f) {
-        if (control.format === f)
+    // A format with no text changes nothing.
+    function setFormat(given) {
+        const f = OutsideData.text(given)
+        if (f === undefined || control.format === f)
             return
         control.format = f
         control.emit()

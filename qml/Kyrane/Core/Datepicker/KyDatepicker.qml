@@ -56,7 +56,11 @@ DateField {
     value: control.isRange ? [control.startText, control.endText] : control.startText
     preferredWidth: control.isRange ? 300 : 200
 
-    function applyDate(d) {
+    // A record with a field that is no finite number is refused: nothing changes.
+    function applyDate(given) {
+        const d = Lib.recordOf(given)
+        if (d === undefined)
+            return
         // A range's ends and unknown variants read as dates.
         const variant = control.variant === "datetime" || control.variant === "time" ? control.variant : "date"
         control.datetime = d
@@ -64,7 +68,11 @@ DateField {
         box.startInput.text = control.startText
     }
 
-    function applyRange(start, end) {
+    function applyRange(from, to) {
+        const start = Lib.recordOf(from)
+        const end = Lib.recordOf(to)
+        if (start === undefined || end === undefined)
+            return
         control.rangestart = start
         control.rangeend = end
         control.startText = Lib.format(control.format, "date", start)
@@ -76,7 +84,9 @@ DateField {
 
     function commit(which, text) {
         const end = which === "end"
-        if (String(text).trim() === "") {
+        // A value with no text is no date either: it falls to the silent restore below.
+        const typed = Lib.textOf(text, null)
+        if (typed !== null && typed.trim() === "") {
             if (control.isRange) {
                 control.applyRange(end ? control.rangestart : null, end ? null : control.rangeend)
                 control.changed({ mode: which, value: "" })

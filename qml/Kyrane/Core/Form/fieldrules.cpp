@@ -1,6 +1,7 @@
 #include "fieldrules.h"
 
 #include "fieldstate.h"
+#include "outsidedata.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ bool FieldRules::sameValue(const QJSValue &a, const QJSValue &b)
 
 QString FieldRules::textOf(const QJSValue &value)
 {
-    return value.isUndefined() || value.isNull() ? QString() : value.toString();
+    return value.isUndefined() || value.isNull() ? QString() : OutsideData::textOr(value, QString());
 }
 
 QString FieldRules::visualState(bool disabled, bool readonly, bool invalid, const QJSValue &status, bool hasFocus,

@@ -29,7 +29,8 @@ public:
     // A var property notifies every write, an equal one too: fields report a
     // change only when this says the value differs (NaN equals NaN here).
     Q_INVOKABLE static bool sameValue(const QJSValue &a, const QJSValue &b);
-    // null and undefined read as an empty field, never as the words.
+    // null and undefined read as an empty field, never as the words; so does a
+    // value with no text (a list that holds itself, a throwing toString).
     Q_INVOKABLE static QString textOf(const QJSValue &value);
     // First match wins: disabled, readonly, invalid, a tone other than
     // "default", focus, hover. An unlisted tone becomes the state itself.

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 
 // The area that holds modeless windows: lists them, raises the one activated
 // and drives them by name from code. It never arranges them.
@@ -27,6 +28,7 @@ Item {
         return null
     }
 
+    // An id with no text names no window: nothing is made.
     function create(id, title, content, option) {
         const found = control.find(id)
         if (found) {
@@ -34,9 +36,12 @@ Item {
             control.raise(found)
             return found
         }
+        const name = OutsideData.text(id)
+        if (name === undefined)
+            return null
         const w = windowComponent.createObject(area, {
-            name: id,
-            title: title === undefined || title === null ? "" : String(title),
+            name: name,
+            title: title === undefined || title === null ? "" : OutsideData.text(title, ""),
             disposable: true,
             open: true
         })
@@ -60,7 +65,7 @@ Item {
     function updateTitle(id, title) {
         const w = control.find(id)
         if (w)
-            w.title = title === undefined || title === null ? "" : String(title)
+            w.title = title === undefined || title === null ? "" : OutsideData.text(title, "")
     }
 
     function updateOption(id, option) {
@@ -83,16 +88,29 @@ Item {
     }
 
     // Read in this order, so "isDraggable" wins over "draggable".
-    function applyOption(w, option) {
+    // The record is read once into plain data; each value is read as the kind of
+    // its member (a flag, a number, a text), so no host value is converted by an
+    // assignment. A value with no text leaves a text member alone.
+    function applyOption(w, given) {
+        const option = OutsideData.plain(given, 1)
+        if (option === null || typeof option !== "object")
+            return
         if (option.draggable !== undefined)
             w.isDraggable = option.draggable === true
-        const keys = [["isDraggable", "isDraggable"], ["resizable", "resizable"], ["edge", "edge"],
-                      ["closable", "closable"], ["maximizable", "maximizable"], ["minimizable", "minimizable"],
-                      ["top", "y"], ["left", "x"], ["width", "width"], ["height", "height"],
-                      ["animation", "animation"], ["animationSpeed", "animationSpeed"]]
-        for (const [key, member] of keys) {
+        const flags = [["isDraggable", "isDraggable"], ["resizable", "resizable"], ["closable", "closable"],
+                       ["maximizable", "maximizable"], ["minimizable", "minimizable"]]
+        for (const [key, member] of flags) {
             if (option[key] !== undefined)
-                w[member] = option[key]
+                w[member] = !!option[key]
+        }
+        for (const [key, member] of [["top", "y"], ["left", "x"], ["width", "width"], ["height", "height"]]) {
+            if (option[key] !== undefined)
+                w[member] = OutsideData.number(option[key])
+        }
+        for (const key of ["edge", "animation", "animationSpeed"]) {
+            const text = option[key] === undefined ? undefined : OutsideData.text(option[key])
+            if (text !== undefined)
+                w[key] = text
         }
     }
 

@@ -26,8 +26,11 @@ Item {
     Keys.onPressed: (event) => control.__key(event)
 
     // Silent, like an assignment.
+    // A value with no text changes nothing.
     function setActive(value) {
-        control.activeValue = value === undefined || value === null ? "" : String(value)
+        const text = value === undefined || value === null ? "" : OutsideData.text(value)
+        if (text !== undefined)
+            control.activeValue = text
     }
 
     function __choose(value) {

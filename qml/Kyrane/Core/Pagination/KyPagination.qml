@@ -38,7 +38,7 @@ Column {
     function goTo(page) {
         if (control.disabled)
             return
-        const next = PageRules.whole(control.clampPage(page))
+        const next = PageRules.whole(control.clampPage(typeof page === "number" ? page : OutsideData.number(page)))
         if (isNaN(next) || next === control.activePage)
             return
         control.activePage = next

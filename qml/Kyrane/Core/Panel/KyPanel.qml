@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Icon
 import "private/PanelFit.js" as PanelFit
 
@@ -98,13 +99,13 @@ Item {
     Accessible.name: control.title
 
     function setPin(value, source) {
-        control.actionSource = source === undefined || source === null || source === "" ? "api" : String(source)
+        control.actionSource = source === undefined || source === null || source === "" ? "api" : OutsideData.text(source, "api")
         control.pinned = value !== false
         control.actionSource = "property"
     }
 
     function setCollapse(value, source) {
-        control.actionSource = source === undefined || source === null || source === "" ? "api" : String(source)
+        control.actionSource = source === undefined || source === null || source === "" ? "api" : OutsideData.text(source, "api")
         control.collapsed = value !== false
         control.actionSource = "property"
     }

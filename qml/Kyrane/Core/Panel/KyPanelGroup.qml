@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQml.Models
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import "private"
 import "private/PanelFit.js" as PanelFit
 
@@ -200,7 +201,7 @@ Item {
         const list = Array.isArray(values) ? values : []
         const targets = control.members().filter(control.isDocked)
         for (let i = 0; i < list.length && i < targets.length; ++i) {
-            const value = Number(list[i])
+            const value = OutsideData.number(list[i])
             if (Number.isFinite(value) && value >= 0) {
                 targets[i].basisSize = value
                 targets[i].custom = true
@@ -245,7 +246,11 @@ Item {
         return control.panels.find(m => m.panelId === id) || null
     }
 
-    function canRestore(snapshot) {
+    // A host's snapshot is read once into plain data: a getter that throws or
+    // answers differently on each read, a list that holds itself or one
+    // nested past any layout refuses the whole snapshot.
+    function canRestore(given) {
+        const snapshot = OutsideData.plain(given)
         if (!Array.isArray(snapshot))
             return false
         const ids = new Set()
@@ -266,7 +271,8 @@ Item {
         return true
     }
 
-    function restore(snapshot, pendingChanges) {
+    function restore(given, pendingChanges) {
+        const snapshot = OutsideData.plain(given)
         if (!control.canRestore(snapshot))
             return false
         const changes = Array.isArray(pendingChanges) ? pendingChanges : []
@@ -345,6 +351,9 @@ Item {
     }
 
     function step(index, delta, source) {
+        // Only a number names a grip: any other value would be turned into a key.
+        if (typeof index !== "number")
+            return
         const a = control.inlineMembers[index]
         const b = control.inlineMembers[index + 1]
         if (control.disabled || !control.resizable || !control.canResize(a, b))
@@ -352,7 +361,7 @@ Item {
         const previous = control.panels.map(m => m.size)
         const startSizes = control.sizes.slice()
         const range = control.bounds(a, b, a.size, b.size)
-        const d = Math.max(range.min, Math.min(range.max, Number(delta)))
+        const d = Math.max(range.min, Math.min(range.max, OutsideData.number(delta)))
         if (!Number.isFinite(d) || Math.abs(d) < 0.001 || range.min > range.max)
             return
         const fields = control.detail(a, b, source === undefined || source === null || source === "" ? "api" : source)

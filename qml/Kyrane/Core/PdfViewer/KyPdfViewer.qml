@@ -27,6 +27,8 @@ Item {
         fullscreen: "Fullscreen",
         restore: "Restore"
     })
+    // What the tooltips show of `labels`, read once per change.
+    readonly property var __labels: PdfRules.labelsOf(control.labels)
     property bool showToolbar: true
     property bool downloadable: true
     property bool printable: true
@@ -290,7 +292,7 @@ Item {
                     ToolButton {
                         objectName: "prevButton"
                         glyph: Icons.pdfViewerPrev
-                        tooltip: control.labels.previous
+                        tooltip: control.__labels.previous
                         disabled: control.page <= 1 || !control.hasSource
                         onClicked: control.setPage(control.page - 1)
                     }
@@ -303,7 +305,7 @@ Item {
                     ToolButton {
                         objectName: "nextButton"
                         glyph: Icons.pdfViewerNext
-                        tooltip: control.labels.next
+                        tooltip: control.__labels.next
                         disabled: !control.hasSource || (control.pageCount > 0 && control.page >= control.pageCount)
                         onClicked: control.setPage(control.page + 1)
                     }
@@ -323,7 +325,7 @@ Item {
                     ToolButton {
                         objectName: "zoomOutButton"
                         glyph: Icons.pdfViewerZoomOut
-                        tooltip: control.labels.zoomOut
+                        tooltip: control.__labels.zoomOut
                         disabled: control.zoom <= 25 || !control.hasSource
                         onClicked: control.setZoom(control.zoom - 10)
                     }
@@ -336,7 +338,7 @@ Item {
                     ToolButton {
                         objectName: "zoomInButton"
                         glyph: Icons.pdfViewerZoomIn
-                        tooltip: control.labels.zoomIn
+                        tooltip: control.__labels.zoomIn
                         disabled: control.zoom >= 400 || !control.hasSource
                         onClicked: control.setZoom(control.zoom + 10)
                     }
@@ -352,7 +354,7 @@ Item {
                 ToolButton {
                     visible: control.printable
                     glyph: Icons.pdfViewerPrint
-                    tooltip: control.labels.print
+                    tooltip: control.__labels.print
                     disabled: !control.hasSource
                     onClicked: control.printPdf()
                 }
@@ -360,7 +362,7 @@ Item {
                 ToolButton {
                     visible: control.downloadable
                     glyph: Icons.pdfViewerDownload
-                    tooltip: control.labels.download
+                    tooltip: control.__labels.download
                     disabled: !control.hasSource
                     onClicked: control.download()
                 }
@@ -368,7 +370,7 @@ Item {
                 ToolButton {
                     visible: control.fullscreenable
                     glyph: Icons.pdfViewerFullscreen
-                    tooltip: control.fullscreen ? control.labels.restore : control.labels.fullscreen
+                    tooltip: control.fullscreen ? control.__labels.restore : control.__labels.fullscreen
                     onClicked: control.setToggle()
                 }
             }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Button
 import Kyrane.Core.Ribbon.impl
 
@@ -142,14 +143,14 @@ Item {
         }
         if (!control.available(tab) || !control.enabled)
             return false
-        control._source = source ? source : "api"
+        control._source = source ? OutsideData.text(source, "api") : "api"
         control.currentTab = tabId
         control._source = "property"
         return true
     }
 
     function setCollapsed(value, source) {
-        control._source = source ? source : "api"
+        control._source = source ? OutsideData.text(source, "api") : "api"
         control.collapsed = value
         control._source = "property"
     }

@@ -1,5 +1,7 @@
 #include "selectindex.h"
 
+#include "outsidedata.h"
+
 #include <QJSValue>
 #include <QMetaMethod>
 #include <QQmlEngine>
@@ -222,18 +224,24 @@ QJSValue SelectIndex::resolve(ValueIndex *rows, const QJSValue &values, const QS
     // A proxy of a list is left to the script.
     if (object && object->isArray() && !object->isArrayObject())
         return QJSValue();
+    // Entries with no text (a list that holds itself, a throwing toString) are
+    // left out, and a list longer than any list of picks picks nothing.
+    QString entry;
     if (object && object->isArrayObject()) {
         ScopedObject list(scope, given);
         const qint64 length = list->getLength();
+        if (length > OutsideData::maxEntries)
+            return QJSValue();
         texts.reserve(length);
         ScopedValue item(scope);
         for (qint64 i = 0; i < length && !v4->hasException; ++i) {
             item = list->get(uint(i));
-            if (!item->isNullOrUndefined())
-                texts.append(item->toQString());
+            if (!item->isNullOrUndefined() && OutsideData::text(v4, item, &entry))
+                texts.append(entry);
         }
     } else if (!given->isNullOrUndefined() && !(given->isString() && given->stringValue()->toQString().isEmpty())) {
-        texts.append(given->toQString());
+        if (OutsideData::text(v4, given, &entry))
+            texts.append(entry);
     }
     if (v4->hasException) {
         v4->catchException();

@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 
 Item {
     id: control
@@ -97,19 +98,23 @@ Item {
             }
         }
         // Every index is read, so a length no series has (a sparse array, an
-        // object claiming a billion entries) is refused rather than walked.
-        var length = list !== null && typeof list === "object" ? list.length : undefined
-        if (typeof length !== "number" || !(length >= 0 && length <= 1000000))
+        // object claiming a billion entries) is refused rather than walked; the
+        // entries are read once, and one that throws refuses the whole list.
+        var entries = OutsideData.list(list, 1000000)
+        if (entries === null)
             return []
         var result = []
         var stock = control.type === "stock"
-        for (var i = 0; i < length; ++i) {
+        for (var i = 0; i < entries.length; ++i) {
             if (stock) {
-                var candle = control.candleOf(list[i])
+                var candle = control.candleOf(entries[i])
                 if (candle !== null)
                     result.push(candle)
             } else {
-                var number = Number(list[i])
+                var entry = entries[i]
+                // Number() of anything else, safely: a list that holds itself is no number.
+                var number = typeof entry === "number" ? entry : typeof entry === "string" ? Number(entry)
+                                                                : OutsideData.number(entry)
                 if (isFinite(number))
                     result.push(number)
             }
@@ -117,8 +122,11 @@ Item {
         return result
     }
 
-    function candleOf(entry) {
-        if (entry === null || typeof entry !== "object")
+    function candleOf(given) {
+        if (given === null || typeof given !== "object")
+            return null
+        var entry = OutsideData.plain(given, 1)
+        if (entry === undefined)
             return null
         var open, high, low, close
         if (typeof entry.length === "number" && entry.length >= 4) {
@@ -129,7 +137,8 @@ Item {
             low = entry.low === null || entry.low === undefined ? entry.l : entry.low
             close = entry.close === null || entry.close === undefined ? entry.c : entry.close
         }
-        var candle = { open: Number(open), high: Number(high), low: Number(low), close: Number(close) }
+        var candle = { open: OutsideData.number(open), high: OutsideData.number(high), low: OutsideData.number(low),
+                       close: OutsideData.number(close) }
         if (!isFinite(candle.open) || !isFinite(candle.high) || !isFinite(candle.low) || !isFinite(candle.close))
             return null
         if (candle.low > candle.open || candle.open > candle.high || candle.low > candle.close || candle.close > candle.high)
@@ -470,7 +479,7 @@ Item {
         var format = control.formatter
         if (typeof format === "function") {
             try {
-                return String(format(value, index))
+                return OutsideData.text(format(value, index), String(value))
             } catch (error) {
                 return String(value)
             }

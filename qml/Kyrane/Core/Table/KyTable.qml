@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Spinner
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Table.impl
 
 // A data table over plain column descriptors and row objects: filters, a
@@ -107,12 +108,17 @@ Item {
     }
 
     function setSelectedKeys(keys) {
-        control.applySelection(TableSupport.asList(keys).map((key) => String(key)))
+        control.applySelection(TableSupport.keyTexts(keys))
     }
 
+    // A key or direction with no text is bad input: nothing changes.
     function setSort(key, direction) {
-        control.sortKey = key
-        control.sortDirection = direction === undefined ? "asc" : direction
+        const name = TableSupport.textOf(key)
+        const way = direction === undefined ? "asc" : TableSupport.textOf(direction)
+        if (name === undefined || way === undefined)
+            return
+        control.sortKey = name
+        control.sortDirection = way
         control.sortChanged({ key: control.sortKey, direction: control.sortDirection })
     }
 
@@ -125,7 +131,9 @@ Item {
     }
 
     function setColumnFilter(key, value) {
-        const text = value === undefined || value === null ? "" : String(value)
+        const text = value === undefined || value === null ? "" : TableSupport.textOf(value)
+        if (text === undefined || TableSupport.textOf(key) === undefined)
+            return
         const filters = TableSupport.keyedCopy(control.columnFilters, key, text === "" ? undefined : text)
         control.columnFilters = filters
         control.filterChanged({ key: key, value: text, filters: TableSupport.keyedCopy(filters) })
@@ -141,7 +149,10 @@ Item {
     }
 
     function setColumnWidth(key, width) {
-        const widths = TableSupport.keyedCopy(control.columnWidths, key, width > 0 ? width : undefined)
+        if (TableSupport.textOf(key) === undefined)
+            return
+        const wide = (typeof width === "number" ? width : OutsideData.number(width)) > 0
+        const widths = TableSupport.keyedCopy(control.columnWidths, key, wide ? width : undefined)
         control.columnWidths = widths
         control.columnResized({ key: key, width: width, widths: TableSupport.keyedCopy(widths) })
     }
@@ -155,7 +166,8 @@ Item {
     }
 
     function rowForKey(key) {
-        return keyIndex.rowForKey(String(key))
+        const text = TableSupport.textOf(key)
+        return text === undefined ? null : keyIndex.rowForKey(text)
     }
 
     function toggleRow(row) {
@@ -185,14 +197,14 @@ Item {
         if (!column || column.sortable !== true)
             return
         // sortKey is a string; a column key may be a number.
-        const next = control.sortKey !== String(column.key) || control.sortDirection === "none" ? "asc"
+        const next = control.sortKey !== TableSupport.textOf(column.key, "") || control.sortDirection === "none" ? "asc"
                    : control.sortDirection === "asc" ? "desc" : "none"
         control.setSort(column.key, next)
     }
 
     function applySelection(keys) {
         const result = keyIndex.known(keys)
-        if (JSON.stringify(result) === JSON.stringify(control.selectedKeys))
+        if (TableSupport.sameKeys(result, control.selectedKeys))
             return
         control.selectedKeys = result
         control.selectionChanged({ selectedKeys: result.slice(), selectedRows: control.getSelectedRows() })

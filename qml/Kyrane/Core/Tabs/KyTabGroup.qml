@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Icon
 import "private"
 import "private/TabFold.js" as Fold
@@ -149,7 +150,7 @@ Item {
         if (typeof which === "number") {
             tab = list[which] || null
         } else {
-            const key = String(which)
+            const key = OutsideData.text(which)
             for (let i = 0; i < list.length && !tab; ++i) {
                 if (list[i].tabkey === key)
                     tab = list[i]

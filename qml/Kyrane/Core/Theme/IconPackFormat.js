@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // The single definition of a valid icon pack (".kyiconpack"): one JSON object
 // with metadata and SVG artwork per icon key. Pure functions, no state; bad
@@ -255,7 +256,7 @@ function metadataError(pack) {
 }
 
 function validate(input) {
-    var pack = input
+    var pack
     if (typeof input === "string") {
         if (input.length > maxBytes)
             return failure("pack-too-large", "A cartridge must not exceed 8 MiB.")
@@ -264,6 +265,10 @@ function validate(input) {
         } catch (error) {
             return failure("invalid-json", "The cartridge is not valid JSON.")
         }
+    } else {
+        // A host's object is read once, member by member, into plain data: a
+        // getter that throws or answers differently each time reads nothing.
+        pack = Impl.OutsideData.plain(input, 1)
     }
     if (typeof pack !== "object" || pack === null || pack.format !== format || pack.schema !== schema)
         return failure("unsupported-format", "Expected kyrane.icon-pack schema 1.")
@@ -278,7 +283,7 @@ function validate(input) {
     if (metadataFailure !== null)
         return metadataFailure
 
-    var records = pack.icons
+    var records = Impl.OutsideData.plain(pack.icons, 2)
     if (!Array.isArray(records) || records.length < 1 || records.length > maxIcons)
         return failure("invalid-icons", "A cartridge must contain 1\u20132000 icons.")
 
@@ -329,6 +334,24 @@ function validate(input) {
     }
 }
 
+var urlPrototype = Object.getPrototypeOf(Qt.resolvedUrl("."))
+
+// The text of an icon source: a url or a text as it stands, which every icon
+// asks about (so no native call), anything else through OutsideData ("" where
+// it has none).
+function sourceText(value) {
+    if (typeof value === "string")
+        return value
+    try {
+        if (typeof value === "object" && value !== null && !Array.isArray(value)
+                && Object.getPrototypeOf(value) === urlPrototype)
+            return value.toString()
+    } catch (error) {
+        return ""
+    }
+    return Impl.OutsideData.text(value, "")
+}
+
 function encodedSegments(path) {
     return path.split("/").map(encodeURIComponent).join("/")
 }
@@ -336,7 +359,7 @@ function encodedSegments(path) {
 function localUrl(value) {
     var text
     try {
-        text = value === undefined || value === null ? "" : String(value)
+        text = value === undefined || value === null ? "" : Impl.OutsideData.text(value, "")
         text = text.trim().split("\\").join("/")
         if (/^[A-Za-z]:\//.test(text))
             return "file:///" + encodedSegments(text).replace("%3A", ":")

@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Theme.impl
 import "IconPackFormat.js" as PackFormat
 
 // The built-in glyphs plus any number of registered icon packs, one of them
@@ -82,10 +83,12 @@ QtObject {
 
     function resolve(key, packId) {
         const index = registry._index
-        const pack = index[packId ? packId : registry.activePack]
+        const id = packId ? OutsideData.text(packId, "") : registry.activePack
+        const name = OutsideData.text(key, "")
+        const pack = index[id]
         if (!pack)
             return ""
-        const entry = pack[key] || index[registry.builtinPack.id][key]
+        const entry = pack[name] || index[registry.builtinPack.id][name]
         return entry ? entry.source : ""
     }
 
@@ -95,7 +98,7 @@ QtObject {
 
     function usePack(packId) {
         if (!registry.packs.some(function(pack) { return pack.id === packId }))
-            return registry._fail(String(packId), "pack-not-found", "The requested icon pack is not installed.")
+            return registry._fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
         registry._activePack = packId
         registry._lastError = null
         return { ok: true, id: packId }
@@ -107,9 +110,9 @@ QtObject {
 
     function unloadPack(packId) {
         if (packId === registry.builtinPack.id)
-            return registry._fail(String(packId), "reserved-pack", "The built-in pack stays available.")
+            return registry._fail(packId, "reserved-pack", "The built-in pack stays available.")
         if (!registry._find(packId))
-            return registry._fail(String(packId), "pack-not-found", "The requested icon pack is not installed.")
+            return registry._fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
         registry._external = registry._external.filter(function(pack) { return pack.metadata.id !== packId })
         if (registry._activePack === packId)
             registry._activePack = registry.builtinPack.id
@@ -126,7 +129,7 @@ QtObject {
         const epoch = registry._epoch + 1
         registry._epoch = epoch
         registry._scanning = true
-        const folders = Array.isArray(registry.searchPaths) ? registry.searchPaths.slice() : []
+        const folders = OutsideData.list(registry.searchPaths) || []
         const found = []
         const failures = []
         let loaded = 0
@@ -207,7 +210,7 @@ QtObject {
     // A data: URI that went through a url property comes back partly decoded:
     // compare fully decoded forms so both spellings meet.
     function _sourceKey(source) {
-        const text = String(source)
+        const text = PackFormat.sourceText(source)
         if (text.indexOf("data:image/svg+xml,") !== 0)
             return text
         try {
@@ -274,7 +277,7 @@ QtObject {
     function _read(path, callback) {
         const source = PackFormat.localUrl(path)
         if (!source) {
-            const error = registry._fail(path === undefined || path === null ? "" : String(path),
+            const error = registry._fail(path === undefined || path === null ? "" : OutsideData.text(path, ""),
                 "invalid-path", "Choose a local .kyiconpack file, file URL or qrc URL.")
             callback(error)
             return error
@@ -320,7 +323,8 @@ QtObject {
         if (!registry.autoDiscover)
             return
         const paths = registry.searchPaths
-        if ((!paths || paths.length === 0) && registry._discoveryObject())
+        const listed = paths ? OutsideData.list(paths) : []
+        if (listed !== null && listed.length === 0 && registry._discoveryObject())
             registry.searchPaths = registry._discovery.defaultPaths
         else
             registry.rescan()

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQml
+import Kyrane.Core.Theme.impl
 import "Motion.js" as Script
 
 // The motion vocabulary under its public name. Qt 6.4 refuses a module reached
@@ -12,11 +13,13 @@ QtObject {
         return Script.supported(name)
     }
 
+    // A host's name and distance are read as text and a number through OutsideData.
     function direction(name, fallback) {
-        return Script.direction(name, fallback)
+        return Script.direction(typeof name === "string" ? name : OutsideData.text(name, ""), fallback)
     }
 
     function closed(name, side, distance) {
-        return Script.closed(name, side, distance)
+        return Script.closed(typeof name === "string" ? name : OutsideData.text(name, ""), side,
+                             typeof distance === "number" ? distance : OutsideData.number(distance))
     }
 }

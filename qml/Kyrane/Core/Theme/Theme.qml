@@ -35,11 +35,12 @@ ThemeTokens {
     }
 
     function motionFor(name, side, distance) {
-        return MotionScript.closed(name, side, distance)
+        return MotionScript.closed(typeof name === "string" ? name : theme.__outsideData().text(name, ""), side,
+                                   typeof distance === "number" ? distance : theme.__outsideData().number(distance))
     }
 
     function motionDirection(name, side) {
-        return MotionScript.direction(name, side)
+        return MotionScript.direction(typeof name === "string" ? name : theme.__outsideData().text(name, ""), side)
     }
 
     // Null, or a function (key, context, fallback) returning the text, or
@@ -59,14 +60,29 @@ ThemeTokens {
         if (typeof theme.messageProvider === "function") {
             const text = theme.messageProvider(key, context, fallback)
             if (text !== undefined && text !== null)
-                return String(text)
+                return typeof text === "string" ? text : theme.__outsideData().text(text, fallback)
         }
         return fallback
     }
 
     // Leading number of a CSS length ("1px solid" -> 1); 0 when none leads.
     function px(value) {
-        const number = parseFloat(value)
+        const plain = typeof value === "string" || typeof value === "number"
+        const number = parseFloat(plain ? value : theme.__outsideData().text(value, ""))
         return isNaN(number) ? 0 : number
+    }
+
+    // The helper that turns a host's values into text and numbers safely
+    // (Kyrane.Core.Theme.impl), fetched the first time a value is no plain text
+    // or number: the theme's first use loads no other module.
+    property var __outside: null
+
+    function __outsideData() {
+        if (theme.__outside === null) {
+            theme.__outside = Qt.createQmlObject(
+                "import QtQml\nimport Kyrane.Core.Theme.impl\nQtObject { readonly property QtObject data: OutsideData }",
+                theme, "OutsideDataReader")
+        }
+        return theme.__outside.data
     }
 }

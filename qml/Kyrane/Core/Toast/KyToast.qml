@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Icon
 import "private/ToastOptions.js" as Options
 
@@ -67,13 +68,16 @@ Item {
         }
     }
 
+    // The record is read once into plain data (one that cannot be read gives
+    // every default), and a value with no text shows as no text.
     function createToast(variant, option) {
-        const options = option === undefined || option === null ? {} : option
+        const read = option === undefined || option === null ? {} : OutsideData.plain(option, 1)
+        const options = read !== null && typeof read === "object" ? read : {}
         const given = function(name) { return options[name] !== undefined }
         const properties = {
-            variant: variant === undefined || variant === null ? "neutral" : String(variant),
-            title: given("header") ? String(options.header) : "",
-            message: given("body") ? String(options.body) : "",
+            variant: variant === undefined || variant === null ? "neutral" : OutsideData.text(variant, "neutral"),
+            title: given("header") ? OutsideData.text(options.header, "") : "",
+            message: given("body") ? OutsideData.text(options.body, "") : "",
             closable: options.closable === true,
             latestTop: control.latestTop,
             disposable: true
@@ -84,7 +88,7 @@ Item {
         Options.put(properties, options, "animationSpeed", control.animationSpeed, Options.takesText)
         const toast = toastMaker.createObject(control, properties)
         if (given("footer")) {
-            footerLine.createObject(toast.footerBox, { text: String(options.footer) })
+            footerLine.createObject(toast.footerBox, { text: OutsideData.text(options.footer, "") })
             toast.footerBox.parent = toast.__footerSlot
         }
         if (given("icon")) {

@@ -38,7 +38,7 @@ KyFieldFrame {
     readonly property bool hasFocus: search.activeFocus || popup.visible
     readonly property bool hovered: hover.hovered
     readonly property var selectedValues: control.selectedItem.map((item) => item.value)
-    readonly property string selectedLabel: control.selectedItem.length > 0 ? String(control.selectedItem[0].label) : ""
+    readonly property string selectedLabel: control.selectedItem.length > 0 ? TreeSelectSupport.labelOf(control.selectedItem[0].label) : ""
     readonly property bool showsErrorBorder: control.status === "error" || control.invalid
     readonly property KyTree tree: tree
     readonly property color borderColor: control.disabled ? Theme.semantic.borderSubtlest
@@ -61,13 +61,13 @@ KyFieldFrame {
                 TreeSelectSupport.clearChecks(tree, copy)
                 tree.nodes = copy
                 for (let i = 0; i < wanted.length; ++i)
-                    tree.setChecked(String(wanted[i]), true)
+                    tree.setChecked(wanted[i], true)
             }
             control.silent = false
             control.updateSelectedFromChecked()
             return
         }
-        const record = wanted.length > 0 ? tree.findNode(String(wanted[0])) : null
+        const record = wanted.length > 0 ? tree.findNode(wanted[0]) : null
         control.selectedItem = record ? [{ value: record.value, label: record.label }] : []
         tree.selectedValue = record ? record.value : ""
     }
@@ -221,14 +221,22 @@ KyFieldFrame {
             width: box.width - 2 * control.sidePadding - 24 - (control.__showClear ? 20 : 0)
             spacing: Foundation.spacing3xsmall
 
+            // The tags' places: the picks stay script values, which the engine would
+            // otherwise copy whole (labels as the host gave them) into a variant list.
             Repeater {
-                model: control.checkable ? TreeSelectSupport.shownTags(control.selectedItem, control.maxTagCount) : []
+                id: tagRepeater
+
+                readonly property var shown: control.checkable ? TreeSelectSupport.shownTags(control.selectedItem, control.maxTagCount) : []
+
+                model: tagRepeater.shown.map((pick, place) => place)
 
                 KyTag {
-                    required property var modelData
+                    required property int index
+                    // A tag about to go may still read a place the picks no longer have.
+                    readonly property var modelData: tagRepeater.shown[index] || ({ value: undefined, label: "" })
 
                     size: "small"
-                    text: String(modelData.label)
+                    text: TreeSelectSupport.labelOf(modelData.label)
                     removable: !control.__inert
                     onRemoved: control.removeItem(modelData.value)
                 }

@@ -1,24 +1,44 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // The suggestion rules, free of Qt objects so tests can call them with tables.
 
+// The text of a host's value, or undefined where it has none (a list that
+// holds itself, a throwing toString).
+function textOf(value) {
+    return typeof value === "string" ? value : Impl.OutsideData.text(value)
+}
+
+// How many entries `source` lists; -1 for a value that is no list, or a
+// list-like record claiming more entries than any list has.
+function countOf(source) {
+    return Impl.OutsideData.length(source)
+}
+
 // The candidates' texts, as written and lower-cased, worked out once per list:
-// a keystroke then only searches them.
+// a keystroke then only searches them. A source that is no list offers none,
+// and an entry with no text is left out.
 function fold(source) {
-    const count = source ? source.length : 0
-    const texts = new Array(count)
-    const lower = new Array(count)
-    for (let i = 0; i < count; ++i) {
-        texts[i] = String(source[i])
-        lower[i] = texts[i].toLowerCase()
+    const list = Impl.OutsideData.list(source) || []
+    const texts = []
+    const lower = []
+    for (let i = 0; i < list.length; ++i) {
+        const text = textOf(list[i])
+        if (text === undefined)
+            continue
+        texts.push(text)
+        lower.push(text.toLowerCase())
     }
-    return { from: source, count: count, texts: texts, lower: lower }
+    return { from: source, count: countOf(source), texts: texts, lower: lower }
 }
 
 // The texts of the folded candidates that hold `text`, in source order; no
 // sorting, no removal of duplicates, no limit.
 function filter(folded, text, caseSensitive) {
-    const query = caseSensitive ? String(text) : String(text).toLowerCase()
+    const given = textOf(text)
+    if (given === undefined)
+        return []
+    const query = caseSensitive ? given : given.toLowerCase()
     const texts = folded.texts
     if (query === "")
         return texts.slice()
@@ -33,14 +53,19 @@ function filter(folded, text, caseSensitive) {
 
 // "&" first, so the entities the later steps write are not escaped again.
 function escapeMarkup(s) {
-    return String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    const text = textOf(s)
+    return (text === undefined ? "" : text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
 }
 
 // The row text: the first match in bold, found in the case-folded text and
 // applied to the entry as written.
 function markup(item, text, highlight, caseSensitive) {
-    const entry = String(item)
-    const query = String(text)
+    const entry = textOf(item)
+    const query = textOf(text)
+    if (entry === undefined)
+        return ""
+    if (query === undefined)
+        return escapeMarkup(entry)
     if (!highlight || query === "")
         return escapeMarkup(entry)
     const at = caseSensitive ? entry.indexOf(query) : entry.toLowerCase().indexOf(query.toLowerCase())

@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // Colour arithmetic of the picker: hex, RGB and HSB triples and their texts.
 // Stateless, plain values in and out; null where a text holds no colour.
@@ -24,15 +25,11 @@ function rgbToHex(r, g, b) {
 const hexDigits = /^[0-9a-fA-F]{6}$/
 
 // The trimmed text of any value; "" for one that cannot be written as text
-// (an object without a prototype, a throwing toString).
+// (an object without a prototype, a throwing toString, a list that holds itself).
 function textOf(value) {
     if (value === undefined || value === null)
         return ""
-    try {
-        return String(value).trim()
-    } catch (error) {
-        return ""
-    }
+    return (typeof value === "string" ? value : Impl.OutsideData.text(value, "")).trim()
 }
 
 function hexToRgb(hex) {

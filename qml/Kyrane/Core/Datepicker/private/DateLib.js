@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // Date records { year, month, day, hour, minute, second } and their text rules.
 // The platform Date is read only for the clock: it maps years 0 to 99 to the
@@ -43,6 +44,37 @@ function today() {
 
 function present(d) {
     return d !== null && d !== undefined
+}
+
+var fieldNames = ["year", "month", "day", "hour", "minute", "second"]
+
+// A host's date record read once into a plain copy: null for no date, and
+// undefined for a value that is no record (a list or text included), whose fields cannot be read, or
+// that holds a field other than a finite number (NaN, Infinity, text, a list).
+function recordOf(d) {
+    if (!present(d))
+        return null
+    const copy = Impl.OutsideData.plain(d, 1)
+    if (copy === null || typeof copy !== "object" || Array.isArray(copy))
+        return undefined
+    for (let i = 0; i < fieldNames.length; ++i) {
+        const field = copy[fieldNames[i]]
+        if (present(field) && !(typeof field === "number" && isFinite(field)))
+            return undefined
+    }
+    return copy
+}
+
+// A host's text; `fallback` (the empty text when not given) where the value has none.
+function textOf(value, fallback) {
+    return typeof value === "string" ? value : Impl.OutsideData.text(value, fallback === undefined ? "" : fallback)
+}
+
+// A host's number as it stands, or Number() of a value that is no plain one.
+function scalarOf(value) {
+    const type = typeof value
+    return type === "object" && value !== null || type === "symbol" || type === "function"
+            ? Impl.OutsideData.number(value) : value
 }
 
 function isValidDate(d) {
@@ -111,10 +143,11 @@ function fillTime(template, d) {
     return replaced(out, "ss", pad2(timePart(d, "second")))
 }
 
-function format(fmt, variant, d) {
+function format(fmt, variant, given) {
+    const d = recordOf(given)
     if (!present(d))
         return ""
-    fmt = String(fmt)
+    fmt = textOf(fmt)
     if (variant === "time")
         return fillTime(timeTemplate(fmt), d)
     if (!present(d.year) || !present(d.month) || !present(d.day))
@@ -142,12 +175,12 @@ function number(text) {
 
 // The order of the three date numbers: "dmy", "mdy" or "ymd".
 function dateOrder(fmt) {
-    const part = datePart(String(fmt))
+    const part = datePart(textOf(fmt))
     return part.indexOf("dd") === 0 ? "dmy" : part.indexOf("MM") === 0 ? "mdy" : "ymd"
 }
 
 function parse(fmt, variant, text) {
-    const s = String(text).trim()
+    const s = textOf(text).trim()
     if (s === "")
         return null
     if (variant === "time") {

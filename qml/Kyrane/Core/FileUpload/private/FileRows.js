@@ -1,20 +1,30 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // The file list's model follows the queue by identity: the queue is replaced on
 // every change, but the files a change leaves alone keep their objects, so only
 // the rows between the unchanged head and tail are set, removed or inserted.
 
+function textOf(value) {
+    return typeof value === "string" ? value : Impl.OutsideData.text(value, "")
+}
+
+function numberOf(value) {
+    return typeof value === "number" ? value : Impl.OutsideData.number(value)
+}
+
 // What a row draws of a file, each field of one type, so that a record a host
-// wrote with other types still fits the model's roles.
+// wrote with other types still fits the model's roles; a field with no text
+// reads as empty.
 function record(file) {
     return {
-        fileId: String(file.id),
-        name: String(file.name),
-        size: Number(file.size),
-        type: file.type ? String(file.type) : "",
-        progress: Number(file.progress) || 0,
-        status: String(file.status),
-        message: file.message ? String(file.message) : ""
+        fileId: textOf(file.id),
+        name: textOf(file.name),
+        size: numberOf(file.size),
+        type: file.type ? textOf(file.type) : "",
+        progress: numberOf(file.progress) || 0,
+        status: textOf(file.status),
+        message: file.message ? textOf(file.message) : ""
     }
 }
 

@@ -37,7 +37,7 @@ QtObject {
     }
 
     function iconFor(control, file) {
-        const type = file && file.type ? String(file.type) : ""
+        const type = file && file.type ? Rules.textOf(file.type, "") : ""
         return type.startsWith("image/") ? Icons.fileUploadFileImage
              : type === "application/pdf" ? Icons.fileUploadFilePdf
              : Icons.fileUploadFileGeneric
@@ -49,7 +49,10 @@ QtObject {
         const urls = Rules.listOf(given)
         const batch = { generation: control.generation, candidates: [], remaining: 0 }
         for (let i = 0; i < urls.length; ++i) {
-            const url = String(urls[i])
+            // An entry with no text names no file.
+            const url = Rules.textOf(urls[i])
+            if (url === undefined)
+                continue
             const name = control.nameOf(url)
             const file = { id: "f" + control.nextId, name: name, size: -1, type: control.mimeOf(name),
                            progress: 0, status: "pending", message: "", url: url }

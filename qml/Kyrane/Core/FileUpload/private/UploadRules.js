@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // Pure rules of the upload: URL parts, the extension table, accept rules,
 // size text, dialog filters. No Qt objects, so tests can drive them with tables.
@@ -28,7 +29,7 @@ function lastSegment(text) {
 
 // A malformed escape must not lose the whole call: keep the raw segment.
 function nameOf(url) {
-    const raw = lastSegment(String(url))
+    const raw = lastSegment(textOf(url, ""))
     try {
         return decodeURIComponent(raw)
     } catch (e) {
@@ -47,19 +48,26 @@ function candidateAt(candidates, id) {
     return candidates.findIndex(candidate => candidate.file.id === id)
 }
 
-// One string or url value is one file, not a list of its letters.
+// A host's text; `fallback` where the value has none (a list that holds
+// itself, a throwing toString).
+function textOf(value, fallback) {
+    return typeof value === "string" ? value : Impl.OutsideData.text(value, fallback)
+}
+
+// One string or url value is one file, not a list of its letters. A length
+// no list has (an array-like claiming a billion) lists nothing.
 function listOf(urls) {
-    return typeof urls === "string" || typeof urls.length !== "number" ? [urls] : urls
+    return typeof urls === "string" || typeof urls.length !== "number" ? [urls] : Impl.OutsideData.list(urls) || []
 }
 
 function dirOf(url) {
-    const text = String(url)
+    const text = textOf(url, "")
     const slash = text.lastIndexOf("/")
     return slash < 0 ? text : text.slice(0, slash + 1)
 }
 
 function extOf(name) {
-    const text = String(name)
+    const text = textOf(name, "")
     const dot = text.lastIndexOf(".")
     return dot < 0 ? "" : text.slice(dot + 1).toLowerCase()
 }

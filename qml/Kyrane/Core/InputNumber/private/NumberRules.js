@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // Parsing, rounding, formatting, stepping and checking of the number field.
 // Plain double arithmetic in the order given: scale, round, divide.
@@ -9,6 +10,12 @@ var maxPlaces = 100
 
 var leadingDigits = /^-?\d+\.?\d*$/
 var trailingDigits = /^-?\d*\.?\d+$/
+
+// A host's value as text; "" where it has none (a list that holds itself, a
+// throwing toString).
+function textOf(value) {
+    return typeof value === "string" ? value : Impl.OutsideData.text(value, "")
+}
 
 function isEmpty(value) {
     return value === "" || value === null || value === undefined
@@ -83,7 +90,7 @@ function normalize(n, places, rounding) {
 
 function format(n, places, rounding) {
     if (typeof n !== "number")
-        return String(n)
+        return textOf(n)
     if (isNaN(n))
         return "NaN"
     if (!isFinite(n))
@@ -162,7 +169,7 @@ function onGrid(n, min, step) {
 
 // The box text turned into a value: "", a number, or the trimmed raw text.
 function valueOfText(text) {
-    const trimmed = String(text).trim()
+    const trimmed = textOf(text).trim()
     if (trimmed === "")
         return ""
     const n = parseValue(trimmed)
@@ -175,5 +182,5 @@ function textOfValue(value, places, rounding) {
         return ""
     if (typeof value === "number")
         return format(value, places, rounding)
-    return String(value)
+    return textOf(value)
 }

@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // The view of one load. A constant: no source, file name or other host text is
 // ever spliced in; the viewer sets the view's members once it exists.
@@ -124,4 +125,19 @@ function discardView(viewer) {
     view.visible = false
     view.destroy(1000)
     viewer.document = null
+}
+
+var labelNames = ["previous", "next", "zoomOut", "zoomIn", "print", "download", "fullscreen", "restore"]
+
+// The host's tooltip texts read once: each a text, "" for one that is missing
+// or has none (a list that holds itself, a throwing toString), and all of
+// them "" for a record that cannot be read.
+function labelsOf(given) {
+    var read = Impl.OutsideData.plain(given, 1)
+    var labels = {}
+    for (var i = 0; i < labelNames.length; ++i) {
+        var value = read !== null && typeof read === "object" ? read[labelNames[i]] : undefined
+        labels[labelNames[i]] = value === undefined || value === null ? "" : Impl.OutsideData.text(value, "")
+    }
+    return labels
 }

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Select
 
 // What every select shares: the selection rules, the keys and the user's picks.
@@ -112,13 +113,17 @@ QtObject {
 
     // A value or a list of values, as entries: unknown values are dropped, or
     // become custom tags in "tag" mode; a single mode keeps the first known one.
+    // Values with no text are left out, and a list too long to be one picks nothing.
     function resolve(control, values, mode) {
-        const list = Array.isArray(values) ? values
+        const list = Array.isArray(values) ? OutsideData.list(values) || []
                    : values === undefined || values === null || values === "" ? [] : [values]
         const texts = []
         for (let i = 0; i < list.length; ++i) {
-            if (list[i] !== undefined && list[i] !== null)
-                texts.push(String(list[i]))
+            const entry = list[i]
+            const text = entry === undefined || entry === null ? undefined
+                       : typeof entry === "string" ? entry : OutsideData.text(entry)
+            if (text !== undefined)
+                texts.push(text)
         }
         // Unknown values are left out, so a repeat of one can never be a second pick.
         const unique = SelectIndex.unique(texts)

@@ -76,15 +76,17 @@ Item {
             }
         }
 
+        // A new list of places for every new set of columns, so the cells are made
+        // anew; the columns themselves stay script values, as the host gave them,
+        // which the engine would otherwise copy whole into a variant list.
         Repeater {
-            model: header.table.normalizedColumns
+            model: header.table.normalizedColumns.map((column, place) => place)
 
             TableHeaderCell {
-                required property var modelData
                 required property int index
 
                 table: header.table
-                column: modelData
+                column: header.table.normalizedColumns[index]
                 columnIndex: index
             }
         }

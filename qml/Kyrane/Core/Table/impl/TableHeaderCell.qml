@@ -17,11 +17,11 @@ Item {
     property var table
     property var column
     property int columnIndex: 0
-    readonly property string key: String(cell.column.key)
+    readonly property string key: TableSupport.textOf(cell.column.key, "")
     readonly property bool sorted: cell.table.sortKey === cell.key && cell.table.sortDirection !== "none"
     readonly property real columnWidth: cell.table.layout.widths[cell.columnIndex] || 0
     readonly property string labelText: cell.column.label === undefined || cell.column.label === null
-                                        ? "" : String(cell.column.label)
+                                        ? "" : TableSupport.textOf(cell.column.label, "")
 
     function sort() {
         cell.table.toggleSort(cell.column)
@@ -101,7 +101,7 @@ Item {
                 onAboutToShow: {
                     popup.initializing = true
                     const current = TableSupport.ownEntry(cell.table.columnFilters, cell.column.key)
-                    field.value = current === undefined || current === null ? "" : String(current)
+                    field.value = current === undefined || current === null ? "" : TableSupport.textOf(current, "")
                     popup.initializing = false
                 }
                 onOpened: focusTimer.restart()

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Table.impl
 
 // The table's pure rules, kept off the type so that no helper costs an
@@ -7,8 +8,39 @@ import Kyrane.Core.Table.impl
 // the column layout and the cell records read from the span map (which
 // TableEngine makes, since it reads every row).
 QtObject {
+    // A host's value as text (String() of it); `fallback` where it has none (a
+    // list that holds itself, a throwing toString). Plain texts and numbers,
+    // most cells, take no native call.
+    function textOf(value, fallback) {
+        const type = typeof value
+        return type === "string" ? value : type === "number" ? String(value) : OutsideData.text(value, fallback)
+    }
+
+    // A host's list of keys as their texts, those with none left out.
+    function keyTexts(keys) {
+        const list = Array.isArray(keys) ? OutsideData.list(keys) || [] : []
+        const texts = []
+        for (let i = 0; i < list.length; ++i) {
+            const text = textOf(list[i])
+            if (text !== undefined)
+                texts.push(text)
+        }
+        return texts
+    }
+
+    // Whether `given` (a host may write `selectedKeys`) holds the keys of `keys` in order.
+    function sameKeys(keys, given) {
+        if (!Array.isArray(given) || given.length !== keys.length)
+            return false
+        for (let i = 0; i < keys.length; ++i) {
+            if (keys[i] !== given[i])
+                return false
+        }
+        return true
+    }
+
     function titleCase(key) {
-        return String(key)
+        return textOf(key, "")
             .replace(/[-_]+/g, " ")
             .replace(/([a-z])(?=[A-Z])/g, "$1 ")
             .replace(/(^|[^A-Za-z0-9_])([A-Za-z0-9_])/g, (match, before, first) => before + first.toUpperCase())
@@ -22,11 +54,18 @@ QtObject {
         return row === undefined || row === null ? undefined : row[name]
     }
 
+    // A key that is a list or a record names the field of its text ("" where it
+    // has none), as a lookup by it would: the key is read that way once, here.
+    function keyOf(key) {
+        const type = typeof key
+        return type === "object" && key !== null || type === "function" ? textOf(key, "") : key
+    }
+
     function normalizeColumn(column) {
         const c = column === undefined || column === null ? {} : column
         return {
-            key: c.key,
-            label: c.label !== undefined ? c.label : titleCase(c.key),
+            key: keyOf(c.key),
+            label: c.label !== undefined ? c.label : titleCase(keyOf(c.key)),
             sortable: c.sortable === true,
             filterable: c.filterable === true,
             width: c.width !== undefined ? c.width : 0,
@@ -38,8 +77,10 @@ QtObject {
         }
     }
 
+    // Read once into plain records: a getter that throws, or a list of columns
+    // that cannot be read, gives no columns.
     function normalizeColumns(columns) {
-        return asList(columns).map(normalizeColumn)
+        return asList(OutsideData.plain(columns, 2)).map(normalizeColumn)
     }
 
     // A copy of a column-keyed map (filters, pinned widths) with `key` set to
@@ -55,22 +96,23 @@ QtObject {
                 put(names[i], map[names[i]])
         }
         if (key !== undefined) {
+            const name = textOf(key, "")
             if (value === undefined)
-                delete copy[String(key)]
+                delete copy[name]
             else
-                put(String(key), value)
+                put(name, value)
         }
         return copy
     }
 
     function ownEntry(map, key) {
-        const own = map !== null && typeof map === "object" ? Object.getOwnPropertyDescriptor(map, String(key)) : undefined
+        const own = map !== null && typeof map === "object" ? Object.getOwnPropertyDescriptor(map, textOf(key, "")) : undefined
         return own === undefined ? undefined : own.value
     }
 
     function hasActiveFilter(filters) {
         for (const name in filters) {
-            if (String(filters[name]).trim() !== "")
+            if (textOf(filters[name], "").trim() !== "")
                 return true
         }
         return false
@@ -152,8 +194,8 @@ QtObject {
             w += layout.widths[j]
         const column = columns[c]
         const raw = fieldOf(row, column.key)
-        const text = column.render ? String(column.render(raw, row, r))
-                                   : raw === undefined || raw === null ? "" : String(raw)
+        const text = column.render ? textOf(column.render(raw, row, r), "")
+                                   : raw === undefined || raw === null ? "" : textOf(raw, "")
         return {
             r: r, c: c, x: layout.xs[c], y: r * rowHeight, w: w, h: n * rowHeight, text: text,
             merged: n > 1 || m > 1, align: column.cellAlign, header: rowHeader && c === 0

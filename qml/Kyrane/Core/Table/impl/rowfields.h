@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "outsidedata.h"
+
 #include <private/qv4arraydata_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4internalclass_p.h>
@@ -29,12 +31,13 @@ inline void prefetchLine(const void *address)
 }
 
 // The elements of a script array, read from its storage where it is a plain
-// list: the engine's own lookup costs a hundred instructions per element.
+// list: the engine's own lookup costs a hundred instructions per element. A
+// list longer than any table holds (a sparse one of a billion) has no rows.
 class RowList
 {
 public:
     RowList(QV4::Scope &scope, QV4::ReturnedValue array)
-        : m_list(scope, array), m_count(m_list ? uint(std::min<qint64>(m_list->getLength(), UINT_MAX)) : 0)
+        : m_list(scope, array), m_count(m_list ? countOf(m_list->getLength()) : 0)
     {
         const QV4::Heap::ArrayData *data = m_list ? m_list->d()->arrayData.get() : nullptr;
         if (data && data->type == QV4::Heap::ArrayData::Simple && !data->attrs
@@ -74,6 +77,8 @@ public:
     }
 
 private:
+    static uint countOf(qint64 length) { return length <= OutsideData::maxEntries ? uint(std::max<qint64>(length, 0)) : 0; }
+
     QV4::ScopedObject m_list;
     uint m_count;
     const QV4::Heap::SimpleArrayData *m_plain = nullptr;
@@ -96,7 +101,17 @@ public:
     {
     }
 
+    // A getter that throws reads as undefined.
     QV4::ReturnedValue read(const QV4::Value &row)
+    {
+        const QV4::ReturnedValue value = readField(row);
+        if (!m_engine->hasException)
+            return value;
+        m_engine->catchException();
+        return QV4::Encode::undefined();
+    }
+
+    QV4::ReturnedValue readField(const QV4::Value &row)
     {
         if (row.isNullOrUndefined())
             return QV4::Encode::undefined();

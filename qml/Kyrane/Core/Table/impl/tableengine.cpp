@@ -22,9 +22,18 @@
 
 namespace {
 
-QString fieldText(const QV4::Value &value)
+// A field with no text (a list that holds itself, a throwing toString) reads as
+// empty. Texts and numbers, nearly every cell, are read as they stand.
+QString fieldText(QV4::ExecutionEngine *v4, const QV4::Value &value)
 {
-    return value.isNullOrUndefined() ? QString() : value.toQString();
+    if (value.isString())
+        return value.stringValue()->toQString();
+    if (value.isNullOrUndefined())
+        return QString();
+    if (!value.isObject())
+        return value.toQString();
+    QString text;
+    return OutsideData::text(v4, value, &text) ? text : QString();
 }
 
 struct SortValue
@@ -85,7 +94,7 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
         QJSValueIterator it(filters);
         while (it.hasNext()) {
             it.next();
-            const QString needle = it.value().toString().trimmed().toLower();
+            const QString needle = OutsideData::textOr(it.value(), QString()).trimmed().toLower();
             if (!needle.isEmpty())
                 needles.emplace_back(it.name(), needle);
         }
@@ -104,7 +113,7 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
         for (const quint32 i : *kept) {
             row = list.at(i);
             field = reader.read(row);
-            if (fieldText(field).toLower().contains(needle))
+            if (fieldText(scope.engine, field).toLower().contains(needle))
                 passed.push_back(i);
         }
         kept->swap(passed);
@@ -123,7 +132,7 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
             if (v.number) {
                 v.n = field->toNumber();
             } else {
-                v.text = fieldText(field);
+                v.text = fieldText(scope.engine, field);
                 anyText = true;
             }
         }

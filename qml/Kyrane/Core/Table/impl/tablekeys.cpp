@@ -71,6 +71,13 @@ quintptr identity(const QV4::Value &row)
     return object ? quintptr(object->d()) : 0;
 }
 
+// A host's list of keys longer than any table's is none.
+quint32 boundedCount(const QJSValue &list)
+{
+    const double length = list.property(QStringLiteral("length")).toNumber();
+    return length >= 0 && length <= double(OutsideData::maxEntries) ? quint32(length) : 0;
+}
+
 QV4::ReturnedValue listOf(QV4::ExecutionEngine *v4, const QJSValue &rows)
 {
     return rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows) : v4->newArrayObject()->asReturnedValue();
@@ -214,7 +221,10 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next, 
             continue;
         qint64 number = 0;
         if (!value->isNumber() || !wholeNumber(value->toNumber(), &number)) {
-            QString text = value->toQString();
+            // A key with no text is no key of its own.
+            QString text;
+            if (!OutsideData::text(v4, value, &text))
+                continue;
             if (!wholeNumberText(text, &number)) {
                 number = textBase + qint64(texts.size());
                 texts.push_back(std::move(text));
@@ -384,7 +394,7 @@ QJSValue TableKeys::known(const QJSValue &keys) const
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
-    const quint32 count = keys.isArray() ? keys.property(QStringLiteral("length")).toUInt() : 0;
+    const quint32 count = keys.isArray() ? boundedCount(keys) : 0;
     QSet<QString> seen;
     QJSValue result = engine->newArray();
     quint32 length = 0;
@@ -405,7 +415,7 @@ void TableKeys::select(const QJSValue &keys)
 {
     m_selected.clear();
     m_selectedNumbers.clear();
-    const quint32 count = keys.isArray() ? keys.property(QStringLiteral("length")).toUInt() : 0;
+    const quint32 count = keys.isArray() ? boundedCount(keys) : 0;
     for (quint32 i = 0; i < count; ++i) {
         const QJSValue key = keys.property(i);
         if (!key.isString())

@@ -57,13 +57,19 @@ QtObject {
         return isRecord(record) && Array.isArray(record.children) && record.children.length > 0
     }
 
+    // A host's label or term as text; "" where it has none (a list that holds
+    // itself, a throwing toString).
+    function textOf(value) {
+        return typeof value === "string" ? value : OutsideData.text(value, "")
+    }
+
     function termOf(text) {
-        return String(text).trim().toLowerCase()
+        return textOf(text).trim().toLowerCase()
     }
 
     // A label that holds the lowered term as it stands matches without being lowered.
     function labelHas(record, term) {
-        const label = typeof record.label === "string" ? record.label : String(record.label)
+        const label = textOf(record.label)
         return label.indexOf(term) >= 0 || label.toLowerCase().indexOf(term) >= 0
     }
 
@@ -182,7 +188,7 @@ QtObject {
             return labelHas(record, term)
         let label = memo.slots[3 * number + 2]
         if (label === null) {
-            label = typeof record.label === "string" ? record.label : String(record.label)
+            label = textOf(record.label)
             if (label.indexOf(term) >= 0)
                 return true
             label = label.toLowerCase()
@@ -472,8 +478,8 @@ QtObject {
 
     // The label as rich text, the first match of the term in bold in the label's own case.
     function markup(text, searchTerm) {
-        const source = String(text)
-        const term = String(searchTerm).trim()
+        const source = textOf(text)
+        const term = textOf(searchTerm).trim()
         if (term === "")
             return escaped(source)
         const at = source.toLowerCase().indexOf(term.toLowerCase())

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Theme.impl
 
 // The tree select's value rules, kept off the type so that no function costs an instance.
 QtObject {
@@ -12,13 +13,32 @@ QtObject {
         return value
     }
 
-    // What setValue wants: anything with a numeric length as it is, else one value.
+    // What setValue wants, as texts: the entries of anything with a numeric
+    // length, else the one value. Values with no text are left out, and a
+    // length no list has (an array-like claiming a billion) wants nothing.
     function wanted(values) {
+        let list = [values]
         if (values !== null && values !== undefined && typeof values === "object" && typeof values.length === "number")
-            return values
-        if (values === undefined || values === null || values === "")
-            return []
-        return [values]
+            list = OutsideData.list(values) || []
+        else if (values === undefined || values === null || values === "")
+            list = []
+        const texts = []
+        for (let i = 0; i < list.length; ++i) {
+            const text = textOf(list[i])
+            if (text !== undefined)
+                texts.push(text)
+        }
+        return texts
+    }
+
+    // A host's label or value as text; undefined where it has none.
+    function textOf(value) {
+        return typeof value === "string" ? value : OutsideData.text(value)
+    }
+
+    function labelOf(value) {
+        const text = textOf(value)
+        return text === undefined ? "" : text
     }
 
     // The topmost checked records in model order: a checked parent stands for its subtree.

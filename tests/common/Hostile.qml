@@ -1,0 +1,62 @@
+pragma Singleton
+import QtQml
+
+// Bad values a host may hand to any public method or property, as rows of a
+// data table. The engine of Qt 6.4 crashes on the first two when it turns them
+// into text itself, so a component that does shows as a crashed suite.
+QtObject {
+    id: hostile
+
+    // A list that holds itself.
+    function cyclic() {
+        const list = ["a"]
+        list.push(list)
+        return list
+    }
+
+    function nested(depth) {
+        let list = ["x"]
+        for (let i = 0; i < depth; ++i)
+            list = [list]
+        return list
+    }
+
+    function throwingGetter() {
+        const record = {}
+        Object.defineProperty(record, "value", { enumerable: true, get: function() { throw new Error("getter") } })
+        return record
+    }
+
+    function throwingToString() {
+        return { toString: function() { throw new Error("toString") }, valueOf: function() { throw new Error("valueOf") } }
+    }
+
+    property string __hugeText: ""
+
+    // A mebi-character line, made once.
+    function hugeText() {
+        if (hostile.__hugeText === "")
+            hostile.__hugeText = "x".repeat(1 << 20)
+        return hostile.__hugeText
+    }
+
+    // `extra` rows follow the common ones.
+    function rows(extra) {
+        return [
+            { tag: "cyclic list", value: cyclic() },
+            { tag: "10,000 deep list", value: nested(10000) },
+            { tag: "no prototype", value: Object.create(null) },
+            { tag: "throwing getter", value: throwingGetter() },
+            { tag: "throwing toString", value: throwingToString() },
+            { tag: "huge array-like", value: { length: 1e9, 0: "x" } },
+            { tag: "NaN", value: NaN },
+            { tag: "Infinity", value: Infinity },
+            { tag: "huge text", value: hugeText() }
+        ].concat(extra || [])
+    }
+
+    // The rows whose value has no text (String() would throw or crash).
+    function hasNoText(tag) {
+        return ["cyclic list", "10,000 deep list", "no prototype", "throwing toString"].indexOf(tag) >= 0
+    }
+}
