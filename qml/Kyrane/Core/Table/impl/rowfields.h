@@ -303,8 +303,8 @@ inline QString textOf(const QV4::Heap::String *text)
 
 // The string form of a cell's value, as the script's String() gives it, with
 // undefined and null as the empty text unless `named`. Nothing new is made
-// on the script's heap for texts, numbers and booleans; a value whose
-// conversion throws shows nothing.
+// on the script's heap for texts, numbers and booleans; a value with no safe
+// text (a conversion that throws, a list that holds itself) shows nothing.
 inline QString valueText(QV4::ExecutionEngine *engine, const QV4::Value &value, bool named = false)
 {
     if (value.isNullOrUndefined())
@@ -313,12 +313,8 @@ inline QString valueText(QV4::ExecutionEngine *engine, const QV4::Value &value, 
         return textOf(text->d());
     if (!value.isObject())
         return value.toQStringNoThrow();
-    const QString result = value.toQString();
-    if (engine->hasException) {
-        engine->catchException();
-        return QString();
-    }
-    return result;
+    QString result;
+    return OutsideData::text(engine, value, &result) ? result : QString();
 }
 
 // Strict equality (the script's ===) of field values, texts compared piece by

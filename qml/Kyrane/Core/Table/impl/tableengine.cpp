@@ -22,20 +22,6 @@
 
 namespace {
 
-// A field with no text (a list that holds itself, a throwing toString) reads as
-// empty. Texts and numbers, nearly every cell, are read as they stand.
-QString fieldText(QV4::ExecutionEngine *v4, const QV4::Value &value)
-{
-    if (value.isString())
-        return value.stringValue()->toQString();
-    if (value.isNullOrUndefined())
-        return QString();
-    if (!value.isObject())
-        return value.toQString();
-    QString text;
-    return OutsideData::text(v4, value, &text) ? text : QString();
-}
-
 struct SortValue
 {
     bool number = false;
@@ -113,7 +99,7 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
         for (const quint32 i : *kept) {
             row = list.at(i);
             field = reader.read(row);
-            if (fieldText(scope.engine, field).toLower().contains(needle))
+            if (valueText(scope.engine, field).toLower().contains(needle))
                 passed.push_back(i);
         }
         kept->swap(passed);
@@ -132,7 +118,7 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
             if (v.number) {
                 v.n = field->toNumber();
             } else {
-                v.text = fieldText(scope.engine, field);
+                v.text = valueText(scope.engine, field);
                 anyText = true;
             }
         }
