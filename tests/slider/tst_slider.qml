@@ -127,6 +127,25 @@ TestCase {
         compare(log.length, 0)
     }
 
+    // Disabling a focused slider hands the focus to the field, as a disabled
+    // editor does, and enabling it gives the rail the focus back.
+    function test_disablingFocused() {
+        const control = create({ value: 30 })
+        const rail = railOf(control)
+        control.setFocus()
+        verify(rail.activeFocus)
+        for (let round = 0; round < 2; ++round) {
+            control.disabled = true
+            compare(rail.activeFocus, false, "disabled, round " + round)
+            keyClick(Qt.Key_Right)
+            compare(control.value, 30 + round)
+            control.disabled = false
+            compare(rail.activeFocus, true, "enabled, round " + round)
+            keyClick(Qt.Key_Right)
+            compare(control.value, 31 + round)
+        }
+    }
+
     // A press lands on the grid; code keeps what it wrote, drawn and reported clamped.
     function test_userMovesSnapCodeDoesNot() {
         const control = create({ step: 10 })

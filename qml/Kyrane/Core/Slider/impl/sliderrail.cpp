@@ -212,6 +212,9 @@ void SliderRail::readOwnerState()
     if (value == m_disabled)
         return;
     m_disabled = value;
+    // Off as an item first: a rail that holds the focus hands it to its field
+    // and takes it back once enabled, and Qt lets no focus item leave the Tab chain.
+    setEnabled(!m_disabled);
     setAcceptedMouseButtons(m_disabled ? Qt::NoButton : Qt::LeftButton);
     setAcceptHoverEvents(!m_disabled);
     setActiveFocusOnTab(!m_disabled);
