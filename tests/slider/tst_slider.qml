@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Slider
 
@@ -144,6 +145,35 @@ TestCase {
             keyClick(Qt.Key_Right)
             compare(control.value, 31 + round)
         }
+    }
+
+    // A slider moved after its first frame draws what one declared where it
+    // ended draws: the fill keeps its round ends however short it started.
+    function test_movedDrawsAsDeclared_data() {
+        return [
+            { tag: "from the minimum", start: {}, steps: [{ value: 40 }] },
+            { tag: "from a hair above it", start: { value: 0.5 }, steps: [{ value: 40 }] },
+            { tag: "there and back", start: { value: 40 }, steps: [{ value: 0 }, { value: 40 }, { value: 0 }, { value: 60 }] },
+            { tag: "vertical", start: { vertical: true }, steps: [{ value: 40 }] },
+            { tag: "reversed", start: { reverse: true }, steps: [{ value: 40 }] },
+            { tag: "range opened", start: { range: true, rangeValue: [30, 30] }, steps: [{ rangeValue: [20, 70] }] },
+            { tag: "fill shown again", start: { value: 40, hideTrackFill: true }, steps: [{ hideTrackFill: false }] },
+        ]
+    }
+
+    function test_movedDrawsAsDeclared(data) {
+        const ended = Object.assign({}, data.start)
+        data.steps.forEach(step => Object.assign(ended, step))
+        const moved = Declare.make(testCase, "import Kyrane.Core.Slider", "KySlider", "width: 320", data.start, "literal")
+        const declared = Declare.make(testCase, "import Kyrane.Core.Slider", "KySlider", "y: 200; width: 320", ended, "literal")
+        for (const step of data.steps) {
+            waitForRendering(moved)
+            for (const name in step)
+                moved[name] = step[name]
+        }
+        waitForRendering(moved)
+        compare(Drawn.difference(moved, declared), "")
+        verify(grabImage(moved).equals(grabImage(declared)), "the same pixels")
     }
 
     // A press lands on the grid; code keeps what it wrote, drawn and reported clamped.

@@ -773,7 +773,9 @@ QSGNode *SliderRail::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
     const qreal from = position(m_range ? m_lo : m_min) - thumbSize / 2;
     const qreal to = position(m_range ? m_hi : m_current) - thumbSize / 2;
-    const qreal span = m_hideTrackFill ? 0 : std::abs(to - from);
+    // Never shorter than its round ends, which the thumb covers: a rounded
+    // node first laid out shorter keeps a cut end once it grows (Qt 6.4).
+    const qreal span = qMax<qreal>(railThickness, std::abs(to - from));
     RectangleNodes::paint(nodes->fill, m_vertical ? QRectF(inset, thumbSize / 2 + length - qMax(from, to), railThickness, span)
                                   : QRectF(thumbSize / 2 + qMin(from, to), top + inset, span, railThickness),
           m_hideTrackFill ? QColor(Qt::transparent) : tones[Fill + state], Qt::transparent, 0, railThickness / 2);
