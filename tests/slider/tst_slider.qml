@@ -147,6 +147,31 @@ TestCase {
         }
     }
 
+    // A drag ends when the slider turns read-only or disabled under it: the
+    // rest of the move changes nothing, and no drag is left for later.
+    function test_dragEndsWhenRefused_data() {
+        return [{ tag: "read-only", blocker: "readonly" }, { tag: "disabled", blocker: "disabled" }]
+    }
+
+    function test_dragEndsWhenRefused(data) {
+        const control = create()
+        const rail = railOf(control)
+        mousePress(rail, 100, 7)
+        mouseMove(rail, 120, 7)
+        compare(control.dragging, true)
+        const value = control.value
+        log = []
+        control[data.blocker] = true
+        compare(control.dragging, false)
+        mouseMove(rail, 250, 7)
+        mouseRelease(rail, 250, 7)
+        control[data.blocker] = false
+        compare(control.dragging, false)
+        mouseMove(rail, 280, 7)
+        compare(control.value, value)
+        compare(log.length, 0)
+    }
+
     // A slider moved after its first frame draws what one declared where it
     // ended draws: the fill keeps its round ends however short it started.
     function test_movedDrawsAsDeclared_data() {

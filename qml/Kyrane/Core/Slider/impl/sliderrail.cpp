@@ -304,6 +304,11 @@ void SliderRail::setReadonly(bool value)
     if (!m_disabled)
         setCursor(m_readonly ? Qt::ArrowCursor : Qt::PointingHandCursor);
 #endif
+    // A drag the rail would refuse now ends, as a disabled rail's does.
+    if (m_readonly) {
+        setKeepMouseGrab(false);
+        setDragging(false);
+    }
     emit readonlyChanged();
     update();
 }
