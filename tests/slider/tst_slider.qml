@@ -31,6 +31,8 @@ TestCase {
 
     function init() {
         log = []
+        // No slider made next starts under a pointer a test left over its rail.
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
     }
 
     function create(props) {
