@@ -5,7 +5,12 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Form
 import Kyrane.Core.Card
 import Kyrane.Core.Colorpicker
+import Kyrane.Core.Checkbox
 import Kyrane.Core.Input
+import Kyrane.Core.InputNumber
+import Kyrane.Core.Radio
+import Kyrane.Core.Switch
+import Kyrane.Core.Textarea
 import Kyrane.Core.Pagination
 import Kyrane.Core.Table
 import Kyrane.Core.Tree
@@ -782,6 +787,39 @@ TestCase {
         compare(hex.value, "#ff0000", "the hex field shows the colour")
         compare(form.picker.value, "#ff0000")
         compare(form.pager.activePage, 3)
+    }
+
+    // A field the host gives a narrow width, as a literal, a binding or later,
+    // keeps its message and error lines to that width: they wrap under it and
+    // never run over what stands beside it.
+    function test_linesKeepToAGivenWidth_data() {
+        const message = { message: "A helpful message that takes some room" }
+        const error = { required: true, submitted: true }
+        return [
+            { tag: "input message", type: "KyInput", members: message },
+            { tag: "input error", type: "KyInput", members: error },
+            { tag: "text area message", type: "KyTextarea", members: message },
+            { tag: "number error", type: "KyInputNumber", members: { value: 20, max: 3, touched: true } },
+            { tag: "checkbox error", type: "KyCheckbox", members: Object.assign({ text: "Agree" }, error) },
+            { tag: "switch error", type: "KySwitch", members: Object.assign({ label: "Sync" }, error) },
+            { tag: "radio group error", type: "KyRadioGroup", members: error,
+              fixed: "KyRadio { value: 'a'; text: 'A' }" },
+        ]
+    }
+
+    function test_linesKeepToAGivenWidth(data) {
+        const imports = "import Kyrane.Core.Checkbox; import Kyrane.Core.Input; import Kyrane.Core.InputNumber; "
+                + "import Kyrane.Core.Radio; import Kyrane.Core.Switch; import Kyrane.Core.Textarea"
+        const members = Object.assign({ width: 90 }, data.members)
+        for (const way of Declare.ways) {
+            const field = Declare.make(testCase, imports, data.type, data.fixed || "", members, way)
+            const line = Find.childNamed(field, "messageLine")
+            verify(line && line.visible, way + ": the line shows")
+            verify(line.implicitWidth > 90, way + ": the text is wider than the field")
+            compare(line.width, 90, way)
+            verify(line.lineCount > 1, way + ": it wraps")
+            compare(field.implicitHeight, line.y + line.height, way + ": the field holds every line")
+        }
     }
 
     function test_formImplicitSize() {
