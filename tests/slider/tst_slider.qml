@@ -199,7 +199,7 @@ TestCase {
                 moved[name] = step[name]
         }
         waitForRendering(moved)
-        compare(Drawn.difference(moved, declared), "")
+        compare(Declare.look(moved, ["lo", "hi", "current"]), Declare.look(declared, ["lo", "hi", "current"]))
         verify(grabImage(moved).equals(grabImage(declared)), "the same pixels")
     }
 
