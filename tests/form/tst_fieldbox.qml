@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Theme
+import Kyrane.Core.Form
 import Kyrane.Core.Input
 import Kyrane.Core.Textarea
 import Kyrane.Core.InputNumber
@@ -20,6 +21,28 @@ TestCase {
     Component { id: input; KyInput {} }
     Component { id: textarea; KyTextarea {} }
     Component { id: inputNumber; KyInputNumber {} }
+
+    // A field on the select's box: the box finds the field and its editor by itself.
+    Component {
+        id: boxField
+
+        KyFieldFrame {
+            property bool readonly: false
+            readonly property alias __editor: boxEditor
+            readonly property alias hasFocus: fieldBox.hasFocus
+            readonly property alias visualState: fieldBox.visualState
+
+            FieldBox {
+                id: fieldBox
+
+                objectName: "box"
+                family: "input"
+                prefix: "formField"
+
+                TextInput { id: boxEditor; width: 100; height: 20; focus: true }
+            }
+        }
+    }
 
     Component { id: limitedArea; KyTextarea { max: 10; counter: true } }
     Component { id: limitedInput; KyInput { max: 10 } }
@@ -387,23 +410,31 @@ TestCase {
 
     // Disabling a focused field takes the editor's focus and enabling gives it
     // back: the field's own focus state follows both, as do the ring and tone.
-    function test_focusStateFollowsDisabling_data() { return fields() }
+    function test_focusStateFollowsDisabling_data() {
+        const fieldBoxRing = function(field) {
+            const ring = Find.childNamed(field, "focusRing")
+            return ring !== null && ring.visible
+        }
+        return fields().concat([{ tag: "select box", component: boxField, ringShown: fieldBoxRing }])
+    }
 
     function test_focusStateFollowsDisabling(data) {
         const field = create(data)
+        const ringShown = data.ringShown || function(field) { return boxOf(field).ringShown }
         field.setFocus()
         verify(field.__editor.activeFocus)
         compare(field.hasFocus, true)
         compare(field.visualState, "focus")
+        compare(ringShown(field), true)
         for (let round = 0; round < 2; ++round) {
             field.disabled = true
             compare(field.hasFocus, false, "disabled, round " + round)
             compare(field.visualState, "disabled")
-            compare(boxOf(field).ringShown, false)
+            compare(ringShown(field), false)
             field.disabled = false
             compare(field.hasFocus, field.__editor.activeFocus, "enabled, round " + round)
             compare(field.visualState, field.hasFocus ? "focus" : "enabled")
-            compare(boxOf(field).ringShown, field.hasFocus)
+            compare(ringShown(field), field.hasFocus)
         }
     }
 }

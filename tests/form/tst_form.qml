@@ -1,8 +1,19 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
-
+import Kyrane.Core.Card
+import Kyrane.Core.Colorpicker
+import Kyrane.Core.Checkbox
+import Kyrane.Core.Input
+import Kyrane.Core.InputNumber
+import Kyrane.Core.Radio
+import Kyrane.Core.Switch
+import Kyrane.Core.Textarea
+import Kyrane.Core.Pagination
+import Kyrane.Core.Table
+import Kyrane.Core.Tree
 
 // The field base and the form: validity flags, hooks, error copy, layout,
 // readiness, and how a form collects, submits and resets its fields.
@@ -98,6 +109,52 @@ TestCase {
                     id: nestedForm
                     TestField { name: "nested"; value: "n" }
                 }
+            }
+        }
+    }
+
+    // A host's own block of fields, declared in the host's document like the rest.
+    component AddressBlock: Column {
+        property alias street: streetField
+
+        KyInput { id: streetField; name: "street"; value: "Main" }
+    }
+
+    // Components whose working parts are fields: the picker's format and hex
+    // fields, the pager's size select and Go-to field, the table's and the
+    // tree's check boxes. A host's fields sit among them, in a card and in a
+    // block of its own.
+    Component {
+        id: componentsForm
+
+        KyForm {
+            id: form
+
+            readonly property Item title: titleField
+            readonly property Item street: address.street
+            readonly property Item picker: pickerItem
+            readonly property Item pager: pagerItem
+            readonly property Item table: tableItem
+            readonly property Item tree: treeItem
+
+            Column {
+                KyInput { id: titleField; name: "title"; value: "Poster" }
+                KyColorpicker { id: pickerItem; inline: true }
+                KyPagination { id: pagerItem; totalItems: 200; jumper: true; pageSizeOptions: "10,20" }
+                KyTable {
+                    id: tableItem
+                    width: 300
+                    selectionMode: "multiple"
+                    selectedKeys: ["1"]
+                    columns: [{ key: "name", title: "Name" }]
+                    rows: [{ id: 1, name: "One" }, { id: 2, name: "Two" }]
+                }
+                KyTree {
+                    id: treeItem
+                    checkable: true
+                    nodes: [{ value: "a", label: "A", checked: true }, { value: "b", label: "B" }]
+                }
+                KyCard { AddressBlock { id: address } }
             }
         }
     }
@@ -688,6 +745,81 @@ TestCase {
         compare(form.second.submitted, false)
         compare(resetSpy.count, 1)
         compare(changedSpy.count, 2, "reset writes the value like any code")
+    }
+
+    // A component's own fields are its working parts, not the form's: the form
+    // neither lists, reports, submits nor resets them, and Enter in one submits
+    // nothing. A host's fields stay the form's wherever the host declares them.
+    function test_componentFieldsStayTheirs() {
+        const form = createTemporaryObject(componentsForm, testCase)
+        const hex = Find.childNamed(form.picker, "hexField")
+        const jumper = form.pager.jumperField
+        verify(hex && jumper && form.pager.sizeSelect)
+        // What the user picks after the form is made.
+        form.picker.setColor("#ff0000")
+        form.table.applySelection(["1", "2"])
+        form.tree.setChecked("b", true)
+        const rowChecks = [0, 1].map(row => Find.childNamed(form.table, "table-row-indicator-" + row))
+        const treeChecks = Find.childrenWhere(form.tree, item => item.formField === true)
+        compare(rowChecks.map(box => box.checked), [true, true])
+        compare(treeChecks.map(box => box.checked), [true, true])
+        compare(hex.value, "#ff0000")
+
+        compare(form.fields(), [form.title, form.street])
+        compare(JSON.stringify(form.values()), '{"title":"Poster","street":"Main"}')
+        compare(form.title.ownerForm(), form)
+        compare(form.street.ownerForm(), form)
+        for (const part of [hex, jumper, form.pager.sizeSelect, rowChecks[0], treeChecks[0]])
+            compare(part.ownerForm(), null, part.objectName)
+
+        submittedSpy.target = form
+        jumper.setFocus()
+        jumper.value = 3
+        keyClick(Qt.Key_Return)
+        compare(form.pager.activePage, 3)
+        compare(submittedSpy.count, 0, "Enter in the Go-to field submits no form")
+
+        form.title.value = "Changed"
+        form.reset()
+        compare(form.title.value, "Poster")
+        compare(rowChecks.map(box => box.checked), [true, true], "the selected rows stay checked")
+        compare(treeChecks.map(box => box.checked), [true, true], "the checked nodes stay checked")
+        compare(hex.value, "#ff0000", "the hex field shows the colour")
+        compare(form.picker.value, "#ff0000")
+        compare(form.pager.activePage, 3)
+    }
+
+    // A field the host gives a narrow width, as a literal, a binding or later,
+    // keeps its message and error lines to that width: they wrap under it and
+    // never run over what stands beside it.
+    function test_linesKeepToAGivenWidth_data() {
+        const message = { message: "A helpful message that takes some room" }
+        const error = { required: true, submitted: true }
+        return [
+            { tag: "input message", type: "KyInput", members: message },
+            { tag: "input error", type: "KyInput", members: error },
+            { tag: "text area message", type: "KyTextarea", members: message },
+            { tag: "number error", type: "KyInputNumber", members: { value: 20, max: 3, touched: true } },
+            { tag: "checkbox error", type: "KyCheckbox", members: Object.assign({ text: "Agree" }, error) },
+            { tag: "switch error", type: "KySwitch", members: Object.assign({ label: "Sync" }, error) },
+            { tag: "radio group error", type: "KyRadioGroup", members: error,
+              fixed: "KyRadio { value: 'a'; text: 'A' }" },
+        ]
+    }
+
+    function test_linesKeepToAGivenWidth(data) {
+        const imports = "import Kyrane.Core.Checkbox; import Kyrane.Core.Input; import Kyrane.Core.InputNumber; "
+                + "import Kyrane.Core.Radio; import Kyrane.Core.Switch; import Kyrane.Core.Textarea"
+        const members = Object.assign({ width: 90 }, data.members)
+        for (const way of Declare.ways) {
+            const field = Declare.make(testCase, imports, data.type, data.fixed || "", members, way)
+            const line = Find.childNamed(field, "messageLine")
+            verify(line && line.visible, way + ": the line shows")
+            verify(line.implicitWidth > 90, way + ": the text is wider than the field")
+            compare(line.width, 90, way)
+            verify(line.lineCount > 1, way + ": it wraps")
+            compare(field.implicitHeight, line.y + line.height, way + ": the field holds every line")
+        }
     }
 
     function test_formImplicitSize() {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Slider
 
@@ -30,6 +31,8 @@ TestCase {
 
     function init() {
         log = []
+        // No slider made next starts under a pointer a test left over its rail.
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
     }
 
     function create(props) {
@@ -125,6 +128,79 @@ TestCase {
         mouseClick(railOf(control), 300, 7)
         compare(control.value, 30)
         compare(log.length, 0)
+    }
+
+    // Disabling a focused slider hands the focus to the field, as a disabled
+    // editor does, and enabling it gives the rail the focus back.
+    function test_disablingFocused() {
+        const control = create({ value: 30 })
+        const rail = railOf(control)
+        control.setFocus()
+        verify(rail.activeFocus)
+        for (let round = 0; round < 2; ++round) {
+            control.disabled = true
+            compare(rail.activeFocus, false, "disabled, round " + round)
+            keyClick(Qt.Key_Right)
+            compare(control.value, 30 + round)
+            control.disabled = false
+            compare(rail.activeFocus, true, "enabled, round " + round)
+            keyClick(Qt.Key_Right)
+            compare(control.value, 31 + round)
+        }
+    }
+
+    // A drag ends when the slider turns read-only or disabled under it: the
+    // rest of the move changes nothing, and no drag is left for later.
+    function test_dragEndsWhenRefused_data() {
+        return [{ tag: "read-only", blocker: "readonly" }, { tag: "disabled", blocker: "disabled" }]
+    }
+
+    function test_dragEndsWhenRefused(data) {
+        const control = create()
+        const rail = railOf(control)
+        mousePress(rail, 100, 7)
+        mouseMove(rail, 120, 7)
+        compare(control.dragging, true)
+        const value = control.value
+        log = []
+        control[data.blocker] = true
+        compare(control.dragging, false)
+        mouseMove(rail, 250, 7)
+        mouseRelease(rail, 250, 7)
+        control[data.blocker] = false
+        compare(control.dragging, false)
+        mouseMove(rail, 280, 7)
+        compare(control.value, value)
+        compare(log.length, 0)
+    }
+
+    // A slider moved after its first frame draws what one declared where it
+    // ended draws: the fill keeps its round ends however short it started.
+    function test_movedDrawsAsDeclared_data() {
+        return [
+            { tag: "from the minimum", start: {}, steps: [{ value: 40 }] },
+            { tag: "from a hair above it", start: { value: 0.5 }, steps: [{ value: 40 }] },
+            { tag: "there and back", start: { value: 40 }, steps: [{ value: 0 }, { value: 40 }, { value: 0 }, { value: 60 }] },
+            { tag: "vertical", start: { vertical: true }, steps: [{ value: 40 }] },
+            { tag: "reversed", start: { reverse: true }, steps: [{ value: 40 }] },
+            { tag: "range opened", start: { range: true, rangeValue: [30, 30] }, steps: [{ rangeValue: [20, 70] }] },
+            { tag: "fill shown again", start: { value: 40, hideTrackFill: true }, steps: [{ hideTrackFill: false }] },
+        ]
+    }
+
+    function test_movedDrawsAsDeclared(data) {
+        const ended = Object.assign({}, data.start)
+        data.steps.forEach(step => Object.assign(ended, step))
+        const moved = Declare.make(testCase, "import Kyrane.Core.Slider", "KySlider", "width: 320", data.start, "literal")
+        const declared = Declare.make(testCase, "import Kyrane.Core.Slider", "KySlider", "y: 200; width: 320", ended, "literal")
+        for (const step of data.steps) {
+            waitForRendering(moved)
+            for (const name in step)
+                moved[name] = step[name]
+        }
+        waitForRendering(moved)
+        compare(Declare.look(moved, ["lo", "hi", "current"]), Declare.look(declared, ["lo", "hi", "current"]))
+        verify(grabImage(moved).equals(grabImage(declared)), "the same pixels")
     }
 
     // A press lands on the grid; code keeps what it wrote, drawn and reported clamped.

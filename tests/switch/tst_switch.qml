@@ -207,6 +207,36 @@ TestCase {
         compare(control.checked, true)
     }
 
+    // A press the switch would refuse once it is read-only, busy or disabled
+    // ends there: the handle shrinks back, the release flips nothing, and the
+    // switch made usable again is not still pressed.
+    function test_pressEndsWhenRefused_data() {
+        return [
+            { tag: "read-only", blocker: "readonly" },
+            { tag: "loading", blocker: "loading" },
+            { tag: "disabled", blocker: "disabled" },
+        ]
+    }
+
+    function test_pressEndsWhenRefused(data) {
+        const control = create()
+        const row = rowOf(control)
+        const width = row.handleRect().width
+        mousePress(row, 5, row.height / 2)
+        compare(control.pressed, true)
+        control[data.blocker] = true
+        compare(control.pressed, false)
+        compare(control.visualState, data.blocker)
+        compare(row.handleRect().width, width)
+        mouseRelease(row, 5, row.height / 2)
+        control[data.blocker] = false
+        compare(control.checked, false)
+        compare(control.pressed, false)
+        compare(control.visualState, "enabled")
+        compare(row.handleRect().width, width)
+        compare(log.length, 0)
+    }
+
     function test_tabStops() {
         const pair = createTemporaryObject(pairComponent, testCase)
         pair.first.setFocus()

@@ -12,16 +12,18 @@ Item {
     signal invalid(var fields)
     signal didReset()
 
-    // Tree order; fields and nested forms keep what lies inside them.
+    // Tree order; fields and nested forms keep what lies inside them, and a
+    // component's own fields (a picker's hex field) answer to no form.
     function fields() {
         const found = []
         const visit = function(item) {
             const children = item.children
             for (let i = 0; i < children.length; ++i) {
                 const child = children[i]
-                if (child.formField === true)
-                    found.push(child)
-                else if (child.kyForm !== true)
+                if (child.formField === true) {
+                    if (typeof child.ownerForm !== "function" || child.ownerForm() === control)
+                        found.push(child)
+                } else if (child.kyForm !== true)
                     visit(child)
             }
         }

@@ -238,12 +238,10 @@ void FieldBox::sync()
     FieldFrame *frame = m_frame;
     const bool disabled = frame->disabled();
     const bool readonly = m_members->readonly.isValid() && m_members->readonly.read(frame).toBool();
-    const QString status = m_members->status.isValid() ? m_members->status.read(frame).toString()
-                                                       : QStringLiteral("default");
-    const bool borderless = m_members->borderless.isValid() && m_members->borderless.read(frame).toBool();
-    const bool focus = m_editor && m_editor->hasActiveFocus();
-    const bool hovered = !disabled && m_pointerIn;
 
+    // First: enabling or disabling moves the editor's focus, which runs this
+    // again inside; what is read below must come after it, or the outer run
+    // writes back the focus from before.
     if (m_editor) {
         if (m_editor->isEnabled() == disabled) {
             m_editor->setEnabled(!disabled);
@@ -252,6 +250,12 @@ void FieldBox::sync()
         }
         withEditor(m_editor, [readonly](auto *editor) { editor->setReadOnly(readonly); });
     }
+
+    const QString status = m_members->status.isValid() ? m_members->status.read(frame).toString()
+                                                       : QStringLiteral("default");
+    const bool borderless = m_members->borderless.isValid() && m_members->borderless.read(frame).toBool();
+    const bool focus = m_editor && m_editor->hasActiveFocus();
+    const bool hovered = !disabled && m_pointerIn;
 
     const bool focusMoved = focus != m_hasFocus;
     const bool hoverMoved = hovered != m_hovered;

@@ -13,6 +13,8 @@
 #include <QtCore/private/qmetaobject_p.h>
 #include <QtQml/private/qjsvalue_p.h>
 #include <QtQml/private/qqmlcomponentattached_p.h>
+#include <QtQml/private/qqmlcontextdata_p.h>
+#include <QtQml/private/qqmldata_p.h>
 #include <QtQml/private/qqmlengine_p.h>
 #include <QtQml/private/qqmljavascriptexpression_p.h>
 #include <QtQml/private/qqmlbinding_p.h>
@@ -658,9 +660,22 @@ void FieldFrame::setBlur()
     QQuickItem::setFocus(false);
 }
 
+// A field that a document of the library itself declares (a picker's hex
+// field, a pager's Go-to field, a table's check boxes) is a working part of
+// that component, which owns its value: no form lists, submits or resets it.
+// A host's fields stay the form's wherever the host declares them.
+static bool libraryPart(const QObject *field)
+{
+    const QQmlData *data = QQmlData::get(field);
+    const QQmlContextData *declared = data ? data->outerContext : nullptr;
+    return declared && declared->baseUrlString().startsWith(QLatin1String("qrc:/qt/qml/Kyrane/Core/"));
+}
+
 // The enclosing form, found by its marker, or null.
 QQuickItem *FieldFrame::ownerForm() const
 {
+    if (libraryPart(this))
+        return nullptr;
     for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
         const QVariant marker = item->property("kyForm");
         if (marker.metaType().id() == QMetaType::Bool && marker.toBool())

@@ -459,6 +459,8 @@ void ToggleField::setReadonly(bool value)
     if (m_readonly == value)
         return;
     m_readonly = value;
+    if (value)
+        pressRefused();
     emit readonlyChanged();
     updateStatus();
     lookChanged(false);
@@ -1098,6 +1100,8 @@ void SwitchToggle::setLoading(bool value)
     if (m_loading == value)
         return;
     m_loading = value;
+    if (value)
+        pressRefused();
     emit loadingChanged();
     stateMoved();
     syncTurn();
@@ -1279,6 +1283,11 @@ void SwitchToggle::mouseUngrabEvent()
 {
     setPressed(false);
     ToggleField::mouseUngrabEvent();
+}
+
+void SwitchToggle::pressRefused()
+{
+    setPressed(false);
 }
 
 // Ring, track, the free side's mark, the handle and its arc while loading.

@@ -142,6 +142,8 @@ protected:
     virtual bool acceptsToggle() const { return true; }
     virtual bool loadingState() const { return false; }
     virtual bool pressedState() const { return false; }
+    // After the row turned read-only or busy: a press it would now refuse ends.
+    virtual void pressRefused() { }
     // The payload of the field's `changed`; the base's is the field's detail().
     virtual QVariant changeDetail() const;
     // The payload of `focused` and `blured`; the base's is the new focus.
@@ -292,6 +294,7 @@ protected:
     void mouseUngrabEvent() override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void pressRefused() override;
 
 private:
     Q_SLOT void readSize();

@@ -5,7 +5,7 @@ import Kyrane.Core.Form
 // The line under a field, placed by the frame: the error while the field is
 // invalid, else its message. As wide as its text needs, up to the room the
 // field's container leaves it, so a narrow field (a checkbox) does not wrap a
-// short error.
+// short error; a field the host gave a width keeps its line to it.
 Text {
     id: line
 
@@ -14,6 +14,8 @@ Text {
     // past the field: a Column or Row of fields is only as wide as its items,
     // which would wrap a checkbox's error under its short label.
     readonly property real room: {
+        if (line.owner.width !== line.owner.implicitWidth)
+            return line.owner.width
         let x = line.owner.x
         for (let item = line.owner.parent; item; item = item.parent) {
             if (item.width > x + line.owner.width && item.width !== item.implicitWidth)

@@ -212,6 +212,9 @@ void SliderRail::readOwnerState()
     if (value == m_disabled)
         return;
     m_disabled = value;
+    // Off as an item first: a rail that holds the focus hands it to its field
+    // and takes it back once enabled, and Qt lets no focus item leave the Tab chain.
+    setEnabled(!m_disabled);
     setAcceptedMouseButtons(m_disabled ? Qt::NoButton : Qt::LeftButton);
     setAcceptHoverEvents(!m_disabled);
     setActiveFocusOnTab(!m_disabled);
@@ -301,6 +304,11 @@ void SliderRail::setReadonly(bool value)
     if (!m_disabled)
         setCursor(m_readonly ? Qt::ArrowCursor : Qt::PointingHandCursor);
 #endif
+    // A drag the rail would refuse now ends, as a disabled rail's does.
+    if (m_readonly) {
+        setKeepMouseGrab(false);
+        setDragging(false);
+    }
     emit readonlyChanged();
     update();
 }
@@ -770,7 +778,9 @@ QSGNode *SliderRail::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
     const qreal from = position(m_range ? m_lo : m_min) - thumbSize / 2;
     const qreal to = position(m_range ? m_hi : m_current) - thumbSize / 2;
-    const qreal span = m_hideTrackFill ? 0 : std::abs(to - from);
+    // Never shorter than its round ends, which the thumb covers: a rounded
+    // node first laid out shorter keeps a cut end once it grows (Qt 6.4).
+    const qreal span = qMax<qreal>(railThickness, std::abs(to - from));
     RectangleNodes::paint(nodes->fill, m_vertical ? QRectF(inset, thumbSize / 2 + length - qMax(from, to), railThickness, span)
                                   : QRectF(thumbSize / 2 + qMin(from, to), top + inset, span, railThickness),
           m_hideTrackFill ? QColor(Qt::transparent) : tones[Fill + state], Qt::transparent, 0, railThickness / 2);
