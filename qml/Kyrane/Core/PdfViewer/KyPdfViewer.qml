@@ -17,16 +17,7 @@ Item {
     property int page: 1
     property int pageCount: 0
     property int zoom: 100
-    property var labels: ({
-        previous: "Previous page",
-        next: "Next page",
-        zoomOut: "Zoom out",
-        zoomIn: "Zoom in",
-        print: "Print",
-        download: "Download",
-        fullscreen: "Fullscreen",
-        restore: "Restore"
-    })
+    property var labels: PdfRules.defaultLabels()
     property bool showToolbar: true
     property bool downloadable: true
     property bool printable: true
@@ -46,6 +37,8 @@ Item {
     property bool fullscreenValue: false
     // The text each load builds its view from; a test swaps it to see a host without Qt PDF.
     property string __viewText: PdfRules.viewText
+    // The labels read once per change, every key a text.
+    readonly property var __labels: PdfRules.labelsOf(control.labels)
 
     signal loaded(var detail)
     signal failed(var detail)
@@ -290,7 +283,7 @@ Item {
                     ToolButton {
                         objectName: "prevButton"
                         glyph: Icons.pdfViewerPrev
-                        tooltip: control.labels.previous
+                        tooltip: control.__labels.previous
                         disabled: control.page <= 1 || !control.hasSource
                         onClicked: control.setPage(control.page - 1)
                     }
@@ -303,7 +296,7 @@ Item {
                     ToolButton {
                         objectName: "nextButton"
                         glyph: Icons.pdfViewerNext
-                        tooltip: control.labels.next
+                        tooltip: control.__labels.next
                         disabled: !control.hasSource || (control.pageCount > 0 && control.page >= control.pageCount)
                         onClicked: control.setPage(control.page + 1)
                     }
@@ -323,7 +316,7 @@ Item {
                     ToolButton {
                         objectName: "zoomOutButton"
                         glyph: Icons.pdfViewerZoomOut
-                        tooltip: control.labels.zoomOut
+                        tooltip: control.__labels.zoomOut
                         disabled: control.zoom <= 25 || !control.hasSource
                         onClicked: control.setZoom(control.zoom - 10)
                     }
@@ -336,7 +329,7 @@ Item {
                     ToolButton {
                         objectName: "zoomInButton"
                         glyph: Icons.pdfViewerZoomIn
-                        tooltip: control.labels.zoomIn
+                        tooltip: control.__labels.zoomIn
                         disabled: control.zoom >= 400 || !control.hasSource
                         onClicked: control.setZoom(control.zoom + 10)
                     }
@@ -352,7 +345,7 @@ Item {
                 ToolButton {
                     visible: control.printable
                     glyph: Icons.pdfViewerPrint
-                    tooltip: control.labels.print
+                    tooltip: control.__labels.print
                     disabled: !control.hasSource
                     onClicked: control.printPdf()
                 }
@@ -360,7 +353,7 @@ Item {
                 ToolButton {
                     visible: control.downloadable
                     glyph: Icons.pdfViewerDownload
-                    tooltip: control.labels.download
+                    tooltip: control.__labels.download
                     disabled: !control.hasSource
                     onClicked: control.download()
                 }
@@ -368,7 +361,7 @@ Item {
                 ToolButton {
                     visible: control.fullscreenable
                     glyph: Icons.pdfViewerFullscreen
-                    tooltip: control.fullscreen ? control.labels.restore : control.labels.fullscreen
+                    tooltip: control.fullscreen ? control.__labels.restore : control.__labels.fullscreen
                     onClicked: control.setToggle()
                 }
             }

@@ -25,9 +25,47 @@ function isRemote(text) {
     return /^https?:/i.test(text)
 }
 
+// A host's value as a number: texts and flags convert, anything else is no
+// number. A list is not turned into text to read one: the engine does that by
+// an unguarded recursion that ends the process on a list that holds itself.
+function numberOf(value) {
+    const kind = typeof value
+    return kind === "number" ? value : kind === "string" || kind === "boolean" ? Number(value) : NaN
+}
+
 // Halves go upward, also below zero (-2.5 gives -2), as Math.round does.
 function rounded(value) {
-    return Math.round(Number(value))
+    return Math.round(numberOf(value))
+}
+
+// The toolbar's texts. A host that localises the toolbar gives all eight; a key
+// it leaves out, or gives no text, keeps the English one.
+function defaultLabels() {
+    return {
+        previous: "Previous page",
+        next: "Next page",
+        zoomOut: "Zoom out",
+        zoomIn: "Zoom in",
+        print: "Print",
+        download: "Download",
+        fullscreen: "Fullscreen",
+        restore: "Restore"
+    }
+}
+
+function labelsOf(labels) {
+    const result = defaultLabels()
+    if (labels === null || typeof labels !== "object")
+        return result
+    for (const key in result) {
+        try {
+            const text = labels[key]
+            if (typeof text === "string")
+                result[key] = text
+        } catch (error) {
+        }
+    }
+    return result
 }
 
 // The largest page an int member holds: a larger number, Infinity included,
