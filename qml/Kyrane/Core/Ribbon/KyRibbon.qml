@@ -142,24 +142,33 @@ Item {
         }
         if (!control.available(tab) || !control.enabled)
             return false
-        control._source = source ? source : "api"
+        control._source = control.causeOf(source)
         control.currentTab = tabId
         control._source = "property"
         return true
     }
 
     function setCollapsed(value, source) {
-        control._source = source ? source : "api"
+        control._source = control.causeOf(source)
         control.collapsed = value
         control._source = "property"
     }
 
+    // The caller's word; anything but a text is no word. A list is never turned
+    // into text here: the engine does that by an unguarded recursion that ends
+    // the process on a list that holds itself.
+    function causeOf(source) {
+        return typeof source === "string" && source !== "" ? source : "api"
+    }
+
     function hasFocus(item) {
-        if (!item)
+        if (!item || typeof item !== "object")
             return false
         if (item.activeFocus)
             return true
         const items = item.children
+        if (!items)
+            return false
         for (let i = 0; i < items.length; ++i) {
             if (control.hasFocus(items[i]))
                 return true
@@ -168,7 +177,7 @@ Item {
     }
 
     function focusTab(index) {
-        const header = headers.itemAt(index)
+        const header = Number.isInteger(index) ? headers.itemAt(index) : null
         if (!header)
             return
         header.forceActiveFocus(Qt.TabFocusReason)
@@ -185,10 +194,13 @@ Item {
         const n = choices.length
         if (n === 0)
             return
-        const start = choices.indexOf(list[from])
+        const start = Number.isInteger(from) ? choices.indexOf(list[from]) : -1
         const target = edge === "first" ? choices[0]
                      : edge === "last" ? choices[n - 1]
-                     : choices[(start + step + n) % n]
+                     : Number.isInteger(step) ? choices[((start + step) % n + n) % n]
+                     : undefined
+        if (target === undefined)
+            return
         control.selectTab(target.tabId, "keyboard")
         control.focusTab(list.indexOf(target))
     }
