@@ -257,7 +257,28 @@ TestCase {
             { tag: "plain word", text: "word", escaped: "word" },
             { tag: "number", text: 42, escaped: "42" },
             { tag: "non-ASCII", text: "é 中", escaped: "é&nbsp;中" },
+            { tag: "nested list, as String() joins it", text: [1, ["<", null, 2]], escaped: "1,&lt;,,2" },
+            { tag: "list that holds itself", text: hostile().cyclic, escaped: "" },
+            { tag: "deeply nested list", text: hostile().deep, escaped: "" },
+            { tag: "record without prototype", text: Object.create(null), escaped: "" },
+            { tag: "throwing toString", text: hostile().throwing, escaped: "" },
         ]
+    }
+
+    // Values a host may hand over that the engine cannot turn into text or a
+    // number by itself: its own join recurses without a guard and ends the
+    // process on a list that holds itself or one nested some thousands deep.
+    function hostile() {
+        const cyclic = [3]
+        cyclic.push(cyclic)
+        let deep = [3]
+        for (let i = 0; i < 100000; ++i)
+            deep = [deep]
+        return {
+            cyclic: cyclic,
+            deep: deep,
+            throwing: { toString() { throw new Error("no text") }, valueOf() { throw new Error("no number") } }
+        }
     }
 
     function test_escapeMarkup(data) {
@@ -306,6 +327,8 @@ TestCase {
               markup: "<font color=\"#0a66c2\">1</font><font color=\"#db000000\">&amp;&amp;</font>"
                       + "<font color=\"#db000000\">x</font>" },
             { tag: "no tokens", scheme: "light", tokens: [], markup: "&nbsp;" },
+            { tag: "text instead of tokens", scheme: "light", tokens: "if (x)", markup: "&nbsp;" },
+            { tag: "null", scheme: "light", tokens: null, markup: "&nbsp;" },
         ]
     }
 
@@ -414,6 +437,41 @@ TestCase {
         compare(panel.lineCount, 3)
         panel.code = ""
         compare(panel.resolvedCode, "x")
+    }
+
+    // A setting or owner member with no text or number leaves the height
+    // unbounded and tints nothing; the panel shows its code and no warning.
+    function test_valuesWithoutTextOrNumber_data() {
+        const values = hostile()
+        const rows = []
+        for (const name of ["cyclic", "deep", "throwing"]) {
+            rows.push({ tag: name + " of its own", own: true, value: values[name] })
+            rows.push({ tag: name + " of the owner", own: false, value: values[name] })
+        }
+        rows.push({ tag: "record without prototype of its own", own: true, value: Object.create(null) })
+        rows.push({ tag: "record without prototype of the owner", own: false, value: Object.create(null) })
+        return rows
+    }
+
+    function test_valuesWithoutTextOrNumber(data) {
+        const owner = createTemporaryObject(ownerComponent, testCase, { renderSource: "a\nb\nc" })
+        const panel = makePanel({ owner: owner })
+        const target = data.own ? panel : owner
+        target.scriptHeight = data.value
+        target.highlightLines = data.value
+        compare(panel.maxHeight, NaN)
+        compare(panel.implicitHeight, 3 * 21 + 56, "unbounded")
+        compare(panel.highlightSpec, "")
+        compare(panel.highlighted, [])
+        compare(rows(panel).length, 3)
+        verify(rows(panel).every(row => !highlightOf(row).visible))
+        if (!data.own) {
+            owner.renderSource = data.value
+            owner.language = data.value
+            compare(panel.resolvedCode, "")
+            compare(panel.resolvedLanguage, "")
+            compare(panel.lineCount, 1)
+        }
     }
 
     function test_scriptHeight_data() {

@@ -256,6 +256,27 @@ TestCase {
         compare(viewer.script.resolvedCode, "a\nb")
     }
 
+    // A render of the host's own making may hold any source: one with no text
+    // leaves the panel empty, and a list that holds itself no longer reaches the
+    // engine's own join, which ended the process.
+    function test_renderSourceWithoutText_data() {
+        return [
+            { tag: "list that holds itself", source: "const l = [1]; l.push(l); return l", text: "" },
+            { tag: "record without prototype", source: "return Object.create(null)", text: "" },
+            { tag: "nested list, as String() joins it", source: "return ['a', ['b']]", text: "a,b" },
+        ]
+    }
+
+    function test_renderSourceWithoutText(data) {
+        const viewer = makeViewer("Item { readonly property bool codeRender: true; property var owner; "
+                                  + "property var source: (function() { " + data.source + " })(); "
+                                  + "implicitHeight: 20 } " + script)
+        verify(viewer.hasRender)
+        compare(viewer.renderSource, data.text)
+        compare(viewer.script.resolvedCode, data.text)
+        compare(viewer.script.lineCount, 1)
+    }
+
     function test_renderAlone() {
         const holder = createTemporaryQmlObject("import QtQuick; Item { width: 300; height: 100 }", testCase)
         const alone = createTemporaryQmlObject("import Kyrane.Core.CodeViewer; KyCodeRender {}", holder)

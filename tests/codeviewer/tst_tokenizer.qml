@@ -17,6 +17,21 @@ TestCase {
         return JSON.stringify(value)
     }
 
+    // Lists a host may hand over that the engine's own String() cannot read: its
+    // join recurses without a guard and ends the process on them.
+    function cyclicList() {
+        const list = ["js"]
+        list.push(list)
+        return list
+    }
+
+    function deepList() {
+        let list = ["js"]
+        for (let i = 0; i < 100000; ++i)
+            list = [list]
+        return list
+    }
+
     function compareLines(code, language, expected) {
         const actual = pairs(Tokenizer.tokenize(code, language))
         compare(show(actual), show(expected))
@@ -376,6 +391,9 @@ TestCase {
             { tag: "false", language: false, family: "plaintext" },
             { tag: "object member name", language: "constructor", family: "plaintext" },
             { tag: "prototype name", language: "__proto__", family: "plaintext" },
+            { tag: "list, as String() joins it", language: [["js"]], family: "clike" },
+            { tag: "list that holds itself", language: cyclicList(), family: "plaintext" },
+            { tag: "deeply nested list", language: deepList(), family: "plaintext" },
         ]
     }
 
@@ -410,6 +428,9 @@ TestCase {
             { tag: "number zero is absent", raw: 0, lines: [] },
             { tag: "number", raw: 4, lines: [4] },
             { tag: "array", raw: [3, 5], lines: [3, 5] },
+            { tag: "nested array, as String() joins it", raw: [3, [5, "7-8", null]], lines: [3, 5, 7, 8] },
+            { tag: "array that holds itself", raw: cyclicList(), lines: [] },
+            { tag: "deeply nested array", raw: deepList(), lines: [] },
             { tag: "capped at the limit", raw: "8-999999999", limit: 10, lines: [8, 9, 10] },
             { tag: "reversed range capped", raw: "999999999-9", limit: 10, lines: [9, 10] },
             { tag: "range beyond the limit", raw: "20-30", limit: 10, lines: [] },
@@ -433,6 +454,20 @@ TestCase {
             { tag: "limit NaN", raw: "2-4", limit: NaN, lines: [2, 3, 4] },
             { tag: "negative limit", raw: "2-4", limit: -1, lines: [2, 3, 4] },
         ]
+    }
+
+    function test_codeThatIsAList_data() {
+        return [
+            { tag: "list, as String() joins it", code: ["a", ["b", null]], lines: [[["plain", "a,b,"]]] },
+            { tag: "list that holds itself", code: cyclicList(), lines: [[]] },
+            { tag: "deeply nested list", code: deepList(), lines: [[]] },
+        ]
+    }
+
+    function test_codeThatIsAList(data) {
+        compare(show(pairs(Tokenizer.tokenize(data.code, "txt"))), show(data.lines))
+        const lazy = Tokenizer.tokenizeLazily(data.code, cyclicList())
+        compare(show(pairs([lazy[0]])), show([data.lines[0]]))
     }
 
     function test_parseHighlightLines(data) {

@@ -266,6 +266,36 @@ TestCase {
         compare(story.controlValue(row), "[1,2]")
     }
 
+    // A JSON error on show reads in the gallery's language after a switch, as
+    // a page opened afresh in that language shows it; the next valid edit still
+    // clears it.
+    function test_jsonErrorFollowsTheLanguage_data() {
+        return [
+            { tag: "saved language", change: () => I18n.select("ko"),
+              text: "올바른 JSON을 입력하세요. 마지막 유효한 값은 유지됩니다." },
+            { tag: "forced language", change: () => { I18n.forced = "ko" },
+              text: "올바른 JSON을 입력하세요. 마지막 유효한 값은 유지됩니다." },
+            { tag: "product catalog", change: () => { I18n.productCatalogs = { en: { "ui.invalidJson": "Not JSON." } } },
+              text: "Not JSON." },
+        ]
+    }
+
+    function test_jsonErrorFollowsTheLanguage(data) {
+        const catalogs = I18n.productCatalogs
+        const story = page({ member: "items", group: "properties" })
+        const row = story.visibleControls[0]
+        story.setControlValue(row, "[")
+        story.setControlValue({ name: "label", type: "json" }, "{")
+        data.change()
+        compare(story.controlErrors, { items: data.text, label: data.text })
+        story.setControlValue(row, "[3]")
+        compare(story.controlErrors, { label: data.text })
+        I18n.select("en")
+        I18n.forced = ""
+        I18n.productCatalogs = catalogs
+        compare(story.controlErrors, { label: "Enter valid JSON. The last valid value is kept." })
+    }
+
     // Edited text is data: it must never run as code.
     function test_jsonIsNeverEvaluated() {
         const story = page()

@@ -50,6 +50,18 @@ TestCase {
         }
     }
 
+    // Labels declared as an application writes them: bound to its own value.
+    property var hostLabels: null
+
+    Component {
+        id: boundLabelsComponent
+        KyPdfViewer {
+            width: 480
+            height: 360
+            labels: testCase.hostLabels
+        }
+    }
+
     Component {
         id: twoSourcesComponent
         KyPdfViewer {
@@ -669,6 +681,62 @@ TestCase {
         compare(viewer.document, view)
         viewer.src = fixture("hundred-pages.pdf")
         compare(viewer.fileName, "a-very-long-name-for-the-quarterly-report-of-the-third-quarter.pdf")
+    }
+
+    // Values a host hands over that hold no number. The engine would turn a list
+    // into text by a recursion that ends the process when the list holds itself
+    // or is nested some thousands deep.
+    function test_valuesWithoutNumber_data() {
+        const cyclic = [2]
+        cyclic.push(cyclic)
+        let deep = [2]
+        for (let i = 0; i < 100000; ++i)
+            deep = [deep]
+        return [
+            { tag: "list that holds itself", value: cyclic },
+            { tag: "deeply nested list", value: deep },
+            { tag: "one-entry list", value: [2] },
+            { tag: "record without prototype", value: Object.create(null) },
+            { tag: "throwing conversion", value: { valueOf() { throw new Error("no") }, toString() { throw new Error("no") } } },
+        ]
+    }
+
+    function test_valuesWithoutNumber(data) {
+        const viewer = standIn({ zoom: 250, page: 2 })
+        viewer.pageCount = 3
+        compare(viewer.boundedPage(data.value), 1)
+        viewer.setPage(data.value)
+        compare(viewer.page, 1)
+        viewer.setZoom(data.value)
+        compare(viewer.zoom, 100)
+    }
+
+    // A key the host leaves out or gives no text keeps its English label, with
+    // no warning for a tooltip that cannot take the value.
+    function test_labelsFromHost_data() {
+        const cyclic = ["x"]
+        cyclic.push(cyclic)
+        return [
+            { tag: "null", labels: null, previous: "Previous page", next: "Next page" },
+            { tag: "one key", labels: { previous: "Zurück" }, previous: "Zurück", next: "Next page" },
+            { tag: "not texts", labels: { previous: 5, next: cyclic }, previous: "Previous page", next: "Next page" },
+            { tag: "throwing key", labels: { get previous() { throw new Error("no") }, next: "Weiter" },
+              previous: "Previous page", next: "Weiter" },
+            { tag: "text", labels: "labels", previous: "Previous page", next: "Next page" },
+        ]
+    }
+
+    function test_labelsFromHost(data) {
+        testCase.hostLabels = data.labels
+        for (const declared of [true, false]) {
+            const viewer = declared ? createTemporaryObject(boundLabelsComponent, testCase) : create()
+            if (!declared)
+                viewer.labels = data.labels
+            compare(part(viewer, "prevButton").tooltip, data.previous)
+            compare(part(viewer, "nextButton").tooltip, data.next)
+            compare(part(viewer, "zoomInButton").tooltip, "Zoom in")
+            verify(button(viewer, "Fullscreen"))
+        }
     }
 
     function test_labels() {

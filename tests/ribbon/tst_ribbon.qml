@@ -273,6 +273,71 @@ Item {
             compare(ribbon.log.map(d => d.source), data.from === data.to ? [] : ["keyboard"])
         }
 
+        // What a host hands the keyboard and focus methods that names no tab or
+        // step: a move by no step and a focus on no header do nothing, a move from
+        // no tab starts before the first, and nothing throws. A list is never read
+        // as a number: the engine's own conversion ends the process on one that
+        // holds itself or is nested some thousands deep.
+        function test_movesWithoutAStep_data() {
+            const cyclic = [1]
+            cyclic.push(cyclic)
+            let deep = [1]
+            for (let i = 0; i < 100000; ++i)
+                deep = [deep]
+            return [
+                { tag: "NaN", value: NaN },
+                { tag: "infinity", value: Infinity },
+                { tag: "fraction", value: 0.5 },
+                { tag: "text", value: "1" },
+                { tag: "list that holds itself", value: cyclic },
+                { tag: "deeply nested list", value: deep },
+                { tag: "record without prototype", value: Object.create(null) },
+            ]
+        }
+
+        function test_movesWithoutAStep(data) {
+            const ribbon = make(threeTabs)
+            ribbon.selectTab("insert")
+            ribbon.focusTab(1)
+            ribbon.log = []
+            ribbon.moveTab(0, data.value, "")
+            ribbon.focusTab(data.value)
+            compare(ribbon.currentTab, "insert")
+            verify(findChild(ribbon, "ribbon-tab-insert").activeFocus)
+            compare(ribbon.hasFocus(data.value), false)
+            compare(ribbon.log, [])
+            ribbon.moveTab(data.value, 1, "")
+            compare(ribbon.currentTab, "home")
+            // An edge moves whatever the step says.
+            ribbon.moveTab(data.value, data.value, "last")
+            compare(ribbon.currentTab, "view")
+            verify(findChild(ribbon, "ribbon-tab-view").activeFocus)
+            compare(ribbon.log.map(d => d.source), ["keyboard", "keyboard"])
+        }
+
+        // A cause that is no text reads "api", as a missing one does.
+        function test_causeThatIsNoText_data() {
+            const cyclic = ["menu"]
+            cyclic.push(cyclic)
+            let deep = ["menu"]
+            for (let i = 0; i < 100000; ++i)
+                deep = [deep]
+            return [
+                { tag: "list that holds itself", source: cyclic, cause: "api" },
+                { tag: "deeply nested list", source: deep, cause: "api" },
+                { tag: "record without prototype", source: Object.create(null), cause: "api" },
+                { tag: "number", source: 7, cause: "7" },
+            ]
+        }
+
+        function test_causeThatIsNoText(data) {
+            const ribbon = make(threeTabs)
+            ribbon.log = []
+            verify(ribbon.selectTab("view", data.source))
+            ribbon.setCollapsed(true, data.source)
+            compare(ribbon.log.map(d => d.source), [data.cause, data.cause])
+        }
+
         function test_clickAndScrollOnNarrowStrip() {
             const ribbon = make(threeTabs)
             waitForRendering(ribbon)

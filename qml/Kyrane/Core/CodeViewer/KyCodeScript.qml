@@ -25,11 +25,13 @@ Item {
     // Any object with the members read below can be an owner.
     property var owner: null
 
+    // Host values reach text and numbers through CodeMarkup: the engine's own
+    // conversion of a list that holds itself, or of a deeply nested one, ends the process.
     readonly property string resolvedCode: control.code.length > 0 ? control.code
-        : control.owner && control.owner.renderSource !== undefined ? String(control.owner.renderSource)
+        : control.owner && control.owner.renderSource !== undefined ? CodeMarkup.textOf(control.owner.renderSource)
         : ""
     readonly property string resolvedLanguage: control.language.length > 0 ? control.language
-        : control.owner && control.owner.language !== undefined ? String(control.owner.language)
+        : control.owner && control.owner.language !== undefined ? CodeMarkup.textOf(control.owner.language)
         : "plaintext"
     readonly property bool lineNumbers: control.showLineNumbers !== undefined ? control.showLineNumbers === true
         : !!control.owner && control.owner.showLineNumbers === true
@@ -37,11 +39,11 @@ Item {
         : !control.owner || control.owner.showCopyButton !== false
     readonly property bool wraps: control.wrap !== undefined ? control.wrap === true
         : !!control.owner && control.owner.wrap === true
-    readonly property real maxHeight: control.scriptHeight !== undefined ? Number(control.scriptHeight)
-        : control.owner ? Number(control.owner.scriptHeight)
+    readonly property real maxHeight: control.scriptHeight !== undefined ? CodeMarkup.numberOf(control.scriptHeight)
+        : control.owner ? CodeMarkup.numberOf(control.owner.scriptHeight)
         : 0
-    readonly property string highlightSpec: control.highlightLines !== undefined ? String(control.highlightLines)
-        : control.owner && control.owner.highlightLines !== undefined ? String(control.owner.highlightLines)
+    readonly property string highlightSpec: control.highlightLines !== undefined ? CodeMarkup.textOf(control.highlightLines)
+        : control.owner && control.owner.highlightLines !== undefined ? CodeMarkup.textOf(control.owner.highlightLines)
         : ""
     // Scanned as rows ask for them: only the rows in view are made.
     readonly property var lines: Tokenizer.tokenizeLazily(control.resolvedCode, control.resolvedLanguage)
@@ -75,8 +77,9 @@ Item {
         return CodeMarkup.escapeMarkup(text)
     }
 
+    // Anything but a list of tokens is a line without any.
     function markup(tokens) {
-        return CodeMarkup.markupLine(tokens, internal.palette)
+        return CodeMarkup.markupLine(Array.isArray(tokens) ? tokens : [], internal.palette)
     }
 
     // An empty text leaves whatever the clipboard held; `copied` is reported either way.

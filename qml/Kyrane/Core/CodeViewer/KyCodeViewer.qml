@@ -3,6 +3,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 // For Tokenizer: the plug-in's C++ types are not part of this folder's implicit import.
 import Kyrane.Core.CodeViewer
+import "private/CodeMarkup.js" as CodeMarkup
 
 Item {
     id: control
@@ -25,10 +26,11 @@ Item {
 
     readonly property bool hasRender: control.render !== null
     readonly property bool hasScript: control.script !== null
-    // Any item with the marker can be the render: its source is read untyped.
+    // Any item with the marker can be the render: its source is read untyped, and
+    // as a host's value, whose text the engine would make by an unguarded recursion.
     readonly property string renderSource: {
         const source = control.render !== null ? control.render["source"] : undefined
-        return source !== undefined ? String(source) : ""
+        return source !== undefined ? CodeMarkup.textOf(source) : ""
     }
     // The viewer knows no line count of its own: the tokenizer's default bound applies.
     readonly property var highlightedLines: Tokenizer.parseHighlightLines(control.highlightLines)

@@ -22,10 +22,55 @@ constexpr int kLazyBatch = 64;
 // Tokens of a line gathered on the engine's stack before their array is made.
 constexpr int kGathered = 1024;
 
+// Nesting and entries of a list argument beyond anything a caller means.
+constexpr int kListDepth = 64;
+constexpr qint64 kListEntries = 1000000;
+
+// A list's text as the script's String() makes it, entries joined by commas,
+// but walked here: the engine joins by an unguarded recursion, so a list that
+// holds itself or one nested some thousands deep ends the process. Such a list,
+// or one too long, has no text: false.
+bool appendList(const QJSValue &list, QList<QJSValue> &path, qint64 &entries, QString &out)
+{
+    const double length = list.property(QStringLiteral("length")).toNumber();
+    if (path.size() >= kListDepth || !(length >= 0) || length > double(kListEntries - entries))
+        return false;
+    for (const QJSValue &seen : std::as_const(path)) {
+        if (seen.strictlyEquals(list))
+            return false;
+    }
+    entries += qint64(length);
+    path.append(list);
+    for (quint32 i = 0; i < quint32(length); ++i) {
+        if (i > 0)
+            out.append(QLatin1Char(','));
+        const QJSValue entry = list.property(i);
+        if (entry.isArray()) {
+            if (!appendList(entry, path, entries, out))
+                return false;
+        } else if (!entry.isUndefined() && !entry.isNull()) {
+            out.append(entry.toString());
+        }
+    }
+    path.removeLast();
+    return true;
+}
+
+// The script's String(value) of an argument, lists included.
+QString argumentText(const QJSValue &value)
+{
+    if (!value.isArray())
+        return value.toString();
+    QList<QJSValue> path;
+    qint64 entries = 0;
+    QString text;
+    return appendList(value, path, entries, text) ? text : QString();
+}
+
 // The text of a call: the script's String(code), with null and undefined empty.
 QString codeText(const QJSValue &code)
 {
-    return code.isUndefined() || code.isNull() ? QString() : code.toString();
+    return code.isUndefined() || code.isNull() ? QString() : argumentText(code);
 }
 
 // The line breaks of `text`: one line per "\n", a last line after the last one.
@@ -202,7 +247,7 @@ CodeTokenizer *CodeTokenizer::create(QQmlEngine *, QJSEngine *engine)
 QJSValue CodeTokenizer::tokenize(const QJSValue &code, const QJSValue &language)
 {
     const QString text = codeText(code);
-    const Family family = CodeScanner::familyOf(language.toBool() ? language.toString() : QString());
+    const Family family = CodeScanner::familyOf(language.toBool() ? argumentText(language) : QString());
     const QList<QStringView> lines = splitLines(text);
     State state;
     return m_values->linesValue(family, lines, 0, lines.size(), state);
@@ -210,7 +255,7 @@ QJSValue CodeTokenizer::tokenize(const QJSValue &code, const QJSValue &language)
 
 QJSValue CodeTokenizer::tokenizeLazily(const QJSValue &code, const QJSValue &language)
 {
-    const Family family = CodeScanner::familyOf(language.toBool() ? language.toString() : QString());
+    const Family family = CodeScanner::familyOf(language.toBool() ? argumentText(language) : QString());
     auto *source = new LazyLines(codeText(code), family, m_values.get());
     QJSEngine *engine = m_values->engine;
     if (m_values->lazyMaker.isUndefined())
@@ -224,12 +269,12 @@ QString CodeTokenizer::familyOf(const QJSValue &language) const
 {
     if (!language.toBool())
         return QString::fromLatin1(familyName(PlainText));
-    return QString::fromLatin1(familyName(CodeScanner::familyOf(language.toString())));
+    return QString::fromLatin1(familyName(CodeScanner::familyOf(argumentText(language))));
 }
 
 QJSValue CodeTokenizer::parseHighlightLines(const QJSValue &raw, const QJSValue &limit)
 {
-    const QString text = raw.toBool() ? raw.toString() : QString();
+    const QString text = raw.toBool() ? argumentText(raw) : QString();
     const QList<qint64> lines = CodeScanner::parseHighlightLines(text, limit.isNumber() ? limit.toNumber() : -1);
     QJSValue result = m_values->engine->newArray(uint(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i)

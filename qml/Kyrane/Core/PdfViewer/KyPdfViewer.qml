@@ -17,18 +17,7 @@ Item {
     property int page: 1
     property int pageCount: 0
     property int zoom: 100
-    property var labels: ({
-        previous: "Previous page",
-        next: "Next page",
-        zoomOut: "Zoom out",
-        zoomIn: "Zoom in",
-        print: "Print",
-        download: "Download",
-        fullscreen: "Fullscreen",
-        restore: "Restore"
-    })
-    // What the tooltips show of `labels`, read once per change.
-    readonly property var __labels: PdfRules.labelsOf(control.labels)
+    property var labels: PdfRules.defaultLabels()
     property bool showToolbar: true
     property bool downloadable: true
     property bool printable: true
@@ -48,6 +37,8 @@ Item {
     property bool fullscreenValue: false
     // The text each load builds its view from; a test swaps it to see a host without Qt PDF.
     property string __viewText: PdfRules.viewText
+    // The labels read once per change, every key a text.
+    readonly property var __labels: PdfRules.labelsOf(control.labels)
 
     signal loaded(var detail)
     signal failed(var detail)

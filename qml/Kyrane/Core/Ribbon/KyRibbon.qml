@@ -155,12 +155,17 @@ Item {
         control._source = "property"
     }
 
+    // The caller's word; anything but a text is no word. A list is never turned
+    // into text here: the engine does that by an unguarded recursion that ends
+    // the process on a list that holds itself.
     function hasFocus(item) {
-        if (!item)
+        if (!item || typeof item !== "object")
             return false
         if (item.activeFocus)
             return true
         const items = item.children
+        if (!items)
+            return false
         for (let i = 0; i < items.length; ++i) {
             if (control.hasFocus(items[i]))
                 return true
@@ -169,7 +174,7 @@ Item {
     }
 
     function focusTab(index) {
-        const header = headers.itemAt(index)
+        const header = Number.isInteger(index) ? headers.itemAt(index) : null
         if (!header)
             return
         header.forceActiveFocus(Qt.TabFocusReason)
@@ -186,10 +191,13 @@ Item {
         const n = choices.length
         if (n === 0)
             return
-        const start = choices.indexOf(list[from])
+        const start = Number.isInteger(from) ? choices.indexOf(list[from]) : -1
         const target = edge === "first" ? choices[0]
                      : edge === "last" ? choices[n - 1]
-                     : choices[(start + step + n) % n]
+                     : Number.isInteger(step) ? choices[((start + step) % n + n) % n]
+                     : undefined
+        if (target === undefined)
+            return
         control.selectTab(target.tabId, "keyboard")
         control.focusTab(list.indexOf(target))
     }

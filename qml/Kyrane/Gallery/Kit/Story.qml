@@ -146,6 +146,21 @@ Item {
         return CodeFocus.focus(text, control.feature, control.directValues)
     }
 
+    // A shown JSON error reads in the gallery's language, as a page opened afresh would show it.
+    Connections {
+        id: errorTexts
+
+        target: I18n
+
+        function retext() {
+            const errors = StoryRules.retexted(control.controlErrors, I18n.t("ui.invalidJson"))
+            if (errors !== null)
+                control.controlErrors = errors
+        }
+        function onLanguageChanged() { errorTexts.retext() }
+        function onProductCatalogsChanged() { errorTexts.retext() }
+    }
+
     Item {
         id: contentArea
 

@@ -28,7 +28,34 @@ function isRemote(text) {
 
 // Halves go upward, also below zero (-2.5 gives -2), as Math.round does.
 function rounded(value) {
-    return Math.round(Number(value))
+    return Math.round(Impl.OutsideData.number(value))
+}
+
+// The toolbar's texts. A host that localises the toolbar gives all eight; a key
+// it leaves out, or gives no text, keeps the English one.
+function defaultLabels() {
+    return {
+        previous: "Previous page",
+        next: "Next page",
+        zoomOut: "Zoom out",
+        zoomIn: "Zoom in",
+        print: "Print",
+        download: "Download",
+        fullscreen: "Fullscreen",
+        restore: "Restore"
+    }
+}
+
+function labelsOf(given) {
+    const result = defaultLabels()
+    const read = Impl.OutsideData.plain(given, 1)
+    if (read === null || typeof read !== "object")
+        return result
+    for (const key in result) {
+        if (typeof read[key] === "string")
+            result[key] = read[key]
+    }
+    return result
 }
 
 // The largest page an int member holds: a larger number, Infinity included,
@@ -125,19 +152,4 @@ function discardView(viewer) {
     view.visible = false
     view.destroy(1000)
     viewer.document = null
-}
-
-var labelNames = ["previous", "next", "zoomOut", "zoomIn", "print", "download", "fullscreen", "restore"]
-
-// The host's tooltip texts read once: each a text, "" for one that is missing
-// or has none (a list that holds itself, a throwing toString), and all of
-// them "" for a record that cannot be read.
-function labelsOf(given) {
-    var read = Impl.OutsideData.plain(given, 1)
-    var labels = {}
-    for (var i = 0; i < labelNames.length; ++i) {
-        var value = read !== null && typeof read === "object" ? read[labelNames[i]] : undefined
-        labels[labelNames[i]] = value === undefined || value === null ? "" : Impl.OutsideData.text(value, "")
-    }
-    return labels
 }

@@ -91,3 +91,14 @@ function orderedRows(rows, focusMember, dependencies) {
     var others = accepted.filter(function (row) { return row.name !== focusMember })
     return focused.slice(0, 1).concat(others, focused.slice(1))
 }
+
+// The JSON errors with every entry in `text`; null when there is none.
+function retexted(errors, text) {
+    var names = Object.keys(errors || {})
+    if (names.length === 0)
+        return null
+    var result = {}
+    for (var i = 0; i < names.length; ++i)
+        result[names[i]] = text
+    return result
+}
