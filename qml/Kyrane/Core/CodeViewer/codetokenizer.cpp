@@ -1,6 +1,7 @@
 #include "codetokenizer.h"
 
 #include "codescanner.h"
+#include "outsidedata.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -22,49 +23,11 @@ constexpr int kLazyBatch = 64;
 // Tokens of a line gathered on the engine's stack before their array is made.
 constexpr int kGathered = 1024;
 
-// Nesting and entries of a list argument beyond anything a caller means.
-constexpr int kListDepth = 64;
-constexpr qint64 kListEntries = 1000000;
-
-// A list's text as the script's String() makes it, entries joined by commas,
-// but walked here: the engine joins by an unguarded recursion, so a list that
-// holds itself or one nested some thousands deep ends the process. Such a list,
-// or one too long, has no text: false.
-bool appendList(const QJSValue &list, QList<QJSValue> &path, qint64 &entries, QString &out)
-{
-    const double length = list.property(QStringLiteral("length")).toNumber();
-    if (path.size() >= kListDepth || !(length >= 0) || length > double(kListEntries - entries))
-        return false;
-    for (const QJSValue &seen : std::as_const(path)) {
-        if (seen.strictlyEquals(list))
-            return false;
-    }
-    entries += qint64(length);
-    path.append(list);
-    for (quint32 i = 0; i < quint32(length); ++i) {
-        if (i > 0)
-            out.append(QLatin1Char(','));
-        const QJSValue entry = list.property(i);
-        if (entry.isArray()) {
-            if (!appendList(entry, path, entries, out))
-                return false;
-        } else if (!entry.isUndefined() && !entry.isNull()) {
-            out.append(entry.toString());
-        }
-    }
-    path.removeLast();
-    return true;
-}
-
-// The script's String(value) of an argument, lists included.
+// The script's String(value) of an argument, lists included; a value with no
+// safe text (a list that holds itself, a throwing toString) is empty.
 QString argumentText(const QJSValue &value)
 {
-    if (!value.isArray())
-        return value.toString();
-    QList<QJSValue> path;
-    qint64 entries = 0;
-    QString text;
-    return appendList(value, path, entries, text) ? text : QString();
+    return OutsideData::textOr(value, QString());
 }
 
 // The text of a call: the script's String(code), with null and undefined empty.

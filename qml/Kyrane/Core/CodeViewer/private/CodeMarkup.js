@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Theme.impl 6.0 as Impl
 
 // Rich text of the code panel's rows. Every character of the code passes
 // through escapeMarkup, so code can never inject markup.
@@ -24,76 +25,15 @@ function replacementOf(c) {
     }
 }
 
-// Nesting and entries of a host's list beyond anything a panel reads.
-const LIST_DEPTH = 64
-const LIST_ENTRIES = 1000000
-
-// A list's text as String() makes it, entries joined by commas, but walked here:
-// the engine joins by an unguarded recursion, so a list that holds itself or one
-// nested some thousands deep ends the process. Such a list, or one too long, has
-// no text: null.
-function listText(list, path, budget) {
-    if (path.length >= LIST_DEPTH || path.indexOf(list) >= 0)
-        return null
-    const length = list.length
-    if (!(length >= 0) || length > budget.left)
-        return null
-    budget.left -= length
-    path.push(list)
-    const parts = new Array(length)
-    for (let i = 0; i < length; ++i) {
-        let entry
-        try {
-            entry = list[i]
-        } catch (error) {
-            return null
-        }
-        if (entry === undefined || entry === null) {
-            parts[i] = ""
-        } else if (Array.isArray(entry)) {
-            parts[i] = listText(entry, path, budget)
-            if (parts[i] === null)
-                return null
-        } else {
-            parts[i] = textOf(entry)
-        }
-    }
-    path.pop()
-    return parts.join(",")
-}
-
 // String(value) for a value a host hands over; "" where it has none (a record
 // without a prototype, a throwing toString, a list that holds itself).
 function textOf(value) {
-    if (typeof value === "string")
-        return value
-    const text = hostText(value)
-    return text === null ? "" : text
-}
-
-function hostText(value) {
-    try {
-        if (Array.isArray(value))
-            return listText(value, [], { left: LIST_ENTRIES })
-        const text = String(value)
-        return typeof text === "string" ? text : null
-    } catch (error) {
-        return null
-    }
+    return typeof value === "string" ? value : Impl.OutsideData.text(value, "")
 }
 
 // Number(value) for a value a host hands over; NaN where it has none.
 function numberOf(value) {
-    if (typeof value === "number")
-        return value
-    try {
-        if (!Array.isArray(value))
-            return Number(value)
-        const text = listText(value, [], { left: LIST_ENTRIES })
-        return text === null ? NaN : Number(text)
-    } catch (error) {
-        return NaN
-    }
+    return typeof value === "number" ? value : Impl.OutsideData.number(value)
 }
 
 // A character scan, not four regular-expression passes: this runs for every

@@ -32,7 +32,7 @@ function rounded(value) {
 }
 
 // The toolbar's texts. A host that localises the toolbar gives all eight; a key
-// it leaves out, or gives no text, keeps the English one.
+// it leaves out, or gives a value with no text, keeps the English one.
 function defaultLabels() {
     return {
         previous: "Previous page",
@@ -46,14 +46,22 @@ function defaultLabels() {
     }
 }
 
+// Each key is read once, so a getter that throws or answers differently on
+// each read costs only its own key.
 function labelsOf(given) {
     const result = defaultLabels()
-    const read = Impl.OutsideData.plain(given, 1)
-    if (read === null || typeof read !== "object")
+    if (given === null || typeof given !== "object")
         return result
     for (const key in result) {
-        if (typeof read[key] === "string")
-            result[key] = read[key]
+        let value
+        try {
+            value = given[key]
+        } catch (error) {
+            continue
+        }
+        const text = value === undefined || value === null ? undefined : Impl.OutsideData.text(value)
+        if (text !== undefined)
+            result[key] = text
     }
     return result
 }
