@@ -719,6 +719,53 @@ TestCase {
         compare(control.nameOf(data.value), Hostile.hasNoText(data.tag) ? "" : control.nameOf(String(data.value)))
     }
 
+    // Hostile values as the arguments of the other methods, as a size provider's
+    // answer and as the queue itself: a value with no number or text counts as
+    // none, a queue that is no list as an empty one, and nothing throws, warns
+    // or crashes.
+    function test_hostileArguments_data() {
+        return Hostile.rows([{ tag: "null", value: null }])
+    }
+
+    function test_hostileArguments(data) {
+        const v = data.value
+        const noNumber = typeof v !== "number" || isNaN(v)
+        const text = Hostile.hasNoText(data.tag) ? "" : data.tag === "null" ? "null" : String(v)
+        const control = create({ multiple: true })
+        add(control, [file("a.txt", 1), file("b.png", 2048)])
+        compare(control.formatSize(v), noNumber ? "0 B" : control.formatSize(Number(v)))
+        compare(control.getFile(v), data.tag === "null" ? control.files[0] : null)
+        control.setSelectedFile(v)
+        compare(control.selectedFileId, text)
+        log = []
+        control.setProgress("f1", v, v)
+        compare(control.files[0].progress, noNumber ? 0 : 100)
+        compare(control.files[0].status, text === "" || data.tag === "null" ? (noNumber ? "ready" : "success") : text)
+        control.removeFile(v)
+        compare(control.files.length, 2)
+        compare(log, ["changed f1,f2 + -"])
+
+        const url = file("c.txt", 0)
+        sizes[url] = v
+        add(control, [url])
+        compare(log[1], "rejected c.txt: File is unavailable or unreadable")
+
+        // A list is the queue whatever it holds; anything else is an empty one.
+        const listed = Array.isArray(v) ? v.length : 0
+        control.files = v
+        waitForRendering(control)
+        compare(control.getFiles().length, listed)
+        compare(control.getFile() === null, listed === 0)
+        control.removeFile("f1")
+        control.setProgress("f1", 50)
+        control.clear()
+        compare(control.files, [])
+        verify(log[log.length - 1].startsWith("changed  + -"), log[log.length - 1])
+        add(control, [file("d.txt", 1)])
+        compare(control.files.map((f) => f.name), ["d.txt"])
+        tryVerify(() => Find.childrenWhere(control, (item) => item.text === "d.txt").length === 1)
+    }
+
     // One string or url value is one file, not a list of its letters.
     function test_addFilesOneValue_data() {
         return [

@@ -28,8 +28,10 @@ function record(file) {
     }
 }
 
-// Brings `model` from the files of `shown` to those of `files`; returns what it now shows.
-function sync(model, shown, files) {
+// Brings `model` from the files of `shown` to those of `files`; returns what it
+// now shows. A queue a host wrote that is no list shows no rows.
+function sync(model, shown, given) {
+    const files = Impl.OutsideData.list(given) || []
     let head = 0
     let oldEnd = shown.length
     let newEnd = files.length
@@ -50,5 +52,5 @@ function sync(model, shown, files) {
             added.push(record(files[i]))
         model.insert(head + common, added)
     }
-    return files.slice()
+    return files
 }
