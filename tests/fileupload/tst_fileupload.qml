@@ -699,9 +699,7 @@ TestCase {
     // writes into `files`: a value with no text names no file, a list claiming
     // a billion entries names none, and nothing throws or crashes.
     function test_hostileAddFiles_data() {
-        // A row wraps its message whole: a mebi-character one takes Qt's text
-        // layout some thirty seconds, so the long text here is shorter.
-        return Hostile.rows([{ tag: "long text", value: "x".repeat(1 << 16) }]).filter((row) => row.tag !== "huge text")
+        return Hostile.rows()
     }
 
     function test_hostileAddFiles(data) {
@@ -717,6 +715,25 @@ TestCase {
         // Written back directly: the suite's own event log would join the host's ids.
         control.files = []
         compare(control.nameOf(data.value), Hostile.hasNoText(data.tag) ? "" : control.nameOf(String(data.value)))
+    }
+
+    // A row's message wraps whole, inside a word that does not fit: a mebi-
+    // character one lays out in about a second, not Qt's half a minute, and a
+    // long word breaks where it would break by itself.
+    function test_longMessageWraps() {
+        const control = create({ width: 300 })
+        add(control, [file("a.txt", 1)])
+        const started = Date.now()
+        control.setProgress("f1", 0, "error")
+        control.files = [Object.assign({}, control.files[0], { message: "x".repeat(1 << 20) })]
+        const message = Find.childWhere(control, (item) => item.text !== undefined && item.text.length >= (1 << 20))
+        verify(message)
+        verify(message.lineCount > 10000, "wrapped into " + message.lineCount + " lines")
+        verify(message.height > 100000)
+        verify(Date.now() - started < 10000, "took " + (Date.now() - started) + " ms")
+        control.files = [Object.assign({}, control.files[0], { message: "Server said no" })]
+        compare(message.text, "Server said no")
+        compare(message.lineCount, 1)
     }
 
     // Hostile values as the arguments of the other methods, as a size provider's

@@ -24,7 +24,8 @@ function record(file) {
         type: file.type ? textOf(file.type) : "",
         progress: numberOf(file.progress) || 0,
         status: textOf(file.status),
-        message: file.message ? textOf(file.message) : ""
+        // Wrapped whole: a long word breaks where the wrap would, in linear time.
+        message: file.message ? Impl.WrapText.breakable(textOf(file.message)) : ""
     }
 }
 
