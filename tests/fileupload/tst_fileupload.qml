@@ -641,6 +641,65 @@ TestCase {
         compare(control.files.length, 1)
     }
 
+    // What an upload draws is the same whether its queue and the settings that
+    // change its look are given where it is declared, as values or bindings, or
+    // set after creation, and whatever way its rows were made: each file row
+    // its bar and message, the limits line, the selection and the outline. The
+    // reference queue reaches rows that are already shown, as progress reports do.
+    readonly property var declaredQueue: [
+        { id: "f1", name: "a.png", size: 2048, type: "image/png", progress: 0, status: "ready", message: "", url: "file:///a.png" },
+        { id: "f2", name: "b.pdf", size: 4096, type: "application/pdf", progress: 40, status: "uploading", message: "", url: "file:///b.pdf" },
+        { id: "f3", name: "c.txt", size: 10, type: "text/plain", progress: 100, status: "error", message: "Server said no", url: "file:///c.txt" }
+    ]
+
+    function declaredUpload(declaration) {
+        return Qt.createQmlObject("import QtQuick; import Kyrane.Core.FileUpload; Item { property alias upload: inner;"
+                                  + " width: 400; height: 500; KyFileUpload { id: inner; width: 360; " + declaration + " } }",
+                                  testCase, "declaredUpload")
+    }
+
+    function test_declaredAsSetLater_data() {
+        const literal = JSON.stringify(declaredQueue)
+        const queue = (upload) => { upload.files = testCase.declaredQueue }
+        const shownRows = (upload) => {
+            upload.files = testCase.declaredQueue.map((file) => Object.assign({}, file, { status: "ready", message: "" }))
+            queue(upload)
+        }
+        return [
+            { tag: "queue as a value", declaration: "files: " + literal, later: shownRows },
+            { tag: "queue bound", declaration: "files: testCase.declaredQueue", later: shownRows },
+            { tag: "queue set later", declaration: "", change: queue, later: shownRows },
+            { tag: "rows shown again", declaration: "hideFiles: true; files: " + literal,
+              change: (upload) => { upload.hideFiles = false }, later: shownRows },
+            { tag: "upload shown again", declaration: "visible: false; files: " + literal,
+              change: (upload) => { upload.visible = true }, later: shownRows },
+            { tag: "queue and selection as values", declaration: "files: " + literal + "; selectedFileId: \"f3\"",
+              later: (upload) => { shownRows(upload); upload.selectedFileId = "f3" } },
+            { tag: "queue, disabled", declaration: "disabled: true; files: " + literal,
+              later: (upload) => { upload.disabled = true; shownRows(upload) } },
+            { tag: "limits and state", declaration: "accept: \".png\"; maxSize: 2048; fieldState: \"success\"",
+              later: (upload) => { upload.accept = ".png"; upload.maxSize = 2048; upload.fieldState = "success" } }
+        ]
+    }
+
+    function test_declaredAsSetLater(data) {
+        Theme.reducedMotion = true
+        const declared = declaredUpload(data.declaration)
+        if (data.change)
+            data.change(declared.upload)
+        const later = declaredUpload("")
+        data.later(later.upload)
+        // The rows come a turn after the files.
+        for (let i = 0; i < 20 && Drawn.difference(declared, later) !== ""; ++i)
+            wait(50)
+        compare(Drawn.difference(declared, later), "")
+        compare(String(declared.upload.zoneBorder), String(later.upload.zoneBorder))
+        compare(declared.upload.height, later.upload.height)
+        Theme.reducedMotion = false
+        declared.destroy()
+        later.destroy()
+    }
+
     function test_probe_data() {
         return [
             { tag: "readable", name: "notes.txt", write: "12345", size: 5 },
