@@ -192,23 +192,24 @@ Item {
     // A host's list is read once, safely; entries that are no finite number count for nothing,
     // as in a series.
     function domain(numbers) {
-        var list = OutsideData.list(numbers, 1000000)
-        var kept = []
-        for (var i = 0; list !== null && i < list.length; ++i) {
-            if (typeof list[i] === "number" && isFinite(list[i]))
-                kept.push(list[i])
+        const list = OutsideData.list(numbers, 1000000)
+        let count = 0
+        let low = 0
+        let high = 0
+        for (let i = 0; list !== null && i < list.length; ++i) {
+            const number = list[i]
+            if (typeof number !== "number" || !isFinite(number))
+                continue
+            if (count++ === 0) {
+                low = number
+                high = number
+            } else if (number < low) {
+                low = number
+            } else if (number > high) {
+                high = number
+            }
         }
-        if (kept.length === 0)
-            return { min: 0, max: 1 }
-        var low = kept[0]
-        var high = kept[0]
-        for (i = 1; i < kept.length; ++i) {
-            if (kept[i] < low)
-                low = kept[i]
-            if (kept[i] > high)
-                high = kept[i]
-        }
-        return control._bounds(low, high, kept.length)
+        return control._bounds(low, high, count)
     }
 
     // The domain from the lowest and highest of `count` numbers, `min` and `max` winning.
