@@ -605,6 +605,50 @@ TestCase {
         verify(!control.validating)
     }
 
+    // An item dragged inside the window: its drag reaches the zone's drop area
+    // as a desktop drag does, with no URLs.
+    Rectangle {
+        id: dragged
+
+        x: 450
+        y: 450
+        width: 10
+        height: 10
+        Drag.hotSpot.x: 5
+        Drag.hotSpot.y: 5
+    }
+
+    // A drag over the zone shows the drag content in place of the idle one; it
+    // ends for the upload as the upload is disabled under it, and is there
+    // again when it is enabled while the drag still is; a drop of no URLs adds
+    // nothing. The drag's events are read without a call Qt does not export.
+    function test_dragOverTheZone() {
+        const control = create()
+        const zone = findChild(control, "upload-zone")
+        const idle = findChild(control, "upload-idle")
+        const over = () => [control.dragActive, control.dragMatch, idle.visible, String(control.zoneBorder)]
+        const resting = over()
+        dragged.x = 100
+        dragged.y = 40
+        dragged.Drag.active = true
+        tryCompare(control, "dragActive", true)
+        const dragging = [true, "all", false, String(Theme.semantic.borderBrandBold)]
+        compare(over(), dragging)
+        verify(Find.childWhere(control, (item) => item.text === "Drop to upload" && item.visible))
+        control.disabled = true
+        compare(over(), [false, "", true, String(Theme.semantic.borderSubtle)])
+        verify(!Find.childWhere(control, (item) => item.text === "Drop to upload" && item.visible))
+        control.disabled = false
+        compare(over(), dragging)
+        dragged.Drag.drop()
+        compare(control.files, [])
+        dragged.Drag.active = false
+        tryCompare(control, "dragActive", false)
+        compare(over(), resting)
+        dragged.x = 450
+        dragged.y = 450
+    }
+
     function test_rows() {
         const control = create({ multiple: true })
         const empty = control.height
