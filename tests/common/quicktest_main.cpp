@@ -6,6 +6,23 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+// Translations from a table of source texts, whatever their context: a live
+// language switch without catalog files.
+class TableTranslator : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QHash<QString, QString> texts;
+
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return texts.value(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return texts.isEmpty(); }
+};
 
 // File fixtures for tests that read packs and folders: QML cannot write files.
 class TestFiles : public QObject
@@ -39,7 +56,23 @@ public:
     // Where a test may save an image for a person to look at; empty when not asked.
     Q_INVOKABLE QString env(const QString &name) { return qEnvironmentVariable(qPrintable(name)); }
 
+    // Switches the language live, as an application does: a translator with
+    // `texts` (source text to translation; none for the source language), then
+    // the engine's retranslation of every qsTr binding.
+    Q_INVOKABLE void translate(const QVariantMap &texts)
+    {
+        QCoreApplication::removeTranslator(&m_translator);
+        m_translator.texts.clear();
+        for (auto it = texts.begin(); it != texts.end(); ++it)
+            m_translator.texts.insert(it.key(), it.value().toString());
+        if (!texts.isEmpty())
+            QCoreApplication::installTranslator(&m_translator);
+        if (auto *engine = qobject_cast<QQmlEngine *>(parent()))
+            engine->retranslate();
+    }
+
 private:
+    TableTranslator m_translator;
     std::vector<std::unique_ptr<QTemporaryDir>> m_dirs;
 };
 

@@ -605,6 +605,50 @@ TestCase {
         verify(!control.validating)
     }
 
+    // An item dragged inside the window: its drag reaches the zone's drop area
+    // as a desktop drag does, with no URLs.
+    Rectangle {
+        id: dragged
+
+        x: 450
+        y: 450
+        width: 10
+        height: 10
+        Drag.hotSpot.x: 5
+        Drag.hotSpot.y: 5
+    }
+
+    // A drag over the zone shows the drag content in place of the idle one; it
+    // ends for the upload as the upload is disabled under it, and is there
+    // again when it is enabled while the drag still is; a drop of no URLs adds
+    // nothing. The drag's events are read without a call Qt does not export.
+    function test_dragOverTheZone() {
+        const control = create()
+        const zone = findChild(control, "upload-zone")
+        const idle = findChild(control, "upload-idle")
+        const over = () => [control.dragActive, control.dragMatch, idle.visible, String(control.zoneBorder)]
+        const resting = over()
+        dragged.x = 100
+        dragged.y = 40
+        dragged.Drag.active = true
+        tryCompare(control, "dragActive", true)
+        const dragging = [true, "all", false, String(Theme.semantic.borderBrandBold)]
+        compare(over(), dragging)
+        verify(Find.childWhere(control, (item) => item.text === "Drop to upload" && item.visible))
+        control.disabled = true
+        compare(over(), [false, "", true, String(Theme.semantic.borderSubtle)])
+        verify(!Find.childWhere(control, (item) => item.text === "Drop to upload" && item.visible))
+        control.disabled = false
+        compare(over(), dragging)
+        dragged.Drag.drop()
+        compare(control.files, [])
+        dragged.Drag.active = false
+        tryCompare(control, "dragActive", false)
+        compare(over(), resting)
+        dragged.x = 450
+        dragged.y = 450
+    }
+
     function test_rows() {
         const control = create({ multiple: true })
         const empty = control.height
@@ -639,6 +683,65 @@ TestCase {
         control.disabled = true
         mouseClick(control, control.width - 16, control.height - 19)
         compare(control.files.length, 1)
+    }
+
+    // What an upload draws is the same whether its queue and the settings that
+    // change its look are given where it is declared, as values or bindings, or
+    // set after creation, and whatever way its rows were made: each file row
+    // its bar and message, the limits line, the selection and the outline. The
+    // reference queue reaches rows that are already shown, as progress reports do.
+    readonly property var declaredQueue: [
+        { id: "f1", name: "a.png", size: 2048, type: "image/png", progress: 0, status: "ready", message: "", url: "file:///a.png" },
+        { id: "f2", name: "b.pdf", size: 4096, type: "application/pdf", progress: 40, status: "uploading", message: "", url: "file:///b.pdf" },
+        { id: "f3", name: "c.txt", size: 10, type: "text/plain", progress: 100, status: "error", message: "Server said no", url: "file:///c.txt" }
+    ]
+
+    function declaredUpload(declaration) {
+        return Qt.createQmlObject("import QtQuick; import Kyrane.Core.FileUpload; Item { property alias upload: inner;"
+                                  + " width: 400; height: 500; KyFileUpload { id: inner; width: 360; " + declaration + " } }",
+                                  testCase, "declaredUpload")
+    }
+
+    function test_declaredAsSetLater_data() {
+        const literal = JSON.stringify(declaredQueue)
+        const queue = (upload) => { upload.files = testCase.declaredQueue }
+        const shownRows = (upload) => {
+            upload.files = testCase.declaredQueue.map((file) => Object.assign({}, file, { status: "ready", message: "" }))
+            queue(upload)
+        }
+        return [
+            { tag: "queue as a value", declaration: "files: " + literal, later: shownRows },
+            { tag: "queue bound", declaration: "files: testCase.declaredQueue", later: shownRows },
+            { tag: "queue set later", declaration: "", change: queue, later: shownRows },
+            { tag: "rows shown again", declaration: "hideFiles: true; files: " + literal,
+              change: (upload) => { upload.hideFiles = false }, later: shownRows },
+            { tag: "upload shown again", declaration: "visible: false; files: " + literal,
+              change: (upload) => { upload.visible = true }, later: shownRows },
+            { tag: "queue and selection as values", declaration: "files: " + literal + "; selectedFileId: \"f3\"",
+              later: (upload) => { shownRows(upload); upload.selectedFileId = "f3" } },
+            { tag: "queue, disabled", declaration: "disabled: true; files: " + literal,
+              later: (upload) => { upload.disabled = true; shownRows(upload) } },
+            { tag: "limits and state", declaration: "accept: \".png\"; maxSize: 2048; fieldState: \"success\"",
+              later: (upload) => { upload.accept = ".png"; upload.maxSize = 2048; upload.fieldState = "success" } }
+        ]
+    }
+
+    function test_declaredAsSetLater(data) {
+        Theme.reducedMotion = true
+        const declared = declaredUpload(data.declaration)
+        if (data.change)
+            data.change(declared.upload)
+        const later = declaredUpload("")
+        data.later(later.upload)
+        // The rows come a turn after the files.
+        for (let i = 0; i < 20 && Drawn.difference(declared, later) !== ""; ++i)
+            wait(50)
+        compare(Drawn.difference(declared, later), "")
+        compare(String(declared.upload.zoneBorder), String(later.upload.zoneBorder))
+        compare(declared.upload.height, later.upload.height)
+        Theme.reducedMotion = false
+        declared.destroy()
+        later.destroy()
     }
 
     function test_probe_data() {
@@ -699,9 +802,7 @@ TestCase {
     // writes into `files`: a value with no text names no file, a list claiming
     // a billion entries names none, and nothing throws or crashes.
     function test_hostileAddFiles_data() {
-        // A row wraps its message whole: a mebi-character one takes Qt's text
-        // layout some thirty seconds, so the long text here is shorter.
-        return Hostile.rows([{ tag: "long text", value: "x".repeat(1 << 16) }]).filter((row) => row.tag !== "huge text")
+        return Hostile.rows()
     }
 
     function test_hostileAddFiles(data) {
@@ -717,6 +818,72 @@ TestCase {
         // Written back directly: the suite's own event log would join the host's ids.
         control.files = []
         compare(control.nameOf(data.value), Hostile.hasNoText(data.tag) ? "" : control.nameOf(String(data.value)))
+    }
+
+    // A row's message wraps whole, inside a word that does not fit: a mebi-
+    // character one lays out in about a second, not Qt's half a minute, and a
+    // long word breaks where it would break by itself.
+    function test_longMessageWraps() {
+        const control = create({ width: 300 })
+        add(control, [file("a.txt", 1)])
+        const started = Date.now()
+        control.setProgress("f1", 0, "error")
+        control.files = [Object.assign({}, control.files[0], { message: "x".repeat(1 << 20) })]
+        const message = Find.childWhere(control, (item) => item.text !== undefined && item.text.length >= (1 << 20))
+        verify(message)
+        verify(message.lineCount > 10000, "wrapped into " + message.lineCount + " lines")
+        verify(message.height > 100000)
+        verify(Date.now() - started < 10000, "took " + (Date.now() - started) + " ms")
+        control.files = [Object.assign({}, control.files[0], { message: "Server said no" })]
+        compare(message.text, "Server said no")
+        compare(message.lineCount, 1)
+    }
+
+    // Hostile values as the arguments of the other methods, as a size provider's
+    // answer and as the queue itself: a value with no number or text counts as
+    // none, a queue that is no list as an empty one, and nothing throws, warns
+    // or crashes.
+    function test_hostileArguments_data() {
+        return Hostile.rows([{ tag: "null", value: null }])
+    }
+
+    function test_hostileArguments(data) {
+        const v = data.value
+        const noNumber = typeof v !== "number" || isNaN(v)
+        const text = Hostile.hasNoText(data.tag) ? "" : data.tag === "null" ? "null" : String(v)
+        const control = create({ multiple: true })
+        add(control, [file("a.txt", 1), file("b.png", 2048)])
+        compare(control.formatSize(v), noNumber ? "0 B" : control.formatSize(Number(v)))
+        compare(control.getFile(v), data.tag === "null" ? control.files[0] : null)
+        control.setSelectedFile(v)
+        compare(control.selectedFileId, text)
+        log = []
+        control.setProgress("f1", v, v)
+        compare(control.files[0].progress, noNumber ? 0 : 100)
+        compare(control.files[0].status, text === "" || data.tag === "null" ? (noNumber ? "ready" : "success") : text)
+        control.removeFile(v)
+        compare(control.files.length, 2)
+        compare(log, ["changed f1,f2 + -"])
+
+        const url = file("c.txt", 0)
+        sizes[url] = v
+        add(control, [url])
+        compare(log[1], "rejected c.txt: File is unavailable or unreadable")
+
+        // A list is the queue whatever it holds; anything else is an empty one.
+        const listed = Array.isArray(v) ? v.length : 0
+        control.files = v
+        waitForRendering(control)
+        compare(control.getFiles().length, listed)
+        compare(control.getFile() === null, listed === 0)
+        control.removeFile("f1")
+        control.setProgress("f1", 50)
+        control.clear()
+        compare(control.files, [])
+        verify(log[log.length - 1].startsWith("changed  + -"), log[log.length - 1])
+        add(control, [file("d.txt", 1)])
+        compare(control.files.map((f) => f.name), ["d.txt"])
+        tryVerify(() => Find.childrenWhere(control, (item) => item.text === "d.txt").length === 1)
     }
 
     // One string or url value is one file, not a list of its letters.

@@ -245,6 +245,51 @@ TestCase {
         verify(behindFirst.activeFocus)
     }
 
+    // A layer opened where it is declared, as a value or a binding, opens as one
+    // opened after creation: once, with the motion it was given, telling the
+    // host's own handlers, which are not yet connected while it is being made.
+    property bool declaredOpen: true
+    property string declaredAnimation: "fade"
+
+    function test_declaredOpen_data() {
+        return [
+            { tag: "value", declaration: "open: true" },
+            { tag: "binding", declaration: "open: testCase.declaredOpen" },
+            { tag: "set later", declaration: "mask: true", later: true },
+            { tag: "value, motion", declaration: "open: true; animation: \"fade\"", moves: true },
+            { tag: "value, motion bound", declaration: "animation: testCase.declaredAnimation; open: true", moves: true },
+            { tag: "binding, motion bound", declaration: "open: testCase.declaredOpen; animation: testCase.declaredAnimation",
+              moves: true },
+            { tag: "set later, motion", declaration: "animation: \"fade\"", later: true, moves: true }
+        ]
+    }
+
+    function test_declaredOpen(data) {
+        const host = Qt.createQmlObject("import QtQuick; import Kyrane.Core.Popup; Item {"
+                                        + " property alias layerItem: layer; property int enters: 0; property int exits: 0;"
+                                        + " KyLayer { id: layer; panel: panelBox; " + data.declaration + ";"
+                                        + " onEntered: parent.enters += 1; onExited: parent.exits += 1;"
+                                        + " Rectangle { id: panelBox; x: 100; y: 100; width: 200; height: 100;"
+                                        + " opacity: layer.motionOpacity;"
+                                        + " Rectangle { objectName: \"field\"; width: 50; height: 20; activeFocusOnTab: true } } } }",
+                                        testCase, "declaredLayer")
+        const layer = host.layerItem
+        if (data.later)
+            layer.open = true
+        compare(layer.phase, data.moves ? "opening" : "open", "the entrance runs with the given motion")
+        compare(layer.motionOpacity < 1, data.moves === true, "starting from the closed pose")
+        tryCompare(layer, "phase", "open")
+        tryCompare(host, "enters", 1)
+        compare(layer.motionOpacity, 1)
+        tryVerify(() => focusItem() && focusItem().objectName === "field", 1000, "the focus goes into the sheet")
+        wait(50)
+        compare(host.enters, 1, "one entrance")
+        compare(host.exits, 0)
+        layer.open = false
+        tryCompare(host, "exits", 1)
+        host.destroy()
+    }
+
     function test_laterLayerIsAbove() {
         const lower = makeLayer()
         const upper = createTemporaryObject(layerComponent, testCase)

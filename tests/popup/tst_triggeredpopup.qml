@@ -265,6 +265,36 @@ TestCase {
         }
     }
 
+    // A popup declared visible shows where one opened after creation does: it is
+    // placed once its anchor is known, the walk's included, not left at the
+    // place its parent happened to have.
+    function test_declaredVisible_data() {
+        return [
+            { tag: "anchored, declared", type: "KyAnchoredPopup", declaration: "visible: true" },
+            { tag: "anchored, bound", type: "KyAnchoredPopup", declaration: "visible: testCase.visible" },
+            { tag: "triggered, declared", type: "KyTriggeredPopup", declaration: "visible: true; arrow: true; position: \"bottom\"" },
+            { tag: "triggered, bound", type: "KyTriggeredPopup", declaration: "visible: testCase.visible; arrow: true; position: \"bottom\"" }
+        ]
+    }
+
+    function test_declaredVisible(data) {
+        const make = (declaration) => Qt.createQmlObject(
+                "import QtQuick; import Kyrane.Core.Popup; Rectangle { property bool hovered: false;"
+                + " property alias popup: inner; x: 200; y: 250; width: 100; height: 30;"
+                + " Item { x: 20; y: 5; width: 10; height: 10; " + data.type + " { id: inner; " + declaration + ";"
+                + " contentItem: Rectangle { implicitWidth: 120; implicitHeight: 40 } } } }", testCase, "declaredPopup")
+        const declared = make(data.declaration)
+        const later = make(data.declaration.replace(/visible: [^;]*/, "visible: false"))
+        later.popup.open()
+        tryVerify(() => declared.popup.opened && later.popup.opened)
+        const place = (popup) => [popup.anchor === popup.parent, popup.x, popup.y, popup.actualPlacement,
+                                  String(popup.anchorRect), popup.arrowAlong === undefined ? "" : popup.arrowAlong]
+        compare(place(declared.popup), place(later.popup))
+        compare(declared.popup.anchor === declared, data.type === "KyTriggeredPopup", "the walk's anchor")
+        declared.destroy()
+        later.destroy()
+    }
+
     function test_laterAnchorIsTakenAsItIs() {
         const popup = makePopup()
         popup.anchor = button.contentItem

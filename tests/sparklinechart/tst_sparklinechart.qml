@@ -432,6 +432,43 @@ TestCase {
         waitForRendering(chart)
     }
 
+    // The methods a host calls with an index, a position or a list answer a bad
+    // one as one outside the series: nothing changes, nothing is sent, nothing
+    // throws, and the engine never turns it into a number or a text itself.
+    function test_hostileArguments_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of a billion", value: sparse }, { tag: "throwing entry" }])
+    }
+
+    function test_hostileArguments(data) {
+        // Made here: the test runner walks the rows of a data table.
+        const v = data.tag === "throwing entry" ? Object.defineProperty([1, 2], 1, { get: function() { throw 1 } })
+                                                : data.value
+        const chart = make({ values: [4, 8, 6], activeIndex: 1 })
+        const events = []
+        for (const name of ["pointFocused", "valueAdded", "valueUpdated", "valueRemoved"])
+            chart[name].connect(() => events.push(name))
+        const started = Date.now()
+        compare(chart.valueAt(v), undefined)
+        chart.focusIndex(v)
+        chart.setActiveIndex(v)
+        chart.updateValue(v, 5)
+        chart.removeValue(v)
+        compare(chart.nearestIndex(v, v), -1)
+        compare(chart.nearestIndex(v, 10), -1)
+        compare(chart.domain(v), { min: 0, max: 1 })
+        compare(chart.domain([v, 2, v, 7]), { min: 2, max: 7 })
+        compare(chart.geometryFor(v, v).points.length, 0)
+        compare(chart.geometryFor([1, 3], v).points.length, 2)
+        const noText = Hostile.hasNoText(data.tag) || data.tag === "sparse list of a billion" || data.tag === "throwing entry"
+        compare(chart.formatValue(v, v), noText ? "" : String(v))
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        compare(chart.series, [4, 8, 6])
+        compare(chart.activeIndex, 1)
+        compare(events, [])
+    }
+
     // Interaction -------------------------------------------------------------
 
     function test_hitTest_data() {

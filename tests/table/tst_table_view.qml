@@ -279,6 +279,29 @@ TestCase {
         compare(cell.Accessible.name, "Select row 1")
     }
 
+    // The translated names follow a live language switch, the rows' as the
+    // header's, and back again; rows that a scroll brings in are named in the
+    // language of the moment.
+    function test_namesFollowLanguage() {
+        const rows = []
+        for (let i = 0; i < 40; ++i)
+            rows.push({ id: i, name: "n" + i })
+        const table = make({ rows: rows, selectionMode: "multiple" })
+        const names = () => [part(table, "table-select-all").Accessible.name,
+                             part(table, "table-row-selection-0").Accessible.name,
+                             part(table, "table-row-selection-2").Accessible.name]
+        compare(names(), ["Select all visible rows", "Select row 1", "Select row 3"])
+        TestFiles.translate({ "Select all visible rows": "보이는 행 모두 선택", "Select row %1": "%1행 선택" })
+        compare(names(), ["보이는 행 모두 선택", "1행 선택", "3행 선택"])
+        table.body.contentY = 30 * table.rowHeight
+        tryVerify(() => findChild(table, "table-row-selection-35") !== null)
+        compare(part(table, "table-row-selection-35").Accessible.name, "36행 선택")
+        table.body.contentY = 0
+        tryVerify(() => findChild(table, "table-row-selection-0") !== null)
+        TestFiles.translate({})
+        compare(names(), ["Select all visible rows", "Select row 1", "Select row 3"])
+    }
+
     // Tab walks every row in order although only rows near the view have boxes,
     // scrolling just far enough, and leaves the table after the last one.
     function test_tabWalksWindowedRows() {

@@ -346,6 +346,7 @@ TestCase {
         compare(registry.resolve("input/search", data.value), data.tag === "NaN" ? registry.resolve("input/search") : "")
         compare(registry.isColored(data.value), false)
         compare(registry.catalog(data.value).length, data.tag === "NaN" ? 164 : 0)
+        compare(registry.effectiveIcons(data.value).length, 164, "the built-in glyphs, as for a pack not installed")
         compare(registry.activePack, "kyrane.default")
         compare(registry.packs.length, 1)
     }

@@ -16,7 +16,7 @@ UploadField {
 
     readonly property alias hasFocus: zone.activeFocus
     readonly property alias hovered: zoneHover.hovered
-    readonly property alias dragActive: drop.containsDrag
+    readonly property alias dragActive: zone.dragActive
     readonly property alias formValue: control.files
     // Written by the zone when a state or the theme moves.
     readonly property alias zoneBorder: zone.border

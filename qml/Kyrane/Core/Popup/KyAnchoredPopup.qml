@@ -77,7 +77,12 @@ T.Popup {
             control.parent = control.anchor
     }
 
-    Component.onCompleted: control.__kyraneResolveAnchor()
+    // A popup declared visible shows before it knows its anchor: placed now.
+    Component.onCompleted: {
+        control.__kyraneResolveAnchor()
+        if (control.visible)
+            control.reposition()
+    }
 
     // Places the popup and finds its host sheet as it opens, and again while it
     // shows when it, its anchor or the window overlay moves or resizes, or its

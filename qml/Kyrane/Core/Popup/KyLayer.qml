@@ -352,10 +352,18 @@ Item {
             console.warn("KyLayer: unsupported animation " + control.animation)
     }
 
-    onOpenChanged: control.open ? control.show() : control.hide()
+    // A value given at declaration reaches this handler while the layer is still
+    // being made, before its other values and the host's handlers: completion
+    // opens it, as a layer declared open.
+    onOpenChanged: {
+        if (control.__complete)
+            control.open ? control.show() : control.hide()
+    }
     onAnimationChanged: control.warnUnsupported()
 
+    property bool __complete: false
     Component.onCompleted: {
+        control.__complete = true
         if (control.open) {
             control.show()
             Qt.callLater(control.settleDeclaredFocus) // qmllint disable

@@ -251,6 +251,8 @@ KyAnchoredPopup {
                 break
             }
         }
+        if (control.visible)
+            control.reposition()
     }
 
     // The motion steps of showing and hiding, run without a JavaScript handler.

@@ -150,9 +150,12 @@ Item {
         return entry !== null && typeof entry === "object"
     }
 
+    // An index that is no number is outside the series: comparing a host's value
+    // would have the engine turn it into a number, which a list that holds
+    // itself does not survive.
     function valueAt(index) {
         var series = control.series
-        if (!(index >= 0 && index < series.length) || Math.floor(index) !== index)
+        if (typeof index !== "number" || !(index >= 0 && index < series.length) || Math.floor(index) !== index)
             return undefined
         var entry = series[index]
         return control.isCandle(entry) ? entry.close : entry
@@ -186,18 +189,27 @@ Item {
         return isFinite(number) ? number : NaN
     }
 
+    // A host's list is read once, safely; entries that are no finite number count for nothing,
+    // as in a series.
     function domain(numbers) {
-        if (!numbers || numbers.length === 0)
-            return { min: 0, max: 1 }
-        var low = numbers[0]
-        var high = numbers[0]
-        for (var i = 1; i < numbers.length; ++i) {
-            if (numbers[i] < low)
-                low = numbers[i]
-            if (numbers[i] > high)
-                high = numbers[i]
+        const list = OutsideData.list(numbers, 1000000)
+        let count = 0
+        let low = 0
+        let high = 0
+        for (let i = 0; list !== null && i < list.length; ++i) {
+            const number = list[i]
+            if (typeof number !== "number" || !isFinite(number))
+                continue
+            if (count++ === 0) {
+                low = number
+                high = number
+            } else if (number < low) {
+                low = number
+            } else if (number > high) {
+                high = number
+            }
         }
-        return control._bounds(low, high, numbers.length)
+        return control._bounds(low, high, count)
     }
 
     // The domain from the lowest and highest of `count` numbers, `min` and `max` winning.
@@ -217,7 +229,27 @@ Item {
         return { points: [], rects: [], candles: [], slices: [], baselineY: NaN }
     }
 
+    // A host's lists are read once, safely: a candle is read as `values` reads
+    // one, and an entry that is none stays in its place as no candle.
     function geometryFor(data, domainValues) {
+        var read = function(given) {
+            var list = OutsideData.list(given, 1000000)
+            if (list === null)
+                return []
+            if (control.type === "stock") {
+                for (var i = 0; i < list.length; ++i)
+                    list[i] = control.candleOf(list[i])
+            }
+            return list
+        }
+        return control._layout(read(data), data === domainValues ? null : read(domainValues))
+    }
+
+    // The geometry record of a series the chart made itself; `domainValues`
+    // null means `data`.
+    function _layout(data, domainValues) {
+        if (domainValues === null)
+            domainValues = data
         var g = control.emptyGeometry()
         var width = control.width
         var height = control.height
@@ -340,8 +372,7 @@ Item {
     function computeGeometry() {
         if (control.streamTransition && control.morph < 1 && control.type !== "pie")
             return control.streamSlide()
-        var drawn = control.drawn
-        return control.geometryFor(drawn, drawn)
+        return control._layout(control.drawn, null)
     }
 
     function interpolated() {
@@ -372,8 +403,8 @@ Item {
     function streamSlide() {
         var series = control.series
         var from = control.fromSeries
-        var next = control.geometryFor(series, series)
-        var previous = control.geometryFor(from, control.type === "stock" ? series : from)
+        var next = control._layout(series, null)
+        var previous = control._layout(from, control.type === "stock" ? series : null)
         var t = control.morph
         var cap = Math.max(1, control.streamCap)
         var overflowed = from.length >= cap
@@ -476,15 +507,16 @@ Item {
 
     // A host formatter may throw or return anything; the label stays plain text.
     function formatValue(value, index) {
+        var plain = typeof value === "number" ? String(value) : OutsideData.text(value, "")
         var format = control.formatter
         if (typeof format === "function") {
             try {
-                return OutsideData.text(format(value, index), String(value))
+                return OutsideData.text(format(value, index), plain)
             } catch (error) {
-                return String(value)
+                return plain
             }
         }
-        return String(value)
+        return plain
     }
 
     function colorOf(text, fallback) {
@@ -708,7 +740,7 @@ Item {
     // Interaction -----------------------------------------------------------
 
     function focusIndex(index) {
-        if (!(index >= 0 && index < control.series.length) || Math.floor(index) !== index
+        if (typeof index !== "number" || !(index >= 0 && index < control.series.length) || Math.floor(index) !== index
                 || index === control.activeIndex)
             return
         control.activeIndex = index
@@ -727,6 +759,10 @@ Item {
     }
 
     function nearestIndex(px, py) {
+        if (typeof px !== "number")
+            px = OutsideData.number(px)
+        if (typeof py !== "number")
+            py = OutsideData.number(py)
         var g = control.geometry
         var i
         if (control.type === "pie") {
@@ -787,7 +823,7 @@ Item {
 
     function updateValue(index, value) {
         var series = control.series
-        if (!(index >= 0 && index < series.length) || Math.floor(index) !== index)
+        if (typeof index !== "number" || !(index >= 0 && index < series.length) || Math.floor(index) !== index)
             return
         var entry = control.parseValues([value])
         if (entry.length === 0)
@@ -802,7 +838,7 @@ Item {
 
     function removeValue(index) {
         var series = control.series
-        if (!(index >= 0 && index < series.length) || Math.floor(index) !== index)
+        if (typeof index !== "number" || !(index >= 0 && index < series.length) || Math.floor(index) !== index)
             return
         var removed = control.valueAt(index)
         var list = series.slice()

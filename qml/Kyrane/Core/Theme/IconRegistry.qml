@@ -76,7 +76,8 @@ QtObject {
     function effectiveIcons(packId) {
         const index = registry._index
         const builtin = index[registry.builtinPack.id]
-        const pack = packId ? index[packId] : undefined
+        // A lookup by the host's value would have the engine turn it into text.
+        const pack = packId ? index[typeof packId === "string" ? packId : OutsideData.text(packId, "")] : undefined
         const merged = pack && pack !== builtin ? Object.assign(Object.create(null), builtin, pack) : builtin
         return Object.keys(merged).sort().map(function(key) { return merged[key] })
     }

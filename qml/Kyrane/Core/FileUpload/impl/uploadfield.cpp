@@ -2,6 +2,8 @@
 
 #include "uploadzone.h"
 
+#include "outsidedata.h"
+
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -281,10 +283,11 @@ QVariant UploadField::setProgress(const QVariant &id, const QVariant &progress, 
 QVariant UploadField::getFiles() { return rule("getFiles"); }
 QVariant UploadField::getFile(const QVariant &index) { return rule("getFile", { index }); }
 
+// A value with no text (a list that holds itself) selects nothing.
 QVariant UploadField::setSelectedFile(const QVariant &id)
 {
     QQmlEngine *engine = qmlEngine(this);
-    setSelectedFileId(engine ? engine->toScriptValue(id).toString() : id.toString());
+    setSelectedFileId(engine ? OutsideData::textOr(engine->toScriptValue(id), QString(), engine) : id.toString());
     return QVariant();
 }
 

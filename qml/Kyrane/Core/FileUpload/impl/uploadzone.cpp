@@ -183,13 +183,10 @@ void UploadZone::componentComplete()
         connect(m_drop, &QQuickDropArea::entered, this, &UploadZone::dragEntered);
         connect(m_drop, &QQuickDropArea::exited, this, [this] { setUrls(QVariantList()); });
         connect(m_drop, &QQuickDropArea::dropped, this, [this](QQuickDragEvent *event) {
-            QVariantList urls;
-            for (const QUrl &url : event->urls())
-                urls.append(url);
             bool accepted = false;
-            drop(event->hasUrls(), urls, &accepted);
+            drop(event->property("hasUrls").toBool(), urlsOf(event), &accepted);
             if (accepted)
-                event->setAccepted(true);
+                event->setProperty("accepted", true);
         });
     }
     if (m_idle) {
@@ -305,17 +302,23 @@ void UploadZone::disabledMoved()
     if (m_browse)
         m_browse->setProperty("disabled", off);
     paint();
-    borderMoved();
+    // A drag over the zone as it is disabled ends for the upload, though the
+    // drop area, which takes no events now, still holds it.
+    dragMoved();
 }
 
 // The idle content steps aside while a drag is over the zone.
 void UploadZone::dragMoved()
 {
-    const bool active = m_drop && m_drop->containsDrag();
+    const bool active = m_drop && m_drop->containsDrag() && !disabled();
     if (m_idle)
         m_idle->setVisible(!active);
+    const bool moved = active != m_dragActive;
+    m_dragActive = active;
     if (auto *field = qobject_cast<UploadField *>(m_upload))
         field->setDrag(active, m_urls);
+    if (moved)
+        emit dragActiveChanged();
     borderMoved();
 }
 
@@ -356,7 +359,7 @@ void UploadZone::borderMoved()
     if (!m_complete)
         return;
     QObject *s = m_semantic;
-    const bool dragActive = m_drop && m_drop->containsDrag();
+    const bool dragActive = m_dragActive;
     const QString match = dragActive ? ownerProperty(&UploadMembers::dragMatch).toString() : QString();
     const QString state = ownerProperty(&UploadMembers::fieldState).toString();
     const bool hovered = m_hover && m_hover->property("hovered").toBool();
@@ -527,7 +530,7 @@ void UploadZone::setUrls(const QVariant &urls)
     m_urls = urls;
     emit urlsChanged();
     if (auto *field = qobject_cast<UploadField *>(m_upload))
-        field->setDrag(m_drop && m_drop->containsDrag(), m_urls);
+        field->setDrag(m_dragActive, m_urls);
 }
 
 void UploadZone::dragEntered(QQuickDragEvent *drag)
@@ -538,10 +541,17 @@ void UploadZone::dragEntered(QQuickDragEvent *drag)
         makePart("UploadBackdrop.qml");
         makePart("UploadDragContent.qml");
     }
+    setUrls(urlsOf(drag));
+}
+
+// Read through the event's properties: Qt 6.4 exports none of QQuickDragEvent's
+// own functions, so a direct call ends the process at the first drag.
+QVariantList UploadZone::urlsOf(QQuickDragEvent *event)
+{
     QVariantList urls;
-    for (const QUrl &url : drag->urls())
+    for (const QUrl &url : event->property("urls").value<QList<QUrl>>())
         urls.append(url);
-    setUrls(urls);
+    return urls;
 }
 
 void UploadZone::drop(bool hasUrls, const QVariantList &urls, bool *accepted)

@@ -27,6 +27,8 @@ class UploadZone : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(QColor border READ border NOTIFY borderChanged FINAL)
     // The URLs of the drag over the zone; empty when none.
     Q_PROPERTY(QVariant urls READ urls NOTIFY urlsChanged FINAL)
+    // A drag is over the zone while the upload is not disabled (the upload's `dragActive`).
+    Q_PROPERTY(bool dragActive READ dragActive NOTIFY dragActiveChanged FINAL)
 
 public:
     explicit UploadZone(QQuickItem *parent = nullptr);
@@ -34,6 +36,7 @@ public:
 
     QColor border() const { return m_border; }
     QVariant urls() const { return m_urls; }
+    bool dragActive() const { return m_dragActive; }
 
     // Takes a drop: { hasUrls, urls, accepted }, as a drop event or a test gives it.
     Q_INVOKABLE void takeDrop(const QJSValue &event);
@@ -48,6 +51,7 @@ public:
 signals:
     void borderChanged();
     void urlsChanged();
+    void dragActiveChanged();
 
 protected:
     void componentComplete() override;
@@ -69,6 +73,7 @@ private:
     Q_SLOT void listMoved();
     Q_SLOT void dialogMoved();
     void dragEntered(QQuickDragEvent *drag);
+    static QVariantList urlsOf(QQuickDragEvent *event);
     void setUrls(const QVariant &urls);
     void drop(bool hasUrls, const QVariantList &urls, bool *accepted);
     void follow(QObject *source, const char *property, const char *slot);
@@ -105,6 +110,7 @@ private:
     qreal m_padding = 12;
     qreal m_radius = 3;
     bool m_off = false;
+    bool m_dragActive = false;
     bool m_dragParts = false;
     bool m_partsFound = false;
     bool m_complete = false;

@@ -17,7 +17,7 @@ Column {
 
     width: parent ? parent.width : 0
     spacing: Foundation.spacing3xsmall
-    visible: !list.owner.hideFiles && list.owner.files.length > 0
+    visible: !list.owner.hideFiles && list.shown.length > 0
 
     // A remove glyph that holds the focus goes with its row, and the focus would
     // fall back to the window's root: it moves on to the glyph of the row that

@@ -12,7 +12,9 @@ Column {
 
     width: parent ? parent.width : 0
     spacing: Foundation.spacing4xsmall
-    visible: bar.visible || message.visible
+    // From the row's own words, not from the parts' visibility: a part made
+    // while the list is hidden reads as hidden, and would keep this hidden.
+    visible: detail.row.detailed
 
     KyProgressBar {
         id: bar
@@ -28,7 +30,7 @@ Column {
         id: message
 
         width: detail.width
-        visible: text !== ""
+        visible: detail.row.message !== ""
         text: detail.row.message
         textFormat: Text.PlainText
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere

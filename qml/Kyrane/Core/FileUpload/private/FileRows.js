@@ -24,12 +24,15 @@ function record(file) {
         type: file.type ? textOf(file.type) : "",
         progress: numberOf(file.progress) || 0,
         status: textOf(file.status),
-        message: file.message ? textOf(file.message) : ""
+        // Wrapped whole: a long word breaks where the wrap would, in linear time.
+        message: file.message ? Impl.WrapText.breakable(textOf(file.message)) : ""
     }
 }
 
-// Brings `model` from the files of `shown` to those of `files`; returns what it now shows.
-function sync(model, shown, files) {
+// Brings `model` from the files of `shown` to those of `files`; returns what it
+// now shows. A queue a host wrote that is no list shows no rows.
+function sync(model, shown, given) {
+    const files = Impl.OutsideData.list(given) || []
     let head = 0
     let oldEnd = shown.length
     let newEnd = files.length
@@ -50,5 +53,5 @@ function sync(model, shown, files) {
             added.push(record(files[i]))
         model.insert(head + common, added)
     }
-    return files.slice()
+    return files
 }

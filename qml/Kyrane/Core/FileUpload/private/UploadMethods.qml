@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Icon
 import Kyrane.Core.FileUpload.impl
 import "UploadRules.js" as Rules
@@ -127,7 +128,7 @@ QtObject {
             if (control.disabled)
                 continue
             const multiple = control.multiple
-            const previous = control.files
+            const previous = Rules.filesOf(control.files)
             const working = multiple ? previous.slice() : []
             const added = []
             for (const candidate of batch.candidates) {
@@ -159,7 +160,7 @@ QtObject {
     }
 
     function clear(control) {
-        const previous = control.files
+        const previous = Rules.filesOf(control.files)
         control.generation += 1
         control.pendingBatches = []
         control.files = []
@@ -168,11 +169,12 @@ QtObject {
     }
 
     function removeFile(control, id) {
-        const at = control.files.findIndex(file => file.id === id)
+        const files = Rules.filesOf(control.files)
+        const at = files.findIndex(file => file.id === id)
         if (at < 0)
             return
-        const file = control.files[at]
-        const rest = control.files.slice()
+        const file = files[at]
+        const rest = files.slice()
         rest.splice(at, 1)
         control.files = rest
         if (control.selectedFileId === file.id)
@@ -182,25 +184,26 @@ QtObject {
     }
 
     function setProgress(control, id, progress, status) {
-        const at = control.files.findIndex(file => file.id === id)
+        const files = Rules.filesOf(control.files)
+        const at = files.findIndex(file => file.id === id)
         if (at < 0)
             return
         const value = Rules.progressOf(progress)
-        const old = control.files[at]
-        const next = control.files.slice()
+        const old = files[at]
+        const next = files.slice()
         next[at] = Object.assign({}, old, { progress: value, status: Rules.statusAfter(old.status, value, status) })
         control.files = next
         control.changed({ files: next, added: [], removed: [] })
     }
 
     function getFiles(control) {
-        return control.files.slice()
+        return Rules.filesOf(control.files)
     }
 
     function getFile(control, index) {
-        const files = control.files
+        const files = Rules.filesOf(control.files)
         if (index !== undefined && index !== null) {
-            const at = Number(index)
+            const at = typeof index === "number" ? index : OutsideData.number(index)
             return Number.isInteger(at) && at >= 0 && at < files.length ? files[at] : null
         }
         const chosen = files.find(file => file.id === control.selectedFileId)

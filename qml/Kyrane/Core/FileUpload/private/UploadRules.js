@@ -60,6 +60,12 @@ function listOf(urls) {
     return typeof urls === "string" || typeof urls.length !== "number" ? [urls] : Impl.OutsideData.list(urls) || []
 }
 
+// The queue as a list of its records; a `files` a host wrote that is no list
+// is an empty queue.
+function filesOf(files) {
+    return Impl.OutsideData.list(files) || []
+}
+
 function dirOf(url) {
     const text = textOf(url, "")
     const slash = text.lastIndexOf("/")
@@ -114,8 +120,9 @@ function matchOf(accept, urls) {
     return passing === urls.length ? "all" : passing > 0 ? "some" : "none"
 }
 
+// Number(value) of a host's value, read safely; 0 where there is none.
 function number(value) {
-    const v = Number(value)
+    const v = typeof value === "number" ? value : Impl.OutsideData.number(value)
     return isNaN(v) ? 0 : v
 }
 
@@ -135,7 +142,7 @@ function formatSize(size) {
 function bytesOf(value) {
     if (value === null || value === undefined || value === "")
         return -1
-    const v = Number(value)
+    const v = typeof value === "number" ? value : Impl.OutsideData.number(value)
     return isFinite(v) && v >= 0 ? v : -1
 }
 
@@ -144,9 +151,11 @@ function progressOf(value) {
     return Math.min(100, Math.max(0, v))
 }
 
+// A status with no text (a list that holds itself) counts as none given.
 function statusAfter(previous, progress, status) {
-    if (status !== undefined && status !== null)
-        return String(status)
+    const given = status === undefined || status === null ? undefined : textOf(status)
+    if (given !== undefined)
+        return given
     if (progress === 100)
         return "success"
     if (progress > 0)

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QJSEngine>
+#include <QQmlEngine>
+#include <QtQml/private/qqmlengine_p.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 
 #include <private/qjsvalue_p.h>
@@ -507,6 +509,15 @@ QJSValue TableKeys::selectedRows() const
     return result;
 }
 
+void TableKeys::followTranslations()
+{
+    QQmlEngine *engine = m_followsTranslations ? nullptr : qmlEngine(this);
+    if (!engine)
+        return;
+    m_followsTranslations = true;
+    m_translations = QQmlEnginePrivate::get(engine)->translationLanguage.addNotifier([this] { emit retranslated(); });
+}
+
 void TableRowState::setKeys(TableKeys *keys)
 {
     if (m_keys == keys)
@@ -514,8 +525,12 @@ void TableRowState::setKeys(TableKeys *keys)
     if (m_keys)
         disconnect(m_keys, nullptr, this, nullptr);
     m_keys = keys;
-    if (keys)
+    if (keys) {
         connect(keys, &TableKeys::revisionChanged, this, &TableRowState::update);
+        // The selection cell's name is translated: it follows a live language switch.
+        connect(keys, &TableKeys::retranslated, this, &TableRowState::name);
+        keys->followTranslations();
+    }
     update();
     emit inputsChanged();
 }

@@ -4,6 +4,7 @@
 #include <QJSValue>
 #include <QObject>
 #include <QPointer>
+#include <QProperty>
 #include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -51,9 +52,14 @@ public:
     Q_INVOKABLE QJSValue keysOf(TableRows *shown) const;
     Q_INVOKABLE QJSValue selectedRows() const;
 
+    // From the first call on, `retranslated` follows the engine's retranslation,
+    // which re-reads every qsTr binding after a live language switch.
+    void followTranslations();
+
 signals:
     void revisionChanged();
     void identitiesChanged();
+    void retranslated();
 
 private:
     // A whole number below 2^53 stands for its decimal text; from textBase up, a
@@ -107,6 +113,8 @@ private:
     QSet<QString> m_selected;
     QSet<qint64> m_selectedNumbers;
     int m_revision = 0;
+    QPropertyNotifier m_translations;
+    bool m_followsTranslations = false;
 };
 
 // The key and selection of the row a row box shows, and the names of the box
