@@ -62,6 +62,17 @@ TestCase {
         picker.setColor(data.value, data.value)
         compare(picker.value, Hostile.hasNoText(data.tag) ? "#112233" : "#445566")
         compare(picker.format, Hostile.hasNoText(data.tag) ? "hex" : String(data.value).toLowerCase())
+        // A panel's report of that value, or with it in a field, changes nothing.
+        const state = [picker.value, picker.format, picker.colorOpacity]
+        events = []
+        for (const detail of [data.value, { value: data.value, opacity: 0.5, format: "rgb" },
+                              { value: "#010203", opacity: data.value, format: "rgb" },
+                              { value: "#010203", opacity: 0.5, format: data.value }]) {
+            if (Hostile.hasNoText(data.tag) || detail === data.value || detail.opacity === data.value)
+                picker.fromPanel(detail)
+        }
+        compare([picker.value, picker.format, picker.colorOpacity], state)
+        compare(events, [])
     }
 
     function test_setColor_data() {

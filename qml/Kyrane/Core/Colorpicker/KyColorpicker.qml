@@ -86,14 +86,25 @@ Item {
         control.changed({ value: control.formattedValue, opacity: control.colorOpacity, format: control.format })
     }
 
-    function fromPanel(detail) {
-        if (detail.format !== control.format) {
-            control.format = detail.format
-            control.formatChange({ format: control.format, value: detail.value })
+    // A panel's report, read once: one that is no record, or whose value or format has
+    // no text or whose opacity is no finite number, changes nothing.
+    function fromPanel(given) {
+        const detail = OutsideData.plain(given, 1)
+        if (detail === null || typeof detail !== "object")
+            return
+        const text = (v) => v === undefined || v === null ? undefined : typeof v === "string" ? v : OutsideData.text(v)
+        const value = text(detail.value)
+        const format = text(detail.format)
+        const opacity = typeof detail.opacity === "number" ? detail.opacity : OutsideData.number(detail.opacity)
+        if (value === undefined || format === undefined || !isFinite(opacity))
+            return
+        if (format !== control.format) {
+            control.format = format
+            control.formatChange({ format: control.format, value: value })
         }
-        control.value = detail.value
-        control.colorOpacity = detail.opacity
-        control.changed({ value: detail.value, opacity: detail.opacity, format: detail.format })
+        control.value = value
+        control.colorOpacity = opacity
+        control.changed({ value: value, opacity: opacity, format: format })
     }
 
     implicitWidth: control.inline ? 314 : swatch.width
