@@ -1003,6 +1003,29 @@ TestCase {
         compare(select.__editor.activeFocus, !data.disabled, "a disabled select takes no focus")
     }
 
+    // A select that turns disabled or read-only while its list is open closes the
+    // list: its rows would offer picks that are no longer taken.
+    function test_lockedWhileOpen_data() {
+        return [
+            { tag: "disabled", flag: "disabled" },
+            { tag: "readonly", flag: "readonly" },
+            { tag: "multiple, disabled", flag: "disabled", mode: "multiple" },
+            { tag: "multiple, readonly", flag: "readonly", mode: "multiple" }
+        ]
+    }
+
+    function test_lockedWhileOpen(data) {
+        const select = make({ mode: data.mode || "default" })
+        mouseClick(select.__box)
+        verify(select.__open)
+        select[data.flag] = true
+        tryVerify(function() { return !select.__open }, 1000, "the list closed")
+        verify(!list(select).popup.visible)
+        select[data.flag] = false
+        select.openDropdown()
+        verify(select.__open, "and opens again")
+    }
+
     function test_openedOnce_data() {
         return [
             { tag: "openDropdown", how: "method" },
