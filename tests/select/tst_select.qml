@@ -1021,6 +1021,7 @@ TestCase {
         select[data.flag] = true
         tryVerify(function() { return !select.__open }, 1000, "the list closed")
         verify(!list(select).popup.visible)
+        compare(select.__editor.activeFocus, data.flag === "readonly", "only a read-only select keeps the focus")
         select[data.flag] = false
         select.openDropdown()
         verify(select.__open, "and opens again")
