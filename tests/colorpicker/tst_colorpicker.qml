@@ -250,6 +250,28 @@ TestCase {
         compare(picker.isOpen, data.focusable)
     }
 
+    // A focused swatch that stops taking the focus gives it up, and takes it again
+    // by Tab once the picker is interactive and in place of its panel again.
+    function test_focusLeavesALockedSwatch_data() {
+        return [
+            { tag: "disabled", name: "disabled", value: true },
+            { tag: "readonly", name: "readonly", value: true },
+            { tag: "inline", name: "inline", value: true }
+        ]
+    }
+
+    function test_focusLeavesALockedSwatch(data) {
+        const picker = make()
+        const box = swatch(picker)
+        box.forceActiveFocus(Qt.TabFocusReason)
+        verify(picker.hasFocus)
+        picker[data.name] = data.value
+        verify(!picker.hasFocus, "the focus left")
+        verify(!box.activeFocusOnTab, "no Tab stop")
+        picker[data.name] = !data.value
+        verify(box.activeFocusOnTab, "a Tab stop again")
+    }
+
     // The ring is made on the first focus, then follows the focus and the swatch's width.
     function test_focusRing() {
         const picker = make({ showText: true })

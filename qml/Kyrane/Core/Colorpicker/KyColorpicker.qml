@@ -111,7 +111,11 @@ Item {
     implicitHeight: control.inline ? control.__inlineHeight : swatch.height
 
     onShowTextChanged: PickerSupport.makeText(control)
-    onInlineChanged: PickerSupport.makeInline(control)
+    onInlineChanged: {
+        PickerSupport.makeInline(control)
+        PickerSupport.dropFocus(control)
+    }
+    onInteractiveChanged: PickerSupport.dropFocus(control)
     Component.onCompleted: {
         if (control.defaultValue !== "" && ColorText.holdsColor(control.defaultValue))
             control.value = control.defaultValue
@@ -138,7 +142,9 @@ Item {
                     : swatch.activeFocus ? Theme.colorpicker.colorPickerTriggerContainerBorderFocus
                     : control.__hovered ? Theme.colorpicker.colorPickerTriggerContainerBorderHover
                     : Theme.colorpicker.colorPickerTriggerContainerBorderEnabled
-        activeFocusOnTab: control.interactive && !control.inline
+        // A swatch that stops taking the focus gives it up (PickerSupport.dropFocus); Qt
+        // refuses to drop the Tab stop of the focused item before that.
+        activeFocusOnTab: (control.interactive && !control.inline) || swatch.activeFocus
         onActiveFocusChanged: PickerSupport.makeRing(control)
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
