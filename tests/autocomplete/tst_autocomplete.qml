@@ -182,6 +182,20 @@ TestCase {
         compare(selectedSpy.count, 1)
         field.source = data.value
         compare(field.filter(""), data.tag === "cyclic list" ? ["a"] : [])
+        // A step, and a suggestion list the host writes, of that value: the highlight
+        // stays, and the open list lays out its rows without a throw or a crash.
+        field.source = ["Seoul", "Busan"]
+        field.value = ""
+        field.refilter()
+        verify(field.open)
+        compare(field.activeIndex, 0)
+        field.moveActive(data.value)
+        compare(field.activeIndex, 0)
+        field.filteredList = data.value
+        wait(0)
+        field.moveActive(1)
+        field.acceptKey()
+        compare(field.text, field.value)
     }
 
     function test_markup_data() {

@@ -62,6 +62,17 @@ TestCase {
         picker.setColor(data.value, data.value)
         compare(picker.value, Hostile.hasNoText(data.tag) ? "#112233" : "#445566")
         compare(picker.format, Hostile.hasNoText(data.tag) ? "hex" : String(data.value).toLowerCase())
+        // A panel's report of that value, or with it in a field, changes nothing.
+        const state = [picker.value, picker.format, picker.colorOpacity]
+        events = []
+        for (const detail of [data.value, { value: data.value, opacity: 0.5, format: "rgb" },
+                              { value: "#010203", opacity: data.value, format: "rgb" },
+                              { value: "#010203", opacity: 0.5, format: data.value }]) {
+            if (Hostile.hasNoText(data.tag) || detail === data.value || detail.opacity === data.value)
+                picker.fromPanel(detail)
+        }
+        compare([picker.value, picker.format, picker.colorOpacity], state)
+        compare(events, [])
     }
 
     function test_setColor_data() {
@@ -237,6 +248,28 @@ TestCase {
         mouseClick(swatch(picker))
         verify(!picker.hasFocus, "a click does not focus")
         compare(picker.isOpen, data.focusable)
+    }
+
+    // A focused swatch that stops taking the focus gives it up, and takes it again
+    // by Tab once the picker is interactive and in place of its panel again.
+    function test_focusLeavesALockedSwatch_data() {
+        return [
+            { tag: "disabled", name: "disabled", value: true },
+            { tag: "readonly", name: "readonly", value: true },
+            { tag: "inline", name: "inline", value: true }
+        ]
+    }
+
+    function test_focusLeavesALockedSwatch(data) {
+        const picker = make()
+        const box = swatch(picker)
+        box.forceActiveFocus(Qt.TabFocusReason)
+        verify(picker.hasFocus)
+        picker[data.name] = data.value
+        verify(!picker.hasFocus, "the focus left")
+        verify(!box.activeFocusOnTab, "no Tab stop")
+        picker[data.name] = !data.value
+        verify(box.activeFocusOnTab, "a Tab stop again")
     }
 
     // The ring is made on the first focus, then follows the focus and the swatch's width.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Datepicker
 
 // The calendar surfaces: the day grid and its views, the range pair, the
@@ -764,5 +765,81 @@ TestCase {
         s.mode = "week"
         compare(s.__surface.mode, "day")
         compare(s.__surface.pickerMode, "week")
+    }
+
+    function recordWithThrowingYear() {
+        const record = { month: 10, day: 9 }
+        Object.defineProperty(record, "year", { enumerable: true, get: function() { throw new Error("year") } })
+        return record
+    }
+
+    // A host's value that is no number, and a record whose year is none, at every entry
+    // point of the surfaces: each is refused or marks nothing, without a throw, a
+    // warning or a crash (the engine turned a list that holds itself into text).
+    // Written after creation: createObject's initial properties copy a value whole.
+    function test_hostile_values_data() {
+        return Hostile.rows().map((row) => ({ tag: row.tag, value: row.value, record: { year: row.value, month: 10, day: 9 } }))
+            .concat([{ tag: "throwing year", value: recordWithThrowingYear(), record: recordWithThrowingYear() }])
+    }
+
+    function test_hostile_values(data) {
+        const inOctober = { year: 2026, month: 10, day: 9, current: true }
+        for (const given of [data.value, data.record]) {
+            const day = make(dayComponent)
+            day.datetime = given
+            const selected = spy(day, "selected")
+            const changed = spy(day, "changed")
+            day.showMonth(given, given)
+            day.goMonths(given)
+            day.goYears(given)
+            day.pickDay(given)
+            day.pickMonth(given)
+            day.pickYear(given)
+            day.pickDecade(given)
+            compare([day.currentYear, day.currentMonth, day.mode], [2026, 10, "day"])
+            compare([selected.count, changed.count], [0, 0])
+            day.datetime = given
+            compare(day.isSelected(inOctober), false)
+            compare([day.isSelected(given), day.inRange(given), day.timeOf(given), day.timeOf("hour")], [false, false, 0, 0])
+            day.range = "start"
+            day.rangestart = { year: 2026, month: 10, day: 1 }
+            day.rangeend = given
+            day.hoverDate = given
+            compare(day.inRange(inOctober), false)
+            day.rangestart = given
+            compare(day.isSelected(inOctober), false)
+            day.setMode(given)
+            compare(typeof day.mode, "string")
+
+            const range = make(rangeComponent)
+            range.rangestart = given
+            const picks = spy(range, "selected")
+            compare(range.leftYear, DateUtil.today().year)
+            range.pick(given)
+            compare(picks.count, 0)
+            range.pick({ year: 2026, month: 10, day: 5 })
+            range.entered(given)
+            compare(range.hoverDate, null)
+            range.rangeend = given
+            range.hoverDate = given
+
+            const both = make(dateTimeComponent)
+            both.datetime = given
+            both.picked = given
+            compare(both.current().year, DateUtil.today().year)
+
+            const time = make(timeComponent, { hour: 7 })
+            const timePicks = spy(time, "selected")
+            time.pick("hour", given)
+            compare([time.hour, timePicks.count], [7, 0])
+
+            const shell = make(shellComponent)
+            for (const variant of ["time", "datetime", "range", "date"]) {
+                shell.variant = variant
+                shell.datetime = given
+                shell.rangestart = given
+                shell.rangeend = given
+            }
+        }
     }
 }

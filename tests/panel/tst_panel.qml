@@ -505,6 +505,7 @@ TestCase {
         g.panels[0].setPin(false, data.value)
         const word = Hostile.hasNoText(data.tag) ? "api" : String(data.value)
         compare(g.log.filter((line) => line.indexOf("pin ") === 0).map((line) => JSON.parse(line.slice(4)).source), [word])
+        compare(g.gripAt(data.value), null)
     }
 
     function test_restoreLenient() {
@@ -617,6 +618,102 @@ TestCase {
         compare(detail.startSizes, [180, 376])
         compare(g.log[g.log.length - 1].indexOf("finished "), 0, "nothing after the end")
         compare(g.panels[0].custom, !data.cancelled)
+    }
+
+    // A drag whose pair stops meeting at its grip while the pointer still holds it ends
+    // there, cancelled: no drag is left behind for a later Escape to undo, and the
+    // group hears of its end once.
+    function test_dragEndsWithItsPair_data() {
+        return [
+            { tag: "the member after hidden", act: (g) => { g.panels[2].visible = false } },
+            { tag: "a member before hidden", act: (g) => { g.panels[0].visible = false } },
+            { tag: "the member before hidden", act: (g) => { g.panels[1].visible = false } },
+            { tag: "the member after unpinned", act: (g) => { g.panels[2].pinned = false } },
+            { tag: "the member after collapsed", act: (g) => { g.panels[2].collapsed = true } }
+        ]
+    }
+
+    function test_dragEndsWithItsPair(data) {
+        const g = group(threePanels)
+        const finished = []
+        g.resizeFinished.connect((d) => finished.push(d))
+        const resized = []
+        g.resized.connect((sizes) => resized.push(sizes))
+        const grip = g.gripAt(1)
+        const at = grip.mapToItem(testCase, grip.width / 2, grip.height / 2)
+        mousePress(testCase, at.x, at.y)
+        for (let dx = 10; dx <= 40; dx += 10)
+            mouseMove(testCase, at.x + dx, at.y)
+        verify(g.dragSession !== null)
+        verify(g.panels[1].custom)
+        data.act(g)
+        compare(g.dragSession, null, "ended with its pair")
+        compare(finished.length, 1)
+        compare(finished[0].cancelled, true)
+        compare(finished[0].beforeId, "b")
+        compare(finished[0].afterId, "c")
+        verify(!g.panels[1].custom && !g.panels[2].custom, "the pair's bases as before the drag")
+        mouseMove(testCase, at.x + 60, at.y)
+        mouseRelease(testCase, at.x + 60, at.y)
+        const sizes = g.sizes.slice()
+        g.gripAt(0).forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        compare(g.sizes, sizes, "Escape finds no drag to undo")
+        compare(finished.length, 1)
+        compare(resized, [])
+    }
+
+    // A group declared in a window with `decl` among its values; `host.word` holds
+    // what a binding reads. A band, a strip and a square are among its members.
+    function declaredGroup(decl, word) {
+        const host = Qt.createQmlObject("import QtQuick; import Kyrane.Core.Panel; Item { id: host; width: 600; height: 300; "
+                + "property var word: " + JSON.stringify(word === undefined ? "" : word) + "; "
+                + "readonly property Item group: target; "
+                + "KyPanelGroup { id: target; anchors.fill: parent; " + (decl ? decl + "; " : "")
+                + "KyPanel { panelId: \"a\"; title: \"A\" } "
+                + "KyPanel { panelId: \"b\"; title: \"B\"; pinned: false } "
+                + "KyPanel { panelId: \"c\"; title: \"C\"; collapsed: true; collapseDirection: \"top\" } "
+                + "KyPanel { panelId: \"d\"; title: \"D\"; preferredSize: 150 } } }", testCase)
+        verify(host !== null)
+        return host
+    }
+
+    // Where the members and the grips stand.
+    function placed(g) {
+        const rect = (m) => [m.x, m.y, m.width, m.height].map(Math.round).join(",")
+        const grips = []
+        for (let i = 0; g.gripAt(i) !== null; ++i)
+            grips.push((g.gripAt(i).visible ? "" : "hidden ") + rect(g.gripAt(i)))
+        return g.panels.map(rect).join(" ") + " | " + grips.join(" ")
+    }
+
+    // Every word that lays the group out, declared as a literal, declared as a binding
+    // and set after creation, places members and grips alike; set back, as a group
+    // that never had it; and set again, as the first time.
+    function test_layoutWordsDeclaredOrLater_data() {
+        return [
+            { tag: "orientation", name: "orientation", value: "vertical", reset: "horizontal" },
+            { tag: "gripSize", name: "gripSize", value: 12, reset: 4 },
+            { tag: "resizeHandleVisible", name: "resizeHandleVisible", value: false, reset: true }
+        ]
+    }
+
+    function test_layoutWordsDeclaredOrLater(data) {
+        const literal = declaredGroup(data.name + ": " + JSON.stringify(data.value))
+        const bound = declaredGroup(data.name + ": host.word", data.value)
+        const later = declaredGroup("")
+        const bare = declaredGroup("")
+        later.group[data.name] = data.value
+        const expected = placed(literal.group)
+        verify(expected !== placed(bare.group))
+        compare(placed(bound.group), expected, "bound")
+        compare(placed(later.group), expected, "set later")
+        later.group[data.name] = data.reset
+        compare(placed(later.group), placed(bare.group), "set back")
+        later.group[data.name] = data.value
+        compare(placed(later.group), expected, "set again")
+        for (const host of [literal, bound, later, bare])
+            host.destroy()
     }
 
     function test_causeWords_data() {

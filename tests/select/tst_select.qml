@@ -395,8 +395,11 @@ TestCase {
             const expected = reference.children[i]
             const rect = flow.tagRect(i)
             predicted.push(rect)
-            compare(Qt.rect(rect.x, rect.y, rect.width, rect.height),
-                    Qt.rect(expected.x, expected.y, expected.width, expected.height), data.texts[i])
+            // A tag wider than the line keeps the line to itself, cut to its width.
+            const cut = expected.width > flow.width
+            compare(Qt.rect(rect.x, rect.y, cut ? 0 : rect.width, rect.height),
+                    Qt.rect(expected.x, expected.y, cut ? 0 : expected.width, expected.height), data.texts[i])
+            verify(rect.width <= flow.width, "inside the line: " + data.texts[i])
         }
         select.y = 20
         tryCompare(flow, "madeCount", data.texts.length)
@@ -405,7 +408,10 @@ TestCase {
             compare(rect, predicted[i], "the items confirm the measured places")
             const item = flow.itemAt(i)
             compare(Qt.rect(item.x, item.y, item.width, item.height), Qt.rect(rect.x, rect.y, rect.width, rect.height))
-            compare(item.text, data.texts[i])
+            if (reference.children[i].width > flow.width)
+                verify(item.text.endsWith("\u2026") && data.texts[i].startsWith(item.text.slice(0, -1)), item.text)
+            else
+                compare(item.text, data.texts[i])
             compare(flow.children[i], item, "children in the order of the tags")
         }
         const editor = select.__editor
@@ -414,6 +420,31 @@ TestCase {
         compare(editor.y, fits ? last.y : last.y + last.height + flow.spacing, "the editor follows the tags")
         compare(flow.height, editor.y + editor.height)
         compare(select.__box.height, flow.height + 2 * select.__tagPad, "the box grows with the lines")
+    }
+
+    // The text of a tag wider than its line is cut to the line as the field narrows,
+    // and shown whole again as it widens: the tag never runs under the clear mark
+    // or out of the box.
+    function test_tagCutToTheLine_data() {
+        return [
+            { tag: "multiple", mode: "multiple" },
+            { tag: "tag, read-only", mode: "tag", readonly: true }
+        ]
+    }
+
+    function test_tagCutToTheLine(data) {
+        const select = make({ mode: data.mode, clearable: true, readonly: !!data.readonly })
+        const wide = optionComponent.createObject(select, { value: "long", label: "Blueberry cheesecake with cream" })
+        select.options = [wide]
+        select.setValue(["long"])
+        const flow = Find.childNamed(select, "tags")
+        for (const width of [120, 400, 150, 400]) {
+            select.width = width
+            waitForItemPolished(flow)
+            const item = flow.itemAt(0)
+            verify(item.x + item.width <= flow.width, "inside the line at " + width)
+            compare(item.text === wide.label, width === 400, "whole text at " + width)
+        }
     }
 
     // Thousands of picks: tags are made only for the lines the window and the
@@ -1001,6 +1032,30 @@ TestCase {
         const tag = Find.childWhere(select, function(item) { return item.hasOwnProperty("removable") && item.text === "Apple" })
         compare(tag.removable, !data.readonly, "tags lose their remove mark while readonly")
         compare(select.__editor.activeFocus, !data.disabled, "a disabled select takes no focus")
+    }
+
+    // A select that turns disabled or read-only while its list is open closes the
+    // list: its rows would offer picks that are no longer taken.
+    function test_lockedWhileOpen_data() {
+        return [
+            { tag: "disabled", flag: "disabled" },
+            { tag: "readonly", flag: "readonly" },
+            { tag: "multiple, disabled", flag: "disabled", mode: "multiple" },
+            { tag: "multiple, readonly", flag: "readonly", mode: "multiple" }
+        ]
+    }
+
+    function test_lockedWhileOpen(data) {
+        const select = make({ mode: data.mode || "default" })
+        mouseClick(select.__box)
+        verify(select.__open)
+        select[data.flag] = true
+        tryVerify(function() { return !select.__open }, 1000, "the list closed")
+        verify(!list(select).popup.visible)
+        compare(select.__editor.activeFocus, data.flag === "readonly", "only a read-only select keeps the focus")
+        select[data.flag] = false
+        select.openDropdown()
+        verify(select.__open, "and opens again")
     }
 
     function test_openedOnce_data() {

@@ -99,8 +99,8 @@ KyFieldFrame {
     }
 
     function acceptKey() {
-        if (control.open && control.activeIndex >= 0 && control.activeIndex < control.filteredList.length) {
-            control.pick(control.filteredList[control.activeIndex])
+        if (control.open && control.activeIndex >= 0 && control.activeIndex < Rules.countOf(control.filteredList)) {
+            control.pick(Rules.entryAt(control.filteredList, control.activeIndex))
             return
         }
         const form = control.ownerForm()
@@ -114,15 +114,17 @@ KyFieldFrame {
         control.selected(control.detail())
     }
 
+    // A host's `filteredList` that is no list counts as empty; a step that is no finite number moves nothing.
     function moveActive(step) {
-        const count = control.filteredList.length
-        if (count === 0)
+        const count = Rules.countOf(control.filteredList)
+        const by = Rules.numberOf(step)
+        if (count <= 0 || !isFinite(by))
             return
         if (!control.open) {
             control.refilter()
             return
         }
-        control.activeIndex = Rules.wrap(control.activeIndex, step, count)
+        control.activeIndex = Rules.wrap(control.activeIndex, by, count)
         control.__list.showRow(control.activeIndex)
     }
 

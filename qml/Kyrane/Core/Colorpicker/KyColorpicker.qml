@@ -86,21 +86,36 @@ Item {
         control.changed({ value: control.formattedValue, opacity: control.colorOpacity, format: control.format })
     }
 
-    function fromPanel(detail) {
-        if (detail.format !== control.format) {
-            control.format = detail.format
-            control.formatChange({ format: control.format, value: detail.value })
+    // A panel's report, read once: one that is no record, or whose value or format has
+    // no text or whose opacity is no finite number, changes nothing.
+    function fromPanel(given) {
+        const detail = OutsideData.plain(given, 1)
+        if (detail === null || typeof detail !== "object")
+            return
+        const text = (v) => v === undefined || v === null ? undefined : typeof v === "string" ? v : OutsideData.text(v)
+        const value = text(detail.value)
+        const format = text(detail.format)
+        const opacity = typeof detail.opacity === "number" ? detail.opacity : OutsideData.number(detail.opacity)
+        if (value === undefined || format === undefined || !isFinite(opacity))
+            return
+        if (format !== control.format) {
+            control.format = format
+            control.formatChange({ format: control.format, value: value })
         }
-        control.value = detail.value
-        control.colorOpacity = detail.opacity
-        control.changed({ value: detail.value, opacity: detail.opacity, format: detail.format })
+        control.value = value
+        control.colorOpacity = opacity
+        control.changed({ value: value, opacity: opacity, format: format })
     }
 
     implicitWidth: control.inline ? 314 : swatch.width
     implicitHeight: control.inline ? control.__inlineHeight : swatch.height
 
     onShowTextChanged: PickerSupport.makeText(control)
-    onInlineChanged: PickerSupport.makeInline(control)
+    onInlineChanged: {
+        PickerSupport.makeInline(control)
+        PickerSupport.dropFocus(control)
+    }
+    onInteractiveChanged: PickerSupport.dropFocus(control)
     Component.onCompleted: {
         if (control.defaultValue !== "" && ColorText.holdsColor(control.defaultValue))
             control.value = control.defaultValue
@@ -127,7 +142,9 @@ Item {
                     : swatch.activeFocus ? Theme.colorpicker.colorPickerTriggerContainerBorderFocus
                     : control.__hovered ? Theme.colorpicker.colorPickerTriggerContainerBorderHover
                     : Theme.colorpicker.colorPickerTriggerContainerBorderEnabled
-        activeFocusOnTab: control.interactive && !control.inline
+        // A swatch that stops taking the focus gives it up (PickerSupport.dropFocus); Qt
+        // refuses to drop the Tab stop of the focused item before that.
+        activeFocusOnTab: (control.interactive && !control.inline) || swatch.activeFocus
         onActiveFocusChanged: PickerSupport.makeRing(control)
         Keys.onPressed: (event) => {
             if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {

@@ -42,12 +42,19 @@ Item {
     readonly property real __gridWidth: control.__dayView ? control.columns * control.cellSize : 7 * control.cellSize
     readonly property real __gridHeight: control.__dayView ? 7 * control.cellSize : 160
     readonly property bool __ranged: control.range !== ""
+    // The host's records, each read once into a plain copy: one that is no record,
+    // or holds a field that is no finite number, marks nothing.
+    readonly property var __datetime: Lib.recordOf(control.datetime) || null
+    readonly property var __rangestart: Lib.recordOf(control.rangestart) || null
+    readonly property var __rangeend: Lib.recordOf(control.rangeend) || null
+    readonly property var __hoverDate: Lib.recordOf(control.hoverDate) || null
     // Day keys (yyyymmdd) of the marked days, so that each cell compares numbers.
-    readonly property int __firstKey: Lib.keyOf(control.__ranged ? control.rangestart : control.datetime)
-    readonly property int __secondKey: control.__ranged ? Lib.keyOf(control.rangeend) : -1
+    readonly property int __firstKey: Lib.keyOf(control.__ranged ? control.__rangestart : control.__datetime)
+    readonly property int __secondKey: control.__ranged ? Lib.keyOf(control.__rangeend) : -1
     readonly property int __todayKey: Lib.keyOf(control.today)
     // The band's open ends as day keys: lo and hi, or -1 without both ends.
-    readonly property var __band: control.__ranged ? Lib.bandKeys(control.rangestart, control.rangeend, control.hoverDate)
+    readonly property var __band: control.__ranged ? Lib.bandKeys(control.__rangestart, control.__rangeend,
+                                                                  control.__hoverDate)
                                                    : [-1, -1]
     // The month, year or decade cell under the pointer; -1 for none.
     property int __hoverIndex: -1
@@ -60,27 +67,36 @@ Item {
     implicitHeight: 36 + control.__gridHeight + 16 + (control.showFooter ? 36 : 0)
 
     function timeOf(part) {
-        return Lib.timePart(control.datetime, part)
+        return typeof part === "string" ? Lib.timePart(control.__datetime, part) : 0
     }
 
+    // A host's cell, day, month or year that is no record or no finite number is refused below.
     function isSelected(cell) {
-        return control.__ranged ? Lib.sameDay(cell, control.rangestart) || Lib.sameDay(cell, control.rangeend)
-                                : Lib.sameDay(cell, control.datetime)
+        const d = Lib.dayOf(cell)
+        return control.__ranged ? Lib.sameDay(d, control.__rangestart) || Lib.sameDay(d, control.__rangeend)
+                                : Lib.sameDay(d, control.__datetime)
     }
 
     function inRange(cell) {
-        return Lib.inRange(cell, control.rangestart, control.rangeend, control.hoverDate)
+        const d = Lib.dayOf(cell)
+        return d !== null && Lib.inRange(d, control.__rangestart, control.__rangeend, control.__hoverDate)
     }
 
     function goMonths(delta) {
-        const to = Lib.addMonths(control.currentYear, control.currentMonth, delta)
+        const steps = Lib.finiteOf(delta)
+        if (steps === undefined)
+            return
+        const to = Lib.addMonths(control.currentYear, control.currentMonth, steps)
         control.currentYear = to.year
         control.currentMonth = to.month
         control.changed({ year: control.currentYear, month: control.currentMonth })
     }
 
     function goYears(delta) {
-        control.currentYear += delta
+        const steps = Lib.finiteOf(delta)
+        if (steps === undefined)
+            return
+        control.currentYear += steps
         control.changed({ year: control.currentYear, month: control.currentMonth })
     }
 
@@ -114,8 +130,9 @@ Item {
     }
 
     function setMode(m) {
-        if (control.mode !== m)
-            control.mode = m
+        const text = Lib.textOf(m, null)
+        if (text !== null && control.mode !== text)
+            control.mode = text
     }
 
     function up() {
@@ -123,18 +140,28 @@ Item {
     }
 
     function showMonth(year, month) {
-        control.currentYear = year
-        control.currentMonth = month
+        const y = Lib.finiteOf(year)
+        const m = Lib.finiteOf(month)
+        if (y === undefined || m === undefined)
+            return
+        control.currentYear = y
+        control.currentMonth = m
     }
 
-    function pickDay(cell) {
+    function pickDay(given) {
+        const cell = Lib.dayOf(given)
+        if (cell === null)
+            return
         if (!cell.current)
             control.showMonth(cell.year, cell.month)
         control.selected({ year: cell.year, month: cell.month, day: cell.day, hour: control.timeOf("hour"),
                            minute: control.timeOf("minute"), second: control.timeOf("second") })
     }
 
-    function pickMonth(month) {
+    function pickMonth(given) {
+        const month = Lib.finiteOf(given)
+        if (month === undefined)
+            return
         control.currentMonth = month
         if (control.pickerMode === "month")
             control.selected({ year: control.currentYear, month: month, day: 1, hour: 0, minute: 0, second: 0 })
@@ -142,7 +169,10 @@ Item {
             control.setMode("day")
     }
 
-    function pickYear(year) {
+    function pickYear(given) {
+        const year = Lib.finiteOf(given)
+        if (year === undefined)
+            return
         control.currentYear = year
         if (control.pickerMode === "year")
             control.selected({ year: year, month: 1, day: 1, hour: 0, minute: 0, second: 0 })
@@ -150,7 +180,10 @@ Item {
             control.setMode("month")
     }
 
-    function pickDecade(start) {
+    function pickDecade(given) {
+        const start = Lib.finiteOf(given)
+        if (start === undefined)
+            return
         control.currentYear = start
         control.setMode("year")
     }
@@ -300,7 +333,7 @@ Item {
 
                 required property int index
                 readonly property var cell: Lib.unitCell(control.mode, unit.index, control.currentYear)
-                readonly property bool picked: Lib.inUnit(control.mode, unit.cell, control.datetime)
+                readonly property bool picked: Lib.inUnit(control.mode, unit.cell, control.__datetime)
                 readonly property bool isToday: Lib.inUnit(control.mode, unit.cell, control.today)
 
                 x: (unit.index % 3) * (224 / 3)

@@ -24,8 +24,10 @@ Item {
     implicitWidth: calendar.implicitWidth + 1 + time.implicitWidth
     implicitHeight: calendar.implicitHeight + 36
 
+    // A host's value that is no day (a record with year, month and day as finite numbers) counts as none.
     function current() {
-        const date = control.picked ? control.picked : calendar.today
+        const picked = Lib.dayOf(control.picked)
+        const date = picked !== null ? picked : calendar.today
         return { year: date.year, month: date.month, day: date.day,
                  hour: time.hour, minute: time.minute, second: time.second }
     }
@@ -48,10 +50,11 @@ Item {
 
     function __applyDatetime() {
         control.picked = control.datetime
-        if (!control.datetime)
+        const d = Lib.recordOf(control.datetime)
+        if (!d)
             return
-        calendar.showMonth(control.datetime.year, control.datetime.month)
-        control.__setTime(control.datetime)
+        calendar.showMonth(d.year, d.month)
+        control.__setTime(d)
     }
 
     // Reads the clock at the click, as the day calendar's own Now does.

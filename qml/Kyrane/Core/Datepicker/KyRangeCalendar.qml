@@ -29,14 +29,19 @@ Item {
     implicitWidth: left.implicitWidth + 1 + right.implicitWidth
     implicitHeight: Math.max(left.implicitHeight, right.implicitHeight)
 
+    // A host's day that is no record of finite numbers is refused; a start that is none counts as no start.
     function pick(detail) {
-        const d = { year: detail.year, month: detail.month, day: detail.day }
-        if (control.active === "start" || control.rangestart === null || control.rangestart === undefined) {
+        const day = Lib.dayOf(detail)
+        if (day === null)
+            return
+        const d = { year: day.year, month: day.month, day: day.day }
+        const start = Lib.recordOf(control.rangestart)
+        if (control.active === "start" || !start) {
             control.rangestart = d
             control.rangeend = null
             control.active = "end"
         } else {
-            if (Lib.compare(d, control.rangestart) < 0) {
+            if (Lib.compare(d, start) < 0) {
                 const earlier = control.rangestart
                 control.rangeend = earlier
                 control.rangestart = d
@@ -49,8 +54,9 @@ Item {
         control.selected({ rangestart: control.rangestart, rangeend: control.rangeend })
     }
 
-    function entered(d) {
-        if (control.rangestart && !control.rangeend)
+    function entered(given) {
+        const d = Lib.dayOf(given)
+        if (d !== null && control.rangestart && !control.rangeend)
             control.hoverDate = { year: d.year, month: d.month, day: d.day }
     }
 
@@ -62,7 +68,8 @@ Item {
     function __follow() {
         if (control.__navigated)
             return
-        const from = control.rangestart ? control.rangestart : Lib.today()
+        const start = Lib.dayOf(control.rangestart)
+        const from = start !== null ? start : Lib.today()
         control.__showPair(from.year, from.month)
     }
 

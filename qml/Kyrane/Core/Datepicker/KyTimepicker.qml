@@ -47,7 +47,11 @@ Item {
         return { hour: control.hour, minute: control.minute, second: control.second }
     }
 
-    function pick(part, value) {
+    // A value that is no finite number is refused: nothing changes, nothing is sent.
+    function pick(part, given) {
+        const value = Lib.finiteOf(given)
+        if (value === undefined)
+            return
         if (part === "hour")
             control.hour = value
         else if (part === "minute")

@@ -125,6 +125,7 @@ Item {
             }
         }
         control.contentRect = Qt.rect(x, y, w, h)
+        const dropped = control.dropParted(inline)
         let reserved = 0
         const flex = []
         for (let i = 0; i < inline.length; ++i) {
@@ -140,6 +141,21 @@ Item {
         control.place()
         control.layingOut = false
         control.notifyLayout(reason || "layout")
+        if (dropped !== null)
+            control.finishDrag(dropped, true)
+    }
+
+    // A drag whose two members no longer meet at its grip (one hidden, undocked or
+    // moved) ends as cancelled: the pointer holds a grip that is gone or now parts
+    // other members, and nothing else would ever end it.
+    function dropParted(inline) {
+        const drag = control.dragSession
+        if (drag === null || (inline[drag.at] === drag.a && inline[drag.at + 1] === drag.b
+                              && control.isDocked(drag.a) && control.isDocked(drag.b)))
+            return null
+        control.dragSession = null
+        control.putBack(drag)
+        return drag
     }
 
     function setGeometry(m, x, y, width, height) {
@@ -377,7 +393,8 @@ Item {
         if (!control.canResize(a, b))
             return
         control.dragSession = {
-            a: a, b: b, startA: a.size, startB: b.size, basisA: a.basisSize, basisB: b.basisSize,
+            a: a, b: b, at: control.inlineMembers.indexOf(a), startA: a.size, startB: b.size,
+            basisA: a.basisSize, basisB: b.basisSize,
             customA: a.custom, customB: b.custom,
             previous: control.panels.map(m => m.size), startSizes: control.sizes.slice()
         }
@@ -399,29 +416,40 @@ Item {
             return
         control.dragSession = null
         if (cancelled) {
-            drag.a.size = drag.startA
-            drag.b.size = drag.startB
-            drag.a.basisSize = drag.basisA
-            drag.b.basisSize = drag.basisB
-            drag.a.custom = drag.customA
-            drag.b.custom = drag.customB
+            control.putBack(drag)
             control.place()
             control.notifyLayout("cancel")
         }
+        control.finishDrag(drag, !!cancelled)
+    }
+
+    // The pair's sizes, bases and custom flags as the drag found them.
+    function putBack(drag) {
+        drag.a.size = drag.startA
+        drag.b.size = drag.startB
+        drag.a.basisSize = drag.basisA
+        drag.b.basisSize = drag.basisB
+        drag.a.custom = drag.customA
+        drag.b.custom = drag.customB
+    }
+
+    function finishDrag(drag, cancelled) {
         const changed = JSON.stringify(control.sizes) !== JSON.stringify(drag.startSizes)
         if (!cancelled)
             control.report(drag.previous)
         control.resizeFinished(Object.assign(control.detail(drag.a, drag.b, "pointer"),
-                                             { startSizes: drag.startSizes, changed: changed, cancelled: !!cancelled }))
+                                             { startSizes: drag.startSizes, changed: changed, cancelled: cancelled }))
     }
 
+    // Only a whole number names a grip: any other value would be turned into one.
     function gripAt(index) {
-        return grips.itemAt(index)
+        return Number.isInteger(index) ? grips.itemAt(index) : null
     }
 
     onWidthChanged: control.layout("container")
     onHeightChanged: control.layout("container")
-    onOrientationChanged: control.layout("orientation")
+    // Laid out from `horizontal`, not `orientation`: a handler of the word can run before the binding made from it.
+    onHorizontalChanged: control.layout("orientation")
     onGripSizeChanged: control.layout("grip")
     onResizeHandleVisibleChanged: control.layout("visibility")
     Component.onCompleted: {

@@ -157,8 +157,10 @@ KyFieldFrame {
         color: look.background
         border.width: control.__borderWidth
         border.color: look.border
-        // In "default" mode the box itself takes the focus and the keys.
-        activeFocusOnTab: !control.__editable && !control.disabled
+        // In "default" mode the box itself takes the focus and the keys. Disabled, it gives
+        // the focus up; Qt refuses to drop the Tab stop of the focused item before that.
+        enabled: !control.disabled
+        activeFocusOnTab: (!control.__editable && !control.disabled) || box.activeFocus
 
         Accessible.role: Accessible.ComboBox
         Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder

@@ -1,5 +1,6 @@
 #include "tagflow.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -145,9 +146,28 @@ qreal TagFlow::measure(const QString &text) const
 
 void TagFlow::remeasure()
 {
-    for (Tag &tag : m_tags)
-        tag.width = tag.item ? tag.item->width() : measure(tag.text) + m_extraWidth;
+    for (Tag &tag : m_tags) {
+        tag.natural = measure(tag.text) + m_extraWidth;
+        tag.width = tag.item ? tag.item->width() : measure(tag.shown) + m_extraWidth;
+    }
     relayout();
+}
+
+// The whole text when the tag fits in `room`, else the text cut with an ellipsis
+// to the room its pads and mark leave; the item, if any, shows it at once.
+void TagFlow::fitShown(Tag &tag, qreal room)
+{
+    const QString shown = tag.natural <= room
+            ? tag.text
+            : QFontMetricsF(m_font).elidedText(tag.text, Qt::ElideRight, std::max<qreal>(0, room - m_extraWidth));
+    if (shown == tag.shown)
+        return;
+    tag.shown = shown;
+    tag.width = measure(shown) + m_extraWidth;
+    if (tag.item) {
+        tag.item->setProperty("text", shown);
+        tag.width = tag.item->width();
+    }
 }
 
 void TagFlow::setTags(const QStringList &values, const QStringList &texts)
@@ -173,7 +193,9 @@ void TagFlow::setTags(const QStringList &values, const QStringList &texts)
         Tag &tag = middle[i - start];
         tag.value = values.at(i);
         tag.text = texts.at(i);
-        tag.width = measure(tag.text) + m_extraWidth;
+        tag.shown = tag.text;
+        tag.natural = measure(tag.text) + m_extraWidth;
+        tag.width = tag.natural;
     }
     m_tags.erase(m_tags.begin() + start, m_tags.begin() + endBefore);
     m_tags.insert(m_tags.begin() + start, std::make_move_iterator(middle.begin()), std::make_move_iterator(middle.end()));
@@ -333,6 +355,9 @@ void TagFlow::layoutNow()
         return at;
     };
     m_laying = true;
+    const qreal room = wraps && limit > 0 ? limit : unbounded;
+    for (Tag &tag : m_tags)
+        fitShown(tag, room);
     for (Tag &tag : m_tags) {
         const QPointF at = place(tag.width, tag.item ? tag.item->height() : m_tagHeight);
         tag.x = at.x();
@@ -425,7 +450,7 @@ QQuickItem *TagFlow::make(int index)
     }
     if (item) {
         item->setProperty("value", tag.value);
-        item->setProperty("text", tag.text);
+        item->setProperty("text", tag.shown);
         adopt(index, item);
         item->setVisible(true);
     } else {
@@ -438,7 +463,7 @@ QQuickItem *TagFlow::make(int index)
             delete object;
             return nullptr;
         }
-        m_delegate->setInitialProperties(item, { { QStringLiteral("value"), tag.value }, { QStringLiteral("text"), tag.text } });
+        m_delegate->setInitialProperties(item, { { QStringLiteral("value"), tag.value }, { QStringLiteral("text"), tag.shown } });
         adopt(index, item);
         m_delegate->completeCreate();
     }

@@ -13,6 +13,8 @@
 
 // The tags of a select laid out as a Flow lays out its children, left to right
 // and wrapping at the width, then its own children (the fold and the editor).
+// A tag wider than the line shows its text cut with an ellipsis, so that it
+// stays inside the line.
 // A tag's width comes from its text, measured once per text and font, so lines
 // are known without items: thousands of picks make tag items only for the lines
 // the window and every clipping item around it show. Below `windowFrom` tags,
@@ -81,6 +83,10 @@ private:
     {
         QString value;
         QString text;
+        // What the tag shows: its text, or the text cut to the line.
+        QString shown;
+        // Its width with the whole text.
+        qreal natural = 0;
         qreal width = 0;
         qreal x = 0;
         qreal y = 0;
@@ -88,6 +94,7 @@ private:
     };
 
     qreal measure(const QString &text) const;
+    void fitShown(Tag &tag, qreal room);
     void remeasure();
     void relayout();
     void layoutNow();

@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
 import Kyrane.Core.Form
+import "AutocompleteRules.js" as Rules
 
 // The suggestion list under the box, made the first time it opens. Keyboard
 // focus stays in the editor; one hover watcher and one tap handler serve
@@ -13,8 +14,11 @@ Item {
 
     // The autocomplete.
     required property var owner
-    readonly property bool special: part.owner.loading || part.owner.filteredList.length === 0
-    readonly property bool showEmpty: !part.owner.loading && part.owner.filteredList.length === 0
+    // Rows by count, each reading its entry: the engine copies a list model whole into
+    // variants, with no bound on depth, and a host may write `filteredList` too.
+    readonly property int count: Math.max(0, Rules.countOf(part.owner.filteredList))
+    readonly property bool special: part.owner.loading || part.count === 0
+    readonly property bool showEmpty: !part.owner.loading && part.count === 0
     readonly property real pad: Foundation.spacing3xsmall
     readonly property real rowHeight: Foundation.componentMedium
     // The row under the pointer, for its hover tone.
@@ -70,15 +74,15 @@ Item {
                 objectName: "rows"
                 anchors.fill: parent
                 visible: !part.special
-                model: part.special ? [] : part.owner.filteredList
+                model: part.special ? 0 : part.count
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
 
                 delegate: Rectangle {
                     id: row
 
-                    required property var modelData
                     required property int index
+                    readonly property var entry: Rules.entryAt(part.owner.filteredList, row.index)
                     readonly property bool isActive: !part.special && part.owner.activeIndex === row.index
 
                     width: ListView.view.width
@@ -98,7 +102,7 @@ Item {
                         x: Foundation.spacingXsmall
                         width: row.width - 2 * Foundation.spacingXsmall
                         anchors.verticalCenter: parent.verticalCenter
-                        text: part.owner.markup(row.modelData)
+                        text: part.owner.markup(row.entry)
                         textFormat: Text.StyledText
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily
@@ -135,8 +139,8 @@ Item {
                 TapHandler {
                     onTapped: (eventPoint) => {
                         const index = part.rowAt(eventPoint.position.x, eventPoint.position.y)
-                        if (index >= 0 && index < part.owner.filteredList.length)
-                            part.owner.pick(part.owner.filteredList[index])
+                        if (index >= 0 && index < part.count)
+                            part.owner.pick(Rules.entryAt(part.owner.filteredList, index))
                     }
                 }
             }

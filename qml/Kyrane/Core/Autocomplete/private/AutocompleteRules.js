@@ -9,10 +9,24 @@ function textOf(value) {
     return typeof value === "string" ? value : Impl.OutsideData.text(value)
 }
 
+// A host's number as it stands, else Number() of it read safely; NaN where there is none.
+function numberOf(value) {
+    return typeof value === "number" ? value : Impl.OutsideData.number(value)
+}
+
 // How many entries `source` lists; -1 for a value that is no list, or a
 // list-like record claiming more entries than any list has.
 function countOf(source) {
     return Impl.OutsideData.length(source)
+}
+
+// Entry `index` of a list, or undefined where it cannot be read (a throwing getter).
+function entryAt(list, index) {
+    try {
+        return list[index]
+    } catch (error) {
+        return undefined
+    }
 }
 
 // The candidates' texts, as written and lower-cased, worked out once per list:

@@ -49,6 +49,13 @@ QtObject {
             picker.__inlinePanel = Qt.createComponent("InlinePanel.qml").createObject(picker, { owner: picker })
     }
 
+    // A disabled, read-only or inline picker takes no focus: a swatch that has it gives it up.
+    function dropFocus(picker) {
+        const swatch = picker.__swatch
+        if (swatch.activeFocus && (!picker.interactive || picker.inline))
+            swatch.focus = false
+    }
+
     function makeIcons() {
         if (support.__icons === null)
             support.__icons = Icons

@@ -77,6 +77,22 @@ function scalarOf(value) {
             ? Impl.OutsideData.number(value) : value
 }
 
+// A host's number as a finite number: a number as it stands, any other value as
+// Number() reads it; undefined for none (null and undefined included).
+function finiteOf(value) {
+    if (!present(value))
+        return undefined
+    const n = typeof value === "number" ? value : Number(scalarOf(value))
+    return isFinite(n) ? n : undefined
+}
+
+// A host's day: a plain copy of a record whose year, month and day are finite
+// numbers, or null for any other value.
+function dayOf(value) {
+    const d = recordOf(value)
+    return present(d) && present(d.year) && present(d.month) && present(d.day) ? d : null
+}
+
 function isValidDate(d) {
     if (!present(d) || typeof d.year !== "number" || typeof d.month !== "number" || typeof d.day !== "number")
         return false

@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Datepicker
+import "DateLib.js" as Lib
 
 // The shell's "date" surface: the day calendar at the shell's unit, shown at
 // the month of its date once, when it is made.
@@ -16,8 +17,9 @@ KyDateCalendar {
     hideWeekend: surface.owner.hideWeekend
     onSelected: (detail) => surface.owner.__forward(detail, true)
     Component.onCompleted: {
-        if (surface.owner.datetime)
-            surface.showMonth(surface.owner.datetime.year, surface.owner.datetime.month)
+        const d = Lib.recordOf(surface.owner.datetime)
+        if (d)
+            surface.showMonth(d.year, d.month)
     }
 
     // The calendar writes its own view; a new unit still reaches it.

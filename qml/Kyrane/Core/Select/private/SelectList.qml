@@ -18,6 +18,8 @@ Item {
     readonly property bool showEmpty: !part.owner.loading && (part.owner.empty || part.rows.length === 0)
     readonly property real rowHeight: part.owner.controlHeight
     readonly property real pad: Foundation.spacing3xsmall
+    // A field that turns disabled or read-only takes no more picks: its list goes.
+    readonly property bool locked: part.owner.disabled || part.owner.readonly
     readonly property alias popup: popup
     readonly property alias view: view
     property alias grow: growing.yScale
@@ -38,6 +40,11 @@ Item {
 
     function showRow(index) {
         view.showRow(index)
+    }
+
+    onLockedChanged: {
+        if (part.locked)
+            popup.close()
     }
 
     KyAnchoredPopup {
