@@ -1,8 +1,24 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Tree
 
 // The tree select's value rules, kept off the type so that no function costs an instance.
 QtObject {
+    // Past this many, a list's entries are read by its own keys: a length alone
+    // ({ length: 1e9 }, or an array with only a few entries set) costs nothing.
+    readonly property int keyedFrom: 65536
+
+    // The text of a value; "" (which names no node) when it has none.
+    function textOf(value) {
+        return TreeSupport.textOf(value)
+    }
+
+    // Whether two models are the same one; NaN is the same as itself, so that the
+    // field and its tree stop copying each other.
+    function same(a, b) {
+        return a === b || (a !== a && b !== b)
+    }
+
     // A default as a list: a string splits at commas into trimmed, non-empty values.
     function defaultList(value) {
         if (value === undefined || value === null)
@@ -12,32 +28,100 @@ QtObject {
         return value
     }
 
-    // What setValue wants: anything with a numeric length as it is, else one value.
+    // What setValue wants, as texts: anything with a numeric length is a list of
+    // values, anything else one value. An entry that cannot be read, or read as
+    // text, names no node.
     function wanted(values) {
-        if (values !== null && values !== undefined && typeof values === "object" && typeof values.length === "number")
-            return values
         if (values === undefined || values === null || values === "")
             return []
-        return [values]
-    }
-
-    // The topmost checked records in model order: a checked parent stands for its subtree.
-    function topChecked(list) {
-        const picks = []
-        const visit = (items) => {
-            if (!Array.isArray(items))
-                return
-            for (const record of items) {
-                if (record === null || typeof record !== "object")
-                    continue
-                if (record.checked === true)
-                    picks.push({ value: record.value, label: record.label })
-                else
-                    visit(record.children)
+        if (typeof values !== "object")
+            return [textOf(values)]
+        let length
+        try {
+            length = values.length
+        } catch (error) {
+            return []
+        }
+        if (typeof length !== "number")
+            return [textOf(values)]
+        length = length > 0 ? Math.min(Math.floor(length), 4294967295) : 0
+        let indices = null
+        if (length > keyedFrom) {
+            try {
+                indices = Object.keys(values).filter((key) => String(Number(key)) === key && Number(key) < length)
+                                               .map(Number).sort((a, b) => a - b)
+            } catch (error) {
+                return []
             }
         }
-        visit(list)
-        return picks
+        const list = []
+        const count = indices === null ? length : indices.length
+        for (let i = 0; i < count; ++i) {
+            try {
+                list.push(textOf(values[indices === null ? i : indices[i]]))
+            } catch (error) {
+                list.push("")
+            }
+        }
+        return list
+    }
+
+    // The picks as plain records { value, label }: a selection that is not an array
+    // is empty, and an entry that is no record, or cannot be read, is left out.
+    function picks(items) {
+        const list = []
+        items = TreeSupport.asList(items)
+        for (let i = 0; i < items.length; ++i) {
+            try {
+                const item = items[i]
+                if (item !== null && typeof item === "object")
+                    list.push({ value: item.value, label: item.label })
+            } catch (error) {
+            }
+        }
+        return list
+    }
+
+    // The topmost checked records in model order: a checked parent stands for its
+    // subtree. One stack entry per level, as the tree's own passes; a record whose
+    // children lead back to it is not entered again, and one that cannot be read
+    // is passed over.
+    function topChecked(list) {
+        const found = []
+        const lists = [TreeSupport.asList(list)]
+        const at = [0]
+        const owners = []
+        while (lists.length > 0) {
+            const top = lists.length - 1
+            const items = lists[top]
+            const i = at[top]
+            if (i >= items.length) {
+                lists.pop()
+                at.pop()
+                owners.pop()
+                continue
+            }
+            at[top] = i + 1
+            let children
+            try {
+                const record = items[i]
+                if (record === null || typeof record !== "object")
+                    continue
+                if (record.checked === true) {
+                    found.push({ value: record.value, label: record.label })
+                    continue
+                }
+                children = record.children
+                if (!Array.isArray(children) || owners.indexOf(record) >= 0)
+                    continue
+                owners.push(record)
+            } catch (error) {
+                continue
+            }
+            lists.push(TreeSupport.entries(children))
+            at.push(0)
+        }
+        return found
     }
 
     function clearChecks(tree, list) {
@@ -48,8 +132,14 @@ QtObject {
         }, null)
     }
 
+    // The tags' model: each shown pick's place and text. A model entry is converted
+    // whole, so it holds no value or label, which may be any object.
     function shownTags(items, maxTagCount) {
-        return maxTagCount > 0 ? items.slice(0, maxTagCount) : items
+        const count = maxTagCount > 0 ? Math.min(items.length, maxTagCount) : items.length
+        const tags = []
+        for (let i = 0; i < count; ++i)
+            tags.push({ at: i, text: textOf(items[i].label) })
+        return tags
     }
 
     function foldedCount(items, maxTagCount) {
