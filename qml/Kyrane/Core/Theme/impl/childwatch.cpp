@@ -1,7 +1,13 @@
 #include "childwatch.h"
 
+#include <QJSEngine>
+#include <QMetaProperty>
+#include <QQmlEngine>
 #include <QQmlProperty>
+#include <QSet>
 #include <QtQuick/private/qquickitem_p.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,10 @@ void ChildWatch::setTarget(QQuickItem *target)
             if (m_implicitWidths)
                 listen(child, true);
         }
+        if (m_implicitWidths)
+            remeasure();
+        m_renumber = true;
+        schedule();
     }
     emit targetChanged();
 }
@@ -75,7 +85,26 @@ void ChildWatch::setImplicitWidths(bool watch)
         for (QQuickItem *child : m_target->childItems())
             listen(child, watch);
     }
+    remeasure();
     emit implicitWidthsChanged();
+}
+
+void ChildWatch::setWidthMember(const QString &member)
+{
+    if (m_widthMember == member)
+        return;
+    if (m_target && m_implicitWidths) {
+        for (QQuickItem *child : m_target->childItems())
+            listen(child, false);
+    }
+    m_widthMember = member;
+    m_members.clear();
+    if (m_target && m_implicitWidths) {
+        for (QQuickItem *child : m_target->childItems())
+            listen(child, true);
+    }
+    remeasure();
+    emit widthMemberChanged();
 }
 
 void ChildWatch::itemChildAdded(QQuickItem *, QQuickItem *child)
@@ -84,6 +113,8 @@ void ChildWatch::itemChildAdded(QQuickItem *, QQuickItem *child)
     if (m_implicitWidths)
         listen(child, true);
     emit added(child);
+    m_remeasure = true;
+    m_renumber = true;
     schedule();
 }
 
@@ -92,12 +123,131 @@ void ChildWatch::itemChildRemoved(QQuickItem *, QQuickItem *child)
     if (m_implicitWidths)
         listen(child, false);
     emit removed(child);
+    m_remeasure = true;
+    m_renumber = true;
     schedule();
 }
 
 void ChildWatch::itemImplicitWidthChanged(QQuickItem *)
 {
+    remeasure();
+}
+
+void ChildWatch::measureChanged()
+{
+    remeasure();
+}
+
+void ChildWatch::remeasure()
+{
+    m_remeasure = true;
     schedule();
+}
+
+QMetaProperty ChildWatch::measureOf(QQuickItem *child)
+{
+    return memberOf(child, m_widthMember, m_members);
+}
+
+QMetaProperty ChildWatch::memberOf(QQuickItem *child, const QString &name, QHash<const QMetaObject *, int> &known)
+{
+    if (name.isEmpty())
+        return QMetaProperty();
+    const QMetaObject *meta = child->metaObject();
+    auto found = known.constFind(meta);
+    if (found == known.cend())
+        found = known.insert(meta, meta->indexOfProperty(name.toUtf8().constData()));
+    return *found >= 0 ? meta->property(*found) : QMetaProperty();
+}
+
+void ChildWatch::setMarker(const QString &marker)
+{
+    if (m_marker == marker)
+        return;
+    m_marker = marker;
+    m_markers.clear();
+    m_renumber = true;
+    schedule();
+    emit markerChanged();
+}
+
+void ChildWatch::setNumberMember(const QString &member)
+{
+    if (m_numberMember == member)
+        return;
+    m_numberMember = member;
+    m_numbers.clear();
+    m_renumber = true;
+    schedule();
+    emit numberMemberChanged();
+}
+
+void ChildWatch::settle()
+{
+    measure();
+    number();
+}
+
+void ChildWatch::measure()
+{
+    if (!m_remeasure || !m_implicitWidths || !m_target)
+        return;
+    m_remeasure = false;
+    qreal widest = 0;
+    for (QQuickItem *child : m_target->childItems()) {
+        const QMetaProperty member = measureOf(child);
+        widest = std::max(widest, member.isValid() ? member.read(child).toReal() : child->implicitWidth());
+    }
+    if (widest != m_widest) {
+        m_widest = widest;
+        emit widestChanged();
+    }
+}
+
+// The marked children in their order; the numbers written only where a place changed.
+void ChildWatch::number()
+{
+    if (!m_renumber || m_marker.isEmpty() || !m_target)
+        return;
+    m_renumber = false;
+    QList<QQuickItem *> marked;
+    for (QQuickItem *child : m_target->childItems()) {
+        const QMetaProperty flag = memberOf(child, m_marker, m_markers);
+        if (flag.isValid() && flag.read(child).toBool())
+            marked.append(child);
+    }
+    if (marked == m_marked && !m_markedList.isUndefined())
+        return;
+    QList<QQuickItem *> fresh;
+    QHash<QQuickItem *, int> numbers;
+    numbers.reserve(marked.size());
+    for (int i = 0; i < marked.size(); ++i) {
+        QQuickItem *child = marked.at(i);
+        const auto was = m_numbers.constFind(child);
+        if (was == m_numbers.cend())
+            fresh.append(child);
+        if (!m_numberMember.isEmpty() && (was == m_numbers.cend() || *was != i)) {
+            // By name, as a script write: a member a host declares over the child's own wins.
+            QQmlProperty property(child, m_numberMember);
+            if (property.isValid() && property.isWritable())
+                property.write(i);
+        }
+        numbers.insert(child, i);
+    }
+    m_numbers = std::move(numbers);
+    m_marked = marked;
+    QJSEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    const auto array = [engine](const QList<QQuickItem *> &items) {
+        QJSValue list = engine->newArray(uint(items.size()));
+        for (int i = 0; i < items.size(); ++i)
+            list.setProperty(quint32(i), engine->toScriptValue(static_cast<QObject *>(items.at(i))));
+        return list;
+    };
+    m_markedList = array(marked);
+    m_freshList = array(fresh);
+    emit markedChanged();
 }
 
 void ChildWatch::itemDestroyed(QQuickItem *item)
@@ -112,6 +262,15 @@ void ChildWatch::listen(QQuickItem *child, bool on)
         QQuickItemPrivate::get(child)->addItemChangeListener(this, QQuickItemPrivate::ImplicitWidth);
     else
         QQuickItemPrivate::get(child)->removeItemChangeListener(this, QQuickItemPrivate::ImplicitWidth);
+    const QMetaProperty member = measureOf(child);
+    if (!member.hasNotifySignal())
+        return;
+    if (on) {
+        static const int slot = ChildWatch::staticMetaObject.indexOfSlot("measureChanged()");
+        m_memberWatches.insert(child, connect(child, member.notifySignal(), this, staticMetaObject.method(slot)));
+    } else {
+        disconnect(m_memberWatches.take(child));
+    }
 }
 
 // Only members the child declares: a column also holds positioners' repeaters and other items.
@@ -136,6 +295,9 @@ void ChildWatch::schedule()
 void ChildWatch::flush()
 {
     m_pending = false;
-    if (m_target)
-        emit settled();
+    if (!m_target)
+        return;
+    measure();
+    number();
+    emit settled();
 }
