@@ -370,18 +370,21 @@ TestCase {
     // proxy): every operation acts, nothing throws and nothing is printed.
     function test_deepModel_data() {
         return [
-            { tag: "native passes", proxy: false },
-            { tag: "script rules", proxy: true }
+            { tag: "native passes", extra: null, nativeRows: true, nativeCheck: true },
+            { tag: "script rules, a proxy", extra: "proxy", nativeRows: false, nativeCheck: false },
+            { tag: "script check, a list with a hole", extra: "hole", nativeRows: true, nativeCheck: false }
         ]
     }
 
     function test_deepModel(data) {
         const nodes = chain(2000)
-        if (data.proxy)
+        if (data.extra === "hole")
+            nodes[2] = { value: "after", label: "After a hole" }
+        else if (data.extra === "proxy")
             nodes.push(new Proxy({ value: "proxy", label: "Proxy" }, {}))
-        const extra = data.proxy ? 1 : 0
-        compare(TreeModel.rows(nodes, "", true, "") === undefined, data.proxy, "the native rows take it or leave it")
-        compare(TreeModel.withChecked(nodes, "d0", true) === undefined, data.proxy, "so does the native check")
+        const extra = data.extra !== null ? 1 : 0
+        compare(TreeModel.rows(nodes, "", true, "") !== undefined, data.nativeRows, "the native rows take it or leave it")
+        compare(TreeModel.withChecked(nodes, "d0", true) !== undefined, data.nativeCheck, "so does the native check")
         const tree = make({ expandable: true, checkable: true })
         // Assigned: initial properties pass through a variant map.
         tree.nodes = nodes

@@ -122,6 +122,9 @@ void ChildWatch::itemChildRemoved(QQuickItem *, QQuickItem *child)
 {
     if (m_implicitWidths)
         listen(child, false);
+    m_markOf.remove(child);
+    m_written.remove(child);
+    m_known.remove(child);
     emit removed(child);
     m_remeasure = true;
     m_renumber = true;
@@ -166,6 +169,7 @@ void ChildWatch::setMarker(const QString &marker)
         return;
     m_marker = marker;
     m_markers.clear();
+    m_markOf.clear();
     m_renumber = true;
     schedule();
     emit markerChanged();
@@ -176,7 +180,7 @@ void ChildWatch::setNumberMember(const QString &member)
     if (m_numberMember == member)
         return;
     m_numberMember = member;
-    m_numbers.clear();
+    m_written.clear();
     m_renumber = true;
     schedule();
     emit numberMemberChanged();
@@ -204,49 +208,68 @@ void ChildWatch::measure()
     }
 }
 
+// Whether the child carries the marker: read once per child, as a marker is a
+// constant of the child's type.
+bool ChildWatch::isMarked(QQuickItem *child)
+{
+    const auto known = m_markOf.constFind(child);
+    if (known != m_markOf.cend())
+        return *known;
+    const QMetaProperty flag = memberOf(child, m_marker, m_markers);
+    const bool marked = flag.isValid() && flag.read(child).toBool();
+    m_markOf.insert(child, marked);
+    return marked;
+}
+
 // The marked children in their order; the numbers written only where a place changed.
+// Children added after the others, the common case, extend the lists as they stand.
 void ChildWatch::number()
 {
     if (!m_renumber || m_marker.isEmpty() || !m_target)
         return;
     m_renumber = false;
     QList<QQuickItem *> marked;
+    marked.reserve(m_marked.size() + 1);
     for (QQuickItem *child : m_target->childItems()) {
-        const QMetaProperty flag = memberOf(child, m_marker, m_markers);
-        if (flag.isValid() && flag.read(child).toBool())
+        if (isMarked(child))
             marked.append(child);
     }
     if (marked == m_marked && !m_markedList.isUndefined())
         return;
+    const bool extended = !m_markedList.isUndefined() && marked.size() > m_marked.size()
+            && std::equal(m_marked.cbegin(), m_marked.cend(), marked.cbegin());
     QList<QQuickItem *> fresh;
-    QHash<QQuickItem *, int> numbers;
-    numbers.reserve(marked.size());
-    for (int i = 0; i < marked.size(); ++i) {
+    for (int i = extended ? int(m_marked.size()) : 0; i < marked.size(); ++i) {
         QQuickItem *child = marked.at(i);
-        const auto was = m_numbers.constFind(child);
-        if (was == m_numbers.cend())
+        if (!m_known.contains(child)) {
             fresh.append(child);
-        if (!m_numberMember.isEmpty() && (was == m_numbers.cend() || *was != i)) {
+            m_known.insert(child);
+        }
+        if (!m_numberMember.isEmpty() && m_written.value(child, -1) != i) {
             // By name, as a script write: a member a host declares over the child's own wins.
             QQmlProperty property(child, m_numberMember);
             if (property.isValid() && property.isWritable())
                 property.write(i);
+            m_written.insert(child, i);
         }
-        numbers.insert(child, i);
     }
-    m_numbers = std::move(numbers);
-    m_marked = marked;
     QJSEngine *engine = qmlEngine(this);
-    if (!engine)
+    if (!engine) {
+        m_marked = marked;
         return;
-    const auto array = [engine](const QList<QQuickItem *> &items) {
-        QJSValue list = engine->newArray(uint(items.size()));
-        for (int i = 0; i < items.size(); ++i)
-            list.setProperty(quint32(i), engine->toScriptValue(static_cast<QObject *>(items.at(i))));
+    }
+    const auto array = [engine](QList<QQuickItem *>::const_iterator from, QList<QQuickItem *>::const_iterator to) {
+        QJSValue list = engine->newArray(uint(to - from));
+        for (quint32 i = 0; from != to; ++from, ++i)
+            list.setProperty(i, engine->toScriptValue(static_cast<QObject *>(*from)));
         return list;
     };
-    m_markedList = array(marked);
-    m_freshList = array(fresh);
+    const QJSValue added = array(marked.cbegin() + (extended ? m_marked.size() : 0), marked.cend());
+    // A new list, as the script's concat makes it: a holder assigns it and so notifies.
+    m_markedList = extended ? m_markedList.property(QStringLiteral("concat")).callWithInstance(m_markedList, { added })
+                            : added;
+    m_freshList = array(fresh.cbegin(), fresh.cend());
+    m_marked = marked;
     emit markedChanged();
 }
 

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QQuickItem>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -33,10 +34,11 @@ class ChildWatch : public QObject, public QQuickItemChangeListener
     // named by `widthMember` (a group over rows of its own) is measured by it.
     Q_PROPERTY(qreal widest READ widest NOTIFY widestChanged FINAL)
     Q_PROPERTY(QString widthMember READ widthMember WRITE setWidthMember NOTIFY widthMemberChanged FINAL)
-    // The children whose member named by `marker` is true are numbered, once per turn:
-    // the member named by `numberMember` of each is written with its place among them
-    // where that place changed, `marked` lists them in order and `fresh` those that
-    // no earlier report listed. A child added at the end costs only its own write.
+    // The children whose member named by `marker` is true (read once per child, as a
+    // constant of its type) are numbered, once per turn: the member named by
+    // `numberMember` of each is written with its place among them where that place
+    // changed, `marked` lists them in order and `fresh` those no report listed since
+    // they were added. A child added after the others costs only its own write.
     Q_PROPERTY(QString marker READ marker WRITE setMarker NOTIFY markerChanged FINAL)
     Q_PROPERTY(QString numberMember READ numberMember WRITE setNumberMember NOTIFY numberMemberChanged FINAL)
     Q_PROPERTY(QJSValue marked READ marked NOTIFY markedChanged FINAL)
@@ -97,6 +99,7 @@ private:
     QMetaProperty memberOf(QQuickItem *child, const QString &name, QHash<const QMetaObject *, int> &known);
     void measure();
     void number();
+    bool isMarked(QQuickItem *child);
     void remeasure();
     Q_SLOT void measureChanged();
 
@@ -114,7 +117,9 @@ private:
     bool m_renumber = false;
     QHash<const QMetaObject *, int> m_markers;
     QList<QQuickItem *> m_marked;
-    QHash<QQuickItem *, int> m_numbers;
+    QHash<QQuickItem *, bool> m_markOf;
+    QHash<QQuickItem *, int> m_written;
+    QSet<QQuickItem *> m_known;
     QJSValue m_markedList;
     QJSValue m_freshList;
 };
