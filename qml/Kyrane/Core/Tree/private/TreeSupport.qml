@@ -219,7 +219,7 @@ QtObject {
             } catch (error) {
                 continue
             }
-            if (!isRecord(record))
+            if (record === null || typeof record !== "object")
                 continue
             if (visit(record, owners[top], i, items))
                 return true
@@ -258,7 +258,7 @@ QtObject {
             let children
             try {
                 record = items[i]
-                if (!isRecord(record))
+                if (record === null || typeof record !== "object")
                     continue
                 if (record.value === value)
                     return { record: record, depth: top }
@@ -575,7 +575,7 @@ QtObject {
             let children
             try {
                 record = items[i]
-                if (!isRecord(record))
+                if (record === null || typeof record !== "object")
                     continue
                 if (record.value === value) {
                     const way = []
@@ -651,66 +651,83 @@ QtObject {
     }
 
     // Bottom-up over every record of the list and below: `settle(record, children,
-    // notes, out)` gives what stands in the record's place once its children are
+    // notes, from, out)` gives what stands in the record's place once its children are
     // settled: `children` is the list that replaced its own (its own when every child
-    // stood), undefined for a record without a list, and `notes` holds what the
-    // settled children left in `out.note`. Lists in which every item stood are kept,
-    // so an unchanged level costs no new array. A loop is a fault; a record whose
-    // children cannot be read stands as it is, like an entry that is no record.
-    function bottomUp(list, settle) {
-        const frames = [{ items: list, i: 0, copy: null, notes: [], owner: null }]
+    // stood), and `notes[from]` onwards holds what the settled children left in
+    // `out.note`, in order. A record without a list of children stands as it is, or as
+    // `leaf(record, out)` gives it when that is given. Lists in which every item stood
+    // are kept, so an unchanged level costs no new array, and the notes share one list:
+    // an array per level, or per leaf, costs this engine a collection on a heap full of
+    // holes. A loop is a fault; a record whose children cannot be read stands as it is,
+    // like an entry that is no record.
+    function bottomUp(list, settle, leaf) {
+        const noted = leaf !== undefined
+        const frames = [{ items: list, i: 0, copy: null, from: 0, owner: null }]
         const path = []
+        const notes = []
         const out = { note: undefined }
         let done = list
-        // `next` in the place of item `i` of the frame's list, copying the list only once they differ.
-        const put = (frame, i, next, note) => {
-            frame.notes.push(note)
-            if (frame.copy === null) {
-                if (next === frame.items[i])
-                    return
-                frame.copy = frame.items.slice(0, i)
-            }
-            frame.copy.push(next)
-        }
         while (frames.length > 0) {
             const frame = frames[frames.length - 1]
-            if (frame.i >= frame.items.length) {
-                frames.pop()
-                const children = frame.copy === null ? frame.items : frame.copy
-                if (frame.owner === null) {
-                    done = children
-                    continue
+            const items = frame.items
+            let copy = frame.copy
+            let below = null
+            // The leaves of the list in one run, up to a record with children of its own.
+            for (let i = frame.i; i < items.length; ++i) {
+                const item = items[i]
+                // Inline, not isRecord(): a call per record costs a pass over 100,000 of them.
+                const record = item !== null && typeof item === "object"
+                let children
+                let unreadable = false
+                try {
+                    children = record ? item.children : undefined
+                } catch (error) {
+                    unreadable = true
                 }
-                path.pop()
-                const parent = frames[frames.length - 1]
-                out.note = undefined
-                const next = settle(frame.owner, children, frame.notes, out)
-                put(parent, parent.i - 1, next, out.note)
+                if (Array.isArray(children)) {
+                    frame.i = i + 1
+                    below = { item: item, children: children }
+                    break
+                }
+                let next = item
+                if (noted) {
+                    out.note = undefined
+                    if (!unreadable && record)
+                        next = leaf(item, out)
+                    notes.push(out.note)
+                }
+                if (copy === null && next !== item)
+                    copy = items.slice(0, i)
+                if (copy !== null)
+                    copy.push(next)
+            }
+            frame.copy = copy
+            if (below !== null) {
+                if (within(path, below.item))
+                    throw loopAt(below.item)
+                path.push(below.item)
+                frames.push({ items: entries(below.children), i: 0, copy: null, from: notes.length, owner: below.item })
                 continue
             }
-            const i = frame.i++
-            const item = frame.items[i]
-            let children
-            try {
-                children = isRecord(item) ? item.children : undefined
-            } catch (error) {
-                put(frame, i, item, undefined)
+            frames.pop()
+            const children = copy === null ? items : copy
+            if (frame.owner === null) {
+                done = children
                 continue
             }
-            if (!isRecord(item)) {
-                put(frame, i, item, undefined)
-                continue
+            path.pop()
+            out.note = undefined
+            const next = settle(frame.owner, children, notes, frame.from, out)
+            const parent = frames[frames.length - 1]
+            if (noted) {
+                notes.length = frame.from
+                notes.push(out.note)
             }
-            if (!Array.isArray(children)) {
-                out.note = undefined
-                const next = settle(item, undefined, [], out)
-                put(frame, i, next, out.note)
-                continue
-            }
-            if (within(path, item))
-                throw loopAt(item)
-            path.push(item)
-            frames.push({ items: entries(children), i: 0, copy: null, notes: [], owner: item })
+            // The settled record in its place, the list copied only once they differ.
+            if (parent.copy === null && next !== frame.owner)
+                parent.copy = parent.items.slice(0, parent.i - 1)
+            if (parent.copy !== null)
+                parent.copy.push(next)
         }
         return done
     }
@@ -719,9 +736,7 @@ QtObject {
     // changed, are shared.
     function withExpanded(list, expanded) {
         return bottomUp(asList(list), (record, children) => {
-            if (children === undefined || children.length === 0)
-                return record
-            if (record.expanded === expanded && children === record.children)
+            if (children.length === 0 || (record.expanded === expanded && children === record.children))
                 return record
             return changed(record, { expanded: expanded, children: children })
         })
@@ -733,24 +748,22 @@ QtObject {
         const down = (record) => bottomUp([record], (inner, children) => {
             const next = changed(inner, { checked: checked, indeterminate: false })
             // Every list below is new, as every record in it is.
-            if (children !== undefined)
-                next.children = children === inner.children ? children.slice() : children
+            next.children = children === inner.children ? children.slice() : children
             return next
-        })[0]
+        }, (leaf) => changed(leaf, { checked: checked, indeterminate: false }))[0]
         const hit = replaced(list, value, down)
         if (!hit)
             return null
         let target = hit.record
         // A record reports 1 when checked, 2 when partly checked, else 0.
-        const settled = bottomUp(hit.list, (record, children, notes, out) => {
-            if (children === undefined || children.length === 0) {
+        const settled = bottomUp(hit.list, (record, children, notes, from, out) => {
+            if (children.length === 0) {
                 out.note = record.checked === true ? 1 : 0
-                return children === undefined || children === record.children ? record
-                                                                               : changed(record, { children: children })
+                return record
             }
             let all = true
             let some = false
-            for (let i = 0; i < notes.length; ++i) {
+            for (let i = from; i < notes.length; ++i) {
                 const note = notes[i]
                 if (note === undefined)
                     continue
@@ -765,6 +778,9 @@ QtObject {
             if (record === target)
                 target = next
             return next
+        }, (leaf, out) => {
+            out.note = leaf.checked === true ? 1 : 0
+            return leaf
         })
         return { list: settled, record: target }
     }
