@@ -6,6 +6,8 @@
 // Controls Basic buttons holding a Menu of three MenuItems, in one engine and
 // one run; `ratio` prints the figures. `repeatedRows`: 2,000 rows that a Repeater adds to
 // an inline KyMenu beside 2,000 MenuItems a Repeater adds to a Column, within 200 ms.
+// `oneMoreRow`: the same rows from a list model, 2,000 of them, and one more appended:
+// within twice the Column's time.
 class BenchMenu : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ class BenchMenu : public QObject
     QQmlEngine m_engine;
     CreationTiming::Pairs m_pairs { m_engine, count };
     CreationTiming::Pairs m_rows { m_engine, CreationTiming::rowCount(), CreationTiming::addRows };
+    CreationTiming::Pairs m_oneMore { m_engine, CreationTiming::rowCount(), CreationTiming::addOneRow };
 
 private slots:
     void initTestCase()
@@ -42,6 +45,11 @@ private slots:
             "import QtQuick\nimport QtQuick.Controls.Basic\n"
             "Item { property alias rows: repeater.model; Column { Repeater { id: repeater; model: 0\n"
             "MenuItem { required property int index; text: \"Row \" + index } } } }");
+        m_oneMore.add("One more row in a KyMenu vs a MenuItem in a Column",
+            CreationTiming::listHost("import Kyrane.Core.Menu", "KyMenu",
+                     "KyMenuItem { required property int index; text: \"Row \" + index; value: \"row\" + index }"),
+            CreationTiming::listHost("import QtQuick.Controls.Basic", "Column",
+                     "MenuItem { required property int index; text: \"Row \" + index }"));
     }
 
     void ratio()
@@ -55,6 +63,13 @@ private slots:
         m_rows.run(CreationTiming::rounds(7));
         for (int i = 0; i < m_rows.size(); ++i)
             m_rows.reportRows(i, 200);
+    }
+
+    void oneMoreRow()
+    {
+        m_oneMore.run(CreationTiming::rounds(15));
+        for (int i = 0; i < m_oneMore.size(); ++i)
+            m_oneMore.reportRatio(i, 2);
     }
 };
 

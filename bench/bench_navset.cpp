@@ -8,6 +8,8 @@
 // sections again in the same frame. Medians of one run, after a warming round.
 // `repeatedRows`: 2,000 rows a Repeater adds to a KyNav (beside ItemDelegates in a
 // Column, the nearest Qt control) and to a KyCollapse, within 200 ms each.
+// `oneMoreRow`: rows a Repeater makes from a list model, 2,000 of them, and one more appended
+// to a KyNav and a KyCollapse beside ItemDelegates in a Column: within twice the Column's time.
 class BenchNavSet : public QObject
 {
     Q_OBJECT
@@ -18,6 +20,7 @@ class BenchNavSet : public QObject
     QQmlEngine m_engine;
     QQuickWindow m_window;
     CreationTiming::Pairs m_rows { m_engine, CreationTiming::rowCount(), CreationTiming::addRows };
+    CreationTiming::Pairs m_oneMore { m_engine, CreationTiming::rowCount(), CreationTiming::addOneRow };
 
     static QByteArray navSource()
     {
@@ -123,6 +126,22 @@ private slots:
         m_rows.run(CreationTiming::rounds(7));
         for (int i = 0; i < m_rows.size(); ++i)
             m_rows.reportRows(i, 200);
+    }
+
+    void oneMoreRow()
+    {
+        const QByteArray delegate = "ItemDelegate { required property int index; width: 420; text: \"Row \" + index }";
+        m_oneMore.add("One more row in a KyNav vs an ItemDelegate in a Column",
+            CreationTiming::listHost("import Kyrane.Core.Nav", "KyNav",
+                     "KyNavItem { required property int index; text: \"Row \" + index; value: \"r\" + index }", 420),
+            CreationTiming::listHost("import QtQuick.Controls.Basic", "Column", delegate, 420));
+        m_oneMore.add("One more section in a KyCollapse vs an ItemDelegate in a Column",
+            CreationTiming::listHost("import Kyrane.Core.Collapse", "KyCollapse",
+                     "KyCollapsePanel { required property int index; title: \"Section \" + index }", 420),
+            CreationTiming::listHost("import QtQuick.Controls.Basic", "Column", delegate, 420));
+        m_oneMore.run(CreationTiming::rounds(15));
+        for (int i = 0; i < m_oneMore.size(); ++i)
+            m_oneMore.reportRatio(i, 2);
     }
 
     // A resize places the sections synchronously: the next frame draws them placed.

@@ -6,6 +6,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include "opening_timing.h"
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -85,6 +87,52 @@ Q_NEVER_INLINE inline qint64 addRows(QQmlEngine &engine, QQmlComponent &componen
     return timer.nsecsElapsed();
 }
 
+// A host for `addOneRow`: `holder` holds rows a Repeater makes from a list model,
+// `width` wide when above 0.
+inline QByteArray listHost(const QByteArray &imports, const QByteArray &holder, const QByteArray &row, int width = 0)
+{
+    const QByteArray wide = width > 0 ? "width: " + QByteArray::number(width) + "; " : QByteArray();
+    return "import QtQuick\n" + imports + "\nItem {\n" + wide + "\n"
+           "function fill(count) { const rows = []; for (let i = 0; i < count; ++i) rows.push({}); list.append(rows) }\n"
+           "function addOne() { list.append({}) }\n"
+           "ListModel { id: list }\n"
+           + holder + " { " + wide + "Repeater { model: list\n" + row + " } } }";
+}
+
+// The timed step of `addOneRow`, named apart for a profile
+// (valgrind --tool=callgrind --toggle-collect='CreationTiming::appendOne*').
+Q_NEVER_INLINE inline qint64 appendOne(QQuickWindow *window, QObject *host)
+{
+    return OpeningTiming::untilNextFrame(window, [host] {
+        QMetaObject::invokeMethod(host, "addOne");
+        QCoreApplication::sendPostedEvents();
+    });
+}
+
+// Nanoseconds for a host whose Repeater made `rows` rows from a list model to take one
+// more, until the window shows it laid out: what one row costs among many. The host
+// appends to its model in `fill(count)` and `addOne()`; it stands in a window of its
+// own, as a column lays its rows out only for a window's frame.
+Q_NEVER_INLINE inline qint64 addOneRow(QQmlEngine &engine, QQmlComponent &component, QQuickItem &, int rows)
+{
+    static QQuickWindow *window = [] {
+        auto *made = new QQuickWindow;
+        made->resize(480, 640);
+        made->show();
+        if (!QTest::qWaitForWindowExposed(made))
+            qFatal("the window did not show");
+        return made;
+    }();
+    QObject *object = component.beginCreate(engine.rootContext());
+    static_cast<QQuickItem *>(object)->setParentItem(window->contentItem());
+    component.completeCreate();
+    std::unique_ptr<QObject> owned(object);
+    QMetaObject::invokeMethod(object, "fill", Q_ARG(QVariant, rows));
+    OpeningTiming::untilNextFrame(window, [] { QCoreApplication::sendPostedEvents(); });
+    engine.collectGarbage();
+    return appendOne(window, object);
+}
+
 // Pairs of one of ours against its nearest Qt control, created in turns so a change in
 // machine load touches both alike; round 0 warms the type caches and is not counted.
 // KYRANE_BENCH_KIND=kyrane or basic creates only that kind, for a profile of
@@ -158,6 +206,17 @@ public:
         qInfo("%s, %d rows: median %.1f ms vs %.1f ms (bests %.1f vs %.1f); ratio of medians %.2f; budget %.0f ms %s",
               pair.name, m_count, kyrane, basic, best(pair.kyraneSamples), best(pair.basicSamples), kyrane / basic,
               budgetMs, verdict);
+    }
+
+    // One line per pair: medians and bests, the ratio of medians, and whether it stays within `most`.
+    void reportRatio(int index, double most) const
+    {
+        const Pair &pair = m_pairs.at(index);
+        const double kyrane = median(pair.kyraneSamples);
+        const double basic = median(pair.basicSamples);
+        qInfo("%s, %d rows: median %.2f ms vs %.2f ms (bests %.2f vs %.2f); ratio of medians %.2f; at most %.1f %s",
+              pair.name, m_count, kyrane, basic, best(pair.kyraneSamples), best(pair.basicSamples), kyrane / basic,
+              most, kyrane / basic <= most ? "kept" : "EXCEEDED");
     }
 
     int size() const { return int(m_pairs.size()); }

@@ -115,6 +115,24 @@ TestCase {
         }
     }
 
+    // Sections a Repeater makes between two declared ones, from a list model.
+    Component {
+        id: mixedComponent
+        KyCollapse {
+            property alias rows: rowModel
+            width: 320
+            KyCollapsePanel { title: "First" }
+            Repeater {
+                model: ListModel { id: rowModel }
+                KyCollapsePanel {
+                    required property string name
+                    title: name
+                }
+            }
+            KyCollapsePanel { title: "Last" }
+        }
+    }
+
     function init() {
         Theme.reducedMotion = true
     }
@@ -219,6 +237,30 @@ TestCase {
         compare(stack.panels[1999].owner, stack)
         stack.rows.model = 1
         tryVerify(() => stack.panels.length === 1)
+    }
+
+    // Sections added, inserted and removed keep the stack in their order, each
+    // numbered by its place; one added after the others is numbered alone.
+    function test_numbering() {
+        const stack = createTemporaryObject(mixedComponent, testCase)
+        const titles = () => stack.panels.map((panel) => panel.title).join(" ")
+        const numbered = () => stack.panels.every((panel, i) => panel.index === i)
+        compare(titles(), "First Last")
+        stack.rows.append([{ name: "a" }, { name: "b" }])
+        tryVerify(() => stack.panels.length === 4)
+        compare(titles(), "First a b Last")
+        verify(numbered())
+        stack.rows.insert(0, { name: "z" })
+        tryVerify(() => stack.panels.length === 5)
+        compare(titles(), "First z a b Last")
+        verify(numbered())
+        stack.rows.remove(1)
+        tryVerify(() => stack.panels.length === 4)
+        compare(titles(), "First z b Last")
+        verify(numbered())
+        stack.openPanel(2)
+        compare(stack.panels[2].active, true)
+        compare(stack.panels[2].title, "b")
     }
 
     function test_assignmentIsSilent() {

@@ -809,6 +809,14 @@ TestCase {
         tryVerify(() => row(menu, "first").width === grouped.implicitWidth)
         grouped.checkable = false
         grouped.text = "Group row 0"
+        // A group's title is measured with the rows, and a pointer finds rows in a group.
+        const group = grouped.parent.parent
+        group.title = "A group title wider than every row of the menu"
+        tryVerify(() => row(menu, "first").width === group.titleWidth)
+        group.title = "Group"
+        tryVerify(() => row(menu, "first").width < group.titleWidth + 200)
+        const inGroup = grouped.mapToItem(list, 5, 5)
+        compare(list.rowAt(inGroup.x, inGroup.y), grouped)
         list.forceActiveFocus()
         keyClick(Qt.Key_End)
         compare(list.currentRow, row(menu, "group0"))

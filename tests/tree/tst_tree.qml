@@ -27,7 +27,8 @@ TestCase {
             onItemAdded: (detail) => log.push("added " + detail.childValue + " " + detail.childLevel)
             onItemRemoved: (detail) => log.push("removed " + detail.value)
             onItemEdited: (detail) => log.push("edited " + detail.value + " " + detail.label)
-            onNodeMoved: (detail) => log.push("moved " + detail.value + " " + detail.position + " " + detail.targetValue)
+            onNodeMoved: (detail) => log.push("moved " + detail.value + " " + TreeSupport.textOf(detail.position) + " "
+                                              + detail.targetValue)
         }
     }
 
@@ -343,6 +344,210 @@ TestCase {
             compare(TreeModel.rows(data.nodes, data.term || "", false, ""), undefined)
         if (data.check)
             compare(TreeModel.withChecked(data.nodes, data.check, true), undefined)
+    }
+
+    // A chain of records `depth` levels deep, every level open.
+    function chain(depth) {
+        const top = { value: "d0", label: "Level 0", expanded: true }
+        let at = top
+        for (let i = 1; i < depth; ++i) {
+            const next = { value: "d" + i, label: "Level " + i, expanded: true }
+            at.children = [next]
+            at = next
+        }
+        return [top]
+    }
+
+    // Counts the records `walk` reaches.
+    function reached(tree, list) {
+        let count = 0
+        tree.walk(list, () => { count += 1; return false }, null)
+        return count
+    }
+
+    // A model far deeper than the engine lets a script call itself is walked by the
+    // native passes and by the script rules they leave a model to (one holding a
+    // proxy): every operation acts, nothing throws and nothing is printed.
+    function test_deepModel_data() {
+        return [
+            { tag: "native passes", extra: null, nativeRows: true, nativeCheck: true },
+            { tag: "script rules, a proxy", extra: "proxy", nativeRows: false, nativeCheck: false },
+            { tag: "script check, a list with a hole", extra: "hole", nativeRows: true, nativeCheck: false }
+        ]
+    }
+
+    function test_deepModel(data) {
+        const nodes = chain(2000)
+        if (data.extra === "hole")
+            nodes[2] = { value: "after", label: "After a hole" }
+        else if (data.extra === "proxy")
+            nodes.push(new Proxy({ value: "proxy", label: "Proxy" }, {}))
+        const extra = data.extra !== null ? 1 : 0
+        compare(TreeModel.rows(nodes, "", true, "") !== undefined, data.nativeRows, "the native rows take it or leave it")
+        compare(TreeModel.withChecked(nodes, "d0", true) !== undefined, data.nativeCheck, "so does the native check")
+        const tree = make({ expandable: true, checkable: true })
+        // Assigned: initial properties pass through a variant map.
+        tree.nodes = nodes
+        tree.log = []
+        compare(tree.rows.length, 2000 + extra)
+        compare(tree.rows[1999].level, 1999)
+        compare(tree.rows[1999].ancestors.length, 1999)
+        compare(tree.rows[1999].parentValue, "d1998")
+        verify(tree.virtualRows)
+        compare(tree.findNode("d1999").label, "Level 1999")
+        compare(tree.levelOf("d1999"), 1999)
+        compare(reached(tree, tree.nodes), 2000 + extra)
+        compare(reached(tree, tree.clone()), 2000 + extra, "the copy is whole")
+        compare(tree.matches(tree.findNode("d0")), true)
+        tree.select("d1999")
+        tree.setChecked("d0", true)
+        compare(tree.findNode("d1999").checked, true)
+        tree.setChecked("d1999", false)
+        compare(tree.findNode("d0").checked, false)
+        compare(tree.addChild("d1999", "Deepest").value, "d1999-1")
+        compare(tree.levelOf("d1999-1"), 2000)
+        tree.editNode("d1999", "Renamed")
+        compare(tree.findNode("d1999").label, "Renamed")
+        tree.collapseNode("d5")
+        compare(tree.rows.length, 6 + extra)
+        verify(tree.moveNode("d1000", "d0", "before"))
+        compare(tree.levelOf("d1000"), 0)
+        tree.removeNode("d1500")
+        compare(tree.findNode("d1501"), null)
+        tree.expandAll = true
+        compare(tree.rows.length, 1500 + extra)
+        compare(tree.log, ["selected d1999", "checked d0 true", "checked d1999 false", "added d1999-1 2000",
+                           "edited d1999 Renamed", "expand d5 false", "moved d1000 before d0", "removed d1500"])
+    }
+
+    // A model whose children lead back to a record is bad input: rows and changes
+    // refuse it with one warning each, lookups pass over the loop; nothing throws
+    // and nothing runs for ever.
+    function test_loopedModel() {
+        const looped = sample()
+        const veg = looped[1]
+        veg.children[0].children.push(veg)
+        const tree = make({ expandable: false })
+        ignoreWarning(/KyTree: the model cannot be walked: the children of "veg" lead back to it/)
+        tree.nodes = looped
+        compare(tree.rows, [])
+        compare(tree.findNode("leek").label, "Leek")
+        compare(tree.findNode("nowhere"), null)
+        compare(tree.levelOf("leek"), 1)
+        compare(reached(tree, looped), 9, "veg is reached again, not entered again")
+        compare(tree.matches(veg), true)
+        // Each new term rows the model again, and is refused again.
+        ignoreWarning(/KyTree: the model cannot be walked/)
+        tree.searchTerm = "zz"
+        compare(tree.matches(veg), false)
+        ignoreWarning(/KyTree: the model cannot be walked/)
+        tree.searchTerm = ""
+        tree.select("leek")
+        tree.commits = 0
+        ignoreWarning(/KyTree: the model cannot be walked: the children of "veg" lead back to it/)
+        tree.removeNode("leek")
+        ignoreWarning(/KyTree: the model cannot be copied: the children of "veg" lead back to it/)
+        compare(tree.clone(), null)
+        compare(tree.commits, 0)
+        compare(tree.log, ["selected leek"])
+    }
+
+    // Values from outside that fit no member: none throws, prints or runs for ever.
+    function outsideValues() {
+        const throwing = {}
+        for (const key of ["length", "value", "label", "children", "0"])
+            Object.defineProperty(throwing, key, { get: () => { throw new Error("read " + key) }, enumerable: true })
+        throwing.toString = () => { throw new Error("no text") }
+        const sparse = []
+        sparse.length = 1e9
+        return [
+            { tag: "NaN", value: NaN },
+            { tag: "Infinity", value: Infinity },
+            { tag: "no prototype", value: Object.create(null) },
+            { tag: "throwing getters", value: throwing },
+            { tag: "huge array-like", value: { length: 1e9 } },
+            { tag: "huge sparse array", value: sparse }
+        ]
+    }
+
+    function test_outsideValues_data() {
+        return outsideValues()
+    }
+
+    // Each operation takes the value as a node value, a label, a position or a
+    // model: it names no node, so nothing changes and nothing is reported; as a
+    // model it is an empty tree.
+    function test_outsideValues(data) {
+        const x = data.value
+        const tree = make({ expandable: true, draggable: true })
+        const answers = [
+            tree.findNode(x), tree.findIn(tree.nodes, x), tree.levelOf(x), tree.item(x), tree.addChild(x, "L"),
+            tree.moveNode(x, "veg", "into"), tree.moveNode("pear", x, "into"), tree.scrollTo(x), tree.dropPositionAt(x),
+            tree.hasChildren(x), tree.walk(x, () => true, null), tree.walk(tree.nodes, x, null), tree.clone(x)
+        ]
+        compare(answers, [null, null, -1, null, null, false, false, false, null, false, false, false, []])
+        tree.select(x)
+        tree.setChecked(x, true)
+        tree.toggleExpand(x)
+        tree.expandNode(x)
+        tree.collapseNode(x)
+        tree.removeNode(x)
+        tree.editNode(x, "L")
+        tree.navigate(x, 1)
+        tree.navigate("fruit", x)
+        tree.dragOver(x, x)
+        tree.dragDrop(x)
+        tree.matches(x)
+        tree.isOpen(x)
+        compare(tree.commits, 0)
+        compare(tree.log, [])
+        verify(tree.moveNode("pear", "veg", x), "any other position lands after the target")
+        compare(tree.findNode("veg").children.length, 2)
+        tree.log = []
+        tree.nodes = x
+        compare(tree.rows, [])
+        compare(tree.findNode("fruit"), null)
+        compare(tree.clone(), [])
+        tree.commit([{ value: "a", label: "A" }])
+        compare(shown(tree), "a")
+    }
+
+    // Records a row cannot read are passed over by the rows; the other passes read
+    // what they need of them as they can, and a change that has to copy one (here
+    // the check, which settles every parent) changes nothing. A record without a
+    // prototype is a record, a label without text shows empty, and a list given a
+    // huge length reads as its entries.
+    function test_unreadableRecords() {
+        const throwingLabel = { value: "bad", children: [{ value: "under", label: "Under" }] }
+        Object.defineProperty(throwingLabel, "label", { get: () => { throw new Error("label") }, enumerable: true })
+        const throwingChildren = { value: "bad2", label: "Bad 2" }
+        Object.defineProperty(throwingChildren, "children", { get: () => { throw new Error("children") }, enumerable: true })
+        const sparse = [{ value: "s1", label: "S1" }]
+        sparse.length = 1e9
+        const odd = () => [Object.assign(Object.create(null), { value: "bare", label: "Bare" }),
+                           { value: "textless", label: Object.create(null) },
+                           { value: "far", label: "Far", children: sparse }]
+        const nodes = sample().concat([throwingLabel, throwingChildren], odd())
+        Object.defineProperty(nodes, 8, { get: () => { throw new Error("entry") }, enumerable: true })
+        const tree = make({ expandable: false, checkable: true })
+        tree.nodes = nodes
+        compare(shown(tree), "fruit apple pear veg kale curly leek nuts bare textless far s1")
+        compare(tree.item("textless").label, "")
+        compare(tree.item("bare").label, "Bare")
+        compare(tree.findNode("under").label, "Under")
+        compare(tree.findNode("bare").label, "Bare")
+        compare(tree.levelOf("s1"), 1)
+        tree.select("bad")
+        tree.commits = 0
+        tree.setChecked("s1", true)
+        compare(tree.commits, 0)
+        compare(tree.log, ["selected bad"])
+        tree.nodes = sample().concat(odd())
+        tree.setChecked("s1", true)
+        compare(tree.findNode("far").checked, true)
+        tree.searchTerm = "s"
+        compare(shown(tree), "veg nuts far s1")
+        compare(tree.log, ["selected bad", "checked s1 true"])
     }
 
     // Changes copy the path to what they change: the old model stays as it was.

@@ -25,6 +25,16 @@ TestCase {
         }
     }
 
+    // A field declared with a model that is no array, as a host might bind one.
+    Component {
+        id: numberModelComponent
+        KyTreeSelect {
+            width: 260
+            nodes: NaN
+            defaultValue: NaN
+        }
+    }
+
     Rectangle { id: elsewhere; x: 500; y: 660; width: 40; height: 20; activeFocusOnTab: true }
 
     function model() {
@@ -142,6 +152,148 @@ TestCase {
         mouseClick(field.tree.item("7").box)
         compare(field.value, 7)
         compare(field.log, ["Seven true"])
+    }
+
+    // Values from outside that fit no member.
+    function outsideValues() {
+        const throwing = {}
+        for (const key of ["length", "value", "label", "0"])
+            Object.defineProperty(throwing, key, { get: () => { throw new Error("read " + key) }, enumerable: true })
+        throwing.toString = () => { throw new Error("no text") }
+        const sparse = []
+        sparse.length = 1e9
+        return [
+            { tag: "NaN", value: NaN },
+            { tag: "Infinity", value: Infinity },
+            { tag: "no prototype", value: Object.create(null) },
+            { tag: "throwing getters", value: throwing },
+            { tag: "huge array-like", value: { length: 1e9 } },
+            { tag: "huge sparse array", value: sparse }
+        ]
+    }
+
+    function test_modelNotAnArray_data() {
+        return outsideValues()
+    }
+
+    // A model that is no array is an empty tree; field and tree stop copying each
+    // other at once (NaN, unequal to itself, had them copy it back and forth until
+    // the stack broke). Assigned: creation properties pass through a variant map,
+    // which reads the whole value first.
+    function test_modelNotAnArray(data) {
+        const field = make({ checkable: true, defaultValue: "apple" })
+        field.nodes = data.value
+        compare(field.tree.rows, [])
+        verify(field.tree.nodes === field.nodes || (field.nodes !== field.nodes && field.tree.nodes !== field.tree.nodes))
+        compare(field.selectedItem, [])
+        compare(field.value, [])
+        field.nodes = model()
+        compare(field.tree.rows.length, 4)
+        compare(field.log, [])
+    }
+
+    function test_modelDeclaredAsNumber() {
+        const field = createTemporaryObject(numberModelComponent, testCase)
+        verify(field)
+        compare(field.tree.rows, [])
+        compare(field.value, "")
+        field.nodes = model()
+        field.setValue("apple")
+        compare(field.selectedLabel, "Apple")
+    }
+
+    function test_outsideValues_data() {
+        const rows = []
+        for (const row of outsideValues()) {
+            rows.push(Object.assign({}, row, { tag: row.tag + ", single", checkable: false }))
+            rows.push(Object.assign({}, row, { tag: row.tag + ", checkable", checkable: true }))
+        }
+        return rows
+    }
+
+    // As values to pick, as a default, as a pick to remove and as the selection
+    // itself: each names no node, so the field picks nothing; nothing throws, prints
+    // or runs for ever, and only a single field's removeItem reports, as it always does.
+    function test_outsideValues(data) {
+        const field = make({ checkable: data.checkable, defaultValue: "apple" })
+        const empty = data.checkable ? [] : ""
+        field.setValue(data.value)
+        compare(field.value, empty)
+        field.setValue(["apple", data.value])
+        compare(field.selectedValues, ["apple"])
+        field.setValue([data.value, "apple"])
+        compare(field.selectedValues, data.checkable ? ["apple"] : [])
+        field.defaultValue = data.value
+        compare(field.value, empty)
+        field.reset()
+        compare(field.value, empty)
+        field.setValue("pear")
+        field.removeItem(data.value)
+        compare(field.selectedValues, data.checkable ? ["pear"] : [])
+        compare(field.log, data.checkable ? [] : [" true"])
+        field.selectedItem = data.value
+        compare(field.selectedValues, [])
+        compare(field.selectedLabel, "")
+        compare(field.value, empty)
+        compare(field.detail().selectedItem, [])
+        field.selectedItem = [null, { value: "kale", label: data.value }]
+        compare(field.selectedValues, ["kale"])
+        compare(typeof field.selectedLabel, "string")
+    }
+
+    // A comb `depth` levels deep: each record holds the next one and a leaf.
+    function comb(depth) {
+        const top = { value: "d0", label: "Level 0" }
+        let at = top
+        for (let i = 1; i < depth; ++i) {
+            const next = { value: "d" + i, label: "Level " + i }
+            at.children = [next, { value: "l" + i, label: "Leaf " + i }]
+            at = next
+        }
+        return [top]
+    }
+
+    // A model far deeper than a script may call itself: picks, defaults and resets
+    // act on it, and nothing throws or prints.
+    function test_deepModel() {
+        const field = make({ checkable: true, expandable: false, defaultValue: "d1999" })
+        field.nodes = comb(2000)
+        compare(field.tree.rows.length, 3999)
+        field.reset()
+        compare(field.selectedValues, ["d1999"])
+        compare(field.tree.findNode("d0").indeterminate, true)
+        field.setValue(["d1500", "d1999"])
+        compare(field.selectedValues, ["d1500"])
+        field.removeItem("d1999")
+        compare(field.selectedValues.length, 499)
+        compare([field.selectedValues[0], field.selectedValues[498]], ["l1999", "l1501"], "model order: depth first")
+        field.defaultValue = "d3"
+        compare(field.selectedValues, ["d3"])
+        field.clearValue()
+        compare(field.selectedValues, [])
+        compare(field.log.length, 2)
+        const single = make({ nodes: comb(2000) })
+        single.setValue("d1999")
+        compare(single.selectedLabel, "Level 1999")
+    }
+
+    // A model whose children lead back to a record is bad input: the tree shows no
+    // rows and a pick that must copy the model is refused, each with one warning;
+    // nothing throws or runs for ever.
+    function test_loopedModel() {
+        const looped = model()
+        looped[1].children[0].children = [looped[1]]
+        const field = make({ checkable: true, expandable: false })
+        ignoreWarning(/KyTree: the model cannot be walked: the children of "veg" lead back to it/)
+        field.nodes = looped
+        compare(field.tree.rows, [])
+        compare(field.selectedItem, [])
+        ignoreWarning(/KyTree: the model cannot be copied: the children of "veg" lead back to it/)
+        field.setValue("apple")
+        compare(field.selectedItem, [])
+        field.checkable = false
+        field.setValue("leek")
+        compare(field.selectedLabel, "Leek")
     }
 
     function test_mirroring() {

@@ -76,28 +76,21 @@ Item {
             return Rules.headerAt(column, at.x, at.y)
         }
 
+        // The sections as the watch numbered them; only those taken in for the first
+        // time (declared or made since the last turn) are written to.
         function collect() {
-            const list = []
-            const fresh = []
-            const children = column.children
-            for (let i = 0; i < children.length; ++i) {
-                const child = children[i]
-                if (child.collapsePanel !== true)
-                    continue
-                // Taken in for the first time: declared or made since the last turn.
-                fresh.push(!child.__taken)
-                child.__taken = true
-                child.index = list.length
-                list.push(child)
-            }
-            internal.panels = list
+            const fresh = watch.fresh.filter((panel) => !panel.__taken)
             if (control.accordion)
-                Rules.keepOneOpen(list, fresh)
+                Rules.keepOneOpen(watch.marked, fresh)
+            for (let i = 0; i < fresh.length; ++i)
+                fresh[i].__taken = true
+            internal.panels = watch.marked
         }
     }
 
     Component.onCompleted: {
         internal.completed = true
+        watch.settle()
         internal.collect()
     }
 
@@ -128,9 +121,13 @@ Item {
     }
 
     // Each section takes the stack as its owner as it is made; sections a Repeater
-    // adds or drops are collected once per turn, however many.
+    // adds or drops are numbered natively once per turn, however many.
     ChildWatch {
+        id: watch
+
         assign: ({ owner: control })
+        marker: "collapsePanel"
+        numberMember: "index"
         target: column
         onSettled: {
             if (internal.completed)

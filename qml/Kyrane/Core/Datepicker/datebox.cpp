@@ -209,8 +209,6 @@ void DateBox::makeCalendarIcon()
     followMember(m_icons, "datepickerCalendar", this, "syncIconSource()");
     if (QObject *theme = tones() ? tones()->theme() : nullptr)
         followMember(theme, "semantic", this, "followSemantic()");
-    if (IconColors *colors = IconColors::of(engine))
-        connect(colors, &IconColors::changed, this, &DateBox::syncIconSource);
     connect(icon, &IconBase::selected, this, &DateBox::iconSelected);
     followSemantic();
     syncIconSource();
@@ -224,9 +222,8 @@ void DateBox::syncIconSource()
     if (!m_calendarIcon)
         return;
     const QUrl source = m_icons ? m_icons->property("datepickerCalendar").toUrl() : QUrl();
+    // The icon asks the registry itself whether the glyph is coloured artwork.
     m_calendarIcon->setSource(source);
-    IconColors *colors = IconColors::of(qmlEngine(this));
-    m_calendarIcon->setColored(colors && colors->isColored(m_calendarIcon->resolvedSource()));
 }
 
 void DateBox::followSemantic()

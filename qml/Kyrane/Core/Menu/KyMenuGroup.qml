@@ -15,13 +15,10 @@ Column {
     readonly property string menuRole: "group"
     readonly property alias rowColumn: rowColumn
     readonly property real titleWidth: Math.ceil(heading.implicitWidth) + 2 * Foundation.spacingSmall
+    // What the menu's list measures the group by: its title and its widest row.
+    readonly property real naturalWidth: Math.max(control.titleWidth, rowWatch.widest)
 
     width: control.list !== null ? control.list.rowWidth : implicitWidth
-
-    onTitleWidthChanged: {
-        if (control.list !== null)
-            control.list.measure()
-    }
 
     Accessible.role: Accessible.Grouping
     Accessible.name: control.title
@@ -48,11 +45,17 @@ Column {
     }
 
     // Rows a Repeater adds or removes later, or whose width changes, are measured
-    // with the menu's list.
+    // here; the menu's list measures the group by its natural width.
     ChildWatch {
+        id: rowWatch
+
         assign: ({ list: control.list })
         implicitWidths: true
         target: rowColumn
+        onRemoved: {
+            if (control.list !== null)
+                control.list.rowsLeft = true
+        }
         onSettled: {
             if (control.list !== null && control.list.complete)
                 control.list.takeIn()

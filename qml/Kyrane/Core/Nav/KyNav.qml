@@ -19,6 +19,16 @@ Item {
     // The row under the pointer, and the row or header that last took the focus.
     property Item __hoveredRow: null
     property Item __focusRow: null
+    // The row lit as hovered: only it and the next one hear of a move, not every row.
+    property Item __litRow: null
+
+    on__HoveredRowChanged: {
+        if (control.__litRow !== null)
+            control.__litRow.__lit = false
+        control.__litRow = control.__hoveredRow
+        if (control.__litRow !== null)
+            control.__litRow.__lit = true
+    }
 
     implicitWidth: Math.max(240, column.implicitWidth)
     implicitHeight: column.implicitHeight

@@ -83,7 +83,7 @@ Item {
     }
 
     function walk(list, visit, parent) {
-        return TreeSupport.walk(list, visit, parent)
+        return typeof visit === "function" && TreeSupport.walk(list, visit, parent)
     }
 
     function findNode(value) {
@@ -103,7 +103,7 @@ Item {
     }
 
     function isOpen(n) {
-        return !control.expandable || control.searchTerm.trim() !== "" || (TreeSupport.isRecord(n) && n.expanded === true)
+        return !control.expandable || control.searchTerm.trim() !== "" || TreeSupport.read(n, "expanded") === true
     }
 
     function rebuild() {
@@ -151,13 +151,13 @@ Item {
 
     function expandNode(value) {
         const record = control.findNode(value)
-        if (record && record.expanded !== true)
+        if (record && TreeSupport.read(record, "expanded") !== true)
             control.toggleExpand(value)
     }
 
     function collapseNode(value) {
         const record = control.findNode(value)
-        if (record && record.expanded === true)
+        if (record && TreeSupport.read(record, "expanded") === true)
             control.toggleExpand(value)
     }
 
@@ -174,7 +174,8 @@ Item {
         if (!record)
             return
         control.selectedValue = value
-        control.itemSelected({ value: record.value, label: record.label, checked: record.checked === true })
+        control.itemSelected({ value: record.value, label: TreeSupport.read(record, "label"),
+                               checked: TreeSupport.read(record, "checked") === true })
     }
 
     function addChild(parentValue, label) {
@@ -184,7 +185,7 @@ Item {
         let value = ""
         do {
             control.serial += 1
-            value = parentValue + "-" + control.serial
+            value = TreeSupport.textOf(parentValue) + "-" + control.serial
         } while (control.findNode(value))
         const child = { value: value, label: label, children: [] }
         const level = control.levelOf(parentValue) + 1
@@ -209,7 +210,7 @@ Item {
                 return
             control.commit(hit.list)
         }
-        control.itemRemoved({ value: record.value, label: record.label })
+        control.itemRemoved({ value: record.value, label: TreeSupport.read(record, "label") })
     }
 
     function editNode(value, label) {
@@ -247,7 +248,7 @@ Item {
             if (!taken || TreeSupport.findIn([TreeSupport.acyclic(taken.record)], targetValue))
                 return null
             // The taken record itself: a lookup by value could find another record.
-            label = taken.record.label
+            label = TreeSupport.read(taken.record, "label")
             if (position !== "into")
                 return TreeSupport.inserted(taken.list, targetValue, taken.record, position !== "before")
             const hit = TreeSupport.replaced(taken.list, targetValue, (target) => TreeSupport.withChild(target, taken.record))
@@ -261,6 +262,7 @@ Item {
     }
 
     function dropPositionAt(y) {
+        y = TreeSupport.numberOf(y)
         list.forceLayout()
         for (let i = 0; i < rowRepeater.count; ++i) {
             const row = rowRepeater.itemAt(i)
@@ -306,8 +308,12 @@ Item {
     }
 
     function navigate(value, direction) {
-        let index = control.rows.findIndex((entry) => entry.node.value === value) + direction
-        for (; index >= 0 && index < control.rows.length; index += direction) {
+        // A step that is no whole number of rows, or none, goes nowhere.
+        const step = TreeSupport.numberOf(direction)
+        if (!Number.isInteger(step) || step === 0)
+            return
+        let index = control.rows.findIndex((entry) => entry.node.value === value) + step
+        for (; index >= 0 && index < control.rows.length; index += step) {
             const record = control.rows[index].node
             if (record.disabled === true)
                 continue
@@ -422,9 +428,10 @@ Item {
                     hidden: !control.virtualRows
                             && ((control.revealing !== "" && row.entry.ancestors.indexOf(control.revealing) >= 0)
                                 || (control.collapsing !== "" && row.entry.ancestors.indexOf(control.collapsing) >= 0))
-                    value: row.node.value === undefined || row.node.value === null ? "" : row.node.value
-                    label: row.node.label === undefined || row.node.label === null ? "" : row.node.label
-                    icon: row.node.icon === undefined || row.node.icon === null ? "" : row.node.icon
+                    // A field that is no text shows as its text, or as nothing when it has none.
+                    value: typeof row.node.value === "string" ? row.node.value : TreeSupport.shownText(row.node.value)
+                    label: typeof row.node.label === "string" ? row.node.label : TreeSupport.shownText(row.node.label)
+                    icon: typeof row.node.icon === "string" ? row.node.icon : TreeSupport.shownText(row.node.icon)
                     hasChild: TreeSupport.hasChildren(row.node)
                     expandable: control.expandable
                     checkable: control.checkable
@@ -439,9 +446,14 @@ Item {
                     editable: (control.editable || row.node.editable === true) && row.node.fixed !== true
                     appendable: row.node.appendable === true
                     removable: row.node.removable === true && row.node.fixed !== true
-                    appendPlaceholder: row.node.appendPlaceholder === undefined ? "New item" : row.node.appendPlaceholder
-                    tagMessage: row.node.tagMessage === undefined ? "" : row.node.tagMessage
-                    tagVariant: row.node.tagVariant === undefined ? "gray" : row.node.tagVariant
+                    appendPlaceholder: row.node.appendPlaceholder === undefined ? "New item"
+                                       : typeof row.node.appendPlaceholder === "string" ? row.node.appendPlaceholder
+                                       : TreeSupport.shownText(row.node.appendPlaceholder)
+                    tagMessage: typeof row.node.tagMessage === "string" ? row.node.tagMessage
+                                                                          : TreeSupport.shownText(row.node.tagMessage)
+                    tagVariant: row.node.tagVariant === undefined ? "gray"
+                                : typeof row.node.tagVariant === "string" ? row.node.tagVariant
+                                : TreeSupport.shownText(row.node.tagVariant)
                     selected: control.selectedValue !== "" && control.selectedValue === row.value
                 }
             }

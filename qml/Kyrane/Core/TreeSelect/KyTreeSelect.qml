@@ -37,8 +37,8 @@ KyFieldFrame {
     readonly property bool isOpen: control.appendParent || popup.visible
     readonly property bool hasFocus: search.activeFocus || popup.visible
     readonly property bool hovered: hover.hovered
-    readonly property var selectedValues: control.selectedItem.map((item) => item.value)
-    readonly property string selectedLabel: control.selectedItem.length > 0 ? TreeSelectSupport.labelOf(control.selectedItem[0].label) : ""
+    readonly property var selectedValues: control.__picks.map((item) => item.value)
+    readonly property string selectedLabel: control.__picks.length > 0 ? TreeSelectSupport.textOf(control.__picks[0].label) : ""
     readonly property bool showsErrorBorder: control.status === "error" || control.invalid
     readonly property KyTree tree: tree
     readonly property color borderColor: control.disabled ? Theme.semantic.borderSubtlest
@@ -49,8 +49,10 @@ KyFieldFrame {
     readonly property alias popup: popup
     readonly property alias box: box
     readonly property alias searchField: search
-    readonly property bool __showClear: control.clearable && control.selectedItem.length > 0
+    readonly property bool __showClear: control.clearable && control.__picks.length > 0
     readonly property bool __inert: control.disabled || control.readonly
+    // The selection as the field reads it: a host may write anything to `selectedItem`.
+    readonly property var __picks: TreeSelectSupport.picks(control.selectedItem)
 
     function setValue(values) {
         const wanted = TreeSelectSupport.wanted(values)
@@ -154,7 +156,7 @@ KyFieldFrame {
             return ""
         if (control.customError)
             return "custom"
-        if (control.required && control.selectedItem.length === 0)
+        if (control.required && control.__picks.length === 0)
             return "valueMissing"
         return ""
     }
@@ -165,18 +167,18 @@ KyFieldFrame {
 
     function detail() {
         return {
-            selectedItem: control.selectedItem.map((item) => ({ value: item.value, label: item.label })),
+            selectedItem: TreeSelectSupport.picks(control.selectedItem),
             isValid: control.computeStatus() === ""
         }
     }
 
     value: control.checkable ? control.selectedValues
-                             : control.selectedItem.length > 0 ? control.selectedItem[0].value : ""
+                             : control.__picks.length > 0 ? control.__picks[0].value : ""
     preferredWidth: 240
     validStatus: control.computeStatus()
 
     onNodesChanged: {
-        if (tree.nodes !== control.nodes)
+        if (!TreeSelectSupport.same(tree.nodes, control.nodes))
             tree.nodes = control.nodes
     }
     onDefaultValueChanged: {
@@ -221,30 +223,22 @@ KyFieldFrame {
             width: box.width - 2 * control.sidePadding - 24 - (control.__showClear ? 20 : 0)
             spacing: Foundation.spacing3xsmall
 
-            // The tags' places: the picks stay script values, which the engine would
-            // otherwise copy whole (labels as the host gave them) into a variant list.
             Repeater {
-                id: tagRepeater
-
-                readonly property var shown: control.checkable ? TreeSelectSupport.shownTags(control.selectedItem, control.maxTagCount) : []
-
-                model: tagRepeater.shown.map((pick, place) => place)
+                model: control.checkable ? TreeSelectSupport.shownTags(control.__picks, control.maxTagCount) : []
 
                 KyTag {
-                    required property int index
-                    // A tag about to go may still read a place the picks no longer have.
-                    readonly property var modelData: tagRepeater.shown[index] || ({ value: undefined, label: "" })
+                    required property var modelData
 
                     size: "small"
-                    text: TreeSelectSupport.labelOf(modelData.label)
+                    text: modelData.text
                     removable: !control.__inert
-                    onRemoved: control.removeItem(modelData.value)
+                    onRemoved: control.removeItem(control.__picks[modelData.at].value)
                 }
             }
 
             KyTag {
                 objectName: "countTag"
-                readonly property int folded: TreeSelectSupport.foldedCount(control.selectedItem, control.maxTagCount)
+                readonly property int folded: TreeSelectSupport.foldedCount(control.__picks, control.maxTagCount)
 
                 visible: control.checkable && folded > 0
                 size: "small"
@@ -256,7 +250,7 @@ KyFieldFrame {
 
                 objectName: "search"
                 width: search.text !== "" ? Math.max(40, Math.min(tagRow.width, search.contentWidth + 8))
-                     : control.checkable && control.selectedItem.length > 0 ? 40 : tagRow.width
+                     : control.checkable && control.__picks.length > 0 ? 40 : tagRow.width
                 height: control.controlHeight - 2 * Foundation.spacing3xsmall
                 verticalAlignment: TextInput.AlignVCenter
                 enabled: !control.__inert
@@ -303,7 +297,7 @@ KyFieldFrame {
                     anchors.fill: parent
                     visible: search.text === ""
                     text: !control.checkable && control.selectedLabel !== "" ? control.selectedLabel
-                        : control.selectedItem.length === 0 ? control.placeholder : ""
+                        : control.__picks.length === 0 ? control.placeholder : ""
                     textFormat: Text.PlainText
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
@@ -394,7 +388,7 @@ KyFieldFrame {
                     visible: !control.loading && tree.rows.length > 0
 
                     onNodesChanged: {
-                        if (control.nodes !== tree.nodes)
+                        if (!TreeSelectSupport.same(control.nodes, tree.nodes))
                             control.nodes = tree.nodes
                         if (control.checkable)
                             control.updateSelectedFromChecked()

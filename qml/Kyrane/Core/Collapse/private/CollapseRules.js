@@ -45,17 +45,18 @@ function opened(panel) {
 }
 
 // An accordion declared or filled with several open sections keeps one: a section
-// already in the stack before the first new one. New sections were declared open,
-// not opened, so closing them reports nothing.
+// already in the stack before the first new one. New sections (`fresh`, in the
+// stack's order, not yet taken in) were declared open, not opened, so closing them
+// reports nothing.
 function keepOneOpen(list, fresh) {
     let open = false
-    for (let i = 0; i < list.length; ++i)
-        open = open || (!fresh[i] && list[i].active)
-    for (let i = 0; i < list.length; ++i) {
-        if (!fresh[i] || !list[i].active)
+    for (let i = 0; i < list.length && !open; ++i)
+        open = list[i].__taken && list[i].active
+    for (let i = 0; i < fresh.length; ++i) {
+        if (!fresh[i].active)
             continue
         if (open)
-            list[i].active = false
+            fresh[i].active = false
         open = true
     }
 }

@@ -1,4 +1,5 @@
 #include "iconbase.h"
+#include "followmember.h"
 #include "themesingleton.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QSGImageNode>
 #include <QSGTexture>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpixmapcache_p.h>
 #include <cmath>
 #include <memory>
@@ -43,12 +45,54 @@ QHash<QString, QImage> &tintedRasters()
     return cache;
 }
 
+// Counts the times a cache started again, so a memo of an entry knows it may be gone.
+quint64 &cacheGeneration()
+{
+    static quint64 generation = 0;
+    return generation;
+}
+
 template<typename T>
 void insertBounded(QHash<QString, T> &cache, const QString &key, const T &value)
 {
-    if (cache.size() >= cacheLimit)
+    if (cache.size() >= cacheLimit) {
         cache.clear();
+        ++cacheGeneration();
+    }
     cache.insert(key, value);
+}
+
+// The last raster and tint looked up: a page makes many icons of one glyph in a row,
+// and each would build its key text and hash it again.
+struct LastRaster
+{
+    QUrl source;
+    QSize request;
+    QString key;
+    Raster raster;
+    quint64 generation = 0;
+    bool valid = false;
+};
+
+struct LastTint
+{
+    QString key;
+    QRgb rgba = 0;
+    QImage tinted;
+    quint64 generation = 0;
+    bool valid = false;
+};
+
+LastRaster &lastRaster()
+{
+    static LastRaster last;
+    return last;
+}
+
+LastTint &lastTint()
+{
+    static LastTint last;
+    return last;
 }
 
 // Textures, one per tinted raster and window, shared by the nodes that draw it
@@ -190,6 +234,9 @@ IconColors *IconColors::of(QQmlEngine *engine)
 
 IconColors::IconColors(QQmlEngine *engine) : QObject(engine)
 {
+    m_theme = themeSingleton(engine, "Theme");
+    followMember(m_theme, "semantic", this, "hookTint()");
+    hookTint();
     m_icons = themeSingleton(engine, "Icons");
     if (!m_icons)
         return;
@@ -198,6 +245,55 @@ IconColors::IconColors(QQmlEngine *engine) : QObject(engine)
     if (modes >= 0 && meta->property(modes).hasNotifySignal())
         connect(m_icons, meta->property(modes).notifySignal(), this,
                 metaObject()->method(metaObject()->indexOfSlot("forget()")));
+}
+
+IconColors::~IconColors()
+{
+    for (IconBase *icon = m_first; icon; icon = icon->m_next)
+        icon->m_colors = nullptr;
+}
+
+void IconColors::enroll(IconBase *icon)
+{
+    icon->m_previous = nullptr;
+    icon->m_next = m_first;
+    if (m_first)
+        m_first->m_previous = icon;
+    m_first = icon;
+}
+
+void IconColors::withdraw(IconBase *icon)
+{
+    if (icon->m_previous)
+        icon->m_previous->m_next = icon->m_next;
+    else if (m_first == icon)
+        m_first = icon->m_next;
+    if (icon->m_next)
+        icon->m_next->m_previous = icon->m_previous;
+    icon->m_previous = nullptr;
+    icon->m_next = nullptr;
+}
+
+// The theme's default tint lives in its active semantic table, which a scheme switch replaces.
+void IconColors::hookTint()
+{
+    disconnect(m_tintWatch);
+    m_semantic = m_theme ? m_theme->property("semantic").value<QObject *>() : nullptr;
+    m_tintWatch = followMember(m_semantic, "iconDefault", this, "readTint()");
+    readTint();
+}
+
+void IconColors::readTint()
+{
+    const QColor tint = m_semantic ? m_semantic->property("iconDefault").value<QColor>() : QColor();
+    if (tint == m_defaultTint)
+        return;
+    m_defaultTint = tint;
+    for (IconBase *icon = m_first; icon;) {
+        IconBase *next = icon->m_next;
+        icon->defaultTintChanged();
+        icon = next;
+    }
 }
 
 bool IconColors::isColored(const QUrl &source)
@@ -218,6 +314,11 @@ bool IconColors::isColored(const QUrl &source)
 void IconColors::forget()
 {
     m_colored.clear();
+    for (IconBase *icon = m_first; icon;) {
+        IconBase *next = icon->m_next;
+        icon->colorsChanged();
+        icon = next;
+    }
     emit changed();
 }
 
@@ -261,10 +362,20 @@ void IconPicture::load()
     }
     m_ratio = pixelRatio(this);
     const QSize request(qRound(m_sourceSize.width() * m_ratio), qRound(m_sourceSize.height() * m_ratio));
+    LastRaster &last = lastRaster();
+    if (last.valid && last.generation == cacheGeneration() && last.request == request && last.source == m_source) {
+        m_key = last.key;
+        setRaster(last.raster.image, last.raster.status, last.raster.error);
+        return;
+    }
     m_key = m_source.toString() + QLatin1Char('@') + QString::number(request.width()) + QLatin1Char('x')
             + QString::number(request.height());
+    const auto remember = [this, &request](const Raster &raster) {
+        lastRaster() = { m_source, request, m_key, raster, cacheGeneration(), true };
+    };
     const auto cached = rasters().constFind(m_key);
     if (cached != rasters().cend()) {
+        remember(*cached);
         setRaster(cached->image, cached->status, cached->error);
         return;
     }
@@ -280,6 +391,7 @@ void IconPicture::load()
     }
     const Raster raster { pixmap->image(), pixmap->isReady() ? Ready : Error, pixmap->error() };
     insertBounded(rasters(), m_key, raster);
+    remember(raster);
     setRaster(raster.image, raster.status, raster.error);
 }
 
@@ -304,6 +416,8 @@ void IconPicture::setRaster(const QImage &raster, int status, const QString &err
         m_status = status;
         emit statusChanged();
     }
+    if (m_watcher)
+        m_watcher->pictureChanged();
 }
 
 // Monochrome art keeps its alpha as the shape and takes the colour; a clear
@@ -312,11 +426,15 @@ void IconPicture::tint()
 {
     if (m_raster.isNull() || m_color.alpha() == 0) {
         m_tinted = m_raster;
+    } else if (LastTint &last = lastTint(); last.valid && last.generation == cacheGeneration()
+               && last.rgba == m_color.rgba() && last.key == m_key) {
+        m_tinted = last.tinted;
     } else {
         const QString key = m_key + QLatin1Char('#') + QString::number(m_color.rgba(), 16);
         const auto cached = tintedRasters().constFind(key);
         if (cached != tintedRasters().cend()) {
             m_tinted = *cached;
+            lastTint() = { m_key, m_color.rgba(), m_tinted, cacheGeneration(), true };
         } else {
             QImage tinted = m_raster.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             QPainter painter(&tinted);
@@ -325,6 +443,7 @@ void IconPicture::tint()
             painter.end();
             insertBounded(tintedRasters(), key, tinted);
             m_tinted = tinted;
+            lastTint() = { m_key, m_color.rgba(), m_tinted, cacheGeneration(), true };
         }
     }
     m_textureDirty = true;
@@ -392,16 +511,43 @@ QSGNode *IconPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
 // IconBase -------------------------------------------------------------------
 
-IconBase::IconBase(QQuickItem *parent) : QQuickItem(parent), m_picture(new IconPicture(this))
+// The item's own answer to an assistive technology while no accessible object was
+// made for it: a button while selectable, else a graphic.
+class IconBasePrivate : public QQuickItemPrivate
+{
+public:
+#if QT_CONFIG(accessibility)
+    QAccessible::Role accessibleRole() const override
+    {
+        const QAccessible::Role given = QQuickItemPrivate::accessibleRole();
+        if (given != QAccessible::NoRole)
+            return given;
+        return static_cast<const IconBase *>(q_ptr)->selectable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+#endif
+};
+
+IconBase::IconBase(QQuickItem *parent) : QQuickItem(*new IconBasePrivate, parent), m_picture(new IconPicture(this))
 {
     m_picture->setObjectName(QStringLiteral("icon-image"));
+    m_picture->setWatcher(this);
     setImplicitSize(m_pixelSize, m_pixelSize);
-    connect(m_picture, &IconPicture::statusChanged, this, [this] {
-        measure();
+}
+
+IconBase::~IconBase()
+{
+    m_picture->setWatcher(nullptr);
+    if (m_colors)
+        m_colors->withdraw(this);
+}
+
+void IconBase::pictureChanged()
+{
+    measure();
+    if (m_picture->status() != m_status) {
+        m_status = m_picture->status();
         emit statusChanged();
-    });
-    connect(m_picture, &QQuickItem::implicitWidthChanged, this, &IconBase::measure);
-    connect(m_picture, &QQuickItem::implicitHeightChanged, this, &IconBase::measure);
+    }
 }
 
 void IconBase::setSource(const QUrl &source)
@@ -443,12 +589,42 @@ void IconBase::setSize(const QString &size)
     }
 }
 
+QColor IconBase::color() const
+{
+    return m_colorSet || !m_colors ? m_color : m_colors->defaultTint();
+}
+
 void IconBase::setColor(const QColor &color)
 {
-    if (color == m_color)
-        return;
+    const QColor before = this->color();
     m_color = color;
+    m_colorSet = true;
+    if (color == before)
+        return;
     emit colorChanged();
+    updatePicture();
+}
+
+void IconBase::defaultTintChanged()
+{
+    if (m_colorSet)
+        return;
+    emit colorChanged();
+    updatePicture();
+}
+
+void IconBase::colorsChanged()
+{
+    updateColored();
+}
+
+void IconBase::updateColored()
+{
+    const bool colored = m_colors && m_colors->isColored(m_resolvedSource);
+    if (colored == m_colored)
+        return;
+    m_colored = colored;
+    emit coloredChanged();
     updatePicture();
 }
 
@@ -504,15 +680,6 @@ QString IconBase::value() const
     return m_svgMarkup.isEmpty() ? m_source.toString() : m_svgMarkup;
 }
 
-void IconBase::setColored(bool colored)
-{
-    if (colored == m_colored)
-        return;
-    m_colored = colored;
-    emit coloredChanged();
-    updatePicture();
-}
-
 void IconBase::activate(const QJSValue &source)
 {
     if (!m_selectable || !isEnabled() || !isVisible())
@@ -521,9 +688,25 @@ void IconBase::activate(const QJSValue &source)
     emit selected(value());
 }
 
+// The engine's shared colours, before any binding reads the colour.
+void IconBase::classBegin()
+{
+    QQuickItem::classBegin();
+    m_colors = IconColors::of(qmlEngine(this));
+    if (m_colors)
+        m_colors->enroll(this);
+}
+
 void IconBase::componentComplete()
 {
     QQuickItem::componentComplete();
+    if (!m_colors) {
+        // Made without a QML document: the engine of the nearest one.
+        m_colors = IconColors::of(engineOf(this));
+        if (m_colors)
+            m_colors->enroll(this);
+    }
+    updateColored();
     updatePicture();
     updateInput();
 }
@@ -594,6 +777,8 @@ void IconBase::resolve()
         return;
     m_resolvedSource = resolved;
     emit resolvedSourceChanged();
+    if (isComponentComplete())
+        updateColored();
     updatePicture();
 }
 
@@ -602,7 +787,7 @@ void IconBase::updatePicture()
     if (!isComponentComplete())
         return;
     m_picture->show(m_resolvedSource, QSize(m_naturalAspect ? 0 : m_pixelSize, m_pixelSize),
-                    m_colored ? QColor(Qt::transparent) : m_color);
+                    m_colored ? QColor(Qt::transparent) : color());
     // Monochrome art is dimmed by its caller's colour token; coloured art cannot be.
     m_picture->setOpacity(m_colored && !isEnabled() ? 0.4 : 1);
 }
@@ -636,15 +821,20 @@ void IconBase::updateInput()
     updateAccessible();
 }
 
+// The accessible object is made the first time the icon is selectable or named (or
+// taken over when a host made it): making one costs an icon more than the rest of
+// it, and until then the item answers for its role itself (IconBasePrivate).
 void IconBase::updateAccessible()
 {
     if (!isComponentComplete())
         return;
-    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(
-            qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, true));
-    if (!accessible)
-        return;
-    if (!m_accessible) {
+    QQuickItemPrivate::get(this)->setAccessible();
+    auto *accessible = qobject_cast<QQuickAccessibleAttached *>(m_accessible);
+    if (!accessible) {
+        accessible = qobject_cast<QQuickAccessibleAttached *>(qmlAttachedPropertiesObject<QQuickAccessibleAttached>(
+                this, m_selectable || !m_accessibleName.isEmpty()));
+        if (!accessible)
+            return;
         m_accessible = accessible;
         connect(accessible, &QQuickAccessibleAttached::pressAction, this,
                 [this] { activate(QJSValue(QStringLiteral("keyboard"))); });

@@ -10,19 +10,27 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+class IconBase;
 class QQmlEngine;
 class QQuickPixmap;
 
 // Whether an engine's icon registry holds a source as coloured artwork (drawn
 // untinted): asked once per source, and again after the registry changed. One per
-// engine, shared by every part that tints an icon from C++.
+// engine, shared by every part that tints an icon from C++. It also follows the
+// theme's default icon tint for every icon of the engine whose colour is unset: the
+// icons are enrolled here rather than each connecting to the theme and the registry.
 class IconColors : public QObject
 {
     Q_OBJECT
 
 public:
     static IconColors *of(QQmlEngine *engine);
+    ~IconColors() override;
     bool isColored(const QUrl &source);
+    QColor defaultTint() const { return m_defaultTint; }
+
+    void enroll(IconBase *icon);
+    void withdraw(IconBase *icon);
 
 Q_SIGNALS:
     // The registry changed: ask again.
@@ -30,12 +38,29 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void forget();
+    void hookTint();
+    void readTint();
 
 private:
     explicit IconColors(QQmlEngine *engine);
 
     QPointer<QObject> m_icons;
     QHash<QUrl, bool> m_colored;
+    QPointer<QObject> m_theme;
+    QPointer<QObject> m_semantic;
+    QMetaObject::Connection m_tintWatch;
+    QColor m_defaultTint;
+    IconBase *m_first = nullptr;
+};
+
+// What an icon's picture tells its owner: its raster, status or natural size changed.
+class IconPictureWatcher
+{
+public:
+    virtual void pictureChanged() = 0;
+
+protected:
+    ~IconPictureWatcher() = default;
 };
 
 // The picture of an icon: a raster of its source at one size, tinted, drawn fitted
@@ -69,6 +94,8 @@ public:
 
     // What to draw; loads at once when the source or size changed.
     void show(const QUrl &source, const QSize &sourceSize, const QColor &color);
+    // Told directly, in place of a connection per picture.
+    void setWatcher(IconPictureWatcher *watcher) { m_watcher = watcher; }
 
 Q_SIGNALS:
     void sourceChanged();
@@ -102,12 +129,16 @@ private:
     QRectF m_painted;
     bool m_textureDirty = false;
     std::unique_ptr<QQuickPixmap> m_pending;
+    IconPictureWatcher *m_watcher = nullptr;
 };
 
-// Everything of KyIcon but its look in QML: the size table, source resolution,
-// the picture with its tint, keys, taps, the hand pointer and accessibility.
-// The focus ring is made the first time a selectable icon holds focus.
-class IconBase : public QQuickItem
+// Everything of KyIcon: the size table, source resolution, the picture with its
+// tint (the theme's default until a colour is written, and none for coloured
+// artwork), keys, taps, the hand pointer and accessibility. The focus ring is made
+// the first time a selectable icon holds focus, and the accessible object the first
+// time the icon is selectable or named: until then the item answers an assistive
+// technology's role by itself, as most icons are never either.
+class IconBase : public QQuickItem, public IconPictureWatcher
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IconBase)
@@ -127,11 +158,12 @@ class IconBase : public QQuickItem
     Q_PROPERTY(qreal naturalRatio READ naturalRatio NOTIFY naturalRatioChanged FINAL)
     Q_PROPERTY(int status READ status NOTIFY statusChanged FINAL)
     Q_PROPERTY(QString value READ value NOTIFY valueChanged FINAL)
-    // Whether the registry holds the resolved source as coloured artwork; bound by the document.
-    Q_PROPERTY(bool _colored READ isColored WRITE setColored NOTIFY coloredChanged FINAL)
+    // Whether the registry holds the resolved source as coloured artwork.
+    Q_PROPERTY(bool _colored READ isColored NOTIFY coloredChanged FINAL)
 
 public:
     explicit IconBase(QQuickItem *parent = nullptr);
+    ~IconBase() override;
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl &source);
@@ -139,7 +171,7 @@ public:
     void setSvgMarkup(const QString &markup);
     QString size() const { return m_size; }
     void setSize(const QString &size);
-    QColor color() const { return m_color; }
+    QColor color() const;
     void setColor(const QColor &color);
     bool naturalAspect() const { return m_naturalAspect; }
     void setNaturalAspect(bool natural);
@@ -156,10 +188,13 @@ public:
     int status() const { return m_picture->status(); }
     QString value() const;
     bool isColored() const { return m_colored; }
-    void setColored(bool colored);
 
     // The one activation path; an empty or missing cause counts as "api".
     Q_INVOKABLE void activate(const QJSValue &source = QJSValue());
+
+    // From the engine's IconColors: the registry or the default tint changed.
+    void colorsChanged();
+    void defaultTintChanged();
 
 Q_SIGNALS:
     void sourceChanged();
@@ -179,6 +214,7 @@ Q_SIGNALS:
     void selected(const QString &value);
 
 protected:
+    void classBegin() override;
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -188,6 +224,9 @@ protected:
     void mouseUngrabEvent() override;
 
 private:
+    friend class IconColors;
+    void pictureChanged() override;
+    void updateColored();
     void resolve();
     void updatePicture();
     void updateImplicitSize();
@@ -199,6 +238,11 @@ private:
     IconPicture *m_picture;
     QPointer<QQuickItem> m_ring;
     QObject *m_accessible = nullptr;
+    QPointer<IconColors> m_colors;
+    IconBase *m_previous = nullptr;
+    IconBase *m_next = nullptr;
+    int m_status = IconPicture::Null;
+    bool m_colorSet = false;
     QUrl m_source;
     QString m_svgMarkup;
     QString m_size = QStringLiteral("medium");

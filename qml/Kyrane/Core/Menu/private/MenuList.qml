@@ -21,12 +21,17 @@ Item {
     property var pressedRow: null
     // The highlight moved by keys shows the focus ring; one moved by the pointer does not.
     property bool keyboard: false
-    // At least three large controls wide from the start: a Column skips rows of no width.
-    property real rowWidth: 3 * Foundation.componentLarge
+    // Every row as wide as the widest, a group's title included; at least three large
+    // controls wide from the start, as a Column skips rows of no width.
+    readonly property real rowWidth: Math.max(3 * Foundation.componentLarge, watch.widest)
     readonly property real inset: list.framed ? Foundation.spacing3xsmall : 0
     readonly property bool pointerInside: pointer.containsMouse
     // Rows are taken in once the declaration is complete, then on every change.
     property bool complete: false
+    // A row left since the rows were last taken in.
+    property bool rowsLeft: false
+    // The submenu row whose list shows: one at a time.
+    property var shownSub: null
 
     implicitWidth: list.rowWidth + 2 * list.inset
     implicitHeight: column.implicitHeight + 2 * list.inset
@@ -73,12 +78,16 @@ Item {
         y: list.inset
     }
 
-    // The walk over every row runs once per turn, however many rows a Repeater adds
-    // or however many change their width.
+    // The rows are measured natively once per turn, however many a Repeater adds or
+    // however many change their width; only a removal looks at the rows in script.
     ChildWatch {
+        id: watch
+
         assign: ({ list: list })
         implicitWidths: true
+        widthMember: "naturalWidth"
         target: column
+        onRemoved: list.rowsLeft = true
         onSettled: {
             if (list.complete)
                 list.takeIn()
@@ -131,27 +140,17 @@ Item {
         return MenuRules.rowsOf(column)
     }
 
-    // Drops a current row that left and measures the rows, declared or made later.
+    // Drops a current row that left, once rows have left.
     function takeIn() {
-        if (!column)
+        if (!column || !list.rowsLeft)
             return
+        list.rowsLeft = false
         if (list.currentRow !== null && MenuRules.rowsOf(column).indexOf(list.currentRow) < 0)
             list.currentRow = null
-        list.measure()
-    }
-
-    // Every row as wide as the widest; a list is at least three large controls wide.
-    function measure() {
-        let width = 3 * Foundation.componentLarge
-        for (const row of MenuRules.rowsOf(column))
-            width = Math.max(width, row.implicitWidth)
-        for (const group of MenuRules.groupsOf(column))
-            width = Math.max(width, group.titleWidth)
-        list.rowWidth = width
     }
 
     function rowAt(x, y) {
-        return MenuRules.rowAt(column, MenuRules.rowsOf(column), x - column.x, y - column.y)
+        return MenuRules.rowAt(column, x - column.x, y - column.y)
     }
 
     // Calls fn for every row of the menu, submenus included.
@@ -257,6 +256,7 @@ Item {
             sub.subPopup = Qt.createComponent("SubPopup.qml").createObject(sub, { sub: sub })
         }
         sub.subPopup.open()
+        list.shownSub = sub
         sub.expanded = true
         if (byKey) {
             sub.subList.currentRow = null
@@ -265,11 +265,15 @@ Item {
         }
     }
 
+    // Closes the submenu that shows unless it is `except`: a walk over every row at
+    // every move of the pointer cost a long menu milliseconds.
     function closeSubs(except) {
-        for (const row of MenuRules.rowsOf(column)) {
-            if (row.menuRole === "sub" && row !== except && row.subPopup !== null)
-                row.subPopup.close()
-        }
+        const sub = list.shownSub
+        if (sub === null || sub === except)
+            return
+        list.shownSub = null
+        if (sub.subPopup !== null)
+            sub.subPopup.close()
     }
 
     // Back from a submenu to the row it opened from.

@@ -30,28 +30,17 @@ function rowsOf(column) {
     return rows
 }
 
-// The groups of a column, for their titles' width.
-function groupsOf(column) {
-    const groups = []
-    const children = column ? column.children : []
-    for (let i = 0; i < children.length; ++i) {
-        if (children[i].menuRole === "group")
-            groups.push(children[i])
+// The visible row under a point given in the column's coordinates, a group's rows
+// included. The items look the point up: a walk over every row in script cost a
+// long menu milliseconds at every move of the pointer.
+function rowAt(column, x, y) {
+    let row = column ? column.childAt(x, y) : null
+    if (row !== null && row.menuRole === "group") {
+        const inner = row.rowColumn
+        const at = inner.mapFromItem(column, x, y)
+        row = inner.childAt(at.x, at.y)
     }
-    return groups
-}
-
-// The visible row under a point given in the column's coordinates.
-function rowAt(column, rows, x, y) {
-    for (let i = 0; i < rows.length; ++i) {
-        const row = rows[i]
-        if (!row.visible)
-            continue
-        const p = row.mapFromItem(column, x, y)
-        if (p.x >= 0 && p.y >= 0 && p.x < row.width && p.y < row.height)
-            return row
-    }
-    return null
+    return row !== null && (row.menuRole === "item" || row.menuRole === "sub") ? row : null
 }
 
 // The next row a key reaches from `from`, skipping inert and hidden rows and

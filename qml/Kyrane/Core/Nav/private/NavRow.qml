@@ -19,8 +19,9 @@ Rectangle {
     property bool inert: false
     property bool branch: false
     property bool expanded: false
-    // The nav follows the pointer for all its rows.
-    readonly property bool hovered: row.nav !== null && row.nav.__hoveredRow === row && !row.inert
+    // The nav follows the pointer for all its rows and lights the one under it.
+    readonly property bool hovered: row.__lit && !row.inert
+    property bool __lit: false
     // Room a branch keeps at the right end for its chevron.
     readonly property real trailing: row.branch ? 16 + Foundation.spacingXsmall : 0
 

@@ -1,7 +1,13 @@
 #include "childwatch.h"
 
+#include <QJSEngine>
+#include <QMetaProperty>
+#include <QQmlEngine>
 #include <QQmlProperty>
+#include <QSet>
 #include <QtQuick/private/qquickitem_p.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +50,10 @@ void ChildWatch::setTarget(QQuickItem *target)
             if (m_implicitWidths)
                 listen(child, true);
         }
+        if (m_implicitWidths)
+            remeasure();
+        m_renumber = true;
+        schedule();
     }
     emit targetChanged();
 }
@@ -75,7 +85,26 @@ void ChildWatch::setImplicitWidths(bool watch)
         for (QQuickItem *child : m_target->childItems())
             listen(child, watch);
     }
+    remeasure();
     emit implicitWidthsChanged();
+}
+
+void ChildWatch::setWidthMember(const QString &member)
+{
+    if (m_widthMember == member)
+        return;
+    if (m_target && m_implicitWidths) {
+        for (QQuickItem *child : m_target->childItems())
+            listen(child, false);
+    }
+    m_widthMember = member;
+    m_members.clear();
+    if (m_target && m_implicitWidths) {
+        for (QQuickItem *child : m_target->childItems())
+            listen(child, true);
+    }
+    remeasure();
+    emit widthMemberChanged();
 }
 
 void ChildWatch::itemChildAdded(QQuickItem *, QQuickItem *child)
@@ -84,6 +113,8 @@ void ChildWatch::itemChildAdded(QQuickItem *, QQuickItem *child)
     if (m_implicitWidths)
         listen(child, true);
     emit added(child);
+    m_remeasure = true;
+    m_renumber = true;
     schedule();
 }
 
@@ -91,13 +122,155 @@ void ChildWatch::itemChildRemoved(QQuickItem *, QQuickItem *child)
 {
     if (m_implicitWidths)
         listen(child, false);
+    m_markOf.remove(child);
+    m_written.remove(child);
+    m_known.remove(child);
     emit removed(child);
+    m_remeasure = true;
+    m_renumber = true;
     schedule();
 }
 
 void ChildWatch::itemImplicitWidthChanged(QQuickItem *)
 {
+    remeasure();
+}
+
+void ChildWatch::measureChanged()
+{
+    remeasure();
+}
+
+void ChildWatch::remeasure()
+{
+    m_remeasure = true;
     schedule();
+}
+
+QMetaProperty ChildWatch::measureOf(QQuickItem *child)
+{
+    return memberOf(child, m_widthMember, m_members);
+}
+
+QMetaProperty ChildWatch::memberOf(QQuickItem *child, const QString &name, QHash<const QMetaObject *, int> &known)
+{
+    if (name.isEmpty())
+        return QMetaProperty();
+    const QMetaObject *meta = child->metaObject();
+    auto found = known.constFind(meta);
+    if (found == known.cend())
+        found = known.insert(meta, meta->indexOfProperty(name.toUtf8().constData()));
+    return *found >= 0 ? meta->property(*found) : QMetaProperty();
+}
+
+void ChildWatch::setMarker(const QString &marker)
+{
+    if (m_marker == marker)
+        return;
+    m_marker = marker;
+    m_markers.clear();
+    m_markOf.clear();
+    m_renumber = true;
+    schedule();
+    emit markerChanged();
+}
+
+void ChildWatch::setNumberMember(const QString &member)
+{
+    if (m_numberMember == member)
+        return;
+    m_numberMember = member;
+    m_written.clear();
+    m_renumber = true;
+    schedule();
+    emit numberMemberChanged();
+}
+
+void ChildWatch::settle()
+{
+    measure();
+    number();
+}
+
+void ChildWatch::measure()
+{
+    if (!m_remeasure || !m_implicitWidths || !m_target)
+        return;
+    m_remeasure = false;
+    qreal widest = 0;
+    for (QQuickItem *child : m_target->childItems()) {
+        const QMetaProperty member = measureOf(child);
+        widest = std::max(widest, member.isValid() ? member.read(child).toReal() : child->implicitWidth());
+    }
+    if (widest != m_widest) {
+        m_widest = widest;
+        emit widestChanged();
+    }
+}
+
+// Whether the child carries the marker: read once per child, as a marker is a
+// constant of the child's type.
+bool ChildWatch::isMarked(QQuickItem *child)
+{
+    const auto known = m_markOf.constFind(child);
+    if (known != m_markOf.cend())
+        return *known;
+    const QMetaProperty flag = memberOf(child, m_marker, m_markers);
+    const bool marked = flag.isValid() && flag.read(child).toBool();
+    m_markOf.insert(child, marked);
+    return marked;
+}
+
+// The marked children in their order; the numbers written only where a place changed.
+// Children added after the others, the common case, extend the lists as they stand.
+void ChildWatch::number()
+{
+    if (!m_renumber || m_marker.isEmpty() || !m_target)
+        return;
+    m_renumber = false;
+    QList<QQuickItem *> marked;
+    marked.reserve(m_marked.size() + 1);
+    for (QQuickItem *child : m_target->childItems()) {
+        if (isMarked(child))
+            marked.append(child);
+    }
+    if (marked == m_marked && !m_markedList.isUndefined())
+        return;
+    const bool extended = !m_markedList.isUndefined() && marked.size() > m_marked.size()
+            && std::equal(m_marked.cbegin(), m_marked.cend(), marked.cbegin());
+    QList<QQuickItem *> fresh;
+    for (int i = extended ? int(m_marked.size()) : 0; i < marked.size(); ++i) {
+        QQuickItem *child = marked.at(i);
+        if (!m_known.contains(child)) {
+            fresh.append(child);
+            m_known.insert(child);
+        }
+        if (!m_numberMember.isEmpty() && m_written.value(child, -1) != i) {
+            // By name, as a script write: a member a host declares over the child's own wins.
+            QQmlProperty property(child, m_numberMember);
+            if (property.isValid() && property.isWritable())
+                property.write(i);
+            m_written.insert(child, i);
+        }
+    }
+    QJSEngine *engine = qmlEngine(this);
+    if (!engine) {
+        m_marked = marked;
+        return;
+    }
+    const auto array = [engine](QList<QQuickItem *>::const_iterator from, QList<QQuickItem *>::const_iterator to) {
+        QJSValue list = engine->newArray(uint(to - from));
+        for (quint32 i = 0; from != to; ++from, ++i)
+            list.setProperty(i, engine->toScriptValue(static_cast<QObject *>(*from)));
+        return list;
+    };
+    const QJSValue added = array(marked.cbegin() + (extended ? m_marked.size() : 0), marked.cend());
+    // A new list, as the script's concat makes it: a holder assigns it and so notifies.
+    m_markedList = extended ? m_markedList.property(QStringLiteral("concat")).callWithInstance(m_markedList, { added })
+                            : added;
+    m_freshList = array(fresh.cbegin(), fresh.cend());
+    m_marked = marked;
+    emit markedChanged();
 }
 
 void ChildWatch::itemDestroyed(QQuickItem *item)
@@ -112,6 +285,15 @@ void ChildWatch::listen(QQuickItem *child, bool on)
         QQuickItemPrivate::get(child)->addItemChangeListener(this, QQuickItemPrivate::ImplicitWidth);
     else
         QQuickItemPrivate::get(child)->removeItemChangeListener(this, QQuickItemPrivate::ImplicitWidth);
+    const QMetaProperty member = measureOf(child);
+    if (!member.hasNotifySignal())
+        return;
+    if (on) {
+        static const int slot = ChildWatch::staticMetaObject.indexOfSlot("measureChanged()");
+        m_memberWatches.insert(child, connect(child, member.notifySignal(), this, staticMetaObject.method(slot)));
+    } else {
+        disconnect(m_memberWatches.take(child));
+    }
 }
 
 // Only members the child declares: a column also holds positioners' repeaters and other items.
@@ -136,6 +318,9 @@ void ChildWatch::schedule()
 void ChildWatch::flush()
 {
     m_pending = false;
-    if (m_target)
-        emit settled();
+    if (!m_target)
+        return;
+    measure();
+    number();
+    emit settled();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
+#include <QJSValue>
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QQuickItem>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -25,6 +29,20 @@ class ChildWatch : public QObject, public QQuickItemChangeListener
     Q_PROPERTY(QVariantMap assign READ assign WRITE setAssign NOTIFY assignChanged FINAL)
     // Also reports, once per turn, a change of a child's implicit width.
     Q_PROPERTY(bool implicitWidths READ implicitWidths WRITE setImplicitWidths NOTIFY implicitWidthsChanged FINAL)
+    // With `implicitWidths`, the widest child, worked out here once per turn: a row
+    // added among thousands costs no walk in script. A child that has the member
+    // named by `widthMember` (a group over rows of its own) is measured by it.
+    Q_PROPERTY(qreal widest READ widest NOTIFY widestChanged FINAL)
+    Q_PROPERTY(QString widthMember READ widthMember WRITE setWidthMember NOTIFY widthMemberChanged FINAL)
+    // The children whose member named by `marker` is true (read once per child, as a
+    // constant of its type) are numbered, once per turn: the member named by
+    // `numberMember` of each is written with its place among them where that place
+    // changed, `marked` lists them in order and `fresh` those no report listed since
+    // they were added. A child added after the others costs only its own write.
+    Q_PROPERTY(QString marker READ marker WRITE setMarker NOTIFY markerChanged FINAL)
+    Q_PROPERTY(QString numberMember READ numberMember WRITE setNumberMember NOTIFY numberMemberChanged FINAL)
+    Q_PROPERTY(QJSValue marked READ marked NOTIFY markedChanged FINAL)
+    Q_PROPERTY(QJSValue fresh READ fresh NOTIFY markedChanged FINAL)
 
 public:
     explicit ChildWatch(QObject *parent = nullptr);
@@ -36,11 +54,29 @@ public:
     void setAssign(const QVariantMap &assign);
     bool implicitWidths() const { return m_implicitWidths; }
     void setImplicitWidths(bool watch);
+    qreal widest() const { return m_widest; }
+    QString widthMember() const { return m_widthMember; }
+    void setWidthMember(const QString &member);
+    QString marker() const { return m_marker; }
+    void setMarker(const QString &marker);
+    QString numberMember() const { return m_numberMember; }
+    void setNumberMember(const QString &member);
+    QJSValue marked() const { return m_markedList; }
+    QJSValue fresh() const { return m_freshList; }
+
+    // Measures and numbers now what is pending, without a report: for a container
+    // that takes its children in as its own declaration completes.
+    Q_INVOKABLE void settle();
 
 signals:
     void targetChanged();
     void assignChanged();
     void implicitWidthsChanged();
+    void widestChanged();
+    void widthMemberChanged();
+    void markerChanged();
+    void numberMemberChanged();
+    void markedChanged();
     void added(QQuickItem *item);
     void removed(QQuickItem *item);
     // Once per turn after any number of additions, removals and, when watched, width changes.
@@ -57,9 +93,33 @@ private:
     void write(QQuickItem *child, const QVariantMap &members) const;
     void schedule();
     void flush();
+    // The child's own measure member, or an invalid one.
+    QMetaProperty measureOf(QQuickItem *child);
+    // The member of the child's type named `name`, found once per type.
+    QMetaProperty memberOf(QQuickItem *child, const QString &name, QHash<const QMetaObject *, int> &known);
+    void measure();
+    void number();
+    bool isMarked(QQuickItem *child);
+    void remeasure();
+    Q_SLOT void measureChanged();
 
     QPointer<QQuickItem> m_target;
     QVariantMap m_assign;
     bool m_implicitWidths = false;
     bool m_pending = false;
+    bool m_remeasure = false;
+    qreal m_widest = 0;
+    QString m_widthMember;
+    QHash<const QMetaObject *, int> m_members;
+    QHash<QQuickItem *, QMetaObject::Connection> m_memberWatches;
+    QString m_marker;
+    QString m_numberMember;
+    bool m_renumber = false;
+    QHash<const QMetaObject *, int> m_markers;
+    QList<QQuickItem *> m_marked;
+    QHash<QQuickItem *, bool> m_markOf;
+    QHash<QQuickItem *, int> m_written;
+    QSet<QQuickItem *> m_known;
+    QJSValue m_markedList;
+    QJSValue m_freshList;
 };

@@ -1,86 +1,135 @@
 #include "treemodel.h"
 
 #include <QJSEngine>
+#include <QSet>
+#include <QVarLengthArray>
 #include <private/qjsvalue_p.h>
 #include <private/qv4arraydata_p.h>
 #include <private/qv4arrayobject_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4functionobject_p.h>
 #include <private/qv4object_p.h>
+#include <private/qv4persistent_p.h>
 #include <private/qv4runtime_p.h>
 #include <private/qv4scopedvalue_p.h>
+#include <private/qv4string_p.h>
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <cstring>
 #include <vector>
 
 using namespace QV4;
 
 namespace {
 
-// Deeper than any real tree; a model that goes on (children that hold an ancestor)
-// is left to the script, which reports it.
-constexpr int deepest = 256;
+// The fields the passes and the rows read, by name, and read from a plain record's
+// own slot: the slots are found once per record layout (a model has a few), and a
+// field that no layout holds is undefined as long as the prototype does not hold it.
+enum class Field {
+    Value, Label, Children, Expanded, Appendable, Checked, Indeterminate, Disabled, Clickable, Editable, Fixed,
+    Removable, AppendPlaceholder, TagMessage, TagVariant, Icon
+};
+constexpr int fieldCount = 16;
+constexpr const char *fieldNames[fieldCount] = {
+    "value", "label", "children", "expanded", "appendable", "checked", "indeterminate", "disabled", "clickable",
+    "editable", "fixed", "removable", "appendPlaceholder", "tagMessage", "tagVariant", "icon"
+};
+// Past this length a list is the script's, which reads it by the entries it holds:
+// no model is that long at one level, and a length alone costs nothing to give.
+constexpr qint64 longest = 1048576;
 
-// The fields the passes read, by name, and read from a plain record's own slot: the
-// slots are found once per record layout (a model has a few), and a field that no
-// layout holds is undefined as long as Object.prototype does not hold it either.
-enum class Field { Value, Label, Children, Expanded, Appendable, Checked, Indeterminate };
+// Whether a record can stand as a row: every field a row reads can be read (no
+// getter throws).
+enum class Readable { Yes, No };
 
 class Names
 {
 public:
-    ScopedString value;
-    ScopedString label;
-    ScopedString children;
-    ScopedString expanded;
-    ScopedString appendable;
-    ScopedString checked;
-    ScopedString indeterminate;
-
-    Names(Scope &scope, ExecutionEngine *v4)
-        : value(scope, v4->newIdentifier(QStringLiteral("value"))),
-          label(scope, v4->newIdentifier(QStringLiteral("label"))),
-          children(scope, v4->newIdentifier(QStringLiteral("children"))),
-          expanded(scope, v4->newIdentifier(QStringLiteral("expanded"))),
-          appendable(scope, v4->newIdentifier(QStringLiteral("appendable"))),
-          checked(scope, v4->newIdentifier(QStringLiteral("checked"))),
-          indeterminate(scope, v4->newIdentifier(QStringLiteral("indeterminate"))),
-          prototype(v4->objectPrototype()->d())
+    Names(Scope &scope, ExecutionEngine *v4) : v4(v4), prototype(v4->objectPrototype()->d())
     {
-        names = { value, label, children, expanded, appendable, checked, indeterminate };
         bool found = false;
-        for (String *name : names) {
+        for (int i = 0; i < fieldCount; ++i) {
+            storage[size_t(i)].emplace(scope, v4->newIdentifier(QLatin1String(fieldNames[i])));
+            names[size_t(i)] = *storage[size_t(i)];
             bool has = false;
-            v4->objectPrototype()->get(name, &has);
+            v4->objectPrototype()->get(names[size_t(i)], &has);
             found = found || has;
         }
         direct = !found;
     }
 
+    String *name(Field field) const { return names[size_t(field)]; }
+
+    // The field; undefined, with `threw` set, when its getter throws.
     ReturnedValue read(const Object *record, Field field)
     {
-        const Heap::Object *heap = record->d();
-        if (direct && heap->vtable() == Object::staticVTable() && heap->internalClass->prototype == prototype) {
-            const int slot = layoutOf(heap->internalClass).places[int(field)];
+        if (const Layout *layout = directLayout(record)) {
+            const int slot = layout->places[int(field)];
             if (slot >= 0)
                 return record->propertyData(uint(slot))->asReturnedValue();
             if (slot == Absent)
                 return Encode::undefined();
         }
-        return record->get(names[size_t(field)]);
+        Scope scope(v4);
+        ScopedValue result(scope, record->get(name(field)));
+        if (v4->hasException) {
+            v4->catchException();
+            threw = true;
+            return Encode::undefined();
+        }
+        return result->asReturnedValue();
     }
+
+    Readable readable(const Object *record)
+    {
+        const Layout *layout = directLayout(record);
+        if (layout && !layout->accessors)
+            return Readable::Yes;
+        Scope scope(v4);
+        ScopedValue field(scope);
+        for (int i = 0; i < fieldCount; ++i) {
+            threw = false;
+            field = read(record, Field(i));
+            if (threw)
+                return Readable::No;
+        }
+        return Readable::Yes;
+    }
+
+    // Whether the record is a plain object whose fields are its own plain data.
+    bool plain(const Object *record)
+    {
+        const Layout *layout = directLayout(record);
+        return layout && !layout->accessors;
+    }
+
+    bool threw = false;
 
 private:
     static constexpr int Absent = -1;
     static constexpr int Accessor = -2;
-    static constexpr int count = 7;
 
     struct Layout
     {
         Heap::InternalClass *layout = nullptr;
-        int places[count];
+        int places[fieldCount];
+        bool accessors = false;
     };
+
+    // The record's layout when its fields can be read from its own slots: a plain
+    // object whose prototype holds none of the fields.
+    const Layout *directLayout(const Object *record)
+    {
+        const Heap::Object *heap = record->d();
+        if (heap->vtable() != Object::staticVTable())
+            return nullptr;
+        const Heap::Object *proto = heap->internalClass->prototype;
+        if (!(proto == nullptr || (direct && proto == prototype)))
+            return nullptr;
+        return &layoutOf(heap->internalClass);
+    }
 
     const Layout &layoutOf(Heap::InternalClass *layout)
     {
@@ -95,18 +144,22 @@ private:
         Layout &made = layouts[next];
         next = (next + 1) % int(layouts.size());
         made.layout = layout;
+        made.accessors = false;
         last = &made;
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < fieldCount; ++i) {
             const PropertyHash::Entry *entry = layout->findEntry(names[size_t(i)]->toPropertyKey());
             made.places[i] = !entry ? Absent
                     : layout->propertyData.at(entry->index).isData() ? int(entry->index) : Accessor;
+            made.accessors = made.accessors || made.places[i] == Accessor;
         }
         return made;
     }
 
+    ExecutionEngine *v4;
     Heap::Object *prototype;
     bool direct = false;
-    std::array<String *, count> names;
+    std::array<std::optional<ScopedString>, fieldCount> storage;
+    std::array<String *, fieldCount> names;
     std::array<Layout, 8> layouts;
     const Layout *last = nullptr;
     int next = 0;
@@ -144,16 +197,58 @@ Kind childList(const Object *record, Names &names, Value *out)
     return object->isArrayObject() ? Kind::Record : Kind::Other;
 }
 
+// The text of a script string, read without flattening it: a label the script made
+// by joining strings is a tree of parts, which the engine joins into a new string on
+// its first read and leaves the parts to the collector. Over a model of 100,000
+// labels that was most of a search's first key.
+class TextReader
+{
+public:
+    // Valid until the next read.
+    QStringView read(const Heap::String *string)
+    {
+        if (string->subtype < Heap::String::StringType_AddedString)
+            return QStringView(string->text().data(), string->text().size);
+        const int length = string->length();
+        buffer.resize(length);
+        char16_t *out = buffer.data();
+        work.clear();
+        work.push_back(string);
+        while (!work.empty()) {
+            const Heap::String *part = work.back();
+            work.pop_back();
+            if (part->subtype == Heap::String::StringType_AddedString) {
+                const auto *joined = static_cast<const Heap::ComplexString *>(part);
+                work.push_back(joined->right);
+                work.push_back(joined->left);
+            } else if (part->subtype == Heap::String::StringType_SubString) {
+                const auto *slice = static_cast<const Heap::ComplexString *>(part);
+                const QString whole = slice->left->toQString();
+                std::memcpy(out, whole.constData() + slice->from, size_t(slice->len) * sizeof(char16_t));
+                out += slice->len;
+            } else {
+                std::memcpy(out, part->text().data(), size_t(part->text().size) * sizeof(char16_t));
+                out += part->text().size;
+            }
+        }
+        return QStringView(buffer.data(), length);
+    }
+
+private:
+    QVarLengthArray<char16_t, 256> buffer;
+    std::vector<const Heap::String *> work;
+};
+
 // Whether the lowered `label` holds `term` (lowered already). An ASCII label is
 // lowered letter by letter as it is compared, with no new string: the first key of a
 // search looks at every label.
-bool lowerHolds(const QString &label, const QString &term)
+bool lowerHolds(QStringView label, const QString &term)
 {
     const qsizetype size = label.size();
-    const QChar *text = label.constData();
+    const QChar *text = label.data();
     for (qsizetype i = 0; i < size; ++i) {
         if (text[i].unicode() >= 0x80)
-            return label.contains(term) || label.toLower().contains(term);
+            return label.contains(term) || label.toString().toLower().contains(term);
     }
     const qsizetype length = term.size();
     const QChar *wanted = term.constData();
@@ -177,144 +272,230 @@ bool isTrue(const Value &value)
     return value.isBoolean() && value.booleanValue();
 }
 
-// A copy of a list, made at its first changed entry with the entries before it as
-// they were; a pass that changes nothing hands back the list itself.
-class ListCopy
+// Values a pass holds while it walks, in a script array the collector sees: a list a
+// getter made, or an entry's list of ancestors, is held by nothing else.
+class Held
 {
 public:
-    ListCopy(ExecutionEngine *v4, Scope &scope, const Object *items)
-        : count(uint(items->getLength())), v4(v4), items(items), copy(scope), entry(scope)
-    {
-    }
+    Held(Scope &scope, ExecutionEngine *v4) : array(scope, v4->newArrayObject()) { }
 
-    // `next` in place of `was`, copying only once they differ.
-    void put(uint at, const Value &next, const Value &was)
+    void put(uint at, const Value &value)
     {
-        if (!copy && RuntimeHelpers::strictEqual(next, was))
-            return;
-        set(at, next);
-    }
-
-    // `next` at `at`, copying from here on.
-    void set(uint at, const Value &next)
-    {
-        if (!copy)
-            begin(at);
-        copy->arrayPut(at, next);
-    }
-
-    // The copy, with the entries before `at`.
-    void begin(uint at)
-    {
-        copy = v4->newArrayObject();
-        copy->arrayReserve(count);
-        for (uint i = 0; i < at; ++i) {
-            entry = items->get(i);
-            copy->arrayPut(i, entry);
+        if (at >= room) {
+            room = std::max({ 16u, 2 * room, at + 1 });
+            array->arrayReserve(room);
         }
+        array->arrayPut(at, value);
     }
 
-    bool changed() { return copy; }
-
-    ReturnedValue result()
-    {
-        if (!copy)
-            return items->asReturnedValue();
-        copy->setArrayLengthUnchecked(count);
-        return copy->asReturnedValue();
-    }
-
-    const uint count;
+    ReturnedValue get(uint at) const { return array->get(at); }
 
 private:
-    ExecutionEngine *v4;
-    const Object *items;
-    ScopedArrayObject copy;
-    ScopedValue entry;
+    ScopedArrayObject array;
+    uint room = 0;
 };
 
+// What every walk keeps per level: the list (held beside it), the record whose
+// children it is (none at the top) and how far the walk has come in it.
+struct Level
+{
+    Heap::Object *items = nullptr;
+    Heap::Object *owner = nullptr;
+    uint count = 0;
+    uint next = 0;
+};
+
+// A walk's own stack of lists, one entry per level, so that no depth is too deep
+// for it, with the records whose children it is inside: a record met again among
+// them closes a loop. Each level holds `perLevel` values, its list first.
+template<typename L>
+class Levels
+{
+public:
+    Levels(Scope &scope, ExecutionEngine *v4, uint perLevel) : held(scope, v4), perLevel(perLevel) { }
+
+    // The list below `owner`; false when `owner` is already being walked.
+    bool enter(const Value &items, Heap::Object *owner)
+    {
+        if (owner) {
+            if (path.contains(owner))
+                return false;
+            path.insert(owner);
+        }
+        L level;
+        level.items = items.as<Object>()->d();
+        level.owner = owner;
+        level.count = uint(items.as<Object>()->getLength());
+        hold(stack.size(), 0, items);
+        stack.push_back(level);
+        return true;
+    }
+
+    L leave()
+    {
+        const L done = stack.back();
+        stack.pop_back();
+        if (done.owner)
+            path.remove(done.owner);
+        return done;
+    }
+
+    void hold(size_t depth, uint slot, const Value &value) { held.put(uint(perLevel * depth + slot), value); }
+    ReturnedValue heldAt(size_t depth, uint slot) const { return held.get(uint(perLevel * depth + slot)); }
+
+    L &back() { return stack.back(); }
+    L &operator[](size_t depth) { return stack[depth]; }
+    bool empty() const { return stack.empty(); }
+    size_t size() const { return stack.size(); }
+    void clear()
+    {
+        stack.clear();
+        path.clear();
+    }
+
+private:
+    std::vector<L> stack;
+    QSet<Heap::Object *> path;
+    Held held;
+    uint perLevel;
+};
+
+// The entry of a list at `i`: read from the list's own values when it holds them
+// plainly, else through the engine (a hole, a getter, a sparse list).
+ReturnedValue elementAt(const Object *list, uint i)
+{
+    const Heap::ArrayData *data = list->d()->arrayData;
+    if (data && data->type == Heap::ArrayData::Simple && !data->attrs && i < data->values.size) {
+        const Value &value = static_cast<const Heap::SimpleArrayData *>(data)->data(i);
+        if (!value.isEmpty())
+            return value.asReturnedValue();
+    }
+    return list->get(i);
+}
+
 } // namespace
+
+// The lowered labels of one model, by visit number (depth first over every
+// record a row can read): the first key of a search reads each label, the later
+// keys compare with the copy here. Kept only while every record is a plain object
+// with plain fields, so that its place in the walk is the same at every key; a
+// label that is not ASCII is read each time.
+struct TreeLabels
+{
+    struct Slot
+    {
+        const void *record = nullptr;
+        uint start = 0;
+        uint length = 0;
+        bool held = false;
+    };
+
+    QV4::WeakValue model;
+    std::vector<Slot> places;
+    QString text;
+    bool usable = true;
+};
 
 // The walk that makes the row entries: under a term, a first pass marks each
 // record that matches by itself or through a descendant (by visit number, with the
 // number after its subtree), then the entries are made for the marked records only.
+// Both keep their own stack of lists, one entry per level, so that no depth is too
+// deep; a record met again inside its own children closes a loop, which is left to
+// the script rules to report. A record a row cannot read is passed over.
 class RowWalk
 {
 public:
     RowWalk(ExecutionEngine *v4, Scope &scope, const QString &term, bool expandable, const QString &collapsing,
-            Heap::InternalClass *shape)
+            Heap::InternalClass *shape, TreeLabels *labels)
         : v4(v4), names(scope, v4), term(term), expandable(expandable), collapsing(collapsing),
-          rows(scope, v4->newArrayObject()), shape(scope, shape)
+          rows(scope, v4->newArrayObject()), shape(scope, shape), labels(labels), levels(scope, v4, 3)
     {
     }
 
-    bool mark(const Object *items, int depth)
+    // Whether anything in `top` matches the term.
+    bool mark(const Object *top)
     {
-        if (depth > deepest) {
-            failed = true;
-            return false;
-        }
         Scope scope(v4);
+        ScopedObject list(scope);
+        ScopedObject record(scope);
         ScopedValue item(scope);
         ScopedValue children(scope);
+        levels.clear();
+        enter(*top, nullptr);
         bool any = false;
-        const qint64 count = items->getLength();
-        for (qint64 i = 0; i < count && !failed; ++i) {
-            item = items->get(uint(i));
-            const Kind kind = kindOf(item);
-            if (kind == Kind::Unsure)
-                failed = true;
-            if (kind != Kind::Record)
+        while (!levels.empty() && !failed) {
+            if (levels.back().next >= levels.back().count) {
+                const auto done = leave();
+                if (levels.empty()) {
+                    any = done.any;
+                    break;
+                }
+                record = done.owner;
+                const bool keep = done.any || matches(record, done.number);
+                kept[done.number] = keep;
+                after[done.number] = uint(kept.size());
+                levels.back().any = levels.back().any || keep;
                 continue;
-            const Object *record = item->as<Object>();
+            }
+            auto &level = levels.back();
+            const uint i = level.next++;
+            list = level.items;
+            if (!recordAt(list, i, item))
+                continue;
+            record = item->as<Object>()->d();
             const size_t number = kept.size();
             kept.push_back(0);
             after.push_back(0);
-            bool below = false;
-            const Kind list = childList(record, names, children);
-            if (list == Kind::Unsure)
+            const Kind inner = childList(record, names, children);
+            if (inner == Kind::Unsure || names.threw) {
                 failed = true;
-            else if (list == Kind::Record && children->as<Object>()->getLength() > 0)
-                below = mark(children->as<Object>(), depth + 1);
-            if (failed)
-                return false;
-            const bool keep = below || matches(record);
+                break;
+            }
+            if (inner == Kind::Record && children->as<Object>()->getLength() > 0) {
+                if (!enter(*children, record->d()))
+                    break;
+                levels.back().number = number;
+                continue;
+            }
+            const bool keep = matches(record, number);
             kept[number] = keep;
             after[number] = uint(kept.size());
-            any = any || keep;
+            levels.back().any = levels.back().any || keep;
         }
         return any;
     }
 
     // The number of entries `gather` makes when nothing is searched: the list is given
     // its room once, since each larger list this engine cannot fit runs a full collection.
-    uint shown(const Object *items, int depth)
+    uint shown(const Object *top)
     {
-        if (depth > deepest) {
-            failed = true;
-            return 0;
-        }
         Scope scope(v4);
+        ScopedObject list(scope);
+        ScopedObject record(scope);
         ScopedValue item(scope);
         ScopedValue children(scope);
-        ScopedValue value(scope);
+        levels.clear();
+        enter(*top, nullptr);
         uint total = 0;
-        const qint64 count = items->getLength();
-        for (qint64 i = 0; i < count && !failed; ++i) {
-            item = items->get(uint(i));
-            if (kindOf(item) != Kind::Record)
+        while (!levels.empty() && !failed) {
+            if (levels.back().next >= levels.back().count) {
+                leave();
                 continue;
-            const Object *record = item->as<Object>();
-            ++total;
-            if (childList(record, names, children) != Kind::Record || children->as<Object>()->getLength() == 0)
-                continue;
-            bool open = !expandable || isTrue(Value::fromReturnedValue(names.read(record, Field::Expanded)));
-            if (!open && !collapsing.isEmpty()) {
-                value = names.read(record, Field::Value);
-                open = value->isString() && value->stringValue()->toQString() == collapsing;
             }
-            if (open)
-                total += shown(children->as<Object>(), depth + 1);
+            auto &level = levels.back();
+            const uint i = level.next++;
+            list = level.items;
+            if (!recordAt(list, i, item))
+                continue;
+            record = item->as<Object>()->d();
+            ++total;
+            const Kind inner = childList(record, names, children);
+            if (inner == Kind::Unsure || names.threw) {
+                failed = true;
+                break;
+            }
+            if (inner == Kind::Record && children->as<Object>()->getLength() > 0 && opens(record, false))
+                enter(*children, record->d());
         }
         return total;
     }
@@ -325,73 +506,85 @@ public:
         rows->arrayReserve(room);
     }
 
-    void gather(const Object *items, int level, const Value &parentValue, const Value &ancestors, int depth)
+    void gather(const Object *top, const Value &parentValue, const Value &ancestors)
     {
-        if (depth > deepest) {
-            failed = true;
-            return;
-        }
         Scope scope(v4);
+        ScopedObject list(scope);
+        ScopedObject record(scope);
         ScopedValue item(scope);
         ScopedValue children(scope);
         ScopedValue value(scope);
-        ScopedObject entry(scope);
         ScopedValue inner(scope);
-        qint64 lastKept = -1;
+        ScopedValue parent(scope);
+        ScopedValue ancestry(scope);
+        ScopedObject entry(scope);
         const bool searching = !term.isEmpty();
-        const qint64 count = items->getLength();
-        for (qint64 i = 0; i < count && !failed; ++i) {
-            item = items->get(uint(i));
-            const Kind kind = kindOf(item);
-            if (kind == Kind::Unsure)
-                failed = true;
-            if (kind != Kind::Record)
+        levels.clear();
+        enter(*top, nullptr);
+        hold(0, 1, parentValue);
+        hold(0, 2, ancestors);
+        levels.back().parentValue = parentValue;
+        levels.back().ancestors = ancestors;
+        while (!levels.empty() && !failed) {
+            if (levels.back().next >= levels.back().count) {
+                const auto done = leave();
+                if (done.lastKept >= 0) {
+                    // The last shown sibling is a new entry, as the script's closing copy.
+                    entry = rows->get(uint(done.lastKept));
+                    inner = makeEntry(*entry->propertyData(0), entry->propertyData(1)->int_32(), true,
+                                      *entry->propertyData(3), *entry->propertyData(4));
+                    rows->arrayPut(uint(done.lastKept), *inner);
+                }
+                if (levels.empty())
+                    break;
+                record = done.owner;
+                settle(record, done.ownerAt, done.number, searching);
                 continue;
-            const Object *record = item->as<Object>();
+            }
+            auto &level = levels.back();
+            const uint i = level.next++;
+            list = level.items;
+            if (!recordAt(list, i, item))
+                continue;
+            record = item->as<Object>()->d();
             const size_t number = visited++;
             if (searching && !kept[number]) {
                 visited = after[number];
                 continue;
             }
-            const uint at = put(makeEntry(*item, level, false, parentValue, ancestors));
-            const Kind list = childList(record, names, children);
-            if (list == Kind::Unsure) {
+            parent = levels.back().parentValue;
+            ancestry = levels.back().ancestors;
+            const uint at = put(makeEntry(*item, levels.back().level, false, *parent, *ancestry));
+            const Kind kind = childList(record, names, children);
+            if (kind == Kind::Unsure || names.threw) {
                 failed = true;
-                return;
+                break;
             }
-            if (list == Kind::Record && children->as<Object>()->getLength() > 0) {
+            if (kind == Kind::Record && children->as<Object>()->getLength() > 0 && opens(record, searching)) {
                 value = names.read(record, Field::Value);
-                bool open = searching || !expandable || isTrue(Value::fromReturnedValue(names.read(record, Field::Expanded)));
-                if (!open && !collapsing.isEmpty() && value->isString())
-                    open = value->stringValue()->toQString() == collapsing;
-                if (open) {
-                    inner = extended(ancestors, value);
-                    gather(children->as<Object>(), level + 1, value, inner, depth + 1);
-                    if (failed)
-                        return;
-                }
+                inner = extended(*ancestry, *value);
+                const int childLevel = levels.back().level + 1;
+                if (!enter(*children, record->d()))
+                    break;
+                auto &below = levels.back();
+                below.level = childLevel;
+                below.ownerAt = at;
+                below.number = number;
+                hold(levels.size() - 1, 1, *value);
+                hold(levels.size() - 1, 2, *inner);
+                below.parentValue = *value;
+                below.ancestors = *inner;
+                continue;
             }
-            if (searching)
-                visited = after[number];
-            if (isTrue(Value::fromReturnedValue(names.read(record, Field::Appendable))))
-                appendable = true;
-            lastKept = at;
-        }
-        if (lastKept >= 0) {
-            // The last shown sibling is a new entry, as the script's closing copy.
-            entry = rows->get(uint(lastKept));
-            rows->arrayPut(uint(lastKept), Value::fromReturnedValue(makeEntry(*entry->propertyData(0),
-                                                                              entry->propertyData(1)->int_32(), true,
-                                                                              *entry->propertyData(3),
-                                                                              *entry->propertyData(4))));
+            settle(record, at, number, searching);
         }
     }
 
     ExecutionEngine *v4;
     Names names;
-    QString term;
+    const QString &term;
     bool expandable;
-    QString collapsing;
+    const QString &collapsing;
     ScopedArrayObject rows;
     Scoped<InternalClass> shape;
     std::vector<char> kept;
@@ -403,22 +596,139 @@ public:
     bool failed = false;
 
 private:
-    // The label as the script's String() gives it, lowered the same way; a label
-    // that is an object or a symbol is left to the script.
-    bool matches(const Object *record)
+    struct RowLevel : Level
     {
+        size_t number = 0;
+        bool any = false;
+        int level = 0;
+        qint64 lastKept = -1;
+        uint ownerAt = 0;
+        // For `gather`, held beside the list.
+        Value parentValue = Value::undefinedValue();
+        Value ancestors = Value::undefinedValue();
+    };
+
+    // A list to walk below `owner`; false (and the walk failed) when `owner` is
+    // already being walked (its children lead back to it), or the list is the
+    // script's to read.
+    bool enter(const Value &items, Heap::Object *owner)
+    {
+        if (items.as<Object>()->getLength() > longest || !levels.enter(items, owner)) {
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    // Three held values per level: the list, and for `gather` the parent value and
+    // the ancestors of its entries.
+    void hold(size_t depth, uint slot, const Value &value) { levels.hold(depth, slot, value); }
+
+    RowLevel leave() { return levels.leave(); }
+
+    // The item at `i` when it is a record a row can read; an item that cannot be
+    // read is passed over like one that is no record.
+    bool recordAt(const Object *list, uint i, Value *item)
+    {
+        *item = elementAt(list, i);
+        if (v4->hasException) {
+            v4->catchException();
+            return false;
+        }
+        const Kind kind = kindOf(*item);
+        if (kind == Kind::Unsure)
+            failed = true;
+        if (kind != Kind::Record)
+            return false;
+        names.threw = false;
+        const bool readable = names.readable(item->as<Object>()) == Readable::Yes;
+        names.threw = false;
+        return readable;
+    }
+
+    bool opens(const Object *record, bool searching)
+    {
+        if (searching || !expandable)
+            return true;
+        Scope scope(v4);
+        ScopedValue flag(scope, names.read(record, Field::Expanded));
+        if (isTrue(flag))
+            return true;
+        if (collapsing.isEmpty())
+            return false;
+        ScopedValue value(scope, names.read(record, Field::Value));
+        return value->isString() && reader.read(value->stringValue()->d()) == collapsing;
+    }
+
+    // After a record's children (or at once for a record not opened).
+    void settle(const Object *record, uint at, size_t number, bool searching)
+    {
+        if (searching)
+            visited = after[number];
+        Scope scope(v4);
+        ScopedValue flag(scope, names.read(record, Field::Appendable));
+        if (isTrue(flag))
+            appendable = true;
+        levels.back().lastKept = at;
+    }
+
+    // The label as the script's String() gives it, lowered the same way; a label
+    // that is an object or a symbol is left to the script. `number` is the record's
+    // place in the walk, under which its lowered label is kept for the next key.
+    bool matches(const Object *record, size_t number)
+    {
+        TreeLabels::Slot *slot = nullptr;
+        if (labels && labels->usable) {
+            if (labels->places.size() <= number)
+                labels->places.resize(number + 1);
+            slot = &labels->places[number];
+            if (slot->held) {
+                if (slot->record == record->d())
+                    return QStringView(labels->text).mid(slot->start, slot->length).contains(term);
+                // Not the model it was: read afresh, and keep nothing more of it.
+                labels->usable = false;
+                slot = nullptr;
+            } else if (!names.plain(record)) {
+                labels->usable = false;
+                slot = nullptr;
+            }
+        }
         Scope scope(v4);
         ScopedValue label(scope, names.read(record, Field::Label));
-        QString text;
+        QStringView text;
+        QString converted;
         if (label->isString()) {
-            text = label->stringValue()->toQString();
+            text = reader.read(label->stringValue()->d());
         } else if (label->isObject() || label->isSymbol()) {
             failed = true;
             return false;
         } else {
-            text = label->toQString();
+            converted = label->toQString();
+            text = converted;
         }
-        return lowerHolds(text, term);
+        if (!slot || !isAscii(text))
+            return lowerHolds(text, term);
+        slot->record = record->d();
+        slot->start = uint(labels->text.size());
+        slot->length = uint(text.size());
+        slot->held = true;
+        const qsizetype at = labels->text.size();
+        labels->text.resize(at + text.size());
+        QChar *out = labels->text.data() + at;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            out[i] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c);
+        }
+        return QStringView(out, text.size()).contains(term);
+    }
+
+    static bool isAscii(QStringView text)
+    {
+        for (QChar c : text) {
+            if (c.unicode() >= 0x80)
+                return false;
+        }
+        return true;
     }
 
     ReturnedValue makeEntry(const Value &record, int level, bool last, const Value &parentValue, const Value &ancestors)
@@ -461,7 +771,43 @@ private:
         list->setArrayLengthUnchecked(length + 1);
         return list->asReturnedValue();
     }
+
+    TreeLabels *labels;
+    Levels<RowLevel> levels;
+    TextReader reader;
 };
+
+TreeModel::TreeModel(QObject *parent) : QObject(parent) { }
+
+TreeModel::~TreeModel() = default;
+
+// The labels kept for the model, made when it is first searched; the models
+// searched longest ago, and those no longer alive, make room.
+TreeLabels *TreeModel::labelsFor(const QJSValue &nodes)
+{
+    QJSEngine *engine = qjsEngine(this);
+    const Value model = Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&nodes));
+    const Heap::Base *heap = model.heapObject();
+    if (!engine || !heap)
+        return nullptr;
+    m_labels.erase(std::remove_if(m_labels.begin(), m_labels.end(),
+                                  [](const std::unique_ptr<TreeLabels> &labels) {
+                                      return !labels->model.valueRef() || !labels->model.valueRef()->heapObject();
+                                  }),
+                   m_labels.end());
+    for (auto it = m_labels.begin(); it != m_labels.end(); ++it) {
+        if ((*it)->model.valueRef()->heapObject() == heap) {
+            std::rotate(m_labels.begin(), it, it + 1);
+            return m_labels.front().get();
+        }
+    }
+    if (m_labels.size() >= 2)
+        m_labels.pop_back();
+    auto labels = std::make_unique<TreeLabels>();
+    labels->model.set(engine->handle(), model);
+    m_labels.insert(m_labels.begin(), std::move(labels));
+    return m_labels.front().get();
+}
 
 QJSValue TreeModel::rows(const QJSValue &nodes, const QString &searchTerm, bool expandable, const QString &collapsing)
 {
@@ -475,7 +821,8 @@ QJSValue TreeModel::rows(const QJSValue &nodes, const QString &searchTerm, bool 
     Scope scope(v4);
     ScopedValue model(scope, QJSValuePrivate::asReturnedValue(&nodes));
     ScopedObject shapeObject(scope, QJSValuePrivate::asReturnedValue(&m_entryShape));
-    RowWalk walk(v4, scope, searchTerm, expandable, collapsing, shapeObject->internalClass());
+    TreeLabels *labels = searchTerm.isEmpty() ? nullptr : labelsFor(nodes);
+    RowWalk walk(v4, scope, searchTerm, expandable, collapsing, shapeObject->internalClass(), labels);
     ScopedArrayObject empty(scope, v4->newArrayObject());
     ScopedValue top(scope, v4->newString());
     const Object *list = model->as<Object>();
@@ -483,13 +830,13 @@ QJSValue TreeModel::rows(const QJSValue &nodes, const QString &searchTerm, bool 
         return QJSValue();
     if (list && list->isArrayObject()) {
         if (!searchTerm.isEmpty()) {
-            walk.mark(list, 0);
+            walk.mark(list);
             walk.reserve(uint(std::count(walk.kept.begin(), walk.kept.end(), 1)));
         } else {
-            walk.reserve(walk.shown(list, 0));
+            walk.reserve(walk.shown(list));
         }
         if (!walk.failed)
-            walk.gather(list, 0, top, empty, 0);
+            walk.gather(list, top, empty);
     }
     if (walk.failed || v4->hasException) {
         if (v4->hasException)
@@ -508,153 +855,144 @@ QJSValue TreeModel::rows(const QJSValue &nodes, const QString &searchTerm, bool 
 // The check pass. Copies are made as the script's copies are: the record's own
 // fields in their order, then the changed ones. Only records whose fields hold no
 // object but their list of children are copied here; any other model is the
-// script's, which also refuses a field that leads back to itself.
+// script's, which also refuses a field that leads back to itself, and reports a
+// record met again inside its own children. Each part keeps its own stack of lists.
 class CheckWalk
 {
 public:
     CheckWalk(ExecutionEngine *v4, Scope &scope, const Value &value, bool checked)
-        : v4(v4), names(scope, v4), value(scope, value), checked(checked), target(scope)
+        : v4(v4), names(scope, v4), value(scope, value), checked(checked), target(scope), levels(scope, v4, 2)
     {
     }
 
     // The list with the first record of the value (depth first) and its subtree
     // set; undefined when no record has it.
-    ReturnedValue replaced(const Object *items, int depth)
+    ReturnedValue replaced(const Object *top)
     {
-        if (depth > deepest || !denseList(items)) {
-            failed = true;
-            return Encode::undefined();
-        }
         Scope scope(v4);
+        ScopedObject list(scope);
         ScopedValue item(scope);
         ScopedValue field(scope);
         ScopedValue next(scope);
-        const uint count = uint(items->getLength());
-        for (uint i = 0; i < count; ++i) {
-            item = items->get(i);
-            const Kind kind = kindOf(item);
-            if (kind == Kind::Unsure) {
-                failed = true;
-                return Encode::undefined();
+        ScopedObject owner(scope);
+        levels.clear();
+        if (!enter(*top, nullptr, 0))
+            return Encode::undefined();
+        while (!levels.empty() && !failed) {
+            auto &level = levels.back();
+            if (level.next >= level.count) {
+                leave();
+                continue;
             }
+            const uint i = level.next++;
+            const Kind kind = take(level, i, item);
+            if (failed)
+                break;
             if (kind != Kind::Record)
                 continue;
             const Object *record = item->as<Object>();
-            next = Encode::undefined();
-            field = names.read(record, Field::Value);
+            if (!read(names.read(record, Field::Value), field))
+                break;
             if (RuntimeHelpers::strictEqual(field, value)) {
-                next = down(record, depth);
-                target = next;
-            } else {
-                const Kind list = childList(record, names, field);
-                if (list == Kind::Unsure) {
-                    failed = true;
+                next = down(record);
+                if (failed)
                     return Encode::undefined();
-                }
-                if (list == Kind::Record) {
-                    next = replaced(field->as<Object>(), depth + 1);
-                    if (!next->isUndefined())
-                        next = copied(record, { { names.children, next } });
+                target = next;
+                // Back out to the top: each level's list with the new record, each
+                // record above it copied with its new list.
+                uint at = i;
+                for (size_t depth = levels.size(); depth-- > 0;) {
+                    list = levels[depth].items;
+                    next = listWith(list, at, next);
+                    if (depth == 0)
+                        return next->asReturnedValue();
+                    owner = levels[depth].owner;
+                    next = copied(owner, { { names.name(Field::Children), next } });
+                    if (failed)
+                        return Encode::undefined();
+                    at = levels[depth].index;
                 }
             }
-            if (failed)
-                return Encode::undefined();
-            if (!next->isUndefined())
-                return listWith(items, i, next);
+            const Kind inner = childList(record, names, field);
+            if (inner == Kind::Unsure || names.threw) {
+                failed = true;
+                break;
+            }
+            if (inner == Kind::Record && !enter(*field, record->d(), i))
+                break;
         }
         return Encode::undefined();
     }
 
-    // The record as it settles, with whether it reports checked or partly checked.
-    ReturnedValue settle(const Value &item, bool *reportsChecked, bool *reportsPartial, int depth)
-    {
-        if (depth > deepest) {
-            failed = true;
-            return Encode::undefined();
-        }
-        Scope scope(v4);
-        const Object *record = item.as<Object>();
-        ScopedValue children(scope);
-        const Kind list = childList(record, names, children);
-        if (list == Kind::Unsure) {
-            failed = true;
-            return Encode::undefined();
-        }
-        const Object *items = children->as<Object>();
-        if (list != Kind::Record || items->getLength() == 0) {
-            *reportsChecked = isTrue(Value::fromReturnedValue(names.read(record, Field::Checked)));
-            *reportsPartial = false;
-            return item.asReturnedValue();
-        }
-        if (!denseList(items)) {
-            failed = true;
-            return Encode::undefined();
-        }
-        bool all = true;
-        bool some = false;
-        ScopedValue child(scope);
-        ScopedValue next(scope);
-        ListCopy copies(v4, scope, items);
-        for (uint i = 0; i < copies.count; ++i) {
-            child = items->get(i);
-            next = child;
-            const Kind kind = kindOf(child);
-            if (kind == Kind::Unsure) {
-                failed = true;
-                return Encode::undefined();
-            }
-            if (kind == Kind::Record) {
-                bool childChecked = false;
-                bool childPartial = false;
-                next = settle(child, &childChecked, &childPartial, depth + 1);
-                if (failed)
-                    return Encode::undefined();
-                all = all && childChecked;
-                some = some || childChecked || childPartial;
-            }
-            copies.put(i, next, child);
-        }
-        const bool partial = !all && some;
-        *reportsChecked = all;
-        *reportsPartial = partial;
-        ScopedValue was(scope, names.read(record, Field::Checked));
-        ScopedValue wasPartial(scope, names.read(record, Field::Indeterminate));
-        if (!copies.changed() && was->isBoolean() && was->booleanValue() == all && wasPartial->isBoolean()
-                && wasPartial->booleanValue() == partial)
-            return item.asReturnedValue();
-        ScopedValue list2(scope, copies.result());
-        ScopedValue copy(scope, copied(record, { { names.children, list2 }, { names.checked, Value::fromBoolean(all) },
-                                                 { names.indeterminate, Value::fromBoolean(partial) } }));
-        if (failed)
-            return Encode::undefined();
-        if (target->as<Object>() && target->as<Object>()->d() == record->d())
-            target = copy;
-        return copy->asReturnedValue();
-    }
-
-    // The top-level list settled; the list itself when no record changed.
-    ReturnedValue settleAll(const Object *items)
+    // The forest settled from its leaves, bottom-up; the list itself when no record changed.
+    ReturnedValue settleAll(const Object *top)
     {
         Scope scope(v4);
         ScopedValue item(scope);
+        ScopedValue children(scope);
         ScopedValue next(scope);
-        ListCopy copy(v4, scope, items);
-        for (uint i = 0; i < copy.count; ++i) {
-            item = items->get(i);
-            next = item;
-            const Kind kind = kindOf(item);
-            if (kind == Kind::Unsure)
-                failed = true;
-            if (kind == Kind::Record) {
-                bool reportsChecked = false;
-                bool reportsPartial = false;
-                next = settle(item, &reportsChecked, &reportsPartial, 0);
+        ScopedValue result(scope);
+        ScopedObject owner(scope);
+        ScopedValue was(scope);
+        ScopedValue wasPartial(scope);
+        levels.clear();
+        if (!enter(*top, nullptr, 0))
+            return Encode::undefined();
+        while (!levels.empty() && !failed) {
+            if (levels.back().next >= levels.back().count) {
+                const size_t depth = levels.size() - 1;
+                result = settledList(depth);
+                const auto done = leave();
+                if (levels.empty())
+                    return result->asReturnedValue();
+                owner = done.owner;
+                const bool all = done.all;
+                const bool partial = !all && done.some;
+                if (!read(names.read(owner, Field::Checked), was) || !read(names.read(owner, Field::Indeterminate), wasPartial))
+                    break;
+                next = owner->asReturnedValue();
+                if (done.copied || !was->isBoolean() || was->booleanValue() != all || !wasPartial->isBoolean()
+                        || wasPartial->booleanValue() != partial) {
+                    next = copied(owner, { { names.name(Field::Children), result },
+                                           { names.name(Field::Checked), Value::fromBoolean(all) },
+                                           { names.name(Field::Indeterminate), Value::fromBoolean(partial) } });
+                    if (failed)
+                        break;
+                    if (target->as<Object>() && target->as<Object>()->d() == owner->d())
+                        target = next;
+                }
+                auto &above = levels.back();
+                above.all = above.all && all;
+                above.some = above.some || all || partial;
+                item = owner->asReturnedValue();
+                putCopy(levels.size() - 1, done.index, next, item);
+                continue;
             }
+            auto &level = levels.back();
+            const uint i = level.next++;
+            const Kind kind = take(level, i, item);
             if (failed)
-                return Encode::undefined();
-            copy.put(i, next, item);
+                break;
+            if (kind == Kind::Record) {
+                const Object *record = item->as<Object>();
+                const Kind inner = childList(record, names, children);
+                if (inner == Kind::Unsure || names.threw) {
+                    failed = true;
+                    break;
+                }
+                if (inner == Kind::Record && children->as<Object>()->getLength() > 0) {
+                    enter(*children, record->d(), i);
+                    continue;
+                }
+                if (!read(names.read(record, Field::Checked), children))
+                    break;
+                const bool leaf = isTrue(children);
+                levels.back().all = levels.back().all && leaf;
+                levels.back().some = levels.back().some || leaf;
+            }
+            putCopy(levels.size() - 1, i, item, item);
         }
-        return copy.result();
+        return Encode::undefined();
     }
 
     ExecutionEngine *v4;
@@ -671,10 +1009,98 @@ private:
         const Value &value;
     };
 
-    // A list the script copies with slice() keeps its holes; such lists are left to it.
+    struct CheckLevel : Level
+    {
+        // The owner's place in the list above.
+        uint index = 0;
+        bool all = true;
+        bool some = false;
+        // Whether the level's copy (held beside its list) has been begun.
+        bool copied = false;
+    };
+
+    // A value read for the pass; false (and the pass failed) when the read threw.
+    bool read(ReturnedValue made, Value *out)
+    {
+        *out = made;
+        if (v4->hasException || names.threw) {
+            if (v4->hasException)
+                v4->catchException();
+            failed = true;
+            return false;
+        }
+        return true;
+    }
+
+    // A list the script copies with slice() keeps its holes; such lists are left to
+    // it, as is a record met again inside its own children.
+    bool enter(const Value &items, Heap::Object *owner, uint index)
+    {
+        const Object *list = items.as<Object>();
+        if (!denseList(list) || list->getLength() > longest || !levels.enter(items, owner)) {
+            failed = true;
+            return false;
+        }
+        levels.back().index = index;
+        return true;
+    }
+
+    CheckLevel leave() { return levels.leave(); }
+
+    // Item `i` of the level's list into `item`, and what it is; the pass fails on
+    // one that cannot be read, or a proxy.
+    Kind take(const CheckLevel &level, uint i, Value *item)
+    {
+        Scope scope(v4);
+        ScopedObject list(scope, level.items);
+        if (!read(elementAt(list, i), item))
+            return Kind::Other;
+        const Kind kind = kindOf(*item);
+        if (kind == Kind::Unsure)
+            failed = true;
+        return kind;
+    }
+
+    // `next` in place of item `at` of the level's list, copying the list only once they differ.
+    void putCopy(size_t depth, uint at, const Value &next, const Value &was)
+    {
+        auto &level = levels[depth];
+        Scope scope(v4);
+        ScopedArrayObject copy(scope);
+        if (!level.copied) {
+            if (RuntimeHelpers::strictEqual(next, was))
+                return;
+            ScopedObject items(scope, level.items);
+            copy = v4->newArrayObject();
+            copy->arrayReserve(level.count);
+            levels.hold(depth, 1, copy);
+            ScopedValue item(scope);
+            for (uint i = 0; i < at; ++i) {
+                item = items->get(i);
+                copy->arrayPut(i, item);
+            }
+            level.copied = true;
+        } else {
+            copy = levels.heldAt(depth, 1);
+        }
+        copy->arrayPut(at, next);
+    }
+
+    // The level's list as settled: its copy when one was begun.
+    ReturnedValue settledList(size_t depth)
+    {
+        const auto &level = levels[depth];
+        Scope scope(v4);
+        if (!level.copied)
+            return level.items->asReturnedValue();
+        ScopedArrayObject copy(scope, levels.heldAt(depth, 1));
+        copy->setArrayLengthUnchecked(level.count);
+        return copy->asReturnedValue();
+    }
+
     static bool denseList(const Object *items)
     {
-        if (!items->isArrayObject())
+        if (!items || !items->isArrayObject())
             return false;
         const uint count = uint(items->getLength());
         if (count == 0)
@@ -704,7 +1130,7 @@ private:
             if (entry.identifier.isValid() && entry.index < layout->size && entry.identifier.isSymbol())
                 return false;
         }
-        const PropertyHash::Entry *children = layout->findEntry(names.children->toPropertyKey());
+        const PropertyHash::Entry *children = layout->findEntry(names.name(Field::Children)->toPropertyKey());
         for (uint i = 0; i < layout->size; ++i) {
             if (layout->propertyData.at(i) != PropertyAttributes(Attr_Data))
                 return false;
@@ -731,58 +1157,95 @@ private:
         return copy->asReturnedValue();
     }
 
-    ReturnedValue down(const Object *record, int depth)
+    // The record and its subtree copied, checked or not. Each copy's list of
+    // children is made as the copy is, and filled as the walk goes down.
+    ReturnedValue down(const Object *record)
     {
-        if (depth > deepest) {
-            failed = true;
-            return Encode::undefined();
-        }
         Scope scope(v4);
-        ScopedObject copy(scope, copied(record, { { names.checked, Value::fromBoolean(checked) },
-                                                  { names.indeterminate, Value::fromBoolean(false) } }));
+        ScopedValue top(scope, copied(record, { { names.name(Field::Checked), Value::fromBoolean(checked) },
+                                                { names.name(Field::Indeterminate), Value::fromBoolean(false) } }));
         if (failed)
             return Encode::undefined();
-        ScopedValue children(scope);
-        if (childList(record, names, children) != Kind::Record)
-            return copy->asReturnedValue();
-        const Object *items = children->as<Object>();
-        if (!denseList(items)) {
-            failed = true;
-            return Encode::undefined();
-        }
-        ListCopy copies(v4, scope, items);
-        copies.begin(0);
-        ScopedValue child(scope);
+        const size_t base = levels.size();
+        ScopedObject copy(scope);
+        ScopedValue item(scope);
         ScopedValue next(scope);
-        for (uint i = 0; i < copies.count; ++i) {
-            child = items->get(i);
-            const Kind kind = kindOf(child);
-            if (kind == Kind::Unsure) {
-                failed = true;
-                return Encode::undefined();
+        ScopedObject source(scope, record->d());
+        ScopedArrayObject made(scope);
+        copy = top->asReturnedValue();
+        if (!openCopy(source, copy))
+            return Encode::undefined();
+        while (levels.size() > base && !failed) {
+            auto &level = levels.back();
+            const size_t depth = levels.size() - 1;
+            if (level.next >= level.count) {
+                made = levels.heldAt(depth, 1);
+                made->setArrayLengthUnchecked(level.count);
+                leave();
+                continue;
             }
-            next = kind == Kind::Record ? down(child->as<Object>(), depth + 1) : child->asReturnedValue();
+            const uint i = level.next++;
+            const Kind kind = take(level, i, item);
             if (failed)
-                return Encode::undefined();
-            copies.set(i, next);
+                break;
+            made = levels.heldAt(depth, 1);
+            if (kind != Kind::Record) {
+                made->arrayPut(i, item);
+                continue;
+            }
+            source = item->asReturnedValue();
+            next = copied(source, { { names.name(Field::Checked), Value::fromBoolean(checked) },
+                                    { names.name(Field::Indeterminate), Value::fromBoolean(false) } });
+            if (failed)
+                break;
+            made->arrayPut(i, next);
+            copy = next->asReturnedValue();
+            if (!openCopy(source, copy))
+                break;
         }
-        ScopedValue list(scope, copies.result());
-        copy->put(names.children, list);
-        return copy->asReturnedValue();
+        if (failed)
+            return Encode::undefined();
+        return top->asReturnedValue();
+    }
+
+    // Below a record being copied down: a new list for its children in the copy,
+    // filled as the walk reaches them.
+    bool openCopy(const Object *source, Object *copy)
+    {
+        Scope scope(v4);
+        ScopedValue children(scope);
+        const Kind kind = childList(source, names, children);
+        if (kind == Kind::Unsure || names.threw) {
+            failed = true;
+            return false;
+        }
+        if (kind != Kind::Record)
+            return true;
+        if (!enter(*children, source->d(), 0))
+            return false;
+        ScopedArrayObject made(scope, v4->newArrayObject());
+        made->arrayReserve(levels.back().count);
+        levels.hold(levels.size() - 1, 1, made);
+        copy->put(names.name(Field::Children), made);
+        return true;
     }
 
     ReturnedValue listWith(const Object *items, uint at, const Value &next)
     {
         Scope scope(v4);
-        ListCopy copy(v4, scope, items);
+        const uint count = uint(items->getLength());
+        ScopedArrayObject copy(scope, v4->newArrayObject());
+        copy->arrayReserve(count);
         ScopedValue item(scope);
-        copy.set(at, next);
-        for (uint i = at + 1; i < copy.count; ++i) {
-            item = items->get(i);
-            copy.set(i, item);
+        for (uint i = 0; i < count; ++i) {
+            item = i == at ? next.asReturnedValue() : items->get(i);
+            copy->arrayPut(i, item);
         }
-        return copy.result();
+        copy->setArrayLengthUnchecked(count);
+        return copy->asReturnedValue();
     }
+
+    Levels<CheckLevel> levels;
 };
 
 QJSValue TreeModel::withChecked(const QJSValue &nodes, const QJSValue &value, bool checked)
@@ -800,7 +1263,7 @@ QJSValue TreeModel::withChecked(const QJSValue &nodes, const QJSValue &value, bo
     if (!list || !list->isArrayObject())
         return QJSValue(QJSValue::NullValue);
     CheckWalk walk(v4, scope, wanted, checked);
-    ScopedValue hit(scope, walk.replaced(list, 0));
+    ScopedValue hit(scope, walk.replaced(list));
     ScopedValue settled(scope);
     if (!walk.failed && !hit->isUndefined())
         settled = walk.settleAll(hit->as<Object>());

@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <vector>
+
+struct TreeLabels;
 
 // The tree's passes over every record, read and written in the engine's own
 // values: a script pass over 100,000 records lowers each label into a new string
@@ -12,8 +16,9 @@
 //
 // Each method gives `undefined` for a model it does not take as it stands (a
 // record that is no plain object, a field holding an object, a list with holes,
-// a depth no real tree has): the caller then runs its script rules, which hold
-// for every model and report what they refuse.
+// children that lead back to their record): the caller then runs its script
+// rules, which hold for every model and report what they refuse. No pass calls
+// itself per level, so no depth is too deep.
 class TreeModel : public QObject
 {
     Q_OBJECT
@@ -21,7 +26,8 @@ class TreeModel : public QObject
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    explicit TreeModel(QObject *parent = nullptr);
+    ~TreeModel() override;
 
     // { rows, appendable }: the row entries of the shown records in display order,
     // as the script's buildRows makes them.
@@ -34,5 +40,10 @@ public:
     Q_INVOKABLE QJSValue withChecked(const QJSValue &nodes, const QJSValue &value, bool checked);
 
 private:
+    TreeLabels *labelsFor(const QJSValue &nodes);
+
     QJSValue m_entryShape;
+    // The lowered labels of the models searched last: a search reads each label
+    // once per model, and its later keys compare with these.
+    std::vector<std::unique_ptr<TreeLabels>> m_labels;
 };

@@ -6,61 +6,303 @@ import Kyrane.Core.Tree.impl
 // The node-model rules every tree shares, kept off the types so that no
 // function costs an instance. Records are plain objects; a `children` that is
 // not an array is a leaf and a model that is not an array is empty.
+//
+// Every pass keeps its own stack of lists instead of calling itself per level:
+// the engine stops a script at about 1,200 nested calls, and a model may be far
+// deeper. A pass that would enter a record's children while already inside that
+// record meets a loop: lookups pass over it, changes and rows refuse the model
+// (see `attempt`). A record whose reading throws (a getter) is passed over like
+// an entry that is not a record.
 QtObject {
     readonly property int rowHeight: 26
+    // The fields a row reads from its record.
+    readonly property var rowFields: ["value", "label", "children", "expanded", "checked", "indeterminate", "disabled",
+                                      "clickable", "editable", "fixed", "appendable", "removable", "appendPlaceholder",
+                                      "tagMessage", "tagVariant", "icon"]
+    // Past this length a list is read by the entries it holds (see `entries`).
+    readonly property int longest: 1048576
+    // Tells the model faults that `attempt` reports from anything else a pass meets.
+    readonly property string faultMark: "kyraneTreeFault"
 
     function asList(list) {
-        return Array.isArray(list) ? list : []
+        return Array.isArray(list) ? entries(list) : []
+    }
+
+    // The list as the entries it holds: an array given a length of millions with a
+    // few entries set would otherwise cost a step per missing one, in every pass.
+    // No model is that long at one level. A list whose length cannot be read (a
+    // proxy's trap throws) holds nothing.
+    function entries(list) {
+        let length = 0
+        try {
+            length = list.length
+        } catch (error) {
+            return []
+        }
+        return length <= longest ? list : held(list, length) || []
+    }
+
+    // The entries a list or array-like holds below `length`, by its own keys in
+    // index order; null where they cannot be read.
+    function held(list, length) {
+        try {
+            const keys = Object.keys(list)
+            const indices = []
+            let ordered = true
+            for (let i = 0; i < keys.length; ++i) {
+                const index = Number(keys[i])
+                if (String(index) !== keys[i] || !Number.isInteger(index) || index < 0 || index >= length)
+                    continue
+                ordered = ordered && (indices.length === 0 || index > indices[indices.length - 1])
+                indices.push(index)
+            }
+            // A proxy may give its keys in any order.
+            if (!ordered)
+                indices.sort((a, b) => a - b)
+            const found = []
+            for (let i = 0; i < indices.length; ++i)
+                found.push(list[indices[i]])
+            return found
+        } catch (error) {
+            return null
+        }
     }
 
     function isRecord(record) {
         return record !== null && typeof record === "object"
     }
 
-    // A deep copy through JSON; null (with one warning) for data JSON cannot
-    // copy, such as a cycle, so that the caller commits nothing.
-    function copy(list) {
+    // A host's value, label or term as text; "" where it has none (a list that
+    // holds itself, a throwing toString, an object without a prototype).
+    function textOf(value) {
+        return typeof value === "string" ? value : OutsideData.text(value, "")
+    }
+
+    // A field of a record; undefined when it cannot be read.
+    function read(record, key) {
         try {
-            return JSON.parse(JSON.stringify(asList(list)))
+            return isRecord(record) ? record[key] : undefined
         } catch (error) {
-            console.warn("KyTree: the model cannot be copied: " + error.message)
-            return null
+            return undefined
         }
     }
 
-    function walk(list, visit, parent) {
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            const record = items[i]
-            if (!isRecord(record))
-                continue
-            if (visit(record, parent, i, items))
-                return true
-            if (Array.isArray(record.children) && walk(record.children, visit, record))
+    // An error `attempt` reports: the model itself is at fault.
+    function fault(message) {
+        const error = new Error(message)
+        error[faultMark] = true
+        return error
+    }
+
+    function loopAt(record) {
+        let value = ""
+        try {
+            value = textOf(record.value)
+        } catch (error) {
+        }
+        return fault("the children of \"" + value + "\" lead back to it")
+    }
+
+    // The records whose children a pass is inside, outermost first; a record met
+    // again there closes a loop.
+    function within(path, record) {
+        for (let i = path.length - 1; i >= 0; --i) {
+            if (path[i] === record)
                 return true
         }
         return false
     }
 
-    function findIn(list, value) {
-        let found = null
-        walk(list, (record) => {
-            if (record.value !== value)
-                return false
-            found = record
+    // Whether every field a row reads can be read.
+    function readable(record) {
+        try {
+            for (let i = 0; i < rowFields.length; ++i)
+                record[rowFields[i]]
             return true
-        }, null)
-        return found
+        } catch (error) {
+            return false
+        }
+    }
+
+    // A field as a row shows it: absent or null is "", anything else its text.
+    function shownText(value) {
+        return value === undefined || value === null ? "" : textOf(value)
+    }
+
+    // A deep copy with JSON's rules; null for data that cannot be copied, so that
+    // the caller commits nothing: with one warning for a loop or a field that leads
+    // back to itself, silently for a getter that throws.
+    function copy(list) {
+        try {
+            return copyDeep(asList(list))
+        } catch (error) {
+            if (isFault(error))
+                console.warn("KyTree: the model cannot be copied: " + error.message)
+            return null
+        }
+    }
+
+    function isFault(error) {
+        return isRecord(error) && error[faultMark] === true
+    }
+
+    // JSON's copy of one value, as text and back; `undefined` where JSON leaves a
+    // field out. A value JSON refuses for a loop in its fields is a fault.
+    function jsonOf(value, replacer) {
+        let text
+        try {
+            text = JSON.stringify(value, replacer)
+        } catch (error) {
+            if (isRecord(value) && !Array.isArray(value))
+                acyclic(value)
+            throw error
+        }
+        return text === undefined ? undefined : JSON.parse(text)
+    }
+
+    // JSON's copy of a model, made without JSON's own nesting, which the engine
+    // stops at about 500 levels: each record's fields go through JSON with its list
+    // of children held back in its place, and the children are copied here, one
+    // stack entry per level. As fast as one JSON pass over the whole model.
+    function copyDeep(list) {
+        const top = []
+        const lists = [list]
+        const into = [top]
+        const at = [0]
+        const owners = []
+        while (lists.length > 0) {
+            const level = lists.length - 1
+            const items = lists[level]
+            const i = at[level]
+            if (i >= items.length) {
+                lists.pop()
+                into.pop()
+                at.pop()
+                owners.pop()
+                continue
+            }
+            at[level] = i + 1
+            const item = items[i]
+            const children = isRecord(item) && !Array.isArray(item) && typeof item.toJSON !== "function"
+                    ? item.children : undefined
+            if (!Array.isArray(children) || typeof children.toJSON === "function") {
+                const copied = jsonOf(item)
+                into[level].push(copied === undefined ? null : copied)
+                continue
+            }
+            if (within(owners, item))
+                throw loopAt(item)
+            const copied = jsonOf(item, (key, value) => value === children ? [] : value)
+            into[level].push(copied)
+            // A getter that gave another list was copied whole by JSON.
+            if (!Array.isArray(copied.children) || copied.children.length > 0)
+                continue
+            lists.push(entries(children))
+            into.push(copied.children)
+            at.push(0)
+            owners.push(item)
+        }
+        return top
+    }
+
+    // Depth first, in order: `visit(record, parent, index, list)` for each record,
+    // then its children; true as soon as a visit returns true. A loop is passed over.
+    function walk(list, visit, parent) {
+        const lists = [asList(list)]
+        const owners = [parent]
+        const at = [0]
+        while (lists.length > 0) {
+            const top = lists.length - 1
+            const items = lists[top]
+            const i = at[top]
+            if (i >= items.length) {
+                lists.pop()
+                owners.pop()
+                at.pop()
+                continue
+            }
+            at[top] = i + 1
+            let record
+            try {
+                record = items[i]
+            } catch (error) {
+                continue
+            }
+            if (record === null || typeof record !== "object")
+                continue
+            if (visit(record, owners[top], i, items))
+                return true
+            let children
+            try {
+                children = record.children
+            } catch (error) {
+                continue
+            }
+            if (Array.isArray(children) && !within(owners, record)) {
+                lists.push(entries(children))
+                owners.push(record)
+                at.push(0)
+            }
+        }
+        return false
+    }
+
+    // The first record with the value and its depth, { record, depth }, or null.
+    function locate(list, value) {
+        const lists = [asList(list)]
+        const path = []
+        const at = [0]
+        while (lists.length > 0) {
+            const top = lists.length - 1
+            const items = lists[top]
+            const i = at[top]
+            if (i >= items.length) {
+                lists.pop()
+                path.pop()
+                at.pop()
+                continue
+            }
+            at[top] = i + 1
+            let record
+            let children
+            try {
+                record = items[i]
+                if (record === null || typeof record !== "object")
+                    continue
+                if (record.value === value)
+                    return { record: record, depth: top }
+                children = record.children
+            } catch (error) {
+                continue
+            }
+            if (Array.isArray(children) && !within(path, record)) {
+                lists.push(entries(children))
+                path.push(record)
+                at.push(0)
+            }
+        }
+        return null
+    }
+
+    function findIn(list, value) {
+        const hit = locate(list, value)
+        return hit ? hit.record : null
+    }
+
+    function depthOf(list, value) {
+        const hit = locate(list, value)
+        return hit ? hit.depth : -1
     }
 
     function hasChildren(record) {
-        return isRecord(record) && Array.isArray(record.children) && record.children.length > 0
-    }
-
-    // A host's label or term as text; "" where it has none (a list that holds
-    // itself, a throwing toString).
-    function textOf(value) {
-        return typeof value === "string" ? value : OutsideData.text(value, "")
+        if (!isRecord(record))
+            return false
+        try {
+            const children = record.children
+            return Array.isArray(children) && entries(children).length > 0
+        } catch (error) {
+            return false
+        }
     }
 
     function termOf(text) {
@@ -69,14 +311,28 @@ QtObject {
 
     // A label that holds the lowered term as it stands matches without being lowered.
     function labelHas(record, term) {
-        const label = textOf(record.label)
+        let label
+        try {
+            label = record.label
+        } catch (error) {
+            return false
+        }
+        label = typeof label === "string" ? label : textOf(label)
         return label.indexOf(term) >= 0 || label.toLowerCase().indexOf(term) >= 0
     }
 
+    // Whether the record or any record below it holds the term in its label.
     function matches(record, term) {
+        if (!isRecord(record))
+            return false
         if (term === "" || labelHas(record, term))
             return true
-        return hasChildren(record) && record.children.some((child) => isRecord(child) && matches(child, term))
+        let found = false
+        walk([record], (inner) => {
+            found = inner !== record && labelHas(inner, term)
+            return found
+        }, null)
+        return found
     }
 
     // The row entries of the shown nodes, depth-first; `appendable` tells whether a
@@ -116,70 +372,98 @@ QtObject {
             // own, which pays only when another key follows.
             memo = null
         }
-        // Returns whether any entry was kept for `items`.
-        const visit = (items, level, parentValue, ancestors) => {
-            let lastKept = -1
-            let lastNumber = -1
-            for (let i = 0; i < items.length; ++i) {
-                const record = items[i]
-                if (!isRecord(record))
-                    continue
-                const number = visited++
-                const at = count
-                let entry = memo && number < memo.filled ? memo.slots[3 * number] : null
-                if (entry === null) {
-                    entry = { node: record, level: level, last: false, parentValue: parentValue, ancestors: ancestors }
-                    if (memo) {
-                        const slots = memo.slots
-                        if (memo.filled >= 256 && 3 * memo.filled >= slots.length)
-                            slots.length = Math.max(3 * 16384, 2 * slots.length)
-                        slots[3 * number] = entry
-                        slots[3 * number + 1] = null
-                        slots[3 * number + 2] = null
-                        memo.filled = number + 1
-                    }
-                }
-                if (count >= 256 && count >= room) {
-                    room = Math.max(16384, 2 * room)
-                    rows.length = room
-                }
-                rows[count++] = entry
-                let below = false
-                if (hasChildren(record)) {
-                    // Under a term every branch is open, and a branch is walked anyway
-                    // to learn whether something in it matches.
-                    if (term !== "" || !expandable || record.expanded === true
-                            || (collapsing !== "" && record.value === collapsing))
-                        below = visit(record.children, level + 1, record.value, ancestors.concat([record.value]))
-                }
-                if (term !== "" && !below && !loweredHas(record, term, memo, number)) {
-                    count = at
-                    continue
-                }
-                if (record.appendable === true)
-                    appendable = true
-                lastKept = at
-                lastNumber = number
+        // One frame per list being visited; `owner` is the record whose children it
+        // holds, with what its entry needs once they are done (`at`, `number`).
+        const frames = [{ items: asList(nodes), i: 0, level: 0, parentValue: "", ancestors: [], lastKept: -1,
+                          lastNumber: -1, owner: null, at: 0, number: 0 }]
+        const path = []
+        // After a record's children (or at once for a record not opened): its entry
+        // stays when it or something below it matched.
+        const settle = (frame, record, at, number, below) => {
+            if (term !== "" && !below && !loweredHas(record, term, memo, number)) {
+                count = at
+                return
             }
-            if (lastKept >= 0) {
-                let closing = memo ? memo.slots[3 * lastNumber + 1] : null
-                if (closing === null) {
-                    closing = Object.assign({}, rows[lastKept], { last: true })
-                    if (memo)
-                        memo.slots[3 * lastNumber + 1] = closing
-                }
-                rows[lastKept] = closing
-            }
-            return lastKept >= 0
+            if (record.appendable === true)
+                appendable = true
+            frame.lastKept = at
+            frame.lastNumber = number
         }
-        visit(asList(nodes), 0, "", [])
+        while (frames.length > 0) {
+            const frame = frames[frames.length - 1]
+            if (frame.i >= frame.items.length) {
+                frames.pop()
+                if (frame.owner !== null)
+                    path.pop()
+                if (frame.lastKept >= 0) {
+                    let closing = memo ? memo.slots[3 * frame.lastNumber + 1] : null
+                    if (closing === null) {
+                        closing = Object.assign({}, rows[frame.lastKept], { last: true })
+                        if (memo)
+                            memo.slots[3 * frame.lastNumber + 1] = closing
+                    }
+                    rows[frame.lastKept] = closing
+                }
+                if (frame.owner !== null)
+                    settle(frames[frames.length - 1], frame.owner, frame.at, frame.number, frame.lastKept >= 0)
+                continue
+            }
+            const i = frame.i++
+            let record
+            let children
+            let open = false
+            try {
+                record = frame.items[i]
+                if (!isRecord(record) || !readable(record))
+                    continue
+                children = Array.isArray(record.children) ? entries(record.children) : null
+                // Under a term every branch is open, and a branch is walked anyway
+                // to learn whether something in it matches.
+                open = children !== null && children.length > 0
+                        && (term !== "" || !expandable || record.expanded === true
+                            || (collapsing !== "" && record.value === collapsing))
+            } catch (error) {
+                continue
+            }
+            const number = visited++
+            const at = count
+            let entry = memo && number < memo.filled ? memo.slots[3 * number] : null
+            if (entry === null) {
+                entry = { node: record, level: frame.level, last: false, parentValue: frame.parentValue,
+                          ancestors: frame.ancestors }
+                if (memo) {
+                    const slots = memo.slots
+                    if (memo.filled >= 256 && 3 * memo.filled >= slots.length)
+                        slots.length = Math.max(3 * 16384, 2 * slots.length)
+                    slots[3 * number] = entry
+                    slots[3 * number + 1] = null
+                    slots[3 * number + 2] = null
+                    memo.filled = number + 1
+                }
+            }
+            if (count >= 256 && count >= room) {
+                room = Math.max(16384, 2 * room)
+                rows.length = room
+            }
+            rows[count++] = entry
+            if (!open) {
+                settle(frame, record, at, number, false)
+                continue
+            }
+            if (within(path, record))
+                throw loopAt(record)
+            path.push(record)
+            frames.push({ items: children, i: 0, level: frame.level + 1, parentValue: record.value,
+                          ancestors: frame.ancestors.concat([record.value]), lastKept: -1, lastNumber: -1,
+                          owner: record, at: at, number: number })
+        }
         rows.length = count
         return { rows: rows, appendable: appendable }
     }
 
     // The rows natively where the model allows it (see TreeModel), else by the rules above.
     function rowsOf(nodes, searchTerm, expandable, collapsing, cache) {
-        const made = TreeModel.rows(nodes, termOf(searchTerm), expandable, collapsing)
+        const made = TreeModel.rows(nodes, termOf(searchTerm), expandable, textOf(collapsing))
         return made !== undefined ? made : buildRows(nodes, searchTerm, expandable, collapsing, cache)
     }
 
@@ -188,7 +472,7 @@ QtObject {
             return labelHas(record, term)
         let label = memo.slots[3 * number + 2]
         if (label === null) {
-            label = textOf(record.label)
+            label = typeof record.label === "string" ? record.label : textOf(record.label)
             if (label.indexOf(term) >= 0)
                 return true
             label = label.toLowerCase()
@@ -197,43 +481,35 @@ QtObject {
         return label.indexOf(term) >= 0
     }
 
-    function depthOf(list, value) {
-        let depth = -1
-        const visit = (items, level) => {
-            for (const record of items) {
-                if (!isRecord(record))
-                    continue
-                if (record.value === value) {
-                    depth = level
-                    return true
-                }
-                if (Array.isArray(record.children) && visit(record.children, level + 1))
-                    return true
-            }
-            return false
-        }
-        visit(asList(list), 0)
-        return depth
-    }
-
     // JSON cannot copy a cycle, so a model must never hold one. A record an operation
     // makes or copies is refused when a field leads back to an object on the way there;
     // `children` holds records, looked at where an operation reaches them. Shared
     // sub-objects without a cycle are fine. Most records hold no object but their
-    // children, and are passed without a walk.
+    // children, and are passed without a walk. The walk keeps its own stack, as the
+    // passes over records do.
     function cycleFrom(value, path, done) {
-        if (value === null || typeof value !== "object" || done.has(value))
-            return false
-        if (path.has(value))
-            return true
-        path.add(value)
-        const keys = Object.keys(value)
-        for (let i = 0; i < keys.length; ++i) {
-            if (cycleFrom(value[keys[i]], path, done))
-                return true
+        const stack = [{ value: value, keys: null, i: 0 }]
+        while (stack.length > 0) {
+            const frame = stack[stack.length - 1]
+            if (frame.keys === null) {
+                const object = frame.value
+                if (object === null || typeof object !== "object" || done.has(object)) {
+                    stack.pop()
+                    continue
+                }
+                if (path.has(object))
+                    return true
+                path.add(object)
+                frame.keys = Object.keys(object)
+            }
+            if (frame.i >= frame.keys.length) {
+                path.delete(frame.value)
+                done.add(frame.value)
+                stack.pop()
+                continue
+            }
+            stack.push({ value: frame.value[frame.keys[frame.i++]], keys: null, i: 0 })
         }
-        path.delete(value)
-        done.add(value)
         return false
     }
 
@@ -252,7 +528,7 @@ QtObject {
                 done = new Set()
             }
             if (cycleFrom(field, path, done))
-                throw new Error("the field \"" + key + "\" of \"" + record.value + "\" leads back to itself")
+                throw fault("the field \"" + key + "\" of \"" + textOf(record.value) + "\" leads back to itself")
         }
         return record
     }
@@ -286,172 +562,235 @@ QtObject {
     // seconds, and far more on a loaded heap, for 100,000 nodes. Records are still
     // never changed in place. Each returns null when the value names no record.
 
-    // A new list in which the first record with the value is `make(record)`.
-    function replaced(list, value, make) {
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            const record = items[i]
-            if (!isRecord(record))
+    // The way down to the first record with the value, depth first: per level the
+    // list and the index taken in it, outermost first, or null. A loop on the way is
+    // a fault: a change would keep it in the model it commits.
+    function pathTo(list, value) {
+        const lists = [asList(list)]
+        const at = [0]
+        const owners = []
+        while (lists.length > 0) {
+            const top = lists.length - 1
+            const items = lists[top]
+            const i = at[top]
+            if (i >= items.length) {
+                lists.pop()
+                at.pop()
+                owners.pop()
                 continue
-            let next = null
-            let found = null
-            if (record.value === value) {
-                found = make(record)
-                next = found
-            } else if (Array.isArray(record.children)) {
-                const inner = replaced(record.children, value, make)
-                if (inner) {
-                    found = inner.record
-                    next = changed(record, { children: inner.list })
+            }
+            at[top] = i + 1
+            let record
+            let children
+            try {
+                record = items[i]
+                if (record === null || typeof record !== "object")
+                    continue
+                if (record.value === value) {
+                    const way = []
+                    for (let level = 0; level < lists.length; ++level)
+                        way.push({ items: lists[level], index: at[level] - 1 })
+                    return way
                 }
+                children = record.children
+            } catch (error) {
+                continue
             }
-            if (next) {
-                const copy = items.slice()
-                copy[i] = next
-                return { list: copy, record: found }
-            }
+            if (!Array.isArray(children))
+                continue
+            if (within(owners, record))
+                throw loopAt(record)
+            lists.push(entries(children))
+            at.push(0)
+            owners.push(record)
         }
         return null
+    }
+
+    // `way` (from pathTo) with its last step's list made `list`: the records above
+    // it copied with their new children, out to a new top-level list.
+    function rejoined(way, list) {
+        let next = list
+        for (let level = way.length - 2; level >= 0; --level) {
+            const step = way[level]
+            const copy = step.items.slice()
+            copy[step.index] = changed(step.items[step.index], { children: next })
+            next = copy
+        }
+        return next
+    }
+
+    // A new list in which the first record with the value is `make(record)`.
+    function replaced(list, value, make) {
+        const way = pathTo(list, value)
+        if (!way)
+            return null
+        const last = way[way.length - 1]
+        const found = make(last.items[last.index])
+        const copy = last.items.slice()
+        copy[last.index] = found
+        return { list: rejoined(way, copy), record: found }
     }
 
     // A new list without the first record with the value.
     function removed(list, value) {
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            const record = items[i]
-            if (!isRecord(record))
-                continue
-            if (record.value === value) {
-                const copy = items.slice()
-                copy.splice(i, 1)
-                return { list: copy, record: record }
-            }
-            if (Array.isArray(record.children)) {
-                const inner = removed(record.children, value)
-                if (inner) {
-                    const copy = items.slice()
-                    copy[i] = changed(record, { children: inner.list })
-                    return { list: copy, record: inner.record }
-                }
-            }
-        }
-        return null
+        const way = pathTo(list, value)
+        if (!way)
+            return null
+        const last = way[way.length - 1]
+        const copy = last.items.slice()
+        const record = copy.splice(last.index, 1)[0]
+        return { list: rejoined(way, copy), record: record }
     }
 
     // A new list with `record` right before or after the first record with the value.
     function inserted(list, value, record, after) {
-        const items = asList(list)
-        for (let i = 0; i < items.length; ++i) {
-            const item = items[i]
-            if (!isRecord(item))
-                continue
-            if (item.value === value) {
-                const copy = items.slice()
-                copy.splice(after ? i + 1 : i, 0, record)
-                return copy
-            }
-            if (Array.isArray(item.children)) {
-                const inner = inserted(item.children, value, record, after)
-                if (inner) {
-                    const copy = items.slice()
-                    copy[i] = changed(item, { children: inner })
-                    return copy
-                }
-            }
-        }
-        return null
+        const way = pathTo(list, value)
+        if (!way)
+            return null
+        const last = way[way.length - 1]
+        const copy = last.items.slice()
+        copy.splice(after ? last.index + 1 : last.index, 0, record)
+        return rejoined(way, copy)
     }
 
     function withChild(record, child) {
-        return changed(record, { children: (Array.isArray(record.children) ? record.children : []).concat([child]),
+        return changed(record, { children: (Array.isArray(record.children) ? entries(record.children) : []).concat([child]),
                                            expanded: true })
+    }
+
+    // Bottom-up over every record of the list and below: `settle(record, children,
+    // notes, from, out)` gives what stands in the record's place once its children are
+    // settled: `children` is the list that replaced its own (its own when every child
+    // stood), and `notes[from]` onwards holds what the settled children left in
+    // `out.note`, in order. A record without a list of children stands as it is, or as
+    // `leaf(record, out)` gives it when that is given. Lists in which every item stood
+    // are kept, so an unchanged level costs no new array, and the notes share one list:
+    // an array per level, or per leaf, costs this engine a collection on a heap full of
+    // holes. A loop is a fault; a record whose children cannot be read stands as it is,
+    // like an entry that is no record.
+    function bottomUp(list, settle, leaf) {
+        const noted = leaf !== undefined
+        const frames = [{ items: list, i: 0, copy: null, from: 0, owner: null }]
+        const path = []
+        const notes = []
+        const out = { note: undefined }
+        let done = list
+        while (frames.length > 0) {
+            const frame = frames[frames.length - 1]
+            const items = frame.items
+            let copy = frame.copy
+            let below = null
+            // The leaves of the list in one run, up to a record with children of its own.
+            for (let i = frame.i; i < items.length; ++i) {
+                const item = items[i]
+                // Inline, not isRecord(): a call per record costs a pass over 100,000 of them.
+                const record = item !== null && typeof item === "object"
+                let children
+                let unreadable = false
+                try {
+                    children = record ? item.children : undefined
+                } catch (error) {
+                    unreadable = true
+                }
+                if (Array.isArray(children)) {
+                    frame.i = i + 1
+                    below = { item: item, children: children }
+                    break
+                }
+                let next = item
+                if (noted) {
+                    out.note = undefined
+                    if (!unreadable && record)
+                        next = leaf(item, out)
+                    notes.push(out.note)
+                }
+                if (copy === null && next !== item)
+                    copy = items.slice(0, i)
+                if (copy !== null)
+                    copy.push(next)
+            }
+            frame.copy = copy
+            if (below !== null) {
+                if (within(path, below.item))
+                    throw loopAt(below.item)
+                path.push(below.item)
+                frames.push({ items: entries(below.children), i: 0, copy: null, from: notes.length, owner: below.item })
+                continue
+            }
+            frames.pop()
+            const children = copy === null ? items : copy
+            if (frame.owner === null) {
+                done = children
+                continue
+            }
+            path.pop()
+            out.note = undefined
+            const next = settle(frame.owner, children, notes, frame.from, out)
+            const parent = frames[frames.length - 1]
+            if (noted) {
+                notes.length = frame.from
+                notes.push(out.note)
+            }
+            // The settled record in its place, the list copied only once they differ.
+            if (parent.copy === null && next !== frame.owner)
+                parent.copy = parent.items.slice(0, parent.i - 1)
+            if (parent.copy !== null)
+                parent.copy.push(next)
+        }
+        return done
     }
 
     // Every record with children opened or closed; leaves, and lists in which nothing
     // changed, are shared.
     function withExpanded(list, expanded) {
-        return mapChanged(asList(list), (record) => {
-            if (!hasChildren(record))
-                return record
-            const children = withExpanded(record.children, expanded)
-            if (record.expanded === expanded && children === record.children)
+        return bottomUp(asList(list), (record, children) => {
+            if (children.length === 0 || (record.expanded === expanded && children === record.children))
                 return record
             return changed(record, { expanded: expanded, children: children })
         })
     }
 
-    // `list` with each item replaced by `make(item)`; the list itself while every item
-    // stays, so an unchanged level costs no new array.
-    function mapChanged(list, make) {
-        let copy = null
-        for (let i = 0; i < list.length; ++i) {
-            const item = list[i]
-            const next = make(item)
-            if (next === item && copy === null)
-                continue
-            if (copy === null)
-                copy = list.slice(0, i)
-            copy.push(next)
-        }
-        return copy === null ? list : copy
-    }
-
     // The record and its subtree checked or not, then every parent of the forest
     // recomputed from its leaves; a record whose state stands is shared.
     function withChecked(list, value, checked) {
-        const down = (record) => {
-            const copy = changed(record, { checked: checked, indeterminate: false })
-            const children = record.children
-            if (Array.isArray(children)) {
-                const copies = new Array(children.length)
-                for (let i = 0; i < children.length; ++i)
-                    copies[i] = isRecord(children[i]) ? down(children[i]) : children[i]
-                copy.children = copies
-            }
-            return copy
-        }
+        const down = (record) => bottomUp([record], (inner, children) => {
+            const next = changed(inner, { checked: checked, indeterminate: false })
+            // Every list below is new, as every record in it is.
+            next.children = children === inner.children ? children.slice() : children
+            return next
+        }, (leaf) => changed(leaf, { checked: checked, indeterminate: false }))[0]
         const hit = replaced(list, value, down)
         if (!hit)
             return null
         let target = hit.record
-        // What the last settled record reports; kept outside so that no object is made per node.
-        let reportsChecked = false
-        let reportsPartial = false
-        const settle = (record) => {
-            const children = record.children
-            if (!Array.isArray(children) || children.length === 0) {
-                reportsChecked = record.checked === true
-                reportsPartial = false
+        // A record reports 1 when checked, 2 when partly checked, else 0.
+        const settled = bottomUp(hit.list, (record, children, notes, from, out) => {
+            if (children.length === 0) {
+                out.note = record.checked === true ? 1 : 0
                 return record
             }
             let all = true
             let some = false
-            let copies = null
-            for (let i = 0; i < children.length; ++i) {
-                const child = children[i]
-                let next = child
-                if (isRecord(child)) {
-                    next = settle(child)
-                    all = all && reportsChecked
-                    some = some || reportsChecked || reportsPartial
-                }
-                if (next !== child && copies === null)
-                    copies = children.slice(0, i)
-                if (copies !== null)
-                    copies.push(next)
+            for (let i = from; i < notes.length; ++i) {
+                const note = notes[i]
+                if (note === undefined)
+                    continue
+                all = all && note === 1
+                some = some || note !== 0
             }
             const partial = !all && some
-            reportsChecked = all
-            reportsPartial = partial
-            if (copies === null && record.checked === all && record.indeterminate === partial)
+            out.note = all ? 1 : partial ? 2 : 0
+            if (children === record.children && record.checked === all && record.indeterminate === partial)
                 return record
-            const copy = changed(record, { children: copies === null ? children : copies, checked: all,
-                                           indeterminate: partial })
+            const next = changed(record, { children: children, checked: all, indeterminate: partial })
             if (record === target)
-                target = copy
-            return copy
-        }
-        const settled = mapChanged(hit.list, (record) => isRecord(record) ? settle(record) : record)
+                target = next
+            return next
+        }, (leaf, out) => {
+            out.note = leaf.checked === true ? 1 : 0
+            return leaf
+        })
         return { list: settled, record: target }
     }
 
@@ -461,13 +800,15 @@ QtObject {
         return made !== undefined ? made : withChecked(list, value, checked)
     }
 
-    // Runs a change; a model the walks cannot finish (children that hold their own
-    // ancestor) gives null and one warning, so nothing is committed.
+    // Runs a change; a model the passes refuse (a loop, a field that leads back to
+    // itself) gives null and one warning, so nothing is committed. Anything else a
+    // pass meets (a getter that throws) refuses the change without a word.
     function attempt(change) {
         try {
             return change()
         } catch (error) {
-            console.warn("KyTree: the model cannot be walked: " + error.message)
+            if (isFault(error))
+                console.warn("KyTree: the model cannot be walked: " + error.message)
             return null
         }
     }

@@ -1,9 +1,25 @@
 pragma Singleton
 import QtQuick
 import Kyrane.Core.Theme.impl
+import Kyrane.Core.Tree
 
 // The tree select's value rules, kept off the type so that no function costs an instance.
 QtObject {
+    // Past this many, a list's entries are read by its own keys: a length alone
+    // ({ length: 1e9 }, or an array with only a few entries set) costs nothing.
+    readonly property int keyedFrom: 65536
+
+    // The text of a value; "" (which names no node) when it has none.
+    function textOf(value) {
+        return TreeSupport.textOf(value)
+    }
+
+    // Whether two models are the same one; NaN is the same as itself, so that the
+    // field and its tree stop copying each other.
+    function same(a, b) {
+        return a === b || (a !== a && b !== b)
+    }
+
     // A default as a list: a string splits at commas into trimmed, non-empty values.
     function defaultList(value) {
         if (value === undefined || value === null)
@@ -14,50 +30,79 @@ QtObject {
     }
 
     // What setValue wants, as texts: the entries of anything with a numeric
-    // length, else the one value. Values with no text are left out, and a
-    // length no list has (an array-like claiming a billion) wants nothing.
+    // length, else the one value. An entry with no text names no node, and a
+    // list that cannot be read wants nothing.
     function wanted(values) {
-        let list = [values]
-        if (values !== null && values !== undefined && typeof values === "object" && typeof values.length === "number")
-            list = OutsideData.list(values) || []
-        else if (values === undefined || values === null || values === "")
-            list = []
-        const texts = []
-        for (let i = 0; i < list.length; ++i) {
-            const text = textOf(list[i])
-            if (text !== undefined)
-                texts.push(text)
+        if (values === undefined || values === null || values === "")
+            return []
+        let length
+        try {
+            length = typeof values === "object" ? values.length : undefined
+        } catch (error) {
+            return []
         }
-        return texts
+        if (typeof length !== "number")
+            return [textOf(values)]
+        const list = length > keyedFrom ? TreeSupport.held(values, length) : OutsideData.list(values)
+        return list === null ? [] : list.map((value) => textOf(value))
     }
 
-    // A host's label or value as text; undefined where it has none.
-    function textOf(value) {
-        return typeof value === "string" ? value : OutsideData.text(value)
-    }
-
-    function labelOf(value) {
-        const text = textOf(value)
-        return text === undefined ? "" : text
-    }
-
-    // The topmost checked records in model order: a checked parent stands for its subtree.
-    function topChecked(list) {
-        const picks = []
-        const visit = (items) => {
-            if (!Array.isArray(items))
-                return
-            for (const record of items) {
-                if (record === null || typeof record !== "object")
-                    continue
-                if (record.checked === true)
-                    picks.push({ value: record.value, label: record.label })
-                else
-                    visit(record.children)
+    // The picks as plain records { value, label }: a selection that is not an array
+    // is empty, and an entry that is no record, or cannot be read, is left out.
+    function picks(items) {
+        const list = []
+        items = TreeSupport.asList(items)
+        for (let i = 0; i < items.length; ++i) {
+            try {
+                const item = items[i]
+                if (item !== null && typeof item === "object")
+                    list.push({ value: item.value, label: item.label })
+            } catch (error) {
             }
         }
-        visit(list)
-        return picks
+        return list
+    }
+
+    // The topmost checked records in model order: a checked parent stands for its
+    // subtree. One stack entry per level, as the tree's own passes; a record whose
+    // children lead back to it is not entered again, and one that cannot be read
+    // is passed over.
+    function topChecked(list) {
+        const found = []
+        const lists = [TreeSupport.asList(list)]
+        const at = [0]
+        const owners = []
+        while (lists.length > 0) {
+            const top = lists.length - 1
+            const items = lists[top]
+            const i = at[top]
+            if (i >= items.length) {
+                lists.pop()
+                at.pop()
+                owners.pop()
+                continue
+            }
+            at[top] = i + 1
+            let children
+            try {
+                const record = items[i]
+                if (record === null || typeof record !== "object")
+                    continue
+                if (record.checked === true) {
+                    found.push({ value: record.value, label: record.label })
+                    continue
+                }
+                children = record.children
+                if (!Array.isArray(children) || owners.indexOf(record) >= 0)
+                    continue
+                owners.push(record)
+            } catch (error) {
+                continue
+            }
+            lists.push(TreeSupport.entries(children))
+            at.push(0)
+        }
+        return found
     }
 
     function clearChecks(tree, list) {
@@ -68,8 +113,14 @@ QtObject {
         }, null)
     }
 
+    // The tags' model: each shown pick's place and text. A model entry is converted
+    // whole, so it holds no value or label, which may be any object.
     function shownTags(items, maxTagCount) {
-        return maxTagCount > 0 ? items.slice(0, maxTagCount) : items
+        const count = maxTagCount > 0 ? Math.min(items.length, maxTagCount) : items.length
+        const tags = []
+        for (let i = 0; i < count; ++i)
+            tags.push({ at: i, text: textOf(items[i].label) })
+        return tags
     }
 
     function foldedCount(items, maxTagCount) {
