@@ -87,6 +87,11 @@ QtObject {
         }
     }
 
+    // A number from outside; NaN for anything but a number or its text.
+    function numberOf(value) {
+        return typeof value === "number" ? value : typeof value === "string" ? Number(value) : NaN
+    }
+
     // An error `attempt` reports: the model itself is at fault.
     function fault(message) {
         const error = new Error(message)
