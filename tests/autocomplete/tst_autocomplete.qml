@@ -3,6 +3,7 @@ import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Autocomplete
 
 // KyAutocomplete: matching and row text, the value step, refilters and the

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
 import Kyrane.Core.CodeViewer
+import Kyrane.Core.Templates
 
 TestCase {
     id: testCase

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Colorpicker
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // ColorUtil: the texts it reads and rejects, the notations it writes, the
 // hue tie rule and the rounding of halves; and the native reading the picker

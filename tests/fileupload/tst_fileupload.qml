@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.FileUpload
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import KyraneTest.Common
 
 // KyFileUpload: the pure rules, batches and their commit order, the refusal

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Theme
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Input
 import Kyrane.Core.Textarea
 import Kyrane.Core.InputNumber

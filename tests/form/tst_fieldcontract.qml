@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Checkbox
 import Kyrane.Core.Input
 import Kyrane.Core.Textarea

@@ -3,6 +3,7 @@ import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Card
 import Kyrane.Core.Colorpicker
 import Kyrane.Core.Checkbox

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Icon
-import Kyrane.Core.Icon.impl
+import Kyrane.Core.Templates
 
 // KyIcon: size table, source resolution, rasterisation, tint against the icon
 // registry, and the selectable icon's focus, keys, taps and activation.

@@ -93,7 +93,7 @@ int main(int argc, char *argv[])
     modules.sort();
     for (const char *needed : { "libKyraneCore.so", "libKyraneCoreTheme.so", "libKyraneCoreInput.so",
                                 "libKyraneCoreTable.so", "libKyraneCorePopover.so", "libKyraneCorePopup.so",
-                                "libKyraneCoreDatepicker.so", "libKyraneCoreFormBase.so" }) {
+                                "libKyraneCoreDatepicker.so", "libKyraneCoreTemplates.so" }) {
         if (!modules.contains(QLatin1String(needed)))
             return fail(QStringLiteral("not loaded: ") + QLatin1String(needed));
     }

@@ -19,8 +19,8 @@ fi
 
 for file in Kyrane/Core/qmldir Kyrane/Core/libKyraneCore.so Kyrane/Core/Theme/KyraneCoreTheme.qmltypes \
         Kyrane/Core/Button/KyButton.qml Kyrane/Core/Button/private/FocusRing.qml \
-        Kyrane/Core/Button/impl/qmldir Kyrane/Core/Button/impl/libKyraneCoreButtonImpl.so \
-        Kyrane/Core/Form/libKyraneCoreForm.so Kyrane/Core/Form/libKyraneCoreFormBase.so \
+        Kyrane/Core/Templates/qmldir Kyrane/Core/Templates/libKyraneCoreTemplatesPlugin.so \
+        Kyrane/Core/Templates/libKyraneCoreTemplates.so Kyrane/Core/Form/libKyraneCoreForm.so \
         Kyrane/Gallery/Kit/qmldir Kyrane/Gallery/Core/libKyraneGalleryCore.so; do
     [ -f "$qml/$file" ] || { echo "not installed: $qml/$file"; exit 1; }
 done
@@ -52,7 +52,7 @@ cat "$tmp/gallery.log"
 # Each library's real path, also of one found by its name through a plug-in's search path.
 loaded=$(cat "$tmp"/loads.* | sed -n 's/.*calling init: \([^ ]*libKyrane[^ ]*\.so\)$/\1/p' | sort -u)
 [ -n "$loaded" ] || { echo "the gallery loaded no Kyrane plug-in"; exit 1; }
-echo "$loaded" | grep -q '/libKyraneCoreFormBase\.so$' || { echo "the gallery did not load the field bases"; exit 1; }
+echo "$loaded" | grep -q '/libKyraneCoreTemplates\.so$' || { echo "the gallery did not load the native bases"; exit 1; }
 for library in $loaded; do
     case $library in
         "$qml"/*) ;;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // The placement arithmetic on its own: side and alignment, flip, clamp,
 // rounding, the position names and the arrow.

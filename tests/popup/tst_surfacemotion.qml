@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // The shared surface motion on its own: poses at a progress, the per-field
 // curves of the layer, turning back in mid-motion, and which fields notify;

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Theme
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Radio
 
 // KyRadioGroup, KyRadio and KyRadioButton: what reports `changed` and

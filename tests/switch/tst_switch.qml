@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Switch
 
 // KySwitch: track sizes, flips and the bare-bool events, what blocks a flip,

@@ -4,6 +4,7 @@ import KyraneTest.Common
 import Kyrane.Core.Textarea
 import Kyrane.Core.Popup as Popup
 import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // KyTextarea: rows and sizes, validity, the limit and the paste cut, the
 // counter, Tab traversal, the clear icon, the grip, tones and events.

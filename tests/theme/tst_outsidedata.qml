@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // OutsideData: host values turned into text, numbers, lists and plain copies
 // without trusting them. A list that holds itself or is nested thousands deep

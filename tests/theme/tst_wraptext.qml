@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // WrapText: a wrapped text whose long words Qt would measure again for every
 // line they fill gets a break opportunity after each of their characters, so

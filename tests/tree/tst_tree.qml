@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
-import Kyrane.Core.Tree.impl
+import Kyrane.Core.Templates
 import KyraneTest.Common
 
 // KyTree's model, rows, moves, virtual window and navigation; KyTreeItem's

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import "private/AutocompleteRules.js" as Rules
 
 // A single-line text field whose candidates that hold the typed text drop down

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Badge.impl
+import Kyrane.Core.Templates
 
 // The members, the host's size and the mark's box and corner live in BadgeBase;
 // the document keeps the look.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kyrane.Core.Theme
-import Kyrane.Core.Button.impl
+import Kyrane.Core.Templates
 
 // A Qt Quick Templates button whose flags, visual state, size table, palettes
 // and state colours are worked out in C++ (ButtonBase); this document adds the

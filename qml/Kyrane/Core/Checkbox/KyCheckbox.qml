@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // The yes / no choice: a 16 px box with a check mark or an indeterminate
 // square, its text and slot items beside it, and a hover title. The row, its

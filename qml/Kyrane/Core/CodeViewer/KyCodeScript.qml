@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
 // For CodeClipboard and Tokenizer: the plug-in's C++ types are not part of this folder's implicit import.

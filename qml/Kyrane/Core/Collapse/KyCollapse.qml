@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import "private/CollapseRules.js" as Rules
 
 // A stack of folding sections, declared inside it in order. The stack owns its

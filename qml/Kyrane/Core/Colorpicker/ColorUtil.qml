@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQml
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import "private/ColorUtil.js" as Script
 
 // The colour arithmetic under its public name. Qt 6.4 refuses a module brought

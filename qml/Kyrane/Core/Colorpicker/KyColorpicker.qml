@@ -1,7 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Form
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // A colour picker: a swatch that opens the colour panel in a popup above it,
 // or the panel itself in place. The popup, the inline panel, the focus ring

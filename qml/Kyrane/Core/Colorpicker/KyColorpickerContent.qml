@@ -1,10 +1,8 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Select
 import Kyrane.Core.Input
-import Kyrane.Core.Theme.impl
 
 // The colour panel: a saturation and brightness area, hue and opacity bars, a
 // preview and the value fields of the current notation. The working colour is

@@ -5,6 +5,7 @@ import Kyrane.Core.Icon
 import Kyrane.Core.Button
 import Kyrane.Core.Datepicker
 import "private/DateLib.js" as Lib
+import Kyrane.Core.Templates
 
 // One month as a grid of day cells under « ‹ title › », climbing to months,
 // years and decades by the title. It paints no background of its own.

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Datepicker
 import "private/DateLib.js" as Lib
+import Kyrane.Core.Templates
 
 // A form field for a date, a date and time, a range or a time of day: typed
 // text is parsed against `format` on Enter or focus loss, and the matching

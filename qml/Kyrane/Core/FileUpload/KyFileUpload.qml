@@ -3,8 +3,7 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
-import Kyrane.Core.Form
-import Kyrane.Core.FileUpload.impl
+import Kyrane.Core.Templates
 
 // A field that queues local files for the host to upload: a dashed drop zone
 // with a browse button, the file dialog and one row per queued file. Each file

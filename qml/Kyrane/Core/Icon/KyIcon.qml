@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Icon.impl
+import Kyrane.Core.Templates
 
 // The picture, its cache and tint (the theme's default icon colour until one is
 // written), keys, taps and accessibility are the base's, in C++, with no binding:

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // The single-line text field: prefix items, the editor, then the clear button,
 // the password eye, the search glyph and suffix items. Return submits the

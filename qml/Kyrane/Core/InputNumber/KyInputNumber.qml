@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import "private/NumberRules.js" as NumberRules
 
 // The number field: a text box that keeps a number (or "", or the raw text

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // A titled section of a menu over the rows declared inside it; the rows take
 // part in the menu's keys and picks as if they stood in the menu itself.

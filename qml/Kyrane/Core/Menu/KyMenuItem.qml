@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // One row of a menu: a pick reports its value and text, a selectable row keeps
 // the highlight, a checkable one toggles its box; `disabled` and `loading`

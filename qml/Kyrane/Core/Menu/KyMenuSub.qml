@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls.impl
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import "private"
 
 // A row whose own rows open in a list beside it, on the menu's `direction` side.

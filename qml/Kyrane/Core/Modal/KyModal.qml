@@ -3,7 +3,7 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
 import Kyrane.Core.Button
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import "private"
 import "private/ModalGeometry.js" as Geometry
 

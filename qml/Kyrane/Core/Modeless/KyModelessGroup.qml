@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // The area that holds modeless windows: lists them, raises the one activated
 // and drives them by name from code. It never arranges them.

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // A vertical navigation list: rows, branches and groups declared inside it, in
 // order. The nav writes `nav`, `depth` and `nested` into every entry, keeps the

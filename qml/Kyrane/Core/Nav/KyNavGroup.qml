@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // A titled run of rows at the depth of the group itself; it reports nothing.
 Column {

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Select
 import "private/PageRules.js" as PageRules
 

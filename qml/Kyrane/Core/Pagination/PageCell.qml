@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 
 // One page of the bar, or an ellipsis ("more") for a gap; taps go to the page.
 Rectangle {

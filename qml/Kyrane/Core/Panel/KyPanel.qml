@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Icon
 import "private/PanelFit.js" as PanelFit
 

@@ -3,7 +3,7 @@ import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
-import Kyrane.Core.PdfViewer.impl
+import Kyrane.Core.Templates
 import "private/PdfRules.js" as PdfRules
 
 // A local PDF under a toolbar. Qt PDF is reached only through a view built from

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // A floating surface in the window overlay, attached to its anchor: placed on
 // a side with an alignment, flipped when the window lacks room, clamped into it.

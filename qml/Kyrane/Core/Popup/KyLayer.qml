@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 // second, explicit import of a module whose qmldir lists scripts. The module's
 // own import brings its plug-in types into its documents.
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // A full-window surface (modal, drawer): an invisible item whose sheet lives in
 // the window overlay, keeps the keyboard while it is the top layer and reports

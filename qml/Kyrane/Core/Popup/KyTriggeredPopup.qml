@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // An anchored popup that opens and closes itself from its anchor's hover, click
 // or focus, with delays, a sticky mode, an arrow and a motion from the theme.

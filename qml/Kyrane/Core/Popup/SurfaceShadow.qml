@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // The shadow under a rounded surface, filling its parent (the surface's own
 // rectangle). Without `spec` it is the base shadow of every popup: two faint

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Spinner.impl
+import Kyrane.Core.Templates
 
 // A linear progress bar: a rounded track, a fill (or segment parts) and the
 // value label, drawn twice so the part over the fill reads in the inverse

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Spinner.impl
+import Kyrane.Core.Templates
 
 // A ring progress: a track, the fill arc (or the segment arcs) clockwise from
 // the top, and in the middle the value or the status glyph. The root (RingBase)

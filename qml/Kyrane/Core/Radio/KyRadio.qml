@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // One choice of a radio group: its circle and text. The row, its state,
 // colours and drawing are native (RadioToggle); the group writes `checked`,

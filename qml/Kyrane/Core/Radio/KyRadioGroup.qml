@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // A form field whose value is the checked choice of the KyRadio circles or
 // KyRadioButton segments declared directly inside it. Finding, laying out and

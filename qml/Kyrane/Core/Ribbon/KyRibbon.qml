@@ -2,9 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Button
-import Kyrane.Core.Ribbon.impl
 
 // The tabbed command surface: adopts the tab pages declared inside it by their
 // marker, keeps one selected by its stable id, folds its body away, and is the

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Ribbon.impl
+import Kyrane.Core.Templates
 
 // The command control of the ribbon. Large (media above a two-line caption)
 // directly in a group; compact (media beside one line) in a column, or

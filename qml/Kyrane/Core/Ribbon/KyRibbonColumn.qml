@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Kyrane.Core.Ribbon.impl
+import Kyrane.Core.Templates
 
 // The explicit vertical stack of a group: its commands share one width and
 // present themselves compact. The sizes, the spacing, the column's centring

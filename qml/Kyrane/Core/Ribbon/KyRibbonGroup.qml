@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kyrane.Core.Theme
 import Kyrane.Core.Button
-import Kyrane.Core.Ribbon.impl
+import Kyrane.Core.Templates
 
 // One titled block of commands: a single row in declaration order over a
 // footer with the title and an optional launcher. The members, the walk to the

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Select
 
 // A field that picks one value or several from a list of KyOption rows:

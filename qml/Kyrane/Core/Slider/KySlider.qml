@@ -1,6 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
-import Kyrane.Core.Slider.impl
+import Kyrane.Core.Templates
 
 // A value, or a range of two, on a rail: a 4 px rail with a 14 px thumb,
 // dots and labels for the marks, a value bubble, keys and presses. User moves

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Spinner.impl
+import Kyrane.Core.Templates
 
 // A loading indicator: a turning arc, an optional description and whatever is
 // declared inside, stacked and centred. `inline` lays it over its own geometry.

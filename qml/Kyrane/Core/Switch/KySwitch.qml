@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // The on / off switch: a track with a sliding handle, its label beside it.
 // The row, its state, colours, motion and drawing are native (SwitchToggle);

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Spinner
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
 // A data table over plain column descriptors and row objects: filters, a

@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQml
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // The Tab handling of editors that keep the Tab key to themselves, under its
 // public name; the walk itself is the Form module's, which the text area uses too.

@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // The multi-line text field: a wrapping, scrolling editor whose height counts
 // in rows, with a counter, a clear icon and a corner grip. Tab moves the focus

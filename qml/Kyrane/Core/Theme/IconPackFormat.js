@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // The single definition of a valid icon pack (".kyiconpack"): one JSON object
 // with metadata and SVG artwork per icon key. Pure functions, no state; bad

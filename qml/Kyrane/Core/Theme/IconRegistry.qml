@@ -1,5 +1,5 @@
 import QtQuick
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import "IconPackFormat.js" as PackFormat
 
 // The built-in glyphs plus any number of registered icon packs, one of them
@@ -290,7 +290,7 @@ QtObject {
             return pending
         }
         if (!registry._reader) {
-            registry._reader = Qt.createQmlObject("import Kyrane.Core.Theme\nIconPackReader {}", registry, "IconPackReader")
+            registry._reader = Qt.createQmlObject("import Kyrane.Core.Templates\nIconPackReader {}", registry, "IconPackReader")
             registry._reader.finished.connect(registry._finishRead)
         }
         registry._requests[source] = { ticket: registry._reader.read(source), callbacks: [callback] }

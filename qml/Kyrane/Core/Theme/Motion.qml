@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQml
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import "Motion.js" as Script
 
 // The motion vocabulary under its public name. Qt 6.4 refuses a module reached

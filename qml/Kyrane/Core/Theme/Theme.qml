@@ -73,14 +73,14 @@ ThemeTokens {
     }
 
     // The helper that turns a host's values into text and numbers safely
-    // (Kyrane.Core.Theme.impl), fetched the first time a value is no plain text
+    // (Kyrane.Core.Templates), fetched the first time a value is no plain text
     // or number: the theme's first use loads no other module.
     property var __outside: null
 
     function __outsideData() {
         if (theme.__outside === null) {
             theme.__outside = Qt.createQmlObject(
-                "import QtQml\nimport Kyrane.Core.Theme.impl\nQtObject { readonly property QtObject data: OutsideData }",
+                "import QtQml\nimport Kyrane.Core.Templates\nQtObject { readonly property QtObject data: OutsideData }",
                 theme, "OutsideDataReader")
         }
         return theme.__outside.data

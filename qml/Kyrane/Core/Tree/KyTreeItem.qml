@@ -1,7 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Tree
 
 // One visible node of a KyTree. The row changes no model: each action emits

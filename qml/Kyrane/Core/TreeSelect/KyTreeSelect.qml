@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Popup
 import Kyrane.Core.Tag
 import Kyrane.Core.Spinner

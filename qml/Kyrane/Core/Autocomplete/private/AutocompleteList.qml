@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import "AutocompleteRules.js" as Rules
 
 // The suggestion list under the box, made the first time it opens. Keyboard

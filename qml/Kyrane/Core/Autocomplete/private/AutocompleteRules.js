@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // The suggestion rules, free of Qt objects so tests can call them with tables.
 

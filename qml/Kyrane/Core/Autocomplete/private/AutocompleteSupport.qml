@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Theme
 
 // The field's private steps, shared by every autocomplete: Qt 6.4 makes a

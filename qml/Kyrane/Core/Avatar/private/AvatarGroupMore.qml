@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // The "+n" disc and the list of the members it stands for.
 Rectangle {

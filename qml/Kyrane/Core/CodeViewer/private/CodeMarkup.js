@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // Rich text of the code panel's rows. Every character of the code passes
 // through escapeMarkup, so code can never inject markup.

@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // Colour arithmetic of the picker: hex, RGB and HSB triples and their texts.
 // Stateless, plain values in and out; null where a text holds no colour.

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
 import Kyrane.Core.Colorpicker
+import Kyrane.Core.Templates
 
 // The popup above the swatch with its own panel, made on the first opening.
 // It opens and closes at once.

@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // Date records { year, month, day, hour, minute, second } and their text rules.
 // The platform Date is read only for the clock: it maps years 0 to 99 to the

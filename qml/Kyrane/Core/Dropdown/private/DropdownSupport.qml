@@ -2,6 +2,7 @@ pragma Singleton
 import QtQuick
 import Kyrane.Core.Popup
 import Kyrane.Core.Theme
+import Kyrane.Core.Templates
 
 // The dropdown's private steps, shared by every dropdown: Qt 6.4 makes a
 // function object per instance for every function a document declares.

@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // The file list's model follows the queue by identity: the queue is replaced on
 // every change, but the files a change leaves alone keep their objects, so only

@@ -1,9 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Icon
-import Kyrane.Core.FileUpload.impl
 import "UploadRules.js" as Rules
 import "SizeProbes.js" as SizeProbes
 

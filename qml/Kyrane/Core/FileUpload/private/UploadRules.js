@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // Pure rules of the upload: URL parts, the extension table, accept rules,
 // size text, dialog filters. No Qt objects, so tests can drive them with tables.

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // The line under a field, placed by the frame: the error while the field is
 // invalid, else its message. As wide as its text needs, up to the room the

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 
 // The "*" after a required field's title, made by the frame the first time
 // the field is required while its title shows; the title is its parent.

@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // Parsing, rounding, formatting, stepping and checking of the number field.
 // Plain double arithmetic in the order given: scale, round, divide.

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Menu
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import "MenuRules.js" as MenuRules
 
 // The rows of a menu or of a submenu: lays them out, owns the pointer and the

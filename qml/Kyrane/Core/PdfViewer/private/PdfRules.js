@@ -1,5 +1,5 @@
 .pragma library
-.import Kyrane.Core.Theme.impl 6.0 as Impl
+.import Kyrane.Core.Templates 6.0 as Impl
 
 // The view of one load. A constant: no source, file name or other host text is
 // ever spliced in; the viewer sets the view's members once it exists.

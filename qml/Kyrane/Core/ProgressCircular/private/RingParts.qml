@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Spinner.impl
+import Kyrane.Core.Templates
 import "ProgressMath.js" as ProgressMath
 
 // The segment arcs, made the first time the ring has a segment. New stops are

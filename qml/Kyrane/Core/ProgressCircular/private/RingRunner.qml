@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Spinner.impl
+import Kyrane.Core.Templates
 import "ProgressMath.js" as ProgressMath
 
 // The turning arc of an indeterminate ring, made the first time it is indeterminate.

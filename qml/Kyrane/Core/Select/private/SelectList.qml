@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
-import Kyrane.Core.Form
+import Kyrane.Core.Templates
 import Kyrane.Core.Select
 
 // The list under the box, made the first time it opens. Keyboard focus stays

@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Select
 
 // What every select shares: the selection rules, the keys and the user's picks.

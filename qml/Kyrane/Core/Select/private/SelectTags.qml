@@ -3,6 +3,7 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Tag
 import Kyrane.Core.Select
+import Kyrane.Core.Templates
 
 // The picks of a multi mode as tags, then the "+n" fold, then the editor,
 // which the select moves in here. The flow measures the tags' texts and makes

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Slider.impl
+import Kyrane.Core.Templates
 
 // The value bubble of a thumb, made the first time it shows.
 Rectangle {

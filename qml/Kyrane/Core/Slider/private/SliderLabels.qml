@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Slider.impl
+import Kyrane.Core.Templates
 
 // The labels of a slider's marks, made the first time marks show; the rail
 // gives each label's text and the point it hangs from.

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Spinner.impl
+import Kyrane.Core.Templates
 
 // The loading ring: the outer 3 px of the disc with the open quarter at the
 // bottom, turning once a second about the disc's centre.

@@ -4,6 +4,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Input
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
 // One header cell: filter trigger with its popup field, the label as sort

@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
 // The dashed or dotted grid over the part of the body that shows: the edges of

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Checkbox
+import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
 // One row of the body: background, hover, the tap on the row and the selection

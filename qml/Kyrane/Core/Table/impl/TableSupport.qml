@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
 // The table's pure rules, kept off the type so that no helper costs an

@@ -1,7 +1,6 @@
 pragma Singleton
 import QtQuick
-import Kyrane.Core.Theme.impl
-import Kyrane.Core.Tree.impl
+import Kyrane.Core.Templates
 
 // The node-model rules every tree shares, kept off the types so that no
 // function costs an instance. Records are plain objects; a `children` that is

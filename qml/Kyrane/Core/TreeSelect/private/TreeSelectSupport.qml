@@ -1,6 +1,6 @@
 pragma Singleton
 import QtQuick
-import Kyrane.Core.Theme.impl
+import Kyrane.Core.Templates
 import Kyrane.Core.Tree
 
 // The tree select's value rules, kept off the type so that no function costs an instance.

@@ -1,6 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon.impl
+import Kyrane.Core.Templates
 
 // The focus ring of a selectable icon: 2 px outside the box, shown while the icon has focus.
 Rectangle {

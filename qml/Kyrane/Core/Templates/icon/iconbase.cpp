@@ -856,7 +856,7 @@ void IconBase::makeRing()
     static QHash<QQmlEngine *, QQmlComponent *> components;
     QQmlComponent *&component = components[engine];
     if (!component) {
-        component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Icon/impl/IconRing.qml")),
+        component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Icon/private/IconRing.qml")),
                                       engine);
         QObject::connect(engine, &QObject::destroyed, [engine] { components.remove(engine); });
     }

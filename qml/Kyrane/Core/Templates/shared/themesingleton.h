@@ -23,7 +23,7 @@ inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
     QQmlComponent component(engine);
     component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject singleton: "
                               + QByteArray(name) + " }",
-                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Theme/impl/") + QLatin1String(name)
+                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Templates/") + QLatin1String(name)
                            + QStringLiteral("Reader.qml")));
     const std::unique_ptr<QObject> holder(component.create());
     if (!holder) {
