@@ -27,9 +27,9 @@ TestCase {
         return request.status === 200 || request.status === 0 ? request.responseText : ""
     }
 
-    // A family is built when its folder declares a module.
+    // A family is built when its folder declares its module.
     function built(family) {
-        return readSource("../../qml/Kyrane/Core/" + family + "/CMakeLists.txt").indexOf("qt_add_qml_module") >= 0
+        return readSource("../../qml/Kyrane/Core/" + family + "/CMakeLists.txt").indexOf("kyrane_add_family(") >= 0
     }
 
     function test_themeSingletons() {
