@@ -25,7 +25,7 @@ ButtonBase {
     onHoveredChanged: {
         // An inert button is never hovered: the first hover makes the hand cursor.
         if (control.hovered)
-            control._makePart("ButtonCursor.qml", control, "button-cursor")
+            control._makePart(control, "button-cursor")
         if (control.tooltip !== "") {
             control.ToolTip.delay = 500
             control.ToolTip.text = control.tooltip
@@ -41,18 +41,18 @@ ButtonBase {
     }
     onLoadingChanged: {
         if (control.loading)
-            control._makePart("ButtonSpinner.qml", control.contentItem, "button-spinner")
+            control._makePart(control.contentItem, "button-spinner")
     }
     // The base makes the icon part for a new icon source.
     onVisualStateChanged: {
         if (control.visualState === "focus")
-            control._makePart("FocusRing.qml", control.background, "button-focus-ring")
+            control._makePart(control.background, "button-focus-ring")
     }
     // Reads the position itself: squareStart and squareEnd may not have followed yet.
     onGroupPositionChanged: {
         if (control.groupPosition === "first" || control.groupPosition === "middle"
                 || control.groupPosition === "last")
-            control._makePart("JoinedBackground.qml", control.background, "button-joined-background")
+            control._makePart(control.background, "button-joined-background")
     }
 
     // Follows the button's height, corner radius, fill and border natively;

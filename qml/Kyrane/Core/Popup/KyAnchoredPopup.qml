@@ -10,14 +10,15 @@ import Kyrane.Core.Templates
 T.Popup {
     id: control
 
-    property Item anchor: null
-    property string placement: "bottom-start"
-    property real gap: 0
+    // The placing members are the driver's, so it reads and writes them natively.
+    property alias anchor: driver.anchor
+    property alias placement: driver.placement
+    property alias gap: driver.gap
     property bool matchWidth: false
-    property bool flipEnabled: true
-    readonly property alias actualPlacement: control.resolved
-    property string resolved: "bottom-start"
-    property rect anchorRect: Qt.rect(0, 0, 0, 0)
+    property alias flipEnabled: driver.flipEnabled
+    readonly property alias actualPlacement: driver.resolved
+    property alias resolved: driver.resolved
+    property alias anchorRect: driver.anchorRect
 
     modal: false
     dim: false

@@ -1,4 +1,5 @@
 #include "buttonbase.h"
+#include "partdocuments.h"
 
 #include "iconbase.h"
 #include "inheritedlocale.h"
@@ -549,7 +550,7 @@ void ButtonBase::componentComplete()
     // change signal; one set later reports itself.
     adoptBackground();
     if (!m_partSource.isEmpty())
-        _makePart(QStringLiteral("ButtonIcon.qml"), contentItem(), QStringLiteral("button-icon"));
+        _makePart(contentItem(), QStringLiteral("button-icon"));
     applyAccessibleName();
 }
 
@@ -569,7 +570,7 @@ void ButtonBase::followIconSource()
         return;
     m_partSource = source;
     if (isComponentComplete())
-        _makePart(QStringLiteral("ButtonIcon.qml"), contentItem(), QStringLiteral("button-icon"));
+        _makePart(contentItem(), QStringLiteral("button-icon"));
 }
 
 void ButtonBase::adoptBackground()
@@ -881,10 +882,10 @@ void ButtonBase::contentItemChange(QQuickItem *newItem, QQuickItem *oldItem)
         box->setButton(this);
 }
 
-void ButtonBase::_makePart(const QString &file, QQuickItem *parent, const QString &name)
+void ButtonBase::_makePart(QQuickItem *parent, const QString &name)
 {
     if (parent && parent == contentItem())
-        parent = _contentPlace(file == QLatin1String("ButtonSpinner.qml"));
+        parent = _contentPlace(name == QLatin1String("button-spinner"));
     if (!parent)
         return;
     const auto named = [&name](const QObject *object) { return object->objectName() == name; };
@@ -898,9 +899,14 @@ void ButtonBase::_makePart(const QString &file, QQuickItem *parent, const QStrin
         return;
     }
     QQmlEngine *engine = qmlEngine(this);
-    if (!engine)
+    // The parts' documents are the button module's, by the name each part takes.
+    static const QLatin1String names[PartCount] = { QLatin1String("button-cursor"), QLatin1String("button-spinner"),
+                                                    QLatin1String("button-focus-ring"),
+                                                    QLatin1String("button-joined-background") };
+    const auto kind = std::find(names, names + PartCount, name);
+    if (!engine || kind == names + PartCount)
         return;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Button/private/") + file));
+    QQmlComponent component(engine, QUrl(PartDocuments::source(this, Part(kind - names))));
     // Parented before completion, as createObject(parent) does.
     QObject *part = component.beginCreate(qmlContext(this));
     if (!part) {

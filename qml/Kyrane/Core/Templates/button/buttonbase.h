@@ -230,6 +230,9 @@ class ButtonBase : public QQuickButton
     Q_PROPERTY(qreal _borderWidth READ borderWidth CONSTANT FINAL)
 
 public:
+    // The parts the button module's documents make (PartDocuments).
+    enum Part { CursorPart, SpinnerPart, FocusRingPart, JoinedBackgroundPart, PartCount };
+
     explicit ButtonBase(QQuickItem *parent = nullptr);
 
     QQmlListProperty<QObject> content();
@@ -280,10 +283,11 @@ public:
     Q_INVOKABLE void setFocus();
     Q_INVOKABLE void setBlur();
     Q_INVOKABLE void setClick();
-    // Internal: makes the part in private/`file` as a child of `parent` unless
-    // one named `name` is there; the spinner and the icon go to their places
-    // in the content row. Native, so that no button holds a function object.
-    Q_INVOKABLE void _makePart(const QString &file, QQuickItem *parent, const QString &name);
+    // Internal: makes the part named `name` (its object name) as a child of
+    // `parent` unless one of that name is there; the spinner and the icon go to
+    // their places in the content row. Native, so that no button holds a
+    // function object.
+    Q_INVOKABLE void _makePart(QQuickItem *parent, const QString &name);
     // Internal: the place the content row keeps for the spinner or the icon.
     Q_INVOKABLE QQuickItem *_contentPlace(bool spinner);
     // Internal: draws the icon in the place the content row keeps for it.

@@ -1,4 +1,5 @@
 #include "collapsepanelbase.h"
+#include "partdocuments.h"
 
 #include "followmember.h"
 #include "themetones.h"
@@ -63,8 +64,6 @@ constexpr qreal minimumWidth = 320;
 // The chevron's room beside the title in the natural width.
 constexpr qreal chevronRoom = 24;
 constexpr int titlePixelSize = 14;
-
-const QString partFolder = QStringLiteral("qrc:/qt/qml/Kyrane/Core/Collapse/private/");
 
 // The objects of a script list held in a `var` member.
 QList<QObject *> objectsOf(const QVariant &value)
@@ -226,7 +225,7 @@ void CollapsePanelBase::opened()
     // The first read of a complete item's childrenRect starts following its children
     // and reports a change at once: read here, not first inside the body's height binding.
     if (m_active && !m_bodyPart) {
-        setBody(qobject_cast<QQuickItem *>(part("PanelBody.qml", {
+        setBody(qobject_cast<QQuickItem *>(part(BodyPart, {
             { QStringLiteral("panel"), QVariant::fromValue<QObject *>(this) },
             { QStringLiteral("body"), QVariant::fromValue<QObject *>(m_content) },
             { QStringLiteral("contentHeight"), m_content->childrenRect().height() },
@@ -234,7 +233,7 @@ void CollapsePanelBase::opened()
     }
     // A section moves once its stack has taken it in; declared or bound states show at once.
     if (!m_motion && m_taken && m_tones && !m_tones->reducedMotion()) {
-        setMotion(part("PanelMotion.qml", {
+        setMotion(part(MotionPart, {
             { QStringLiteral("panel"), QVariant::fromValue<QObject *>(this) },
             { QStringLiteral("openness"), m_active ? 0 : 1 },
             { QStringLiteral("chevron"), m_active ? 0 : 1 },
@@ -486,16 +485,16 @@ void CollapsePanelBase::headerFocus()
         return;
     if (!m_ring)
         setRing(qobject_cast<QQuickItem *>(
-                part("HeaderRing.qml", { { QStringLiteral("panel"), QVariant::fromValue<QObject *>(this) } }, m_header)));
+                part(HeaderRingPart, { { QStringLiteral("panel"), QVariant::fromValue<QObject *>(this) } }, m_header)));
     if (m_owner)
         m_owner->setProperty("__focusPanel", QVariant::fromValue<QObject *>(this));
 }
 
-QObject *CollapsePanelBase::part(const char *file, const QVariantMap &properties, QQuickItem *parent)
+QObject *CollapsePanelBase::part(Part part, const QVariantMap &properties, QQuickItem *parent)
 {
     if (!m_tones)
         return nullptr;
-    QQmlComponent *component = m_tones->component(partFolder + QLatin1String(file));
+    QQmlComponent *component = m_tones->component(PartDocuments::source(this, part));
     QObject *object = component->beginCreate(qmlContext(this));
     if (!object) {
         qWarning("KyCollapsePanel: %s", qPrintable(component->errorString()));

@@ -48,6 +48,9 @@ class CollapsePanelBase : public QQuickItem
     Q_PROPERTY(QQuickItem *__chevron READ chevron WRITE setChevron NOTIFY chevronChanged)
 
 public:
+    // The parts the collapse module's documents make (PartDocuments).
+    enum Part { BodyPart, MotionPart, HeaderRingPart };
+
     explicit CollapsePanelBase(QQuickItem *parent = nullptr);
     ~CollapsePanelBase() override;
 
@@ -120,7 +123,7 @@ private:
     Q_SLOT void turn();
     void measure();
     void headerFocus();
-    QObject *part(const char *file, const QVariantMap &properties, QQuickItem *parent);
+    QObject *part(Part part, const QVariantMap &properties, QQuickItem *parent);
 
     ThemeTones *m_tones = nullptr;
     QQuickRectangle *m_header = nullptr;

@@ -13,6 +13,7 @@
 #include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <cmath>
 
 namespace {
@@ -28,7 +29,6 @@ const TextFamily dateFamily = { "datepicker",
                                 "dateTimePickerInputField",
                                 "Focus",
                                 "dateTimePickerFocusoutline",
-                                "qrc:/qt/qml/Kyrane/Core/Datepicker/private/",
                                 QAccessible::EditableText,
                                 nullptr,
                                 dateTones,
@@ -159,15 +159,15 @@ void DateBox::openCalendar()
     if (!isComplete() || ownerDisabled() || readonly() || m_open)
         return;
     if (!m_popup)
-        makePart("DatePopup.qml", this);
-    if (m_popup)
-        QMetaObject::invokeMethod(m_popup, "open");
+        makePart(PopupPart, this);
+    if (auto *popup = qobject_cast<QQuickPopup *>(m_popup))
+        popup->open();
 }
 
 void DateBox::closeCalendar()
 {
-    if (m_popup)
-        QMetaObject::invokeMethod(m_popup, "close");
+    if (auto *popup = qobject_cast<QQuickPopup *>(m_popup))
+        popup->close();
 }
 
 // The date part of `format` is the text before its first space; the time
@@ -408,7 +408,7 @@ void DateBox::makeParts()
     if (isRange() && !m_end.input)
         makeEndInput();
     if (!m_clearIcon && m_showClear)
-        m_clearIcon = makePart("ClearIcon.qml", this);
+        m_clearIcon = makePart(ClearPart, this);
 }
 
 // Tab goes from the start input to the end input, then to the icons.
@@ -428,7 +428,7 @@ void DateBox::makeEndInput()
     syncFlags(input);
     syncLook();
     input->setText(m_end.text);
-    m_arrow = makePart("RangeArrow.qml", this);
+    m_arrow = makePart(RangeArrowPart, this);
     if (m_arrow)
         m_arrow->stackAfter(input);
     layout();

@@ -56,6 +56,9 @@ class DateBox : public TextBox
     Q_PROPERTY(QQuickTextInput *endInput READ endInput NOTIFY endInputChanged FINAL)
 
 public:
+    // The date picker module's own parts (PartDocuments).
+    enum Part { PopupPart, ClearPart, RangeArrowPart };
+
     explicit DateBox(QQuickItem *parent = nullptr);
 
     QString variant() const { return m_variant; }

@@ -14,8 +14,8 @@
 
 namespace {
 
-const TextFamily areaFamily = { "textarea", "formField", "Focused", "formFieldFocusoutline",
-                                "qrc:/qt/qml/Kyrane/Core/Textarea/private/", QAccessible::EditableText, "input" };
+const TextFamily areaFamily = { "textarea", "formField", "Focused", "formFieldFocusoutline", QAccessible::EditableText,
+                                "input" };
 
 constexpr qreal textPixelSizes[3] = { 14, 16, 20 };
 constexpr qreal leastBoxHeight = 32;
@@ -277,9 +277,9 @@ void AreaBox::makeParts()
     if (!isComplete() || !owner())
         return;
     if (!m_clearPart && m_clearable)
-        m_clearPart = makePart("ClearIcon.qml", this);
+        m_clearPart = makePart(ClearPart, this);
     if (!m_gripPart && m_resize != QLatin1String("none"))
-        m_gripPart = makePart("ResizeGrip.qml", this);
+        m_gripPart = makePart(GripPart, this);
     if (!m_counterText && m_counter && m_max > 0)
         makeCounter();
 }
@@ -349,7 +349,7 @@ void AreaBox::makeView()
     m_edit->setPosition(QPointF(0, 0));
     m_view = view;
     layoutParts();
-    makePart("ScrollIndicator.qml", this, view);
+    makePart(ScrollIndicatorPart, this, view);
     followCursor();
 }
 

@@ -43,6 +43,9 @@ class AreaBox : public TextBox
     Q_PROPERTY(bool canResizeHeight READ canResizeHeight NOTIFY resizeChanged FINAL)
 
 public:
+    // The text area module's own parts (PartDocuments).
+    enum Part { ClearPart, GripPart, ScrollIndicatorPart };
+
     explicit AreaBox(QQuickItem *parent = nullptr);
 
     bool clearable() const { return m_clearable; }

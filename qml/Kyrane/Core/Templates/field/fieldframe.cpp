@@ -1,4 +1,5 @@
 #include "fieldframe.h"
+#include "partdocuments.h"
 #include "fieldframetable.h"
 
 #include "fieldpart.h"
@@ -413,9 +414,9 @@ qreal FieldFrame::bodyBottom() const
     return m_bodyBottom;
 }
 
-QQuickItem *FieldFrame::makeLine(const char *document)
+QQuickItem *FieldFrame::makeLine(Part part)
 {
-    QQuickItem *item = FieldPart::create(this, QString::fromLatin1(document), this, this, nullptr);
+    QQuickItem *item = FieldPart::create(this, PartDocuments::source(this, part), this, this, nullptr);
     if (item)
         QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
     return item;
@@ -486,12 +487,11 @@ void FieldFrame::layout()
     }
     // Laid out text costs even while hidden: the mark waits for a required field.
     if (titleShown && m_title && m_required && !m_requiredMark) {
-        m_requiredMark = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/private/FieldRequiredMark.qml"),
-                                           m_title, this, nullptr);
+        m_requiredMark = FieldPart::create(this, PartDocuments::source(this, RequiredMarkPart), m_title, this, nullptr);
     }
     const bool lineShown = m_showsError || m_showsMessage;
     if (lineShown && !m_messageLine)
-        m_messageLine = makeLine("qrc:/qt/qml/Kyrane/Core/Form/private/FieldMessage.qml");
+        m_messageLine = makeLine(MessageLinePart);
 
     const qreal top = titleShown && m_title ? m_title->height() + m_lineSpacing : 0;
     m_body->setY(top);

@@ -121,6 +121,9 @@ class FieldFrame : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(qreal __borderWidth READ borderWidth CONSTANT)
 
 public:
+    // The parts the form module's documents make (PartDocuments).
+    enum Part { RequiredMarkPart, MessageLinePart };
+
     explicit FieldFrame(QQuickItem *parent = nullptr);
     ~FieldFrame() override;
 
@@ -264,7 +267,7 @@ private:
     void errorMoved();
     void updateLines();
     void layout();
-    QQuickItem *makeLine(const char *document);
+    QQuickItem *makeLine(Part part);
     // The title is a plain text the frame writes on change: a document per
     // title costs its context, bindings and script objects.
     void makeTitle();

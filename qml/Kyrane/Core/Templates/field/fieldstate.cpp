@@ -1,4 +1,5 @@
 #include "fieldstate.h"
+#include "partdocuments.h"
 
 #include "partmaker.h"
 
@@ -44,11 +45,6 @@ QString stateWord(const QString &state, const QString &focusWord)
     if (state == QLatin1String("focus"))
         return focusWord;
     return words.value(state, QStringLiteral("Enabled"));
-}
-
-QQmlComponent *ringComponent(QQmlEngine *engine)
-{
-    return partComponent(engine, QStringLiteral("qrc:/qt/qml/Kyrane/Core/Form/private/FieldFocusRing.qml"));
 }
 
 } // namespace
@@ -285,7 +281,7 @@ void FieldState::updateRing()
         QQmlEngine *engine = qmlEngine(this);
         if (!engine)
             return;
-        QQmlComponent *component = ringComponent(engine);
+        QQmlComponent *component = partComponent(engine, PartDocuments::source(this, FocusRingPart));
         if (!component)
             return;
         QObject *object = component->beginCreate(qmlContext(this));

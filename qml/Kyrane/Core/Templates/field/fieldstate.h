@@ -53,6 +53,9 @@ class FieldState : public QObject, public QQmlParserStatus
     Q_PROPERTY(QQuickItem *ring READ ring NOTIFY ringChanged)
 
 public:
+    // The part the form module's documents make (PartDocuments).
+    enum Part { FocusRingPart };
+
     explicit FieldState(QObject *parent = nullptr);
 
     // The one visual-state rule of every field; first match wins.

@@ -7,8 +7,7 @@
 
 namespace {
 
-const TextFamily inputFamily = { "input", "formField", "Focus", nullptr, "qrc:/qt/qml/Kyrane/Core/Input/private/",
-                                 QAccessible::EditableText };
+const TextFamily inputFamily = { "input", "formField", "Focus", nullptr, QAccessible::EditableText };
 
 Qt::InputMethodHints hintsOf(const QString &type)
 {
@@ -214,14 +213,14 @@ void InputBox::makeParts()
     if (!isComplete() || !owner())
         return;
     if (!m_clearPart && m_showClear) {
-        m_clearPart = makePart("ClearButton.qml", this);
+        m_clearPart = makePart(ClearPart, this);
         if (m_clearPart)
             connect(m_clearPart, &QQuickItem::activeFocusChanged, this, &InputBox::updateShowClear);
     }
     if (!m_eyePart && isPassword())
-        m_eyePart = makePart("EyeButton.qml", this);
+        m_eyePart = makePart(EyePart, this);
     if (!m_searchPart && m_variant == QLatin1String("search") && !isPassword())
-        m_searchPart = makePart("SearchGlyph.qml", this);
+        m_searchPart = makePart(SearchPart, this);
     // Whenever each was made: clear button, eye, search glyph.
     QQuickItem *previous = nullptr;
     for (QQuickItem *part : { m_clearPart.data(), m_eyePart.data(), m_searchPart.data() }) {

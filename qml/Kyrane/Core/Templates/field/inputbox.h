@@ -27,6 +27,9 @@ class InputBox : public TextBox
     Q_PROPERTY(bool showClear READ showClear NOTIFY showClearChanged FINAL)
 
 public:
+    // The input module's own parts (PartDocuments).
+    enum Part { ClearPart, EyePart, SearchPart };
+
     explicit InputBox(QQuickItem *parent = nullptr);
 
     QString variant() const { return m_variant; }

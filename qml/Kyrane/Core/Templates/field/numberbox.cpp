@@ -17,7 +17,7 @@
 namespace {
 
 const TextFamily numberFamily = { "inputNumber", "inputnumberFormField", "Focus", "inputnumberFormFocusoutline",
-                                  "qrc:/qt/qml/Kyrane/Core/InputNumber/private/", QAccessible::SpinBox };
+                                  QAccessible::SpinBox };
 
 constexpr int glyphSize = 12;
 constexpr qreal handleWidth = 16;

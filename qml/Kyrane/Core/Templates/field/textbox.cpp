@@ -479,9 +479,8 @@ void TextBox::editorAccepted()
         QMetaObject::invokeMethod(form, "submit");
 }
 
-QQuickItem *TextBox::makePart(const char *document, QQuickItem *parentItem, QObject *partOwner)
+QQuickItem *TextBox::makePartFrom(const QString &source, QQuickItem *parentItem, QObject *partOwner)
 {
-    const QString source = QLatin1String(m_family.partDirectory) + QLatin1String(document);
     QObject *owner = partOwner ? partOwner : m_owner.data();
     if (parentItem != this)
         return FieldPart::create(this, source, parentItem, owner, nullptr);
@@ -496,7 +495,7 @@ QQuickItem *TextBox::makePart(const char *document, QQuickItem *parentItem, QObj
 void TextBox::makeParts()
 {
     if (m_complete && m_owner && !m_placeholderPart && wantsPlaceholder())
-        m_placeholderPart = makePart("Placeholder.qml", m_editItem);
+        m_placeholderPart = makePart(PlaceholderPart, m_editItem);
 }
 
 QQmlListProperty<QQuickItem> TextBox::leading()

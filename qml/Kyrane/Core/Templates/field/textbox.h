@@ -1,6 +1,8 @@
 #pragma once
 
+#include "fieldframe.h"
 #include "fieldtones.h"
+#include "partdocuments.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -13,7 +15,6 @@
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuick/private/qquicktextedit_p.h>
 
-class FieldFrame;
 
 // A text box's setter: stores and notifies, then once the box is complete runs `after`.
 #define KY_TEXT_BOX_SETTER(Class, name, member, type, signal, after) \
@@ -28,7 +29,7 @@ class FieldFrame;
         }                                                            \
     }
 
-// How a field names its tokens and parts.
+// How a field names its tokens.
 struct TextFamily
 {
     const char *tokens;
@@ -36,8 +37,6 @@ struct TextFamily
     const char *focusWord;
     // The ring's token in the family; none takes the semantic focus outline.
     const char *ringToken;
-    // Where the field's part documents are.
-    const char *partDirectory;
     QAccessible::Role role;
     // The family whose tones stand in for the states this one has none for.
     const char *fallbackTokens = nullptr;
@@ -83,6 +82,9 @@ class TextBox : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(QColor ringColor READ ringColor NOTIFY ringChanged FINAL)
 
 public:
+    // The part every text field's module gives a document for (PartDocuments).
+    enum Part { PlaceholderPart };
+
     ~TextBox() override;
 
     QString placeholder() const { return m_placeholder; }
@@ -193,9 +195,15 @@ protected:
     void writeContext(int min, int max, const QString &type);
     // A height the box keeps as its own until something else writes one.
     void writeHeight(qreal height);
-    // Makes a part document of the field's folder in `parentItem`, with the
-    // field or `partOwner` as its owner; parts in the box go before the suffix items.
-    QQuickItem *makePart(const char *document, QQuickItem *parentItem, QObject *partOwner = nullptr);
+    // Makes a part from the document the field's module gave for it, in
+    // `parentItem`, with the field or `partOwner` as its owner; parts in the box
+    // go before the suffix items.
+    template <typename Part>
+    QQuickItem *makePart(Part part, QQuickItem *parentItem, QObject *partOwner = nullptr)
+    {
+        return makePartFrom(PartDocuments::source(this, part), parentItem, partOwner);
+    }
+    QQuickItem *makePartFrom(const QString &source, QQuickItem *parentItem, QObject *partOwner);
     void layout();
     Q_SLOT void syncAccessible();
     // A suffix item the field makes itself, as one its document would give.

@@ -1,4 +1,5 @@
 #include "uploadfield.h"
+#include "partdocuments.h"
 
 #include "uploadzone.h"
 
@@ -15,12 +16,12 @@ namespace {
 
 // The upload's script rules, made once per engine: one object whose functions
 // take the field first, instead of a function object per method and upload.
-QObject *rules(QQmlEngine *engine)
+QObject *rules(QQmlEngine *engine, const UploadField *field)
 {
     static QHash<QQmlEngine *, QPointer<QObject>> made;
     QPointer<QObject> &entry = made[engine];
     if (!entry) {
-        QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadMethods.qml")));
+        QQmlComponent component(engine, QUrl(PartDocuments::source(field, UploadField::MethodsPart)));
         QObject *object = component.create();
         if (!object) {
             qWarning("%s", qPrintable(component.errorString()));
@@ -239,7 +240,7 @@ QJSValue UploadField::answer(const QJSValue &result)
 QVariant UploadField::rule(const char *name, const QVariantList &args)
 {
     QQmlEngine *engine = qmlEngine(this);
-    QObject *shared = engine ? rules(engine) : nullptr;
+    QObject *shared = engine ? rules(engine, this) : nullptr;
     if (!shared)
         return QVariant();
     const QJSValue holder = wrap(engine, shared);

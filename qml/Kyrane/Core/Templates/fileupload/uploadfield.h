@@ -45,6 +45,9 @@ class UploadField : public FieldFrame
     Q_PROPERTY(QVariant __probes READ probes WRITE setProbes NOTIFY probesChanged)
 
 public:
+    // The part the upload module's documents make (PartDocuments).
+    enum Part { MethodsPart };
+
     explicit UploadField(QQuickItem *parent = nullptr);
 
     QString accept() const { return m_accept; }

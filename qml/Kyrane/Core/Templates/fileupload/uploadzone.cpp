@@ -1,4 +1,5 @@
 #include "uploadzone.h"
+#include "partdocuments.h"
 
 #include "uploadfield.h"
 #include "zoneoutline.h"
@@ -207,7 +208,7 @@ void UploadZone::limitsMoved()
 {
     if (m_limits || !m_idle || ownerProperty(&UploadMembers::helper).toString().isEmpty())
         return;
-    m_limits = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/UploadLimits.qml"),
+    m_limits = FieldPart::create(this, PartDocuments::source(this, LimitsPart),
                                  m_idle, m_upload, qobject_cast<QQuickItem *>(m_browse));
     if (m_limits) {
         static const int slot = UploadZone::staticMetaObject.indexOfSlot("limitsMoved()");
@@ -226,7 +227,7 @@ void UploadZone::listMoved()
         : int(files.toList().size());
     if (count == 0)
         return;
-    m_list = FieldPart::create(this, QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/FileList.qml"),
+    m_list = FieldPart::create(this, PartDocuments::source(this, ListPart),
                                parentItem(), m_upload, nullptr);
     if (m_list) {
         // The list gives the focus to Browse when the row holding it goes.
@@ -416,13 +417,12 @@ void UploadZone::tapped()
     call("open");
 }
 
-QObject *UploadZone::make(const char *document, const char *owner, QObject *parent)
+QObject *UploadZone::make(Part part, const char *owner, QObject *parent)
 {
     QQmlEngine *engine = qmlEngine(this);
     if (!engine || !m_upload)
         return nullptr;
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/FileUpload/private/")
-                                         + QLatin1String(document)));
+    QQmlComponent component(engine, QUrl(PartDocuments::source(this, part)));
     // The parent is set before completion, as createObject(parent) does: a
     // dialog looks for its window while it completes and cannot show without one.
     QObject *made = component.beginCreate(qmlContext(this));
@@ -438,7 +438,7 @@ QObject *UploadZone::makeDialog()
 {
     if (!m_upload)
         return nullptr;
-    QObject *dialog = make("UploadDialog.qml", "upload", m_upload);
+    QObject *dialog = make(DialogPart, "upload", m_upload);
     if (dialog) {
         m_dialog = dialog;
         follow(dialog, "visible", "dialogMoved()");
@@ -483,9 +483,9 @@ bool UploadZone::focusBrowse(int reason)
     return true;
 }
 
-QQuickItem *UploadZone::makePart(const char *document)
+QQuickItem *UploadZone::makePart(Part part)
 {
-    QObject *made = make(document, "owner", this);
+    QObject *made = make(part, "owner", this);
     auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
         delete made;
@@ -517,7 +517,7 @@ void UploadZone::itemChange(ItemChange change, const ItemChangeData &data)
     if (hasActiveFocus()) {
         // Most zones never take focus: the ring is made on the first.
         if (!m_ring)
-            m_ring = makePart("UploadRing.qml");
+            m_ring = makePart(RingPart);
         QMetaObject::invokeMethod(m_upload, "focused", Q_ARG(QVariant, detail()));
     } else {
         m_upload->setProperty("touched", true);
@@ -538,8 +538,8 @@ void UploadZone::dragEntered(QQuickDragEvent *drag)
     // Most zones never see a drag: its fill and content are made on the first.
     if (!m_dragParts) {
         m_dragParts = true;
-        makePart("UploadBackdrop.qml");
-        makePart("UploadDragContent.qml");
+        makePart(BackdropPart);
+        makePart(DragContentPart);
     }
     setUrls(urlsOf(drag));
 }

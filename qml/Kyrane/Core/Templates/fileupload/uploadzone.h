@@ -31,6 +31,9 @@ class UploadZone : public QQuickItem, public QQuickItemChangeListener
     Q_PROPERTY(bool dragActive READ dragActive NOTIFY dragActiveChanged FINAL)
 
 public:
+    // The parts the upload module's documents make (PartDocuments).
+    enum Part { LimitsPart, ListPart, RingPart, BackdropPart, DragContentPart, DialogPart };
+
     explicit UploadZone(QQuickItem *parent = nullptr);
     ~UploadZone() override;
 
@@ -81,8 +84,8 @@ private:
     QVariant ownerProperty(const QMetaProperty UploadMembers::*member) const;
     void call(const char *method);
     QVariant detail();
-    QObject *make(const char *document, const char *owner, QObject *parent);
-    QQuickItem *makePart(const char *document);
+    QObject *make(Part part, const char *owner, QObject *parent);
+    QQuickItem *makePart(Part part);
     void fit();
     void findParts();
 

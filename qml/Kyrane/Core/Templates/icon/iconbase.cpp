@@ -1,5 +1,6 @@
 #include "iconbase.h"
 #include "followmember.h"
+#include "partdocuments.h"
 #include "themesingleton.h"
 
 #include <QGuiApplication>
@@ -844,8 +845,8 @@ void IconBase::updateAccessible()
     accessible->set_focusable(activeFocusOnTab());
 }
 
-// The ring is a document of this module, made the first time a selectable icon
-// holds focus and kept afterwards: most icons are never focused.
+// The ring is a document of the icon module, made the first time a selectable
+// icon holds focus and kept afterwards: most icons are never focused.
 void IconBase::makeRing()
 {
     if (m_ring || !m_selectable || !hasActiveFocus())
@@ -856,8 +857,7 @@ void IconBase::makeRing()
     static QHash<QQmlEngine *, QQmlComponent *> components;
     QQmlComponent *&component = components[engine];
     if (!component) {
-        component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Icon/private/IconRing.qml")),
-                                      engine);
+        component = new QQmlComponent(engine, QUrl(PartDocuments::source(this, RingPart)), engine);
         QObject::connect(engine, &QObject::destroyed, [engine] { components.remove(engine); });
     }
     QObject *object = component->beginCreate(qmlContext(this));

@@ -162,6 +162,9 @@ class IconBase : public QQuickItem, public IconPictureWatcher
     Q_PROPERTY(bool _colored READ isColored NOTIFY coloredChanged FINAL)
 
 public:
+    // The parts the icon module's documents make (PartDocuments).
+    enum Part { RingPart };
+
     explicit IconBase(QQuickItem *parent = nullptr);
     ~IconBase() override;
 

@@ -1,4 +1,5 @@
 #include "menurowbase.h"
+#include "partdocuments.h"
 
 #include "themetones.h"
 
@@ -199,9 +200,9 @@ void MenuRowBase::componentComplete()
             attached->set_selected(true);
     }
     if (m_showsCheck)
-        part("RowCheck.qml", "menu-row-check");
+        part(CheckPart, "menu-row-check");
     if (m_loading)
-        part("RowSpinner.qml", "menu-row-spinner");
+        part(SpinnerPart, "menu-row-spinner");
 }
 
 // A host's own Accessible binding on the row is left alone: only what still holds
@@ -294,7 +295,7 @@ void MenuRowBase::setLoading(bool loading)
     settle();
     measure();
     if (loading && m_complete)
-        part("RowSpinner.qml", "menu-row-spinner");
+        part(SpinnerPart, "menu-row-spinner");
 }
 
 void MenuRowBase::setList(QQuickItem *list)
@@ -430,7 +431,7 @@ void MenuRowBase::settle()
             m_label->setX(m_tones->dimension(SpacingSmall) + leading());
         measure();
         if (showsCheck && m_complete)
-            part("RowCheck.qml", "menu-row-check");
+            part(CheckPart, "menu-row-check");
     }
     if (state != m_state) {
         m_state = state;
@@ -473,7 +474,7 @@ void MenuRowBase::measure()
 }
 
 // Parts are made once, on their first need.
-void MenuRowBase::part(const char *file, const char *name)
+void MenuRowBase::part(Part part, const char *name)
 {
     const QString objectName = QString::fromLatin1(name);
     for (QQuickItem *child : childItems()) {
@@ -482,8 +483,7 @@ void MenuRowBase::part(const char *file, const char *name)
     }
     if (!m_tones)
         return;
-    QQmlComponent *component = m_tones->component(
-            QStringLiteral("qrc:/qt/qml/Kyrane/Core/Menu/private/") + QLatin1String(file));
+    QQmlComponent *component = m_tones->component(PartDocuments::source(this, part));
     QObject *object = component->beginCreate(qmlContext(this));
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {

@@ -43,6 +43,9 @@ class MenuRowBase : public QQuickRectangle
     Q_PROPERTY(qreal leading READ leading NOTIFY leadingChanged)
 
 public:
+    // The parts the menu module's documents make (PartDocuments).
+    enum Part { CheckPart, SpinnerPart };
+
     explicit MenuRowBase(QQuickItem *parent = nullptr);
     ~MenuRowBase() override;
 
@@ -116,7 +119,7 @@ private:
     void settle();
     void recolour();
     void measure();
-    void part(const char *file, const char *name);
+    void part(Part part, const char *name);
     template<typename Write>
     void accessible(Write write);
 

@@ -18,9 +18,7 @@ PopupDriver::PopupDriver(QObject *parent)
 
 namespace {
 
-const char *const memberNames[] = {
-    "anchor", "placement", "gap", "flipEnabled", "openTimer", "closeTimer", "anchorRect", "resolved",
-};
+const char *const memberNames[] = { "openTimer", "closeTimer" };
 
 const QQuickItemPrivate::ChangeTypes overlayTypes = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
 
@@ -70,7 +68,7 @@ void PopupDriver::setPopup(QObject *popup)
         link("closed()", "closed()");
         link("aboutToHide()", "aboutToHide()");
     }
-    m_members.bind(m_popup, memberNames, AnchorRect, this, "memberChanged()");
+    m_members.bind(m_popup, memberNames, MemberCount, this, "memberChanged()");
     if (m_complete)
         watchSize();
     emit popupChanged();
@@ -78,15 +76,75 @@ void PopupDriver::setPopup(QObject *popup)
 
 void PopupDriver::memberChanged()
 {
-    const int signal = senderSignalIndex();
-    m_members.changed(signal);
-    if (!m_shown)
+    m_members.changed(senderSignalIndex());
+}
+
+// Another anchor while shown: the new one is followed, after the popup's own
+// handlers of the change have run.
+void PopupDriver::setAnchor(QQuickItem *anchor)
+{
+    if (m_anchor == anchor)
         return;
-    // Another anchor while shown: follow the new one; another side or gap: place again.
-    if (signal == m_members.signalOf(Anchor))
+    if (m_anchor)
+        disconnect(m_anchor, &QObject::destroyed, this, &PopupDriver::anchorDestroyed);
+    m_anchor = anchor;
+    // A gone anchor reads as none, and says so, as an Item member does.
+    if (anchor)
+        connect(anchor, &QObject::destroyed, this, &PopupDriver::anchorDestroyed);
+    emit anchorChanged();
+    if (m_shown)
         watchSurroundings();
-    else if (signal == m_members.signalOf(Placement) || signal == m_members.signalOf(Gap))
+}
+
+void PopupDriver::anchorDestroyed()
+{
+    m_anchor = nullptr;
+    emit anchorChanged();
+}
+
+// Another side or gap while shown: placed again.
+void PopupDriver::setPlacement(const QString &placement)
+{
+    if (m_placement == placement)
+        return;
+    m_placement = placement;
+    emit placementChanged();
+    if (m_shown)
         surroundingsMoved();
+}
+
+void PopupDriver::setGap(qreal gap)
+{
+    if (m_gap == gap)
+        return;
+    m_gap = gap;
+    emit gapChanged();
+    if (m_shown)
+        surroundingsMoved();
+}
+
+void PopupDriver::setFlipEnabled(bool flipEnabled)
+{
+    if (m_flipEnabled == flipEnabled)
+        return;
+    m_flipEnabled = flipEnabled;
+    emit flipEnabledChanged();
+}
+
+void PopupDriver::setAnchorRect(const QRectF &anchorRect)
+{
+    if (m_anchorRect == anchorRect)
+        return;
+    m_anchorRect = anchorRect;
+    emit anchorRectChanged();
+}
+
+void PopupDriver::setResolved(const QString &resolved)
+{
+    if (m_resolved == resolved)
+        return;
+    m_resolved = resolved;
+    emit resolvedChanged();
 }
 
 // A placed popup that changes size while it shows is placed again.
@@ -158,12 +216,11 @@ void PopupDriver::itemDestroyed(QQuickItem *item)
         m_template->close();
 }
 
-// Through the popup's own function, as a handler in its document would call it.
 void PopupDriver::surroundingsMoved()
 {
     const bool visible = m_template ? m_template->isVisible() : m_popup && m_popup->property("visible").toBool();
     if (visible)
-        QMetaObject::invokeMethod(m_popup, "reposition");
+        reposition(overlay());
 }
 
 // The timers are the popup's own members, set once its document is complete.
@@ -208,15 +265,14 @@ void PopupDriver::reposition(QQuickItem *over)
 
 void PopupDriver::place(QQuickItem *over)
 {
-    auto *anchor = m_popup ? qvariant_cast<QQuickItem *>(m_members.read(Anchor)) : nullptr;
+    QQuickItem *anchor = m_popup ? m_anchor.data() : nullptr;
     if (!anchor || !over)
         return;
     const QRectF r = anchor->mapRectToItem(over, QRectF(0, 0, anchor->width(), anchor->height()));
     const qreal width = m_template ? m_template->width() : m_popup->property("width").toReal();
     const qreal height = m_template ? m_template->height() : m_popup->property("height").toReal();
     const PopupGeometry::Spot spot = PopupGeometry::compute(
-            r, width, height, over->width(), over->height(), m_members.read(Placement).toString(),
-            m_members.read(Gap).toReal(), m_members.read(FlipEnabled).toBool());
+            r, width, height, over->width(), over->height(), m_placement, m_gap, m_flipEnabled);
     PopupArrow::beginPlacing(m_popup);
     if (m_template) {
         // Both coordinates in one move of the template.
@@ -225,8 +281,8 @@ void PopupDriver::place(QQuickItem *over)
         m_popup->setProperty("x", spot.x);
         m_popup->setProperty("y", spot.y);
     }
-    m_members.write(AnchorRect, r);
-    m_members.write(Resolved, spot.placement);
+    setAnchorRect(r);
+    setResolved(spot.placement);
     PopupArrow::endPlacing(r, spot.placement);
 }
 
@@ -305,7 +361,7 @@ void PopupDriver::aboutToShow()
     }
     if (m_places) {
         QQuickItem *over = overlay();
-        setSheet(PopupGeometry::hostSheet(qvariant_cast<QQuickItem *>(m_members.read(Anchor)), over));
+        setSheet(PopupGeometry::hostSheet(m_anchor, over));
         place(over);
     }
     if (m_places || m_keys)
@@ -376,7 +432,7 @@ bool PopupDriver::returnFocus(QQuickWindow *window, int depth)
 
 QQuickItem *PopupDriver::anchorItem()
 {
-    auto *anchor = qvariant_cast<QQuickItem *>(m_members.read(Anchor));
+    QQuickItem *anchor = m_anchor;
     return anchor ? anchor : m_template ? m_template->parentItem() : nullptr;
 }
 

@@ -20,10 +20,12 @@ class QQuickPopup;
 // `motion`, sets a triggered popup's motion progress where no transition runs,
 // and writes its pose again before an animated opening. While a placed popup
 // shows, a move or resize of its anchor or of the window overlay places it again
-// or a change of its size, side or gap (through the popup's `reposition()`). While
-// the popup's anchor sits on a layer sheet, the popup's `z` follows just above that
-// sheet, and goes back to its own value or binding after. The popup's members are
-// looked up once, and read again only after they change.
+// or a change of its size, side or gap. While the popup's anchor sits on a layer
+// sheet, the popup's `z` follows just above that sheet, and goes back to its own
+// value or binding after. The placing members (anchor, side and gap, flip, and
+// the anchor's rectangle and side resolved) are the driver's own, published by
+// the popup as aliases; its timers are looked up once, and read again only after
+// they change.
 class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemChangeListener
 {
     Q_OBJECT
@@ -39,6 +41,12 @@ class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemCh
     // Whether the popup's open or close timer runs: a compiled function reads
     // this for the price of a field, where stopping both timers costs two calls.
     Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
+    Q_PROPERTY(QQuickItem *anchor READ anchor WRITE setAnchor NOTIFY anchorChanged FINAL)
+    Q_PROPERTY(QString placement READ placement WRITE setPlacement NOTIFY placementChanged FINAL)
+    Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged FINAL)
+    Q_PROPERTY(bool flipEnabled READ flipEnabled WRITE setFlipEnabled NOTIFY flipEnabledChanged FINAL)
+    Q_PROPERTY(QRectF anchorRect READ anchorRect WRITE setAnchorRect NOTIFY anchorRectChanged FINAL)
+    Q_PROPERTY(QString resolved READ resolved WRITE setResolved NOTIFY resolvedChanged FINAL)
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
@@ -50,12 +58,24 @@ public:
     SurfaceMotion *motion() const { return m_motion; }
     void setMotion(SurfaceMotion *motion) { m_motion = motion; }
     bool timerRunning() const { return m_timerRunning; }
+    QQuickItem *anchor() const { return m_anchor; }
+    void setAnchor(QQuickItem *anchor);
+    QString placement() const { return m_placement; }
+    void setPlacement(const QString &placement);
+    qreal gap() const { return m_gap; }
+    void setGap(qreal gap);
+    bool flipEnabled() const { return m_flipEnabled; }
+    void setFlipEnabled(bool flipEnabled);
+    QRectF anchorRect() const { return m_anchorRect; }
+    void setAnchorRect(const QRectF &anchorRect);
+    QString resolved() const { return m_resolved; }
+    void setResolved(const QString &resolved);
 
     void classBegin() override {}
     void componentComplete() override;
 
     // Places the popup next to its anchor in the window overlay: writes
-    // anchorRect, resolved, x and y, reading the popup's members afresh.
+    // anchorRect, resolved, x and y.
     Q_INVOKABLE void reposition(QQuickItem *overlay);
 
     // The driver that gives the focus back for `popup`, or null.
@@ -68,6 +88,12 @@ signals:
     void popupChanged();
     void sheetChanged();
     void timerRunningChanged();
+    void anchorChanged();
+    void placementChanged();
+    void gapChanged();
+    void flipEnabledChanged();
+    void anchorRectChanged();
+    void resolvedChanged();
 
 private slots:
     void aboutToShow();
@@ -75,12 +101,13 @@ private slots:
     void closed();
     void aboutToHide();
     void memberChanged();
+    void anchorDestroyed();
     void timersMoved();
     void surroundingsMoved();
 
 private:
-    // The popup's QML members the opening reads, then those it only writes.
-    enum Member { Anchor, Placement, Gap, FlipEnabled, OpenTimer, CloseTimer, AnchorRect, Resolved, MemberCount };
+    // A triggered popup's timers, its own QML members.
+    enum Member { OpenTimer, CloseTimer, MemberCount };
 
     QQuickItem *overlay() const;
     QQuickItem *anchorItem();
@@ -100,6 +127,12 @@ private:
     QQuickPopup *m_template = nullptr;
     QPointer<QQuickItem> m_sheet;
     QPointer<SurfaceMotion> m_motion;
+    QPointer<QQuickItem> m_anchor;
+    QString m_placement = QStringLiteral("bottom-start");
+    qreal m_gap = 0;
+    bool m_flipEnabled = true;
+    QRectF m_anchorRect;
+    QString m_resolved = QStringLiteral("bottom-start");
     PopupMembers<MemberCount> m_members;
     // The focus item when the popup began to show, given the focus back.
     QPointer<QQuickItem> m_previousFocus;

@@ -1,4 +1,5 @@
 #include "progressbase.h"
+#include "partdocuments.h"
 
 #include "arcitem.h"
 #include "themesingleton.h"
@@ -100,11 +101,11 @@ public:
     }
 
     // One component per private document and engine.
-    QQmlComponent *component(const char *url)
+    QQmlComponent *component(const QString &url)
     {
         QQmlComponent *&slot = m_components[url];
         if (!slot)
-            slot = new QQmlComponent(m_engine, QUrl(QString::fromLatin1(url)), this);
+            slot = new QQmlComponent(m_engine, QUrl(url), this);
         return slot;
     }
 
@@ -169,7 +170,7 @@ private:
     QPointer<QObject> m_sources[ToneCount];
     QMetaProperty m_properties[ToneCount];
     QList<QMetaObject::Connection> m_tokenConnections;
-    QHash<QByteArray, QQmlComponent *> m_components;
+    QHash<QString, QQmlComponent *> m_components;
 };
 
 ProgressBase::ProgressBase(QQuickItem *parent)
@@ -275,11 +276,11 @@ void ProgressBase::updateAccessibleName()
         accessible->setName(m_indeterminate ? QStringLiteral("Loading") : percentText(m_value));
 }
 
-QQuickItem *ProgressBase::makePart(const char *url, QQuickItem *parent, const QVariantMap &properties)
+QQuickItem *ProgressBase::makePart(Part part, QQuickItem *parent, const QVariantMap &properties)
 {
     if (!m_table)
         return nullptr;
-    QQmlComponent *component = m_table->component(url);
+    QQmlComponent *component = m_table->component(PartDocuments::source(this, part));
     QObject *object = component->beginCreate(qmlContext(this));
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
@@ -431,7 +432,7 @@ void BarBase::place()
     m_label->setPosition(QPointF(x, (height() - m_label->height()) / 2));
     // The label again in the inverse colour, over the fill: made the first time the two meet.
     if (shown && fill > x && !m_inverse)
-        m_inverse = makePart("qrc:/qt/qml/Kyrane/Core/ProgressBar/private/BarInverseLabel.qml", this,
+        m_inverse = makePart(BarInverseLabelPart, this,
                              { { QStringLiteral("bar"), QVariant::fromValue<QObject *>(this) },
                                { QStringLiteral("label"), QVariant::fromValue<QObject *>(m_label) } });
 }
@@ -439,14 +440,14 @@ void BarBase::place()
 void BarBase::segmentSet()
 {
     if (!m_segments && !emptyList(segment()))
-        m_segments = makePart("qrc:/qt/qml/Kyrane/Core/ProgressBar/private/BarParts.qml", m_track,
+        m_segments = makePart(BarSegmentsPart, m_track,
                               { { QStringLiteral("bar"), QVariant::fromValue<QObject *>(this) } });
 }
 
 void BarBase::indeterminateSet()
 {
     if (indeterminate() && !m_runner)
-        m_runner = makePart("qrc:/qt/qml/Kyrane/Core/ProgressBar/private/BarRunner.qml", m_track,
+        m_runner = makePart(BarRunnerPart, m_track,
                             { { QStringLiteral("bar"), QVariant::fromValue<QObject *>(this) } });
 }
 
@@ -586,21 +587,21 @@ void RingBase::checkGlyph()
         emit glyphShownChanged();
     }
     if (shown && !m_glyph)
-        m_glyph = makePart("qrc:/qt/qml/Kyrane/Core/ProgressCircular/private/RingGlyph.qml", this,
+        m_glyph = makePart(RingGlyphPart, this,
                            { { QStringLiteral("ring"), QVariant::fromValue<QObject *>(this) } });
 }
 
 void RingBase::segmentSet()
 {
     if (!m_segments && !emptyList(segment()))
-        m_segments = makePart("qrc:/qt/qml/Kyrane/Core/ProgressCircular/private/RingParts.qml", this,
+        m_segments = makePart(RingSegmentsPart, this,
                               { { QStringLiteral("ring"), QVariant::fromValue<QObject *>(this) } });
 }
 
 void RingBase::indeterminateSet()
 {
     if (indeterminate() && !m_runner)
-        m_runner = makePart("qrc:/qt/qml/Kyrane/Core/ProgressCircular/private/RingRunner.qml", this,
+        m_runner = makePart(RingRunnerPart, this,
                             { { QStringLiteral("ring"), QVariant::fromValue<QObject *>(this) } });
 }
 

@@ -32,6 +32,9 @@ class ProgressBase : public QQuickItem
     Q_PROPERTY(QJSValue _parts READ parts WRITE setParts NOTIFY partsChanged FINAL)
 
 public:
+    // The parts the bar's and the ring's modules give documents for (PartDocuments).
+    enum Part { BarInverseLabelPart, BarSegmentsPart, BarRunnerPart, RingGlyphPart, RingSegmentsPart, RingRunnerPart };
+
     explicit ProgressBase(QQuickItem *parent = nullptr);
     ~ProgressBase() override;
 
@@ -59,8 +62,8 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
 
-    // A private document of the family, begun with `properties`, put in `parent` and completed.
-    QQuickItem *makePart(const char *url, QQuickItem *parent, const QVariantMap &properties);
+    // A part's document, begun with `properties`, put in `parent` and completed.
+    QQuickItem *makePart(Part part, QQuickItem *parent, const QVariantMap &properties);
     QQuickText *makeText(const QString &objectName);
     bool hasParts() const { return m_hasParts; }
     void updateAccessibleName();

@@ -1,4 +1,5 @@
 #include "sliderrail.h"
+#include "partdocuments.h"
 #include "slidermath.h"
 #include "themesingleton.h"
 
@@ -550,20 +551,19 @@ void SliderRail::needParts()
     if (!isComponentComplete())
         return;
     if (!m_labels && !m_hideMarks && !m_markValues.isEmpty())
-        m_labels = makePart("qrc:/qt/qml/Kyrane/Core/Slider/private/SliderLabels.qml", {});
+        m_labels = makePart(LabelsPart, {});
     for (int i = 0; i < 2; ++i) {
         if (!m_bubbles[i] && (i == 0 ? firstBubble() : secondBubble()))
-            m_bubbles[i] = makePart("qrc:/qt/qml/Kyrane/Core/Slider/private/SliderBubble.qml",
-                                    { { QStringLiteral("second"), i == 1 } });
+            m_bubbles[i] = makePart(BubblePart, { { QStringLiteral("second"), i == 1 } });
     }
 }
 
-QQuickItem *SliderRail::makePart(const char *document, const QVariantMap &properties)
+QQuickItem *SliderRail::makePart(Part part, const QVariantMap &properties)
 {
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)
         return nullptr;
-    QQmlComponent component(engine, QUrl(QString::fromLatin1(document)));
+    QQmlComponent component(engine, QUrl(PartDocuments::source(this, part)));
     QVariantMap initial = properties;
     initial.insert(QStringLiteral("rail"), QVariant::fromValue(this));
     QObject *object = component.createWithInitialProperties(initial, qmlContext(this));

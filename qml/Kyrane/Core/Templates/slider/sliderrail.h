@@ -52,6 +52,9 @@ class SliderRail : public QQuickItem
     Q_PROPERTY(QString secondText READ secondText NOTIFY valuesChanged FINAL)
 
 public:
+    // The parts the slider module's documents make (PartDocuments).
+    enum Part { LabelsPart, BubblePart };
+
     explicit SliderRail(QQuickItem *parent = nullptr);
     ~SliderRail() override;
 
@@ -173,7 +176,7 @@ private:
     QRectF thumbRect(double value) const;
     bool bubbleShown(Thumb which) const;
     void needParts();
-    QQuickItem *makePart(const char *document, const QVariantMap &properties);
+    QQuickItem *makePart(Part part, const QVariantMap &properties);
     void setHovered(bool value);
     void setDragging(bool value);
     void writeOwnerWidth();
