@@ -3,6 +3,8 @@ import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Select
+// The select's private rules, reached the way its own documents reach them.
+import "qrc:/qt/qml/Kyrane/Core/Select/private"
 
 // KySelect: value shapes per mode, silent writes, picks by pointer and keys,
 // tags, removal and clearing, guards, validity, the start-up rule and looks.

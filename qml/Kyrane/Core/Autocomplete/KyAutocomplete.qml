@@ -3,6 +3,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Form
 import Kyrane.Core.Templates
 import "private/AutocompleteRules.js" as Rules
+import "private"
 
 // A single-line text field whose candidates that hold the typed text drop down
 // under the box; a click or Enter on one puts it into the field. Any other

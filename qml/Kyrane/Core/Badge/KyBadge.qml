@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Templates
+import "private"
 
 // The members, the host's size and the mark's box and corner live in BadgeBase;
 // the document keeps the look.

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Templates
+import "private"
 
 // A colour picker: a swatch that opens the colour panel in a popup above it,
 // or the panel itself in place. The popup, the inline panel, the focus ring

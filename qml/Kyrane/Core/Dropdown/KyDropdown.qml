@@ -3,6 +3,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Popup
 import Kyrane.Core.Templates
+import "private"
 
 // A titled box with a chevron that opens whatever is declared inside it on a
 // floating surface. An item on the surface reports a choice with select(),

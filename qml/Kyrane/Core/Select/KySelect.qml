@@ -2,6 +2,7 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Templates
 import Kyrane.Core.Select
+import "private"
 
 // A field that picks one value or several from a list of KyOption rows:
 // "default" and "searchable" pick one, "multiple" and "tag" show picks as

@@ -10,6 +10,7 @@ import Kyrane.Core.Spinner
 import Kyrane.Core.Empty
 import Kyrane.Core.Tree
 import Kyrane.Core.TreeSelect
+import "private"
 
 // A form field whose choices are a KyTree, in a popup under the box or, with
 // `appendParent`, in a frame under it. Field and tree keep one model: each
