@@ -79,7 +79,7 @@ TestCase {
             { tag: "case.panel.events.title", key: "case.panel.events.title", en: "state · resize lifecycle · payload", ko: "상태 · 리사이즈 단계 · payload" },
             { tag: "docs.components.icon", key: "docs.components.icon", en: "Icon ✓", ko: "Icon ✓" },
             { tag: "imports.all", key: "imports.all", en: "import Kyrane.Core           // every component — ship qml/Kyrane/Core/**", ko: "import Kyrane.Core           // 모든 컴포넌트 — qml/Kyrane/Core/** 배포" },
-            { tag: "imports.button.only", key: "imports.button.only", en: "import Kyrane.Core.Button    // button only — ship qml/Kyrane/Core/Theme + qml/Kyrane/Core/Button", ko: "import Kyrane.Core.Button    // 버튼만 — qml/Kyrane/Core/Theme + qml/Kyrane/Core/Button 배포" }
+            { tag: "imports.button.only", key: "imports.button.only", en: "import Kyrane.Core.Button    // button only — ship qml/Kyrane/Core/Theme + Templates + qml/Kyrane/Core/Button", ko: "import Kyrane.Core.Button    // 버튼만 — qml/Kyrane/Core/Theme + Templates + qml/Kyrane/Core/Button 배포" }
         ]
     }
 

@@ -5,8 +5,7 @@
 #include <QObject>
 
 // Calls `slot` (a slot signature such as "apply()") of `receiver` whenever the
-// member `name` of `source`, found by name, notifies. Header only, so every
-// plug-in that follows a QML object's member shares it without linking another.
+// member `name` of `source`, found by name, notifies.
 // An empty connection when the source, the member's signal or the slot is missing.
 inline QMetaObject::Connection followMember(QObject *source, const char *name, QObject *receiver, const char *slot)
 {

@@ -21,7 +21,7 @@
 // getter or toString throws ends the caller with it. Here lists are walked
 // natively with the path held and bounds on depth, entries and text, and any
 // throw is caught: such a value is bad input, which the caller answers as its
-// documentation says. Header only, so any plug-in's C++ can call it directly.
+// documentation says. Any base's C++ can call it directly.
 namespace OutsideData {
 
 // Deeper nesting than any data a component takes.

@@ -27,7 +27,7 @@ inline QQmlComponent *partComponent(QQmlEngine *engine, const QString &source)
 }
 
 // Makes an optional part of a component from its document, shared by the native
-// part holders of several plug-ins (header only, so no plug-in links another).
+// part holders of several families.
 // The part gets `owner` as its required owner and goes under `parentItem`, before
 // `before` when that is a sibling, so a positioner keeps the declared order; it
 // is parented before it completes, so it finds its window as it completes.

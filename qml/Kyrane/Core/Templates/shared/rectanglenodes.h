@@ -1,7 +1,7 @@
 #pragma once
 
 // Rectangle nodes for items that draw their own boxes, rings and rails.
-// Header-only, shared by the Form plug-in and the slider's rail.
+// Shared by the fields, the date grid, the ribbon and the slider's rail.
 
 #include <QColor>
 #include <QRectF>

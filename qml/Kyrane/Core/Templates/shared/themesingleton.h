@@ -11,7 +11,7 @@
 // The theme module's singleton `name` (Theme, Foundation, Icons) in `engine`.
 // Qt 6.4 has no lookup of a document singleton by module and name in C++, so a
 // one-line document hands it over, once per engine and name: the engine keeps
-// the answer for every plug-in (header only, so no plug-in links another).
+// the answer for every base.
 inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
 {
     if (!engine)

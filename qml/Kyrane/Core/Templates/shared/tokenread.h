@@ -7,8 +7,8 @@
 #include <QString>
 
 // One read of a table of token colours and the theme's font family and motion
-// setting, shared by the native bases of several plug-ins (header only, so no
-// plug-in links another). Returns whether anything moved.
+// setting, shared by the native bases of several families. Returns whether
+// anything moved.
 inline bool readTokenTones(const QPointer<QObject> *sources, const QMetaProperty *properties,
                            QColor *tones, int count, const QObject *theme,
                            QString &fontFamily, bool &reducedMotion)

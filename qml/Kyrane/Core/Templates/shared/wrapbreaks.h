@@ -10,8 +10,8 @@
 // line of one long word takes time in the square of its length (a mebi-
 // character message half a minute). A break opportunity after each character
 // of such a word gives the breaks the wrap would make inside it, word by word
-// in linear time; texts without one are returned as they are. Header only, so
-// a plug-in's native text part can call it directly.
+// in linear time; texts without one are returned as they are. A base's native
+// text part can call it directly.
 namespace WrapBreaks {
 
 // Words up to this long cost the wrap nothing worth a change.
