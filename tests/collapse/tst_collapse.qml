@@ -402,6 +402,43 @@ TestCase {
         compare(ring.border.color, Theme.collapse.ghostHeaderBorderFocus)
     }
 
+    // A header that turns inert while it holds the focus gives it up and leaves
+    // the Tab chain (Qt keeps the Tab stop of a focused item, with a warning),
+    // and comes back to the chain once the section is live again.
+    function test_inertHeaderGivesFocusUp_data() {
+        return [
+            { tag: "section disabled", inert: (stack, on) => { stack.off = on ? [1] : [] } },
+            { tag: "stack disabled", inert: (stack, on) => { stack.disabled = on } }
+        ]
+    }
+
+    function test_inertHeaderGivesFocusUp(data) {
+        failOnWarning(/./)
+        const before = createTemporaryQmlObject("import QtQuick; Rectangle { width: 10; height: 10; activeFocusOnTab: true }",
+                                                testCase)
+        const stack = make()
+        stack.y = 20
+        const head = header(stack.panels[1])
+        head.forceActiveFocus(Qt.TabFocusReason)
+        verify(head.activeFocus)
+        data.inert(stack, true)
+        verify(!head.activeFocus, "the focus is given up")
+        verify(!head.activeFocusOnTab, "out of the Tab chain")
+        before.forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < 4; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(!head.activeFocus, "Tab " + (i + 1) + " passes it by")
+        }
+        data.inert(stack, false)
+        verify(head.activeFocusOnTab, "back in the Tab chain")
+        before.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        verify(head.activeFocus, "reached by Tab again")
+        keyClick(Qt.Key_Space)
+        compare(stack.log, ["1:true:true"])
+    }
+
     // Header, title and chevron take the tokens of the look and state, in both schemes,
     // and follow a change of either while shown.
     function test_headerColours_data() {
