@@ -215,6 +215,7 @@ Item {
     onTagMessageChanged: tagPart.active = tagPart.active || control.tagMessage !== ""
     onShowActionsChanged: actionPart.active = actionPart.active || control.showActions
     onDropHintChanged: dropPart.active = dropPart.active || control.dropHint !== ""
+    onDisabledChanged: TreeSupport.giveFocusUp(control)
     Component.onCompleted: {
         checkPart.active = control.checkable
         guidePart.active = control.line
@@ -247,7 +248,8 @@ Item {
              : "transparent"
         border.width: 1
         border.color: box.activeFocus ? Theme.tree.focusoutline : "transparent"
-        activeFocusOnTab: !control.disabled
+        // Until a focused row has given its focus up: Qt keeps the Tab stop of the focused item.
+        activeFocusOnTab: !control.disabled || box.activeFocus
 
         Accessible.role: Accessible.TreeItem
         Accessible.name: control.label
@@ -305,15 +307,21 @@ Item {
                 if (drag.active && box.contains(drag.centroid.pressPosition))
                     control.owner.dragOver(control.value, box.mapToItem(control.owner, drag.centroid.position).y)
             }
+            // A 6.4 handler disabled under a drag hears no more moves but stays active to
+            // the release: the drag is refused at once, as the row may no longer be dragged.
+            onEnabledChanged: {
+                if (!drag.enabled && drag.active && control.owner)
+                    TreeSupport.endDrag(control, false)
+            }
             // 6.4 emits `canceled` right after an ordinary release too; the
             // owner's drop clears its state first, so the second call is empty.
             onActiveChanged: {
                 if (!drag.active && control.owner)
-                    control.owner.dragDrop(control.value)
+                    TreeSupport.endDrag(control, drag.enabled)
             }
             onCanceled: {
                 if (control.owner)
-                    control.owner.dragDrop(control.value)
+                    TreeSupport.endDrag(control, drag.enabled)
             }
         }
 

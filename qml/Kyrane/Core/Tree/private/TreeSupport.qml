@@ -871,4 +871,45 @@ QtObject {
     function zoneAt(fraction) {
         return fraction < 0.25 ? "before" : fraction > 0.75 ? "after" : "into"
     }
+
+    // The end of a row's drag: a drop while the row may still be dragged, else the
+    // drag is refused (the tree stopped being draggable or the row turned disabled
+    // under it) and the hover it published goes, with no move.
+    function endDrag(row, allowed) {
+        const owner = row.owner
+        if (allowed) {
+            owner.dragDrop(row.value)
+            return
+        }
+        const state = owner.dragState
+        if (state && state.value === row.value)
+            owner.dragState = null
+    }
+
+    // A rename or a new child the row no longer offers ends with no commit: the field
+    // closes before it loses the focus, whose loss would commit it.
+    function refuseEntry(row) {
+        if (row.editing && (row.disabled || !row.editable))
+            row.editing = false
+        if (row.adding && (row.disabled || !row.appendable))
+            row.adding = false
+    }
+
+    // A field that closed while it held the focus (Return, Escape, a refusal) hands it
+    // back to its row, or gives it up on a disabled row: a hidden field keeps the focus
+    // and takes the keys otherwise.
+    function leaveField(row, field) {
+        if (!field.activeFocus)
+            return
+        if (row.disabled)
+            field.focus = false
+        else
+            row.box.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // A row that turns disabled gives its focus up: Qt keeps the Tab stop of the focused item.
+    function giveFocusUp(row) {
+        if (row.disabled && row.box.activeFocus)
+            row.box.focus = false
+    }
 }
