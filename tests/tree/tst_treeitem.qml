@@ -264,13 +264,18 @@ TestCase {
         compare(tree.dragState, null)
     }
 
-    // A drag whose row may no longer be dragged (the tree stopped being draggable,
-    // or the node turned disabled under it) is refused: the hover it published
-    // goes at the next move and the release moves nothing.
+    // A drag whose row may no longer drag its node is refused: the tree stopped
+    // being draggable, the node turned disabled, or the model changed under the
+    // drag so that the node lost its row or the row shows another node (which the
+    // release moved). The hover it published goes, at once or at the next move,
+    // and the release moves nothing.
     function test_dragRefusedMidway_data() {
         return [
             { tag: "tree no longer draggable", refuse: (tree) => { tree.draggable = false } },
             { tag: "node disabled", refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "spec", "disabled") } },
+            { tag: "its branch collapsed", refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "docs", "expanded", false) } },
+            { tag: "node removed", refuse: (tree) => { tree.removeNode("spec") } },
+            { tag: "a node above it removed", refuse: (tree) => { tree.removeNode("plan") }, atMove: true },
             { tag: "still allowed", refuse: () => {}, moves: ["spec"] }
         ]
     }
@@ -289,8 +294,10 @@ TestCase {
             mouseMove(tree, x, y)
         verify(tree.dragState !== null, "a target is lit")
         data.refuse(tree)
-        compare(tree.dragState === null, !data.moves, "the hover goes")
+        if (!data.atMove)
+            compare(tree.dragState === null, !data.moves, "the hover goes")
         mouseMove(tree, x, end)
+        compare(tree.dragState === null, !data.moves, "the hover is gone")
         mouseRelease(tree, x, end)
         compare(moves, data.moves || [])
         compare(tree.dragState, null)

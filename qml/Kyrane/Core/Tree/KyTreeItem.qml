@@ -299,30 +299,16 @@ Item {
         DragHandler {
             id: drag
 
+            // The node the drag began on: the row may show another one before it ends.
+            property string dragged: ""
+
             target: null
             enabled: !control.disabled && control.owner !== null && control.owner.draggable === true
-            // A press that no row took (one on a disabled row) reaches the rows the
-            // pointer then crosses: only a drag pressed on this row moves it.
-            onCentroidChanged: {
-                if (drag.active && box.contains(drag.centroid.pressPosition))
-                    control.owner.dragOver(control.value, box.mapToItem(control.owner, drag.centroid.position).y)
-            }
-            // A 6.4 handler disabled under a drag hears no more moves but stays active to
-            // the release: the drag is refused at once, as the row may no longer be dragged.
-            onEnabledChanged: {
-                if (!drag.enabled && drag.active && control.owner)
-                    TreeSupport.endDrag(control, false)
-            }
-            // 6.4 emits `canceled` right after an ordinary release too; the
-            // owner's drop clears its state first, so the second call is empty.
-            onActiveChanged: {
-                if (!drag.active && control.owner)
-                    TreeSupport.endDrag(control, drag.enabled)
-            }
-            onCanceled: {
-                if (control.owner)
-                    TreeSupport.endDrag(control, drag.enabled)
-            }
+            onCentroidChanged: TreeSupport.dragMoved(control, drag)
+            // A 6.4 handler disabled under a drag hears no more moves but stays active to the release.
+            onEnabledChanged: TreeSupport.dragMoved(control, drag)
+            onActiveChanged: TreeSupport.dragEnded(control, drag)
+            onCanceled: TreeSupport.dragEnded(control, drag)
         }
 
         Row {
