@@ -892,6 +892,35 @@ TestCase {
         compare(cursor.cursorShape, Qt.ArrowCursor)
     }
 
+    // Only the left button clicks, before and after the first hover made the hand
+    // cursor (Qt gives an item with a pointer handler every mouse button): a right
+    // or middle click passes on, and a menu that opens on the click stays shut.
+    function test_otherMouseButtonsDoNotClick_data() {
+        return [
+            { tag: "right, after a hover", button: Qt.RightButton, hover: true },
+            { tag: "middle, after a hover", button: Qt.MiddleButton, hover: true },
+            { tag: "right, first thing", button: Qt.RightButton, hover: false }
+        ]
+    }
+
+    function test_otherMouseButtonsDoNotClick(data) {
+        const scene = makeScene()
+        const button = scene.button
+        const clicked = spy(button, "clicked")
+        const pressed = spy(button, "pressed")
+        if (data.hover) {
+            mouseMove(button, 5, 5)
+            verify(findChild(button, "button-cursor") !== null)
+            mouseMove(scene, scene.width - 1, scene.height - 1)
+        }
+        mouseClick(button, 5, 5, data.button)
+        mouseDoubleClickSequence(button, 5, 5, data.button)
+        compare(pressed.count, 0)
+        compare(clicked.count, 0)
+        mouseClick(button, 5, 5)
+        compare(clicked.count, 1, "the left button still clicks")
+    }
+
     function test_accessibleName_data() {
         return [
             { tag: "labelled", text: "Save", tooltip: "", iconOnly: false, name: "Save" },

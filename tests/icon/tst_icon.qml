@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Icon
 import Kyrane.Core.Icon.impl
+import KyraneTest.Common
 
 // KyIcon: size table, source resolution, rasterisation, tint against the icon
 // registry, and the selectable icon's focus, keys, taps and activation.
@@ -583,6 +584,21 @@ TestCase {
         // The cause is in place before the signal.
         if (data.emitted)
             compare(cause, data.cause)
+    }
+
+    // A cause a host hands over is read safely: one with no text (a list that
+    // holds itself ended the process) names no cause, as an empty one does.
+    function test_activateWithHostileCause_data() {
+        return Hostile.rows()
+    }
+
+    function test_activateWithHostileCause(data) {
+        const icon = makeScene().icon
+        const selected = spy(icon, "selected")
+        icon.activate(data.value)
+        compare(selected.count, 1)
+        const named = !Hostile.hasNoText(data.tag) && data.tag !== "NaN"
+        verify(icon.lastActivation === (named ? String(data.value) : "api"), data.tag)
     }
 
     function test_disabledParentRefusesFocusAndTaps() {

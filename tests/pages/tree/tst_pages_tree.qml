@@ -280,6 +280,51 @@ Item {
             tryCompare(readback, "text", "picker.value === [\"apple\",\"veg\"]   picker.isOpen === false")
         }
 
+        // The sample labels follow a language switch also once the component changed its
+        // model (an expansion, a check), which replaces its binding to the sample; a label
+        // the user renamed stays, and a single pick shows its node's new label.
+        function test_labelsFollowTheLanguage_data() {
+            return [
+                { tag: "tree/overview" },
+                { tag: "tree/events", rename: "docs-plan" },
+                { tag: "tree/methods" },
+                { tag: "tree/nodes" },
+                { tag: "tree-select/overview", pick: "apple" },
+                { tag: "tree-select/events", check: "apple" },
+                { tag: "tree-select/methods", check: "apple" }
+            ]
+        }
+
+        function test_labelsFollowTheLanguage(data) {
+            // The rows and picks a page shows, but the renamed node's.
+            const shown = (view) => {
+                const subject = child(view, "subject")
+                const tree = subject.tree || subject
+                return tree.rows.filter((entry) => entry.node.value !== data.rename)
+                        .map((entry) => entry.node.value + "=" + entry.node.label)
+                        .concat((subject.selectedItem || []).map((item) => "picked " + item.label)).join()
+            }
+            const change = (view) => {
+                const subject = child(view, "subject")
+                const tree = subject.tree || subject
+                tree.toggleExpand(tree.rows[0].node.value)
+                if (data.pick || data.check)
+                    subject.setValue(data.pick || [data.check])
+            }
+            const view = open(data.tag)
+            change(view)
+            if (data.rename)
+                child(view, "subject").editNode(data.rename, "Mine")
+            for (const language of ["ko", "en"]) {
+                I18n.forced = language
+                const fresh = open(data.tag)
+                change(fresh)
+                tryVerify(() => shown(view) === shown(fresh), 1000, language + ": " + shown(view) + " / " + shown(fresh))
+            }
+            if (data.rename)
+                compare(child(view, "subject").findNode(data.rename).label, "Mine", "a renamed label stays")
+        }
+
         function test_treeSelectEvents() {
             const view = open("tree-select/events")
             const picker = child(view, "subject")

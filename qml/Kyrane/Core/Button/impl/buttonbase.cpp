@@ -499,6 +499,43 @@ void ButtonBase::hoverChange()
     updateState();
 }
 
+// The mouse buttons the button itself takes (the template's left one). Qt 6.4 gives
+// an item every button once it holds a pointer handler (the hand cursor's, made on
+// the first hover) and hands the item those presses too: a right or middle click
+// then clicked the button. Such presses pass on, as they do before the first hover.
+static bool takesButton(const QQuickItem *item, Qt::MouseButton button)
+{
+    const QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    const Qt::MouseButtons own = (d->extra.tag().testFlag(QQuickItemPrivate::LeftMouseButtonAccepted)
+                                  ? Qt::LeftButton : Qt::NoButton)
+            | (d->extra.isAllocated() ? d->extra->acceptedMouseButtonsWithoutHandlers : Qt::NoButton);
+    return own.testFlag(button);
+}
+
+void ButtonBase::mousePressEvent(QMouseEvent *event)
+{
+    if (takesButton(this, event->button()))
+        QQuickButton::mousePressEvent(event);
+    else
+        event->ignore();
+}
+
+void ButtonBase::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (takesButton(this, event->button()))
+        QQuickButton::mouseReleaseEvent(event);
+    else
+        event->ignore();
+}
+
+void ButtonBase::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (takesButton(this, event->button()))
+        QQuickButton::mouseDoubleClickEvent(event);
+    else
+        event->ignore();
+}
+
 void ButtonBase::paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding)
 {
     QQuickButton::paddingChange(newPadding, oldPadding);

@@ -325,6 +325,9 @@ protected:
     void hoverChange() override;
     void paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding) override;
     void buttonChange(ButtonChange change) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     enum State { Enabled, Hover, Active, Focus, Disabled };

@@ -1,5 +1,6 @@
 #include "iconbase.h"
 #include "followmember.h"
+#include "outsidedata.h"
 #include "themesingleton.h"
 
 #include <QGuiApplication>
@@ -684,7 +685,10 @@ void IconBase::activate(const QJSValue &source)
 {
     if (!m_selectable || !isEnabled() || !isVisible())
         return;
-    setLastActivation(source.toBool() ? source.toString() : QStringLiteral("api"));
+    // A host's cause is read safely: a list that holds itself ends the process
+    // when the engine turns it into text. A cause with no text names none.
+    const QString api = QStringLiteral("api");
+    setLastActivation(source.toBool() ? OutsideData::textOr(source, api, qmlEngine(this)) : api);
     emit selected(value());
 }
 
