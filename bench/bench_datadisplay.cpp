@@ -77,6 +77,12 @@ private slots:
                     "import Kyrane.Core.Badge\nKyBadge { value: 7 }",
                     "import QtQuick\nimport QtQuick.Controls.Basic\n"
                     "Label { text: \"7\"; background: Rectangle { radius: 10; color: \"red\" } }");
+        // No Qt chart: the bare canvas the sparkline paints on, with the same polyline.
+        m_pairs.add("KySparklineChart vs Canvas",
+                    "import Kyrane.Core.SparklineChart\nKySparklineChart { values: [12, 18, 9, 22, 15, 27] }",
+                    "import QtQuick\nCanvas { width: 160; height: 40; property var values: [12, 18, 9, 22, 15, 27]\n"
+                    "onPaint: { const ctx = getContext(\"2d\"); ctx.beginPath(); "
+                    "for (let i = 0; i < values.length; ++i) ctx.lineTo(2 + i * 31.2, 38 - (values[i] - 9) * 2); ctx.stroke() } }");
         m_pairs.run(rounds);
     }
 
@@ -104,6 +110,54 @@ private slots:
         QVariant best;
         QVERIFY(QMetaObject::invokeMethod(object.get(), "timeGeometry", Q_RETURN_ARG(QVariant, best)));
         qInfo("geometryFor over 10,000 points: best %.2f ms per call", best.toDouble());
+    }
+
+    // No Qt equivalent: the painting of a 1,000-point area crossing a reference line, in
+    // a window so that the canvas has a context; best of 20 runs of 10 paints.
+    void sparklinePaint()
+    {
+        auto scene = CreationTiming::component(m_engine, R"(
+            import QtQuick
+            import Kyrane.Core.SparklineChart
+            Window {
+                width: 640; height: 200; visible: true
+                KySparklineChart {
+                    id: chart
+                    anchors.fill: parent
+                    type: "area"
+                    referenceLine: "0"
+                    showPoints: true
+                    Component.onCompleted: {
+                        var data = []
+                        for (var i = 0; i < 1000; ++i)
+                            data.push(Math.sin(i / 20) * 50)
+                        chart.values = data
+                    }
+                }
+                function timePaint() {
+                    var canvas = null
+                    for (var i = 0; i < chart.children.length; ++i) {
+                        if (chart.children[i].objectName === "sparkline-canvas")
+                            canvas = chart.children[i]
+                    }
+                    var ctx = canvas.getContext("2d")
+                    var best = Infinity
+                    for (var round = 0; round < 20; ++round) {
+                        var started = Date.now()
+                        for (var call = 0; call < 10; ++call)
+                            chart.paint(ctx)
+                        best = Math.min(best, (Date.now() - started) / 10)
+                    }
+                    return best
+                }
+            })");
+        std::unique_ptr<QObject> object(scene->create());
+        auto *window = qobject_cast<QQuickWindow *>(object.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVariant best;
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "timePaint", Q_RETURN_ARG(QVariant, best)));
+        qInfo("paint of a 1,000-point area with its markers: best %.2f ms per paint", best.toDouble());
     }
 
     // 20 shimmering skeletons of five rows in a window: one running animation each,
