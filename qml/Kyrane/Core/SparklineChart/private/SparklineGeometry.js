@@ -9,12 +9,18 @@
 // as in a series.
 function domain(control, numbers) {
     const list = Impl.OutsideData.list(numbers, 1000000)
+    return bounds(control, list === null ? [] : list, true)
+}
+
+// The domain of the numbers of `list` (only the finite ones with `finiteOnly`), `min`
+// and `max` winning. One pass with no member lookup in it: a series may hold 10,000.
+function bounds(control, list, finiteOnly) {
     let count = 0
     let low = 0
     let high = 0
-    for (let i = 0; list !== null && i < list.length; ++i) {
+    for (let i = 0; i < list.length; ++i) {
         const number = list[i]
-        if (typeof number !== "number" || !isFinite(number))
+        if (typeof number !== "number" || (finiteOnly && !isFinite(number)))
             continue
         if (count++ === 0) {
             low = number
@@ -25,11 +31,6 @@ function domain(control, numbers) {
             high = number
         }
     }
-    return bounds(control, low, high, count)
-}
-
-// The domain from the lowest and highest of `count` numbers, `min` and `max` winning.
-function bounds(control, low, high, count) {
     if (count === 0)
         return { min: 0, max: 1 }
     if (isFinite(control.min))
@@ -138,25 +139,9 @@ function layout(control, data, domainValues) {
         return g
     }
 
-    // One pass for the bounds, one for the points, into a local list: every
-    // member lookup inside these loops is paid 10,000 times on a long series.
-    var low = 0
-    var high = 0
-    var count = 0
-    for (i = 0; i < domainValues.length; ++i) {
-        var number = domainValues[i]
-        if (typeof number !== "number")
-            continue
-        if (count++ === 0) {
-            low = number
-            high = number
-        } else if (number < low) {
-            low = number
-        } else if (number > high) {
-            high = number
-        }
-    }
-    d = bounds(control, low, high, count)
+    // The points go into a local list: every member lookup inside this loop is paid
+    // 10,000 times on a long series.
+    d = bounds(control, domainValues, false)
     var bottom = d.min
     range = d.max - bottom || 1
     var divisor = stream ? Math.max(1, control.streamCap - 1) : Math.max(1, n - 1)
