@@ -45,7 +45,7 @@ Item {
     property real morph: 1
 
     readonly property var series: {
-        var list = control.parseValues(control.values)
+        var list = SparklineData.parseValues(control, control.values)
         if (control.stream) {
             var cap = Math.max(1, control.streamCap)
             if (list.length > cap)
@@ -55,13 +55,13 @@ Item {
     }
     readonly property bool isStock: control.type === "stock"
     readonly property bool hasData: control.series.length > 0
-    readonly property real baselineValue: control.resolveBaseline()
+    readonly property real baselineValue: SparklineData.resolveBaseline(control)
     readonly property bool hasBaseline: !isNaN(control.baselineValue)
-    readonly property real labelSize: control.resolveFontSize()
+    readonly property real labelSize: SparklineLabels.resolveFontSize(control)
     // A host colour counts only when it reads as a colour; otherwise the theme's defaults hold.
-    readonly property bool _ownColor: control.colorOf(control.color, null) !== null
-    readonly property color seriesColor: control.colorOf(control.color, Theme.semantic.borderBrandBold)
-    readonly property color fillColor: control.withAlpha(control.seriesColor, control._ownColor ? 0.18 : 0.14)
+    readonly property bool _ownColor: SparklinePaint.colorOf(control.color, null) !== null
+    readonly property color seriesColor: SparklinePaint.colorOf(control.color, Theme.semantic.borderBrandBold)
+    readonly property color fillColor: SparklinePaint.withAlpha(control.seriesColor, control._ownColor ? 0.18 : 0.14)
     readonly property color aboveColor: Theme.semantic.textSuccess
     readonly property color belowColor: Theme.semantic.textError
     readonly property color upColor: control.stockColorScheme === "kr" ? Theme.semantic.textError
@@ -71,8 +71,8 @@ Item {
     readonly property var pieColors: [Theme.semantic.borderBrandBold, Theme.semantic.textSuccess,
         Theme.semantic.textWarning, Theme.semantic.textBrandDefault, Theme.semantic.textError,
         Theme.semantic.textSubtle]
-    readonly property var drawn: control.interpolated()
-    readonly property var geometry: control.computeGeometry()
+    readonly property var drawn: SparklineMotion.interpolated(control)
+    readonly property var geometry: SparklineMotion.computeGeometry(control)
 
     signal pointSelected(var detail)
     signal pointFocused(var detail)
@@ -81,7 +81,9 @@ Item {
     signal valueRemoved(var detail)
 
     // Each member passes on to the script of its concern in `private/` (data, geometry,
-    // motion, labels, painting, input), which takes the chart as `control`.
+    // motion, labels, painting, input), which takes the chart as `control`. The bindings
+    // and handlers call the scripts themselves: a member in between would cost every
+    // instance one more QML call for each.
 
     function parseValues(input) { return SparklineData.parseValues(control, input) }
     function candleOf(given) { return SparklineData.candleOf(given) }
@@ -136,16 +138,16 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: control.label
 
-    onSeriesChanged: control.handleSeriesChange()
+    onSeriesChanged: SparklineMotion.handleSeriesChange(control, morphAnimation)
     onValuesChanged: {
         if (!control.stream && !control.streamCapInitialized)
-            control.streamCap = control.countOf(control.values)
+            control.streamCap = SparklineData.countOf(control, control.values)
     }
     onStreamChanged: {
         control.stopTransition()
         control.lastStreamAddTime = -1
         if (control.initialized && control.stream && !control.streamCapInitialized) {
-            control.streamCap = control.countOf(control.values)
+            control.streamCap = SparklineData.countOf(control, control.values)
             control.streamCapInitialized = true
         }
     }
@@ -157,13 +159,13 @@ Item {
     onActiveFocusChanged: {
         if (control.activeFocus) {
             if (control.interactive && control.activeIndex < 0)
-                control.focusIndex(control.series.length - 1)
+                SparklineInput.focusIndex(control, control.series.length - 1)
         } else {
             control.activeIndex = -1
         }
     }
     Component.onCompleted: {
-        control.streamCap = control.countOf(control.values)
+        control.streamCap = SparklineData.countOf(control, control.values)
         control.streamCapInitialized = control.stream
         control.lastSeries = control.series
         control.initialized = true
@@ -201,7 +203,7 @@ Item {
         antialiasing: true
         smooth: true
         renderStrategy: Canvas.Immediate
-        onPaint: control.paint(canvas.getContext("2d"))
+        onPaint: SparklinePaint.paint(control, canvas.getContext("2d"))
         onPainted: canvas.paintPending = false
     }
 
@@ -233,11 +235,11 @@ Item {
     Text {
         id: valueLabel
 
-        readonly property var anchor: valueLabel.visible ? control.labelAnchor() : null
+        readonly property var anchor: valueLabel.visible ? SparklineLabels.labelAnchor(control) : null
 
         objectName: "sparkline-value"
         visible: control.showValue && control.hasData && control.type !== "pie"
-        text: control.labelText(valueLabel.anchor)
+        text: SparklineLabels.labelText(control, valueLabel.anchor)
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: control.labelSize
@@ -246,7 +248,7 @@ Item {
         styleColor: Theme.semantic.backgroundDefault
         x: valueLabel.anchor === null ? 0
            : Math.max(0, Math.min(control.width - valueLabel.width, valueLabel.anchor.x - valueLabel.width / 2))
-        y: valueLabel.anchor === null ? 0 : control.labelY(valueLabel.anchor.y, valueLabel.height)
+        y: valueLabel.anchor === null ? 0 : SparklineLabels.labelY(control, valueLabel.anchor.y, valueLabel.height)
     }
 
     HoverHandler {
@@ -255,7 +257,7 @@ Item {
         enabled: control.interactive && control.hasData
         onPointChanged: {
             if (hover.hovered)
-                control.moveHover(hover.point.position)
+                SparklineInput.moveHover(control, hover.point.position)
         }
         onHoveredChanged: {
             if (!hover.hovered && !control.activeFocus)
@@ -290,7 +292,7 @@ Item {
 
             objectName: "sparkline-tooltip-text"
             anchors.centerIn: parent
-            text: tooltip.visible ? control.formatValue(control.valueAt(control.activeIndex), control.activeIndex) : ""
+            text: tooltip.visible ? SparklineLabels.formatValue(control, SparklineData.valueAt(control, control.activeIndex), control.activeIndex) : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily

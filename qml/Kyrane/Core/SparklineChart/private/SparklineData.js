@@ -4,6 +4,9 @@
 // The chart's data: a host's values read into the series, what the series gives
 // back, and the methods that change it. `control` is the chart.
 
+// Read once: a singleton reached through a script's import is looked up again on every use.
+var OutsideData = Impl.OutsideData
+
 // Text is read with JSON.parse only, never evaluated.
 function parseValues(control, input) {
     if (input === undefined || input === null || input === "")
@@ -27,7 +30,7 @@ function parseValues(control, input) {
     // Every index is read, so a length no series has (a sparse array, an
     // object claiming a billion entries) is refused rather than walked; the
     // entries are read once, and one that throws refuses the whole list.
-    var entries = Impl.OutsideData.list(list, 1000000)
+    var entries = OutsideData.list(list, 1000000)
     if (entries === null)
         return []
     var result = []
@@ -41,7 +44,7 @@ function parseValues(control, input) {
             var entry = entries[i]
             // Number() of anything else, safely: a list that holds itself is no number.
             var number = typeof entry === "number" ? entry : typeof entry === "string" ? Number(entry)
-                                                            : Impl.OutsideData.number(entry)
+                                                            : OutsideData.number(entry)
             if (isFinite(number))
                 result.push(number)
         }
@@ -52,7 +55,7 @@ function parseValues(control, input) {
 function candleOf(given) {
     if (given === null || typeof given !== "object")
         return null
-    var entry = Impl.OutsideData.plain(given, 1)
+    var entry = OutsideData.plain(given, 1)
     if (entry === undefined)
         return null
     var open, high, low, close
@@ -64,8 +67,8 @@ function candleOf(given) {
         low = entry.low === null || entry.low === undefined ? entry.l : entry.low
         close = entry.close === null || entry.close === undefined ? entry.c : entry.close
     }
-    var candle = { open: Impl.OutsideData.number(open), high: Impl.OutsideData.number(high), low: Impl.OutsideData.number(low),
-                   close: Impl.OutsideData.number(close) }
+    var candle = { open: OutsideData.number(open), high: OutsideData.number(high), low: OutsideData.number(low),
+                   close: OutsideData.number(close) }
     if (!isFinite(candle.open) || !isFinite(candle.high) || !isFinite(candle.low) || !isFinite(candle.close))
         return null
     if (candle.low > candle.open || candle.open > candle.high || candle.low > candle.close || candle.close > candle.high)
@@ -117,12 +120,12 @@ function resolveBaseline(control) {
 }
 
 function countOf(control, values) {
-    var count = control.parseValues(values).length
+    var count = parseValues(control, values).length
     return count > 0 ? count : 10
 }
 
 function addValue(control, value) {
-    var entry = control.parseValues([value])
+    var entry = parseValues(control, [value])
     if (entry.length === 0)
         return
     var list = control.series.slice()
@@ -139,7 +142,7 @@ function addValue(control, value) {
     }
     control.appendPending = true
     control.values = list
-    var numbers = control.eventValues()
+    var numbers = eventValues(control)
     control.appendPending = false
     control.valueAdded({ index: list.length - 1, value: isCandle(entry[0]) ? entry[0].close : entry[0],
                          values: numbers })
@@ -149,26 +152,26 @@ function updateValue(control, index, value) {
     var series = control.series
     if (typeof index !== "number" || !(index >= 0 && index < series.length) || Math.floor(index) !== index)
         return
-    var entry = control.parseValues([value])
+    var entry = parseValues(control, [value])
     if (entry.length === 0)
         return
-    var oldValue = control.valueAt(index)
+    var oldValue = valueAt(control, index)
     var list = series.slice()
     list[index] = entry[0]
     control.values = list
     control.valueUpdated({ index: index, value: isCandle(entry[0]) ? entry[0].close : entry[0],
-                           oldValue: oldValue, values: control.eventValues() })
+                           oldValue: oldValue, values: eventValues(control) })
 }
 
 function removeValue(control, index) {
     var series = control.series
     if (typeof index !== "number" || !(index >= 0 && index < series.length) || Math.floor(index) !== index)
         return
-    var removed = control.valueAt(index)
+    var removed = valueAt(control, index)
     var list = series.slice()
     list.splice(index, 1)
     control.values = list
     if (control.activeIndex >= list.length)
         control.activeIndex = -1
-    control.valueRemoved({ index: index, value: removed, values: control.eventValues() })
+    control.valueRemoved({ index: index, value: removed, values: eventValues(control) })
 }

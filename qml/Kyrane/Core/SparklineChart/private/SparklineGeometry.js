@@ -5,10 +5,13 @@
 // The vertical domain, the geometry record (every mark's place in item
 // coordinates) and the hit test on it. `control` is the chart.
 
+// Read once: a singleton reached through a script's import is looked up again on every use.
+var OutsideData = Impl.OutsideData
+
 // A host's list is read once, safely; entries that are no finite number count for nothing,
 // as in a series.
 function domain(control, numbers) {
-    const list = Impl.OutsideData.list(numbers, 1000000)
+    const list = OutsideData.list(numbers, 1000000)
     return bounds(control, list === null ? [] : list, true)
 }
 
@@ -50,7 +53,7 @@ function emptyGeometry() {
 // one, and an entry that is none stays in its place as no candle.
 function geometryFor(control, data, domainValues) {
     var read = function(given) {
-        var list = Impl.OutsideData.list(given, 1000000)
+        var list = OutsideData.list(given, 1000000)
         if (list === null)
             return []
         if (control.type === "stock") {
@@ -118,7 +121,7 @@ function layout(control, data, domainValues) {
                 numbers.push(domainValues[i].low)
             }
         }
-        d = control.domain(numbers)
+        d = domain(control, numbers)
         range = d.max - d.min || 1
         var yOf = function(v) { return 2 + (1 - (v - d.min) / range) * usableHeight }
         var candleWidth = Math.max(1, 0.66 * slotWidth)
@@ -172,9 +175,9 @@ function layout(control, data, domainValues) {
 
 function nearestIndex(control, px, py) {
     if (typeof px !== "number")
-        px = Impl.OutsideData.number(px)
+        px = OutsideData.number(px)
     if (typeof py !== "number")
-        py = Impl.OutsideData.number(py)
+        py = OutsideData.number(py)
     var g = control.geometry
     var i
     if (control.type === "pie") {

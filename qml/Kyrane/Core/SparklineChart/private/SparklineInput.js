@@ -1,4 +1,6 @@
 .pragma library
+.import "SparklineData.js" as Data
+.import "SparklineGeometry.js" as Geometry
 
 // Pointer and keys: the active point, hover, taps and the arrow keys. `control` is the chart.
 
@@ -7,14 +9,14 @@ function focusIndex(control, index) {
             || index === control.activeIndex)
         return
     control.activeIndex = index
-    control.pointFocused({ index: index, value: control.valueAt(index) })
+    control.pointFocused({ index: index, value: Data.valueAt(control, index) })
 }
 
 function setActiveIndex(control, index) {
     if (!control.hasData || typeof index !== "number" || !isFinite(index))
         return
     var rounded = Math.floor(index + 0.5)
-    control.focusIndex(Math.max(0, Math.min(control.series.length - 1, rounded)))
+    focusIndex(control, Math.max(0, Math.min(control.series.length - 1, rounded)))
 }
 
 function setStockColorScheme(control, scheme) {
@@ -22,20 +24,20 @@ function setStockColorScheme(control, scheme) {
 }
 
 function moveHover(control, position) {
-    var index = control.nearestIndex(position.x, position.y)
+    var index = Geometry.nearestIndex(control, position.x, position.y)
     if (index >= 0)
-        control.focusIndex(index)
+        focusIndex(control, index)
     else if (!control.activeFocus)
         control.activeIndex = -1
 }
 
 function tap(control, position) {
-    var index = control.nearestIndex(position.x, position.y)
+    var index = Geometry.nearestIndex(control, position.x, position.y)
     if (index < 0)
         return
-    control.focusIndex(index)
+    focusIndex(control, index)
     control.forceActiveFocus(Qt.MouseFocusReason)
-    control.pointSelected({ index: index, value: control.valueAt(index) })
+    control.pointSelected({ index: index, value: Data.valueAt(control, index) })
 }
 
 function keyPressed(control, event) {
@@ -48,19 +50,19 @@ function keyPressed(control, event) {
             return
         var k = control.activeIndex
         if (key === Qt.Key_Left)
-            control.focusIndex(Math.max(0, (k >= 0 ? k : n) - 1))
+            focusIndex(control, Math.max(0, (k >= 0 ? k : n) - 1))
         else if (key === Qt.Key_Down)
-            control.focusIndex(Math.max(0, k - 1))
+            focusIndex(control, Math.max(0, k - 1))
         else
-            control.focusIndex(Math.min(n - 1, k + 1))
+            focusIndex(control, Math.min(n - 1, k + 1))
     } else if (key === Qt.Key_Home || key === Qt.Key_End) {
         if (!acts)
             return
         event.accepted = true
-        control.focusIndex(key === Qt.Key_Home ? 0 : n - 1)
+        focusIndex(control, key === Qt.Key_Home ? 0 : n - 1)
     } else if (key === Qt.Key_Return || key === Qt.Key_Space) {
         event.accepted = true
         if (control.interactive && control.activeIndex >= 0)
-            control.pointSelected({ index: control.activeIndex, value: control.valueAt(control.activeIndex) })
+            control.pointSelected({ index: control.activeIndex, value: Data.valueAt(control, control.activeIndex) })
     }
 }

@@ -1,7 +1,11 @@
 .pragma library
 .import Kyrane.Core.Theme.impl 6.0 as Impl
+.import "SparklineData.js" as Data
 
 // The value label and the tooltip's text: size, text and place. `control` is the chart.
+
+// Read once: a singleton reached through a script's import is looked up again on every use.
+var OutsideData = Impl.OutsideData
 
 function resolveFontSize(control) {
     var text = String(control.fontSize).trim().toLowerCase()
@@ -20,11 +24,11 @@ function resolveFontSize(control) {
 
 // A host formatter may throw or return anything; the label stays plain text.
 function formatValue(control, value, index) {
-    var plain = typeof value === "number" ? String(value) : Impl.OutsideData.text(value, "")
+    var plain = typeof value === "number" ? String(value) : OutsideData.text(value, "")
     var format = control.formatter
     if (typeof format === "function") {
         try {
-            return Impl.OutsideData.text(format(value, index), plain)
+            return OutsideData.text(format(value, index), plain)
         } catch (error) {
             return plain
         }
@@ -62,8 +66,8 @@ function labelText(control, anchor) {
     if (anchor === null)
         return ""
     var shown = control.activeIndex >= 0 ? control.activeIndex : control.series.length - 1
-    var value = control.streamTransition && control.morph < 1 ? anchor.value : control.valueAt(shown)
-    return value === undefined ? "" : control.formatValue(value, shown)
+    var value = control.streamTransition && control.morph < 1 ? anchor.value : Data.valueAt(control, shown)
+    return value === undefined ? "" : formatValue(control, value, shown)
 }
 
 function labelY(control, anchorY, labelHeight) {

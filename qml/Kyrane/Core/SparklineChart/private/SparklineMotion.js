@@ -7,6 +7,10 @@
 // streamed append and the start of either on a change of the series.
 // `control` is the chart.
 
+// Read once: a singleton reached through a script's import is looked up again on every use.
+var Theme = Kyrane.Theme
+var Foundation = Kyrane.Foundation
+
 function computeGeometry(control) {
     if (control.streamTransition && control.morph < 1 && control.type !== "pie")
         return streamSlide(control)
@@ -133,7 +137,7 @@ function handleSeriesChange(control, animation) {
     control.stopTransition()
     if (control.activeIndex >= series.length)
         control.activeIndex = -1
-    if (!control.initialized || Kyrane.Theme.reducedMotion || !control.animated || series.length === 0)
+    if (!control.initialized || Theme.reducedMotion || !control.animated || series.length === 0)
         return
     if (control.stream && !control.appendPending)
         return
@@ -142,7 +146,7 @@ function handleSeriesChange(control, animation) {
     control.fromSeries = previous
     control.streamTransition = control.stream && control.appendPending
     if (!control.streamTransition)
-        control.transitionDuration = Kyrane.Foundation.transitionXFast
+        control.transitionDuration = Foundation.transitionXFast
     if (control.transitionDuration <= 0)
         return
     control.morph = 0

@@ -3,6 +3,9 @@
 
 // The colours and the canvas painting of the geometry record. `control` is the chart.
 
+// Read once: a singleton reached through a script's import is looked up again on every use.
+var Theme = Kyrane.Theme
+
 function colorOf(text, fallback) {
     if (text === "")
         return fallback
@@ -55,7 +58,8 @@ function paint(control, ctx) {
     var g = control.geometry
     var type = control.type
     var active = control.activeIndex
-    var outline = Kyrane.Theme.semantic.textDefault
+    var semantic = Theme.semantic
+    var outline = semantic.textDefault
     var i
     ctx.lineCap = "round"
     ctx.lineJoin = "round"
@@ -84,7 +88,7 @@ function paint(control, ctx) {
     if (hasBase) {
         ctx.save()
         ctx.lineWidth = 1
-        ctx.strokeStyle = Kyrane.Theme.semantic.borderDefault
+        ctx.strokeStyle = semantic.borderDefault
         ctx.setLineDash([3, 3])
         ctx.beginPath()
         ctx.moveTo(2, g.baselineY)
@@ -98,7 +102,7 @@ function paint(control, ctx) {
         for (i = 0; i < g.candles.length; ++i) {
             var candle = g.candles[i]
             var colour = candle.direction === "up" ? control.upColor
-                       : candle.direction === "down" ? control.downColor : Kyrane.Theme.semantic.textSubtle
+                       : candle.direction === "down" ? control.downColor : semantic.textSubtle
             ctx.lineWidth = 1
             ctx.strokeStyle = colour
             ctx.beginPath()
@@ -165,7 +169,7 @@ function paint(control, ctx) {
             continue
         ctx.beginPath()
         ctx.arc(point.x, point.y, isActive ? control.thickness + 1.5 : control.thickness, 0, 2 * Math.PI)
-        ctx.fillStyle = Kyrane.Theme.semantic.backgroundDefault
+        ctx.fillStyle = semantic.backgroundDefault
         ctx.fill()
         ctx.lineWidth = control.thickness
         ctx.strokeStyle = !hasBase ? control.seriesColor
