@@ -292,7 +292,7 @@ Item {
 
             objectName: "sparkline-tooltip-text"
             anchors.centerIn: parent
-            text: tooltip.visible ? SparklineLabels.formatValue(control, SparklineData.valueAt(control, control.activeIndex), control.activeIndex) : ""
+            text: tooltip.visible ? control.formatValue(SparklineData.valueAt(control, control.activeIndex), control.activeIndex) : ""
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             font.family: Theme.fontFamily

@@ -67,7 +67,9 @@ function labelText(control, anchor) {
         return ""
     var shown = control.activeIndex >= 0 ? control.activeIndex : control.series.length - 1
     var value = control.streamTransition && control.morph < 1 ? anchor.value : Data.valueAt(control, shown)
-    return value === undefined ? "" : formatValue(control, value, shown)
+    // Through the chart's member, so a document that derives from the chart and
+    // words its values its own way is heard.
+    return value === undefined ? "" : control.formatValue(value, shown)
 }
 
 function labelY(control, anchorY, labelHeight) {
