@@ -103,9 +103,7 @@ KyFieldFrame {
             control.pick(Rules.entryAt(control.filteredList, control.activeIndex))
             return
         }
-        const form = control.ownerForm()
-        if (form)
-            form.submit()
+        AutocompleteSupport.submitForm(control)
     }
 
     function pick(item) {
