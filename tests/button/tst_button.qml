@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Button
 
 // KyButton: size table, the token of every part in every variant and state in
@@ -866,6 +867,18 @@ TestCase {
         else
             mouseMove(testCase, testCase.width - 1, testCase.height - 1)
         tryCompare(tip, "visible", false)
+    }
+
+    // The shared tip wraps a host's word of a mebi-character in linear time;
+    // `tooltip` reads back as given.
+    function test_toolTipLongWords() {
+        LongWords.check(testCase, text => {
+            mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+            const button = makeButton({ text: "Search", tooltip: text })
+            mouseMove(button, 5, 5)
+            tryCompare(button.sharedTip, "opened", true, LongWords.bound)
+            return button
+        }, button => button.tooltip, button => button.sharedTip.contentItem)
     }
 
     function test_toolTipWaitsForTheDelay() {

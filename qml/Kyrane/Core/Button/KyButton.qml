@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Kyrane.Core.Theme
+import Kyrane.Core.Theme.impl
 import Kyrane.Core.Button.impl
 
 // A Qt Quick Templates button whose flags, visual state, size table, palettes
@@ -28,14 +29,14 @@ ButtonBase {
             control._makePart("ButtonCursor.qml", control, "button-cursor")
         if (control.tooltip !== "") {
             control.ToolTip.delay = 500
-            control.ToolTip.text = control.tooltip
+            control.ToolTip.text = WrapText.breakable(control.tooltip)
             control.ToolTip.visible = control.hovered
         }
     }
     onTooltipChanged: {
         if (control.hovered) {
             control.ToolTip.delay = 500
-            control.ToolTip.text = control.tooltip
+            control.ToolTip.text = WrapText.breakable(control.tooltip)
             control.ToolTip.visible = control.tooltip !== ""
         }
     }

@@ -4,6 +4,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
 import Kyrane.Core.PdfViewer.impl
+import Kyrane.Core.Theme.impl
 import "private/PdfRules.js" as PdfRules
 
 // A local PDF under a toolbar. Qt PDF is reached only through a view built from
@@ -383,7 +384,7 @@ Item {
             x: area.x + (area.width - width) / 2
             y: area.y + (area.height - height) / 2
             width: Math.min(implicitWidth, Math.max(0, area.width - 2 * Foundation.spacingMedium))
-            text: control.loadStatus === "error" ? control.fallbackText : control.emptyText
+            text: WrapText.breakable(control.loadStatus === "error" ? control.fallbackText : control.emptyText)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Form
+import Kyrane.Core.Theme.impl
 
 // The line under a field, placed by the frame: the error while the field is
 // invalid, else its message. As wide as its text needs, up to the room the
@@ -28,7 +29,7 @@ Text {
     objectName: "messageLine"
     width: Math.min(line.implicitWidth, line.room)
     visible: line.owner.showsError || line.owner.showsMessage
-    text: line.owner.showsError ? line.owner.errorText : line.owner.message
+    text: WrapText.breakable(line.owner.showsError ? line.owner.errorText : line.owner.message)
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     font.family: Theme.fontFamily
