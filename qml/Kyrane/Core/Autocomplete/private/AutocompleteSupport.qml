@@ -67,8 +67,6 @@ QtObject {
         return true
     }
 
-    // The owner form is an item to the field's native base: the form's own
-    // submit() is read from the untyped value.
     function focusMoved(control) {
         if (control.__editor.activeFocus) {
             control.focused(control.detail())
