@@ -103,7 +103,7 @@ KyFieldFrame {
             control.pick(Rules.entryAt(control.filteredList, control.activeIndex))
             return
         }
-        const form = control.ownerForm()
+        const form = control.ownerForm() as KyForm
         if (form)
             form.submit()
     }
