@@ -62,7 +62,9 @@ inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
     QObject *singleton = nullptr;
     const QQmlType type = themeSingletonType(name);
     if (type.isValid()) {
-        singleton = QQmlEnginePrivate::get(engine)->singletonInstance<QObject *>(type);
+        // As a script value: the engine's QObject form casts, and a cast asks a
+        // document's object for its meta-object, which the engine then builds.
+        singleton = QQmlEnginePrivate::get(engine)->singletonInstance<QJSValue>(type).toQObject();
     } else {
         QQmlComponent component(engine);
         component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject singleton: "
