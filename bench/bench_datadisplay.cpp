@@ -51,6 +51,32 @@ inline void report(const char *name, const Log &log)
 } // namespace Frames
 using CreationTiming::median;
 
+// A shown 640 × 200 window filled by one chart, id `chart`, with `members`, its values
+// 1,000 points of a sine, and the window's `rest`; null when it does not show.
+static std::unique_ptr<QObject> sparklineWindow(QQmlEngine &engine, const char *members, const char *rest = "")
+{
+    auto scene = CreationTiming::component(engine, QByteArray(R"(
+        import QtQuick
+        import Kyrane.Core.SparklineChart
+        Window {
+            width: 640; height: 200; visible: true
+            KySparklineChart {
+                id: chart
+                anchors.fill: parent
+                Component.onCompleted: {
+                    var start = []
+                    for (var i = 0; i < 1000; ++i)
+                        start.push(Math.sin(i / 20) * 50)
+                    chart.values = start
+                }
+                )") + members + "\n}\n" + rest + "\n}");
+    std::unique_ptr<QObject> object(scene->create());
+    auto *window = qobject_cast<QQuickWindow *>(object.get());
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return object;
+}
+
 // Creation of 1,000 tags, avatars and badges beside 1,000 of the nearest Qt Quick
 // Controls Basic control, in one engine and one run; each pair prints its ratio.
 class BenchDataDisplay : public QObject
@@ -77,6 +103,12 @@ private slots:
                     "import Kyrane.Core.Badge\nKyBadge { value: 7 }",
                     "import QtQuick\nimport QtQuick.Controls.Basic\n"
                     "Label { text: \"7\"; background: Rectangle { radius: 10; color: \"red\" } }");
+        // No Qt chart: the bare canvas the sparkline paints on, with the same polyline.
+        m_pairs.add("KySparklineChart vs Canvas",
+                    "import Kyrane.Core.SparklineChart\nKySparklineChart { values: [12, 18, 9, 22, 15, 27] }",
+                    "import QtQuick\nCanvas { width: 160; height: 40; property var values: [12, 18, 9, 22, 15, 27]\n"
+                    "onPaint: { const ctx = getContext(\"2d\"); ctx.beginPath(); "
+                    "for (let i = 0; i < values.length; ++i) ctx.lineTo(2 + i * 31.2, 38 - (values[i] - 9) * 2); ctx.stroke() } }");
         m_pairs.run(rounds);
     }
 
@@ -104,6 +136,36 @@ private slots:
         QVariant best;
         QVERIFY(QMetaObject::invokeMethod(object.get(), "timeGeometry", Q_RETURN_ARG(QVariant, best)));
         qInfo("geometryFor over 10,000 points: best %.2f ms per call", best.toDouble());
+    }
+
+    // No Qt equivalent: the painting of a 1,000-point area crossing a reference line, in
+    // a window so that the canvas has a context; best of 20 runs of 10 paints.
+    void sparklinePaint()
+    {
+        auto object = sparklineWindow(m_engine, R"(
+                    type: "area"
+                    referenceLine: "0"
+                    showPoints: true)", R"(
+            function timePaint() {
+                var canvas = null
+                for (var i = 0; i < chart.children.length; ++i) {
+                    if (chart.children[i].objectName === "sparkline-canvas")
+                        canvas = chart.children[i]
+                }
+                var ctx = canvas.getContext("2d")
+                var best = Infinity
+                for (var round = 0; round < 20; ++round) {
+                    var started = Date.now()
+                    for (var call = 0; call < 10; ++call)
+                        chart.paint(ctx)
+                    best = Math.min(best, (Date.now() - started) / 10)
+                }
+                return best
+            })");
+        QVERIFY(object);
+        QVariant best;
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "timePaint", Q_RETURN_ARG(QVariant, best)));
+        qInfo("paint of a 1,000-point area with its markers: best %.2f ms per paint", best.toDouble());
     }
 
     // 20 shimmering skeletons of five rows in a window: one running animation each,
@@ -148,35 +210,18 @@ private slots:
     // A sparkline with a 1,000-value window fed 60 values a second, animated as shipped.
     void sparklineStreamFrames()
     {
-        auto scene = CreationTiming::component(m_engine, R"(
-            import QtQuick
-            import Kyrane.Core.SparklineChart
-            Window {
-                width: 640; height: 200; visible: true
-                KySparklineChart {
-                    id: chart
-                    anchors.fill: parent
-                    stream: true
-                    streamCap: 1000
-                    Component.onCompleted: {
-                        var start = []
-                        for (var i = 0; i < 1000; ++i)
-                            start.push(Math.sin(i / 20) * 50)
-                        chart.values = start
-                    }
-                }
-                Timer {
-                    property int n: 1000
-                    interval: 16; repeat: true; running: true
-                    onTriggered: chart.addValue(Math.sin(++n / 20) * 50 + Math.random() * 5)
-                }
+        auto object = sparklineWindow(m_engine, R"(
+                stream: true
+                streamCap: 1000)", R"(
+            Timer {
+                property int n: 1000
+                interval: 16; repeat: true; running: true
+                onTriggered: chart.addValue(Math.sin(++n / 20) * 50 + Math.random() * 5)
             })");
-        std::unique_ptr<QObject> object(scene->create());
-        auto *window = qobject_cast<QQuickWindow *>(object.get());
-        QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(object);
         QTest::qWait(300);
-        Frames::report("sparkline streamed at 60 values/s, 1,000-value window", Frames::watch(*window, 3000));
+        Frames::report("sparkline streamed at 60 values/s, 1,000-value window",
+                       Frames::watch(*qobject_cast<QQuickWindow *>(object.get()), 3000));
     }
 
     void ratio()

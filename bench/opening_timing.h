@@ -3,7 +3,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QTimer>
 #include <cstdio>
@@ -29,9 +31,27 @@ inline QString qmlDir()
     return qEnvironmentVariable("KYRANE_BENCH_QML_DIR", QStringLiteral(KYRANE_QML_DIR));
 }
 
-// Creates the window a scene declares and waits until it shows.
+// The theme's font files, added to the process once. Our theme adds them before
+// any window, which reads the process's font database; a Basic host gets the
+// same, so that both sides draw their parts' texts in the same family and each
+// loads its first font engines in its own timed call, not the font database.
+inline void addThemeFonts()
+{
+    static const bool added = [] {
+        const QDir folder(QStringLiteral(KYRANE_FONT_DIR));
+        for (const QString &file : folder.entryList({ QStringLiteral("*.ttf") }, QDir::Files))
+            QFontDatabase::addApplicationFont(folder.filePath(file));
+        return true;
+    }();
+    Q_UNUSED(added);
+}
+
+// Creates the window a scene declares and waits until it shows; a scene of
+// Basic controls alone first gets the theme's fonts, which ours adds itself.
 inline std::unique_ptr<QObject> showScene(QQmlEngine &engine, const QByteArray &qml)
 {
+    if (!qml.contains("import Kyrane."))
+        addThemeFonts();
     engine.addImportPath(qmlDir());
     QQmlComponent component(&engine);
     component.setData(qml, QUrl());
@@ -189,13 +209,14 @@ inline QList<Made> createAndOpen(const QByteArray &window, const QByteArray &par
 // The window a part is made in for its creation and first opening: an
 // ApplicationWindow, as applications host both sides, so that either finds
 // Qt Quick Controls loaded; `host` places the item named "host". With `theme`,
-// ours is read with it, as our applications read it before their first window.
+// ours is read with it, as our applications read it before their first window;
+// without, the Basic controls take the theme's font family (addThemeFonts).
 inline QByteArray hostWindow(const QByteArray &imports, int width, int height, const QByteArray &host, bool theme)
 {
     return "import QtQuick.Controls.Basic as HostControls\n" + imports + R"(
         HostControls.ApplicationWindow {
             width: )" + QByteArray::number(width) + "; height: " + QByteArray::number(height) + R"(; visible: true
-            )" + (theme ? "color: Theme.semantic.backgroundDefault" : "") + R"(
+            )" + (theme ? "color: Theme.semantic.backgroundDefault" : "font.family: \"Roboto\"") + R"(
             Item { objectName: "host"; )" + host + R"( }
         })";
 }

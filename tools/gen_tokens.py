@@ -14,6 +14,7 @@ Sources (design-tokens/):
     semantic.css             :root block of light roles, [data-theme="dark"] block of overrides
     components/<family>.css  one :root block per component family, prefix --<family>-
 """
+import json
 import os
 import re
 import sys
@@ -119,7 +120,8 @@ def build_foundation():
                 raise TokenError(f"foundation: {name} refers to unknown {target}")
             return table.members[target][0]
 
-        table.add(name, *compile_value(value, lookup, lambda t: t))
+        # A reference is written as the value it refers to: every member is a constant.
+        table.add(name, *compile_value(value, lookup, lambda t: table.members[t][1]))
     return table
 
 
@@ -303,8 +305,36 @@ def notify_switch(cls, names, semantic_signal):
     return "".join(lines)
 
 
-def generate_cpp(light_rows, dark_rows, families):
-    h = [CPP_HEADER, "#pragma once\n\n#include \"tokentree.h\"\n\n"]
+FOUNDATION_TYPES = {"color": "QColor", "string": "QString", "real": "double", "int": "int"}
+
+
+def foundation_value(qtype, expr):
+    """The C++ expression of a Foundation member's QML literal."""
+    if qtype == "color":
+        digits = json.loads(expr)[1:]
+        return "QColor::fromRgba(0x" + (digits if len(digits) == 8 else "ff" + digits) + "u)"
+    if qtype == "string":
+        return "QStringLiteral(" + cpp_string(json.loads(expr)) + ")"
+    return expr
+
+
+def foundation_cpp(foundation):
+    """The Foundation singleton's C++ root: one constant, final member per primitive. A
+    document's members would make the engine write each of them as the singleton is made
+    and build the document's whole meta-object the first time a native reads one."""
+    h = ["// The primitives; the document Foundation.qml gives them their public name.\n",
+         "class FoundationTokens : public QObject\n{\n    Q_OBJECT\n    QML_ELEMENT\n"]
+    h += [f"    Q_PROPERTY({FOUNDATION_TYPES[t]} {n} READ {accessor(n)} CONSTANT FINAL)\n"
+          for n, (t, e) in foundation.members.items()]
+    h.append("\npublic:\n    explicit FoundationTokens(QObject *parent = nullptr) : QObject(parent) { }\n\n")
+    h += [f"    {FOUNDATION_TYPES[t]} {accessor(n)}() const {{ return {foundation_value(t, e)}; }}\n"
+          for n, (t, e) in foundation.members.items()]
+    h.append("};\n\n")
+    return "".join(h)
+
+
+def generate_cpp(light_rows, dark_rows, families, foundation):
+    h = [CPP_HEADER, "#pragma once\n\n#include \"tokentree.h\"\n\n", foundation_cpp(foundation)]
     c = [CPP_HEADER, "#include \"themetokens.h\"\n\nnamespace {\n"]
 
     def role_array(var, rows):
@@ -391,10 +421,9 @@ def generate():
     families = build_cpp_families(light_rows)
     files = {}
     files["Foundation.qml"] = document(
-        "foundation.css",
-        [f"readonly property {t} {n}: {e}" for n, (t, e) in foundation.members.items()],
-        pragma="Singleton")
-    files["themetokens.h"], files["themetokens.cpp"] = generate_cpp(light_rows, dark_rows, families)
+        "foundation.css", ["// The primitives are C++ constants: see FoundationTokens in themetokens.h."],
+        root="FoundationTokens", pragma="Singleton")
+    files["themetokens.h"], files["themetokens.cpp"] = generate_cpp(light_rows, dark_rows, families, foundation)
     # The module's own documents see its C++ types only through this folder's qmldir.
     files["ThemeTokens.qml"] = document("components/", ["// The tree itself is C++: see themetokens.h."], root="ThemeTokenTree")
     # Documents of this folder see the module's own registrations, one singleton identity.

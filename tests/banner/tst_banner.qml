@@ -54,6 +54,21 @@ TestCase {
         return Find.childNamed(item, name)
     }
 
+    // A host's word of a mebi-character wraps in linear time, and the text
+    // reads back as given.
+    function test_longWords_data() {
+        return [
+            { tag: "header", property: "header", line: "headerText" },
+            { tag: "message", property: "message", line: "messageText" }
+        ]
+    }
+
+    function test_longWords(data) {
+        const narrow = createTemporaryQmlObject("import QtQuick; Item { width: 300 }", testCase)
+        LongWords.check(testCase, text => banner({ [data.property]: text }, narrow),
+                        item => item[data.property], item => part(item, data.line))
+    }
+
     function test_defaults() {
         const b = banner()
         compare(b.width, 600)

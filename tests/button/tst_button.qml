@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Button
 
 // KyButton: size table, the token of every part in every variant and state in
@@ -868,6 +869,18 @@ TestCase {
         tryCompare(tip, "visible", false)
     }
 
+    // The shared tip wraps a host's word of a mebi-character in linear time;
+    // `tooltip` reads back as given.
+    function test_toolTipLongWords() {
+        LongWords.check(testCase, text => {
+            mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+            const button = makeButton({ text: "Search", tooltip: text })
+            mouseMove(button, 5, 5)
+            tryCompare(button.sharedTip, "opened", true, LongWords.bound)
+            return button
+        }, button => button.tooltip, button => button.sharedTip.contentItem)
+    }
+
     function test_toolTipWaitsForTheDelay() {
         const button = makeButton({ text: "Search", tooltip: "Find it" })
         mouseMove(button, 5, 5)
@@ -890,6 +903,35 @@ TestCase {
         tryCompare(cursor, "hovered", true)
         button.disabled = true
         compare(cursor.cursorShape, Qt.ArrowCursor)
+    }
+
+    // Only the left button clicks, before and after the first hover made the hand
+    // cursor (Qt gives an item with a pointer handler every mouse button): a right
+    // or middle click passes on, and a menu that opens on the click stays shut.
+    function test_otherMouseButtonsDoNotClick_data() {
+        return [
+            { tag: "right, after a hover", button: Qt.RightButton, hover: true },
+            { tag: "middle, after a hover", button: Qt.MiddleButton, hover: true },
+            { tag: "right, first thing", button: Qt.RightButton, hover: false }
+        ]
+    }
+
+    function test_otherMouseButtonsDoNotClick(data) {
+        const scene = makeScene()
+        const button = scene.button
+        const clicked = spy(button, "clicked")
+        const pressed = spy(button, "pressed")
+        if (data.hover) {
+            mouseMove(button, 5, 5)
+            verify(findChild(button, "button-cursor") !== null)
+            mouseMove(scene, scene.width - 1, scene.height - 1)
+        }
+        mouseClick(button, 5, 5, data.button)
+        mouseDoubleClickSequence(button, 5, 5, data.button)
+        compare(pressed.count, 0)
+        compare(clicked.count, 0)
+        mouseClick(button, 5, 5)
+        compare(clicked.count, 1, "the left button still clicks")
     }
 
     function test_accessibleName_data() {

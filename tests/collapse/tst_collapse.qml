@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.Collapse
+import KyraneTest.Common
 
 // KyCollapse and KyCollapsePanel: which changes report and which stay silent,
 // the accordion rule, the guards of the methods, keys, sizes and plain titles.
@@ -400,6 +401,83 @@ TestCase {
         verify(!ring.visible)
         stack.ghost = true
         compare(ring.border.color, Theme.collapse.ghostHeaderBorderFocus)
+    }
+
+    // A section declared open, as a literal or a binding, in an ApplicationWindow,
+    // draws what the same values set later draw: the body made at completion is
+    // the body made on the first opening, its text drawn once.
+    function test_declaredOpenDrawsAsSetLater_data() {
+        return [
+            { tag: "open", members: { active: true } },
+            { tag: "open, arrow", members: { active: true, arrow: true } },
+            { tag: "open, ghost", members: { active: true, ghost: true } },
+            { tag: "open, disabled", members: { active: true, disabled: true } }
+        ]
+    }
+
+    function test_declaredOpenDrawsAsSetLater(data) {
+        const windows = {}
+        for (const way of Declare.ways) {
+            let members = ""
+            if (way !== "later") {
+                for (const name in data.members)
+                    members += name + ": " + (way === "bound" ? "[" + data.members[name] + "][0]" : data.members[name]) + "; "
+            }
+            windows[way] = createTemporaryQmlObject(
+                        "import QtQuick; import QtQuick.Controls; import Kyrane.Core.Collapse\n"
+                        + "ApplicationWindow { visible: true; width: 440; height: 300\n"
+                        + "KyCollapse { width: 420\n"
+                        + "KyCollapsePanel { title: 'Shipping'; Text { text: 'Ships in two days.' } }\n"
+                        + "KyCollapsePanel { objectName: 'subject'; title: 'Returns'; " + members
+                        + "Text { text: 'Returns within 30 days.' } } } }", testCase)
+        }
+        const later = findChild(windows.later.contentItem, "subject")
+        for (const name in data.members)
+            later[name] = data.members[name]
+        // The stack lays its sections out again at its next polish.
+        tryVerify(() => Drawn.difference(windows.literal.contentItem, windows.later.contentItem) === "")
+        const drawn = Drawn.lines(windows.later.contentItem)
+        compare(drawn.filter((line) => line.indexOf("text=Returns within 30 days.") >= 0).length, 1, "the body text, once")
+        compare(drawn.filter((line) => line.indexOf("text=Ships in two days.") >= 0).length, 0, "a closed body draws nothing")
+        compare(Drawn.difference(windows.literal.contentItem, windows.later.contentItem), "", "literal")
+        compare(Drawn.difference(windows.bound.contentItem, windows.later.contentItem), "", "bound")
+    }
+
+    // A header that turns inert while it holds the focus gives it up and leaves
+    // the Tab chain (Qt keeps the Tab stop of a focused item, with a warning),
+    // and comes back to the chain once the section is live again.
+    function test_inertHeaderGivesFocusUp_data() {
+        return [
+            { tag: "section disabled", inert: (stack, on) => { stack.off = on ? [1] : [] } },
+            { tag: "stack disabled", inert: (stack, on) => { stack.disabled = on } }
+        ]
+    }
+
+    function test_inertHeaderGivesFocusUp(data) {
+        failOnWarning(/./)
+        const before = createTemporaryQmlObject("import QtQuick; Rectangle { width: 10; height: 10; activeFocusOnTab: true }",
+                                                testCase)
+        const stack = make()
+        stack.y = 20
+        const head = header(stack.panels[1])
+        head.forceActiveFocus(Qt.TabFocusReason)
+        verify(head.activeFocus)
+        data.inert(stack, true)
+        verify(!head.activeFocus, "the focus is given up")
+        verify(!head.activeFocusOnTab, "out of the Tab chain")
+        before.forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < 4; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(!head.activeFocus, "Tab " + (i + 1) + " passes it by")
+        }
+        data.inert(stack, false)
+        verify(head.activeFocusOnTab, "back in the Tab chain")
+        before.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        verify(head.activeFocus, "reached by Tab again")
+        keyClick(Qt.Key_Space)
+        compare(stack.log, ["1:true:true"])
     }
 
     // Header, title and chevron take the tokens of the look and state, in both schemes,

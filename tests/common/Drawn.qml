@@ -64,18 +64,22 @@ QtObject {
     }
 
     // The lines of `root` and every shown item under it; hidden branches draw
-    // nothing, nor does what a clipping ancestor cuts off entirely.
+    // nothing, nor does what a clipping ancestor cuts off entirely. An item that
+    // does not clip keeps drawing its children outside its own box (a holder of
+    // no size, a body laid out under a header), so only a clipping item's box
+    // bounds what lies under it.
     function lines(root) {
         const out = []
         const walk = function(item, opacity, clip) {
             if (!item || !item.visible || item.opacity === 0)
                 return
             opacity *= item.opacity
-            if (clip !== null && within(item, root, clip) === null)
-                return
-            if (paintsSomething(item))
+            const inside = clip === null || within(item, root, clip) !== null
+            if (inside && paintsSomething(item))
                 out.push(describe(item, root, opacity))
             if (item.clip) {
+                if (!inside)
+                    return
                 const at = item.mapToItem(root, 0, 0)
                 const own = Qt.rect(at.x, at.y, item.width, item.height)
                 clip = clip === null ? own : within(item, root, clip)

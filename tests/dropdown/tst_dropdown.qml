@@ -489,6 +489,18 @@ TestCase {
         compare(dropdown.isOpen, true)
     }
 
+    // The box's tip wraps a host's word of a mebi-character in linear time;
+    // `tooltip` reads back as given.
+    function test_tooltipLongWords() {
+        LongWords.check(testCase, text => {
+            mouseMove(testCase, 5, 5)
+            const dropdown = make(plainComponent, { title: "Actions", tooltip: text })
+            mouseMove(dropdown, 5, 5)
+            tryCompare(dropdown.__tip.ToolTip, "visible", true, LongWords.bound)
+            return dropdown
+        }, dropdown => dropdown.tooltip, dropdown => dropdown.__tip.ToolTip.toolTip.contentItem)
+    }
+
     function test_tooltip() {
         const dropdown = make(plainComponent, { title: "Actions" })
         compare(dropdown.__tip, null)

@@ -354,14 +354,20 @@ TestCase {
         compare(control.selectedFileId, "f1")
     }
 
-    function test_unknownIdsChangeNothing() {
+    // An unknown id removes nothing and reports nothing, but a progress report for
+    // it still tells the host the queue, unchanged, as a new list.
+    function test_unknownIds() {
         const control = create()
         add(control, [file("a.txt", 1)])
+        const before = control.files
         log = []
-        control.setProgress("f9", 50)
         control.removeFile("f9")
         control.removeFile(1)
         compare(log, [])
+        control.setProgress("f9", 50)
+        compare(log, ["changed f1 + -"])
+        verify(control.files !== before)
+        compare(control.files[0].status, "ready")
         compare(control.files[0].progress, 0)
     }
 

@@ -262,6 +262,23 @@ TestCase {
         compare(line.text, "Invalid by custom", "no translator: the English copy")
     }
 
+    // The line under a field wraps a host's word of a mebi-character in linear
+    // time, message and error alike, and both read back as given.
+    function test_longWordsUnderTheField_data() {
+        const rows = []
+        for (const field of fields().filter(row => row.tag === "input" || row.tag === "checkbox")) {
+            rows.push(Object.assign({}, field, { tag: field.tag + " message", property: "message" }))
+            rows.push(Object.assign({}, field, { tag: field.tag + " error", property: "error",
+                                                 props: { customError: true, submitted: true } }))
+        }
+        return rows
+    }
+
+    function test_longWordsUnderTheField(data) {
+        LongWords.check(testCase, text => create(data, Object.assign({ [data.property]: text }, data.props)),
+                        field => field[data.property], field => Find.childNamed(field, "messageLine"))
+    }
+
     function titleOf(field) {
         for (let i = 0; i < field.children.length; ++i) {
             if (field.children[i].text === field.label)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Icon
 import Kyrane.Core.Templates
+import KyraneTest.Common
 
 // KyIcon: size table, source resolution, rasterisation, tint against the icon
 // registry, and the selectable icon's focus, keys, taps and activation.
@@ -211,6 +212,42 @@ TestCase {
         // A failed picture keeps its square box.
         compare(icon.width, 16)
         compare(icon.height, 16)
+    }
+
+    Component {
+        id: referenceComponent
+        Image {}
+    }
+
+    // A glyph file of the module is read by the image reader itself, not through
+    // the pixmap cache: to the pixel what an Image of it draws. A clear colour
+    // leaves the art as drawn.
+    function test_localGlyphDrawnAsTheReaderDraws_data() {
+        return [
+            { tag: "search, large", key: "input/search", size: "large", pixels: 18 },
+            { tag: "chevron, small", key: "select/angle-down", size: "small", pixels: 14 },
+            { tag: "close, xxxxlarge", key: "modal/close", size: "xxxxlarge", pixels: 40 },
+        ]
+    }
+
+    function test_localGlyphDrawnAsTheReaderDraws(data) {
+        const source = Icons.resolve(data.key, "")
+        const icon = makeIcon({ source: source, size: data.size, color: "transparent" })
+        const reference = createTemporaryObject(referenceComponent, testCase, {
+            x: 100, source: source, sourceSize: Qt.size(data.pixels, data.pixels), cache: false })
+        tryCompare(icon, "status", Image.Ready)
+        tryCompare(reference, "status", Image.Ready)
+        compare(Qt.size(icon.width, icon.height), Qt.size(data.pixels, data.pixels))
+        const drawn = grabImage(icon)
+        const expected = grabImage(reference)
+        let differing = 0
+        for (let y = 0; y < data.pixels; ++y) {
+            for (let x = 0; x < data.pixels; ++x) {
+                if (!Qt.colorEqual(drawn.pixel(x, y), expected.pixel(x, y)))
+                    ++differing
+            }
+        }
+        compare(differing, 0)
     }
 
     function test_statusChangeIsTheLoadEvent() {
@@ -583,6 +620,21 @@ TestCase {
         // The cause is in place before the signal.
         if (data.emitted)
             compare(cause, data.cause)
+    }
+
+    // A cause a host hands over is read safely: one with no text (a list that
+    // holds itself ended the process) names no cause, as an empty one does.
+    function test_activateWithHostileCause_data() {
+        return Hostile.rows()
+    }
+
+    function test_activateWithHostileCause(data) {
+        const icon = makeScene().icon
+        const selected = spy(icon, "selected")
+        icon.activate(data.value)
+        compare(selected.count, 1)
+        const named = !Hostile.hasNoText(data.tag) && data.tag !== "NaN"
+        verify(icon.lastActivation === (named ? String(data.value) : "api"), data.tag)
     }
 
     function test_disabledParentRefusesFocusAndTaps() {

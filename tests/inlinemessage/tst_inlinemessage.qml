@@ -127,6 +127,16 @@ TestCase {
         compare(note.width, text.width + 24 + (data.icon ? 28 : 0))
     }
 
+    // A host's word of a mebi-character wraps in the bubble in linear time,
+    // and `message` reads back as given.
+    function test_longWords() {
+        LongWords.check(testCase, text => {
+            const note = make({ message: text }).note
+            note.show()
+            return note
+        }, note => note.message, note => part(note, "messageText"))
+    }
+
     function test_actionRow_data() {
         return [
             { tag: "padded label", label: "  Go  ", action: false, shown: true, text: "  Go  " },

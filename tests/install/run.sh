@@ -18,7 +18,7 @@ if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
 fi
 
 for file in Kyrane/Core/qmldir Kyrane/Core/libKyraneCore.so Kyrane/Core/Theme/KyraneCoreTheme.qmltypes \
-        Kyrane/Core/Button/KyButton.qml Kyrane/Core/Button/private/FocusRing.qml \
+        Kyrane/Core/Button/KyButton.qml Kyrane/Core/Button/private/ButtonCursor.qml \
         Kyrane/Core/Templates/qmldir Kyrane/Core/Templates/libKyraneCoreTemplatesPlugin.so \
         Kyrane/Core/Templates/libKyraneCoreTemplates.so Kyrane/Core/Form/libKyraneCoreForm.so \
         Kyrane/Gallery/Kit/qmldir Kyrane/Gallery/Core/libKyraneGalleryCore.so; do

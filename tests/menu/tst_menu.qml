@@ -644,6 +644,84 @@ TestCase {
         tryCompare(sub.subPopup, "visible", false)
     }
 
+    // A submenu row that turns inert closes its list, whose rows would still take
+    // picks; when the keys were in it they go back to the row, unless the whole
+    // menu turned inert, which then gives the focus up.
+    function test_inertSubClosesItsList_data() {
+        return [
+            { tag: "disabled, opened by the pointer", inert: (menu, sub) => { sub.disabled = true } },
+            { tag: "loading, opened by the pointer", inert: (menu, sub) => { sub.loading = true } },
+            { tag: "disabled, opened by keys", keys: true, inert: (menu, sub) => { sub.disabled = true }, back: true },
+            { tag: "menu disabled, opened by keys", keys: true, inert: (menu, sub) => { menu.disabled = true } }
+        ]
+    }
+
+    function test_inertSubClosesItsList(data) {
+        failOnWarning(/./)
+        // A pointer left on the row would light it.
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        const menu = make(aloneFixture, { x: 200 }).menu
+        const sub = row(menu, "export")
+        if (data.keys) {
+            menu.__list.forceActiveFocus()
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(menu.__list.currentRow, sub)
+            keyClick(Qt.Key_Right)
+            tryVerify(() => sub.subList.activeFocus)
+        } else {
+            mouseMove(sub)
+        }
+        tryVerify(() => sub.subPopup !== null && sub.subPopup.opened)
+        data.inert(menu, sub)
+        tryCompare(sub.subPopup, "visible", false)
+        verify(!sub.expanded, "the row is no longer lit for its list")
+        verify(!sub.subList.activeFocus)
+        compare(menu.__list.activeFocus, data.back === true, "the keys are back on the row")
+        if (data.back)
+            compare(menu.__list.currentRow, sub)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Right)
+        compare(selectedSpy.count, 0)
+        verify(!sub.subPopup.visible, "an inert row opens nothing")
+    }
+
+    // An inline menu that is disabled is no Tab stop: declared so, or turned so
+    // while its list holds the focus, which it then gives up (Qt keeps the Tab
+    // stop of a focused item, with a warning). Enabled again, Tab reaches it.
+    function test_disabledInlineMenuLeavesTheTabChain_data() {
+        return [
+            { tag: "on its own, declared", fixture: "Column { property alias menu: menu; KyMenu { id: menu; disabled: true; KyMenuItem { text: 'Edit' } } }" },
+            { tag: "on its own, turned", fixture: "Column { property alias menu: menu; KyMenu { id: menu; KyMenuItem { text: 'Edit' } } }", turn: true },
+            { tag: "in a dropdown, turned", component: dropdownFixture, turn: true }
+        ]
+    }
+
+    function test_disabledInlineMenuLeavesTheTabChain(data) {
+        failOnWarning(/./)
+        const before = createTemporaryQmlObject("import QtQuick; Rectangle { width: 10; height: 10; activeFocusOnTab: true }",
+                                                testCase)
+        const fixture = data.component ? make(data.component)
+                                       : createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Menu; " + data.fixture,
+                                                                  testCase)
+        const menu = fixture.menu
+        const list = menu.__list
+        if (data.turn) {
+            list.forceActiveFocus(Qt.TabFocusReason)
+            verify(list.activeFocus)
+            menu.disabled = true
+            verify(!list.activeFocus, "the focus is given up")
+        }
+        verify(!list.activeFocusOnTab, "out of the Tab chain")
+        before.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        verify(!list.activeFocus, "Tab passes it by")
+        menu.disabled = false
+        before.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        verify(list.activeFocus, "reached by Tab again")
+    }
+
     // Arrows move over enabled rows only and wrap; Home and End reach the ends.
     function test_keys_data() {
         return [

@@ -112,6 +112,25 @@ TestCase {
         compare(text.width, Find.childNamed(w, "body").width)
     }
 
+    // A string's text wraps a host's word of a mebi-character in linear time,
+    // made by create() or updateContent(), and keeps the string as given.
+    function test_longWords_data() {
+        return [
+            { tag: "create", fill: (group, text) => group.create("w", "T", text) },
+            { tag: "updateContent", fill: (group, text) => { group.updateContent("w", text); return group.find("w") },
+              made: group => group.create("w", "T", "first") },
+        ]
+    }
+
+    function test_longWords(data) {
+        LongWords.check(testCase, text => {
+            const group = makeGroup()
+            if (data.made)
+                data.made(group)
+            return data.fill(group, text)
+        }, w => w.filled.content, w => w.filled)
+    }
+
     function test_numericId() {
         const group = makeGroup()
         const w = group.create(5)

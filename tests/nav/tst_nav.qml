@@ -238,6 +238,43 @@ TestCase {
         compare(nav.activeValue, Hostile.hasNoText(data.tag) ? "profile" : String(data.value))
     }
 
+    // A row or branch header that turns inert while it holds the focus gives it
+    // up and leaves the Tab chain (Qt keeps the Tab stop of a focused item, with
+    // a warning), and comes back to the chain once it is live again.
+    function test_inertEntryGivesFocusUp_data() {
+        return [
+            { tag: "row disabled", entry: nav => row(nav, "home"), inert: (nav, on) => { row(nav, "home").disabled = on } },
+            { tag: "nav disabled, row", entry: nav => row(nav, "home"), inert: (nav, on) => { nav.disabled = on } },
+            { tag: "nav disabled, branch header", entry: nav => branchHeader(nav), inert: (nav, on) => { nav.disabled = on } }
+        ]
+    }
+
+    function test_inertEntryGivesFocusUp(data) {
+        failOnWarning(/./)
+        const before = createTemporaryQmlObject("import QtQuick; Rectangle { width: 10; height: 10; activeFocusOnTab: true }",
+                                                testCase)
+        const nav = make()
+        nav.y = 20
+        const entry = data.entry(nav)
+        entry.forceActiveFocus(Qt.TabFocusReason)
+        verify(entry.activeFocus)
+        data.inert(nav, true)
+        verify(!entry.activeFocus, "the focus is given up")
+        verify(!entry.activeFocusOnTab, "out of the Tab chain")
+        before.forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < 5; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(!entry.activeFocus, "Tab " + (i + 1) + " passes it by")
+        }
+        data.inert(nav, false)
+        verify(entry.activeFocusOnTab, "back in the Tab chain")
+        before.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        if (entry !== row(nav, "home"))
+            keyClick(Qt.Key_Tab)
+        verify(entry.activeFocus, "reached by Tab again")
+    }
+
     function test_keys() {
         const nav = make()
         const home = row(nav, "home")

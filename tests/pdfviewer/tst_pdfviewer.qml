@@ -230,6 +230,20 @@ TestCase {
         compare(message.text, data.status === "error" ? viewer.fallbackText : viewer.emptyText)
     }
 
+    // The message over an empty or failed viewer wraps a host's word of a
+    // mebi-character in linear time, and its text reads back as given.
+    function test_longWords_data() {
+        return [
+            { tag: "empty", property: "emptyText", props: {} },
+            { tag: "failed", property: "fallbackText", props: { __viewText: noPdfModule, src: "file:///data/report.pdf" } },
+        ]
+    }
+
+    function test_longWords(data) {
+        LongWords.check(testCase, text => create(Object.assign({ width: 300, [data.property]: text }, data.props)),
+                        viewer => viewer[data.property], viewer => part(viewer, "pdf-message"))
+    }
+
     // The view's text is the hook: without QtQuick.Pdf the creation fails with Qt's own report.
     function test_withoutQtPdf_data() {
         return [

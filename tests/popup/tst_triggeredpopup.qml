@@ -164,6 +164,83 @@ TestCase {
         }
     }
 
+    // Two cells sharing one hover popup, which their host moves to the cell
+    // the pointer enters, as an API table moves its help card.
+    Component {
+        id: sharedCellsComponent
+
+        Item {
+            id: host
+
+            // Whether the host moves the popup to the cell the pointer enters.
+            property bool follows: true
+            readonly property KyTriggeredPopup popup: sharedPopup
+            readonly property Item first: firstCell
+            readonly property Item second: secondCell
+
+            function show(cell) {
+                if (!host.follows)
+                    return
+                sharedPopup.anchor = cell
+                sharedPopup.requestOpen()
+            }
+
+            x: 450
+            y: 100
+            width: 220
+            height: 30
+
+            Rectangle {
+                id: firstCell
+
+                readonly property bool hovered: firstHover.hovered
+
+                width: 100
+                height: 30
+                color: "lightblue"
+
+                HoverHandler {
+                    id: firstHover
+
+                    onHoveredChanged: {
+                        if (firstHover.hovered)
+                            host.show(firstCell)
+                    }
+                }
+            }
+
+            Rectangle {
+                id: secondCell
+
+                readonly property bool hovered: secondHover.hovered
+
+                x: 120
+                width: 100
+                height: 30
+                color: "lightgreen"
+
+                HoverHandler {
+                    id: secondHover
+
+                    onHoveredChanged: {
+                        if (secondHover.hovered)
+                            host.show(secondCell)
+                    }
+                }
+            }
+
+            KyTriggeredPopup {
+                id: sharedPopup
+
+                contentItem: Rectangle {
+                    implicitWidth: 80
+                    implicitHeight: 30
+                    color: "white"
+                }
+            }
+        }
+    }
+
     SignalSpy { id: openedSpy; signalName: "opened" }
     SignalSpy { id: closedSpy; signalName: "closed" }
 
@@ -365,6 +442,44 @@ TestCase {
         compare(forced.visible, true, "open() opens whatever the anchor")
         forced.destroy()
         anchor.destroy()
+    }
+
+    // An anchor that stops taking input leaves an open popup open; what closes
+    // a popup of its trigger still closes it, and no trigger opens it again
+    // until the anchor takes input once more.
+    function test_anchorTurnsInertWhileOpen_data() {
+        const rows = []
+        for (const trigger of ["hover", "focus"]) {
+            rows.push({ tag: trigger + ", disabled", trigger: trigger, flag: "disabled", inert: true })
+            rows.push({ tag: trigger + ", readonly", trigger: trigger, flag: "readonly", inert: true })
+            // A disabled item cannot hold the focus: losing it closes the popup.
+            rows.push({ tag: trigger + ", not enabled", trigger: trigger, flag: "enabled", inert: false,
+                        stays: trigger !== "focus" })
+        }
+        return rows
+    }
+
+    function test_anchorTurnsInertWhileOpen(data) {
+        const anchor = createTemporaryQmlObject(
+            'import QtQuick; Rectangle { x: 100; y: 260; width: 100; height: 30; activeFocusOnTab: true;'
+            + ' property bool hovered: false; property bool disabled: false; property bool readonly: false }',
+            testCase)
+        const popup = makePopup({ trigger: data.trigger }, anchor)
+        const enter = data.trigger === "hover" ? () => mouseMove(anchor, 50, 15) : () => anchor.forceActiveFocus()
+        const leave = data.trigger === "hover" ? () => mouseMove(testCase, 790, 10) : () => elsewhere.forceActiveFocus()
+        enter()
+        compare(popup.isOpen, true)
+        anchor[data.flag] = data.inert
+        compare(popup.anchorInteractive, false)
+        compare(popup.isOpen, data.stays !== false, "an open popup stays open")
+        leave()
+        compare(popup.isOpen, false, "leaving closes it")
+        enter()
+        compare(popup.isOpen, false, "nothing opens it while the anchor takes no input")
+        leave()
+        anchor[data.flag] = !data.inert
+        enter()
+        compare(popup.isOpen, true, "and it opens again once the anchor does")
     }
 
     function test_openPopupStaysOpenWhenAnchorIsDisabled() {
@@ -597,6 +712,49 @@ TestCase {
         compare(popup.isOpen, true, "only code closes it")
         popup.setClose()
         compare(popup.isOpen, false)
+    }
+
+    // A re-anchor under a resting pointer: the popup follows the pointer's
+    // real place over the new anchor, so leaving it closes the popup.
+    function test_reanchorFollowsThePointer_data() {
+        return [
+            { tag: "onto the next cell, then away", path: ["first", "second"], anchor: "second" },
+            { tag: "onto the next cell and back, then away", path: ["first", "second", "first"], anchor: "first" },
+            // The popup opens on the host around both cells; code then narrows it
+            // to the cell under the pointer.
+            { tag: "by code onto the cell under the pointer", code: true, path: ["first"], anchor: "first" },
+        ]
+    }
+
+    function test_reanchorFollowsThePointer(data) {
+        const host = createTemporaryObject(sharedCellsComponent, testCase, { follows: !data.code })
+        verify(host)
+        const popup = host.popup
+        for (const step of data.path)
+            mouseMove(host[step], 50, 15)
+        compare(popup.isOpen, true)
+        if (data.code)
+            popup.anchor = host[data.anchor]
+        compare(popup.anchor, host[data.anchor])
+        compare(popup.isOpen, true, "the pointer is over the new anchor")
+        mouseMove(testCase, 790, 10)
+        compare(popup.isOpen, false, "leaving the anchor closes the popup")
+    }
+
+    // An anchor moved away from the pointer is left: the popup closes as on a
+    // leave, and the pointer's next move over the old anchor does not bring it back.
+    function test_reanchorAwayFromThePointer() {
+        const host = createTemporaryObject(sharedCellsComponent, testCase, { follows: false })
+        verify(host)
+        const popup = host.popup
+        mouseMove(host.first, 50, 15)
+        compare(popup.isOpen, true)
+        popup.anchor = host.second
+        compare(popup.isOpen, false)
+        mouseMove(host.first, 60, 15)
+        compare(popup.isOpen, false)
+        mouseMove(host.second, 50, 15)
+        compare(popup.isOpen, true)
     }
 
     function test_triggerChangeWhileHovered() {

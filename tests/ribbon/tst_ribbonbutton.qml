@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Theme
 import Kyrane.Core.Ribbon
 
@@ -172,6 +173,8 @@ Item {
     }
 
     TestCase {
+        id: buttonCase
+
         name: "RibbonButton"
         when: windowShown
 
@@ -267,6 +270,25 @@ Item {
             tryCompare(b.ToolTip, "visible", true)
             compare(b.ToolTip.text, b.text)
             compare(b.ToolTip.delay, 500)
+        }
+
+        // The shared tip wraps a host's word of a mebi-character in linear time,
+        // given as the tip or as a caption the command cuts; both read back as given.
+        function test_toolTipLongWords_data() {
+            return [
+                { tag: "tooltip", property: "tooltip", props: { text: "Paste" } },
+                { tag: "cut caption", property: "text", props: {} },
+            ]
+        }
+
+        function test_toolTipLongWords(data) {
+            LongWords.check(buttonCase, text => {
+                mouseMove(root, root.width - 1, root.height - 1)
+                const b = button(inGroup, Object.assign({ [data.property]: text }, data.props))
+                mouseMove(b)
+                tryCompare(b.ToolTip, "visible", true, LongWords.bound)
+                return b
+            }, b => b[data.property], b => b.ToolTip.toolTip.contentItem)
         }
 
         // A tip given while the pointer already rests on the command shows at once.

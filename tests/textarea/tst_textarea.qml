@@ -130,6 +130,13 @@ TestCase {
         clipboardHelper.copy()
     }
 
+    // The placeholder wraps a host's word of a mebi-character in linear time,
+    // and reads back as given.
+    function test_longWordPlaceholder() {
+        LongWords.check(testCase, text => create({ width: 240, placeholder: text }),
+                        area => area.placeholder, area => Find.childNamed(area, "placeholder"))
+    }
+
     function test_scale_data() {
         return [
             { tag: "small", size: "small", rows: 4, px: 14, line: 20, pad: 4, box: 88 },

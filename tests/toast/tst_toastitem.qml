@@ -77,6 +77,20 @@ TestCase {
         return ToastStack.items.filter(function(entry) { return entry === item }).length
     }
 
+    // A host's word of a mebi-character wraps in linear time, and the text
+    // reads back as given.
+    function test_longWords_data() {
+        return [
+            { tag: "title", property: "title", line: "titleText" },
+            { tag: "message", property: "message", line: "messageText" }
+        ]
+    }
+
+    function test_longWords(data) {
+        LongWords.check(testCase, text => toast({ [data.property]: text }),
+                        item => item[data.property], item => part(item, data.line))
+    }
+
     function test_layout_data() {
         return [
             { tag: "icon box and close icon", props: { variant: "success", closable: true, title: "Saved" },

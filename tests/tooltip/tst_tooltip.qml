@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
 import QtTest
+import KyraneTest.Common
 import Kyrane.Core.Tooltip
 
 // KyTooltip as the checkbox, the sidebar and the tooltip pages use it.
@@ -199,6 +200,16 @@ TestCase {
             compare(tip.width, label(tip).implicitWidth + 16)
         compare(label(tip).text, data.content)
         verify(label(tip).contentWidth <= tip.width - 16 + 0.5)
+    }
+
+    // A host's word of a mebi-character wraps at maxWidth in linear time, and
+    // `content` reads back as given.
+    function test_longWords() {
+        LongWords.check(testCase, text => {
+            const tip = makeTooltip({ content: text, trigger: "none" })
+            tip.setOpen()
+            return tip
+        }, tip => tip.content, label)
     }
 
     // The position page opens twelve tooltips with Qt.callLater(setOpen).

@@ -264,6 +264,140 @@ TestCase {
         compare(tree.dragState, null)
     }
 
+    // A drag whose row may no longer drag its node is refused: the tree stopped
+    // being draggable, the node turned disabled, or the model changed under the
+    // drag so that the node lost its row or the row shows another node (which the
+    // release moved). The hover it published goes, at once or at the next move,
+    // and the release moves nothing.
+    function test_dragRefusedMidway_data() {
+        return [
+            { tag: "tree no longer draggable", refuse: (tree) => { tree.draggable = false } },
+            { tag: "node disabled", refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "spec", "disabled") } },
+            { tag: "its branch collapsed", refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "docs", "expanded", false) } },
+            { tag: "node removed", refuse: (tree) => { tree.removeNode("spec") } },
+            { tag: "a node above it removed", refuse: (tree) => { tree.removeNode("plan") }, atMove: true },
+            { tag: "still allowed", refuse: () => {}, moves: ["spec"] }
+        ]
+    }
+
+    function test_dragRefusedMidway(data) {
+        const tree = make({ draggable: true })
+        const moves = []
+        tree.nodeMoved.connect((detail) => moves.push(detail.value))
+        const from = tree.item("spec").box
+        const to = tree.item("plan").box
+        const x = 40
+        const start = from.mapToItem(tree, x, from.height / 2).y
+        const end = to.mapToItem(tree, x, 4).y
+        mousePress(tree, x, start)
+        for (let y = start; y >= end + 6; y -= 3)
+            mouseMove(tree, x, y)
+        verify(tree.dragState !== null, "a target is lit")
+        data.refuse(tree)
+        if (!data.atMove)
+            compare(tree.dragState === null, !data.moves, "the hover goes")
+        mouseMove(tree, x, end)
+        compare(tree.dragState === null, !data.moves, "the hover is gone")
+        mouseRelease(tree, x, end)
+        compare(moves, data.moves || [])
+        compare(tree.dragState, null)
+    }
+
+    // The model with `flag` set on the node of `value` (a top-level node or a child of docs).
+    function withFlag(nodes, value, flag, setting) {
+        const copy = JSON.parse(JSON.stringify(nodes))
+        const set = (list) => list.forEach((node) => {
+            if (node.value === value)
+                node[flag] = setting === undefined ? true : setting
+            if (node.children)
+                set(node.children)
+        })
+        set(copy)
+        return copy
+    }
+
+    // A rename or a new child that the row stops offering while its field is open
+    // closes the field with no commit, also on a Return typed next; the focus goes
+    // back to the row, or away from a row that turned disabled.
+    function test_entryRefusedWhileOpen_data() {
+        return [
+            { tag: "rename, node disabled", edit: true, refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "plan", "disabled") } },
+            { tag: "rename, node fixed", edit: true, refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "plan", "fixed") } },
+            { tag: "rename, no longer editable", edit: true, refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "plan", "editable", false) } },
+            { tag: "child, node disabled", refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "docs", "disabled") } },
+            { tag: "child, no longer appendable", refuse: (tree) => { tree.nodes = withFlag(tree.nodes, "docs", "appendable", false) }, live: true }
+        ]
+    }
+
+    function test_entryRefusedWhileOpen(data) {
+        failOnWarning(/./)
+        const tree = make()
+        const row = tree.item(data.edit ? "plan" : "docs")
+        connectRow(row, tree.log)
+        if (data.edit)
+            row.startEditing()
+        else
+            row.startAdding()
+        const field = data.edit ? row.editField : row.addField
+        field.text = "Renamed"
+        data.refuse(tree)
+        verify(!row.editing && !row.adding, "the field closed")
+        verify(!field.activeFocus, "and gave its focus up")
+        compare(row.box.activeFocus, data.live === true || (data.edit === true && !row.disabled))
+        keyClick(Qt.Key_Return)
+        compare(tree.log, [])
+        compare(tree.findNode("docs").children.length, 2)
+        compare(tree.findNode("plan").label, "Plan")
+    }
+
+    // A field that closes while it holds the focus hands it back to its row: hidden,
+    // it kept the keys, took what was typed and stopped the arrows.
+    function test_closedFieldHandsFocusBack_data() {
+        return [
+            { tag: "rename, return", edit: true, key: Qt.Key_Return, log: ["row edited Roadmap", "tree edited Roadmap"] },
+            { tag: "rename, escape", edit: true, key: Qt.Key_Escape, log: [] },
+            { tag: "child, return", key: Qt.Key_Return, log: ["row added  1", "tree added docs-1"] },
+            { tag: "child, escape", key: Qt.Key_Escape, log: [] }
+        ]
+    }
+
+    function test_closedFieldHandsFocusBack(data) {
+        const tree = make()
+        const row = tree.item(data.edit ? "plan" : "docs")
+        connectRow(row, tree.log)
+        if (data.edit)
+            row.startEditing()
+        else
+            row.startAdding()
+        const field = data.edit ? row.editField : row.addField
+        field.text = "Roadmap"
+        keyClick(data.key)
+        verify(row.box.activeFocus, "the row has the focus")
+        compare(tree.log, data.log)
+        keyClick(Qt.Key_X)
+        compare(field.text, "Roadmap", "the hidden field takes no keys")
+        keyClick(Qt.Key_Down)
+        tryVerify(() => tree.item(data.edit ? "spec" : "plan").box.activeFocus, 1000, "the arrows move on")
+    }
+
+    // A row that turns disabled while it holds the focus gives it up and leaves the
+    // Tab chain (Qt keeps the Tab stop of a focused item, with a warning).
+    function test_inertRowGivesFocusUp() {
+        failOnWarning(/./)
+        const tree = make()
+        tree.item("plan").focusRow()
+        tree.nodes = withFlag(tree.nodes, "plan", "disabled")
+        const row = tree.item("plan")
+        verify(row.disabled)
+        verify(!row.box.activeFocus, "the focus is given up")
+        verify(!row.box.activeFocusOnTab, "out of the Tab chain")
+        tree.item("docs").focusRow()
+        keyClick(Qt.Key_Tab)
+        verify(!row.box.activeFocus, "Tab passes it by")
+        tree.nodes = withFlag(tree.nodes, "plan", "disabled", false)
+        verify(row.box.activeFocusOnTab, "back in the Tab chain")
+    }
+
     function test_actionsShowOnHover() {
         const tree = make()
         const row = tree.item("plan")

@@ -337,6 +337,37 @@ TestCase {
         verify(!count.visible)
     }
 
+    // A tag wider than the row in a narrow field shows its text cut with an
+    // ellipsis, inside the box and clear of the clear mark and the chevron, its
+    // name whole; the width declared, bound or set later. Widened, the whole
+    // text comes back.
+    function test_tagsKeepToANarrowField_data() {
+        return Declare.ways.map((way) => ({ tag: way, way: way }))
+    }
+
+    function test_tagsKeepToANarrowField(data) {
+        const longLabel = "A rather long label for one tag"
+        const nodes = "nodes: [{ value: 'p', label: 'P', children: [{ value: 'long', label: '" + longLabel
+                + "' }, { value: 'c', label: 'C' }, { value: 'd', label: 'D' }] }]"
+        const field = Declare.make(testCase, "import Kyrane.Core.TreeSelect", "KyTreeSelect", nodes,
+                                   { width: 140, checkable: true, clearable: true, defaultValue: "long,c" }, data.way)
+        const row = Find.childNamed(field, "tagRow")
+        const tags = Find.childrenWhere(row, (item) => item.modelData !== undefined)
+        compare(tags.length, 2)
+        const clear = Find.childNamed(field, "clear")
+        verify(clear.visible)
+        for (const tag of tags) {
+            verify(tag.x + tag.width <= row.width, tag.text + " ends inside the row")
+            verify(row.mapToItem(field.box, tag.x + tag.width, 0).x <= clear.x, tag.text + " ends before the clear mark")
+        }
+        verify(tags[0].text.endsWith("\u2026") && longLabel.startsWith(tags[0].text.slice(0, -1)), tags[0].text)
+        compare(tags[0].Accessible.name, longLabel)
+        compare(tags[1].text, "C")
+        field.width = 600
+        compare(tags[0].text, longLabel)
+        verify(tags[0].x + tags[0].width <= row.width)
+    }
+
     function test_countTagThree() {
         const nodes = ["a", "b", "c", "d", "e"].map((v) => ({ value: v, label: v.toUpperCase() }))
         const field = make({ nodes: nodes, checkable: true, maxTagCount: 2, defaultValue: "a,b,c,d,e" })

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 Item {
     id: root
@@ -11,90 +10,14 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesBreadcrumb"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: ["breadcrumb/overview", "breadcrumb/separator", "breadcrumb/state", "breadcrumb/properties/disabled", "breadcrumb/events"]
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            const view = createTemporaryObject(viewComponent, root, { entry: found[0] })
-            compare(view.loaded, Loader.Ready, id + " " + view.loadError)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
-
-        function lines(view) {
-            return view.codeText.split("\n")
-        }
-
-        // Any QML warning printed while loading fails the run.
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitWidth > 0 && view.story.implicitHeight > 0)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "every sample text is in the catalog")
-            verify(view.descriptionText.length > 0 && view.descriptionText.indexOf("case.") !== 0)
-        }
+        loadIds: ["breadcrumb/overview", "breadcrumb/separator", "breadcrumb/state", "breadcrumb/properties/disabled", "breadcrumb/events"]
 
         readonly property var itemLines: [
             "KyBreadcrumbItem { text: \"Home\" }",
@@ -135,7 +58,7 @@ Item {
         }
 
         function test_codeAtStart(data) {
-            compare(lines(open(data.id)), data.code)
+            compare(codeLines(open(data.id)), data.code)
         }
 
         function test_overviewImportsAndDocs() {
@@ -147,22 +70,22 @@ Item {
         function test_overviewArrow() {
             const view = open("breadcrumb/overview")
             view.story.args.separator = "arrow"
-            compare(lines(view).slice(0, 3), ["KyBreadcrumb {", "    separator: \"arrow\"",
+            compare(codeLines(view).slice(0, 3), ["KyBreadcrumb {", "    separator: \"arrow\"",
                                               "    onSelected: (index) => console.log(\"selected: \" + index + \"\")"])
-            compare(part(view, "home").finalSeparator, "arrow")
+            compare(child(view, "home").finalSeparator, "arrow")
             view.story.args.separator = "slash"
             verify(view.codeText.indexOf("separator") < 0)
         }
 
         function test_overviewLogsByPointerAndKeys() {
             const view = open("breadcrumb/overview")
-            const output = part(view, "output")
-            mouseClick(findChild(part(view, "quarter"), "breadcrumb-label"))
+            const output = child(view, "output")
+            mouseClick(findChild(child(view, "quarter"), "breadcrumb-label"))
             compare(output.lines, [], "the current step is no link")
-            mouseClick(findChild(part(view, "home"), "breadcrumb-label"))
+            mouseClick(findChild(child(view, "home"), "breadcrumb-label"))
             compare(output.lines, ["selected: 0"])
             keyClick(Qt.Key_Tab)
-            verify(part(view, "reports").activeFocus)
+            verify(child(view, "reports").activeFocus)
             keyClick(Qt.Key_Space)
             compare(output.lines, ["selected: 0", "selected: 1"])
         }
@@ -176,21 +99,21 @@ Item {
 
         function test_stateRoutes(data) {
             const view = open(data.id)
-            compare(part(view, "reports").disabled, data.reportsDisabled)
-            compare(part(view, "quarter").active, data.quarterActive)
+            compare(child(view, "reports").disabled, data.reportsDisabled)
+            compare(child(view, "quarter").active, data.quarterActive)
             compare(view.story.visibleControls[0].name, data.control)
         }
 
         function test_eventsMakeTheClickedStepCurrent() {
             const view = open("breadcrumb/events")
-            const output = part(view, "output")
-            mouseClick(findChild(part(view, "home"), "breadcrumb-label"))
+            const output = child(view, "output")
+            mouseClick(findChild(child(view, "home"), "breadcrumb-label"))
             compare(output.lines, ["Home clicked", "selected: 0 · Home"])
-            verify(part(view, "home").active)
-            verify(!part(view, "quarter").active)
-            mouseClick(findChild(part(view, "home"), "breadcrumb-label"))
+            verify(child(view, "home").active)
+            verify(!child(view, "quarter").active)
+            mouseClick(findChild(child(view, "home"), "breadcrumb-label"))
             compare(output.lines.length, 2, "the current step logs nothing")
-            mouseClick(findChild(part(view, "quarter"), "breadcrumb-label"))
+            mouseClick(findChild(child(view, "quarter"), "breadcrumb-label"))
             compare(output.lines, ["Home clicked", "selected: 0 · Home", "selected: 2 · Q3"])
         }
     }

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The button, form and checkbox pages in the gallery's case view, over the real pack and catalog.
 Item {
@@ -12,89 +11,17 @@ Item {
     width: 1000
     height: 1400
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesButtons"
-        when: windowShown
+        host: root
+        reducedMotion: true
+        canvasAtTop: true
 
-        readonly property var pageIds: product.pages.filter(function(route) {
+        loadIds: product.pages.filter(function(route) {
             return /^(button|form|checkbox)\//.test(route.id)
         }).map(function(route) { return route.id })
-
-        property var savedCatalogs
-        property string savedScheme
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function route(id) {
-            const found = product.pages.find(function(r) { return r.id === id })
-            verify(found, "route " + id)
-            return found
-        }
-
-        // The page of a route shown without its feature record, as if unfocused.
-        function unfocused(id) {
-            const entry = Object.assign({}, route(id))
-            delete entry.feature
-            return entry
-        }
-
-        function open(entry) {
-            const view = createTemporaryObject(viewComponent, root, {
-                entry: typeof entry === "string" ? route(entry) : entry })
-            verify(view)
-            compare(view.loaded, Loader.Ready)
-            verify(view.story, "the page root is a Story")
-            // Columns lay out at the next polish; clicks need the final positions.
-            waitForRendering(view)
-            tryVerify(function() { return !isPolishScheduled(view) })
-            // The offscreen screen is smaller than the view: bring the canvas to the top.
-            view.y = -view.canvas.y
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item, name)
-            return item
-        }
-
-        function consoleLines(view) {
-            return part(view, "output").lines
-        }
 
         // Near the left edge: a button's centre may hold an item of its own content.
         function click(item) {
@@ -105,18 +32,7 @@ Item {
         // ---- Every route loads, in both languages and schemes ----
 
         function test_pageList() {
-            compare(pageIds.length, 36, pageIds.join(", "))
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
+            compare(loadIds.length, 36, loadIds.join(", "))
         }
 
         function test_loads(data) {
@@ -253,7 +169,7 @@ Item {
             compare(view.story, page, "the page stays")
             verify(view.codeText.indexOf('onClicked: console.log("담기: " + quantity.text + "개")') >= 0, view.codeText)
             verify(view.codeText.indexOf('text: uploading.running ? "업로드 중" : "업로드"') >= 0)
-            compare(part(view, "addButton").text, "담기")
+            compare(child(view, "addButton").text, "담기")
         }
 
         // ---- The code follows the controls ----
@@ -299,7 +215,7 @@ Item {
 
         function test_overviewSubjectFollowsArgs() {
             const view = open("button/overview")
-            const button = part(view, "subject")
+            const button = child(view, "subject")
             compare(button.variant, "primary")
             compare(String(button.icon.source), "")
             view.story.args.icon = true
@@ -313,7 +229,7 @@ Item {
 
         function test_fullWidthSpansTheFrame() {
             const view = open("button/full-width")
-            const button = part(view, "subject")
+            const button = child(view, "subject")
             const wide = button.width
             verify(wide > view.story.width - 40, "spans the frame: " + wide + " of " + view.story.width)
             view.story.args.fullWidth = false
@@ -324,30 +240,30 @@ Item {
 
         function test_buttonClickLogs() {
             const view = open("button/click")
-            click(part(view, "subject"))
+            click(child(view, "subject"))
             compare(consoleLines(view), ["The save button was clicked."])
             I18n.forced = "ko"
-            click(part(view, "subject"))
+            click(child(view, "subject"))
             compare(consoleLines(view), ["The save button was clicked.", "저장 버튼을 눌렀습니다."],
                     "a line keeps its language")
         }
 
         function test_contentButtons() {
             const view = open("button/content")
-            click(part(view, "addButton"))
+            click(child(view, "addButton"))
             compare(consoleLines(view), ["Add: 1 pcs"])
-            const quantity = part(view, "quantity")
+            const quantity = child(view, "quantity")
             quantity.text = "7"
-            click(part(view, "addButton"))
+            click(child(view, "addButton"))
             compare(consoleLines(view)[1], "Add: 7 pcs")
             verify(quantity.validator.bottom === 1 && quantity.validator.top === 99)
 
-            const color = part(view, "colorButton")
+            const color = child(view, "colorButton")
             for (let i = 0; i < 4; ++i)
                 click(color)
             compare(consoleLines(view).slice(-4), ["Color: #e23b31", "Color: #1677ff", "Color: #2f9e44", "Color: #5a2a82"])
 
-            const upload = part(view, "uploadButton")
+            const upload = child(view, "uploadButton")
             compare(upload.text, "Upload")
             click(upload)
             compare(upload.text, "Uploading")
@@ -360,13 +276,13 @@ Item {
 
         function test_buttonMethods() {
             const view = open(unfocused("button/methods"))
-            const readBack = part(view, "readback")
+            const readBack = child(view, "readback")
             compare(readBack.text, "actionButton.activeFocus === false")
-            click(part(view, "method-setFocus"))
+            click(child(view, "method-setFocus"))
             tryCompare(readBack, "text", "actionButton.activeFocus === true")
-            click(part(view, "method-setBlur"))
+            click(child(view, "method-setBlur"))
             tryCompare(readBack, "text", "actionButton.activeFocus === false")
-            click(part(view, "method-setClick"))
+            click(child(view, "method-setClick"))
             compare(consoleLines(view), ["The save button was clicked."])
         }
 
@@ -398,9 +314,9 @@ Item {
         function test_focusedMethodRoutes(data) {
             const view = open(data.id)
             for (const name of data.shown)
-                verify(part(view, name).visible, name + " shown")
+                verify(child(view, name).visible, name + " shown")
             for (const name of data.hidden)
-                verify(!part(view, name).visible, name + " hidden")
+                verify(!child(view, name).visible, name + " hidden")
             for (const text of data.lines)
                 verify(view.codeText.indexOf(text) >= 0, text + " in\n" + view.codeText)
             for (const text of data.gone)
@@ -409,10 +325,10 @@ Item {
 
         function test_formOverviewSubmit() {
             const view = open("form/overview")
-            click(part(view, "submitButton"))
+            click(child(view, "submitButton"))
             compare(consoleLines(view), [], "an invalid form logs nothing here")
-            part(view, "nameField").value = "Kim"
-            click(part(view, "submitButton"))
+            child(view, "nameField").value = "Kim"
+            click(child(view, "submitButton"))
             compare(consoleLines(view).length, 1)
             const line = consoleLines(view)[0]
             verify(line.indexOf("submitted: ") === 0, line)
@@ -433,10 +349,10 @@ Item {
         function test_formEventsRoutes(data) {
             const view = open(data.id)
             if (data.fill) {
-                part(view, "nameField").value = "Kim"
-                part(view, "emailField").value = "kim@example.com"
+                child(view, "nameField").value = "Kim"
+                child(view, "emailField").value = "kim@example.com"
             }
-            click(part(view, data.action))
+            click(child(view, data.action))
             const lines = consoleLines(view)
             if (data.none) {
                 compare(lines, [])
@@ -458,27 +374,27 @@ Item {
 
         function test_formMethodsLog() {
             const view = open(unfocused("form/methods"))
-            click(part(view, "method-values"))
-            click(part(view, "method-field"))
-            click(part(view, "method-fields"))
+            click(child(view, "method-values"))
+            click(child(view, "method-field"))
+            click(child(view, "method-fields"))
             compare(consoleLines(view), ['values() → {"item":"Desk lamp","qty":2}', 'field("qty").value → 2',
                                          "fields().length → 2"])
-            part(view, "qtyField").value = 5
-            click(part(view, "method-reset"))
-            compare(part(view, "qtyField").value, 2)
+            child(view, "qtyField").value = 5
+            click(child(view, "method-reset"))
+            compare(child(view, "qtyField").value, 2)
             compare(consoleLines(view).length, 3, "reset logs nothing")
         }
 
         function test_formValidation() {
             const view = open("form/validation")
-            click(part(view, "method-checkValidity"))
+            click(child(view, "method-checkValidity"))
             compare(consoleLines(view), ["checkValidity() → false"])
-            verify(!part(view, "userField").invalid, "checkValidity shows nothing")
-            click(part(view, "method-reportValidity"))
+            verify(!child(view, "userField").invalid, "checkValidity shows nothing")
+            click(child(view, "method-reportValidity"))
             compare(consoleLines(view)[1], "reportValidity() → false")
-            verify(part(view, "userField").invalid)
-            verify(part(view, "passwordField").invalid)
-            tryVerify(function() { return part(view, "userField").hasFocus || part(view, "userField").activeFocus },
+            verify(child(view, "userField").invalid)
+            verify(child(view, "passwordField").invalid)
+            tryVerify(function() { return child(view, "userField").hasFocus || child(view, "userField").activeFocus },
                       1000, "the first invalid field takes the focus")
         }
 
@@ -492,7 +408,7 @@ Item {
 
         function test_checkboxEventsRoutes(data) {
             const view = open(data.id)
-            const box = part(view, "subject")
+            const box = child(view, "subject")
             box.setFocus()
             box.toggle()
             box.setBlur()
@@ -503,28 +419,28 @@ Item {
 
         function test_checkboxMethods() {
             const view = open(unfocused("checkbox/methods"))
-            const terms = part(view, "terms")
-            click(part(view, "method-checkValidity"))
+            const terms = child(view, "terms")
+            click(child(view, "method-checkValidity"))
             verify(!terms.invalid, "silent")
-            click(part(view, "method-reportValidity"))
+            click(child(view, "method-reportValidity"))
             verify(terms.invalid, "the error shows")
-            click(part(view, "method-getValidStatus"))
+            click(child(view, "method-getValidStatus"))
             compare(consoleLines(view), ["checkValidity() → false", "reportValidity() → false",
                                          'getValidStatus() → "valueMissing"'])
-            click(part(view, "method-toggle"))
+            click(child(view, "method-toggle"))
             verify(terms.checked)
-            click(part(view, "method-checkValidity"))
-            click(part(view, "method-reportValidity"))
-            click(part(view, "method-getValidStatus"))
+            click(child(view, "method-checkValidity"))
+            click(child(view, "method-reportValidity"))
+            click(child(view, "method-getValidStatus"))
             compare(consoleLines(view).slice(-3), ["checkValidity() → true", "reportValidity() → true",
                                                    'getValidStatus() → ""'])
-            click(part(view, "method-setCustomError"))
-            click(part(view, "method-getValidStatus"))
+            click(child(view, "method-setCustomError"))
+            click(child(view, "method-getValidStatus"))
             compare(consoleLines(view).slice(-1), ['getValidStatus() → "custom"'])
-            click(part(view, "method-clearCustomError"))
-            click(part(view, "method-getValidStatus"))
+            click(child(view, "method-clearCustomError"))
+            click(child(view, "method-getValidStatus"))
             compare(consoleLines(view).slice(-1), ['getValidStatus() → ""'])
-            click(part(view, "method-setFocus"))
+            click(child(view, "method-setFocus"))
             tryVerify(function() { return terms.hasFocus })
         }
 
@@ -532,7 +448,7 @@ Item {
 
         function test_checkboxOverviewFollowsTheUser() {
             const view = open("checkbox/overview")
-            const box = part(view, "subject")
+            const box = child(view, "subject")
             mouseClick(box)
             compare(box.checked, true)
             compare(view.story.args.checked, true)
@@ -566,9 +482,9 @@ Item {
         function test_checkboxStateRoutes(data) {
             const view = open(data.id)
             for (const name of data.shown)
-                verify(part(view, name).visible, name)
+                verify(child(view, name).visible, name)
             for (const name of data.hidden)
-                verify(!part(view, name).visible, name)
+                verify(!child(view, name).visible, name)
             compare(view.codeText, data.code)
             const rows = view.story.visibleControls
             compare(rows.length, 1)
@@ -576,13 +492,13 @@ Item {
             compare(rows[0].type, "bool")
             view.story.setControlValue(rows[0], false)
             for (const name of data.shown)
-                compare(part(view, name)[data.member], false, "the one row sets both boxes")
+                compare(child(view, name)[data.member], false, "the one row sets both boxes")
             compare(view.codeText, data.edited)
         }
 
         function test_selectAll() {
             const view = open("checkbox/indeterminate")
-            const all = part(view, "all"), a = part(view, "a"), b = part(view, "b"), c = part(view, "c")
+            const all = child(view, "all"), a = child(view, "a"), b = child(view, "b"), c = child(view, "c")
             verify(all.indeterminate, "only the first row is checked")
             verify(!all.checked)
             mouseClick(b)
@@ -598,7 +514,7 @@ Item {
 
         function test_selectAllAfterAClick() {
             const view = open("checkbox/indeterminate")
-            const all = part(view, "all"), a = part(view, "a"), b = part(view, "b"), c = part(view, "c")
+            const all = child(view, "all"), a = child(view, "a"), b = child(view, "b"), c = child(view, "c")
             mouseClick(all)
             verify(all.checked && !all.indeterminate)
             tryVerify(function() { return a.checked && b.checked && c.checked }, 1000, "every row checked")

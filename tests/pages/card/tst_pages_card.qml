@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The card pages in the gallery's case view with the real product pack: loading in both languages
 // and schemes, the code texts and how they follow the controls, the focused routes, the methods
@@ -14,98 +13,22 @@ Item {
     width: 1000
     height: 1400
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesCard"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: [
+        loadIds: [
             "card/overview", "card/collapsible", "card/properties/active", "card/cover", "card/properties/showCover",
             "card/header", "card/properties/headerActions", "card/backdrop", "card/scroll", "card/events",
             "card/methods", "card/methods/expand", "card/methods/collapse"
         ]
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            const view = createTemporaryObject(viewComponent, root, { entry: found[0] })
-            compare(view.loaded, Loader.Ready, id + " " + view.loadError)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
 
         readonly property string bodyLine: "Text { width: parent.width; wrapMode: Text.WordWrap; text: "
             + "\"Revenue grew 12 % over the quarter while costs stayed flat; the full breakdown by region follows on the next pages.\" }"
         readonly property string cardLine: "KyCard { id: report; width: 360; cardTitle: \"Quarterly report\"; collapsible: true; closeDelay: 300 }"
-
-        function lines(view) {
-            return view.codeText.split("\n")
-        }
-
-        // Any QML warning printed while loading fails the run.
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitWidth > 0 && view.story.implicitHeight > 0)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "every sample text is in the catalog")
-            verify(view.descriptionText.length > 0 && view.descriptionText.indexOf("case.") !== 0)
-        }
 
         function test_overviewImportsAndDocs() {
             const view = open("card/overview")
@@ -190,11 +113,11 @@ Item {
             const view = open("card/properties/headerActions")
             verify(view.codeText.indexOf("    header: []") >= 0)
             verify(view.codeText.indexOf("headerActions: KyButton") >= 0)
-            const card = part(view, "subject")
+            const card = child(view, "subject")
             compare(card.header.length, 0)
-            verify(part(view, "share").visible)
+            verify(child(view, "share").visible)
             const onHeader = open("card/header")
-            compare(part(onHeader, "subject").headerActions.length, 0, "no Share button on the header route")
+            compare(child(onHeader, "subject").headerActions.length, 0, "no Share button on the header route")
         }
 
         function test_overviewCode_data() {
@@ -217,13 +140,13 @@ Item {
                 .concat(["    icon: Icons.pdfViewerDocument",
                          "    footer: KyButton { text: \"Open\"; size: \"small\"; variant: \"primary\" }",
                          "    " + bodyLine, "}"])
-            compare(lines(view), expected)
+            compare(codeLines(view), expected)
         }
 
         function test_emptiedTitleKeepsTheIconRow() {
             const view = open("card/overview")
             view.story.args.cardTitle = ""
-            const card = part(view, "subject")
+            const card = child(view, "subject")
             verify(card.hasHeader)
             verify(findChild(card, "card-title-icon").visible)
             verify(!findChild(card, "card-title").visible)
@@ -232,7 +155,7 @@ Item {
         function test_overviewChevronDoesNotWriteBack() {
             const view = open("card/overview")
             view.story.args.collapsible = true
-            const card = part(view, "subject")
+            const card = child(view, "subject")
             mouseClick(findChild(card, "card-chevron"))
             compare(card.active, false)
             compare(view.story.args.active, true)
@@ -241,7 +164,7 @@ Item {
 
         function test_collapsibleRouteWritesTheFoldBack() {
             const view = open("card/collapsible")
-            const card = part(view, "subject")
+            const card = child(view, "subject")
             mouseClick(findChild(card, "card-chevron"))
             compare(card.active, false)
             compare(view.story.args.active, false)
@@ -249,7 +172,7 @@ Item {
 
         function test_activeRouteHasNoChevron() {
             const view = open("card/properties/active")
-            const card = part(view, "subject")
+            const card = child(view, "subject")
             compare(card.collapsible, false)
             verify(!findChild(card, "card-chevron").visible)
             compare(view.story.visibleControls.map(row => row.name)[0], "active")
@@ -270,16 +193,16 @@ Item {
         // Each route shows its own button only, so the three calls are read on their routes.
         function test_methodsReadBackAndDelay() {
             const view = open("card/methods/collapse")
-            const readback = part(view, "readback")
+            const readback = child(view, "readback")
             compare(readback.text, "report.active === true")
-            part(view, "method-collapse").clicked()
+            child(view, "method-collapse").clicked()
             compare(readback.text, "report.active === true", "the fold waits 300 ms")
             tryCompare(readback, "text", "report.active === false")
-            part(view, "report").toggle()
+            child(view, "report").toggle()
             compare(readback.text, "report.active === true", "unfolding has no delay")
-            part(view, "method-collapse").clicked()
-            part(view, "method-expand").clicked()
-            const card = part(view, "report")
+            child(view, "method-collapse").clicked()
+            child(view, "method-expand").clicked()
+            const card = child(view, "report")
             tryCompare(findChild(card, "card-pending"), "running", false)
             compare(readback.text, "report.active === true", "expand cancelled the waiting fold")
         }
@@ -295,31 +218,31 @@ Item {
         function test_methodRoutesShowTheirButton(data) {
             const view = open(data.id)
             for (const name of ["toggle", "expand", "collapse"])
-                compare(part(view, "method-" + name).visible, data.shown.indexOf(name) >= 0, name)
+                compare(child(view, "method-" + name).visible, data.shown.indexOf(name) >= 0, name)
         }
 
         function test_eventsLog() {
             const view = open("card/events")
-            const output = part(view, "output")
-            part(view, "collapse").clicked()
+            const output = child(view, "output")
+            child(view, "collapse").clicked()
             compare(output.lines, ["toggled: active = false"])
-            part(view, "expand").clicked()
-            part(view, "expand").clicked()
+            child(view, "expand").clicked()
+            child(view, "expand").clicked()
             compare(output.lines, ["toggled: active = false", "toggled: active = true"])
-            mouseClick(findChild(part(view, "report"), "card-chevron"))
+            mouseClick(findChild(child(view, "report"), "card-chevron"))
             compare(output.lines[2], "toggled: active = false", "the chevron logs as well")
         }
 
         function test_eventsLogInKorean() {
             I18n.forced = "ko"
             const view = open("card/events")
-            part(view, "collapse").clicked()
-            compare(part(view, "output").lines, [I18n.format("sample.toggledLog", false)])
+            child(view, "collapse").clicked()
+            compare(child(view, "output").lines, [I18n.format("sample.toggledLog", false)])
         }
 
         function test_scrollPageKeepsItsHeight() {
             const view = open("card/scroll")
-            const card = part(view, "subject")
+            const card = child(view, "subject")
             compare(card.height, 160)
             const scroller = findChild(card, "card-scroller")
             verify(scroller.interactive)
@@ -329,7 +252,7 @@ Item {
 
         function test_backdropPageRoom() {
             const view = open("card/backdrop")
-            const card = part(view, "subject")
+            const card = child(view, "subject")
             verify(card.lifted)
             compare([card.x, card.y], [8, 8])
             compare(card.parent.height, card.height + 20)

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The collapse pages in the gallery's case view: loading in both languages and schemes, code
 // texts, the flags on each focused route, console lines and the methods' read-back.
@@ -13,110 +12,22 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesCollapse"
-        when: windowShown
+        host: root
+        viewWidth: 900
+        reducedMotion: true
 
-        readonly property var pageIds: [
+        loadIds: [
             "collapse/overview", "collapse/panel", "collapse/properties/arrow", "collapse/properties/disabled",
             "collapse/properties/ghost", "collapse/events", "collapse/methods", "collapse/methods/closeAll",
             "collapse/methods/openPanel", "collapse/methods/closePanel", "collapse/methods/toggle"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function child(view, name) {
-            const found = findChild(view.story, name)
-            verify(found, name)
-            return found
-        }
 
         function header(view, name) {
             return findChild(child(view, name), "collapse-header")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
         }
 
         function test_defaultCode_data() {
@@ -150,23 +61,23 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         // The stack's flags print in order, only while on; arrow adds to the three title lines only.
         function test_overviewControls() {
             const view = open("collapse/overview")
             const stack = child(view, "subject")
-            const before = lines(view.codeText)
+            const before = codeLines(view)
             view.story.args.arrow = true
-            const after = lines(view.codeText)
+            const after = codeLines(view)
             const changed = after.map((line, i) => line !== before[i] ? i : -1).filter(i => i >= 0)
             compare(changed, [2, 6, 10])
             compare(after[2], "        title: \"Shipping\"; active: true; arrow: true")
             verify(child(view, "returns").arrow)
             view.story.args.disabled = true
             view.story.args.accordion = true
-            compare(lines(view.codeText).slice(0, 3), ["KyCollapse {", "    accordion: true", "    disabled: true"])
+            compare(codeLines(view).slice(0, 3), ["KyCollapse {", "    accordion: true", "    disabled: true"])
             verify(stack.disabled)
             // No header opens or closes while disabled.
             mouseClick(header(view, "returns"))
@@ -192,7 +103,7 @@ Item {
             const view = open(data.tag)
             const panels = ["active", "arrow", "disabled", "ghost"].map(name => child(view, "panel-" + name))
             compare(panels.map((panel, i) => panel[["active", "arrow", "disabled", "ghost"][i]]), data.flags)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             verify(text[data.line].indexOf(data.text) > 0, text[data.line])
             compare(text.filter(line => / (active|arrow|disabled|ghost): true/.test(line)).length, 1, view.codeText)
         }
@@ -240,7 +151,7 @@ Item {
 
         function test_methodRoutes(data) {
             const view = open(data.tag)
-            const calls = lines(view.codeText).filter(line => /^(faq|second)\./.test(line)).map(line => line.split("(")[0])
+            const calls = codeLines(view).filter(line => /^(faq|second)\./.test(line)).map(line => line.split("(")[0])
             compare(calls, data.calls)
             for (const name of ["method-openAll", "method-closeAll", "method-openPanel", "method-closePanel", "method-toggle"])
                 compare(child(view, name).visible, data.shown.indexOf(name) >= 0, name)

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The colour-picker pages in the gallery's case view: loading in both languages and
 // schemes, code texts, focused routes, console lines, the overview's write-back and
@@ -15,88 +14,13 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
         name: "ColorpickerPages"
-        when: windowShown
-
-        property var savedCatalogs
-        property string savedScheme
-
-        function routeIds() {
-            return product.pages.filter(r => r.kind === "case" && r.component === "Colorpicker").map(r => r.id)
-        }
-
-        function route(id) {
-            const found = product.pages.find(r => r.id === id)
-            verify(found !== undefined, "route " + id)
-            return found
-        }
-
-        function open(id, whole) {
-            let entry = route(id)
-            if (whole) {
-                entry = product.catalogPages.find(e => e.id === id)
-                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
-            }
-            const view = createTemporaryObject(viewComponent, root, { entry: entry })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id + " is a story")
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found !== null, "item " + name)
-            return found
-        }
-
-        function setRow(view, name, value) {
-            const control = view.story.visibleControls.find(r => r.name === name)
-            verify(control !== undefined, "control row " + name)
-            view.story.setControlValue(control, value)
-        }
-
-        function lines(view) {
-            return item(view, "output").lines
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.messageProvider = null
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
+        host: root
+        component: "Colorpicker"
+        reducedMotion: true
+        catalogMessages: true
 
         function test_routeList() {
             compare(routeIds(), [
@@ -106,37 +30,6 @@ Item {
                 "colorpicker/events", "colorpicker/events/opened", "colorpicker/events/closed",
                 "colorpicker/events/formatChange",
                 "colorpicker/methods", "colorpicker/methods/close", "colorpicker/methods/setColor"])
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of routeIds()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
-            const code = view.codeText
-            verify(code.length > 0, "code text")
-            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
-            verify(code.indexOf("undefined") < 0, code)
-            verify(!/featureStory|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
-            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-            if (folder !== "") {
-                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
-                let saved = false
-                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
-                tryVerify(() => saved, 5000, name)
-            }
         }
 
         function test_overviewImportsAndDocs() {
@@ -205,7 +98,7 @@ Item {
 
         function test_formatTexts() {
             const view = open("colorpicker/format")
-            compare(["sample-hex", "sample-rgb", "sample-hsb"].map(n => item(view, n).formattedValue),
+            compare(["sample-hex", "sample-rgb", "sample-hsb"].map(n => child(view, n).formattedValue),
                     ["#1e90ff", "rgb(30, 144, 255)", "hsb(210, 88%, 100%)"])
         }
 
@@ -223,7 +116,7 @@ Item {
         // and a later row change still reaches the picker.
         function test_overviewWriteBack() {
             const view = open("colorpicker/overview")
-            const picker = item(view, "subject")
+            const picker = child(view, "subject")
             setRow(view, "format", "rgb")
             picker.open()
             const panel = findChild(picker, "popupPanel")
@@ -253,7 +146,7 @@ Item {
         function test_state(data) {
             const view = open(data.tag)
             for (const name of ["sample-disabled", "sample-readonly", "sample-hideOpacity", "sample-trigger"])
-                compare(item(view, name).visible, name === data.shown, name)
+                compare(child(view, name).visible, name === data.shown, name)
         }
 
         function test_eventsLog_data() {
@@ -267,38 +160,38 @@ Item {
 
         function test_eventsLog(data) {
             const view = open(data.tag)
-            const picker = item(view, "subject")
+            const picker = child(view, "subject")
             mouseClick(picker)
             verify(picker.isOpen)
             findChild(picker, "popupPanel").setFormat("rgb")
             mouseClick(picker)
             verify(!picker.isOpen)
-            compare(lines(view), data.expected)
+            compare(consoleLines(view), data.expected)
         }
 
         function test_inlineLogs() {
             const view = open("colorpicker/inline")
-            const picker = item(view, "subject")
+            const picker = child(view, "subject")
             verify(!picker.__swatch.visible)
             const panel = findChild(picker, "inlinePanel")
             verify(panel.visible)
             panel.setHsb(null, null, 100)
-            compare(lines(view), ["#ff7a00"])
+            compare(consoleLines(view), ["#ff7a00"])
         }
 
         function test_methods() {
             const view = open("colorpicker/methods", true)
-            const readback = item(view, "readback")
-            const brand = item(view, "brand")
+            const readback = child(view, "readback")
+            const brand = child(view, "brand")
             compare(readback.text, 'brand.value === "#5A2A82"   brand.format === "hex"')
-            mouseClick(item(view, "method-open"))
+            mouseClick(child(view, "method-open"))
             verify(brand.isOpen)
             // With no room above, the popup lies over the buttons: the button's call stands in for a click.
-            item(view, "method-close").clicked()
+            child(view, "method-close").clicked()
             verify(!brand.isOpen)
-            mouseClick(item(view, "method-setColor"))
+            mouseClick(child(view, "method-setColor"))
             compare(readback.text, 'brand.value === "#1e90ff"   brand.format === "hex"')
-            mouseClick(item(view, "method-setColorFormat"))
+            mouseClick(child(view, "method-setColorFormat"))
             compare(readback.text, 'brand.value === "#1e90ff"   brand.format === "rgb"')
         }
 
@@ -315,9 +208,9 @@ Item {
             const view = open(data.tag)
             verify(view.focused)
             for (const name of data.shown)
-                verify(item(view, name).visible, name + " shown")
+                verify(child(view, name).visible, name + " shown")
             for (const name of data.hidden)
-                verify(!item(view, name).visible, name + " hidden")
+                verify(!child(view, name).visible, name + " hidden")
         }
     }
 }

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The tag, empty, badge, avatar, skeleton and sparkline pages in the gallery's case view, with
 // the real product pack: loading, code texts, controls, focused routes, feeds and console lines.
@@ -13,82 +12,25 @@ Item {
     width: 1000
     height: 1400
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
     Component {
         id: spyComponent
 
         SignalSpy {}
     }
 
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesDataDisplay"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
         readonly property var slugs: ["tag/", "empty/", "badge/", "avatar/", "avatar-group/", "skeleton/", "sparkline-chart/"]
         readonly property string personEn: "Alex Morgan"
         readonly property string onSelectedEn: "(detail) => console.log(\"selected: \" + detail.text + \"\")"
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
 
         function routes() {
             return product.pages.filter(page => page.kind === "case" && slugs.some(slug => page.id.indexOf(slug) === 0))
-        }
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            return found[0]
-        }
-
-        function open(id) {
-            const view = createTemporaryObject(viewComponent, root, { entry: route(id) })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
-
-        function consoleLines(view) {
-            return part(view, "output").lines
         }
 
         function spy(target, signalName) {
@@ -110,14 +52,7 @@ Item {
 
         // Any QML warning printed while loading fails the run.
         function test_loads_data() {
-            const rows = []
-            for (const page of routes()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: page.id + " " + language + " " + scheme, id: page.id, language: language, scheme: scheme })
-                }
-            }
-            return rows
+            return loadRows(routes().map(page => page.id))
         }
 
         function test_loads(data) {
@@ -437,8 +372,8 @@ Item {
 
         function test_tagEvents() {
             const view = open("tag/events/removed")
-            const development = part(view, "development")
-            const restore = part(view, "restore-development")
+            const development = child(view, "development")
+            const restore = child(view, "restore-development")
             verify(!restore.visible)
             tapOn(findChild(development, "tag-remove"))
             compare(consoleLines(view), ["removed: Development · manual: false"])
@@ -449,7 +384,7 @@ Item {
             verify(!restore.visible)
 
             const selecting = open("tag/events")
-            const design = part(selecting, "design")
+            const design = child(selecting, "design")
             tapOn(design)
             mouseClick(design)
             compare(consoleLines(selecting), ["selected: Design · checked: true", "selected: Design · checked: false"])
@@ -465,8 +400,8 @@ Item {
         // Every handler stays connected; only the route's own signal writes.
         function test_tagEventRoutes(data) {
             const view = open(data.id)
-            const design = part(view, "design")
-            const development = part(view, "development")
+            const design = child(view, "design")
+            const development = child(view, "development")
             tapOn(design)
             verify(design.checked, "the toggle still works")
             mouseClick(findChild(development, "tag-remove"))
@@ -476,10 +411,10 @@ Item {
 
         function test_tagMethods() {
             const view = open("tag/methods")
-            const plain = part(view, "plain")
-            const draft = part(view, "draft")
-            const draftRemove = part(view, "method-draft-setRemove")
-            const draftForce = part(view, "method-draft-setRemove-force")
+            const plain = child(view, "plain")
+            const draft = child(view, "draft")
+            const draftRemove = child(view, "method-draft-setRemove")
+            const draftForce = child(view, "method-draft-setRemove-force")
             tapOn(draftRemove)
             compare(consoleLines(view), ["removed: Draft · manual: true"])
             verify(draft.visible, "manualClose keeps the tag")
@@ -487,14 +422,14 @@ Item {
             compare(consoleLines(view)[1], "removed: Draft · manual: false")
             verify(!draft.visible)
             verify(!draftRemove.enabled && !draftForce.enabled, "the buttons of a hidden tag are disabled")
-            verify(part(view, "restore-draft").visible)
+            verify(child(view, "restore-draft").visible)
             mouseClick(draftRemove)
             compare(consoleLines(view).length, 2, "a disabled button takes no click")
-            tapOn(part(view, "method-plain-setRemove"))
+            tapOn(child(view, "method-plain-setRemove"))
             compare(consoleLines(view)[2], "removed: Design · manual: false")
             verify(!plain.visible)
-            verify(!part(view, "method-plain-setRemove").enabled)
-            mouseClick(part(view, "restore-draft"))
+            verify(!child(view, "method-plain-setRemove").enabled)
+            mouseClick(child(view, "restore-draft"))
             verify(draft.visible && draftRemove.enabled)
             for (let i = 0; i < 4; ++i)
                 mouseClick(draftRemove)
@@ -516,7 +451,7 @@ Item {
             const view = open(data.id)
             for (const name in data.edits)
                 view.story.args[name] = data.edits[name]
-            const tag = part(view, data.name)
+            const tag = child(view, data.name)
             const removed = spy(tag, "removed")
             tapOn(findChild(tag, "tag-remove"))
             compare(removed.count, 1)
@@ -535,8 +470,8 @@ Item {
             const view = open(data.id)
             for (const name in data.edits)
                 view.story.args[name] = data.edits[name]
-            const development = part(view, "development")
-            const qa = part(view, "qa")
+            const development = child(view, "development")
+            const qa = child(view, "qa")
             const removed = spy(development, "removed")
             tapOn(findChild(development, "tag-remove"))
             tapOn(qa)
@@ -547,7 +482,7 @@ Item {
 
         function test_tagOverviewToggle() {
             const view = open("tag/overview")
-            const tag = part(view, "subject")
+            const tag = child(view, "subject")
             view.story.args.selectable = true
             tapOn(tag)
             verify(tag.checked)
@@ -558,7 +493,7 @@ Item {
 
         function test_emptyFollowsControls() {
             const view = open("empty/overview")
-            const empty = part(view, "subject")
+            const empty = child(view, "subject")
             compare(String(empty.icon), String(Icons.emptyInbox))
             view.story.args.customIcon = true
             compare(String(empty.icon), String(Icons.inputSearch))
@@ -572,18 +507,18 @@ Item {
             const icons = open("empty/icon")
             for (const glyph of ["inputSearch", "fileUploadFileGeneric", "datepickerCalendar"]) {
                 icons.story.args.glyph = glyph
-                compare(String(part(icons, "subject").icon), String(Icons[glyph]), glyph)
+                compare(String(child(icons, "subject").icon), String(Icons[glyph]), glyph)
             }
             const content = open("empty/content")
-            const button = part(content, "clear-filters")
-            const box = part(content, "subject")
+            const button = child(content, "clear-filters")
+            const box = child(content, "subject")
             verify(Math.abs(button.mapToItem(box, button.width / 2, 0).x - box.width / 2) < 1, "centred under the text")
         }
 
         function test_badgeOverview() {
             const view = open("badge/overview")
-            const badge = part(view, "subject")
-            const inbox = part(view, "inbox")
+            const badge = child(view, "subject")
+            const inbox = child(view, "inbox")
             compare(badge.displayValue, "5")
             view.story.args.hidden = true
             verify(inbox.visible, "hidden keeps the button")
@@ -592,21 +527,21 @@ Item {
             verify(!inbox.visible)
             compare([badge.x, badge.y], [12, 12])
             const capped = open("badge/overflow-count")
-            compare(part(capped, "subject").displayValue, "99+")
+            compare(child(capped, "subject").displayValue, "99+")
             capped.story.args.value = 99
-            compare(part(capped, "subject").displayValue, "99")
+            compare(child(capped, "subject").displayValue, "99")
             capped.story.args.value = 120
             capped.story.args.overflowCount = 0
-            compare(part(capped, "subject").displayValue, "120")
+            compare(child(capped, "subject").displayValue, "120")
             const dot = open("badge/dot")
-            compare(part(dot, "subject").displayValue, "")
+            compare(child(dot, "subject").displayValue, "")
             dot.story.args.dot = false
-            compare(part(dot, "subject").displayValue, "3")
+            compare(child(dot, "subject").displayValue, "3")
         }
 
         function test_avatarOverview() {
             const view = open("avatar/overview")
-            const avatar = part(view, "subject")
+            const avatar = child(view, "subject")
             compare(avatar.initials, "AM")
             view.story.args.letter = "ab"
             compare(avatar.initials, "AB")
@@ -625,9 +560,9 @@ Item {
 
         function test_avatarEvents() {
             const view = open("avatar/events")
-            tapOn(part(view, "person"))
-            mouseClick(part(view, "letter"))
-            mouseClick(part(view, "disabled"))
+            tapOn(child(view, "person"))
+            mouseClick(child(view, "letter"))
+            mouseClick(child(view, "disabled"))
             compare(consoleLines(view), ["selected: " + personEn, "selected: k"])
         }
 
@@ -643,7 +578,7 @@ Item {
         function test_avatarContentRoutes(data) {
             const view = open(data.id)
             for (const name of ["photo", "glyph", "letter", "initials"])
-                compare(part(view, name).visible, name === data.shown, name)
+                compare(child(view, name).visible, name === data.shown, name)
             const rows = view.story.visibleControls
             compare(rows.length, 1)
             compare(rows[0].name, data.tag)
@@ -653,7 +588,7 @@ Item {
 
         function test_avatarGroups() {
             const view = open("avatar-group/overview")
-            const group = part(view, "subject")
+            const group = child(view, "subject")
             compare(group.shownCount, 3)
             compare(findChild(group, "avatar-group-more-text").text, "+2")
             view.story.args.maxCount = 0
@@ -664,12 +599,12 @@ Item {
             compare(consoleLines(view), ["selected: Sam Lee"])
 
             const events = open("avatar-group/events")
-            const eventGroup = part(events, "subject")
+            const eventGroup = child(events, "subject")
             compare(eventGroup.remaining.length, 2)
             tapOn(eventGroup.avatars[0])
             mouseClick(eventGroup.avatars[1])
             compare(consoleLines(events), ["selected: " + personEn, "selected: Sam Lee"])
-            compare(part(open("avatar-group/variant"), "grid").step, 36)
+            compare(child(open("avatar-group/variant"), "grid").step, 36)
         }
 
         // The one handler of the group also hears the rows of the "+2" list.
@@ -679,7 +614,7 @@ Item {
 
         function test_avatarGroupListRows(data) {
             const view = open("avatar-group/events")
-            const group = part(view, "subject")
+            const group = child(view, "subject")
             const disc = findChild(group, "avatar-group-more")
             waitForRendering(disc)
             mouseMove(disc, disc.width / 2, disc.height / 2)
@@ -699,24 +634,24 @@ Item {
 
         function test_skeletonMethods() {
             const view = open("skeleton/methods")
-            const readback = part(view, "readback")
-            const placeholder = part(view, "placeholder")
+            const readback = child(view, "readback")
+            const placeholder = child(view, "placeholder")
             compare(readback.text, "placeholder.animating === true")
-            tapOn(part(view, "method-stopAnimation"))
+            tapOn(child(view, "method-stopAnimation"))
             compare(readback.text, "placeholder.animating === false")
-            mouseClick(part(view, "method-stopAnimation"))
+            mouseClick(child(view, "method-stopAnimation"))
             verify(!placeholder.animating)
-            mouseClick(part(view, "method-resetAnimation"))
+            mouseClick(child(view, "method-resetAnimation"))
             compare(readback.text, "placeholder.animating === true")
 
             const reset = open("skeleton/methods/resetAnimation")
-            verify(!part(reset, "method-stopAnimation").visible)
-            verify(part(reset, "method-resetAnimation").visible)
+            verify(!child(reset, "method-stopAnimation").visible)
+            verify(child(reset, "method-resetAnimation").visible)
         }
 
         function test_skeletonTableColumns() {
             const view = open("skeleton/overview")
-            const skeleton = part(view, "subject")
+            const skeleton = child(view, "subject")
             view.story.args.type = "table"
             compare(skeleton.columnCount, 3)
             view.story.args.columns = 5
@@ -773,38 +708,38 @@ Item {
         function test_sparklineStreamPage() {
             const view = open("sparkline-chart/properties/streamDuration")
             const chart = view.story.chartControl
-            const timing = part(view, "timing")
-            const status = part(view, "status")
-            compare(part(view, "latest").text, "26")
+            const timing = child(view, "timing")
+            const status = child(view, "status")
+            compare(child(view, "latest").text, "26")
             compare(status.text, "Values: 12 / 12   Pushed: 0")
             compare(timing.text, "Feed: 1500 ms   Maximum: 1000 ms   Last transition: — ms")
             verify(!view.story.feedTimer.running)
-            const push = part(view, "sparkline-stream-push")
+            const push = child(view, "sparkline-stream-push")
             for (let i = 0; i < 4; ++i)
                 tapOn(push)
             compare(chart.getValues().slice(8), [32, 34, 33, 29])
-            compare(part(view, "latest").text, "29")
+            compare(child(view, "latest").text, "29")
             compare(status.text, "Values: 12 / 12   Pushed: 4")
             verify(/Last transition: \d+ ms$/.test(timing.text), timing.text)
-            mouseClick(part(view, "sparkline-stream-reset"))
+            mouseClick(child(view, "sparkline-stream-reset"))
             compare(status.text, "Values: 12 / 12   Pushed: 0")
             compare(chart.activeIndex, -1)
-            mouseClick(part(view, "sparkline-stream-toggle"))
+            mouseClick(child(view, "sparkline-stream-toggle"))
             verify(view.story.feedTimer.running)
             view.story.args.timeInterval = 10
             compare(view.story.feedTimer.interval, 16)
             compare(view.story.args.interval, 10, "interval names the same argument")
-            mouseClick(part(view, "sparkline-stream-toggle"))
+            mouseClick(child(view, "sparkline-stream-toggle"))
             verify(!view.story.feedTimer.running)
         }
 
         function test_sparklineStreamFirstTransition() {
             const view = open("sparkline-chart/properties/streamDuration")
-            tapOn(part(view, "sparkline-stream-push"))
+            tapOn(child(view, "sparkline-stream-push"))
             const expected = Theme.reducedMotion ? "0" : "1000"
-            compare(part(view, "timing").text, "Feed: 1500 ms   Maximum: 1000 ms   Last transition: " + expected + " ms")
+            compare(child(view, "timing").text, "Feed: 1500 ms   Maximum: 1000 ms   Last transition: " + expected + " ms")
             view.story.args.animated = false
-            compare(part(view, "timing").text, "Feed: 1500 ms   Maximum: 1000 ms   Last transition: 0 ms")
+            compare(child(view, "timing").text, "Feed: 1500 ms   Maximum: 1000 ms   Last transition: 0 ms")
         }
 
         // A route's setup reaches the chart, also for members the route does not focus.
@@ -825,9 +760,9 @@ Item {
             compare(chart.stream, true)
             compare(chart.animated, data.animated)
             compare(chart.streamDuration, data.duration)
-            compare(part(view, "timing").visible, data.timing)
+            compare(child(view, "timing").visible, data.timing)
             compare(view.story.visibleControls.map(row => row.name), data.rows)
-            tapOn(part(view, "sparkline-stream-push"))
+            tapOn(child(view, "sparkline-stream-push"))
             compare(chart.getValues()[11], 32)
         }
 
@@ -847,23 +782,23 @@ Item {
 
         function test_sparklineEvents() {
             const view = open("sparkline-chart/events/valueUpdated")
-            tapOn(part(view, "update"))
+            tapOn(child(view, "update"))
             const line = consoleLines(view)[0]
             verify(line.indexOf("valueUpdated: ") === 0, line)
             compare(JSON.parse(line.slice(14)), { index: 0, value: 5, oldValue: 12, values: [5, 18, 9, 22, 15, 27] })
-            verify(!part(view, "add").visible && !part(view, "remove").visible)
+            verify(!child(view, "add").visible && !child(view, "remove").visible)
 
             const removed = open("sparkline-chart/events/valueRemoved")
-            tapOn(part(removed, "remove"))
-            compare(part(removed, "chart").series.length, 5)
+            tapOn(child(removed, "remove"))
+            compare(child(removed, "chart").series.length, 5)
             verify(consoleLines(removed)[0].indexOf("valueRemoved: ") === 0)
 
             const added = open("sparkline-chart/events/valueAdded")
-            tapOn(part(added, "add"))
+            tapOn(child(added, "add"))
             verify(/^valueAdded: \d+$/.test(consoleLines(added)[0]), consoleLines(added)[0])
 
             const focused = open("sparkline-chart/events")
-            part(focused, "chart").setActiveIndex(2)
+            child(focused, "chart").setActiveIndex(2)
             compare(consoleLines(focused), ["pointFocused: 2 = 9"])
         }
 
@@ -883,16 +818,16 @@ Item {
         // Each route shows its own button alone; the window keeps the eight first values.
         function test_sparklineMethods(data) {
             const view = open(data.id)
-            const readback = part(view, "readback")
-            const chart = part(view, "chart")
+            const readback = child(view, "readback")
+            const chart = child(view, "chart")
             compare(readback.text, "feed.series.length === 8   feed.activeIndex === -1")
             const buttons = ["method-addValue", "method-updateValue", "method-removeValue", "method-setActiveIndex",
                              "method-getValues", "method-setStockColorScheme"]
             for (const name of buttons)
-                compare(part(view, name).visible, name === data.button, name)
-            tapOn(part(view, data.button))
+                compare(child(view, name).visible, name === data.button, name)
+            tapOn(child(view, data.button))
             for (let i = 1; i < data.presses; ++i)
-                mouseClick(part(view, data.button))
+                mouseClick(child(view, data.button))
             compare(readback.text, data.readback)
             compare(consoleLines(view), data.lines)
             if (data.first !== undefined)
@@ -903,17 +838,17 @@ Item {
 
         function test_sparklineMethodsEmptyAndStock() {
             const removing = open("sparkline-chart/methods/removeValue")
-            const chart = part(removing, "chart")
-            const button = part(removing, "method-removeValue")
-            verify(!part(removing, "method-addValue").visible)
+            const chart = child(removing, "chart")
+            const button = child(removing, "method-removeValue")
+            verify(!child(removing, "method-addValue").visible)
             for (let i = 0; i < 9; ++i)
                 tapOn(button)
             verify(!chart.hasData)
 
             const scheme = open("sparkline-chart/methods/setStockColorScheme")
-            compare(part(scheme, "chart").type, "stock")
-            compare(part(scheme, "chart").series.length, 4)
-            tapOn(part(scheme, "method-setStockColorScheme"))
+            compare(child(scheme, "chart").type, "stock")
+            compare(child(scheme, "chart").series.length, 4)
+            tapOn(child(scheme, "method-setStockColorScheme"))
             compare(consoleLines(scheme), ["stockColorScheme: kr"])
         }
 
@@ -936,7 +871,7 @@ Item {
 
         function test_codeViewerTagIsReal() {
             const view = open("code-viewer/overview")
-            const tag = part(view, "draftTag")
+            const tag = child(view, "draftTag")
             compare(tag.color, "yellow")
             verify(typeof tag.setRemove === "function", "a KyTag, not a look-alike")
         }

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The date picker pages in the gallery's case view: loading in both languages and schemes,
 // code texts, focused routes, console lines, read-backs and method calls.
@@ -14,88 +13,13 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
         name: "DatepickerPages"
-        when: windowShown
-
-        property var savedCatalogs
-        property string savedScheme
-
-        function routeIds() {
-            return product.pages.filter(r => r.kind === "case" && r.component === "Datepicker").map(r => r.id)
-        }
-
-        function route(id) {
-            const found = product.pages.find(r => r.id === id)
-            verify(found !== undefined, "route " + id)
-            return found
-        }
-
-        function open(id, whole) {
-            let entry = route(id)
-            if (whole) {
-                entry = product.catalogPages.find(e => e.id === id)
-                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
-            }
-            const view = createTemporaryObject(viewComponent, root, { entry: entry })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id + " is a story")
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found !== null, "item " + name)
-            return found
-        }
-
-        function setRow(view, name, value) {
-            const control = view.story.visibleControls.find(r => r.name === name)
-            verify(control !== undefined, "control row " + name)
-            view.story.setControlValue(control, value)
-        }
-
-        function lines(view) {
-            return item(view, "output").lines
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.messageProvider = null
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
+        host: root
+        component: "Datepicker"
+        reducedMotion: true
+        catalogMessages: true
 
         function test_routeList() {
             const ids = routeIds()
@@ -106,37 +30,12 @@ Item {
                 verify(ids.indexOf(id) >= 0, id)
         }
 
-        function test_loads_data() {
-            const rows = []
-            for (const id of routeIds()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
         function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
+            const view = loadedView(data)
             const code = view.codeText
-            verify(code.length > 0, "code text")
-            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
-            verify(code.indexOf("undefined") < 0, code)
-            verify(!/featureStory|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
             if (data.language === "ko" && code.indexOf("label:") >= 0)
                 verify(/[가-힣]/.test(code), "Korean sample texts in the code")
-            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-            if (folder !== "") {
-                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
-                let saved = false
-                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
-                tryVerify(() => saved, 5000, name)
-            }
+            saveSnapshot(view, data)
         }
 
         function test_overviewImportsAndDocs() {
@@ -160,7 +59,7 @@ Item {
             const view = open("datepicker/overview")
             setRow(view, data.row, data.value)
             compare(view.codeText, data.text)
-            compare(item(view, "subject")[data.row], data.value)
+            compare(child(view, "subject")[data.row], data.value)
         }
 
         function test_wholeCode_data() {
@@ -207,25 +106,25 @@ Item {
         function test_shownTexts(data) {
             const view = open(data.id)
             for (let i = 0; i < data.names.length; ++i)
-                compare(item(view, data.names[i]).value, data.values[i], data.names[i])
+                compare(child(view, data.names[i]).value, data.values[i], data.names[i])
         }
 
         function test_formatRowReformats() {
             const view = open("datepicker/format")
             setRow(view, "format", "yy-MM-dd")
-            compare(item(view, "subject").value, "26-10-09")
+            compare(child(view, "subject").value, "26-10-09")
             compare(view.codeText.split("\n")[1], '    format: "yy-MM-dd"')
         }
 
         function test_calendarPage() {
             const view = open("datepicker/calendar", true)
-            const calendar = item(view, "calendar")
+            const calendar = child(view, "calendar")
             compare(view.codeText.split("\n")[1], "    datetime: ({ year: 2026, month: 10, day: 9, hour: 9, minute: 0, second: 0 })")
             setRow(view, "variant", "range")
             compare(view.codeText.split("\n")[1], '    variant: "range"')
             setRow(view, "variant", "date")
             calendar.__surface.pickDay({ year: 2026, month: 10, day: 5, current: true })
-            compare(lines(view), ['{"year":2026,"month":10,"day":5,"hour":9,"minute":0,"second":0}'])
+            compare(consoleLines(view), ['{"year":2026,"month":10,"day":5,"hour":9,"minute":0,"second":0}'])
         }
 
         function test_focusedRoutes_data() {
@@ -241,9 +140,9 @@ Item {
             const view = open(data.tag)
             verify(view.focused)
             for (const name of data.shown)
-                verify(item(view, name).visible, name + " shown")
+                verify(child(view, name).visible, name + " shown")
             for (const name of data.hidden)
-                verify(!item(view, name).visible, name + " hidden")
+                verify(!child(view, name).visible, name + " hidden")
         }
 
         function test_eventsLog_data() {
@@ -253,35 +152,35 @@ Item {
 
         function test_eventsLog(data) {
             const view = open(data.id)
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.openCalendar()
             tryCompare(field, "open", true)
             field.__popup.contentItem.__surface.pickDay({ year: 2026, month: 10, day: 5, current: true })
-            compare(lines(view), data.log)
+            compare(consoleLines(view), data.log)
             tryCompare(field, "open", false)
         }
 
         function test_rangeChangedLog() {
             const view = open("datepicker/events")
-            const period = item(view, "period")
+            const period = child(view, "period")
             period.commit("end", "2026-10-20")
-            compare(lines(view), ["changed (end): 2026-10-20"])
+            compare(consoleLines(view), ["changed (end): 2026-10-20"])
         }
 
         function test_methods() {
             const view = open("datepicker/methods", true)
-            const start = item(view, "start")
-            compare(item(view, "readback").text, 'start.value === ""')
-            mouseClick(item(view, "method-checkValidity"))
-            mouseClick(item(view, "method-getStatus"))
-            compare(lines(view), ["checkValidity() → false", 'getStatus() → "valueMissing"'])
-            mouseClick(item(view, "method-openCalendar"))
+            const start = child(view, "start")
+            compare(child(view, "readback").text, 'start.value === ""')
+            mouseClick(child(view, "method-checkValidity"))
+            mouseClick(child(view, "method-getStatus"))
+            compare(consoleLines(view), ["checkValidity() → false", 'getStatus() → "valueMissing"'])
+            mouseClick(child(view, "method-openCalendar"))
             tryCompare(start, "open", true)
             // The open calendar covers the buttons under the field.
-            item(view, "method-closeCalendar").clicked()
+            child(view, "method-closeCalendar").clicked()
             tryCompare(start, "open", false)
-            mouseClick(item(view, "method-reportValidity"))
-            compare(lines(view)[2], "reportValidity() → false")
+            mouseClick(child(view, "method-reportValidity"))
+            compare(consoleLines(view)[2], "reportValidity() → false")
             verify(start.invalid)
         }
     }

@@ -3,8 +3,7 @@ import QtTest
 import KyraneTest.Common
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 import "../../../qml/Kyrane/Gallery/Core/cases/docs/DefaultExamples.js" as DefaultExamples
 
 // The modal, drawer and modeless pages in the gallery's case view: loading in both
@@ -15,26 +14,14 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesDialogs"
-        when: windowShown
+        host: root
+        viewWidth: 900
 
-        readonly property var pageIds: [
+        loadIds: [
             "modal/overview", "modal/window", "modal/properties/enableModalMaximize", "modal/properties/windowWidth",
             "modal/properties/windowHeight", "modal/events", "modal/methods", "modal/methods/setClose",
             "modal/methods/setCancel", "modal/methods/setOk", "modal/methods/setMaximum",
@@ -46,74 +33,11 @@ Item {
             "modeless/methods/closeAll", "modeless/methods/setMinimum", "modeless/methods/setMaximum",
             "modeless/methods/setRestore", "modeless/methods/setOpen"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
 
         function item(view, name) {
             const found = Find.childNamed(view.story, name)
             verify(found, name)
             return found
-        }
-
-        function consoleOf(view) {
-            const box = Find.childWhere(view.story, (child) => child.lines !== undefined && typeof child.log === "function")
-            verify(box, "console")
-            return box
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
         }
 
         function test_loads(data) {
@@ -179,7 +103,7 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         function test_modalOverviewControls() {
@@ -296,7 +220,7 @@ Item {
 
         function test_drawerSlotsCode(data) {
             const view = open(data.id, data.unfocused)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         function test_drawerSlotsOpenOnLoad() {

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The code viewer and label pages in the gallery's case view, with the real product pack:
 // loading in both languages and schemes, code texts, controls, focused routes and console lines.
@@ -13,26 +12,14 @@ Item {
     width: 1000
     height: 1400
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesDisplay"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: [
+        loadIds: [
             "code-viewer/overview", "code-viewer/script", "code-viewer/events",
             "code-viewer/events/expandedChanged", "code-viewer/events/lineClick", "code-viewer/events/copied",
             "label/overview", "label/required", "label/properties/requiredPosition", "label/value-position",
@@ -53,68 +40,12 @@ Item {
         readonly property string sourceLiteral:
             "source: \"Row {\\n    spacing: 8\\n    KyButton { text: \\\"Save\\\"; variant: \\\"primary\\\" }\\n"
             + "    KyTag { text: \\\"Draft\\\"; color: \\\"yellow\\\" }\\n}\""
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            return found[0]
-        }
-
-        function open(id) {
-            const view = createTemporaryObject(viewComponent, root, { entry: route(id) })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
-
-        function consoleLines(view) {
-            return part(view, "output").lines
-        }
 
         function rowNames(view) {
             return view.story.visibleControls.map(row => row.name)
         }
 
         // Any QML warning printed while loading fails the run.
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
         function test_loads(data) {
             I18n.forced = data.language
             Theme.scheme = data.scheme
@@ -279,8 +210,8 @@ Item {
 
         function test_viewerFollowsControls() {
             const view = open("code-viewer/overview")
-            const viewer = part(view, "viewer")
-            const script = part(view, "script")
+            const viewer = child(view, "viewer")
+            const script = child(view, "script")
             compare(script.resolvedCode, view.story.sample, "the script shows the render's source")
             compare(script.lineCount, 5)
             compare(script.resolvedLanguage, "qml")
@@ -307,7 +238,7 @@ Item {
 
         function test_overviewCopiesTheSample() {
             const view = open("code-viewer/overview")
-            const script = part(view, "script")
+            const script = child(view, "script")
             const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: \"copied\" }", testCase)
             spy.target = script
             waitForRendering(view.story)
@@ -319,8 +250,8 @@ Item {
 
         function test_languageSwitch() {
             const view = open("code-viewer/overview")
-            const script = part(view, "script")
-            const draft = part(view, "draftTag")
+            const script = child(view, "script")
+            const draft = child(view, "draftTag")
             I18n.forced = "ko"
             const save = I18n.t("sample.codeViewer.save")
             const label = I18n.t("sample.codeViewer.draft")
@@ -333,11 +264,11 @@ Item {
             verify(!!findChildByText(view.story, save), "the live button follows")
 
             const labelView = open("label/overview")
-            compare(part(labelView, "label").value, "이름", "a value the control never wrote follows the language")
-            compare(part(labelView, "input").text, I18n.t("sample.person"))
+            compare(child(labelView, "label").value, "이름", "a value the control never wrote follows the language")
+            compare(child(labelView, "input").text, I18n.t("sample.person"))
             labelView.story.args.value = "Typed"
             I18n.forced = "en"
-            compare(part(labelView, "label").value, "Typed", "a written value stays")
+            compare(child(labelView, "label").value, "Typed", "a written value stays")
         }
 
         function findChildByText(item, text) {
@@ -353,10 +284,10 @@ Item {
 
         function test_scriptSamples() {
             const view = open("code-viewer/script")
-            const js = part(view, "script-javascript")
-            const html = part(view, "script-html")
-            const css = part(view, "script-css")
-            const json = part(view, "script-json")
+            const js = child(view, "script-javascript")
+            const html = child(view, "script-html")
+            const css = child(view, "script-css")
+            const json = child(view, "script-json")
             compare([js.lineCount, html.lineCount, css.lineCount, json.lineCount], [2, 4, 5, 1])
             verify(js.lineNumbers && !html.lineNumbers && !css.lineNumbers && !json.lineNumbers,
                    "only the javascript sample shows line numbers")
@@ -377,7 +308,7 @@ Item {
             compare(view.story.controlValue(rows[0]), "javascript")
             view.story.setControlValue(rows[0], "python")
             for (const name of ["script-javascript", "script-html", "script-css", "script-json"])
-                compare(part(view, name).resolvedLanguage, "python", name)
+                compare(child(view, name).resolvedLanguage, "python", name)
             compare(view.codeText.split("language: \"python\"").length - 1, 4)
             verify(view.codeText.indexOf("language: \"javascript\"") < 0)
         }
@@ -430,8 +361,8 @@ Item {
             if (data.language)
                 I18n.forced = data.language
             const view = open(data.id)
-            const viewer = part(view, "viewer")
-            const script = part(view, "script")
+            const viewer = child(view, "viewer")
+            const script = child(view, "script")
             const bar = findChild(viewer, "code-viewer-trigger")
             waitForRendering(view.story)
             switch (data.action) {
@@ -472,7 +403,7 @@ Item {
 
         function test_consoleKeepsFiveLines() {
             const view = open("code-viewer/events/expandedChanged")
-            const bar = findChild(part(view, "viewer"), "code-viewer-trigger")
+            const bar = findChild(child(view, "viewer"), "code-viewer-trigger")
             waitForRendering(view.story)
             for (let i = 0; i < 6; ++i)
                 mouseClick(bar)
@@ -485,8 +416,8 @@ Item {
         // The text input has neither flag: the label changes only its title.
         function test_labelFlagsLeaveTheInput() {
             const view = open("label/overview")
-            const label = part(view, "label")
-            const input = part(view, "input")
+            const label = child(view, "label")
+            const input = child(view, "input")
             view.story.args.required = true
             view.story.args.disabled = true
             verify(findChild(label, "label-mark-right").visible)
@@ -511,13 +442,13 @@ Item {
 
         function test_labelHandsDisabledToButton(data) {
             const view = open(data.id)
-            const button = part(view, "button")
+            const button = child(view, "button")
             compare(button.disabled, data.start)
             view.story.args.disabled = !data.start
             compare(button.disabled, !data.start)
             view.story.args.disabled = data.start
             compare(button.disabled, data.start)
-            compare(part(view, "label").control, button)
+            compare(child(view, "label").control, button)
         }
 
         function test_labelRoutes_data() {
@@ -536,7 +467,7 @@ Item {
         function test_labelRoutes(data) {
             const view = open(data.id)
             compare(rowNames(view), data.rows)
-            const label = part(view, "label")
+            const label = child(view, "label")
             for (const name in data.values)
                 compare(label[name], data.values[name], name)
             if (data.codeLine)
@@ -552,8 +483,8 @@ Item {
             verify(row.direct)
             compare(view.story.controlValue(row), 120)
             view.story.setControlValue(row, 80)
-            compare(part(view, "label").labelWidth, 80)
-            compare(part(view, "titleFrame").width, 120, "the frame keeps its width")
+            compare(child(view, "label").labelWidth, 80)
+            compare(child(view, "titleFrame").width, 120, "the frame keeps its width")
             verify(view.codeText.split("\n").indexOf("    labelWidth: 80") > 0)
         }
     }

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The divider pages in the gallery's case view with the real product pack: loading in both
 // languages and schemes, the code texts, the arrangements and the two focused routes.
@@ -13,91 +12,19 @@ Item {
     width: 1000
     height: 1400
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesDivider"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: [
+        loadIds: [
             "divider/overview", "divider/type", "divider/inset", "divider/thickness", "divider/properties/color"
         ]
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            const view = createTemporaryObject(viewComponent, root, { entry: found[0] })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
 
         function line(divider) {
             return findChild(divider, "divider-line")
-        }
-
-        // Any QML warning printed while loading fails the run.
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitWidth > 0 && view.story.implicitHeight > 0)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "every sample text is in the catalog")
-            verify(view.descriptionText.length > 0 && view.descriptionText.indexOf("case.") !== 0)
         }
 
         function test_overviewImportsAndDocs() {
@@ -165,21 +92,21 @@ Item {
 
         function test_overviewArrangements() {
             const view = open("divider/overview")
-            const stacked = part(view, "stacked")
-            const side = part(view, "sideBySide")
+            const stacked = child(view, "stacked")
+            const side = child(view, "sideBySide")
             verify(stacked.visible && !side.visible)
-            compare(part(view, "subject").width, 320)
+            compare(child(view, "subject").width, 320)
             view.story.args.type = "vertical"
             verify(!stacked.visible && side.visible)
             compare(side.height, 80)
-            const upright = part(view, "verticalSubject")
+            const upright = child(view, "verticalSubject")
             compare(upright.height, 80)
             compare([line(upright).width, line(upright).height], [1, 80])
         }
 
         function test_emptyColourFollowsTheScheme() {
             const view = open("divider/overview")
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             compare(line(subject).color, Theme.divider.horizontalBorderEnabled)
             const light = String(line(subject).color)
             Theme.scheme = "dark"
@@ -191,9 +118,9 @@ Item {
 
         function test_insetSwitch() {
             const view = open("divider/inset")
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             compare([line(subject).x, line(subject).width], [16, 288])
-            compare(part(view, "frame").height, subject.parent.implicitHeight)
+            compare(child(view, "frame").height, subject.parent.implicitHeight)
             view.story.args.inset = false
             compare(view.codeText, "KyDivider { width: parent.width; inset: false }")
             compare([line(subject).x, line(subject).width], [0, 320])
@@ -201,7 +128,7 @@ Item {
 
         function test_thicknessPage() {
             const view = open("divider/thickness")
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             compare(line(subject).height, 3)
             compare(String(line(subject).color), "#5a2a82")
             view.story.args.color = ""
@@ -219,7 +146,7 @@ Item {
         function test_focusedRoutes(data) {
             const view = open(data.id)
             compare(view.story.visibleControls.map(row => row.name), data.rows)
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             compare(subject.thickness, data.thickness)
             compare(String(subject.color), "#5a2a82", "the colour has no plain documented default to reset to")
         }

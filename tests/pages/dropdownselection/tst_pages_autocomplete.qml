@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
+import "../../common/pages"
 
 // The autocomplete pages: routes, code texts, the overview's rows, focused
 // routes, the lists the samples offer, the console and the method buttons.
@@ -11,12 +12,14 @@ Item {
     width: 1000
     height: 900
 
-    PageSuite {
+    FamilySuite {
         id: suite
 
         name: "AutocompletePages"
         component: "Autocomplete"
         host: root
+        reducedMotion: true
+        catalogMessages: true
 
         function typeText(text) {
             for (let i = 0; i < text.length; ++i)
@@ -97,13 +100,13 @@ Item {
             const view = open("autocomplete/overview")
             setRow(view, data.row, data.value)
             verify(view.codeText.indexOf(data.text) >= 0, view.codeText)
-            compare(item(view, "subject")[data.row], data.value)
+            compare(child(view, "subject")[data.row], data.value)
         }
 
         // Neither the field's text nor a pick writes back into the rows.
         function test_overviewKeepsRows() {
             const view = open("autocomplete/overview")
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             verify(field.open)
             compare(field.filteredList.length, 9)
@@ -117,11 +120,11 @@ Item {
 
         function test_triggerFields() {
             const view = open("autocomplete/trigger", true)
-            const onFocus = item(view, "sample-focus")
+            const onFocus = child(view, "sample-focus")
             onFocus.setFocus()
             compare(onFocus.filteredList.length, 6)
             verify(onFocus.open)
-            const onInput = item(view, "sample-input")
+            const onInput = child(view, "sample-input")
             onInput.setFocus()
             verify(!onInput.open)
             typeText("D")
@@ -143,7 +146,7 @@ Item {
 
         function test_highlight(data) {
             const view = open(data.route)
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             if (data.cs)
                 setRow(view, "caseSensitive", true)
             field.setFocus()
@@ -169,17 +172,17 @@ Item {
         function test_stateRoutes(data) {
             const view = open(data.tag)
             for (const name of data.all)
-                compare(item(view, name).visible, name === data.shown, name)
+                compare(child(view, name).visible, name === data.shown, name)
             const lines = view.codeText.split("\n")
             compare(lines.length, 1, view.codeText)
         }
 
         function test_stateLooks() {
             const view = open("autocomplete/state", true)
-            compare(item(view, "sample-disabled").visualState, "disabled")
-            compare(item(view, "sample-status").visualState, "error")
-            verify(item(view, "sample-status").checkValidity())
-            const loading = item(view, "sample-loading")
+            compare(child(view, "sample-disabled").visualState, "disabled")
+            compare(child(view, "sample-status").visualState, "error")
+            verify(child(view, "sample-status").checkValidity())
+            const loading = child(view, "sample-loading")
             loading.setFocus()
             verify(loading.open)
             tryCompare(loading.__list.popup, "height", 40)
@@ -198,33 +201,33 @@ Item {
 
         function test_eventsLog(data) {
             const view = open(data.id, data.whole)
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             typeText("Bu")
             keyClick(Qt.Key_Return)
-            compare(lines(view), data.log)
+            compare(consoleLines(view), data.log)
         }
 
         function test_methods() {
             const view = open("autocomplete/methods", true)
-            const city = item(view, "city")
-            mouseClick(item(view, "method-checkValidity"))
-            mouseClick(item(view, "method-getValidStatus"))
-            compare(lines(view), ["checkValidity() → false", 'getValidStatus() → "valueMissing"'])
+            const city = child(view, "city")
+            mouseClick(child(view, "method-checkValidity"))
+            mouseClick(child(view, "method-getValidStatus"))
+            compare(consoleLines(view), ["checkValidity() → false", 'getValidStatus() → "valueMissing"'])
             compare(city.invalid, false)
-            mouseClick(item(view, "method-reportValidity"))
+            mouseClick(child(view, "method-reportValidity"))
             compare(city.invalid, true)
             compare(city.errorText, "This field is required")
-            mouseClick(item(view, "method-setCustomError"))
-            mouseClick(item(view, "method-getValidStatus"))
-            mouseClick(item(view, "method-clearCustomError"))
-            mouseClick(item(view, "method-getValidStatus"))
-            compare(lines(view).slice(-2), ['getValidStatus() → "custom"', 'getValidStatus() → "valueMissing"'])
-            mouseClick(item(view, "method-setFocus"))
+            mouseClick(child(view, "method-setCustomError"))
+            mouseClick(child(view, "method-getValidStatus"))
+            mouseClick(child(view, "method-clearCustomError"))
+            mouseClick(child(view, "method-getValidStatus"))
+            compare(consoleLines(view).slice(-2), ['getValidStatus() → "custom"', 'getValidStatus() → "valueMissing"'])
+            mouseClick(child(view, "method-setFocus"))
             verify(city.hasFocus)
             tryVerify(() => city.open)
             // The open list lies over the buttons: the call is made as the button makes it.
-            item(view, "method-setBlur").clicked()
+            child(view, "method-setBlur").clicked()
             verify(!city.hasFocus)
             verify(!city.open)
         }
@@ -241,7 +244,7 @@ Item {
             const view = open(data.tag)
             for (const name of ["method-setFocus", "method-setBlur", "method-checkValidity", "method-reportValidity",
                                 "method-getValidStatus", "method-setCustomError", "method-clearCustomError"])
-                compare(item(view, name).visible, data.shown.indexOf(name) >= 0, name)
+                compare(child(view, name).visible, data.shown.indexOf(name) >= 0, name)
         }
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
+import "../../common/pages"
 
 // The dropdown pages: routes, code texts, the overview's rows, focused routes,
 // picks in the console and the method buttons.
@@ -11,12 +12,14 @@ Item {
     width: 1000
     height: 900
 
-    PageSuite {
+    FamilySuite {
         id: suite
 
         name: "DropdownPages"
         component: "Dropdown"
         host: root
+        reducedMotion: true
+        catalogMessages: true
 
         function test_routeList() {
             compare(routeIds(), ["dropdown/overview", "dropdown/size", "dropdown/properties/borderless", "dropdown/position",
@@ -87,7 +90,7 @@ Item {
             const start = view.codeText
             setRow(view, data.row, data.value)
             compare(view.codeText.split("\n")[3], data.text)
-            compare(item(view, "subject")[data.row], data.value)
+            compare(child(view, "subject")[data.row], data.value)
             setRow(view, data.row, typeof data.value === "boolean" ? false : data.row === "tooltip" ? "" : view.story.controls
                    .find(r => r.name === data.row).options[data.row === "size" ? 1 : 0])
             compare(view.codeText, start)
@@ -95,20 +98,20 @@ Item {
 
         function test_overviewPicks() {
             const view = open("dropdown/overview")
-            const dropdown = item(view, "subject")
+            const dropdown = child(view, "subject")
             mouseClick(dropdown)
             tryCompare(dropdown, "isOpen", true)
             const duplicate = findChild(dropdown.__content, "item-duplicate")
             waitForRendering(duplicate)
             mouseClick(duplicate)
-            compare(lines(view), ["duplicate"])
+            compare(consoleLines(view), ["duplicate"])
             compare(dropdown.isOpen, false)
         }
 
         function test_overviewDisabled() {
             const view = open("dropdown/overview")
             setRow(view, "disabled", true)
-            const dropdown = item(view, "subject")
+            const dropdown = child(view, "subject")
             mouseClick(dropdown)
             compare(dropdown.isOpen, false)
             verify(view.codeText.indexOf("disabled: true") >= 0)
@@ -119,11 +122,11 @@ Item {
             const view = open("dropdown/properties/trigger")
             setRow(view, "trigger", "hover")
             compare(view.codeText.split("\n").slice(1, 4), ['    title: "Action"', '    position: "bottomLeft"', '    trigger: "hover"'])
-            compare(item(view, "subject").trigger, "hover")
+            compare(child(view, "subject").trigger, "hover")
             const routed = open("dropdown/position")
             setRow(routed, "position", "topRight")
-            compare(item(routed, "subject").position, "topRight")
-            compare(item(routed, "subject").trigger, "click")
+            compare(child(routed, "subject").position, "topRight")
+            compare(child(routed, "subject").trigger, "click")
             verify(routed.codeText.indexOf("trigger") < 0, routed.codeText)
         }
 
@@ -139,53 +142,53 @@ Item {
         function test_sizeRoutes(data) {
             const view = open(data.tag)
             for (const name of data.shown)
-                verify(item(view, name).visible, name + " shown")
+                verify(child(view, name).visible, name + " shown")
             for (const name of data.hidden)
-                verify(!item(view, name).visible, name + " hidden")
+                verify(!child(view, name).visible, name + " hidden")
             compare(view.codeText.split("\n").filter(l => l === "KyDropdown {").length, data.blocks, view.codeText)
         }
 
         function test_sizeBoxes() {
             const view = open("dropdown/size")
-            compare(item(view, "sample-small").height, 24)
-            compare(item(view, "sample-medium").height, 32)
-            compare(item(view, "sample-large").height, 40)
+            compare(child(view, "sample-small").height, 24)
+            compare(child(view, "sample-medium").height, 32)
+            compare(child(view, "sample-large").height, 40)
         }
 
         function test_eventsLog() {
             const view = open("dropdown/events", true)
-            const dropdown = item(view, "subject")
+            const dropdown = child(view, "subject")
             mouseClick(dropdown)
             tryCompare(dropdown, "isOpen", true)
             const byName = findChild(dropdown.__content, "item-name")
             waitForRendering(byName)
             mouseClick(byName)
-            compare(lines(view), ["selected: name"])
+            compare(consoleLines(view), ["selected: name"])
             compare(dropdown.isOpen, false)
         }
 
         function test_methods() {
             const view = open("dropdown/methods", true)
-            const readback = item(view, "readback")
+            const readback = child(view, "readback")
             compare(readback.text, "actions.isOpen === false")
-            mouseClick(item(view, "method-open"))
+            mouseClick(child(view, "method-open"))
             tryCompare(readback, "text", "actions.isOpen === true")
             // The open surface lies over the button row: the call is made as the button makes it.
-            item(view, "method-close").clicked()
+            child(view, "method-close").clicked()
             tryCompare(readback, "text", "actions.isOpen === false")
-            mouseClick(item(view, "method-select"))
-            compare(lines(view), ["edit"])
+            mouseClick(child(view, "method-select"))
+            compare(consoleLines(view), ["edit"])
             compare(readback.text, "actions.isOpen === false")
         }
 
         function test_methodRoutesHideTheItem() {
             const view = open("dropdown/methods/close")
-            verify(item(view, "method-open").visible)
-            verify(item(view, "method-close").visible)
-            verify(!item(view, "method-select").visible)
-            const dropdown = item(view, "subject")
+            verify(child(view, "method-open").visible)
+            verify(child(view, "method-close").visible)
+            verify(!child(view, "method-select").visible)
+            const dropdown = child(view, "subject")
             verify(!findChild(dropdown.__content, "item-edit").visible)
-            mouseClick(item(view, "method-open"))
+            mouseClick(child(view, "method-open"))
             tryCompare(dropdown, "isOpen", true)
             dropdown.close()
         }

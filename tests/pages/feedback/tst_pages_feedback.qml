@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The pop-confirm, toast, inline-message and banner pages in the gallery's case view:
 // loading in both languages and schemes, code texts, focused routes, popups, cards and
@@ -14,81 +13,17 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesFeedback"
-        when: windowShown
+        host: root
+        viewWidth: 900
 
         readonly property var prefixes: ["popconfirm/", "toast/", "inline-message/", "banner/"]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function child(view, name) {
-            const found = findChild(view.story, name)
-            verify(found, name)
-            return found
-        }
-
-        function logged(view) {
-            return child(view, "output").lines
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            I18n.forced = ""
-        }
 
         function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
+            resetLanguageAndScheme()
             ToastStack.items = []
         }
 
@@ -109,15 +44,7 @@ Item {
         }
 
         function test_loads_data() {
-            const rows = []
-            const ids = product.pages.map(p => p.id).filter(id => prefixes.some(prefix => id.indexOf(prefix) === 0))
-            for (const id of ids) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
+            return loadRows(product.pages.map(p => p.id).filter(id => prefixes.some(prefix => id.indexOf(prefix) === 0)))
         }
 
         // Any warning the page prints fails the run; every page has a canvas and a code text.
@@ -191,12 +118,12 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, data.unfocused === true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         function test_toastMethodsCodeColumns() {
             const view = open("toast/methods", true)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text.length, 5)
             verify(text[3].indexOf("toaster.closeToast(toaster.toasts[toaster.toasts.length - 1])   // close the last one") === 0, text[3])
             compare(text[4], "toaster.closeAll()" + " ".repeat(46) + "// close every toast")
@@ -236,7 +163,7 @@ Item {
             view.story.args[data.name] = before
             if (data.tag === "toast host") {
                 view.story.args.latestTop = false
-                compare(lines(start).length, 3)
+                compare(start.split("\n").length, 3)
             }
             compare(view.codeText, start, "back at the starting state")
         }
@@ -282,7 +209,7 @@ Item {
             verify(bubble.isOpen)
             mouseClick(root, 1080, 880)
             verify(!bubble.isOpen, "a press outside closes it")
-            compare(logged(view), ["ok", "cancel"])
+            compare(consoleLines(view), ["ok", "cancel"])
             compare(child(view, "output").width, 280)
         }
 
@@ -297,7 +224,7 @@ Item {
             const view = open(data.id)
             mouseClick(child(view, "anchor"))
             mouseClick(findChild(child(view, "popconfirm").contentItem, "okButton"))
-            compare(logged(view), data.lines)
+            compare(consoleLines(view), data.lines)
         }
 
         function test_popconfirmMethods_data() {
@@ -318,7 +245,7 @@ Item {
                 mouseClick(child(view, "method-okClick"))
                 verify(!bubble.isOpen)
                 mouseClick(child(view, "method-okClick"))
-                compare(logged(view), ["ok", "ok"], "also while closed")
+                compare(consoleLines(view), ["ok", "ok"], "also while closed")
             }
         }
 
@@ -384,7 +311,7 @@ Item {
             compare(toaster.toasts.length, 1)
             toaster.closeToast(toaster.toasts[0])
             tryVerify(() => toaster.toasts.length === 0)
-            compare(logged(view), data.lines)
+            compare(consoleLines(view), data.lines)
         }
 
         function test_toastMethods_data() {
@@ -431,7 +358,7 @@ Item {
             const button = findChild(note.contentItem, "actionButton")
             compare(button.text, "OK")
             mouseClick(button)
-            compare(logged(view), ["actionClick"])
+            compare(consoleLines(view), ["actionClick"])
             verify(note.isOpen)
         }
 
@@ -454,7 +381,7 @@ Item {
             mouseClick(findChild(note.contentItem, "actionButton"))
             verify(note.isOpen)
             note.hide()
-            compare(logged(view), data.lines)
+            compare(consoleLines(view), data.lines)
         }
 
         function test_inlineMessageMethods() {
@@ -484,7 +411,7 @@ Item {
             verify(banner.parent.height >= 100)
             compare(banner.width, 520)
             mouseClick(findChild(banner, "closeIcon"), 9, 9)
-            compare(logged(view), ["dismissed"])
+            compare(consoleLines(view), ["dismissed"])
             verify(!banner.visible)
             compare(banner.parent.height, 0)
         }
@@ -496,12 +423,12 @@ Item {
             const y = button.mapToItem(null, 0, 0).y
             mouseClick(button)
             mouseClick(button)
-            compare(logged(view), ["dismissed", "dismissed"])
+            compare(consoleLines(view), ["dismissed", "dismissed"])
             verify(!banner.visible)
             compare(button.mapToItem(null, 0, 0).y, y, "the room stays")
             mouseClick(child(view, "method-show"))
             verify(banner.visible)
-            compare(logged(view).length, 2)
+            compare(consoleLines(view).length, 2)
         }
 
         function test_bannerSlotRoutes_data() {

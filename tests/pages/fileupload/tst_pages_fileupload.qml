@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The file upload pages in the gallery's case view: loading in both languages and schemes,
 // code texts, focused routes, console lines, the simulated upload and the method buttons.
@@ -14,90 +13,16 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
         name: "FileUploadPages"
-        when: windowShown
+        host: root
+        component: "File Upload"
+        reducedMotion: true
+        catalogMessages: true
 
-        property var savedCatalogs
         // The size of the generated sample report beside the PDF viewer pages.
         readonly property int reportSize: 3929
-        property string savedScheme
-
-        function routeIds() {
-            return product.pages.filter(r => r.kind === "case" && r.component === "File Upload").map(r => r.id)
-        }
-
-        function route(id) {
-            const found = product.pages.find(r => r.id === id)
-            verify(found !== undefined, "route " + id)
-            return found
-        }
-
-        function open(id, whole) {
-            let entry = route(id)
-            if (whole) {
-                entry = product.catalogPages.find(e => e.id === id)
-                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
-            }
-            const view = createTemporaryObject(viewComponent, root, { entry: entry })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id + " is a story")
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found !== null, "item " + name)
-            return found
-        }
-
-        function setRow(view, name, value) {
-            const control = view.story.visibleControls.find(r => r.name === name)
-            verify(control !== undefined, "control row " + name)
-            view.story.setControlValue(control, value)
-        }
-
-        function lines(view) {
-            return item(view, "output").lines
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.messageProvider = null
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
 
         function test_routeList() {
             compare(routeIds(), ["file-upload/overview", "file-upload/limits", "file-upload/properties/maxSize",
@@ -107,37 +32,6 @@ Item {
                                  "file-upload/methods/addFiles", "file-upload/methods/removeFile",
                                  "file-upload/methods/clear", "file-upload/methods/getFiles",
                                  "file-upload/methods/getFile", "file-upload/methods/reportValidity"])
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of routeIds()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
-            const code = view.codeText
-            verify(code.length > 0, "code text")
-            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
-            verify(code.indexOf("undefined") < 0, code)
-            verify(!/featureStory|featureTarget|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
-            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-            if (folder !== "") {
-                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
-                let saved = false
-                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
-                tryVerify(() => saved, 5000, name)
-            }
         }
 
         function test_overviewCode_data() {
@@ -203,10 +97,10 @@ Item {
 
         function test_limitsClick(data) {
             const view = open(data.id, data.whole)
-            const upload = item(view, "upload")
-            item(view, "upload-samples").clicked()
+            const upload = child(view, "upload")
+            child(view, "upload-samples").clicked()
             tryCompare(upload, "validating", false)
-            compare(lines(view), data.lines)
+            compare(consoleLines(view), data.lines)
             compare(upload.files.map(f => f.name), data.names)
             const sizes = { "portrait.svg": 265, "notes.txt": 67, "quarterly-report.pdf": reportSize }
             compare(upload.files.map(f => f.size), data.names.map(name => sizes[name]))
@@ -215,13 +109,13 @@ Item {
         // A second click on the whole page refuses all five: the note by type, the rest by count.
         function test_limitsSecondClick() {
             const view = open("file-upload/limits", true)
-            const upload = item(view, "upload")
-            item(view, "upload-samples").clicked()
+            const upload = child(view, "upload")
+            child(view, "upload-samples").clicked()
             tryCompare(upload, "validating", false)
-            item(view, "upload-samples").clicked()
+            child(view, "upload-samples").clicked()
             tryCompare(upload, "validating", false)
             // The console keeps the last five lines: those of the second click.
-            compare(lines(view), ["portrait.svg: File count exceeds 3",
+            compare(consoleLines(view), ["portrait.svg: File count exceeds 3",
                                            "notes.txt: File type is not allowed",
                                            "quarterly-report.pdf: File count exceeds 3",
                                            "portrait.svg: File count exceeds 3",
@@ -232,11 +126,11 @@ Item {
         // Ten ticks of 10 %; on the first click the report is f1 (success), the portrait f2 (error).
         function test_progress() {
             const view = open("file-upload/progress")
-            const upload = item(view, "upload")
-            item(view, "upload-samples").clicked()
+            const upload = child(view, "upload")
+            child(view, "upload-samples").clicked()
             tryCompare(upload, "validating", false)
             compare(upload.files.map(f => f.id + " " + f.name), ["f1 quarterly-report.pdf", "f2 portrait.svg"])
-            const ticker = item(view, "ticker")
+            const ticker = child(view, "ticker")
             verify(ticker.running)
             tryVerify(() => upload.files.every(f => f.progress === 100), 5000)
             compare(upload.files.map(f => f.status), ["success", "error"])
@@ -252,36 +146,36 @@ Item {
 
         function test_eventsRoutes(data) {
             const view = open(data.tag)
-            const upload = item(view, "upload")
-            compare(item(view, "upload-samples").visible, data.button)
+            const upload = child(view, "upload")
+            compare(child(view, "upload-samples").visible, data.button)
             upload.addFiles([Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/avatar/portrait.svg"),
                              Qt.resolvedUrl("qrc:/qt/qml/Kyrane/Gallery/Core/cases/file-upload/samples/notes.txt")])
             tryCompare(upload, "validating", false)
-            compare(lines(view).length, 1)
-            verify(lines(view)[0].startsWith(data.prefix), lines(view)[0])
+            compare(consoleLines(view).length, 1)
+            verify(consoleLines(view)[0].startsWith(data.prefix), consoleLines(view)[0])
         }
 
         function test_methods() {
             const view = open("file-upload/methods")
-            const remove = item(view, "method-removeFile")
+            const remove = child(view, "method-removeFile")
             verify(remove.disabled)
-            item(view, "method-reportValidity").clicked()
-            compare(lines(view), ["reportValidity() → false"])
-            const upload = item(view, "upload")
-            item(view, "method-addFiles").clicked()
+            child(view, "method-reportValidity").clicked()
+            compare(consoleLines(view), ["reportValidity() → false"])
+            const upload = child(view, "upload")
+            child(view, "method-addFiles").clicked()
             tryCompare(remove, "disabled", false)
             compare(upload.files[0].status, "ready")
             compare(upload.files[0].size, reportSize)
-            item(view, "method-getFiles").clicked()
-            compare(lines(view)[1], 'getFiles() → ["quarterly-report.pdf"]')
-            item(view, "method-reportValidity").clicked()
-            compare(lines(view)[2], "reportValidity() → true")
+            child(view, "method-getFiles").clicked()
+            compare(consoleLines(view)[1], 'getFiles() → ["quarterly-report.pdf"]')
+            child(view, "method-reportValidity").clicked()
+            compare(consoleLines(view)[2], "reportValidity() → true")
         }
 
         function test_getFileRoute() {
             const view = open("file-upload/methods/getFile")
-            verify(item(view, "method-removeFile").visible)
-            verify(!item(view, "method-clear").visible)
+            verify(child(view, "method-removeFile").visible)
+            verify(!child(view, "method-clear").visible)
         }
     }
 }

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The flex pages in the gallery's case view with the real product pack: loading in both
 // languages and schemes, the code texts and where the boxes stand for each control value.
@@ -13,85 +12,25 @@ Item {
     width: 1000
     height: 1400
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesFlex"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: [
+        loadIds: [
             "flex/overview", "flex/justify", "flex/align", "flex/wrap", "flex/direction"
         ]
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            const view = createTemporaryObject(viewComponent, root, { entry: found[0] })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
 
         function boxes(view, count) {
             const result = []
             for (let i = 1; i <= count; ++i)
-                result.push(part(view, "box" + i))
+                result.push(child(view, "box" + i))
             return result
         }
 
         // Any QML warning printed while loading fails the run.
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
         function test_loads(data) {
             I18n.forced = data.language
             Theme.scheme = data.scheme
@@ -171,7 +110,7 @@ Item {
             tryVerify(() => items[4].x === data.x[4] && items[4].y === data.y[4])
             compare(items.map(box => box.x), data.x)
             compare(items.map(box => box.y), data.y)
-            compare(part(view, "frame").height, data.frame)
+            compare(child(view, "frame").height, data.frame)
             if (data.heights)
                 compare(items.map(box => box.height), data.heights)
         }
@@ -194,7 +133,7 @@ Item {
             tryVerify(() => Math.abs(items[0].x - data.x[0]) < 0.01)
             for (let i = 0; i < 3; ++i)
                 fuzzyCompare(items[i].x, data.x[i], 0.01)
-            compare(part(view, "frame").height, 72)
+            compare(child(view, "frame").height, 72)
         }
 
         function test_alignPositions_data() {
@@ -214,7 +153,7 @@ Item {
             tryVerify(() => items[0].y === data.y[0] && items[0].height === data.h[0])
             compare(items.map(box => box.y), data.y)
             compare(items.map(box => box.height), data.h)
-            compare(part(view, "frame").height, 96)
+            compare(child(view, "frame").height, 96)
         }
 
         function test_stretchIsKept() {
@@ -242,8 +181,8 @@ Item {
             tryVerify(() => items[6].y === data.y[6] && items[0].y === data.y[0])
             compare(items.map(box => box.y), data.y)
             compare(items[0].x, 12)
-            compare(part(view, "frame").height, data.frame)
-            verify(part(view, "frame").clip)
+            compare(child(view, "frame").height, data.frame)
+            verify(child(view, "frame").clip)
         }
 
         function test_directionFrames_data() {
@@ -258,7 +197,7 @@ Item {
         function test_directionFrames(data) {
             const view = open("flex/direction")
             view.story.args.direction = data.direction
-            const frame = part(view, "frame")
+            const frame = child(view, "frame")
             const items = boxes(view, 3)
             tryVerify(() => frame.width === data.frame[0] && items[0].x === data.x[0] && items[0].y === data.y[0])
             compare([frame.width, frame.height], data.frame)

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 Item {
     id: root
@@ -11,90 +10,14 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesGlobalHeader"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: ["global-header/overview", "global-header/slots", "global-header/properties/tabs", "global-header/properties/actions", "global-header/events", "global-header/events/actionClick", "global-header/events/changed", "global-header/methods", "global-header/methods/updateOverflowTabs"]
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            const view = createTemporaryObject(viewComponent, root, { entry: found[0] })
-            compare(view.loaded, Loader.Ready, id + " " + view.loadError)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
-
-        function lines(view) {
-            return view.codeText.split("\n")
-        }
-
-        // Any QML warning printed while loading fails the run.
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitWidth > 0 && view.story.implicitHeight > 0)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "every sample text is in the catalog")
-            verify(view.descriptionText.length > 0 && view.descriptionText.indexOf("case.") !== 0)
-        }
+        loadIds: ["global-header/overview", "global-header/slots", "global-header/properties/tabs", "global-header/properties/actions", "global-header/events", "global-header/events/actionClick", "global-header/events/changed", "global-header/methods", "global-header/methods/updateOverflowTabs"]
 
         readonly property string methodsLine: "KyGlobalHeader { id: bar; width: 760; title: \"Console\"; tabs: [ "
             + "KyTab { tabkey: \"home\"; text: \"Home\" }, KyTab { tabkey: \"data\"; text: \"Data\" }, "
@@ -143,7 +66,7 @@ Item {
         // The events page's own text; its first route already narrows it to `selected`.
         function test_codeAtStart(data) {
             const view = open(data.id)
-            compare(data.id === "global-header/events" ? view.story.code().split("\n") : lines(view), data.code)
+            compare(data.id === "global-header/events" ? view.story.code().split("\n") : codeLines(view), data.code)
         }
 
         function test_eventsRouteDropsOtherHandlers() {
@@ -174,7 +97,7 @@ Item {
 
         function test_overviewFlagsAndLog() {
             const view = open("global-header/overview")
-            const bar = part(view, "subject")
+            const bar = child(view, "subject")
             view.story.args.title = ""
             view.story.args.search = false
             const code = view.codeText
@@ -182,8 +105,8 @@ Item {
             verify(code.indexOf("information: true") >= 0)
             verify(!findChild(bar, "title").visible)
             verify(!findChild(bar, "searchField").visible)
-            mouseClick(part(view, "tab-data"))
-            compare(part(view, "output").lines, ["data"])
+            mouseClick(child(view, "tab-data"))
+            compare(child(view, "output").lines, ["data"])
         }
 
         function test_overviewImportsAndDocs() {
@@ -194,19 +117,19 @@ Item {
 
         function test_methodsReadBack() {
             const view = open("global-header/methods")
-            const readback = part(view, "readback")
+            const readback = child(view, "readback")
             compare(readback.text, "bar.active === 0   bar.overflowTabs.length === 0")
-            part(view, "method-setActiveTab").clicked()
+            child(view, "method-setActiveTab").clicked()
             compare(readback.text, "bar.active === 1   bar.overflowTabs.length === 0")
-            verify(part(view, "tab-data").active)
-            verify(!part(view, "method-updateOverflowTabs").visible)
+            verify(child(view, "tab-data").active)
+            verify(!child(view, "method-updateOverflowTabs").visible)
         }
 
         function test_changedRouteLogsEditsOnly() {
             const view = open("global-header/events/changed")
-            const bar = part(view, "subject")
-            const output = part(view, "output")
-            mouseClick(part(view, "tab-data"))
+            const bar = child(view, "subject")
+            const output = child(view, "output")
+            mouseClick(child(view, "tab-data"))
             mouseClick(findChild(bar, "informationButton"))
             compare(output.lines, [])
             mouseClick(findChild(bar, "searchField"))
@@ -224,16 +147,16 @@ Item {
 
         function test_eventRoutesLogTheirSignal(data) {
             const view = open(data.id)
-            const bar = part(view, "subject")
-            mouseClick(part(view, "tab-data"))
+            const bar = child(view, "subject")
+            mouseClick(child(view, "tab-data"))
             mouseClick(findChild(bar, "informationButton"))
             mouseClick(findChild(bar, "notificationButton"))
-            compare(part(view, "output").lines, data.lines)
+            compare(child(view, "output").lines, data.lines)
         }
 
         function test_tabsRouteFoldsIntoTheMenu() {
             const view = open("global-header/properties/tabs")
-            const bar = part(view, "subject")
+            const bar = child(view, "subject")
             compare(view.story.visibleControls.map(row => row.name).indexOf("width") >= 0, true)
             compare(bar.logo.length, 0, "the logo is emptied on this route")
             compare(bar.tabList.length, 5)
@@ -249,7 +172,7 @@ Item {
 
         function test_logoRouteEmptiesTheTabs() {
             const view = open("global-header/slots")
-            const bar = part(view, "subject")
+            const bar = child(view, "subject")
             compare(bar.tabList.length, 0)
             verify(view.codeText.indexOf("    tabs: []") >= 0)
             verify(view.codeText.indexOf("    actions: []") >= 0)

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
+import "../../common/pages"
 import "../../../qml/Kyrane/Gallery/Kit/private/GlyphCatalog.js" as GlyphCatalog
 
 // The all-glyphs and ribbon pages: listing, filters, selection, pack preview and code text.
@@ -11,16 +12,12 @@ Item {
     width: 1000
     height: 1400
 
-    Component {
-        id: harnessComponent
-        PageHarness {}
-    }
-
-    TestCase {
+    PageSuite {
         name: "GlyphCatalogue"
-        when: windowShown
+        host: root
+        iconDiscovery: false
+        harnessPerTest: true
 
-        property var harness: null
         // Two ribbon glyphs with labels and one input glyph, keys deliberately out of order.
         readonly property string labelledPack: JSON.stringify({
             format: "kyrane.icon-pack", schema: 1, id: "test.labelled", version: "1.0.0",
@@ -41,19 +38,6 @@ Item {
                       svg: "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 32 32\"><circle cx=\"16\" cy=\"16\" r=\"8\" fill=\"#333333\"/></svg>" }]
         })
 
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            Icons.autoDiscover = false
-            tryVerify(() => !Icons.scanning)
-        }
-
-        function init() {
-            I18n.forced = "en"
-            harness = createTemporaryObject(harnessComponent, root)
-            I18n.productCatalogs = harness.pack.catalogs
-        }
-
         function cleanup() {
             I18n.forced = ""
             Icons.usePack("kyrane.default")
@@ -61,13 +45,6 @@ Item {
                 if (Icons.packs.some(p => p.id === id))
                     Icons.unloadPack(id)
             }
-        }
-
-        function open(id) {
-            const story = harness.open(id)
-            verify(story, id + " loads")
-            waitForRendering(story)
-            return story
         }
 
         function countText(story) {
@@ -93,14 +70,14 @@ Item {
         }
 
         function test_counts(data) {
-            const story = open(data.id)
+            const story = openStory(data.id)
             choose(story, "icon-catalog-appearance", data.appearance)
             compare(countText(story), data.count)
             compare(findChild(story, "icon-catalog-grid").children.length - 1, story.matches.length, "one tile per match")
         }
 
         function test_toolbar() {
-            const all = open("icon/all")
+            const all = openStory("icon/all")
             verify(!findChild(all, "icon-catalog-category").visible, "no category filter on the all-glyphs page")
             compare(findChild(all, "icon-catalog-pack").model, ["Kyrane Default (164)"])
             compare(findChild(all, "icon-catalog-appearance").model, ["All styles", "Original color", "Theme monochrome"])
@@ -110,7 +87,7 @@ Item {
             compare(grid.columns, 7)
             compare(findChild(all, "icon-tile-banner-info").width, 124)
 
-            const ribbon = open("icon/ribbon")
+            const ribbon = openStory("icon/ribbon")
             const category = findChild(ribbon, "icon-catalog-category")
             verify(category.visible)
             compare(category.model, ["All commands", "Clipboard", "Data", "Editing", "File", "Insert", "Page layout",
@@ -133,7 +110,7 @@ Item {
         }
 
         function test_search(data) {
-            const story = open(data.id)
+            const story = openStory(data.id)
             const field = findChild(story, "icon-catalog-search")
             field.text = data.query
             if (data.count >= 0)
@@ -147,7 +124,7 @@ Item {
         }
 
         function test_filtersCombine() {
-            const story = open("icon/ribbon")
+            const story = openStory("icon/ribbon")
             choose(story, "icon-catalog-category", story.groups.indexOf("clipboard"))
             compare(story.category, "clipboard")
             compare(story.matches.length, 9)
@@ -173,12 +150,12 @@ Item {
         }
 
         function test_initialCode(data) {
-            open(data.id)
+            openStory(data.id)
             compare(harness.view.codeText, data.code.join("\n"))
         }
 
         function test_selectingTiles() {
-            const story = open("icon/all")
+            const story = openStory("icon/all")
             const tile = findChild(story, "icon-tile-tree-caret-down")
             verify(tile, "tree/caret-down has a tile")
             mouseClick(tile)
@@ -197,7 +174,7 @@ Item {
         }
 
         function test_keyboard() {
-            const story = open("icon/ribbon")
+            const story = openStory("icon/ribbon")
             const first = findChild(story, "icon-tile-ribbon-accept-change")
             const second = findChild(story, "icon-tile-ribbon-align-center")
             first.forceActiveFocus(Qt.TabFocusReason)
@@ -214,16 +191,16 @@ Item {
         }
 
         function test_tileLabels() {
-            const all = open("icon/all")
+            const all = openStory("icon/all")
             const label = tile => findChild(tile, "label").text
             compare(label(findChild(all, "icon-tile-global-header-bell")), "global-header/bell")
-            const ribbon = open("icon/ribbon")
+            const ribbon = openStory("icon/ribbon")
             compare(label(findChild(ribbon, "icon-tile-ribbon-accept-change")), "accept change")
         }
 
         function test_otherPack() {
             verify(Icons.registerPack(labelledPack).ok)
-            const story = open("icon/ribbon")
+            const story = openStory("icon/ribbon")
             compare(findChild(story, "icon-catalog-pack").model, ["Kyrane Default (164)", "Labelled (3)"])
             choose(story, "icon-catalog-category", story.groups.indexOf("clipboard"))
             choose(story, "icon-catalog-pack", 1)
@@ -251,7 +228,7 @@ Item {
         function test_activePackPrintsResolve() {
             verify(Icons.registerPack(labelledPack).ok)
             verify(Icons.usePack("test.labelled").ok)
-            const story = open("icon/all")
+            const story = openStory("icon/all")
             compare(story.packId, "test.labelled", "the page lists the app's pack")
             compare(story.glyphs.length, 3)
             choose(story, "icon-catalog-pack", 0)

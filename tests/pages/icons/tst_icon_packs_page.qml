@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
+import "../../common/pages"
 
 // The icon-pack page: loading the sample and other files, previewing, applying, unloading,
 // search folders, status lines and the code text.
@@ -10,11 +11,6 @@ Item {
 
     width: 1000
     height: 1400
-
-    Component {
-        id: harnessComponent
-        PageHarness {}
-    }
 
     SignalSpy {
         id: loadedSpy
@@ -34,25 +30,17 @@ Item {
         signalName: "scanFinished"
     }
 
-    TestCase {
+    PageSuite {
         name: "IconPacksPage"
-        when: windowShown
+        host: root
+        iconDiscovery: false
 
-        property var harness: null
         property var story: null
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            Icons.autoDiscover = false
-            tryVerify(() => !Icons.scanning)
-            Icons.searchPaths = []
-        }
 
         function init() {
             I18n.forced = "en"
-            harness = createTemporaryObject(harnessComponent, root)
-            I18n.productCatalogs = harness.pack.catalogs
+            Icons.searchPaths = []
+            harness = makeHarness()
             story = harness.open("icon/packs")
             verify(story)
             loadedSpy.clear()

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
+import "../../common/pages"
 
 // The overview, size and events pages of the icon, and every page of the folder loading cleanly.
 Item {
@@ -10,42 +11,12 @@ Item {
     width: 1000
     height: 1400
 
-    Component {
-        id: harnessComponent
-        PageHarness {}
-    }
-
-    TestCase {
+    PageSuite {
         name: "IconPages"
-        when: windowShown
+        host: root
+        iconDiscovery: false
+        harnessPerTest: true
 
-        property var harness: null
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            Icons.autoDiscover = false
-            tryVerify(() => !Icons.scanning)
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-            harness = createTemporaryObject(harnessComponent, root)
-            I18n.productCatalogs = harness.pack.catalogs
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id) {
-            const story = harness.open(id)
-            verify(story, id + " loads as a story")
-            waitForRendering(story)
-            return story
-        }
 
         function subject(story) {
             return findChild(story, "subject")
@@ -65,7 +36,7 @@ Item {
         function test_loads(data) {
             Theme.scheme = data.scheme
             I18n.forced = data.language
-            const story = open(data.id)
+            const story = openStory(data.id)
             compare(harness.view.loaded, Loader.Ready)
             verify(story.hasCanvas)
             verify(harness.view.canvas.visible)
@@ -106,7 +77,7 @@ Item {
         function test_overviewCode(data) {
             if (data.language)
                 I18n.forced = data.language
-            const story = open("icon/overview")
+            const story = openStory("icon/overview")
             for (const name in data.args) {
                 const row = story.visibleControls.find(r => r.name === name)
                 verify(row, "a control row for " + name)
@@ -116,7 +87,7 @@ Item {
         }
 
         function test_overviewControls() {
-            const story = open("icon/overview")
+            const story = openStory("icon/overview")
             compare(story.controls.map(r => r.name), ["glyph", "size", "color", "selectable"])
             compare(story.controls[0].label, "source")
             compare(story.controls[0].options,
@@ -138,7 +109,7 @@ Item {
         }
 
         function test_overviewPreviewFollowsArgs(data) {
-            const story = open("icon/overview")
+            const story = openStory("icon/overview")
             const icon = subject(story)
             compare(icon.source, Icons.navAngleDown)
             compare(icon.color, Theme.semantic.iconDefault)
@@ -147,7 +118,7 @@ Item {
         }
 
         function test_overviewSelection() {
-            const story = open("icon/overview")
+            const story = openStory("icon/overview")
             const icon = subject(story)
             const output = findChild(story, "output")
             mouseClick(icon)
@@ -173,7 +144,7 @@ Item {
         }
 
         function test_sizePage() {
-            const story = open("icon/size")
+            const story = openStory("icon/size")
             const sizes = ["xxsmall", "xsmall", "small", "medium", "large", "xlarge", "xxlarge", "xxxlarge", "xxxxlarge"]
             const pixels = [10, 12, 14, 16, 18, 20, 24, 30, 40]
             for (let i = 0; i < sizes.length; ++i) {
@@ -195,7 +166,7 @@ Item {
         }
 
         function test_selectablePage() {
-            const story = open("icon/selectable")
+            const story = openStory("icon/selectable")
             compare(story.controls.length, 0)
             compare(story.args, null)
             const block = glyph => ["KyIcon {",

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The layout pages in the gallery's case view: loading in both languages and schemes, code
 // texts, the section geometry of each page, and the overview's controls.
@@ -13,108 +12,20 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesLayout"
-        when: windowShown
+        host: root
+        viewWidth: 900
+        reducedMotion: true
 
-        readonly property var pageIds: [
+        loadIds: [
             "layout/overview", "layout/compositions", "layout/nested"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function child(view, name) {
-            const found = findChild(view.story, name)
-            verify(found, name)
-            return found
-        }
 
         function rect(item) {
             return [item.x, item.y, item.width, item.height]
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
         }
 
         function test_defaultCode_data() {
@@ -143,7 +54,7 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         function test_overview_data() {
@@ -169,7 +80,7 @@ Item {
             compare(rect(child(view, "subject")), [1, 1, 478, 298])
             for (const name of ["header", "footer", "sider", "content"])
                 compare(rect(child(view, name)), data[name], name)
-            compare(lines(view.codeText)[3], data.siderLine)
+            compare(codeLines(view)[3], data.siderLine)
         }
 
         function test_compositions_data() {

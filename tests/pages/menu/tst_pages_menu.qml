@@ -3,8 +3,7 @@ import QtTest
 import KyraneTest.Common
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The menu pages in the gallery's case view: loading in both languages and schemes, code
 // texts, focused routes, the popup from its button, console lines and read-backs.
@@ -14,60 +13,19 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesMenu"
-        when: windowShown
+        host: root
+        viewWidth: 900
 
-        readonly property var pageIds: [
+        loadIds: [
             "menu/overview", "menu/popup", "menu/properties/position", "menu/items", "menu/properties/checkable",
             "menu/properties/disabled", "menu/properties/loading", "menu/events", "menu/events/itemSelected",
             "menu/events/itemChecked", "menu/methods", "menu/methods/setClose", "menu/methods/toggle",
             "menu/methods/setSelectableAllItems", "menu/methods/clearSelectedItem"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found, name)
-            return found
-        }
 
         // A popup row lives in the overlay: it is found through the menu.
         function row(menu, name) {
@@ -75,58 +33,6 @@ Item {
             menu.__list.eachRow(function(r) { if (r.objectName === name) found = r })
             verify(found, name)
             return found
-        }
-
-        function consoleOf(view) {
-            const box = Find.childWhere(view.story, (child) => child.lines !== undefined && typeof child.log === "function")
-            verify(box, "console")
-            return box
-        }
-
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            wait(20)
         }
 
         function test_defaultCode_data() {
@@ -177,20 +83,20 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         function test_koreanCode() {
             const view = open("menu/methods", true)
             I18n.forced = "ko"
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             verify(text[0].indexOf(JSON.stringify(I18n.t("sample.menu.openMenu"))) > 0, text[0])
             compare(text[text.length - 1], "menu.clearSelectedItem()       // " + I18n.t("sample.menu.clear"))
         }
 
         // The overview's menu sits on a real dropdown's surface.
         function overviewMenu(view) {
-            const dropdown = item(view, "dropdown")
+            const dropdown = child(view, "dropdown")
             const menu = findChild(dropdown.__content, "menu")
             verify(menu, "menu")
             return menu
@@ -202,7 +108,7 @@ Item {
             const view = open("menu/overview")
             // Room on the left, as the gallery's sidebar gives it.
             view.x = 200
-            const dropdown = item(view, "dropdown")
+            const dropdown = child(view, "dropdown")
             const menu = overviewMenu(view)
             compare(menu.__mode, "dropdown")
             const start = view.codeText
@@ -233,8 +139,8 @@ Item {
 
         function test_popupTrigger() {
             const view = open("menu/popup")
-            const button = item(view, "anchor")
-            const menu = item(view, "menu")
+            const button = child(view, "anchor")
+            const menu = child(view, "menu")
             view.story.args.trigger = "contextmenu"
             compare(button.text, "Right-click me")
             verify(view.codeText.indexOf("text: \"Right-click me\"") >= 0, view.codeText)
@@ -255,7 +161,7 @@ Item {
         // The other registered member stays at its documented default.
         function test_popupRoutes(data) {
             const view = open(data.id)
-            const menu = item(view, "menu")
+            const menu = child(view, "menu")
             view.story.args.trigger = "click"
             view.story.args.position = "topRight"
             compare(menu.trigger, data.trigger)
@@ -274,12 +180,12 @@ Item {
         function test_itemsRoutes(data) {
             const view = open(data.id)
             for (const name of ["selectable", "checkable", "disabled", "loading"]) {
-                const target = item(view, name)
+                const target = child(view, name)
                 verify(target.visible, name + " stays visible")
                 compare(target[name], name === data.on, name)
                 verify(view.codeText.indexOf(name + ": " + (name === data.on)) >= 0, view.codeText)
             }
-            compare(item(view, "selectable").select, true)
+            compare(child(view, "selectable").select, true)
             verify(view.codeText.indexOf("select: true") >= 0)
         }
 
@@ -296,8 +202,8 @@ Item {
         // Bold toggles and stays open; Edit selects and closes.
         function test_events(data) {
             const view = open(data.id, data.unfocused)
-            const button = item(view, "anchor")
-            const menu = item(view, "menu")
+            const button = child(view, "anchor")
+            const menu = child(view, "menu")
             mouseClick(button)
             tryCompare(menu, "open", true)
             const bold = row(menu, "bold")
@@ -311,14 +217,14 @@ Item {
 
         function test_methods() {
             const view = open("menu/methods", true)
-            const menu = item(view, "menu")
-            const readback = item(view, "readback")
+            const menu = child(view, "menu")
+            const readback = child(view, "readback")
             compare(readback.text, "menu.open === false")
-            mouseClick(item(view, "method-setOpen"))
+            mouseClick(child(view, "method-setOpen"))
             tryCompare(readback, "text", "menu.open === true")
-            mouseClick(item(view, "method-toggle"))
+            mouseClick(child(view, "method-toggle"))
             tryCompare(readback, "text", "menu.open === false")
-            mouseClick(item(view, "method-setSelectableAllItems"))
+            mouseClick(child(view, "method-setSelectableAllItems"))
             menu.setOpen()
             tryCompare(menu, "open", true)
             const edit = row(menu, "edit")
@@ -326,7 +232,7 @@ Item {
             mouseClick(edit)
             tryCompare(menu, "open", false)
             compare(edit.select, true)
-            mouseClick(item(view, "method-clearSelectedItem"))
+            mouseClick(child(view, "method-clearSelectedItem"))
             compare(edit.select, false)
         }
 
@@ -344,7 +250,7 @@ Item {
             const view = open(data.id)
             for (const name of ["setOpen", "setClose", "toggle", "setSelectableAllItems", "clearSelectedItem"]) {
                 const shown = data.shown.indexOf(name) >= 0
-                compare(item(view, "method-" + name).visible, shown, name)
+                compare(child(view, "method-" + name).visible, shown, name)
                 compare(view.codeText.indexOf("menu." + name + "()") >= 0, shown, view.codeText)
             }
         }

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The nav pages in the gallery's case view: loading in both languages and schemes, code texts,
 // console lines, the overview's Binding, the branch page's Binding, and the methods' read-back.
@@ -13,109 +12,21 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesNav"
-        when: windowShown
+        host: root
+        viewWidth: 900
+        reducedMotion: true
 
-        readonly property var pageIds: [
+        loadIds: [
             "nav/overview", "nav/sub", "nav/group", "nav/events", "nav/methods",
             "nav/methods/setOpen", "nav/methods/setClose", "nav/methods/setTrigger"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function child(view, name) {
-            const found = findChild(view.story, name)
-            verify(found, name)
-            return found
-        }
 
         function branchHeader(view, name) {
             return findChild(child(view, name), "nav-branch-header")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
         }
 
         function test_defaultCode_data() {
@@ -157,7 +68,7 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         // Each methods route keeps the call lines of its member and its dependencies.
@@ -173,7 +84,7 @@ Item {
 
         function test_methodRoutes(data) {
             const view = open(data.tag)
-            const calls = lines(view.codeText).filter(line => /^(nav|projects)\./.test(line)).map(line => line.split("(")[0])
+            const calls = codeLines(view).filter(line => /^(nav|projects)\./.test(line)).map(line => line.split("(")[0])
             compare(calls, data.calls)
             for (const name of ["method-setActive", "method-setOpen", "method-setClose", "method-setTrigger"])
                 compare(child(view, name).visible, data.shown.indexOf(name) >= 0, name)
@@ -214,9 +125,9 @@ Item {
             verify(child(view, "archived").current)
             view.story.args.activeValue = ""
             verify(!child(view, "home").current)
-            verify(lines(view.codeText)[1].indexOf("activeValue") < 0)
+            verify(codeLines(view)[1].indexOf("activeValue") < 0)
             view.story.args.disabled = true
-            compare(lines(view.codeText)[1], "    disabled: true")
+            compare(codeLines(view)[1], "    disabled: true")
             mouseClick(child(view, "home"))
             compare(output.lines.length, 3)
         }
@@ -229,11 +140,11 @@ Item {
             verify(!branch.open)
             compare(view.story.args.open, true)
             view.story.args.open = false
-            verify(lines(view.codeText).indexOf("        open: false") > 0)
+            verify(codeLines(view).indexOf("        open: false") > 0)
             view.story.args.open = true
             verify(branch.open)
             view.story.args.title = ""
-            compare(lines(view.codeText)[3], "        title: \"\"")
+            compare(codeLines(view)[3], "        title: \"\"")
         }
 
         function test_eventsLog() {
@@ -249,7 +160,7 @@ Item {
         function test_koreanTexts() {
             I18n.forced = "ko"
             const view = open("nav/methods", true)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text[8], PageFamily.callLine("nav.setActive(\"profile\")", 27, I18n.t("sample.nav.setActive")))
             compare(text[8].indexOf("// "), 27)
             verify(text[3].indexOf(JSON.stringify(I18n.t("sample.nav.home"))) > 0)

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The tooltip, popover and button-group pages in the gallery's case view: loading in both
 // languages and schemes, code texts, controls, focused routes, popups and console lines.
@@ -13,26 +12,14 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesOverlays"
-        when: windowShown
+        host: root
+        viewWidth: 900
 
-        readonly property var pageIds: [
+        loadIds: [
             "tooltip/overview", "tooltip/position", "tooltip/trigger", "tooltip/delay",
             "tooltip/properties/closedelay", "tooltip/properties/maxWidth", "tooltip/properties/hideArrow",
             "tooltip/properties/animation", "tooltip/methods", "tooltip/methods/setClose", "tooltip/methods/close",
@@ -40,84 +27,12 @@ Item {
             "popover/methods", "popover/methods/setClose",
             "button-group/overview", "button-group/vertical", "button-group/events"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        // The page's own entry, without a focused route.
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            // Columns and groups place their items on the next frame: pointer input waits for it.
-            waitForRendering(view)
-            return view
-        }
 
         // A popup is no visual child: it is found among the objects of its anchor.
         function popup(view, name, anchorName) {
             const found = findChild(anchorName ? findChild(view.story, anchorName) : view.story, name)
             verify(found, name)
             return found
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        // Any warning the page prints fails the run; every page also has a canvas and a code text.
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
         }
 
         function test_defaultCode_data() {
@@ -191,7 +106,7 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         function test_koreanCode_data() {
@@ -206,7 +121,7 @@ Item {
         function test_koreanCode(data) {
             const view = open(data.tag, true)
             I18n.forced = "ko"
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text[0], data.first.replace("%1", JSON.stringify(I18n.t("sample.save"))))
             compare(text[text.length - 1], data.last)
             if (data.contains)
@@ -529,7 +444,7 @@ Item {
                 verify(findChild(view.story, name).visible, name)
             for (const name of data.hidden)
                 verify(!findChild(view.story, name).visible, name)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             verify(text[0].indexOf("KyButton { text: ") === 0, "the declaration stays")
             for (const call of data.kept)
                 verify(text.some(l => l.indexOf(call + " ") === 0), call)

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The panel pages in the gallery's case view: loading in both languages and schemes, the code
 // texts, the console lines of the events routes, the method buttons and their read-back.
@@ -13,75 +12,17 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesPanel"
-        when: windowShown
+        host: root
+        viewWidth: 900
 
         readonly property var documents: ["panel/overview", "panel/pin", "panel/nested", "panel/layout", "panel/events", "panel/methods"]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
 
         function bodyLine() {
             return "Text { x: 12; y: 12; text: \"Panel content\" }"
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
         }
 
         function test_loads_data() {
@@ -162,7 +103,7 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         // The layout gives each group a sized parent: the sider 200 px wide, the content the rest,
@@ -194,7 +135,7 @@ Item {
             for (const key of ["sample.header", "sample.panel.explorer", "sample.panel.search", "sample.panel.editor",
                                "sample.panel.properties", "sample.panel.body"])
                 verify(text.indexOf(JSON.stringify(I18n.t(key))) > 0, key)
-            compare(lines(text).length, 20)
+            compare(text.split("\n").length, 20)
         }
 
         function test_overviewCodeFollowsControls() {
@@ -206,7 +147,7 @@ Item {
             view.story.args.resizeHandleVisible = false
             compare(group.orientation, "vertical")
             compare(group.panels.map(m => m.y), [0, 80, 160], "stacked at their minima, no gaps")
-            compare(lines(view.codeText).slice(0, 7), ["KyPanelGroup {", "    width: 560", "    height: 240",
+            compare(codeLines(view).slice(0, 7), ["KyPanelGroup {", "    width: 560", "    height: 240",
                 "    orientation: \"vertical\"", "    gripSize: 6", "    resizable: false", "    resizeHandleVisible: false"])
             view.story.args.resizeHandleVisible = true
             compare(group.panels[1].y, 86, "the 6 px grip gap")
@@ -224,7 +165,7 @@ Item {
             const explorer = findChild(view.story, "explorer")
             compare(explorer.pinned, data.pinned)
             compare(explorer.collapsed, data.collapsed)
-            verify(lines(view.codeText).indexOf(data.line) > 0, view.codeText)
+            verify(codeLines(view).indexOf(data.line) > 0, view.codeText)
         }
 
         // The header icon unpins; switching the control off and on docks the panel again.

@@ -3,8 +3,7 @@ import QtQuick.Templates as T
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The PDF viewer pages in the gallery's case view: loading in both languages and schemes,
 // the code texts, the focused routes, console lines, the method buttons and the read-back line.
@@ -15,59 +14,15 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
         name: "PdfViewerPages"
-        when: windowShown
-
-        property var savedCatalogs
-        property string savedScheme
+        host: root
+        component: "PDF Viewer"
+        reducedMotion: true
 
         readonly property string sampleUrl: "qrc:/qt/qml/Kyrane/Gallery/Core/cases/pdf-viewer/docs/quarterly-report.pdf"
         readonly property string missingUrl: "qrc:/qt/qml/Kyrane/Gallery/Core/cases/pdf-viewer/docs/missing.pdf"
-
-        function routeIds() {
-            return product.pages.filter(r => r.kind === "case" && r.component === "PDF Viewer").map(r => r.id)
-        }
-
-        function route(id) {
-            const found = product.pages.find(r => r.id === id)
-            verify(found !== undefined, "route " + id)
-            return found
-        }
-
-        // The events and methods pages open the sample report as they load.
-        function open(id, whole) {
-            let entry = route(id)
-            if (whole) {
-                entry = product.catalogPages.find(e => e.id === id)
-                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
-            }
-            const view = createTemporaryObject(viewComponent, root, { entry: entry })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id + " is a story")
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found !== null, "item " + name)
-            return found
-        }
 
         // The toolbar buttons without an object name, by their tooltip.
         function toolButton(viewer, tooltip) {
@@ -88,37 +43,6 @@ Item {
             return null
         }
 
-        function setRow(view, name, value) {
-            const control = view.story.visibleControls.find(r => r.name === name)
-            verify(control !== undefined, "control row " + name)
-            view.story.setControlValue(control, value)
-        }
-
-        function lines(view) {
-            return item(view, "output").lines
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
         function test_routeList() {
             compare(routeIds(), ["pdf-viewer/overview", "pdf-viewer/events", "pdf-viewer/events/failed",
                                  "pdf-viewer/events/pageChanged", "pdf-viewer/events/zoomChanged",
@@ -128,37 +52,11 @@ Item {
                                  "pdf-viewer/methods/setToggle", "pdf-viewer/methods/printPdf"])
         }
 
-        function test_loads_data() {
-            const rows = []
-            for (const id of routeIds()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
         function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
-            const code = view.codeText
-            verify(code.length > 0, "code text")
-            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
-            verify(code.indexOf("undefined") < 0, code)
-            verify(!/featureStory|featureTarget|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
+            const view = loadedView(data)
             if (data.id !== "pdf-viewer/overview")
-                tryCompare(item(view, "pdf"), "status", "ready")
-            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-            if (folder !== "") {
-                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
-                let saved = false
-                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
-                tryVerify(() => saved, 5000, name)
-            }
+                tryCompare(child(view, "pdf"), "status", "ready")
+            saveSnapshot(view, data)
         }
 
         function test_overviewCode_data() {
@@ -198,13 +96,13 @@ Item {
             I18n.forced = "ko"
             const view = open("pdf-viewer/overview")
             verify(view.codeText.indexOf("    emptyText: " + JSON.stringify(I18n.t("sample.pdfViewer.empty"))) > 0, view.codeText)
-            compare(item(view, "subject").emptyText, I18n.t("sample.pdfViewer.empty"))
+            compare(child(view, "subject").emptyText, I18n.t("sample.pdfViewer.empty"))
         }
 
         // The preview never loads: idle, empty text, print and download disabled while shown.
         function test_overviewPreview() {
             const view = open("pdf-viewer/overview")
-            const viewer = item(view, "subject")
+            const viewer = child(view, "subject")
             compare(viewer.status, "idle")
             compare(viewer.document, null)
             compare(findChild(viewer, "pdf-message").text, "No PDF selected")
@@ -278,30 +176,30 @@ Item {
         function test_methodButtonsOnRoutes(data) {
             const view = open(data.id)
             for (const member of data.all)
-                compare(item(view, "method-" + member).visible, member === data.member, member)
+                compare(child(view, "method-" + member).visible, member === data.member, member)
         }
 
         function test_loadedRoute() {
             const view = open("pdf-viewer/events")
-            compare(lines(view), ["loaded: " + sampleUrl])
-            verify(!item(view, "load-invalid").visible)
-            item(view, "reload-sample").clicked()
-            compare(lines(view), ["loaded: " + sampleUrl, "loaded: " + sampleUrl])
+            compare(consoleLines(view), ["loaded: " + sampleUrl])
+            verify(!child(view, "load-invalid").visible)
+            child(view, "reload-sample").clicked()
+            compare(consoleLines(view), ["loaded: " + sampleUrl, "loaded: " + sampleUrl])
         }
 
         function test_failedRoute() {
             const view = open("pdf-viewer/events/failed")
-            const viewer = item(view, "pdf")
-            compare(lines(view), [])
-            item(view, "load-invalid").clicked()
-            compare(lines(view), ["failed: " + missingUrl])
+            const viewer = child(view, "pdf")
+            compare(consoleLines(view), [])
+            child(view, "load-invalid").clicked()
+            compare(consoleLines(view), ["failed: " + missingUrl])
             compare(viewer.status, "error")
             verify(findChild(viewer, "pdf-message").visible)
             compare(findChild(viewer, "pdf-message").text, "PDF preview is not available on this host.")
             // A new source loads at once, and the explicit reload once more: no failure.
-            item(view, "reload-sample").clicked()
+            child(view, "reload-sample").clicked()
             compare(viewer.status, "ready")
-            compare(lines(view), ["failed: " + missingUrl])
+            compare(consoleLines(view), ["failed: " + missingUrl])
         }
 
         // Each focused events route logs its own event from the toolbar.
@@ -317,35 +215,35 @@ Item {
 
         function test_toolbarEvents(data) {
             const view = open(data.tag)
-            const viewer = item(view, "pdf")
+            const viewer = child(view, "pdf")
             tryCompare(viewer, "status", "ready")
             const button = data.button ? findChild(viewer, data.button) : toolButton(viewer, data.tooltip)
             verify(button !== null)
             button.clicked()
-            compare(lines(view), [data.line])
+            compare(consoleLines(view), [data.line])
             viewer.setRestore()
         }
 
         function test_fullscreenRoute() {
             const view = open("pdf-viewer/events/fullscreenChanged")
-            const viewer = item(view, "pdf")
+            const viewer = child(view, "pdf")
             const frame = findChild(viewer, "pdf-frame")
             viewer.setToggle()
             compare(frame.parent, viewer.T.Overlay.overlay)
             viewer.setToggle()
             compare(frame.parent, viewer)
-            compare(lines(view), ["fullscreenChanged: true", "fullscreenChanged: false"])
+            compare(consoleLines(view), ["fullscreenChanged: true", "fullscreenChanged: false"])
         }
 
         // Pressing a method twice changes nothing; the zoom buttons then step by 10 from 150.
         function test_methods() {
             const view = open("pdf-viewer/methods")
-            const viewer = item(view, "pdf")
-            const readBack = item(view, "readback")
+            const viewer = child(view, "pdf")
+            const readBack = child(view, "readback")
             compare(readBack.text, "pdf.page === 1   pdf.zoom === 100   pdf.status === \"ready\"")
             for (let i = 0; i < 2; ++i) {
-                item(view, "method-setPage").clicked()
-                item(view, "method-setZoom").clicked()
+                child(view, "method-setPage").clicked()
+                child(view, "method-setZoom").clicked()
                 compare(readBack.text, "pdf.page === 3   pdf.zoom === 150   pdf.status === \"ready\"")
             }
             findChild(viewer, "zoomInButton").clicked()
@@ -353,14 +251,14 @@ Item {
             findChild(viewer, "zoomOutButton").clicked()
             findChild(viewer, "zoomOutButton").clicked()
             compare(viewer.zoom, 140)
-            item(view, "method-reload").clicked()
+            child(view, "method-reload").clicked()
             compare(readBack.text, "pdf.page === 3   pdf.zoom === 140   pdf.status === \"ready\"")
-            item(view, "method-printPdf").clicked()
-            compare(lines(view), ["document.pdf"])
-            item(view, "method-setToggle").clicked()
+            child(view, "method-printPdf").clicked()
+            compare(consoleLines(view), ["document.pdf"])
+            child(view, "method-setToggle").clicked()
             verify(viewer.fullscreen)
             compare(findChild(viewer, "pdf-frame").parent, viewer.T.Overlay.overlay)
-            item(view, "method-setToggle").clicked()
+            child(view, "method-setToggle").clicked()
             verify(!viewer.fullscreen)
         }
     }

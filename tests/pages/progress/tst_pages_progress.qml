@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The spinner, progress bar and progress ring pages in the gallery's case view: loading in
 // both languages and schemes, code texts, the controls, the delayed spinner and the events pages.
@@ -13,26 +12,14 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesProgress"
-        when: windowShown
+        host: root
+        viewWidth: 900
 
-        readonly property var pageIds: [
+        loadIds: [
             "spinner/overview", "spinner/size", "spinner/description", "spinner/inline", "spinner/delay",
             "progress-bar/overview", "progress-bar/status", "progress-bar/value-position", "progress-bar/indeterminate",
             "progress-bar/segment", "progress-bar/events", "progress-bar/methods/getValue",
@@ -40,75 +27,6 @@ Item {
             "progress-circular/segment", "progress-circular/indeterminate", "progress-circular/events",
             "progress-circular/methods/getValue"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
-        }
 
         function test_defaultCode_data() {
             I18n.forced = "en"
@@ -152,7 +70,7 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         function test_codeFollowsControls_data() {
@@ -299,7 +217,7 @@ Item {
             compare(readback.text, "upload.getValue() === 0")
             const expected = data.logs ? ["changed: 25%", "changed: 50%", "changed: 75%", "changed: 100%", "changed: 0%"] : []
             compare(output.lines, expected)
-            const code = lines(view.codeText)
+            const code = codeLines(view)
             compare(code.some(line => line.indexOf("onChanged") >= 0), data.logs)
             verify(code.some(line => line.indexOf("upload.percent += 25") === 0))
             verify(code.some(line => line.indexOf("upload.getValue()") === 0))

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The radio pages in the gallery's case view: loading in both languages and schemes, code
 // texts, focused routes, console lines and the methods' read-back.
@@ -14,26 +13,14 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
         name: "RadioPages"
-        when: windowShown
-
-        property var savedCatalogs
-        property string savedScheme
+        host: root
+        component: "Radio"
+        reducedMotion: true
+        catalogMessages: true
+        koreanCode: true
 
         readonly property string plans: [
             '    KyRadio { value: "basic"; text: "Basic" }',
@@ -43,70 +30,8 @@ Item {
             '    KyRadio { value: "basic"; text: "Basic" }',
             '    KyRadio { value: "pro"; text: "Pro" }'].join("\n")
 
-        function routeIds() {
-            return product.pages.filter(r => r.kind === "case" && r.component === "Radio").map(r => r.id)
-        }
-
-        function route(id) {
-            const found = product.pages.find(r => r.id === id)
-            verify(found !== undefined, "route " + id)
-            return found
-        }
-
-        function open(id, whole) {
-            let entry = route(id)
-            if (whole) {
-                entry = product.catalogPages.find(e => e.id === id)
-                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
-            }
-            const view = createTemporaryObject(viewComponent, root, { entry: entry })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id + " is a story")
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found !== null, "item " + name)
-            return found
-        }
-
         function choice(group, value) {
             return findChild(group, "choices").choices.find(c => c.value === value)
-        }
-
-        function setRow(view, name, value) {
-            const control = view.story.visibleControls.find(r => r.name === name)
-            verify(control !== undefined, "control row " + name)
-            view.story.setControlValue(control, value)
-        }
-
-        function lines(view) {
-            return item(view, "output").lines
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.messageProvider = null
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
         }
 
         function test_routeList() {
@@ -115,39 +40,6 @@ Item {
                                  "radio/properties/readonly", "radio/events", "radio/events/selected",
                                  "radio/methods", "radio/methods/reset", "radio/methods/checkValidity",
                                  "radio/methods/reportValidity", "radio/methods/getStatus"])
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of routeIds()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
-            const code = view.codeText
-            verify(code.length > 0, "code text")
-            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
-            verify(code.indexOf("undefined") < 0, code)
-            verify(!/featureStory|featureTarget|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
-            if (data.language === "ko")
-                verify(/[가-힣]/.test(code), "Korean sample texts in the code")
-            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-            if (folder !== "") {
-                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
-                let saved = false
-                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
-                tryVerify(() => saved, 5000, name)
-            }
         }
 
         function test_overviewImportsAndDocs() {
@@ -201,10 +93,10 @@ Item {
         function test_stateRoutes(data) {
             const view = open(data.tag)
             for (const name of data.shown)
-                verify(item(view, name).visible, name + " shown")
+                verify(child(view, name).visible, name + " shown")
             for (const name of data.hidden)
-                verify(!item(view, name).visible, name + " hidden")
-            const team = item(view, "featureTarget2")
+                verify(!child(view, name).visible, name + " hidden")
+            const team = child(view, "featureTarget2")
             compare(team.disabled, data.teamDisabled)
             compare(team.enabled, !data.teamDisabled)
             const lastChoice = view.codeText.split("\n").filter(line => line.indexOf('"team"') >= 0).pop()
@@ -225,7 +117,7 @@ Item {
             const view = open("radio/overview")
             setRow(view, data.row, data.value)
             compare(view.codeText, data.code.join("\n"))
-            const group = item(view, "subject")
+            const group = child(view, "subject")
             compare(group[data.row], data.value)
             if (data.row === "defaultValue")
                 verify(findChild(group, "choices").choices.every(c => !c.checked), "no choice checked")
@@ -234,7 +126,7 @@ Item {
         // A pick on the canvas leaves the defaultValue row alone.
         function test_overviewWritesNothingBack() {
             const view = open("radio/overview")
-            const group = item(view, "subject")
+            const group = child(view, "subject")
             const basic = choice(group, "basic")
             mouseClick(basic, 6, basic.height / 2)
             compare(group.value, "basic")
@@ -253,8 +145,8 @@ Item {
 
         function test_eventsLog(data) {
             const view = open(data.id, data.whole)
-            const group = item(view, "subject")
-            const team = item(view, "team")
+            const group = child(view, "subject")
+            const team = child(view, "team")
             mouseClick(team, 6, team.height / 2)
             const basic = choice(group, "basic")
             mouseClick(basic, 6, basic.height / 2)
@@ -262,33 +154,33 @@ Item {
             mouseClick(basic, 6, basic.height / 2)
             team.forceActiveFocus()
             keyClick(Qt.Key_Space)
-            compare(lines(view), data.log)
+            compare(consoleLines(view), data.log)
         }
 
         function test_methods() {
             const view = open("radio/methods", true)
-            const readBack = item(view, "readBack")
+            const readBack = child(view, "readBack")
             compare(readBack.text, 'plan.value === ""')
-            mouseClick(item(view, "method-checkValidity"))
-            mouseClick(item(view, "method-getStatus"))
-            compare(lines(view), ["checkValidity() → false", 'getStatus() → "valueMissing"'])
-            verify(!item(view, "plan").showsError)
-            mouseClick(item(view, "method-select"))
+            mouseClick(child(view, "method-checkValidity"))
+            mouseClick(child(view, "method-getStatus"))
+            compare(consoleLines(view), ["checkValidity() → false", 'getStatus() → "valueMissing"'])
+            verify(!child(view, "plan").showsError)
+            mouseClick(child(view, "method-select"))
             compare(readBack.text, 'plan.value === "pro"')
-            mouseClick(item(view, "method-getStatus"))
-            compare(lines(view)[2], 'getStatus() → ""')
-            mouseClick(item(view, "method-reset"))
+            mouseClick(child(view, "method-getStatus"))
+            compare(consoleLines(view)[2], 'getStatus() → ""')
+            mouseClick(child(view, "method-reset"))
             compare(readBack.text, 'plan.value === ""')
-            mouseClick(item(view, "method-reportValidity"))
-            compare(lines(view)[3], "reportValidity() → false")
-            verify(item(view, "plan").showsError)
-            compare(item(view, "plan").errorText, "This field is required")
+            mouseClick(child(view, "method-reportValidity"))
+            compare(consoleLines(view)[3], "reportValidity() → false")
+            verify(child(view, "plan").showsError)
+            compare(child(view, "plan").errorText, "This field is required")
         }
 
         function test_methodRoutes() {
             const view = open("radio/methods/reset")
-            verify(item(view, "method-reset").visible)
-            verify(!item(view, "method-select").visible)
+            verify(child(view, "method-reset").visible)
+            verify(!child(view, "method-select").visible)
         }
 
         function test_koreanCode() {
@@ -299,7 +191,7 @@ Item {
         }
 
         function test_segments() {
-            const group = item(open("radio/buttons"), "subject")
+            const group = child(open("radio/buttons"), "subject")
             const week = choice(group, "week")
             compare(week.variant, "secondary")
             compare(week.height, 32)

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 Item {
     id: root
@@ -11,75 +10,15 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesRibbon"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: ["ribbon/images", "ribbon/properties/imageWidth", "ribbon/properties/imageHeight",
+        loadIds: ["ribbon/images", "ribbon/properties/imageWidth", "ribbon/properties/imageHeight",
             "ribbon/properties/imageFillMode", "ribbon/properties/disabled", "ribbon/overview", "ribbon/columns", "ribbon/integration"]
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id, width) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            const view = createTemporaryObject(viewComponent, root, { entry: found[0], width: width || 887 })
-            compare(view.loaded, Loader.Ready, id + " " + view.loadError)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
 
         function test_loads(data) {
             I18n.forced = data.language
@@ -119,7 +58,7 @@ Item {
             }
             walk(ribbon)
             mouseClick(glyph)
-            const lines = part(view, "output").lines
+            const lines = child(view, "output").lines
             compare(lines.filter(l => l.startsWith("commandChecked")).length, 2)
             verify(lines.some(l => l.startsWith("commandTriggered") && l.indexOf("\"commandId\":\"alignCenter\"") > 0
                                    && l.indexOf("\"source\":\"interaction\"") > 0))
@@ -138,46 +77,46 @@ Item {
             const view = open("ribbon/integration")
             compare(view.codeText.split("\n").length, 23)
             waitForRendering(view)
-            const out = part(view, "output")
-            part(view, "ribbon-save").forceActiveFocus()
+            const out = child(view, "output")
+            child(view, "ribbon-save").forceActiveFocus()
             keyClick(Qt.Key_S, Qt.ControlModifier)
             verify(out.lines.join("\n").indexOf("Action.triggered: save") >= 0)
             verify(out.lines.join("\n").indexOf("\"commandId\":\"save\"") > 0 && out.lines.join("\n").indexOf("\"source\":\"action\"") > 0)
-            mouseClick(part(view, "toggle-enabled"))
+            mouseClick(child(view, "toggle-enabled"))
             const before = out.lines.join("\n")
             keyClick(Qt.Key_S, Qt.ControlModifier)
             compare(out.lines.join("\n"), before, "Ctrl+S with the action off writes nothing")
-            verify(!part(view, "ribbon-save").enabled)
-            verify(part(view, "toolbar-save").disabled)
+            verify(!child(view, "ribbon-save").enabled)
+            verify(child(view, "toolbar-save").disabled)
         }
 
         function test_imagesRoutes_data() {
-            return routes.slice(0, 5).map(id => ({ tag: id, id: id }))
+            return loadIds.slice(0, 5).map(id => ({ tag: id, id: id }))
         }
 
         function test_imagesRoutes(data) {
             const view = open(data.id)
-            const picture = part(view, "picture")
+            const picture = child(view, "picture")
             compare([picture.imageWidth, picture.imageHeight], [40, 32])
             compare(picture.imageFillMode, Image.PreserveAspectFit)
             verify(view.codeText.indexOf("    imageWidth: 40; imageHeight: 32") >= 0)
             compare(view.codeText.split("\n").length, 9)
             tryCompare(picture, "imageStatus", Image.Ready)
-            verify(part(view, "status").text.indexOf("imageStatus: 1") === 0)
+            verify(child(view, "status").text.indexOf("imageStatus: 1") === 0)
         }
 
         function test_imagesArguments() {
             const view = open("ribbon/images")
             view.story.args.imageFillMode = "Stretch"
-            compare(part(view, "picture").imageFillMode, Image.Stretch)
-            compare(part(view, "portrait").imageFillMode, Image.Stretch)
+            compare(child(view, "picture").imageFillMode, Image.Stretch)
+            compare(child(view, "portrait").imageFillMode, Image.Stretch)
             // Only the route of disabled lets the argument through.
             const focused = open("ribbon/properties/disabled")
             focused.story.args.disabled = true
             for (const name of ["picture", "portrait", "icon"])
-                verify(!part(focused, name).enabled, name)
-            verify(!part(focused, "picture").trigger())
-            compare(part(focused, "output").lines, [])
+                verify(!child(focused, name).enabled, name)
+            verify(!child(focused, "picture").trigger())
+            compare(child(focused, "output").lines, [])
         }
     }
 }

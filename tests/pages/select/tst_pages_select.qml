@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The select pages in the gallery's case view: loading in both languages and schemes, code
 // texts, focused routes, console lines, read-backs and method calls.
@@ -14,70 +13,19 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
         name: "SelectPages"
-        when: windowShown
-
-        property var savedCatalogs
-        property string savedScheme
+        host: root
+        component: "Select"
+        reducedMotion: true
+        catalogMessages: true
+        koreanCode: true
 
         readonly property string options3: [
             '    KyOption { value: "apple"; label: "Apple" }',
             '    KyOption { value: "banana"; label: "Banana" }',
             '    KyOption { value: "cherry"; label: "Cherry" }'].join("\n")
-
-        function routeIds() {
-            return product.pages.filter(r => r.kind === "case" && r.component === "Select").map(r => r.id)
-        }
-
-        function route(id) {
-            const found = product.pages.find(r => r.id === id)
-            verify(found !== undefined, "route " + id)
-            return found
-        }
-
-        function open(id, whole) {
-            let entry = route(id)
-            if (whole) {
-                entry = product.catalogPages.find(e => e.id === id)
-                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
-            }
-            const view = createTemporaryObject(viewComponent, root, { entry: entry })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id + " is a story")
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found !== null, "item " + name)
-            return found
-        }
-
-        function setRow(view, name, value) {
-            const control = view.story.visibleControls.find(r => r.name === name)
-            verify(control !== undefined, "control row " + name)
-            view.story.setControlValue(control, value)
-        }
-
-        function lines(view) {
-            return item(view, "output").lines
-        }
 
         function rowCenter(select, index) {
             const view = select.__listPart.item.view
@@ -89,29 +37,6 @@ Item {
             mouseClick(at.view, at.x, at.y)
         }
 
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.messageProvider = null
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
         function test_routeList() {
             const ids = routeIds()
             compare(ids.length, 22, "9 pages become 22 routes")
@@ -119,39 +44,6 @@ Item {
                               "select/properties/empty", "select/tags", "select/properties/hide", "select/events/inputChanged",
                               "select/methods/closeDropdown", "select/methods/getStatus"])
                 verify(ids.indexOf(id) >= 0, id)
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of routeIds()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
-            const code = view.codeText
-            verify(code.length > 0, "code text")
-            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
-            verify(code.indexOf("undefined") < 0, code)
-            verify(!/featureStory|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
-            if (data.language === "ko")
-                verify(/[가-힣]/.test(code), "Korean sample texts in the code")
-            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-            if (folder !== "") {
-                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
-                let saved = false
-                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
-                tryVerify(() => saved, 5000, name)
-            }
         }
 
         function test_overviewImportsAndDocs() {
@@ -245,7 +137,7 @@ Item {
             const view = open("select/overview")
             setRow(view, data.row, data.value)
             compare(view.codeText.split("\n")[data.line], data.text)
-            compare(item(view, "subject")[data.row], data.value)
+            compare(child(view, "subject")[data.row], data.value)
             setRow(view, "maxTagCount", 0)
             verify(view.codeText.indexOf("maxTagCount") < 0, "0 prints nothing")
         }
@@ -266,18 +158,18 @@ Item {
             const view = open(data.tag)
             verify(view.focused)
             for (const name of data.shown)
-                verify(item(view, name).visible, name + " shown")
+                verify(child(view, name).visible, name + " shown")
             for (const name of data.hidden)
-                verify(!item(view, name).visible, name + " hidden")
+                verify(!child(view, name).visible, name + " hidden")
         }
 
         function test_tagsFold() {
-            const select = item(open("select/tags"), "subject")
+            const select = child(open("select/tags"), "subject")
             compare(select.value, ["apple", "banana", "cherry"])
             const fold = findChild(select, "foldTag")
             verify(fold.visible)
             compare(fold.text, "+1")
-            const hiding = item(open("select/properties/hide"), "subject")
+            const hiding = child(open("select/properties/hide"), "subject")
             compare(hiding.hide, true)
             verify(!findChild(hiding, "foldTag").visible, "maxTagCount back at 0 shows every tag")
             hiding.openDropdown()
@@ -287,13 +179,13 @@ Item {
 
         function test_clearableLogsOnce() {
             const view = open("select/clearable")
-            const select = item(view, "subject")
+            const select = child(view, "subject")
             compare(select.value, "banana")
             const mark = findChild(select, "clearMark")
             verify(mark !== null && mark.visible)
             mouseClick(mark)
             compare(select.value, "")
-            compare(lines(view), ["cleared"])
+            compare(consoleLines(view), ["cleared"])
             verify(!mark.visible)
         }
 
@@ -309,46 +201,46 @@ Item {
 
         function test_eventsLog(data) {
             const view = open(data.id, data.whole)
-            const select = item(view, "subject")
+            const select = child(view, "subject")
             mouseClick(select.__box)
             clickRow(select, 0)
             clickRow(select, 2)
             clickRow(select, 0)
             select.clearValue()
-            compare(lines(view), data.log)
+            compare(consoleLines(view), data.log)
         }
 
         function test_inputChangedLogs() {
             const view = open("select/events/inputChanged")
-            const select = item(view, "subject")
+            const select = child(view, "subject")
             select.setFocus()
             keyClick("c")
             keyClick("h")
-            compare(lines(view), ["input: c", "input: ch"])
+            compare(consoleLines(view), ["input: c", "input: ch"])
             keyClick(Qt.Key_Escape)
         }
 
         function test_methods() {
             const view = open("select/methods", true)
-            const readback = item(view, "readback")
+            const readback = child(view, "readback")
             compare(readback.text, "fruit.value === []")
-            mouseClick(item(view, "method-setValue"))
+            mouseClick(child(view, "method-setValue"))
             compare(readback.text, 'fruit.value === ["apple","cherry"]')
-            mouseClick(item(view, "method-clearValue"))
+            mouseClick(child(view, "method-clearValue"))
             compare(readback.text, "fruit.value === []")
-            mouseClick(item(view, "method-getStatus"))
-            compare(lines(view), ['getStatus() → ""'])
-            mouseClick(item(view, "method-openDropdown"))
-            verify(item(view, "fruit").__open)
-            item(view, "fruit").closeDropdown()
-            verify(!item(view, "fruit").__open)
+            mouseClick(child(view, "method-getStatus"))
+            compare(consoleLines(view), ['getStatus() → ""'])
+            mouseClick(child(view, "method-openDropdown"))
+            verify(child(view, "fruit").__open)
+            child(view, "fruit").closeDropdown()
+            verify(!child(view, "fruit").__open)
         }
 
         function test_reportValidityRevealsError() {
             const view = open("select/properties/required")
-            const fruit = item(view, "fruit")
+            const fruit = child(view, "fruit")
             compare(fruit.invalid, false)
-            mouseClick(item(view, "method-reportValidity"))
+            mouseClick(child(view, "method-reportValidity"))
             compare(fruit.invalid, true)
             compare(fruit.showsError, true)
             compare(fruit.errorText, "This field is required")

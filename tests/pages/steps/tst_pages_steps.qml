@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 Item {
     id: root
@@ -11,90 +10,14 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesSteps"
-        when: windowShown
+        host: root
+        waitsForRendering: false
 
-        readonly property var routes: ["steps/overview", "steps/status", "steps/properties/loading", "steps/properties/disabled", "steps/type", "steps/properties/size", "steps/events"]
-        property var savedCatalogs
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function cleanup() {
-            I18n.forced = ""
-            Theme.scheme = "light"
-        }
-
-        function open(id) {
-            const found = product.pages.filter(page => page.id === id)
-            compare(found.length, 1, "one route " + id)
-            const view = createTemporaryObject(viewComponent, root, { entry: found[0] })
-            compare(view.loaded, Loader.Ready, id + " " + view.loadError)
-            verify(view.story !== null, id)
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item !== null, name)
-            return item
-        }
-
-        function lines(view) {
-            return view.codeText.split("\n")
-        }
-
-        // Any QML warning printed while loading fails the run.
-        function test_loads_data() {
-            const rows = []
-            for (const id of routes) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.story.implicitWidth > 0 && view.story.implicitHeight > 0)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "every sample text is in the catalog")
-            verify(view.descriptionText.length > 0 && view.descriptionText.indexOf("case.") !== 0)
-        }
+        loadIds: ["steps/overview", "steps/status", "steps/properties/loading", "steps/properties/disabled", "steps/type", "steps/properties/size", "steps/events"]
 
         readonly property var memberLines: [
             "    KyStep { title: \"Cart\"; description: \"3 items\" }",
@@ -119,7 +42,7 @@ Item {
             const view = open("steps/overview")
             for (const name in data.edits)
                 view.story.args[name] = data.edits[name]
-            compare(lines(view), ["KySteps {"].concat(data.head).concat(memberLines).concat(["}"]))
+            compare(codeLines(view), ["KySteps {"].concat(data.head).concat(memberLines).concat(["}"]))
         }
 
         function test_overviewImportsAndDocs() {
@@ -130,8 +53,8 @@ Item {
 
         function test_overviewClicksCountFromStartIndex() {
             const view = open("steps/overview")
-            const output = part(view, "output")
-            const cart = part(view, "cart")
+            const output = child(view, "output")
+            const cart = child(view, "cart")
             mouseClick(cart, cart.width / 2, cart.height / 2)
             compare(output.lines, [], "not clickable by default")
             view.story.args.clickable = true
@@ -139,16 +62,16 @@ Item {
             tryCompare(cart, "clickable", true)
             mouseClick(cart, cart.width / 2, cart.height / 2)
             compare(output.lines, ["selected: step 1"])
-            compare(part(view, "subject").current, 1, "the page does not move current")
+            compare(child(view, "subject").current, 1, "the page does not move current")
         }
 
         function test_overviewClamps() {
             const view = open("steps/overview")
             view.story.args.current = 9
-            tryCompare(part(view, "done"), "currentStatus", "finish")
+            tryCompare(child(view, "done"), "currentStatus", "finish")
             view.story.args.current = 1
             view.story.args.complete = true
-            tryCompare(part(view, "payment"), "currentStatus", "finish")
+            tryCompare(child(view, "payment"), "currentStatus", "finish")
         }
 
         function test_statusRoutes_data() {
@@ -164,8 +87,8 @@ Item {
 
         function test_statusRoutes(data) {
             const view = open(data.id)
-            compare([part(view, "address").status, part(view, "payment").loading, part(view, "done").disabled], data.values)
-            const code = lines(view)
+            compare([child(view, "address").status, child(view, "payment").loading, child(view, "done").disabled], data.values)
+            const code = codeLines(view)
             compare(code.slice(0, 3), ["KySteps {", "    width: 560", "    current: 2"])
             for (let i = 0; i < 3; ++i)
                 verify(code[4 + i].endsWith(data.code[i]), code[4 + i])
@@ -184,28 +107,28 @@ Item {
 
         function test_typeRoutes(data) {
             const view = open(data.id)
-            const steps = part(view, "subject")
+            const steps = child(view, "subject")
             compare(steps.type, data.type)
             compare(steps.size, data.size)
-            compare(lines(view)[1], data.second)
+            compare(codeLines(view)[1], data.second)
             compare(view.story.visibleControls[0].name, data.control)
         }
 
         function test_eventsMoveCurrent() {
             const view = open("steps/events")
-            const output = part(view, "output")
-            const payment = part(view, "payment")
+            const output = child(view, "output")
+            const payment = child(view, "payment")
             mouseClick(payment, payment.width / 2, payment.height / 2)
             compare(output.lines, ["selected: step 2"])
-            compare(part(view, "subject").current, 2)
+            compare(child(view, "subject").current, 2)
             tryCompare(payment, "currentStatus", "current")
-            compare(part(view, "address").currentStatus, "finish")
+            compare(child(view, "address").currentStatus, "finish")
             mouseClick(payment, payment.width / 2, payment.height / 2)
             compare(output.lines, ["selected: step 2", "selected: step 2"])
         }
 
         function test_eventsCode() {
-            compare(lines(open("steps/events")), [
+            compare(codeLines(open("steps/events")), [
                 "KySteps {",
                 "    id: checkout",
                 "    width: 560; current: 0; clickable: true",

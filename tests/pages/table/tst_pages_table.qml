@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The table pages in the gallery's case view: loading in both languages and schemes, code texts,
 // and what a control, a header click, a filter keystroke, a row click, a grip drag or a method
@@ -14,26 +13,15 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesTable"
-        when: windowShown
+        host: root
+        viewWidth: 900
+        reducedMotion: true
 
-        readonly property var pageIds: [
+        loadIds: [
             "table/overview", "table/merge", "table/properties/rowspan", "table/properties/colspan",
             "table/events", "table/events/filterChanged", "table/events/selectionChanged", "table/events/rowClicked",
             "table/events/columnResized", "table/methods", "table/methods/setColumnFilter", "table/methods/clearFilters",
@@ -44,39 +32,6 @@ Item {
             "method-setSort", "method-setColumnFilter", "method-clearFilters", "method-setSelectedKeys",
             "method-clearSelection", "method-setColumnWidth", "method-setLoading", "method-getSelectedRows"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function child(view, name) {
-            const found = findChild(view.story, name)
-            verify(found, name)
-            return found
-        }
 
         // Points on the table are found from its own geometry, as a user aims at what is drawn.
         function bodyTop(table) {
@@ -148,50 +103,6 @@ Item {
             }
         }
 
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
-        }
-
         // Wherever the page's texts put the table, it draws on whole pixels: a clip at a
         // half pixel cut the frame's bottom edge and the header's line in a live window.
         function test_tableOnWholePixels_data() {
@@ -217,7 +128,7 @@ Item {
         // The whole text once, in the indented form of the columns and rows.
         function test_overviewCode() {
             const view = open("table/overview")
-            compare(lines(view.codeText), [
+            compare(codeLines(view), [
                 "KyTable {",
                 "    width: 560",
                 "    onRowClicked: (detail) => console.log(detail.row.name)",
@@ -272,7 +183,7 @@ Item {
 
         function test_eventsCode() {
             const view = open("table/events", true)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text.slice(0, 9), [
                 "KyTable {",
                 "    width: 560",
@@ -321,7 +232,7 @@ Item {
         function test_methodsCode(data) {
             I18n.forced = data.language
             const view = open("table/methods", true)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             const team = data.language === "en" ? "Team" : "팀"
             compare(text[0], "KyTable { id: grid; width: 560; selectionMode: \"multiple\"; columns: "
                     + "[{key:\"name\",label:\"" + (data.language === "en" ? "Name" : "이름") + "\",sortable:true},"
@@ -443,7 +354,7 @@ Item {
             const table = child(view, "subject")
             for (const step of data.steps)
                 perform(view, step)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             if (data.head !== undefined)
                 compare(text.slice(0, data.head.length), data.head)
             for (const line of data.has || [])

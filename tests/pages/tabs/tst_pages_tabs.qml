@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The tabs pages in the gallery's case view: loading in both languages and schemes, code texts,
 // console lines on each focused route, the method buttons and their read-back.
@@ -13,99 +12,18 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesTabs"
-        when: windowShown
+        host: root
+        viewWidth: 900
 
-        readonly property var pageIds: [
+        loadIds: [
             "tabs/overview", "tabs/closable", "tabs/properties/manualClose", "tabs/properties/disabled",
             "tabs/overflow", "tabs/events", "tabs/events/tabSelected", "tabs/events/closed", "tabs/events/tabClosed",
             "tabs/events/tabAdded", "tabs/methods", "tabs/methods/getActiveTab", "tabs/methods/closeTab"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
-        }
 
         function test_defaultCode_data() {
             I18n.forced = "en"
@@ -162,14 +80,14 @@ Item {
 
         function test_defaultCode(data) {
             const view = open(data.tag, true)
-            compare(lines(view.codeText), data.lines)
+            compare(codeLines(view), data.lines)
         }
 
         // The methods page keeps its comment columns in Korean too.
         function test_methodsColumnsInKorean() {
             const view = open("tabs/methods", true)
             I18n.forced = "ko"
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text[11].indexOf("// "), 36)
             compare(text[12].indexOf("// "), 36)
             compare(text[13].indexOf("// "), 37)
@@ -184,7 +102,7 @@ Item {
             view.story.args.addNewTab = true
             compare(group.type, "card")
             compare(group.position, "left")
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text.slice(0, 6), ["KyTabGroup {", "    width: 480", "    height: 180", "    type: \"card\"",
                                        "    position: \"left\"", "    addNewTab: true"])
         }
@@ -263,7 +181,7 @@ Item {
             mouseClick(findChild(activity, "tab-close"))
             mouseClick(findChild(group, "tabs-add"))
             compare(findChild(view.story, "output").lines, data.log)
-            const handlers = lines(view.codeText).filter(line => /^    on[A-Z]/.test(line))
+            const handlers = codeLines(view).filter(line => /^    on[A-Z]/.test(line))
             compare(handlers.length, 1, view.codeText)
             verify(handlers[0].indexOf("on" + data.member.charAt(0).toUpperCase() + data.member.slice(1) + ":") === 4)
         }

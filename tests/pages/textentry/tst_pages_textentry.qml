@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The input, text-area and number-input pages in the gallery's case view: loading in both
 // languages and schemes, code texts, controls, focused routes, console lines and method calls.
@@ -14,72 +13,22 @@ Item {
     width: 1000
     height: 1400
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
         name: "TextEntryPages"
-        when: windowShown
+        host: root
+        reducedMotion: true
+        catalogMessages: true
 
         readonly property var components: ["Input", "Textarea", "Input Number"]
-        property var savedCatalogs
-        property string savedScheme
 
         function routeIds() {
             return product.pages.filter(r => r.kind === "case" && testCase.components.indexOf(r.component) >= 0)
                                 .map(r => r.id)
         }
 
-        function route(id) {
-            const found = product.pages.find(r => r.id === id)
-            verify(found !== undefined, "route " + id)
-            return found
-        }
-
-        // `whole`: the page's own entry, unfocused, as no route of the sidebar shows a page with records.
-        function open(id, whole) {
-            let entry = route(id)
-            if (whole) {
-                entry = product.catalogPages.find(e => e.id === id)
-                verify(entry !== undefined && entry.feature === undefined, "page entry " + id)
-            }
-            const view = createTemporaryObject(viewComponent, root, { entry: entry })
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id + " is a story")
-            // Columns place their children when polished: pointer input needs the final layout.
-            waitForRendering(view)
-            return view
-        }
-
-        function item(view, name) {
-            const found = findChild(view.story, name)
-            verify(found !== null, "item " + name)
-            return found
-        }
-
         function row(view, name) {
             return view.story.visibleControls.find(r => r.name === name)
-        }
-
-        function setRow(view, name, value) {
-            const control = row(view, name)
-            verify(control !== undefined, "control row " + name)
-            view.story.setControlValue(control, value)
-        }
-
-        function lines(view) {
-            return item(view, "output").lines
         }
 
         // Every text a sample shows, walking the canvas.
@@ -96,29 +45,6 @@ Item {
             return into
         }
 
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.messageProvider = function(key, context, fallback) { return I18n.message(key, context, fallback) }
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.messageProvider = null
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
         function test_routeList() {
             const ids = routeIds()
             compare(ids.length, 62, "10 + 8 + 6 pages become 62 routes")
@@ -127,42 +53,17 @@ Item {
                 verify(ids.indexOf(id) >= 0, id)
         }
 
-        function test_loads_data() {
-            const rows = []
-            for (const id of routeIds()) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
         function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.story.implicitHeight > 0 && view.story.implicitWidth > 0)
+            const view = loadedView(data)
             const code = view.codeText
-            verify(code.length > 0, "code text")
-            verify(!/\b(sample|imports|docs)\.[A-Za-z]/.test(code), "no catalog key in the code: " + code)
-            verify(code.indexOf("undefined") < 0, code)
-            verify(!/featureStory|storyArgs|ConsoleBox|output\./.test(code), "nothing of the gallery in the code")
+            verify(view.canvas.visible)
             for (const text of shownTexts(view.story, []))
                 verify(!/^(sample|imports|docs)\.[A-Za-z.]+$/.test(text), "a catalog key on the canvas: " + text)
             if (data.language === "ko" && data.id.indexOf("/overview") > 0)
                 verify(/[가-힣]/.test(code), "Korean sample texts in the code")
             if (view.story.docs !== "")
                 verify(!/^docs\./.test(view.story.docs))
-            const folder = TestFiles.env("KYRANE_SNAPSHOT_DIR")
-            if (folder !== "") {
-                const name = data.id.replace(/\//g, "-") + "-" + data.language + "-" + data.scheme + ".png"
-                let saved = false
-                view.canvas.grabToImage(function(result) { saved = result.saveToFile(folder + "/" + name) })
-                tryVerify(() => saved, 5000, name)
-            }
+            saveSnapshot(view, data)
         }
 
         function test_overviewImportsAndDocs_data() {
@@ -311,7 +212,7 @@ Item {
             I18n.forced = "ko"
             compare(view.story, page, "the page stays")
             compare(view.codeText.split("\n")[0], 'KyInput { id: nameField; label: "이름"; required: true }')
-            compare(item(view, "nameField").label, "이름")
+            compare(child(view, "nameField").label, "이름")
         }
 
         // The first route of each page with feature records, and the narrower ones worth pinning.
@@ -367,22 +268,22 @@ Item {
             const view = open(data.tag)
             verify(view.focused)
             for (const name of data.shown)
-                verify(item(view, name).visible, name + " shown")
+                verify(child(view, name).visible, name + " shown")
             for (const name of data.hidden)
-                verify(!item(view, name).visible, name + " hidden")
+                verify(!child(view, name).visible, name + " hidden")
             compare(view.story.visibleControls.map(r => r.name), data.controls)
             compare(view.codeText, data.code)
             // Members the route does not show fall back to their documented defaults in the preview too.
             const values = data.values || {}
             for (const name in values) {
                 for (const member in values[name])
-                    compare(item(view, name)[member], values[name][member], name + "." + member)
+                    compare(child(view, name)[member], values[name][member], name + "." + member)
             }
         }
 
         function test_variantMasksPassword() {
             const view = open("input/variant")
-            const password = item(view, "sample-password")
+            const password = child(view, "sample-password")
             compare(password.isPassword, true)
             let editor = null
             for (const child of findChildrenOf(password))
@@ -403,7 +304,7 @@ Item {
 
         function test_numberRangeFallsBackOffRoute() {
             const view = open("input-number/range")
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             compare(field.max, 9007199254740991)
             compare(field.step, 1)
             compare(field.min, 0)
@@ -431,11 +332,11 @@ Item {
             view.story.setControlValue(control, data.value)
             compare(view.codeText, data.code)
             if (data.name === "size") {
-                compare(item(view, "sample-small").size, "large")
-                compare(item(view, "sample-large").size, "large")
+                compare(child(view, "sample-small").size, "large")
+                compare(child(view, "sample-large").size, "large")
             }
             if (data.name === "prefix")
-                compare(item(view, "sample-prefix").prefix.length, 0)
+                compare(child(view, "sample-prefix").prefix.length, 0)
         }
 
         function test_controlEdits_data() {
@@ -469,7 +370,7 @@ Item {
         function test_controlEdits(data) {
             const view = open(data.id)
             setRow(view, data.name, data.value)
-            compare(item(view, "subject")[data.name], data.value, "the sample follows the row")
+            compare(child(view, "subject")[data.name], data.value, "the sample follows the row")
             if (data.code !== null)
                 compare(view.codeText, data.code)
             else
@@ -495,7 +396,7 @@ Item {
 
         function test_inputOverviewFollowsTyping() {
             const view = open("input/overview")
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             keyClick(Qt.Key_H)
             keyClick(Qt.Key_I)
@@ -514,7 +415,7 @@ Item {
 
         function test_textareaOverviewFollowsTyping() {
             const view = open("textarea/overview")
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             keyClick(Qt.Key_A)
             compare(view.story.args.value, "a")
@@ -525,7 +426,7 @@ Item {
 
         function test_numberOverviewKeepsLastNumber() {
             const view = open("input-number/overview")
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.stepUp(2)
             compare(field.value, 3)
             compare(view.story.args.value, 3)
@@ -553,18 +454,18 @@ Item {
         // Typing, focusing and leaving the field, then the clear button of the focused field.
         function test_inputEvents(data) {
             const view = open(data.id, data.whole)
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             keyClick(Qt.Key_A)
             field.setBlur()
-            compare(lines(view), data.typed)
+            compare(consoleLines(view), data.typed)
             field.setFocus()
             const clearButton = findChild(field, "clearButton")
             verify(clearButton.visible)
             mouseClick(clearButton)
             compare(field.value, "")
             // The console keeps the last five lines.
-            compare(lines(view), data.typed.concat(data.cleared).slice(-5))
+            compare(consoleLines(view), data.typed.concat(data.cleared).slice(-5))
             const handlers = view.codeText.split("\n").filter(l => /^\s+on[A-Z]/.test(l))
             if (data.whole) {
                 compare(handlers.length, 4)
@@ -590,88 +491,88 @@ Item {
 
         function test_textareaAndNumberEvents(data) {
             const view = open(data.id, data.whole)
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             keyClick(Qt.Key_End)
             keyClick(data.key)
             field.setBlur()
-            compare(lines(view), data.lines)
+            compare(consoleLines(view), data.lines)
         }
 
         function test_consoleKeepsLanguageOfEachLine() {
             const view = open("textarea/events", true)
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             keyClick(Qt.Key_C)
             I18n.forced = "ko"
             keyClick(Qt.Key_D)
-            compare(lines(view), ["focused", "changed: 1 characters (valid: true)", "changed: 2자 (valid: true)"])
+            compare(consoleLines(view), ["focused", "changed: 1 characters (valid: true)", "changed: 2자 (valid: true)"])
         }
 
         function test_clearablePageLogsClear() {
             const view = open("input/clearable")
-            const field = item(view, "subject")
+            const field = child(view, "subject")
             field.setFocus()
             mouseClick(findChild(field, "clearButton"))
             compare(field.value, "")
-            compare(lines(view), ["clear"])
+            compare(consoleLines(view), ["clear"])
         }
 
         function test_inputMethods() {
             const view = open("input/methods", true)
-            const field = item(view, "nameField")
-            const readback = item(view, "readback")
+            const field = child(view, "nameField")
+            const readback = child(view, "readback")
             compare(readback.text, "nameField.hasFocus === false   nameField.valid === false")
             verify(!field.showsError, "no error line at load")
-            mouseClick(item(view, "method-getStatus"))
-            mouseClick(item(view, "method-checkValidity"))
+            mouseClick(child(view, "method-getStatus"))
+            mouseClick(child(view, "method-checkValidity"))
             verify(!field.showsError, "checkValidity stays silent")
-            mouseClick(item(view, "method-reportValidity"))
+            mouseClick(child(view, "method-reportValidity"))
             verify(field.showsError)
-            mouseClick(item(view, "method-setCustomError"))
-            mouseClick(item(view, "method-getStatus"))
-            mouseClick(item(view, "method-clearCustomError"))
-            mouseClick(item(view, "method-getStatus"))
-            compare(lines(view), ['getStatus() → "valueMissing"', "checkValidity() → false", "reportValidity() → false",
+            mouseClick(child(view, "method-setCustomError"))
+            mouseClick(child(view, "method-getStatus"))
+            mouseClick(child(view, "method-clearCustomError"))
+            mouseClick(child(view, "method-getStatus"))
+            compare(consoleLines(view), ['getStatus() → "valueMissing"', "checkValidity() → false", "reportValidity() → false",
                                   'getStatus() → "custom"', 'getStatus() → "valueMissing"'])
-            mouseClick(item(view, "method-setFocus"))
+            mouseClick(child(view, "method-setFocus"))
             verify(field.hasFocus)
             compare(readback.text, "nameField.hasFocus === true   nameField.valid === false")
             keyClick(Qt.Key_Z)
             compare(readback.text, "nameField.hasFocus === true   nameField.valid === true")
-            mouseClick(item(view, "method-getStatus"))
-            compare(lines(view)[4], 'getStatus() → ""')
+            mouseClick(child(view, "method-getStatus"))
+            compare(consoleLines(view)[4], 'getStatus() → ""')
         }
 
         function test_textareaMethods() {
             const view = open("textarea/methods", true)
-            const field = item(view, "bioField")
-            mouseClick(item(view, "method-checkValidity"))
-            mouseClick(item(view, "method-reportValidity"))
+            const field = child(view, "bioField")
+            mouseClick(child(view, "method-checkValidity"))
+            mouseClick(child(view, "method-reportValidity"))
             verify(field.showsError)
-            mouseClick(item(view, "method-setFocus"))
+            mouseClick(child(view, "method-setFocus"))
             verify(field.hasFocus)
             keyClick(Qt.Key_Q)
-            mouseClick(item(view, "method-getStatus"))
-            compare(lines(view), ["checkValidity() → false", "reportValidity() → false", 'getStatus() → ""'])
+            mouseClick(child(view, "method-getStatus"))
+            compare(consoleLines(view), ["checkValidity() → false", "reportValidity() → false", 'getStatus() → ""'])
             compare(view.codeText.split("\n")[0], 'KyTextarea { id: bioField; label: "Bio"; rows: 2; required: true }')
             compare(view.codeText.split("\n")[2], "bioField.setFocus()           // move focus")
         }
 
         function test_numberMethods() {
             const view = open("input-number/methods", true)
-            const readback = item(view, "readback")
+            const readback = child(view, "readback")
             compare(readback.text, "qty.value === 1   qty.number === 1")
-            mouseClick(item(view, "method-stepUp5"))
+            mouseClick(child(view, "method-stepUp5"))
             compare(readback.text, "qty.value === 6   qty.number === 6")
-            mouseClick(item(view, "method-setClear"))
+            mouseClick(child(view, "method-setClear"))
             compare(readback.text, 'qty.value === ""   qty.number === null')
-            mouseClick(item(view, "method-stepUp"))
+            mouseClick(child(view, "method-stepUp"))
             compare(readback.text, "qty.value === 1   qty.number === 1")
-            mouseClick(item(view, "method-stepDown"))
+            mouseClick(child(view, "method-stepDown"))
             compare(readback.text, "qty.value === 0   qty.number === 0")
-            mouseClick(item(view, "method-setFocus"))
-            verify(item(view, "qty").hasFocus)
+            mouseClick(child(view, "method-setFocus"))
+            verify(child(view, "qty").hasFocus)
             compare(findChild(view.story, "output"), null, "this page has no console")
         }
 

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The switch and slider pages in the gallery's case view, over the real pack and catalog: loading
 // in both languages and schemes, code texts, write-backs, the save cycle, logs and read-backs.
@@ -13,88 +12,17 @@ Item {
     width: 1000
     height: 1000
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 887
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesToggles"
-        when: windowShown
+        host: root
+        reducedMotion: true
+        canvasAtTop: true
 
-        readonly property var pageIds: product.pages.filter(function(route) {
+        loadIds: product.pages.filter(function(route) {
             return /^(switch|slider)\//.test(route.id)
         }).map(function(route) { return route.id })
-
-        property var savedCatalogs
-        property string savedScheme
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            I18n.forced = ""
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function route(id) {
-            const found = product.pages.find(function(r) { return r.id === id })
-            verify(found, "route " + id)
-            return found
-        }
-
-        // The page of a route shown without its feature record, as if unfocused.
-        function unfocused(id) {
-            const entry = Object.assign({}, route(id))
-            delete entry.feature
-            return entry
-        }
-
-        function open(entry) {
-            const view = createTemporaryObject(viewComponent, root, {
-                entry: typeof entry === "string" ? route(entry) : entry })
-            verify(view)
-            compare(view.loaded, Loader.Ready)
-            verify(view.story, "the page root is a Story")
-            waitForRendering(view)
-            tryVerify(function() { return !isPolishScheduled(view) })
-            // The offscreen screen is smaller than the view: bring the canvas to the top.
-            view.y = -view.canvas.y
-            return view
-        }
-
-        function part(view, name) {
-            const item = findChild(view.story, name)
-            verify(item, name)
-            return item
-        }
-
-        function consoleLines(view) {
-            return part(view, "output").lines
-        }
 
         function clickTrack(field) {
             const row = findChild(field, "row")
@@ -113,7 +41,7 @@ Item {
         }
 
         function test_pageList() {
-            compare(pageIds, [
+            compare(loadIds, [
                 "switch/overview", "switch/size", "switch/loading", "switch/state", "switch/properties/readonly",
                 "switch/events", "switch/methods", "switch/methods/setFocus", "switch/methods/checkValidity",
                 "switch/methods/reportValidity", "switch/methods/getValidStatus",
@@ -123,17 +51,6 @@ Item {
                 "slider/state", "slider/properties/readonly", "slider/properties/reverse",
                 "slider/properties/hideTrackFill", "slider/events", "slider/methods"
             ])
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
         }
 
         function test_loads(data) {
@@ -218,7 +135,7 @@ Item {
 
         function test_switchOverview() {
             const view = open("switch/overview")
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             const args = view.story.args
             compare(view.story.controls.find(row => row.name === "size").options, ["small", "medium"])
             args.label = ""
@@ -245,7 +162,7 @@ Item {
 
         function test_sliderOverview() {
             const view = open("slider/overview")
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             const args = view.story.args
             compare(subject.width, 320)
             // A press on the rail moves the thumb, the row and the code.
@@ -277,8 +194,8 @@ Item {
 
         function test_switchLoadingCycle() {
             const view = open("switch/loading")
-            const sync = part(view, "sync")
-            const timer = part(view, "saveTimer")
+            const sync = child(view, "sync")
+            const timer = child(view, "saveTimer")
             timer.interval = 60
             clickTrack(sync)
             verify(sync.checked)
@@ -299,7 +216,7 @@ Item {
 
         function test_switchEvents() {
             const view = open("switch/events")
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             clickTrack(subject)
             clickTrack(subject)
             subject.checked = true
@@ -308,16 +225,16 @@ Item {
 
         function test_switchMethods() {
             const view = open(unfocused("switch/methods"))
-            const notify = part(view, "notify")
-            mouseClick(part(view, "method-checkValidity"))
-            mouseClick(part(view, "method-getValidStatus"))
-            mouseClick(part(view, "method-toggle"))
+            const notify = child(view, "notify")
+            mouseClick(child(view, "method-checkValidity"))
+            mouseClick(child(view, "method-getValidStatus"))
+            mouseClick(child(view, "method-toggle"))
             verify(notify.checked)
-            mouseClick(part(view, "method-getValidStatus"))
-            mouseClick(part(view, "method-reportValidity"))
+            mouseClick(child(view, "method-getValidStatus"))
+            mouseClick(child(view, "method-reportValidity"))
             compare(consoleLines(view), ["checkValidity() → false", 'getValidStatus() → "valueMissing"',
                                          'getValidStatus() → ""', "reportValidity() → true"])
-            mouseClick(part(view, "method-setFocus"))
+            mouseClick(child(view, "method-setFocus"))
             verify(notify.hasFocus)
         }
 
@@ -346,9 +263,9 @@ Item {
         function test_routes(data) {
             const view = open(data.tag)
             for (const name of data.shown)
-                verify(part(view, name).visible, name)
+                verify(child(view, name).visible, name)
             for (const name of data.hidden)
-                verify(!part(view, name).visible, name)
+                verify(!child(view, name).visible, name)
             compare(view.codeText.split("\n").length, data.lines, view.codeText)
         }
 
@@ -356,8 +273,8 @@ Item {
 
         function test_sliderRange() {
             const view = open("slider/range")
-            const price = part(view, "price")
-            const readback = part(view, "readback")
+            const price = child(view, "price")
+            const readback = child(view, "readback")
             compare(readback.text, "20 – 80")
             price.setFocus()
             keyClick(Qt.Key_Right)
@@ -371,7 +288,7 @@ Item {
 
         function test_sliderMarks() {
             const view = open(unfocused("slider/marks"))
-            const subject = part(view, "subject")
+            const subject = child(view, "subject")
             const args = view.story.args
             // Snapping to the marks: a press near 30 lands on 25.
             clickRail(subject, 0.3)
@@ -388,12 +305,12 @@ Item {
         // User moves of the stepped slider log multiples of 5 only; the range slider logs both ends.
         function test_sliderEvents() {
             const view = open("slider/events")
-            const volume = part(view, "volume")
+            const volume = child(view, "volume")
             clickRail(volume, 0.33)
             volume.setFocus()
             keyClick(Qt.Key_Right)
             keyClick(Qt.Key_PageDown)
-            const price = part(view, "price")
+            const price = child(view, "price")
             price.setFocus()
             keyClick(Qt.Key_Right)
             compare(consoleLines(view), ["value: 35", "value: 40", "value: 0", "range: 21 – 80"])
@@ -404,19 +321,19 @@ Item {
 
         function test_sliderMethods() {
             const view = open("slider/methods")
-            mouseClick(part(view, "method-getValue"))
-            mouseClick(part(view, "method-getRange"))
+            mouseClick(child(view, "method-getValue"))
+            mouseClick(child(view, "method-getRange"))
             compare(consoleLines(view), ["getValue() → 30", 'getValue() → {"min":20,"max":80}'])
-            mouseClick(part(view, "method-setFocus"))
+            mouseClick(child(view, "method-setFocus"))
             keyClick(Qt.Key_Right)
-            mouseClick(part(view, "method-getValue"))
+            mouseClick(child(view, "method-getValue"))
             compare(consoleLines(view)[2], "getValue() → 31")
         }
 
         function test_sliderVertical() {
             const view = open("slider/vertical")
-            const plain = part(view, "plain")
-            const marked = part(view, "marked")
+            const plain = child(view, "plain")
+            const marked = child(view, "marked")
             compare(plain.width, 14)
             compare(marked.width, 14 + 48)
             verify(plain.height >= 160 + 14)

@@ -2,8 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
-import Kyrane.Gallery.Core
-import "../../../gallery"
+import "../../common/pages"
 
 // The tree and tree-select pages in the gallery's case view: loading in both languages and
 // schemes, code texts, the gated flags of the node routes, console lines and read-backs.
@@ -13,65 +12,21 @@ Item {
     width: 1100
     height: 900
 
-    CoreProduct {
-        id: product
-    }
-
-    Component {
-        id: viewComponent
-
-        CaseView {
-            width: 900
-            pack: product
-        }
-    }
-
-    TestCase {
+    FamilySuite {
         id: testCase
 
         name: "PagesTree"
-        when: windowShown
+        host: root
+        viewWidth: 900
+        reducedMotion: true
 
-        readonly property var pageIds: [
+        loadIds: [
             "tree/overview", "tree/nodes", "tree/properties/tagMessage", "tree/properties/editable",
             "tree/properties/appendable", "tree/properties/removable", "tree/properties/fixed",
             "tree/properties/manualAdd", "tree/properties/manualRemove", "tree/events", "tree/events/itemChecked",
             "tree/methods", "tree/methods/addChild", "tree-select/overview", "tree-select/events",
             "tree-select/methods", "tree-select/methods/close", "tree-select/methods/reportValidity"
         ]
-        property var savedCatalogs
-        property string savedScheme
-
-        function route(id) {
-            const found = product.pages.filter(page => page.id === id)
-            verify(found.length === 1, "route " + id)
-            return found[0]
-        }
-
-        function page(id) {
-            const found = product.catalogPages.filter(entry => entry.id === id)
-            verify(found.length === 1, "page " + id)
-            return found[0]
-        }
-
-        function open(id, unfocused) {
-            const view = createTemporaryObject(viewComponent, root, { entry: unfocused ? page(id) : route(id) })
-            verify(view)
-            compare(view.loaded, Loader.Ready, id)
-            verify(view.story !== null, id)
-            waitForRendering(view)
-            return view
-        }
-
-        function lines(text) {
-            return text.split("\n")
-        }
-
-        function child(view, name) {
-            const found = findChild(view.story, name)
-            verify(found, name)
-            return found
-        }
 
         // Rows make their parts on first need: search the item tree, not the object tree.
         function part(item, name) {
@@ -83,50 +38,6 @@ Item {
                     return found
             }
             return null
-        }
-
-        function initTestCase() {
-            Qt.application.organization = "Kyrane"
-            Qt.application.name = "Kyrane Gallery"
-            savedCatalogs = I18n.productCatalogs
-            savedScheme = Theme.scheme
-            I18n.productCatalogs = product.catalogs
-            Theme.reducedMotion = true
-        }
-
-        function cleanupTestCase() {
-            I18n.productCatalogs = savedCatalogs
-            Theme.scheme = savedScheme
-            Theme.reducedMotion = false
-            I18n.forced = ""
-        }
-
-        function init() {
-            I18n.forced = "en"
-            Theme.scheme = "light"
-        }
-
-        function test_loads_data() {
-            const rows = []
-            for (const id of pageIds) {
-                for (const language of ["en", "ko"]) {
-                    for (const scheme of ["light", "dark"])
-                        rows.push({ tag: id + " " + language + " " + scheme, id: id, language: language, scheme: scheme })
-                }
-            }
-            return rows
-        }
-
-        function test_loads(data) {
-            I18n.forced = data.language
-            Theme.scheme = data.scheme
-            const view = open(data.id)
-            verify(view.story.hasCanvas)
-            verify(view.canvas.visible)
-            verify(view.codeText.length > 0)
-            verify(view.codeText.indexOf("sample.") < 0, "no catalog key is missing: " + view.codeText)
-            // No state to wait on: a short grace so a warning from deferred work is caught here.
-            wait(20)
         }
 
         function test_methodsCode_data() {
@@ -154,18 +65,18 @@ Item {
         }
 
         function test_methodsCode(data) {
-            compare(lines(open(data.tag, true).codeText), data.lines)
+            compare(codeLines(open(data.tag, true)), data.lines)
         }
 
         function test_eventsCode() {
-            const tree = lines(open("tree/events", true).codeText)
+            const tree = codeLines(open("tree/events", true))
             compare(tree.slice(0, 3), ["KyTree {", "    expandable: true; checkable: true; clickable: true",
                                        "    onItemSelected: (detail) => console.log(\"itemSelected: \" + detail.value)"])
             compare(tree[5], "    onItemAdded: (detail) => console.log(\"itemAdded: \" + detail.childLabel + \" under \" + detail.parentValue)")
             compare(tree.slice(8, 12), ["    nodes: [", "        {", "            value: \"docs\",", "            label: \"Documents\","])
             compare(tree[tree.length - 2], "    ]")
             compare(tree[tree.length - 1], "}")
-            const picker = lines(open("tree-select/events", true).codeText)
+            const picker = codeLines(open("tree-select/events", true))
             compare(picker.slice(0, 6), ["KyTreeSelect {", "    width: 260", "    label: \"Category\"",
                 "    checkable: true; expandable: true; clearable: true",
                 "    onChanged: (detail) => console.log(\"changed: \" + detail.selectedItem.map((i) => i.label).join(\", \") + \" (valid \" + detail.isValid + \")\")",
@@ -174,17 +85,17 @@ Item {
 
         function test_overviewCode() {
             const view = open("tree/overview")
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text.slice(0, 6), ["KyTree {", "    expandable: true", "    clickable: true",
                                        "    onItemSelected: (detail) => console.log(detail.value)", "    nodes: [", "        {"])
             view.story.args.searchTerm = "plan"
-            verify(lines(view.codeText).indexOf("    searchTerm: \"plan\"") > 0)
+            verify(codeLines(view).indexOf("    searchTerm: \"plan\"") > 0)
             view.story.args.searchTerm = ""
             view.story.args.expandable = false
             view.story.args.clickable = false
-            compare(lines(view.codeText)[0], "KyTree { onItemSelected: (detail) => console.log(detail.value); nodes: [")
-            compare(lines(view.codeText).slice(-1)[0], "] }")
-            const picker = lines(open("tree-select/overview").codeText)
+            compare(codeLines(view)[0], "KyTree { onItemSelected: (detail) => console.log(detail.value); nodes: [")
+            compare(codeLines(view).slice(-1)[0], "] }")
+            const picker = codeLines(open("tree-select/overview"))
             compare(picker.slice(0, 7), ["KyTreeSelect {", "    width: 260", "    label: \"Category\"",
                 "    placeholder: \"Pick a category\"", "    clearable: true", "    expandable: true",
                 "    onChanged: (detail) => console.log(detail.selectedItem.map((i) => i.label).join(\", \"))"])
@@ -221,7 +132,7 @@ Item {
 
         function test_nodesCode() {
             const view = open("tree/nodes", true)
-            const text = lines(view.codeText)
+            const text = codeLines(view)
             compare(text[0], "KyTree { expandable: true; nodes: [")
             compare(text[text.length - 1], "] }")
             verify(text.indexOf("        icon: Icons.treeAdd,") > 0, view.codeText)
@@ -278,6 +189,51 @@ Item {
             compare(readback.text, "picker.value === [\"apple\",\"veg\"]   picker.isOpen === true")
             mouseClick(child(view, "method-close"))
             tryCompare(readback, "text", "picker.value === [\"apple\",\"veg\"]   picker.isOpen === false")
+        }
+
+        // The sample labels follow a language switch also once the component changed its
+        // model (an expansion, a check), which replaces its binding to the sample; a label
+        // the user renamed stays, and a single pick shows its node's new label.
+        function test_labelsFollowTheLanguage_data() {
+            return [
+                { tag: "tree/overview" },
+                { tag: "tree/events", rename: "docs-plan" },
+                { tag: "tree/methods" },
+                { tag: "tree/nodes" },
+                { tag: "tree-select/overview", pick: "apple" },
+                { tag: "tree-select/events", check: "apple" },
+                { tag: "tree-select/methods", check: "apple" }
+            ]
+        }
+
+        function test_labelsFollowTheLanguage(data) {
+            // The rows and picks a page shows, but the renamed node's.
+            const shown = (view) => {
+                const subject = child(view, "subject")
+                const tree = subject.tree || subject
+                return tree.rows.filter((entry) => entry.node.value !== data.rename)
+                        .map((entry) => entry.node.value + "=" + entry.node.label)
+                        .concat((subject.selectedItem || []).map((item) => "picked " + item.label)).join()
+            }
+            const change = (view) => {
+                const subject = child(view, "subject")
+                const tree = subject.tree || subject
+                tree.toggleExpand(tree.rows[0].node.value)
+                if (data.pick || data.check)
+                    subject.setValue(data.pick || [data.check])
+            }
+            const view = open(data.tag)
+            change(view)
+            if (data.rename)
+                child(view, "subject").editNode(data.rename, "Mine")
+            for (const language of ["ko", "en"]) {
+                I18n.forced = language
+                const fresh = open(data.tag)
+                change(fresh)
+                tryVerify(() => shown(view) === shown(fresh), 1000, language + ": " + shown(view) + " / " + shown(fresh))
+            }
+            if (data.rename)
+                compare(child(view, "subject").findNode(data.rename).label, "Mine", "a renamed label stays")
         }
 
         function test_treeSelectEvents() {

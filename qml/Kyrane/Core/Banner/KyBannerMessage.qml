@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import Kyrane.Core.Templates
 
 // A page-wide notice in the page's own layout: a status colour, an optional
 // glyph, a header over a message, the host's items and an optional close icon.
@@ -91,7 +92,7 @@ Rectangle {
                     objectName: "headerText"
                     width: group.width
                     visible: control.header !== ""
-                    text: control.header
+                    text: WrapText.breakable(control.header)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: control.textColor
@@ -103,7 +104,7 @@ Rectangle {
                     objectName: "messageText"
                     width: group.width
                     visible: control.message !== ""
-                    text: control.message
+                    text: WrapText.breakable(control.message)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: control.textColor

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Kyrane.Core.Theme
 import Kyrane.Core.Templates
 
@@ -18,32 +16,31 @@ ButtonBase {
     // The accessible name (the text, or the tooltip while the icon shows
     // alone) is the base's.
 
-    // The attached Layout and ToolTip objects, and the parts that most buttons
-    // never show, are made only for the buttons that need them, from signal
-    // handlers: a binding, property or Loader for each would cost every button.
-    onFullWidthChanged: control.Layout.fillWidth = control.fullWidth
+    // The parts that most buttons never show, the attached Layout and ToolTip
+    // objects among them, are made only for the buttons that need them, from
+    // signal handlers: a binding, property or Loader for each would cost every
+    // button, and the attached objects' modules would load with the first one.
+    // A part follows its members itself once made.
+    onFullWidthChanged: {
+        if (control.fullWidth)
+            control._makePart(control, "button-fill")
+    }
     onHoveredChanged: {
         // An inert button is never hovered: the first hover makes the hand cursor.
         if (control.hovered)
             control._makePart(control, "button-cursor")
-        if (control.tooltip !== "") {
-            control.ToolTip.delay = 500
-            control.ToolTip.text = control.tooltip
-            control.ToolTip.visible = control.hovered
-        }
+        if (control.hovered && control.tooltip !== "")
+            control._makePart(control, "button-tip")
     }
     onTooltipChanged: {
-        if (control.hovered) {
-            control.ToolTip.delay = 500
-            control.ToolTip.text = control.tooltip
-            control.ToolTip.visible = control.tooltip !== ""
-        }
+        if (control.hovered && control.tooltip !== "")
+            control._makePart(control, "button-tip")
     }
     onLoadingChanged: {
         if (control.loading)
             control._makePart(control.contentItem, "button-spinner")
     }
-    // The base makes the icon part for a new icon source.
+    // The base makes the icon part for a new icon source, and draws the ring itself.
     onVisualStateChanged: {
         if (control.visualState === "focus")
             control._makePart(control.background, "button-focus-ring")

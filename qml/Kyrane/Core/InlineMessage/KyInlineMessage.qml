@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Templates
 // Theme, the popup bases, the icon and the button come with this module's own
 // imports (its qmldir): Qt 6.4 rejects a second import of the theme module,
 // whose qmldir lists scripts, reached by two paths.
@@ -106,7 +107,7 @@ KyTriggeredPopup {
                     objectName: "messageText"
                     width: Math.min(messageText.implicitWidth, 300 - 2 * Foundation.spacingSmall
                                     - (control.icon ? glyph.width + bubbleRow.spacing : 0))
-                    text: control.message
+                    text: WrapText.breakable(control.message)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: control.textColor

@@ -148,7 +148,10 @@ Item {
         } else {
             control.__host = place.mode === "dropdown" ? place.host : null
             list.framed = place.mode === "inline"
-            list.activeFocusOnTab = true
+            // A disabled list holds no focus, also none a closing submenu hands back;
+            // Qt keeps the Tab stop of the focused item, so the stop goes once the focus has.
+            list.enabled = Qt.binding(() => !control.disabled)
+            list.activeFocusOnTab = Qt.binding(() => !control.disabled || list.activeFocus)
         }
     }
 

@@ -18,6 +18,17 @@ MenuRowBase {
     text: control.title
     trailing: 16 + Foundation.spacingXsmall
 
+    // A row that turns inert closes its list: its rows would still take picks. The
+    // keys go back to the row, unless the whole menu turned inert.
+    onInertChanged: {
+        if (!control.inert || control.subPopup === null || !control.subPopup.visible)
+            return
+        if (control.subList.activeFocus && (control.menu === null || !control.menu.disabled))
+            control.subList.leave()
+        else
+            control.subPopup.close()
+    }
+
     IconImage {
         x: control.width - Foundation.spacingSmall - 16
         anchors.verticalCenter: parent.verticalCenter

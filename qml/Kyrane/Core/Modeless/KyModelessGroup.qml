@@ -150,7 +150,7 @@ Item {
         }
         let item = null
         if (typeof content === "string") {
-            item = textComponent.createObject(body, { text: content })
+            item = textComponent.createObject(body, { content: content })
         } else if (content && typeof content === "object" && typeof content.createObject === "function") {
             item = content.createObject(body)
         } else if (content && typeof content === "object" && "childrenRect" in content) {
@@ -240,11 +240,15 @@ Item {
         Text {
             id: textItem
 
+            // The string as the host gave it; the text shown breaks its long words.
+            property string content: ""
+
             // Unset without a parent, so the text keeps its natural width.
             Binding on width {
                 when: textItem.parent !== null
                 value: textItem.parent ? textItem.parent.width : 0
             }
+            text: WrapText.breakable(textItem.content)
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             font.family: Theme.fontFamily

@@ -383,7 +383,7 @@ Item {
             x: area.x + (area.width - width) / 2
             y: area.y + (area.height - height) / 2
             width: Math.min(implicitWidth, Math.max(0, area.width - 2 * Foundation.spacingMedium))
-            text: control.loadStatus === "error" ? control.fallbackText : control.emptyText
+            text: WrapText.breakable(control.loadStatus === "error" ? control.fallbackText : control.emptyText)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter

@@ -352,6 +352,8 @@ QtObject {
     onSearchPathsChanged: if (registry._completed) registry._searchPathsChangeStep.start()
     Component.onCompleted: {
         registry._completed = true
+        // The engine's Icons tells the natives that wait for it (the select's chevron).
+        ThemeSingletons.made(registry, "Icons")
         registry._startUpStep.start()
     }
 }

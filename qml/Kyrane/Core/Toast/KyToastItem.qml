@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import Kyrane.Core.Templates
 
 // One toast: a 300 px card in a window corner, drawn in the window overlay and
 // stacked with that corner's other cards, closing itself after `duration`
@@ -162,7 +163,7 @@ Item {
                     objectName: "titleText"
                     width: messages.width
                     visible: control.title !== ""
-                    text: control.title
+                    text: WrapText.breakable(control.title)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: control.textColor
@@ -174,7 +175,7 @@ Item {
                     objectName: "messageText"
                     width: messages.width
                     visible: control.message !== ""
-                    text: control.message
+                    text: WrapText.breakable(control.message)
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: control.textColor

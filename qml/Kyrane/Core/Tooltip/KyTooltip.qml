@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Templates
 // Theme and the popup types come with this module's own import of Popup (its
 // qmldir): Qt 6.4 rejects a second import of a module whose qmldir lists
 // scripts, as Theme's does, reached through two paths.
@@ -23,7 +24,7 @@ KyTriggeredPopup {
                            Math.max(0, control.maxWidth - control.leftPadding - control.rightPadding))
 
     contentItem: Text {
-        text: control.content
+        text: WrapText.breakable(control.content)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         color: Theme.tooltip.textEnabled

@@ -116,6 +116,7 @@ Item {
         control.__rebuilding = true
         control.rows = built.rows
         control.__rebuilding = false
+        TreeSupport.followDrag(control)
         TreeSupport.followShown(control, viewport)
         control.__syncSlots()
         // A column places its rows at the next polish; sizes and hit tests are wanted now.

@@ -215,6 +215,7 @@ Item {
     onTagMessageChanged: tagPart.active = tagPart.active || control.tagMessage !== ""
     onShowActionsChanged: actionPart.active = actionPart.active || control.showActions
     onDropHintChanged: dropPart.active = dropPart.active || control.dropHint !== ""
+    onDisabledChanged: TreeSupport.giveFocusUp(control)
     Component.onCompleted: {
         checkPart.active = control.checkable
         guidePart.active = control.line
@@ -247,7 +248,8 @@ Item {
              : "transparent"
         border.width: 1
         border.color: box.activeFocus ? Theme.tree.focusoutline : "transparent"
-        activeFocusOnTab: !control.disabled
+        // Until a focused row has given its focus up: Qt keeps the Tab stop of the focused item.
+        activeFocusOnTab: !control.disabled || box.activeFocus
 
         Accessible.role: Accessible.TreeItem
         Accessible.name: control.label
@@ -297,24 +299,16 @@ Item {
         DragHandler {
             id: drag
 
+            // The node the drag began on: the row may show another one before it ends.
+            property string dragged: ""
+
             target: null
             enabled: !control.disabled && control.owner !== null && control.owner.draggable === true
-            // A press that no row took (one on a disabled row) reaches the rows the
-            // pointer then crosses: only a drag pressed on this row moves it.
-            onCentroidChanged: {
-                if (drag.active && box.contains(drag.centroid.pressPosition))
-                    control.owner.dragOver(control.value, box.mapToItem(control.owner, drag.centroid.position).y)
-            }
-            // 6.4 emits `canceled` right after an ordinary release too; the
-            // owner's drop clears its state first, so the second call is empty.
-            onActiveChanged: {
-                if (!drag.active && control.owner)
-                    control.owner.dragDrop(control.value)
-            }
-            onCanceled: {
-                if (control.owner)
-                    control.owner.dragDrop(control.value)
-            }
+            onCentroidChanged: TreeSupport.dragMoved(control, drag)
+            // A 6.4 handler disabled under a drag hears no more moves but stays active to the release.
+            onEnabledChanged: TreeSupport.dragMoved(control, drag)
+            onActiveChanged: TreeSupport.dragEnded(control, drag)
+            onCanceled: TreeSupport.dragEnded(control, drag)
         }
 
         Row {

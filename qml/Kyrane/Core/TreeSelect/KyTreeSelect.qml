@@ -228,12 +228,25 @@ KyFieldFrame {
                 model: control.checkable ? TreeSelectSupport.shownTags(control.__picks, control.maxTagCount) : []
 
                 KyTag {
+                    id: tag
+
                     required property var modelData
+                    // A tag wider than its row shows its text cut with an ellipsis, so it
+                    // stays in the box, clear of the marks; its name keeps the whole text.
+                    readonly property TextMetrics fit: TextMetrics {
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        text: tag.modelData.text
+                        elide: Text.ElideRight
+                        elideWidth: Math.floor(tagRow.width - 2 * Foundation.spacingXsmall
+                                               - (tag.removable ? Foundation.spacing3xsmall + 10 : 0))
+                    }
 
                     size: "small"
-                    text: modelData.text
+                    text: tag.fit.elidedText
                     removable: !control.__inert
-                    onRemoved: control.removeItem(control.__picks[modelData.at].value)
+                    Accessible.name: tag.modelData.text
+                    onRemoved: control.removeItem(control.__picks[tag.modelData.at].value)
                 }
             }
 

@@ -2,15 +2,17 @@ import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
-import Kyrane.Core.Colorpicker
 import Kyrane.Core.Templates
 
 // The popup above the swatch with its own panel, made on the first opening.
-// It opens and closes at once.
+// It opens and closes at once. It names no type of the picker's module: each
+// document a first opening reads resolves its imports again, and that module's
+// brings every module it re-exports; the panel's document reads it once.
 Item {
     id: part
 
-    required property KyColorpicker owner
+    // The picker (a KyColorpicker).
+    required property var owner
     readonly property alias popup: popup
 
     KyAnchoredPopup {

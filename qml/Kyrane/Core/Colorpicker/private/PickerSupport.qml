@@ -8,8 +8,9 @@ QtObject {
 
     // The popup's documents (the panel, the select, the fields), read once per engine in
     // the loader's thread as soon as a picker exists, and the icon registry the panel's
-    // select draws its chevron from, made in the next idle turn: the first opening then
-    // only makes objects.
+    // select draws its chevron from, made in the next idle turn: a first opening after
+    // it only makes objects. One before it does not wait for the registry: the select
+    // shows the built-in chevron, which no pack can replace before the registry exists.
     property Component __prepared: null
     property QtObject __icons: null
     property Timer __iconsStep: Timer {
@@ -61,10 +62,7 @@ QtObject {
             support.__icons = Icons
     }
 
-    // Before the popup is made: a first opening before that idle turn makes the
-    // registry while the loader's thread still reads the popup's documents, not after.
     function open(picker) {
-        support.makeIcons()
         picker.__popupMade = true
         picker.__popupPart.item.popup.open()
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Kyrane.Core.Templates
 
 // The box's hover text: the Controls attached tooltip on an item that covers
 // the box, made the first time the dropdown has a tooltip.
@@ -10,7 +11,7 @@ Item {
     required property var owner
 
     anchors.fill: parent
-    ToolTip.text: tip.owner.tooltip
+    ToolTip.text: WrapText.breakable(tip.owner.tooltip)
     ToolTip.visible: tip.owner.tooltip !== "" && tip.owner.hovered
     ToolTip.delay: 500
 }

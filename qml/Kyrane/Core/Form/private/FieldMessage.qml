@@ -28,7 +28,7 @@ Text {
     objectName: "messageLine"
     width: Math.min(line.implicitWidth, line.room)
     visible: line.owner.showsError || line.owner.showsMessage
-    text: line.owner.showsError ? line.owner.errorText : line.owner.message
+    text: WrapText.breakable(line.owner.showsError ? line.owner.errorText : line.owner.message)
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     font.family: Theme.fontFamily

@@ -34,7 +34,10 @@ Rectangle {
     width: row.parent ? row.parent.width : row.implicitWidth
     implicitWidth: label.x + label.implicitWidth + Foundation.spacingMedium + row.trailing
     implicitHeight: 40
-    activeFocusOnTab: !row.inert
+    // An inert row gives its focus up: Qt keeps the Tab stop of the focused item,
+    // so the stop goes only once the focus has.
+    enabled: !row.inert
+    activeFocusOnTab: !row.inert || row.activeFocus
 
     Accessible.name: row.text
     Accessible.onPressAction: {

@@ -11,6 +11,10 @@
 #include <QtQuick/private/qquickanchors_p_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpositioners_p.h>
+#include <QtQuick/private/qsgadaptationlayer_p.h>
+#include <QtQuick/private/qsgcontext_p.h>
+#include <QSGClipNode>
+#include <QSGGeometry>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlInfo>
@@ -474,6 +478,119 @@ void ButtonBackground::applyBorder()
     border()->setWidth(joined ? 0 : m_button->borderWidth());
 }
 
+ButtonRing::ButtonRing(ButtonBase *button)
+    : m_button(button)
+{
+    setObjectName(QStringLiteral("button-focus-ring"));
+    setFlag(ItemHasContents);
+    connect(button, &QQuickControl::backgroundChanged, this, &ButtonRing::adoptBox);
+    connect(button, &ButtonBase::visualStateChanged, this, &ButtonRing::follow);
+    connect(button, &ButtonBase::outlineColorChanged, this, &ButtonRing::follow);
+    adoptBox();
+}
+
+// Over whatever background the button holds, as the background's child.
+void ButtonRing::adoptBox()
+{
+    for (QMetaObject::Connection &connection : m_boxConnections)
+        disconnect(connection);
+    m_box = m_button ? m_button->background() : nullptr;
+    setParent(m_box);
+    setParentItem(m_box);
+    if (m_box) {
+        m_boxConnections[0] = connect(m_box, &QQuickItem::widthChanged, this, &ButtonRing::follow);
+        m_boxConnections[1] = connect(m_box, &QQuickItem::heightChanged, this, &ButtonRing::follow);
+        if (auto *background = qobject_cast<ButtonBackground *>(m_box))
+            m_boxConnections[2] = connect(background, &ButtonBackground::cornersChanged, this, &ButtonRing::follow);
+        if (auto *rectangle = qobject_cast<QQuickRectangle *>(m_box))
+            m_boxConnections[3] = connect(rectangle, &QQuickRectangle::radiusChanged, this, &ButtonRing::follow);
+    }
+    follow();
+}
+
+void ButtonRing::follow()
+{
+    if (!m_button || !m_box)
+        return;
+    setVisible(m_button->visualState() == QLatin1String("focus"));
+    const qreal offset = m_button->borderWidth();
+    setPosition(QPointF(-offset, -offset));
+    setSize(QSizeF(m_box->width() + 2 * offset, m_box->height() + 2 * offset));
+    auto *rectangle = qobject_cast<QQuickRectangle *>(m_box);
+    const qreal boxRadius = rectangle ? rectangle->radius() : 0;
+    qreal corners[4] = { boxRadius, boxRadius, boxRadius, boxRadius };
+    if (auto *background = qobject_cast<ButtonBackground *>(m_box)) {
+        corners[0] = background->topLeftRadius();
+        corners[1] = background->topRightRadius();
+        corners[2] = background->bottomLeftRadius();
+        corners[3] = background->bottomRightRadius();
+    }
+    for (qreal &corner : corners)
+        corner = corner > 0 ? corner + 1 : 0;
+    const QColor color = m_button->outlineColor();
+    if (color == m_color && offset == m_width && boxRadius + 1 == m_radius
+            && std::equal(corners, corners + 4, m_corners))
+        return;
+    m_color = color;
+    m_width = offset;
+    m_radius = boxRadius + 1;
+    std::copy(corners, corners + 4, m_corners);
+    update();
+    Q_EMIT lookChanged();
+}
+
+void ButtonRing::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+// One rounded rectangle, or where the corners differ one per corner, each
+// clipped to its quarter: the quarters meet on straight edges, which every
+// rectangle draws alike.
+QSGNode *ButtonRing::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    delete oldNode;
+    const QRectF bounds(0, 0, width(), height());
+    if (bounds.isEmpty() || m_color.alpha() == 0 || m_width <= 0)
+        return nullptr;
+    QSGContext *context = QQuickItemPrivate::get(this)->sceneGraphContext();
+    const auto ring = [&](qreal radius) {
+        QSGInternalRectangleNode *node = context->createInternalRectangleNode();
+        node->setRect(bounds);
+        node->setColor(Qt::transparent);
+        node->setPenColor(m_color);
+        node->setPenWidth(m_width);
+        node->setRadius(radius);
+        node->setAntialiasing(radius > 0);
+        node->update();
+        return node;
+    };
+    if (std::all_of(m_corners, m_corners + 4, [this](qreal corner) { return corner == m_corners[0]; }))
+        return ring(m_corners[0]);
+    auto *root = new QSGNode;
+    const qreal middleX = std::round(bounds.width() / 2), middleY = std::round(bounds.height() / 2);
+    const QRectF quarters[4] = {
+        QRectF(0, 0, middleX, middleY),
+        QRectF(middleX, 0, bounds.width() - middleX, middleY),
+        QRectF(0, middleY, middleX, bounds.height() - middleY),
+        QRectF(middleX, middleY, bounds.width() - middleX, bounds.height() - middleY),
+    };
+    for (int i = 0; i < 4; ++i) {
+        auto *clip = new QSGClipNode;
+        clip->setIsRectangular(true);
+        clip->setClipRect(quarters[i]);
+        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4);
+        QSGGeometry::updateRectGeometry(geometry, quarters[i]);
+        clip->setGeometry(geometry);
+        clip->setFlag(QSGNode::OwnsGeometry);
+        clip->appendChildNode(ring(m_corners[i]));
+        root->appendChildNode(clip);
+    }
+    return root;
+}
+
 ButtonBase::ButtonBase(QQuickItem *parent)
     : QQuickButton(parent)
 {
@@ -498,6 +615,43 @@ void ButtonBase::hoverChange()
 {
     QQuickButton::hoverChange();
     updateState();
+}
+
+// The mouse buttons the button itself takes (the template's left one). Qt 6.4 gives
+// an item every button once it holds a pointer handler (the hand cursor's, made on
+// the first hover) and hands the item those presses too: a right or middle click
+// then clicked the button. Such presses pass on, as they do before the first hover.
+static bool takesButton(const QQuickItem *item, Qt::MouseButton button)
+{
+    const QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    const Qt::MouseButtons own = (d->extra.tag().testFlag(QQuickItemPrivate::LeftMouseButtonAccepted)
+                                  ? Qt::LeftButton : Qt::NoButton)
+            | (d->extra.isAllocated() ? d->extra->acceptedMouseButtonsWithoutHandlers : Qt::NoButton);
+    return own.testFlag(button);
+}
+
+void ButtonBase::mousePressEvent(QMouseEvent *event)
+{
+    if (takesButton(this, event->button()))
+        QQuickButton::mousePressEvent(event);
+    else
+        event->ignore();
+}
+
+void ButtonBase::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (takesButton(this, event->button()))
+        QQuickButton::mouseReleaseEvent(event);
+    else
+        event->ignore();
+}
+
+void ButtonBase::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (takesButton(this, event->button()))
+        QQuickButton::mouseDoubleClickEvent(event);
+    else
+        event->ignore();
 }
 
 void ButtonBase::paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding)
@@ -893,15 +1047,20 @@ void ButtonBase::_makePart(QQuickItem *parent, const QString &name)
     const QObjectList objects = parent->children();
     if (std::any_of(items.begin(), items.end(), named) || std::any_of(objects.begin(), objects.end(), named))
         return;
-    // The base draws the icon natively.
+    // The base draws the icon and the focus ring natively.
     if (name == QLatin1String("button-icon")) {
         _showIcon(parent);
+        return;
+    }
+    if (name == QLatin1String("button-focus-ring")) {
+        if (parent == background())
+            new ButtonRing(this);
         return;
     }
     QQmlEngine *engine = qmlEngine(this);
     // The parts' documents are the button module's, by the name each part takes.
     static const QLatin1String names[PartCount] = { QLatin1String("button-cursor"), QLatin1String("button-spinner"),
-                                                    QLatin1String("button-focus-ring"),
+                                                    QLatin1String("button-tip"), QLatin1String("button-fill"),
                                                     QLatin1String("button-joined-background") };
     const auto kind = std::find(names, names + PartCount, name);
     if (!engine || kind == names + PartCount)

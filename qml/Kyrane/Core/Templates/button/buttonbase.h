@@ -107,6 +107,55 @@ private:
     qreal m_corners[4] = {};
 };
 
+// The focus ring in the 1-px band outside the button's border: square where the
+// background is square, one pixel rounder elsewhere, in the button's outline
+// colour, shown while the button's visual state is "focus". Drawn as the scene
+// graph's rounded rectangles (each corner's clipped to its quarter where the
+// corners differ), so the first focused button loads no shape module, path
+// or layer. Made by its button the first time it takes the focus.
+class ButtonRing : public QQuickItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor strokeColor READ strokeColor NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal strokeWidth READ strokeWidth NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal radius READ radius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal topLeftRadius READ topLeftRadius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal topRightRadius READ topRightRadius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal bottomLeftRadius READ bottomLeftRadius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal bottomRightRadius READ bottomRightRadius NOTIFY lookChanged FINAL)
+
+public:
+    explicit ButtonRing(ButtonBase *button);
+
+    QColor strokeColor() const { return m_color; }
+    qreal strokeWidth() const { return m_width; }
+    qreal radius() const { return m_radius; }
+    qreal topLeftRadius() const { return m_corners[0]; }
+    qreal topRightRadius() const { return m_corners[1]; }
+    qreal bottomLeftRadius() const { return m_corners[2]; }
+    qreal bottomRightRadius() const { return m_corners[3]; }
+
+Q_SIGNALS:
+    void lookChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void adoptBox();
+    void follow();
+
+    QPointer<ButtonBase> m_button;
+    QPointer<QQuickItem> m_box;
+    QMetaObject::Connection m_boxConnections[4];
+    QColor m_color;
+    qreal m_width = 1;
+    qreal m_radius = 0;
+    qreal m_corners[4] = {};
+};
+
 // The colours of one variant in its four interactive states, plus its focus
 // ring. A member follows its theme token until it is written; from then on it
 // keeps what was written, like a QML binding that an assignment replaces.
@@ -231,7 +280,7 @@ class ButtonBase : public QQuickButton
 
 public:
     // The parts the button module's documents make (PartDocuments).
-    enum Part { CursorPart, SpinnerPart, FocusRingPart, JoinedBackgroundPart, PartCount };
+    enum Part { CursorPart, SpinnerPart, TipPart, FillPart, JoinedBackgroundPart, PartCount };
 
     explicit ButtonBase(QQuickItem *parent = nullptr);
 
@@ -329,6 +378,9 @@ protected:
     void hoverChange() override;
     void paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding) override;
     void buttonChange(ButtonChange change) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     enum State { Enabled, Hover, Active, Focus, Disabled };

@@ -406,6 +406,8 @@ void CollapsePanelBase::settle()
     bool moved = false;
     if (effective != m_effectiveDisabled) {
         m_effectiveDisabled = effective;
+        // An inert header gives its focus up first: Qt keeps the Tab stop of the focused item.
+        m_header->setEnabled(!effective);
         m_header->setActiveFocusOnTab(!effective);
         emit effectiveDisabledChanged();
         moved = true;

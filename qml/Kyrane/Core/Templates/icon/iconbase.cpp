@@ -1,5 +1,6 @@
 #include "iconbase.h"
 #include "followmember.h"
+#include "outsidedata.h"
 #include "partdocuments.h"
 #include "themesingleton.h"
 
@@ -14,6 +15,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGTexture>
+#include <QImageReader>
+#include <QtQml/qqmlfile.h>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpixmapcache_p.h>
@@ -201,6 +204,22 @@ QQmlEngine *engineOf(const QQuickItem *item)
     return nullptr;
 }
 
+// A local SVG file (the built-in glyphs) read at `size` by the image reader
+// itself, which loads the one plug-in for the file's suffix. The pixmap cache's
+// first load asks the reader for every format it supports, which loads every
+// image plug-in of the process (the PDF one with its library among them). Null
+// for any other source or a file the reader cannot read, which the pixmap
+// cache then takes, with its messages.
+QImage readLocalSvg(const QUrl &source, const QSize &size)
+{
+    const QString file = QQmlFile::urlToLocalFileOrQrc(source);
+    if (file.isEmpty() || !file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) || size.isEmpty())
+        return QImage();
+    QImageReader reader(file);
+    reader.setScaledSize(size);
+    return reader.read();
+}
+
 qreal pixelRatio(const QQuickItem *item)
 {
     return item->window() ? item->window()->effectiveDevicePixelRatio() : qGuiApp->devicePixelRatio();
@@ -378,6 +397,13 @@ void IconPicture::load()
     if (cached != rasters().cend()) {
         remember(*cached);
         setRaster(cached->image, cached->status, cached->error);
+        return;
+    }
+    const QImage drawn = readLocalSvg(m_source, request);
+    if (!drawn.isNull()) {
+        const Raster raster { drawn, Ready, QString() };
+        insertBounded(rasters(), m_key, raster);
+        setRaster(raster.image, raster.status, raster.error);
         return;
     }
     QQmlEngine *engine = engineOf(this);
@@ -685,7 +711,10 @@ void IconBase::activate(const QJSValue &source)
 {
     if (!m_selectable || !isEnabled() || !isVisible())
         return;
-    setLastActivation(source.toBool() ? source.toString() : QStringLiteral("api"));
+    // A host's cause is read safely: a list that holds itself ends the process
+    // when the engine turns it into text. A cause with no text names none.
+    const QString api = QStringLiteral("api");
+    setLastActivation(source.toBool() ? OutsideData::textOr(source, api, qmlEngine(this)) : api);
     emit selected(value());
 }
 

@@ -1,5 +1,7 @@
 #include "anchorwatch.h"
 
+#include <optional>
+
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -7,6 +9,8 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTouchEvent>
+#include <QtQuick/private/qquickdeliveryagent_p_p.h>
+#include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 
 namespace {
@@ -44,6 +48,17 @@ QQuickItem *topmostAt(QQuickItem *item, const QPointF &scenePos, const QQuickIte
     return nullptr;
 }
 
+// Where the window last saw the pointer, in scene coordinates; nothing once
+// the pointer has left it. Qt keeps it for its own hover, which it delivers
+// again to items that move under a resting pointer.
+std::optional<QPointF> restingPointer(QQuickWindow *window)
+{
+    const QQuickDeliveryAgentPrivate *agent = QQuickWindowPrivate::get(window)->deliveryAgentPrivate();
+    if (!agent || agent->lastMousePosition.isNull())
+        return std::nullopt;
+    return agent->lastMousePosition;
+}
+
 } // namespace
 
 AnchorWatch::AnchorWatch(QObject *parent)
@@ -66,6 +81,11 @@ void AnchorWatch::setTarget(QQuickItem *target)
 {
     if (m_target == target)
         return;
+    // Only a watch that has followed the pointer carries it over: one that has
+    // just started (a popup's anchor walk at its construction) waits for the
+    // pointer's next event, so an item made under a resting pointer is not
+    // hovered until the pointer moves.
+    const bool carries = m_target && target && m_followed;
     if (m_target)
         disconnect(m_target, nullptr, this, nullptr);
     m_target = target;
@@ -78,8 +98,13 @@ void AnchorWatch::setTarget(QQuickItem *target)
         connect(m_target, &QObject::destroyed, this, [this] { setHovered(false); });
     }
     m_pressed = false;
-    setHovered(false);
-    updateWindow();
+    // Moved from one item to another, the hover is where the pointer is now:
+    // it may rest on the new target, or have been over the old one only, and
+    // the next move or leave changes it from there.
+    watchWindow();
+    const std::optional<QPointF> pointer = carries && m_hoverEnabled && m_window ? restingPointer(m_window)
+                                                                                : std::nullopt;
+    setHovered(pointer && reaches(*pointer));
     emit targetChanged();
 }
 
@@ -104,17 +129,25 @@ void AnchorWatch::setTapEnabled(bool enabled)
     emit tapEnabledChanged();
 }
 
-// Watches the target's window only while there is something to watch: a page
-// of idle tooltips adds no filter to the window.
+// A target that enters another window, or starts or stops being watched, is
+// hovered from the next pointer event on.
 void AnchorWatch::updateWindow()
+{
+    if (watchWindow())
+        setHovered(false);
+}
+
+// Watches the target's window only while there is something to watch: a page
+// of idle tooltips adds no filter to the window. True when the window changed.
+bool AnchorWatch::watchWindow()
 {
     QQuickWindow *window = m_target && (m_hoverEnabled || m_tapEnabled) ? m_target->window() : nullptr;
     if (window == m_window)
-        return;
+        return false;
     if (m_window)
         m_window->removeEventFilter(this);
     m_window = window;
-    setHovered(false);
+    m_followed = false;
     if (m_window) {
         // The controls' overlay filters the window's presses once it exists,
         // and the filter installed last runs first: made first, it leaves the
@@ -122,6 +155,7 @@ void AnchorWatch::updateWindow()
         QQuickOverlay::overlay(m_window);
         m_window->installEventFilter(this);
     }
+    return true;
 }
 
 void AnchorWatch::setHovered(bool hovered)
@@ -181,10 +215,12 @@ bool AnchorWatch::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseMove:
+        m_followed = true;
         movedTo(static_cast<QMouseEvent *>(event)->scenePosition());
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
+        m_followed = true;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         pointerAt(mouse->scenePosition());
         if (mouse->button() == Qt::LeftButton)

@@ -47,6 +47,7 @@ protected:
 
 private:
     void updateWindow();
+    bool watchWindow();
     void setHovered(bool hovered);
     bool reaches(const QPointF &scenePos) const;
     void pointerAt(const QPointF &scenePos);
@@ -60,4 +61,6 @@ private:
     bool m_tapEnabled = false;
     bool m_hovered = false;
     bool m_pressed = false;
+    // The window's pointer events have reached this watch since it started.
+    bool m_followed = false;
 };

@@ -5,6 +5,7 @@
 #include "rectanglenodes.h"
 #include "ribbontokens.h"
 #include "ribbonwalk.h"
+#include "wrapbreaks.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -552,7 +553,7 @@ void RibbonCommandBase::updateTooltip()
     auto *tip = qobject_cast<QQuickToolTipAttached *>(qmlAttachedPropertiesObject<QQuickToolTip>(this, shown));
     if (shown) {
         tip->setDelay(500);
-        tip->setText(!m_tooltip.isEmpty() ? m_tooltip : text());
+        tip->setText(WrapBreaks::breakable(!m_tooltip.isEmpty() ? m_tooltip : text()));
     }
     if (tip && (shown || tip->isVisible()))
         tip->setVisible(shown);

@@ -5,6 +5,7 @@
 #include "themesingleton.h"
 
 #include <QQmlEngine>
+#include <QTimer>
 
 SelectGlyph *SelectGlyph::of(QQmlEngine *engine)
 {
@@ -20,15 +21,42 @@ SelectGlyph *SelectGlyph::of(QQmlEngine *engine)
 
 SelectGlyph::SelectGlyph(QQmlEngine *engine)
     : QObject(engine)
-    , m_icons(themeSingleton(engine, "Icons"))
+    , m_engine(engine)
 {
+    if (followMade())
+        return;
+    m_source = builtinIconSource(QStringLiteral("select/angle-down"));
+    QTimer::singleShot(0, this, &SelectGlyph::makeRegistry);
+}
+
+bool SelectGlyph::followMade()
+{
+    if (!m_icons) {
+        if (QObject *icons = madeThemeSingleton(m_engine, "Icons"))
+            follow(icons);
+    }
+    return m_icons;
+}
+
+void SelectGlyph::makeRegistry()
+{
+    if (!m_icons)
+        follow(themeSingleton(m_engine, "Icons"));
+}
+
+void SelectGlyph::follow(QObject *icons)
+{
+    m_icons = icons;
     followMember(m_icons, "selectAngleDown", this, "read()");
     read();
 }
 
 void SelectGlyph::read()
 {
-    m_source = m_icons ? m_icons->property("selectAngleDown").toUrl() : QUrl();
+    const QUrl source = m_icons ? m_icons->property("selectAngleDown").toUrl() : QUrl();
+    if (source == m_source)
+        return;
+    m_source = source;
     emit changed();
 }
 
@@ -67,6 +95,17 @@ void SelectChevron::componentComplete()
     if (m_glyph)
         connect(m_glyph, &SelectGlyph::changed, this, &SelectChevron::show);
     show();
+    // Shown before the registry is made: a host that makes it and picks a pack
+    // in the same turn has its glyph drawn from the first frame.
+    if (m_glyph && !m_glyph->followMade())
+        polish();
+}
+
+void SelectChevron::updatePolish()
+{
+    QQuickItem::updatePolish();
+    if (m_glyph)
+        m_glyph->followMade();
 }
 
 void SelectChevron::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

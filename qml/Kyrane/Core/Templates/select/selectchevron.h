@@ -9,7 +9,9 @@ class IconPicture;
 class QQmlEngine;
 
 // The engine's chevron glyph, read from the icon registry once for all its selects,
-// and again when the registry's member changes (another icon pack).
+// and again when the registry's member changes (another icon pack). Before the
+// registry exists no pack can replace the glyph: the first select shows the
+// built-in one and the registry is made in a later turn, off its first opening.
 class SelectGlyph : public QObject
 {
     Q_OBJECT
@@ -17,14 +19,19 @@ class SelectGlyph : public QObject
 public:
     static SelectGlyph *of(QQmlEngine *engine);
     QUrl source() const { return m_source; }
+    // Follows the registry if the engine has made it meanwhile; true once followed.
+    bool followMade();
 
 signals:
     void changed();
 
 private:
     explicit SelectGlyph(QQmlEngine *engine);
+    void follow(QObject *icons);
     Q_SLOT void read();
+    Q_SLOT void makeRegistry();
 
+    QQmlEngine *m_engine;
     QPointer<QObject> m_icons;
     QUrl m_source;
 };
@@ -55,6 +62,7 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
 
 private:
     Q_SLOT void show();

@@ -53,3 +53,9 @@ QString PartDocuments::source(const QObject *object, const std::type_info &parts
              object->metaObject()->className());
     return {};
 }
+
+QString PartDocuments::given(const QMetaObject *base, const std::type_info &parts, int part)
+{
+    const QMutexLocker locker(&lock());
+    return documents().value(key(base, parts, part));
+}

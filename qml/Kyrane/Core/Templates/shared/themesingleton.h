@@ -1,36 +1,89 @@
 #pragma once
 
+#include "themesingletons.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QString>
 #include <QUrl>
 #include <QVariant>
 #include <memory>
 
-// The theme module's singleton `name` (Theme, Foundation, Icons) in `engine`.
-// Qt 6.4 has no lookup of a document singleton by module and name in C++, so a
-// one-line document hands it over, once per engine and name: the engine keeps
-// the answer for every base.
+#include <private/qqmlengine_p.h>
+#include <private/qqmlmetatype_p.h>
+
+// The singleton's type, known once a document has imported the theme module
+// (the engine reads every singleton of an import); invalid before.
+inline QQmlType themeSingletonType(const char *name)
+{
+    const QUrl document = ThemeSingletons::document(name);
+    if (document.isEmpty())
+        return QQmlType();
+    const QQmlType type = QQmlMetaType::qmlType(document, true);
+    return type.isValid() && type.isCompositeSingleton() ? type : QQmlType();
+}
+
+// Where the engine keeps a theme singleton for the natives that read it.
+inline QByteArray themeSingletonKey(const char *name)
+{
+    return QByteArrayLiteral("_kyraneThemeSingleton") + name;
+}
+
+// The theme module's singleton `name` in `engine` if a native has read it or
+// it has said it is made (the icon registry does, ThemeSingletons.made), else
+// null: a reader that can do without it (a built-in glyph before the icon
+// registry exists) does not make it on its first need.
+inline QObject *madeThemeSingleton(QQmlEngine *engine, const char *name)
+{
+    return engine ? engine->property(themeSingletonKey(name).constData()).value<QObject *>() : nullptr;
+}
+
+// The theme module's singleton `name` (Theme, Foundation, Icons) in `engine`,
+// made if need be, as the first document that reads it would. Qt 6.4 has no
+// public lookup of a document singleton by module and name in C++: the engine's
+// type for the document's address answers once the module has been imported;
+// before that, a one-line document hands the singleton over. Either way once per
+// engine and name: the engine keeps the answer for every base.
 inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
 {
     if (!engine)
         return nullptr;
-    const QByteArray key = QByteArrayLiteral("_kyraneThemeSingleton") + name;
+    const QByteArray key = themeSingletonKey(name);
     const QVariant kept = engine->property(key.constData());
     if (kept.isValid())
         return kept.value<QObject *>();
-    QQmlComponent component(engine);
-    component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject singleton: "
-                              + QByteArray(name) + " }",
-                      QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Templates/") + QLatin1String(name)
-                           + QStringLiteral("Reader.qml")));
-    const std::unique_ptr<QObject> holder(component.create());
-    if (!holder) {
-        qWarning("Kyrane: the theme's %s is out of reach: %s", name, qPrintable(component.errorString()));
-        return nullptr;
+    QObject *singleton = nullptr;
+    const QQmlType type = themeSingletonType(name);
+    if (type.isValid()) {
+        // As a script value: the engine's QObject form casts, and a cast asks a
+        // document's object for its meta-object, which the engine then builds.
+        singleton = QQmlEnginePrivate::get(engine)->singletonInstance<QJSValue>(type).toQObject();
+    } else {
+        QQmlComponent component(engine);
+        component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject singleton: "
+                                  + QByteArray(name) + " }",
+                          QUrl(QStringLiteral("qrc:/qt/qml/Kyrane/Core/Templates/") + QLatin1String(name)
+                               + QStringLiteral("Reader.qml")));
+        const std::unique_ptr<QObject> holder(component.create());
+        if (!holder) {
+            qWarning("Kyrane: the theme's %s is out of reach: %s", name, qPrintable(component.errorString()));
+            return nullptr;
+        }
+        singleton = holder->property("singleton").value<QObject *>();
     }
-    QObject *singleton = holder->property("singleton").value<QObject *>();
+    if (!singleton)
+        return nullptr;
     engine->setProperty(key.constData(), QVariant::fromValue(singleton));
     return singleton;
+}
+
+// The address of a built-in glyph by its registry key ("select/angle-down"), as
+// the icon registry gives it while no pack replaces it: in icons/ beside the
+// registry's document. Empty before the theme module has loaded.
+inline QUrl builtinIconSource(const QString &key)
+{
+    const QUrl registry = ThemeSingletons::document("Icons");
+    return registry.isEmpty() ? QUrl() : registry.resolved(QUrl(QStringLiteral("icons/") + key + QStringLiteral(".svg")));
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Textarea
+import Kyrane.Core.Templates
 
 // The text area's placeholder, made the first time it has one.
 Text {
@@ -11,7 +12,7 @@ Text {
     objectName: "placeholder"
     width: parent ? parent.width : 0
     visible: hint.owner.__editor.text === "" && hint.owner.__editor.preeditText === "" && hint.owner.placeholder !== ""
-    text: hint.owner.placeholder
+    text: WrapText.breakable(hint.owner.placeholder)
     textFormat: Text.PlainText
     wrapMode: Text.Wrap
     font: hint.owner.__editor.font

@@ -3,6 +3,477 @@
 
 #include "tokentree.h"
 
+// The primitives; the document Foundation.qml gives them their public name.
+class FoundationTokens : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor colorRed50 READ colorRed50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed100 READ colorRed100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed200 READ colorRed200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed300 READ colorRed300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed400 READ colorRed400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed500 READ colorRed500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed600 READ colorRed600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed700 READ colorRed700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed800 READ colorRed800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorRed900 READ colorRed900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow50 READ colorYellow50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow100 READ colorYellow100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow200 READ colorYellow200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow300 READ colorYellow300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow400 READ colorYellow400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow500 READ colorYellow500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow600 READ colorYellow600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow700 READ colorYellow700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow800 READ colorYellow800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorYellow900 READ colorYellow900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange50 READ colorOrange50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange100 READ colorOrange100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange200 READ colorOrange200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange300 READ colorOrange300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange400 READ colorOrange400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange500 READ colorOrange500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange600 READ colorOrange600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange700 READ colorOrange700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange800 READ colorOrange800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorOrange900 READ colorOrange900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen50 READ colorGreen50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen100 READ colorGreen100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen200 READ colorGreen200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen300 READ colorGreen300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen400 READ colorGreen400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen500 READ colorGreen500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen600 READ colorGreen600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen700 READ colorGreen700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen800 READ colorGreen800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorGreen900 READ colorGreen900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime50 READ colorLime50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime100 READ colorLime100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime200 READ colorLime200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime300 READ colorLime300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime400 READ colorLime400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime500 READ colorLime500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime600 READ colorLime600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime700 READ colorLime700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime800 READ colorLime800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLime900 READ colorLime900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal50 READ colorTeal50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal100 READ colorTeal100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal200 READ colorTeal200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal300 READ colorTeal300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal400 READ colorTeal400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal500 READ colorTeal500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal600 READ colorTeal600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal700 READ colorTeal700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal800 READ colorTeal800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorTeal900 READ colorTeal900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue50 READ colorBlue50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue100 READ colorBlue100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue200 READ colorBlue200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue300 READ colorBlue300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue400 READ colorBlue400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue500 READ colorBlue500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue600 READ colorBlue600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue700 READ colorBlue700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue800 READ colorBlue800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlue900 READ colorBlue900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray50 READ colorLightgray50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray100 READ colorLightgray100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray200 READ colorLightgray200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray300 READ colorLightgray300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray400 READ colorLightgray400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray500 READ colorLightgray500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray600 READ colorLightgray600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray700 READ colorLightgray700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray800 READ colorLightgray800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorLightgray900 READ colorLightgray900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray50 READ colorDarkgray50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray100 READ colorDarkgray100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray200 READ colorDarkgray200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray300 READ colorDarkgray300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray400 READ colorDarkgray400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray500 READ colorDarkgray500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray600 READ colorDarkgray600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray700 READ colorDarkgray700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray800 READ colorDarkgray800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorDarkgray900 READ colorDarkgray900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple50 READ colorPurple50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple100 READ colorPurple100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple200 READ colorPurple200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple300 READ colorPurple300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple400 READ colorPurple400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple500 READ colorPurple500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple600 READ colorPurple600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple700 READ colorPurple700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple800 READ colorPurple800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurple900 READ colorPurple900 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta50 READ colorMagenta50 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta100 READ colorMagenta100 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta200 READ colorMagenta200 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta300 READ colorMagenta300 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta400 READ colorMagenta400 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta500 READ colorMagenta500 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta600 READ colorMagenta600 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta700 READ colorMagenta700 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta800 READ colorMagenta800 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorMagenta900 READ colorMagenta900 CONSTANT FINAL)
+    Q_PROPERTY(QColor black READ black CONSTANT FINAL)
+    Q_PROPERTY(QColor white READ white CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha86 READ colorBlackAlpha86 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha72 READ colorBlackAlpha72 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha58 READ colorBlackAlpha58 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha44 READ colorBlackAlpha44 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha30 READ colorBlackAlpha30 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha24 READ colorBlackAlpha24 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha18 READ colorBlackAlpha18 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha12 READ colorBlackAlpha12 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha6 READ colorBlackAlpha6 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorBlackAlpha3 READ colorBlackAlpha3 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha97 READ colorWhiteAlpha97 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha94 READ colorWhiteAlpha94 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha88 READ colorWhiteAlpha88 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha82 READ colorWhiteAlpha82 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha76 READ colorWhiteAlpha76 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha70 READ colorWhiteAlpha70 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha56 READ colorWhiteAlpha56 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha42 READ colorWhiteAlpha42 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha28 READ colorWhiteAlpha28 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorWhiteAlpha14 READ colorWhiteAlpha14 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha86 READ colorPurpleAlpha86 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha72 READ colorPurpleAlpha72 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha58 READ colorPurpleAlpha58 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha44 READ colorPurpleAlpha44 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha30 READ colorPurpleAlpha30 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha24 READ colorPurpleAlpha24 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha18 READ colorPurpleAlpha18 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha12 READ colorPurpleAlpha12 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha6 READ colorPurpleAlpha6 CONSTANT FINAL)
+    Q_PROPERTY(QColor colorPurpleAlpha3 READ colorPurpleAlpha3 CONSTANT FINAL)
+    Q_PROPERTY(QColor backgroundSpinner READ backgroundSpinner CONSTANT FINAL)
+    Q_PROPERTY(double opacity01 READ opacity01 CONSTANT FINAL)
+    Q_PROPERTY(double opacity02 READ opacity02 CONSTANT FINAL)
+    Q_PROPERTY(double opacity03 READ opacity03 CONSTANT FINAL)
+    Q_PROPERTY(double opacity04 READ opacity04 CONSTANT FINAL)
+    Q_PROPERTY(double opacity05 READ opacity05 CONSTANT FINAL)
+    Q_PROPERTY(double opacity06 READ opacity06 CONSTANT FINAL)
+    Q_PROPERTY(double opacity07 READ opacity07 CONSTANT FINAL)
+    Q_PROPERTY(double opacity08 READ opacity08 CONSTANT FINAL)
+    Q_PROPERTY(double opacity09 READ opacity09 CONSTANT FINAL)
+    Q_PROPERTY(double opacity10 READ opacity10 CONSTANT FINAL)
+    Q_PROPERTY(double componentXxlarge READ componentXxlarge CONSTANT FINAL)
+    Q_PROPERTY(double componentXlarge READ componentXlarge CONSTANT FINAL)
+    Q_PROPERTY(double componentLarge READ componentLarge CONSTANT FINAL)
+    Q_PROPERTY(double componentMedium READ componentMedium CONSTANT FINAL)
+    Q_PROPERTY(double componentSmall READ componentSmall CONSTANT FINAL)
+    Q_PROPERTY(double componentXsmall READ componentXsmall CONSTANT FINAL)
+    Q_PROPERTY(double componentXxsmall READ componentXxsmall CONSTANT FINAL)
+    Q_PROPERTY(double headerLarge READ headerLarge CONSTANT FINAL)
+    Q_PROPERTY(double headerMedium READ headerMedium CONSTANT FINAL)
+    Q_PROPERTY(double headerSmall READ headerSmall CONSTANT FINAL)
+    Q_PROPERTY(double spacing4xsmall READ spacing4xsmall CONSTANT FINAL)
+    Q_PROPERTY(double spacing3xsmall READ spacing3xsmall CONSTANT FINAL)
+    Q_PROPERTY(double spacing2xsmall READ spacing2xsmall CONSTANT FINAL)
+    Q_PROPERTY(double spacingXsmall READ spacingXsmall CONSTANT FINAL)
+    Q_PROPERTY(double spacingSmall READ spacingSmall CONSTANT FINAL)
+    Q_PROPERTY(double spacingMedium READ spacingMedium CONSTANT FINAL)
+    Q_PROPERTY(double spacingLarge READ spacingLarge CONSTANT FINAL)
+    Q_PROPERTY(double spacingXlarge READ spacingXlarge CONSTANT FINAL)
+    Q_PROPERTY(double spacing2xlarge READ spacing2xlarge CONSTANT FINAL)
+    Q_PROPERTY(double spacing3xlarge READ spacing3xlarge CONSTANT FINAL)
+    Q_PROPERTY(double spacing4xlarge READ spacing4xlarge CONSTANT FINAL)
+    Q_PROPERTY(double borderRadiusNone READ borderRadiusNone CONSTANT FINAL)
+    Q_PROPERTY(double borderRadiusSmall READ borderRadiusSmall CONSTANT FINAL)
+    Q_PROPERTY(double borderRadiusMedium READ borderRadiusMedium CONSTANT FINAL)
+    Q_PROPERTY(double borderRadiusLarge READ borderRadiusLarge CONSTANT FINAL)
+    Q_PROPERTY(double borderRadiusFull READ borderRadiusFull CONSTANT FINAL)
+    Q_PROPERTY(QString spacing4xsmallRem READ spacing4xsmallRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacing3xsmallRem READ spacing3xsmallRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacing2xsmallRem READ spacing2xsmallRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacingXsmallRem READ spacingXsmallRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacingSmallRem READ spacingSmallRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacingMediumRem READ spacingMediumRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacingLargeRem READ spacingLargeRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacingXlargeRem READ spacingXlargeRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacing2xlargeRem READ spacing2xlargeRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacing3xlargeRem READ spacing3xlargeRem CONSTANT FINAL)
+    Q_PROPERTY(QString spacing4xlargeRem READ spacing4xlargeRem CONSTANT FINAL)
+    Q_PROPERTY(QString borderRadiusNoneRem READ borderRadiusNoneRem CONSTANT FINAL)
+    Q_PROPERTY(QString borderRadiusSmallRem READ borderRadiusSmallRem CONSTANT FINAL)
+    Q_PROPERTY(QString borderRadiusMediumRem READ borderRadiusMediumRem CONSTANT FINAL)
+    Q_PROPERTY(QString borderRadiusLargeRem READ borderRadiusLargeRem CONSTANT FINAL)
+    Q_PROPERTY(QString borderRadiusFullRem READ borderRadiusFullRem CONSTANT FINAL)
+    Q_PROPERTY(double zIndex1000 READ zIndex1000 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex900 READ zIndex900 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex800 READ zIndex800 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex700 READ zIndex700 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex600 READ zIndex600 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex500 READ zIndex500 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex400 READ zIndex400 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex300 READ zIndex300 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex200 READ zIndex200 CONSTANT FINAL)
+    Q_PROPERTY(double zIndex100 READ zIndex100 CONSTANT FINAL)
+    Q_PROPERTY(double zIndexNone READ zIndexNone CONSTANT FINAL)
+    Q_PROPERTY(double zIndexToast READ zIndexToast CONSTANT FINAL)
+    Q_PROPERTY(double zIndexInlineMessage READ zIndexInlineMessage CONSTANT FINAL)
+    Q_PROPERTY(double zIndexTooltip READ zIndexTooltip CONSTANT FINAL)
+    Q_PROPERTY(double zIndexPopover READ zIndexPopover CONSTANT FINAL)
+    Q_PROPERTY(double zIndexSelect READ zIndexSelect CONSTANT FINAL)
+    Q_PROPERTY(double zIndexAutocomplete READ zIndexAutocomplete CONSTANT FINAL)
+    Q_PROPERTY(double zIndexMenu READ zIndexMenu CONSTANT FINAL)
+    Q_PROPERTY(double zIndexModal READ zIndexModal CONSTANT FINAL)
+    Q_PROPERTY(double zIndexPopconfirm READ zIndexPopconfirm CONSTANT FINAL)
+    Q_PROPERTY(double zIndexNotification READ zIndexNotification CONSTANT FINAL)
+    Q_PROPERTY(double zIndexDrawer READ zIndexDrawer CONSTANT FINAL)
+    Q_PROPERTY(double zIndexModeless READ zIndexModeless CONSTANT FINAL)
+    Q_PROPERTY(int transitionXSlow READ transitionXSlow CONSTANT FINAL)
+    Q_PROPERTY(int transitionSlow READ transitionSlow CONSTANT FINAL)
+    Q_PROPERTY(int transitionMedium READ transitionMedium CONSTANT FINAL)
+    Q_PROPERTY(int transitionFast READ transitionFast CONSTANT FINAL)
+    Q_PROPERTY(int transitionXFast READ transitionXFast CONSTANT FINAL)
+    Q_PROPERTY(int collapseTransitionDuration READ collapseTransitionDuration CONSTANT FINAL)
+    Q_PROPERTY(QString collapseTransitionTiming READ collapseTransitionTiming CONSTANT FINAL)
+    Q_PROPERTY(QString borderLarge READ borderLarge CONSTANT FINAL)
+    Q_PROPERTY(QString borderMedium READ borderMedium CONSTANT FINAL)
+    Q_PROPERTY(QString borderSmall READ borderSmall CONSTANT FINAL)
+    Q_PROPERTY(QString borderTransrate READ borderTransrate CONSTANT FINAL)
+    Q_PROPERTY(QString cursorButton READ cursorButton CONSTANT FINAL)
+
+public:
+    explicit FoundationTokens(QObject *parent = nullptr) : QObject(parent) { }
+
+    QColor colorRed50() const { return QColor::fromRgba(0xfffcebeau); }
+    QColor colorRed100() const { return QColor::fromRgba(0xfff9d8d6u); }
+    QColor colorRed200() const { return QColor::fromRgba(0xfff3b1adu); }
+    QColor colorRed300() const { return QColor::fromRgba(0xfff09893u); }
+    QColor colorRed400() const { return QColor::fromRgba(0xffe8625au); }
+    QColor colorRed500() const { return QColor::fromRgba(0xffe23b31u); }
+    QColor colorRed600() const { return QColor::fromRgba(0xffc1251bu); }
+    QColor colorRed700() const { return QColor::fromRgba(0xff911b14u); }
+    QColor colorRed800() const { return QColor::fromRgba(0xff60120eu); }
+    QColor colorRed900() const { return QColor::fromRgba(0xff300907u); }
+    QColor colorYellow50() const { return QColor::fromRgba(0xfffff8e8u); }
+    QColor colorYellow100() const { return QColor::fromRgba(0xfffff1d1u); }
+    QColor colorYellow200() const { return QColor::fromRgba(0xfffee2a3u); }
+    QColor colorYellow300() const { return QColor::fromRgba(0xfffed476u); }
+    QColor colorYellow400() const { return QColor::fromRgba(0xfffdc548u); }
+    QColor colorYellow500() const { return QColor::fromRgba(0xfffdb71au); }
+    QColor colorYellow600() const { return QColor::fromRgba(0xffe3a002u); }
+    QColor colorYellow700() const { return QColor::fromRgba(0xffa67301u); }
+    QColor colorYellow800() const { return QColor::fromRgba(0xff6f4d01u); }
+    QColor colorYellow900() const { return QColor::fromRgba(0xff372600u); }
+    QColor colorOrange50() const { return QColor::fromRgba(0xfffcf2e9u); }
+    QColor colorOrange100() const { return QColor::fromRgba(0xfff9e4d2u); }
+    QColor colorOrange200() const { return QColor::fromRgba(0xfff4c9a6u); }
+    QColor colorOrange300() const { return QColor::fromRgba(0xffeeae79u); }
+    QColor colorOrange400() const { return QColor::fromRgba(0xffeb9f60u); }
+    QColor colorOrange500() const { return QColor::fromRgba(0xffe37820u); }
+    QColor colorOrange600() const { return QColor::fromRgba(0xffb86017u); }
+    QColor colorOrange700() const { return QColor::fromRgba(0xff8a4811u); }
+    QColor colorOrange800() const { return QColor::fromRgba(0xff5c300cu); }
+    QColor colorOrange900() const { return QColor::fromRgba(0xff2e1806u); }
+    QColor colorGreen50() const { return QColor::fromRgba(0xffe5f8ecu); }
+    QColor colorGreen100() const { return QColor::fromRgba(0xffcaf0dau); }
+    QColor colorGreen200() const { return QColor::fromRgba(0xff96e1b4u); }
+    QColor colorGreen300() const { return QColor::fromRgba(0xff61d38fu); }
+    QColor colorGreen400() const { return QColor::fromRgba(0xff30ab61u); }
+    QColor colorGreen500() const { return QColor::fromRgba(0xff26874du); }
+    QColor colorGreen600() const { return QColor::fromRgba(0xff1e6c3eu); }
+    QColor colorGreen700() const { return QColor::fromRgba(0xff17512eu); }
+    QColor colorGreen800() const { return QColor::fromRgba(0xff0f361fu); }
+    QColor colorGreen900() const { return QColor::fromRgba(0xff081b0fu); }
+    QColor colorLime50() const { return QColor::fromRgba(0xfff2f8e9u); }
+    QColor colorLime100() const { return QColor::fromRgba(0xffe5f0d2u); }
+    QColor colorLime200() const { return QColor::fromRgba(0xffcbe1a6u); }
+    QColor colorLime300() const { return QColor::fromRgba(0xffb1d279u); }
+    QColor colorLime400() const { return QColor::fromRgba(0xff98c34cu); }
+    QColor colorLime500() const { return QColor::fromRgba(0xff79a133u); }
+    QColor colorLime600() const { return QColor::fromRgba(0xff607f2au); }
+    QColor colorLime700() const { return QColor::fromRgba(0xff485f20u); }
+    QColor colorLime800() const { return QColor::fromRgba(0xff304015u); }
+    QColor colorLime900() const { return QColor::fromRgba(0xff18200bu); }
+    QColor colorTeal50() const { return QColor::fromRgba(0xffe4f8f8u); }
+    QColor colorTeal100() const { return QColor::fromRgba(0xffc8f1f1u); }
+    QColor colorTeal200() const { return QColor::fromRgba(0xff92e3e3u); }
+    QColor colorTeal300() const { return QColor::fromRgba(0xff5bd5d5u); }
+    QColor colorTeal400() const { return QColor::fromRgba(0xff31c4c4u); }
+    QColor colorTeal500() const { return QColor::fromRgba(0xff00a5a8u); }
+    QColor colorTeal600() const { return QColor::fromRgba(0xff1b6b6bu); }
+    QColor colorTeal700() const { return QColor::fromRgba(0xff145050u); }
+    QColor colorTeal800() const { return QColor::fromRgba(0xff0e3636u); }
+    QColor colorTeal900() const { return QColor::fromRgba(0xff071b1bu); }
+    QColor colorBlue50() const { return QColor::fromRgba(0xffe7f2feu); }
+    QColor colorBlue100() const { return QColor::fromRgba(0xffcfe5fcu); }
+    QColor colorBlue200() const { return QColor::fromRgba(0xff9eccfau); }
+    QColor colorBlue300() const { return QColor::fromRgba(0xff72b5f8u); }
+    QColor colorBlue400() const { return QColor::fromRgba(0xff3d99f5u); }
+    QColor colorBlue500() const { return QColor::fromRgba(0xff0081feu); }
+    QColor colorBlue600() const { return QColor::fromRgba(0xff0a66c2u); }
+    QColor colorBlue700() const { return QColor::fromRgba(0xff064788u); }
+    QColor colorBlue800() const { return QColor::fromRgba(0xff053361u); }
+    QColor colorBlue900() const { return QColor::fromRgba(0xff031930u); }
+    QColor colorLightgray50() const { return QColor::fromRgba(0xfff7f7f7u); }
+    QColor colorLightgray100() const { return QColor::fromRgba(0xfff0f0f0u); }
+    QColor colorLightgray200() const { return QColor::fromRgba(0xffe1e1e1u); }
+    QColor colorLightgray300() const { return QColor::fromRgba(0xffd1d1d1u); }
+    QColor colorLightgray400() const { return QColor::fromRgba(0xffc2c2c2u); }
+    QColor colorLightgray500() const { return QColor::fromRgba(0xffb3b4b3u); }
+    QColor colorLightgray600() const { return QColor::fromRgba(0xff8f8f8fu); }
+    QColor colorLightgray700() const { return QColor::fromRgba(0xff6b6b6bu); }
+    QColor colorLightgray800() const { return QColor::fromRgba(0xff484848u); }
+    QColor colorLightgray900() const { return QColor::fromRgba(0xff242424u); }
+    QColor colorDarkgray50() const { return QColor::fromRgba(0xffeeeff2u); }
+    QColor colorDarkgray100() const { return QColor::fromRgba(0xffdfe2e6u); }
+    QColor colorDarkgray200() const { return QColor::fromRgba(0xffc5cad3u); }
+    QColor colorDarkgray300() const { return QColor::fromRgba(0xffb0b7c4u); }
+    QColor colorDarkgray400() const { return QColor::fromRgba(0xff808a9du); }
+    QColor colorDarkgray500() const { return QColor::fromRgba(0xff646e81u); }
+    QColor colorDarkgray600() const { return QColor::fromRgba(0xff505867u); }
+    QColor colorDarkgray700() const { return QColor::fromRgba(0xff3c424du); }
+    QColor colorDarkgray800() const { return QColor::fromRgba(0xff282c34u); }
+    QColor colorDarkgray900() const { return QColor::fromRgba(0xff14161au); }
+    QColor colorPurple50() const { return QColor::fromRgba(0xfff5f0f9u); }
+    QColor colorPurple100() const { return QColor::fromRgba(0xffdfd0ecu); }
+    QColor colorPurple200() const { return QColor::fromRgba(0xffc9afdeu); }
+    QColor colorPurple300() const { return QColor::fromRgba(0xff9e72c4u); }
+    QColor colorPurple400() const { return QColor::fromRgba(0xff7e45afu); }
+    QColor colorPurple500() const { return QColor::fromRgba(0xff5a2a82u); }
+    QColor colorPurple600() const { return QColor::fromRgba(0xff4a2a66u); }
+    QColor colorPurple700() const { return QColor::fromRgba(0xff371f4cu); }
+    QColor colorPurple800() const { return QColor::fromRgba(0xff251533u); }
+    QColor colorPurple900() const { return QColor::fromRgba(0xff120a19u); }
+    QColor colorMagenta50() const { return QColor::fromRgba(0xfffdecf2u); }
+    QColor colorMagenta100() const { return QColor::fromRgba(0xfffad7e2u); }
+    QColor colorMagenta200() const { return QColor::fromRgba(0xfff7b4c9u); }
+    QColor colorMagenta300() const { return QColor::fromRgba(0xfff28eafu); }
+    QColor colorMagenta400() const { return QColor::fromRgba(0xffee6994u); }
+    QColor colorMagenta500() const { return QColor::fromRgba(0xffec407au); }
+    QColor colorMagenta600() const { return QColor::fromRgba(0xffd91856u); }
+    QColor colorMagenta700() const { return QColor::fromRgba(0xffa21241u); }
+    QColor colorMagenta800() const { return QColor::fromRgba(0xff6c0c2bu); }
+    QColor colorMagenta900() const { return QColor::fromRgba(0xff360616u); }
+    QColor black() const { return QColor::fromRgba(0xff000000u); }
+    QColor white() const { return QColor::fromRgba(0xffffffffu); }
+    QColor colorBlackAlpha86() const { return QColor::fromRgba(0xdb000000u); }
+    QColor colorBlackAlpha72() const { return QColor::fromRgba(0xb8000000u); }
+    QColor colorBlackAlpha58() const { return QColor::fromRgba(0x94000000u); }
+    QColor colorBlackAlpha44() const { return QColor::fromRgba(0x70000000u); }
+    QColor colorBlackAlpha30() const { return QColor::fromRgba(0x4d000000u); }
+    QColor colorBlackAlpha24() const { return QColor::fromRgba(0x3d000000u); }
+    QColor colorBlackAlpha18() const { return QColor::fromRgba(0x2e000000u); }
+    QColor colorBlackAlpha12() const { return QColor::fromRgba(0x1f000000u); }
+    QColor colorBlackAlpha6() const { return QColor::fromRgba(0x0f000000u); }
+    QColor colorBlackAlpha3() const { return QColor::fromRgba(0x08000000u); }
+    QColor colorWhiteAlpha97() const { return QColor::fromRgba(0xf7ffffffu); }
+    QColor colorWhiteAlpha94() const { return QColor::fromRgba(0xf0ffffffu); }
+    QColor colorWhiteAlpha88() const { return QColor::fromRgba(0xe0ffffffu); }
+    QColor colorWhiteAlpha82() const { return QColor::fromRgba(0xd1ffffffu); }
+    QColor colorWhiteAlpha76() const { return QColor::fromRgba(0xc2ffffffu); }
+    QColor colorWhiteAlpha70() const { return QColor::fromRgba(0xb3ffffffu); }
+    QColor colorWhiteAlpha56() const { return QColor::fromRgba(0x8fffffffu); }
+    QColor colorWhiteAlpha42() const { return QColor::fromRgba(0x6bffffffu); }
+    QColor colorWhiteAlpha28() const { return QColor::fromRgba(0x47ffffffu); }
+    QColor colorWhiteAlpha14() const { return QColor::fromRgba(0x24ffffffu); }
+    QColor colorPurpleAlpha86() const { return QColor::fromRgba(0xdb5a2a82u); }
+    QColor colorPurpleAlpha72() const { return QColor::fromRgba(0xb85a2a82u); }
+    QColor colorPurpleAlpha58() const { return QColor::fromRgba(0x945a2a82u); }
+    QColor colorPurpleAlpha44() const { return QColor::fromRgba(0x705a2a82u); }
+    QColor colorPurpleAlpha30() const { return QColor::fromRgba(0x4d5a2a82u); }
+    QColor colorPurpleAlpha24() const { return QColor::fromRgba(0x3d5a2a82u); }
+    QColor colorPurpleAlpha18() const { return QColor::fromRgba(0x2e5a2a82u); }
+    QColor colorPurpleAlpha12() const { return QColor::fromRgba(0x1f5a2a82u); }
+    QColor colorPurpleAlpha6() const { return QColor::fromRgba(0x0f5a2a82u); }
+    QColor colorPurpleAlpha3() const { return QColor::fromRgba(0x085a2a82u); }
+    QColor backgroundSpinner() const { return QColor::fromRgba(0xe0ffffffu); }
+    double opacity01() const { return 0.86; }
+    double opacity02() const { return 0.72; }
+    double opacity03() const { return 0.58; }
+    double opacity04() const { return 0.44; }
+    double opacity05() const { return 0.3; }
+    double opacity06() const { return 0.24; }
+    double opacity07() const { return 0.18; }
+    double opacity08() const { return 0.12; }
+    double opacity09() const { return 0.06; }
+    double opacity10() const { return 0.03; }
+    double componentXxlarge() const { return 56; }
+    double componentXlarge() const { return 48; }
+    double componentLarge() const { return 40; }
+    double componentMedium() const { return 32; }
+    double componentSmall() const { return 24; }
+    double componentXsmall() const { return 18; }
+    double componentXxsmall() const { return 12; }
+    double headerLarge() const { return 52; }
+    double headerMedium() const { return 44; }
+    double headerSmall() const { return 36; }
+    double spacing4xsmall() const { return 2; }
+    double spacing3xsmall() const { return 4; }
+    double spacing2xsmall() const { return 6; }
+    double spacingXsmall() const { return 8; }
+    double spacingSmall() const { return 12; }
+    double spacingMedium() const { return 16; }
+    double spacingLarge() const { return 20; }
+    double spacingXlarge() const { return 28; }
+    double spacing2xlarge() const { return 36; }
+    double spacing3xlarge() const { return 48; }
+    double spacing4xlarge() const { return 72; }
+    double borderRadiusNone() const { return 0; }
+    double borderRadiusSmall() const { return 2; }
+    double borderRadiusMedium() const { return 3; }
+    double borderRadiusLarge() const { return 8; }
+    double borderRadiusFull() const { return 9999; }
+    QString spacing4xsmallRem() const { return QStringLiteral("0.125rem"); }
+    QString spacing3xsmallRem() const { return QStringLiteral("0.25rem"); }
+    QString spacing2xsmallRem() const { return QStringLiteral("0.4rem"); }
+    QString spacingXsmallRem() const { return QStringLiteral("0.5rem"); }
+    QString spacingSmallRem() const { return QStringLiteral("0.75rem"); }
+    QString spacingMediumRem() const { return QStringLiteral("1rem"); }
+    QString spacingLargeRem() const { return QStringLiteral("1.25rem"); }
+    QString spacingXlargeRem() const { return QStringLiteral("1.75rem"); }
+    QString spacing2xlargeRem() const { return QStringLiteral("2.25rem"); }
+    QString spacing3xlargeRem() const { return QStringLiteral("3rem"); }
+    QString spacing4xlargeRem() const { return QStringLiteral("4.5rem"); }
+    QString borderRadiusNoneRem() const { return QStringLiteral("0rem"); }
+    QString borderRadiusSmallRem() const { return QStringLiteral("0.125rem"); }
+    QString borderRadiusMediumRem() const { return QStringLiteral("0.1875rem"); }
+    QString borderRadiusLargeRem() const { return QStringLiteral("0.5rem"); }
+    QString borderRadiusFullRem() const { return QStringLiteral("624.9375rem"); }
+    double zIndex1000() const { return 1000; }
+    double zIndex900() const { return 900; }
+    double zIndex800() const { return 800; }
+    double zIndex700() const { return 700; }
+    double zIndex600() const { return 600; }
+    double zIndex500() const { return 500; }
+    double zIndex400() const { return 400; }
+    double zIndex300() const { return 300; }
+    double zIndex200() const { return 200; }
+    double zIndex100() const { return 100; }
+    double zIndexNone() const { return 0; }
+    double zIndexToast() const { return 900; }
+    double zIndexInlineMessage() const { return 800; }
+    double zIndexTooltip() const { return 800; }
+    double zIndexPopover() const { return 800; }
+    double zIndexSelect() const { return 800; }
+    double zIndexAutocomplete() const { return 800; }
+    double zIndexMenu() const { return 800; }
+    double zIndexModal() const { return 700; }
+    double zIndexPopconfirm() const { return 700; }
+    double zIndexNotification() const { return 600; }
+    double zIndexDrawer() const { return 600; }
+    double zIndexModeless() const { return 500; }
+    int transitionXSlow() const { return 2000; }
+    int transitionSlow() const { return 1000; }
+    int transitionMedium() const { return 500; }
+    int transitionFast() const { return 300; }
+    int transitionXFast() const { return 100; }
+    int collapseTransitionDuration() const { return 300; }
+    QString collapseTransitionTiming() const { return QStringLiteral("ease-in-out"); }
+    QString borderLarge() const { return QStringLiteral("3px solid"); }
+    QString borderMedium() const { return QStringLiteral("2px solid"); }
+    QString borderSmall() const { return QStringLiteral("1px solid"); }
+    QString borderTransrate() const { return QStringLiteral("translate"); }
+    QString cursorButton() const { return QStringLiteral("pointer"); }
+};
+
 class Semantic : public SemanticTable
 {
     Q_OBJECT

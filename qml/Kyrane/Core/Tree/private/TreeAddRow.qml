@@ -19,6 +19,18 @@ Rectangle {
     border.width: 1
     border.color: Theme.semantic.borderBrandDefault
 
+    // A row that turns disabled or stops taking children closes the entry with no
+    // commit; a closed entry hands its focus back to the row.
+    Connections {
+        target: part.owner
+        function onDisabledChanged() { TreeSupport.refuseEntry(part.owner) }
+        function onAppendableChanged() { TreeSupport.refuseEntry(part.owner) }
+        function onAddingChanged() {
+            if (!part.owner.adding)
+                TreeSupport.leaveField(part.owner, field)
+        }
+    }
+
     TextInput {
         id: field
 

@@ -13,6 +13,18 @@ Item {
     width: field.width
     height: field.height
 
+    // A row that turns disabled or stops offering a rename closes the field with no
+    // commit; a closed field hands its focus back to the row.
+    Connections {
+        target: part.owner
+        function onDisabledChanged() { TreeSupport.refuseEntry(part.owner) }
+        function onEditableChanged() { TreeSupport.refuseEntry(part.owner) }
+        function onEditingChanged() {
+            if (!part.owner.editing)
+                TreeSupport.leaveField(part.owner, field)
+        }
+    }
+
     Rectangle {
         x: -2
         y: -2

@@ -870,4 +870,86 @@ QtObject {
     function zoneAt(fraction) {
         return fraction < 0.25 ? "before" : fraction > 0.75 ? "after" : "into"
     }
+
+    // A row's drag went on: it publishes where it would drop, unless the row may no
+    // longer drag its node (the tree stopped being draggable, the node turned
+    // disabled, or the row shows another node since the model changed under the
+    // drag), which refuses the drag at once. A press that no row took (one on a
+    // disabled row) reaches the rows the pointer then crosses: only a drag pressed
+    // on the row moves its node.
+    function dragMoved(row, drag) {
+        const owner = row.owner
+        if (!drag.active || !owner)
+            return
+        if (drag.dragged === "")
+            drag.dragged = row.value
+        if (!drag.enabled || drag.dragged !== row.value)
+            refuseDrag(owner, drag.dragged)
+        else if (row.box.contains(drag.centroid.pressPosition))
+            owner.dragOver(row.value, row.box.mapToItem(owner, drag.centroid.position).y)
+    }
+
+    // The start or end of a row's drag; it ends in a drop only while the row may
+    // still drag the node it began on. 6.4 emits `canceled` right after an ordinary
+    // release too: the first end takes the node, so the second does nothing.
+    function dragEnded(row, drag) {
+        if (drag.active) {
+            drag.dragged = row.value
+            return
+        }
+        const dragged = drag.dragged
+        drag.dragged = ""
+        if (!row.owner || dragged === "")
+            return
+        if (drag.enabled && dragged === row.value)
+            row.owner.dragDrop(dragged)
+        else
+            refuseDrag(row.owner, dragged)
+    }
+
+    function refuseDrag(tree, dragged) {
+        const state = tree.dragState
+        if (state && state.value === dragged)
+            tree.dragState = null
+    }
+
+    // A drag whose node has no row left (removed, or hidden under a collapse or a
+    // search) has lost the row that would drop it: its hover goes.
+    function followDrag(tree) {
+        const state = tree.dragState
+        if (!state)
+            return
+        for (const entry of tree.rows) {
+            if (entry.node.value === state.value)
+                return
+        }
+        tree.dragState = null
+    }
+
+    // A rename or a new child the row no longer offers ends with no commit: the field
+    // closes before it loses the focus, whose loss would commit it.
+    function refuseEntry(row) {
+        if (row.editing && (row.disabled || !row.editable))
+            row.editing = false
+        if (row.adding && (row.disabled || !row.appendable))
+            row.adding = false
+    }
+
+    // A field that closed while it held the focus (Return, Escape, a refusal) hands it
+    // back to its row, or gives it up on a disabled row: a hidden field keeps the focus
+    // and takes the keys otherwise.
+    function leaveField(row, field) {
+        if (!field.activeFocus)
+            return
+        if (row.disabled)
+            field.focus = false
+        else
+            row.box.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
+    // A row that turns disabled gives its focus up: Qt keeps the Tab stop of the focused item.
+    function giveFocusUp(row) {
+        if (row.disabled && row.box.activeFocus)
+            row.box.focus = false
+    }
 }

@@ -14,6 +14,15 @@ Story {
             { value: "kale", label: I18n.t("sample.treeSelect.kale") }] }
     ]
 
+    // The sample's labels follow the language into the model the component shows, also
+    // once its own changes have replaced its binding to the sample.
+    property var __sample: null
+    // The 6.4 lint cannot follow a script imported from another folder.
+    // qmllint disable type
+    onSampleNodesChanged: story.__sample = TreeCode.follow(picker, story.__sample, story.sampleNodes)
+    // qmllint enable type
+    Component.onCompleted: story.__sample = story.sampleNodes
+
     code: () => [
         "KyTreeSelect { id: picker; width: 260; label: " + JSON.stringify(I18n.t("sample.treeSelect.label"))
             + "; checkable: true; expandable: true; required: true; nodes: " + TreeCode.compact(story.sampleNodes) + " }",

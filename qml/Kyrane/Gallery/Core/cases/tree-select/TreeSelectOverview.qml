@@ -15,6 +15,15 @@ Story {
             { value: "leek", label: I18n.t("sample.treeSelect.leek") }] }
     ]
 
+    // The sample's labels follow the language into the model the component shows, also
+    // once its own changes have replaced its binding to the sample.
+    property var __sample: null
+    // The 6.4 lint cannot follow a script imported from another folder.
+    // qmllint disable type
+    onSampleNodesChanged: story.__sample = TreeCode.follow(subject, story.__sample, story.sampleNodes)
+    // qmllint enable type
+    Component.onCompleted: story.__sample = story.sampleNodes
+
     args: QtObject {
         id: storyArgs
 
@@ -72,6 +81,8 @@ Story {
         spacing: 12
 
         KyTreeSelect {
+            id: subject
+
             objectName: "subject"
             width: 260
             label: storyArgs.label

@@ -22,3 +22,63 @@ function withAddGlyph(text) {
 function continued(prefix, text) {
     return prefix + text.split("\n").join("\n    ")
 }
+
+// Every node of a sample model by value.
+function byValue(model) {
+    const nodes = Object.create(null)
+    const walk = (list) => {
+        for (const node of list || []) {
+            nodes[node.value] = node
+            walk(node.children)
+        }
+    }
+    walk(model)
+    return nodes
+}
+
+// `shown` with the sample's texts moved from `before` to `after`, the sample in the old
+// and the new language: a node whose label or tag still reads as in the old sample takes
+// the new text, and everything else it holds stays (expansion, checks, a rename, nodes
+// added). Null when no text moves.
+function relabeled(shown, before, after) {
+    const from = byValue(before)
+    const to = byValue(after)
+    let moved = false
+    const walk = (list) => list.map((node) => {
+        const copy = Object.assign({}, node)
+        const old = from[node.value]
+        const now = to[node.value]
+        for (const key of ["label", "tagMessage"]) {
+            if (old && now && old[key] !== undefined && node[key] === old[key] && now[key] !== old[key]) {
+                copy[key] = now[key]
+                moved = true
+            }
+        }
+        if (Array.isArray(node.children))
+            copy.children = walk(node.children)
+        return copy
+    })
+    const result = Array.isArray(shown) ? walk(shown) : shown
+    return moved ? result : null
+}
+
+// Keeps the sample's texts in the language of the gallery in the model that `target` (a
+// tree or a tree select) shows: the component's own changes replace its binding to the
+// sample, which would keep the first language for good. A single pick of a tree select
+// keeps its label, so it is made again once the binding, if any, has brought the new
+// sample. Returns the sample to compare the next one with.
+function follow(target, before, after) {
+    const shown = target.nodes
+    if (before !== null && shown !== before && shown !== after) {
+        const moved = relabeled(shown, before, after)
+        if (moved !== null)
+            target.nodes = moved
+    }
+    if (typeof target.setValue === "function") {
+        Qt.callLater(() => {
+            if (!target.checkable && target.selectedValues.length > 0)
+                target.setValue(target.selectedValues[0])
+        })
+    }
+    return after
+}

@@ -14,6 +14,12 @@ Story {
             { value: "design-tokens", label: I18n.t("sample.tree.tokens") }] }
     ]
 
+    // The sample's labels follow the language into the model the component shows, also
+    // once its own changes have replaced its binding to the sample.
+    property var __sample: null
+    onSampleNodesChanged: story.__sample = TreeCode.follow(subject, story.__sample, story.sampleNodes)
+    Component.onCompleted: story.__sample = story.sampleNodes
+
     function handlerLine(name, key, expressions) {
         return "    " + name + ": (detail) => " + PageFamily.consoleCall(I18n.t(key), expressions)
     }
@@ -41,6 +47,8 @@ Story {
         spacing: 12
 
         KyTree {
+            id: subject
+
             objectName: "subject"
             nodes: story.sampleNodes
             expandable: true

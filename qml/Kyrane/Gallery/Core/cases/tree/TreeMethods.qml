@@ -14,6 +14,12 @@ Story {
             { value: "design-tokens", label: I18n.t("sample.tree.tokens") }] }
     ]
 
+    // The sample's labels follow the language into the model the component shows, also
+    // once its own changes have replaced its binding to the sample.
+    property var __sample: null
+    onSampleNodesChanged: story.__sample = TreeCode.follow(tree, story.__sample, story.sampleNodes)
+    Component.onCompleted: story.__sample = story.sampleNodes
+
     code: () => [
         "KyTree { id: tree; expandable: true; checkable: true; clickable: true; nodes: "
             + TreeCode.compact(story.sampleNodes) + " }",

@@ -22,6 +22,12 @@ Story {
               removable: story.gated("removable") }] }
     ]
 
+    // The sample's labels follow the language into the model the component shows, also
+    // once its own changes have replaced its binding to the sample.
+    property var __sample: null
+    onSampleNodesChanged: story.__sample = TreeCode.follow(subject, story.__sample, story.sampleNodes)
+    Component.onCompleted: story.__sample = story.sampleNodes
+
     args: QtObject {
         id: storyArgs
 

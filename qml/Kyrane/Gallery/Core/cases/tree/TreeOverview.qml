@@ -18,6 +18,12 @@ Story {
         { value: "archive", label: I18n.t("sample.tree.archive"), disabled: true }
     ]
 
+    // The sample's labels follow the language into the model the component shows, also
+    // once its own changes have replaced its binding to the sample.
+    property var __sample: null
+    onSampleNodesChanged: story.__sample = TreeCode.follow(subject, story.__sample, story.sampleNodes)
+    Component.onCompleted: story.__sample = story.sampleNodes
+
     args: QtObject {
         id: storyArgs
 
@@ -56,6 +62,8 @@ Story {
         spacing: 12
 
         KyTree {
+            id: subject
+
             objectName: "subject"
             nodes: story.sampleNodes
             expandable: storyArgs.expandable

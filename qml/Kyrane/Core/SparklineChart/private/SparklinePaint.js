@@ -1,0 +1,179 @@
+.pragma library
+.import Kyrane.Core.Theme 6.0 as Kyrane
+
+// The colours and the canvas painting of the geometry record. `control` is the chart.
+
+// Read once: a singleton reached through a script's import is looked up again on every use.
+var Theme = Kyrane.Theme
+
+function colorOf(text, fallback) {
+    if (text === "")
+        return fallback
+    var parsed = Qt.lighter(text, 1.0)
+    return parsed ? parsed : fallback
+}
+
+function withAlpha(colour, alpha) {
+    return Qt.rgba(colour.r, colour.g, colour.b, alpha)
+}
+
+function tracePath(control, ctx, points) {
+    ctx.beginPath()
+    ctx.moveTo(points[0].x, points[0].y)
+    var curved = control.smooth && points.length > 2
+    for (var i = 1; i < points.length; ++i) {
+        var a = points[i - 1]
+        var b = points[i]
+        if (curved) {
+            var midX = (a.x + b.x) / 2
+            ctx.bezierCurveTo(midX, a.y, midX, b.y, b.x, b.y)
+        } else {
+            ctx.lineTo(b.x, b.y)
+        }
+    }
+}
+
+// Runs `draw` twice, clipped above and below the reference level.
+function splitAtBaseline(control, ctx, splitY, draw) {
+    var width = control.width
+    ctx.save()
+    ctx.beginPath()
+    ctx.rect(0, 0, width, splitY)
+    ctx.clip()
+    draw(control.aboveColor)
+    ctx.restore()
+    ctx.save()
+    ctx.beginPath()
+    ctx.rect(0, splitY, width, control.height - splitY)
+    ctx.clip()
+    draw(control.belowColor)
+    ctx.restore()
+}
+
+function paint(control, ctx) {
+    ctx.reset()
+    ctx.clearRect(0, 0, control.width, control.height)
+    if (!control.hasData)
+        return
+    var g = control.geometry
+    var type = control.type
+    var active = control.activeIndex
+    var semantic = Theme.semantic
+    var outline = semantic.textDefault
+    var i
+    ctx.lineCap = "round"
+    ctx.lineJoin = "round"
+
+    if (type === "pie") {
+        for (i = 0; i < g.slices.length; ++i) {
+            var slice = g.slices[i]
+            ctx.beginPath()
+            ctx.moveTo(slice.cx, slice.cy)
+            ctx.arc(slice.cx, slice.cy, slice.r, slice.start, slice.end, false)
+            ctx.closePath()
+            ctx.fillStyle = control._ownColor
+                    ? withAlpha(control.seriesColor, 1 - (i % 6) * 0.14)
+                    : control.pieColors[slice.index % 6]
+            ctx.fill()
+            if (slice.index === active) {
+                ctx.lineWidth = 1.5
+                ctx.strokeStyle = outline
+                ctx.stroke()
+            }
+        }
+        return
+    }
+
+    var hasBase = control.hasBaseline && !isNaN(g.baselineY)
+    if (hasBase) {
+        ctx.save()
+        ctx.lineWidth = 1
+        ctx.strokeStyle = semantic.borderDefault
+        ctx.setLineDash([3, 3])
+        ctx.beginPath()
+        ctx.moveTo(2, g.baselineY)
+        ctx.lineTo(control.width - 2, g.baselineY)
+        ctx.stroke()
+        ctx.setLineDash([])
+        ctx.restore()
+    }
+
+    if (type === "stock") {
+        for (i = 0; i < g.candles.length; ++i) {
+            var candle = g.candles[i]
+            var colour = candle.direction === "up" ? control.upColor
+                       : candle.direction === "down" ? control.downColor : semantic.textSubtle
+            ctx.lineWidth = 1
+            ctx.strokeStyle = colour
+            ctx.beginPath()
+            ctx.moveTo(candle.x, candle.highY)
+            ctx.lineTo(candle.x, candle.lowY)
+            ctx.stroke()
+            ctx.fillStyle = colour
+            ctx.fillRect(candle.x - candle.width / 2, candle.bodyY, candle.width, candle.bodyHeight)
+            if (active >= 0 && candle.index === active) {
+                ctx.strokeStyle = outline
+                ctx.strokeRect(candle.x - candle.width / 2 - 1, candle.bodyY - 1, candle.width + 2, candle.bodyHeight + 2)
+            }
+        }
+        return
+    }
+
+    if (type === "column") {
+        for (i = 0; i < g.rects.length; ++i) {
+            var rect = g.rects[i]
+            ctx.fillStyle = rect.above ? control.aboveColor : rect.below ? control.belowColor : control.seriesColor
+            ctx.fillRect(rect.x, rect.y, rect.width, rect.height)
+            if (active >= 0 && rect.index === active) {
+                ctx.lineWidth = 1
+                ctx.strokeStyle = outline
+                ctx.strokeRect(rect.x - 0.5, rect.y - 0.5, rect.width + 1, rect.height + 1)
+            }
+        }
+        return
+    }
+
+    var points = g.points
+    var splitY = hasBase ? Math.max(0, Math.min(control.height, g.baselineY)) : 0
+    if (type === "area" && points.length >= 2) {
+        var floor = hasBase ? g.baselineY : control.height - 2
+        var fillArea = function(colour) {
+            tracePath(control, ctx, points)
+            ctx.lineTo(points[points.length - 1].x, floor)
+            ctx.lineTo(points[0].x, floor)
+            ctx.closePath()
+            ctx.fillStyle = colour
+            ctx.fill()
+        }
+        if (hasBase)
+            splitAtBaseline(control, ctx, splitY, function(colour) { fillArea(withAlpha(colour, 0.18)) })
+        else
+            fillArea(control.fillColor)
+    }
+    if (points.length >= 2) {
+        var strokeTrace = function(colour) {
+            tracePath(control, ctx, points)
+            ctx.lineWidth = control.thickness
+            ctx.strokeStyle = colour
+            ctx.stroke()
+        }
+        if (hasBase)
+            splitAtBaseline(control, ctx, splitY, strokeTrace)
+        else
+            strokeTrace(control.seriesColor)
+    }
+    for (i = 0; i < points.length; ++i) {
+        var point = points[i]
+        var isActive = active >= 0 && point.index === active
+        if (!control.showPoints && !isActive && points.length !== 1)
+            continue
+        ctx.beginPath()
+        ctx.arc(point.x, point.y, isActive ? control.thickness + 1.5 : control.thickness, 0, 2 * Math.PI)
+        ctx.fillStyle = semantic.backgroundDefault
+        ctx.fill()
+        ctx.lineWidth = control.thickness
+        ctx.strokeStyle = !hasBase ? control.seriesColor
+                        : point.y <= g.baselineY ? control.aboveColor : control.belowColor
+        ctx.stroke()
+    }
+}
