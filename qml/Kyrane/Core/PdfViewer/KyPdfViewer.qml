@@ -179,11 +179,11 @@ Item {
     }
     Component.onDestruction: PdfRules.discardView(control)
 
-    // In full screen Escape restores wherever the focus is in the window, unless
-    // the focused item used the key itself.
-    EscapeWatch {
-        target: control
-        active: control.fullscreen
+    // In full screen the frame is a surface of the window's key router: Escape
+    // restores wherever the focus is, unless the focused item used the key or
+    // a surface drawn over the frame took it first.
+    KeySurface {
+        item: frame
         onEscapePressed: control.setRestore()
     }
 
@@ -228,14 +228,6 @@ Item {
         border.color: Theme.semantic.borderDefault
         color: Theme.semantic.backgroundDefault
         clip: true
-
-        // Outside full screen the key belongs to whatever holds the viewer (a modal, a drawer).
-        Keys.onEscapePressed: function(event) {
-            if (control.fullscreen)
-                control.setRestore()
-            else
-                event.accepted = false
-        }
 
         Rectangle {
             id: toolbar

@@ -51,11 +51,6 @@ Item {
                 if (control.trapFocus && LayerStack.top(control))
                     control.moveFocus(!backward)
                 event.accepted = true
-            } else if (event.key === Qt.Key_Escape) {
-                // A popup opened from inside the sheet closes first.
-                if (!LayerFocus.escapeAbove(sheetItem))
-                    control.escapePressed()
-                event.accepted = true
             } else {
                 event.accepted = false
             }
@@ -406,6 +401,14 @@ Item {
     Connections {
         target: sheetItem
         function onWindowChanged() { control.enterWindow() }
+    }
+
+    // Escape reaches the sheet through the window's key router, after the
+    // focused item and every surface drawn over the sheet let it pass.
+    KeySurface {
+        item: sheetItem
+        holdsKeyboard: true
+        onEscapePressed: control.escapePressed()
     }
 
     Connections {

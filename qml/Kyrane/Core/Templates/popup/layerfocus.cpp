@@ -1,6 +1,7 @@
 #include "layerfocus.h"
 
 #include "popupkeys.h"
+#include "windowkeys.h"
 
 LayerFocus::LayerFocus(QObject *parent)
     : QObject(parent)
@@ -28,7 +29,7 @@ void LayerFocus::focusFirst(QQuickItem *sheet)
 {
     if (!sheet)
         return;
-    PopupKeys::watch(sheet->window());
+    WindowKeys::of(sheet->window());
     if (QQuickItem *item = firstTabItem(sheet))
         item->forceActiveFocus(Qt::TabFocusReason);
     else
@@ -41,11 +42,6 @@ void LayerFocus::enter(QQuickItem *sheet)
     if (window && PopupKeys::keyLast(window))
         PopupKeys::closeLeftOpen(window, sheet, sheet);
     focusFirst(sheet);
-}
-
-bool LayerFocus::escapeAbove(QQuickItem *sheet)
-{
-    return sheet && PopupKeys::closeTopmost(sheet->window(), sheet);
 }
 
 bool LayerFocus::giveBack(QQuickItem *item)

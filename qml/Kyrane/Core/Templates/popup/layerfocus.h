@@ -23,9 +23,6 @@ public:
     // An opening sheet: after a key, the popups a press outside would have
     // closed close first; then the sheet takes the focus as focusFirst gives it.
     Q_INVOKABLE static void enter(QQuickItem *sheet);
-    // Closes the topmost open popup above `sheet` that closes on Escape (one
-    // opened from inside the layer); true when one closed.
-    Q_INVOKABLE static bool escapeAbove(QQuickItem *sheet);
     // Gives `item` the focus back as a closing layer does: with a Tab reason
     // after a key, so it shows its ring. False when it is gone, hidden or disabled.
     Q_INVOKABLE static bool giveBack(QQuickItem *item);

@@ -3,6 +3,7 @@
 #include "popuparrow.h"
 #include "popupgeometry.h"
 #include "popupkeys.h"
+#include "windowkeys.h"
 #include "layerfocus.h"
 
 #include <QHash>
@@ -338,7 +339,7 @@ void PopupDriver::aboutToShow()
 {
     if (m_keys && m_template) {
         if (QQuickWindow *window = m_template->window()) {
-            const PopupKeys *keys = PopupKeys::watch(window);
+            const WindowKeys *keys = WindowKeys::of(window);
             QQuickItem *focused = window->activeFocusItem();
             // A reopening during the exit keeps the item of the first opening.
             if (!focused || !m_template->popupItem()->isAncestorOf(focused))

@@ -1,32 +1,25 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 class QQuickPopup;
 
-// The keyboard side of a window's popups, one per window that has shown one.
-// In Qt 6.4 a popup hears Escape only while it holds the active focus, and
-// most of ours leave the focus on their anchor: this filter lets the focused
-// item see Escape first and, when nothing took it, closes the topmost open
-// popup that closes on Escape. It also notes whether the last input was a key,
-// so focus handed back after a keyboard close shows its ring.
-class PopupKeys : public QObject
+// The popups' rules for keys and focus across a window. In Qt 6.4 a popup
+// hears Escape only while it holds the active focus, and most of ours leave
+// the focus on their anchor: the window's key router (WindowKeys) hands them
+// Escape through escapeOn, in drawing order with the other surfaces.
+class PopupKeys
 {
-    Q_OBJECT
-
 public:
-    // The window's watcher, made and installed on first need.
-    static PopupKeys *watch(QQuickWindow *window);
     // A Tab reason after a key, so the item shows its focus ring; a popup
     // reason after the pointer.
     static Qt::FocusReason returnReason(QQuickWindow *window);
-    // Closes the topmost open popup of the window that closes on Escape and
-    // stands above `floor` (an item of the overlay; null for any), stopping at
-    // a shown layer sheet. True when one closed.
-    static bool closeTopmost(QQuickWindow *window, const QQuickItem *floor);
+    // What Escape does to `item`, a shown child of the window overlay, when it
+    // comes to it: nothing when it is no popup's item; a popup that is closing
+    // or does not close on Escape lets the key pass; any other closes.
+    enum class Escape { NoPopup, Passes, Closed };
+    static Escape escapeOn(QQuickItem *item);
     // Gives the focus back to `item`, else `fallback`, when either still
     // shows and takes input. One that sits in a popup closed or closing by now
     // passes on to where that popup gives the focus back (a submenu's row to
@@ -38,7 +31,6 @@ public:
     static bool focusAdrift(QQuickWindow *window, const QQuickItem *closing);
     // Whether the last input of the window was a key.
     static bool keyLast(QQuickWindow *window);
-    bool keyLast() const { return m_keyLast; }
     // Closes the open popups whose anchor lies inside `container` (a closing
     // popup's item, a layer's sheet): nothing floats over a surface that went.
     static void closeWithin(QQuickWindow *window, const QQuickItem *container);
@@ -53,14 +45,4 @@ public:
     static bool returning(QQuickWindow *window);
     // The topmost shown layer sheet of the window, or null.
     static QQuickItem *topSheet(QQuickWindow *window);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    explicit PopupKeys(QQuickWindow *window);
-
-    QQuickWindow *m_window;
-    bool m_keyLast = false;
-    bool m_delivering = false;
 };
