@@ -2,11 +2,11 @@
 
 #include "iconbase.h"
 #include "inheritedlocale.h"
+#include "propertybindings.h"
 #include "themesingleton.h"
 
 #include <QMetaProperty>
 #include <QQmlListReference>
-#include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickanchors_p_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpositioners_p.h>
@@ -338,7 +338,7 @@ void ButtonContent::adopt()
         // The binding goes first: it would follow the item into the row.
         if (d->_anchors && d->_anchors->centerIn() == this) {
             static const int centerIn = QQuickAnchors::staticMetaObject.indexOfProperty("centerIn");
-            QQmlPropertyPrivate::removeBinding(d->_anchors, QQmlPropertyIndex(centerIn));
+            PropertyBindings::remove(d->_anchors, centerIn);
             d->_anchors->resetCenterIn();
         }
         item->setParentItem(m_row);

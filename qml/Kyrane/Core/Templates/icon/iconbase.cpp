@@ -1,5 +1,6 @@
 #include "iconbase.h"
 #include "followmember.h"
+#include "itemrole.h"
 #include "themesingleton.h"
 
 #include <QGuiApplication>
@@ -513,21 +514,12 @@ QSGNode *IconPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
 // The item's own answer to an assistive technology while no accessible object was
 // made for it: a button while selectable, else a graphic.
-class IconBasePrivate : public QQuickItemPrivate
+static QAccessible::Role ownRole(const QQuickItem *item)
 {
-public:
-#if QT_CONFIG(accessibility)
-    QAccessible::Role accessibleRole() const override
-    {
-        const QAccessible::Role given = QQuickItemPrivate::accessibleRole();
-        if (given != QAccessible::NoRole)
-            return given;
-        return static_cast<const IconBase *>(q_ptr)->selectable() ? QAccessible::Button : QAccessible::Graphic;
-    }
-#endif
-};
+    return static_cast<const IconBase *>(item)->selectable() ? QAccessible::Button : QAccessible::Graphic;
+}
 
-IconBase::IconBase(QQuickItem *parent) : QQuickItem(*new IconBasePrivate, parent), m_picture(new IconPicture(this))
+IconBase::IconBase(QQuickItem *parent) : QQuickItem(ItemRole::make(&ownRole), parent), m_picture(new IconPicture(this))
 {
     m_picture->setObjectName(QStringLiteral("icon-image"));
     m_picture->setWatcher(this);
@@ -823,7 +815,7 @@ void IconBase::updateInput()
 
 // The accessible object is made the first time the icon is selectable or named (or
 // taken over when a host made it): making one costs an icon more than the rest of
-// it, and until then the item answers for its role itself (IconBasePrivate).
+// it, and until then the item answers for its role itself (ItemRole).
 void IconBase::updateAccessible()
 {
     if (!isComponentComplete())
