@@ -1,5 +1,6 @@
 #include "buttonbase.h"
 
+#include "enginetable.h"
 #include "iconbase.h"
 #include "inheritedlocale.h"
 #include "propertybindings.h"
@@ -88,14 +89,7 @@ class ButtonTokenTable : public QObject
 public:
     static ButtonTokenTable *forEngine(QQmlEngine *engine)
     {
-        if (!engine)
-            return nullptr;
-        static const char key[] = "_kyraneButtonTokens";
-        if (auto *table = qobject_cast<ButtonTokenTable *>(engine->property(key).value<QObject *>()))
-            return table;
-        auto *table = new ButtonTokenTable(engine);
-        engine->setProperty(key, QVariant::fromValue<QObject *>(table));
-        return table;
+        return EngineTable::of<ButtonTokenTable>(engine, [engine] { return new ButtonTokenTable(engine); });
     }
 
     QColor paletteColor(int variant, int member) const { return m_palettes[variant][member]; }

@@ -1,6 +1,7 @@
 #include "collapsepanelbase.h"
 
 #include "followmember.h"
+#include "nativetext.h"
 #include "themetones.h"
 
 #include <QQmlComponent>

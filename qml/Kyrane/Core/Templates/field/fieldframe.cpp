@@ -2,8 +2,10 @@
 #include "fieldframetable.h"
 
 #include "bindingcapture.h"
+#include "enginetable.h"
 #include "fieldpart.h"
 #include "fieldrules.h"
+#include "nativetext.h"
 #include "propertybindings.h"
 #include "tokenread.h"
 
@@ -79,11 +81,7 @@ void FieldBody::fit()
 
 FieldTitleTones *FieldTitleTones::of(QQmlEngine *engine, QObject *theme)
 {
-    static QHash<QQmlEngine *, QPointer<FieldTitleTones>> sets;
-    QPointer<FieldTitleTones> &set = sets[engine];
-    if (!set)
-        set = new FieldTitleTones(engine, theme);
-    return set;
+    return EngineTable::of<FieldTitleTones>(engine, [&] { return new FieldTitleTones(engine, theme); });
 }
 
 FieldTitleTones::FieldTitleTones(QQmlEngine *engine, QObject *theme)
@@ -414,12 +412,8 @@ QQuickItem *FieldFrame::makeLine(const char *document)
 // title colour; hidden while there is no label or `showTitle` is off.
 void FieldFrame::makeTitle()
 {
-    auto *title = new QQuickText;
     // Laid out once, on completion, with every member in place.
-    static_cast<QQmlParserStatus *>(title)->classBegin();
-    title->setParent(this);
-    title->setParentItem(this);
-    title->setTextFormat(QQuickText::PlainText);
+    QQuickText *title = NativeText::begin(this);
     title->setElideMode(QQuickText::ElideRight);
     title->setText(m_label);
     // A field that fits its title lets the first layout measure it: the
@@ -435,7 +429,7 @@ void FieldFrame::makeTitle()
         connect(tones, &FieldTitleTones::moved, this, &FieldFrame::paintTitle);
     }
     paintTitle();
-    static_cast<QQmlParserStatus *>(title)->componentComplete();
+    NativeText::complete(title);
     QQuickItemPrivate::get(title)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
     // A new font family moves the natural width of the text.
     connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);

@@ -1,4 +1,5 @@
 #include "iconbase.h"
+#include "enginetable.h"
 #include "followmember.h"
 #include "itemrole.h"
 #include "themesingleton.h"
@@ -223,14 +224,7 @@ constexpr SizeName sizeTable[] = {
 
 IconColors *IconColors::of(QQmlEngine *engine)
 {
-    if (!engine)
-        return nullptr;
-    static const char key[] = "_kyraneIconColors";
-    if (auto *colors = qobject_cast<IconColors *>(engine->property(key).value<QObject *>()))
-        return colors;
-    auto *colors = new IconColors(engine);
-    engine->setProperty(key, QVariant::fromValue<QObject *>(colors));
-    return colors;
+    return EngineTable::of<IconColors>(engine, [engine] { return new IconColors(engine); });
 }
 
 IconColors::IconColors(QQmlEngine *engine) : QObject(engine)

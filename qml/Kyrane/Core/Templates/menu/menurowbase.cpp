@@ -1,5 +1,6 @@
 #include "menurowbase.h"
 
+#include "nativetext.h"
 #include "themetones.h"
 
 #include <QQmlComponent>

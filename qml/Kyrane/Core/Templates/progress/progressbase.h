@@ -61,7 +61,7 @@ protected:
 
     // A private document of the family, begun with `properties`, put in `parent` and completed.
     QQuickItem *makePart(const char *url, QQuickItem *parent, const QVariantMap &properties);
-    QQuickText *makeText(const QString &objectName);
+
     bool hasParts() const { return m_hasParts; }
     void updateAccessibleName();
 
