@@ -1,28 +1,34 @@
 #include "badgebase.h"
 
+#include "enginetable.h"
+
 #include <QQmlEngine>
 #include <QtQml/qqml.h>
 
 namespace {
 
 // The count's side padding, from the foundation tokens, read once per engine.
+class MarkPadding : public QObject
+{
+public:
+    explicit MarkPadding(QQmlEngine *engine)
+        : QObject(engine)
+    {
+        const int id = qmlTypeId("Kyrane.Core.Theme", 6, 0, "Foundation");
+        QObject *foundation = id >= 0 ? engine->singletonInstance<QObject *>(id) : nullptr;
+        bool ok = false;
+        const qreal value = foundation ? foundation->property("spacing2xsmall").toReal(&ok) : 0;
+        if (ok)
+            padding = value;
+    }
+
+    qreal padding = 6;
+};
+
 qreal markPadding(QQmlEngine *engine)
 {
-    static QPointer<QQmlEngine> readBy;
-    static qreal padding = 6;
-    if (!engine || readBy == engine)
-        return padding;
-    readBy = engine;
-    const int id = qmlTypeId("Kyrane.Core.Theme", 6, 0, "Foundation");
-    if (id >= 0) {
-        if (QObject *foundation = engine->singletonInstance<QObject *>(id)) {
-            bool ok = false;
-            const qreal value = foundation->property("spacing2xsmall").toReal(&ok);
-            if (ok)
-                padding = value;
-        }
-    }
-    return padding;
+    const MarkPadding *read = EngineTable::of<MarkPadding>(engine, [engine] { return new MarkPadding(engine); });
+    return read ? read->padding : 6;
 }
 
 bool isLeft(const QString &position)

@@ -1,13 +1,14 @@
 #include "buttonbase.h"
 #include "partdocuments.h"
 
+#include "enginetable.h"
 #include "iconbase.h"
 #include "inheritedlocale.h"
+#include "propertybindings.h"
 #include "themesingleton.h"
 
 #include <QMetaProperty>
 #include <QQmlListReference>
-#include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickanchors_p_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickpositioners_p.h>
@@ -93,14 +94,7 @@ class ButtonTokenTable : public QObject
 public:
     static ButtonTokenTable *forEngine(QQmlEngine *engine)
     {
-        if (!engine)
-            return nullptr;
-        static const char key[] = "_kyraneButtonTokens";
-        if (auto *table = qobject_cast<ButtonTokenTable *>(engine->property(key).value<QObject *>()))
-            return table;
-        auto *table = new ButtonTokenTable(engine);
-        engine->setProperty(key, QVariant::fromValue<QObject *>(table));
-        return table;
+        return EngineTable::of<ButtonTokenTable>(engine, [engine] { return new ButtonTokenTable(engine); });
     }
 
     QColor paletteColor(int variant, int member) const { return m_palettes[variant][member]; }
@@ -343,7 +337,7 @@ void ButtonContent::adopt()
         // The binding goes first: it would follow the item into the row.
         if (d->_anchors && d->_anchors->centerIn() == this) {
             static const int centerIn = QQuickAnchors::staticMetaObject.indexOfProperty("centerIn");
-            QQmlPropertyPrivate::removeBinding(d->_anchors, QQmlPropertyIndex(centerIn));
+            PropertyBindings::remove(d->_anchors, centerIn);
             d->_anchors->resetCenterIn();
         }
         item->setParentItem(m_row);

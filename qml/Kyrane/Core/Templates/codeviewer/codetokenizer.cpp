@@ -2,15 +2,11 @@
 
 #include "codescanner.h"
 #include "outsidedata.h"
+#include "scriptvalues.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QStringList>
-#include <private/qjsvalue_p.h>
-#include <private/qv4arrayobject_p.h>
-#include <private/qv4engine_p.h>
-#include <private/qv4object_p.h>
-#include <private/qv4scopedvalue_p.h>
 
 using namespace CodeScanner;
 

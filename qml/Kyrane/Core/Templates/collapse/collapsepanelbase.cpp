@@ -2,6 +2,7 @@
 #include "partdocuments.h"
 
 #include "followmember.h"
+#include "nativetext.h"
 #include "themetones.h"
 
 #include <QQmlComponent>

@@ -3,6 +3,7 @@
 #include "followmember.h"
 #include "iconbase.h"
 #include "nativetext.h"
+#include "objectgone.h"
 #include "themesingleton.h"
 
 #include <QDate>
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QQmlEngine>
 #include <QStyleHints>
-#include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
@@ -294,7 +294,7 @@ void DateBox::endFocusChanged()
 // focus scope hears nothing more.
 void DateBox::inputFocusMoved(const Input &input)
 {
-    if (!owner() || QQmlData::wasDeleted(owner()))
+    if (!owner() || ObjectGone::gone(owner()))
         return;
     if (input.input->hasActiveFocus()) {
         setActive(whichOf(input));

@@ -1,5 +1,6 @@
 #include "fieldbox.h"
 
+#include "enginetable.h"
 #include "fieldframe.h"
 #include "fieldpart.h"
 #include "fieldrow.h"
@@ -456,11 +457,7 @@ void FieldBox::itemDestroyed(QQuickItem *item)
 
 FieldBoxTheme *FieldBoxTheme::of(QObject *theme)
 {
-    static QHash<QObject *, QPointer<FieldBoxTheme>> shared;
-    QPointer<FieldBoxTheme> &found = shared[theme];
-    if (!found)
-        found = new FieldBoxTheme(theme);
-    return found;
+    return EngineTable::of<FieldBoxTheme>(theme, [theme] { return new FieldBoxTheme(theme); });
 }
 
 FieldBoxTheme::FieldBoxTheme(QObject *theme)

@@ -2,28 +2,19 @@
 #include "partdocuments.h"
 #include "fieldframetable.h"
 
+#include "bindingcapture.h"
+#include "enginetable.h"
 #include "fieldpart.h"
 #include "fieldrules.h"
+#include "nativetext.h"
+#include "propertybindings.h"
 #include "tokenread.h"
 
 #include <QHash>
 #include <QMetaProperty>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
-#include <QScopeGuard>
-#include <QtCore/private/qmetaobject_p.h>
-#include <QtQml/private/qjsvalue_p.h>
-#include <QtQml/private/qqmlcomponentattached_p.h>
-#include <QtQml/private/qqmlcontextdata_p.h>
-#include <QtQml/private/qqmldata_p.h>
-#include <QtQml/private/qqmlengine_p.h>
-#include <QtQml/private/qqmljavascriptexpression_p.h>
-#include <QtQml/private/qqmlbinding_p.h>
-#include <QtQml/private/qqmlobjectcreator_p.h>
-#include <QtQml/private/qqmlproperty_p.h>
-#include <QtQml/private/qv4functionobject_p.h>
-#include <QtQml/private/qv4qmlcontext_p.h>
-#include <QtQml/private/qv4qobjectwrapper_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <memory>
@@ -91,11 +82,7 @@ void FieldBody::fit()
 
 FieldTitleTones *FieldTitleTones::of(QQmlEngine *engine, QObject *theme)
 {
-    static QHash<QQmlEngine *, QPointer<FieldTitleTones>> sets;
-    QPointer<FieldTitleTones> &set = sets[engine];
-    if (!set)
-        set = new FieldTitleTones(engine, theme);
-    return set;
+    return EngineTable::of<FieldTitleTones>(engine, [&] { return new FieldTitleTones(engine, theme); });
 }
 
 FieldTitleTones::FieldTitleTones(QQmlEngine *engine, QObject *theme)
@@ -426,12 +413,8 @@ QQuickItem *FieldFrame::makeLine(Part part)
 // title colour; hidden while there is no label or `showTitle` is off.
 void FieldFrame::makeTitle()
 {
-    auto *title = new QQuickText;
     // Laid out once, on completion, with every member in place.
-    static_cast<QQmlParserStatus *>(title)->classBegin();
-    title->setParent(this);
-    title->setParentItem(this);
-    title->setTextFormat(QQuickText::PlainText);
+    QQuickText *title = NativeText::begin(this);
     title->setElideMode(QQuickText::ElideRight);
     title->setText(m_label);
     // A field that fits its title lets the first layout measure it: the
@@ -447,7 +430,7 @@ void FieldFrame::makeTitle()
         connect(tones, &FieldTitleTones::moved, this, &FieldFrame::paintTitle);
     }
     paintTitle();
-    static_cast<QQmlParserStatus *>(title)->componentComplete();
+    NativeText::complete(title);
     QQuickItemPrivate::get(title)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
     // A new font family moves the natural width of the text.
     connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);
@@ -527,13 +510,19 @@ void FieldFrame::setReported(const QJSValue &value)
 void FieldFrame::classBegin()
 {
     QQuickItem::classBegin();
-    QQmlEngine *engine = qmlEngine(this);
-    QQmlObjectCreator *creator = engine ? QQmlEnginePrivate::get(engine)->activeObjectCreator : nullptr;
-    if (!creator)
+    if (!qmlEngine(this))
         return;
-    m_start = new QQmlComponentAttached(this);
-    m_start->insertIntoList(creator->componentAttachment());
-    connect(m_start, &QQmlComponentAttached::completed, this, &FieldFrame::started);
+    // A Component attached object of its own, not the one the documents'
+    // handlers share: it joins the list at this point. Qt's public headers only
+    // declare its type, a plain QObject subclass.
+    QObject *start = reinterpret_cast<QObject *>(QQmlComponent::qmlAttachedProperties(this));
+    static const QMetaMethod completed = [start] {
+        const QMetaObject *meta = start->metaObject();
+        return meta->method(meta->indexOfSignal("completed()"));
+    }();
+    static const QMetaMethod begin = staticMetaObject.method(staticMetaObject.indexOfSlot("started()"));
+    m_start = start;
+    connect(start, completed, this, begin);
 }
 
 void FieldFrame::started()
@@ -541,13 +530,7 @@ void FieldFrame::started()
     delete std::exchange(m_start, nullptr);
     // A field made while a host's binding runs (a part made on first read) starts
     // inside that binding; as a handler would, its reads stay out of the binding.
-    QQmlEngine *engine = qmlEngine(this);
-    QQmlPropertyCapture **capture = engine ? &QQmlEnginePrivate::get(engine)->propertyCapture : nullptr;
-    QQmlPropertyCapture *outer = capture ? std::exchange(*capture, nullptr) : nullptr;
-    const auto restore = qScopeGuard([capture, outer] {
-        if (capture)
-            *capture = outer;
-    });
+    const BindingCapture::Outside outside(qmlEngine(this));
     QJSValue self = scriptSelf();
     if (self.property(QStringLiteral("initialValue")).isUndefined())
         self.setProperty(QStringLiteral("initialValue"), self.property(QStringLiteral("value")));
@@ -556,35 +539,17 @@ void FieldFrame::started()
 
 void FieldFrame::captureReads(QObject *object, std::initializer_list<int> properties) const
 {
-    QQmlEngine *engine = qmlEngine(this);
-    QQmlPropertyCapture *capture = engine ? QQmlEnginePrivate::get(engine)->propertyCapture : nullptr;
-    if (!capture)
-        return;
-    const QMetaObject *meta = object->metaObject();
-    for (const int index : properties)
-        capture->captureProperty(object, index, QMetaObjectPrivate::signalIndex(meta->property(index).notifySignal()));
+    BindingCapture::follow(qmlEngine(this), object, properties);
 }
 
 void FieldFrame::bindStatus()
 {
     static const int index = staticMetaObject.indexOfProperty("validStatus");
-    if (m_statusGiven || QQmlPropertyPrivate::binding(this, QQmlPropertyIndex(index)))
+    if (m_statusGiven || PropertyBindings::has(this, index))
         return;
-    QQmlContext *context = qmlContext(this);
-    if (!context || !table() || m_table->statusRule.isUndefined())
+    if (!qmlContext(this) || !table() || m_table->statusRule.isUndefined())
         return;
-    const auto *rule = QJSValuePrivate::asManagedType<QV4::FunctionObject>(&m_table->statusRule);
-    const QQmlPropertyData *property = QQmlData::ensurePropertyCache(this)->property(index);
-    if (!rule || !property)
-        return;
-    // What the engine makes for a binding declared on this object.
-    QV4::ExecutionEngine *v4 = context->engine()->handle();
-    QV4::Scope scope(v4);
-    const QQmlRefPointer<QQmlContextData> data = QQmlContextData::get(context);
-    QV4::Scoped<QV4::QmlContext> qmlScope(scope, QV4::QmlContext::create(v4->rootContext(), data, this));
-    QQmlBinding *binding = QQmlBinding::create(property, rule->function(), this, data, qmlScope);
-    binding->setTarget(this, *property, nullptr);
-    QQmlPropertyPrivate::setBinding(binding);
+    PropertyBindings::bind(this, index, m_table->statusRule);
 }
 
 void FieldFrame::componentComplete()
@@ -666,9 +631,12 @@ void FieldFrame::setBlur()
 // A host's fields stay the form's wherever the host declares them.
 static bool libraryPart(const QObject *field)
 {
-    const QQmlData *data = QQmlData::get(field);
-    const QQmlContextData *declared = data ? data->outerContext : nullptr;
-    return declared && declared->baseUrlString().startsWith(QLatin1String("qrc:/qt/qml/Kyrane/Core/"));
+    // A document's root is the object of its own context: it was declared in
+    // the one above.
+    QQmlContext *declared = qmlContext(field);
+    if (declared && declared->contextObject() == field)
+        declared = declared->parentContext();
+    return declared && declared->baseUrl().toString().startsWith(QLatin1String("qrc:/qt/qml/Kyrane/Core/"));
 }
 
 // The enclosing form, found by its marker, or null.
@@ -696,8 +664,7 @@ QJSValue FieldFrame::scriptSelf() const
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)
         return QJSValue();
-    return QJSValuePrivate::fromReturnedValue(
-            QV4::QObjectWrapper::wrap(engine->handle(), const_cast<FieldFrame *>(this)));
+    return engine->toScriptValue(const_cast<FieldFrame *>(this));
 }
 
 QVariant FieldFrame::callOwn(const char *method)

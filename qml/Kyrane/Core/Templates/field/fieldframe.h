@@ -11,7 +11,6 @@
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
 class FieldFrameTable;
-class QQmlComponentAttached;
 class QQmlEngine;
 class QQuickText;
 
@@ -286,14 +285,14 @@ private:
     QJSValue scriptSelf() const;
     QVariant callOwn(const char *method);
     // After every start-up handler of the field and of what it was made in.
-    void started();
+    Q_SLOT void started();
     // Unless the document or its host gave `validStatus` a binding or a value:
     // the binding `validStatus: computeStatus()`, through the object, so that a
     // field's own rule runs.
     void bindStatus();
 
     mutable FieldFrameTable *m_table = nullptr;
-    QQmlComponentAttached *m_start = nullptr;
+    QObject *m_start = nullptr;
     QVariant m_value = QString();
     QVariant m_initialValue;
     QJSValue m_reported;

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QVariant>
 
+#include "enginetable.h"
 #include "themesingleton.h"
 
 // What every frame of an engine shares: the size rows, read once from the
@@ -16,11 +17,7 @@ class FieldFrameTable : public QObject
 public:
     static FieldFrameTable *of(QQmlEngine *engine)
     {
-        static QHash<QQmlEngine *, QPointer<FieldFrameTable>> tables;
-        QPointer<FieldFrameTable> &table = tables[engine];
-        if (!table)
-            table = new FieldFrameTable(engine);
-        return table;
+        return EngineTable::of<FieldFrameTable>(engine, [engine] { return new FieldFrameTable(engine); });
     }
 
     QPointer<QObject> theme;

@@ -1,5 +1,6 @@
 #include "fieldtones.h"
 
+#include "enginetable.h"
 #include "fieldframetable.h"
 
 #include <QHash>
@@ -18,11 +19,9 @@ const char *const stateWords[FieldTones::StateCount] = { "Enabled", "Hover", nul
 FieldTones *FieldTones::of(QQmlEngine *engine, const char *family, const char *prefix, const char *focusWord,
                            const char *ringToken, const char *fallback, const NamedTone *named, const char *hintToken)
 {
-    static QHash<QPair<QQmlEngine *, const char *>, QPointer<FieldTones>> tables;
-    QPointer<FieldTones> &table = tables[qMakePair(engine, family)];
-    if (!table)
-        table = new FieldTones(engine, family, prefix, focusWord, ringToken, fallback, named, hintToken);
-    return table;
+    return EngineTable::of<FieldTones>(engine, family, [&] {
+        return new FieldTones(engine, family, prefix, focusWord, ringToken, fallback, named, hintToken);
+    });
 }
 
 FieldTones::State FieldTones::stateOf(const QString &visualState)

@@ -1,5 +1,6 @@
 #include "numberbox.h"
 
+#include "enginetable.h"
 #include "fieldframe.h"
 #include "fieldtones.h"
 #include "themesingleton.h"
@@ -23,18 +24,21 @@ constexpr int glyphSize = 12;
 constexpr qreal handleWidth = 16;
 
 // The two arrow glyphs of the theme's icon set, read once per engine.
-QPair<QUrl, QUrl> arrowGlyphs(QQmlEngine *engine)
+class ArrowGlyphs : public QObject
 {
-    static QHash<QQmlEngine *, QPair<QUrl, QUrl>> glyphs;
-    auto found = glyphs.constFind(engine);
-    if (found != glyphs.constEnd())
-        return found.value();
-    QPair<QUrl, QUrl> pair;
-    if (QObject *icons = themeSingleton(engine, "Icons"))
-        pair = { icons->property("inputNumberAngleUp").toUrl(), icons->property("inputNumberAngleDown").toUrl() };
-    QObject::connect(engine, &QObject::destroyed, [engine] { glyphs.remove(engine); });
-    return *glyphs.insert(engine, pair);
-}
+public:
+    explicit ArrowGlyphs(QQmlEngine *engine)
+        : QObject(engine)
+    {
+        if (QObject *icons = themeSingleton(engine, "Icons")) {
+            up = icons->property("inputNumberAngleUp").toUrl();
+            down = icons->property("inputNumberAngleDown").toUrl();
+        }
+    }
+
+    QUrl up;
+    QUrl down;
+};
 
 // The glyph at `size` pixels, tinted as a coloured image tints it: its
 // coverage kept, its colour replaced. Rasters are kept per glyph and size;
@@ -254,9 +258,9 @@ void NumberBox::componentComplete()
     TextBox::componentComplete();
     followOwner();
     if (QQmlEngine *engine = qmlEngine(this)) {
-        const QPair<QUrl, QUrl> glyphs = arrowGlyphs(engine);
-        m_up->setGlyph(glyphs.first);
-        m_down->setGlyph(glyphs.second);
+        const ArrowGlyphs *glyphs = EngineTable::of<ArrowGlyphs>(engine, [engine] { return new ArrowGlyphs(engine); });
+        m_up->setGlyph(glyphs->up);
+        m_down->setGlyph(glyphs->down);
     }
     readAble();
 }

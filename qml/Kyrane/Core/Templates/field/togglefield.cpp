@@ -1,5 +1,6 @@
 #include "togglefield.h"
 
+#include "enginetable.h"
 #include "fieldframe.h"
 #include "fieldframetable.h"
 #include "fieldpart.h"
@@ -53,11 +54,7 @@ class ToggleTable : public QObject
 public:
     static ToggleTable *of(QQmlEngine *engine, const ToggleFamily &family)
     {
-        static QHash<QPair<QQmlEngine *, const ToggleFamily *>, QPointer<ToggleTable>> tables;
-        QPointer<ToggleTable> &table = tables[qMakePair(engine, &family)];
-        if (!table)
-            table = new ToggleTable(engine, family);
-        return table;
+        return EngineTable::of<ToggleTable>(engine, &family, [&] { return new ToggleTable(engine, family); });
     }
 
     QColor colors[maxModes][ToggleField::StateCount][ToggleField::RoleCount];

@@ -4,13 +4,11 @@
 #include "uploadzone.h"
 
 #include "outsidedata.h"
+#include "scriptcall.h"
 
 #include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQml/private/qjsvalue_p.h>
-#include <QtQml/private/qv4engine_p.h>
-#include <QtQml/private/qv4qobjectwrapper_p.h>
 
 namespace {
 
@@ -35,7 +33,7 @@ QObject *rules(QQmlEngine *engine, const UploadField *field)
 
 QJSValue wrap(QQmlEngine *engine, QObject *object)
 {
-    return QJSValuePrivate::fromReturnedValue(QV4::QObjectWrapper::wrap(engine->handle(), object));
+    return engine->toScriptValue(object);
 }
 
 template<typename T>
@@ -228,7 +226,7 @@ QJSValue UploadField::answer(const QJSValue &result)
 {
     if (result.isError()) {
         QQmlEngine *engine = qmlEngine(this);
-        if (engine && engine->handle()->currentStackFrame)
+        if (ScriptCall::running(engine))
             engine->throwError(result);
         else
             qWarning("%s", qPrintable(result.toString()));

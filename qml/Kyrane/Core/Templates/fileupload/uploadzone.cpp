@@ -4,6 +4,7 @@
 #include "uploadfield.h"
 #include "zoneoutline.h"
 
+#include "enginetable.h"
 #include "fieldpart.h"
 #include "themesingleton.h"
 
@@ -33,27 +34,24 @@ const char *const tokens[] = { "borderSubtle", "borderError", "borderWarning", "
                                "borderSuccess", "borderDefault", "textSubtle", "iconBrandBold", "textDefault" };
 
 // What every zone of an engine reads from the theme module, read once.
-struct ZoneTheme
+// The zone's dimensions, read once per engine from Foundation's constants.
+class ZoneTheme : public QObject
 {
+public:
+    explicit ZoneTheme(QQmlEngine *engine)
+        : QObject(engine)
+        , theme(themeSingleton(engine, "Theme"))
+    {
+        if (QObject *foundation = themeSingleton(engine, "Foundation")) {
+            padding = foundation->property("spacingSmall").toReal();
+            radius = foundation->property("borderRadiusMedium").toReal();
+        }
+    }
+
     QPointer<QObject> theme;
     qreal padding = 12;
     qreal radius = 3;
 };
-
-const ZoneTheme &zoneTheme(QQmlEngine *engine)
-{
-    static QHash<QQmlEngine *, ZoneTheme> read;
-    const auto found = read.constFind(engine);
-    if (found != read.constEnd() && found->theme)
-        return *found;
-    ZoneTheme &entry = read[engine];
-    entry.theme = themeSingleton(engine, "Theme");
-    if (QObject *foundation = themeSingleton(engine, "Foundation")) {
-        entry.padding = foundation->property("spacingSmall").toReal();
-        entry.radius = foundation->property("borderRadiusMedium").toReal();
-    }
-    return entry;
-}
 
 enum Tone { BorderSubtle, BorderError, BorderWarning, BorderBrandBold, BorderSuccess, BorderDefault,
             TextSubtle, IconBrandBold, TextDefault, ToneCount };
@@ -141,10 +139,10 @@ void UploadZone::findParts()
 
     QQmlEngine *engine = qmlEngine(this);
     if (engine) {
-        const ZoneTheme &read = zoneTheme(engine);
-        m_padding = read.padding;
-        m_radius = read.radius;
-        m_theme = read.theme;
+        const ZoneTheme *read = EngineTable::of<ZoneTheme>(engine, [engine] { return new ZoneTheme(engine); });
+        m_padding = read->padding;
+        m_radius = read->radius;
+        m_theme = read->theme;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "iconbase.h"
+#include "enginetable.h"
 #include "followmember.h"
+#include "itemrole.h"
 #include "outsidedata.h"
 #include "partdocuments.h"
 #include "themesingleton.h"
@@ -242,14 +244,7 @@ constexpr SizeName sizeTable[] = {
 
 IconColors *IconColors::of(QQmlEngine *engine)
 {
-    if (!engine)
-        return nullptr;
-    static const char key[] = "_kyraneIconColors";
-    if (auto *colors = qobject_cast<IconColors *>(engine->property(key).value<QObject *>()))
-        return colors;
-    auto *colors = new IconColors(engine);
-    engine->setProperty(key, QVariant::fromValue<QObject *>(colors));
-    return colors;
+    return EngineTable::of<IconColors>(engine, [engine] { return new IconColors(engine); });
 }
 
 IconColors::IconColors(QQmlEngine *engine) : QObject(engine)
@@ -540,21 +535,12 @@ QSGNode *IconPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 
 // The item's own answer to an assistive technology while no accessible object was
 // made for it: a button while selectable, else a graphic.
-class IconBasePrivate : public QQuickItemPrivate
+static QAccessible::Role ownRole(const QQuickItem *item)
 {
-public:
-#if QT_CONFIG(accessibility)
-    QAccessible::Role accessibleRole() const override
-    {
-        const QAccessible::Role given = QQuickItemPrivate::accessibleRole();
-        if (given != QAccessible::NoRole)
-            return given;
-        return static_cast<const IconBase *>(q_ptr)->selectable() ? QAccessible::Button : QAccessible::Graphic;
-    }
-#endif
-};
+    return static_cast<const IconBase *>(item)->selectable() ? QAccessible::Button : QAccessible::Graphic;
+}
 
-IconBase::IconBase(QQuickItem *parent) : QQuickItem(*new IconBasePrivate, parent), m_picture(new IconPicture(this))
+IconBase::IconBase(QQuickItem *parent) : QQuickItem(ItemRole::make(&ownRole), parent), m_picture(new IconPicture(this))
 {
     m_picture->setObjectName(QStringLiteral("icon-image"));
     m_picture->setWatcher(this);
@@ -853,7 +839,7 @@ void IconBase::updateInput()
 
 // The accessible object is made the first time the icon is selectable or named (or
 // taken over when a host made it): making one costs an icon more than the rest of
-// it, and until then the item answers for its role itself (IconBasePrivate).
+// it, and until then the item answers for its role itself (ItemRole).
 void IconBase::updateAccessible()
 {
     if (!isComponentComplete())

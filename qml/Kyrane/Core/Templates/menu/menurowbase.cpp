@@ -1,6 +1,7 @@
 #include "menurowbase.h"
 #include "partdocuments.h"
 
+#include "nativetext.h"
 #include "themetones.h"
 
 #include <QQmlComponent>

@@ -308,7 +308,7 @@ void PopupDriver::followSheet()
     if (m_sheet) {
         if (!m_onSheet) {
             m_onSheet = true;
-            m_ownZBinding = QQmlAnyBinding::takeFrom(z);
+            m_ownZBinding.takeFrom(z);
             m_ownZ = m_template->z();
         }
         m_template->setZ(m_sheet->z() + 0.5);
@@ -318,12 +318,8 @@ void PopupDriver::followSheet()
         });
     } else if (m_onSheet) {
         m_onSheet = false;
-        if (m_ownZBinding) {
-            m_ownZBinding.installOn(z);
-            m_ownZBinding = nullptr;
-        } else {
+        if (!m_ownZBinding.putBack(z))
             m_template->setZ(m_ownZ);
-        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtQml/private/qqmlanybinding_p.h>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -12,6 +11,7 @@
 class QQuickPopup;
 
 #include "popupmembers.h"
+#include "propertybindings.h"
 #include "surfacemotion.h"
 
 // Runs a popup's own steps of opening in C++, so a first opening runs no
@@ -145,7 +145,7 @@ private:
     QQuickItemPrivate::ChangeTypes m_anchorTypes;
     // The popup's own z, or its binding, kept while it stands above a sheet.
     QMetaObject::Connection m_sheetZ;
-    QQmlAnyBinding m_ownZBinding;
+    PropertyBindings::Taken m_ownZBinding;
     qreal m_ownZ = 0;
     bool m_onSheet = false;
     bool m_shown = false;

@@ -2,6 +2,8 @@
 #include "partdocuments.h"
 
 #include "arcitem.h"
+#include "enginetable.h"
+#include "nativetext.h"
 #include "themesingleton.h"
 #include "tokenread.h"
 
@@ -74,11 +76,7 @@ class ProgressTable : public QObject
 public:
     static ProgressTable *of(QQmlEngine *engine)
     {
-        static QHash<QQmlEngine *, QPointer<ProgressTable>> tables;
-        QPointer<ProgressTable> &table = tables[engine];
-        if (!table)
-            table = new ProgressTable(engine);
-        return table;
+        return EngineTable::of<ProgressTable>(engine, [engine] { return new ProgressTable(engine); });
     }
 
     QColor tones[ToneCount];
@@ -295,35 +293,7 @@ QQuickItem *ProgressBase::makePart(Part part, QQuickItem *parent, const QVariant
     return item;
 }
 
-// A plain text item, begun: the caller sets it up and completes it, so that
-// it lays its text out once.
-QQuickText *ProgressBase::makeText(const QString &objectName)
-{
-    auto *text = new QQuickText;
-    static_cast<QQmlParserStatus *>(text)->classBegin();
-    text->setObjectName(objectName);
-    text->setParent(this);
-    text->setParentItem(this);
-    text->setTextFormat(QQuickText::PlainText);
-    return text;
-}
-
 namespace {
-
-void completeText(QQuickText *text)
-{
-    static_cast<QQmlParserStatus *>(text)->componentComplete();
-}
-
-void setFont(QQuickText *text, const QString &family, int pixelSize)
-{
-    QFont font = text->font();
-    if (font.family() == family && font.pixelSize() == pixelSize)
-        return;
-    font.setFamily(family);
-    font.setPixelSize(pixelSize);
-    text->setFont(font);
-}
 
 bool emptyList(const QJSValue &segment)
 {
@@ -378,13 +348,13 @@ void BarBase::build()
     m_track->setClip(true);
     m_fill = new QQuickRectangle(m_track);
     m_fill->setObjectName(QStringLiteral("progress-fill"));
-    m_label = makeText(QStringLiteral("progress-label"));
+    m_label = NativeText::begin(this, QStringLiteral("progress-label"));
     m_label->setText(percentText(value()));
     if (m_table) {
         m_label->setColor(m_table->tones[BarLabel]);
-        setFont(m_label, m_table->fontFamily, 12);
+        NativeText::setFont(m_label, m_table->fontFamily, 12);
     }
-    completeText(m_label);
+    NativeText::complete(m_label);
 }
 
 void BarBase::refresh()
@@ -402,7 +372,7 @@ void BarBase::refresh()
         m_track->setColor(m_table->tones[BarTrack]);
         m_fill->setColor(m_table->fill(status()));
         m_label->setColor(m_table->tones[BarLabel]);
-        setFont(m_label, m_table->fontFamily, 12);
+        NativeText::setFont(m_label, m_table->fontFamily, 12);
     }
     m_label->setText(percentText(value()));
     emit fillWidthChanged();
@@ -514,13 +484,13 @@ void RingBase::build()
     m_arc->setObjectName(QStringLiteral("progress-fill"));
     m_arc->setParent(this);
     m_arc->setParentItem(this);
-    m_number = makeText(QStringLiteral("progress-number"));
+    m_number = NativeText::begin(this, QStringLiteral("progress-number"));
     m_number->setText(percentText(value()));
     if (m_table) {
         m_number->setColor(m_table->tones[RingNumber]);
-        setFont(m_number, m_table->fontFamily, numberHeight());
+        NativeText::setFont(m_number, m_table->fontFamily, numberHeight());
     }
-    completeText(m_number);
+    NativeText::complete(m_number);
     refresh();
     static_cast<QQmlParserStatus *>(m_arc)->componentComplete();
 }
@@ -538,7 +508,7 @@ void RingBase::refresh()
         m_arc->setEasing(m_table->reducedMotion ? 0 : 500);
         m_arc->setColor(indeterminate() || hasParts() ? QColor(Qt::transparent) : m_table->arc(ringStatus()));
         setNumberColor(m_table->tones[RingNumber]);
-        setFont(m_number, m_table->fontFamily, numberHeight());
+        NativeText::setFont(m_number, m_table->fontFamily, numberHeight());
     }
     m_arc->setSweep(value() * 3.6);
     m_number->setText(percentText(value()));

@@ -64,7 +64,7 @@ protected:
 
     // A part's document, begun with `properties`, put in `parent` and completed.
     QQuickItem *makePart(Part part, QQuickItem *parent, const QVariantMap &properties);
-    QQuickText *makeText(const QString &objectName);
+
     bool hasParts() const { return m_hasParts; }
     void updateAccessibleName();
 

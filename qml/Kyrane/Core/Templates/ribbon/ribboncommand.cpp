@@ -2,6 +2,7 @@
 
 #include "iconbase.h"
 #include "inheritedlocale.h"
+#include "objectgone.h"
 #include "rectanglenodes.h"
 #include "ribbontokens.h"
 #include "ribbonwalk.h"
@@ -13,7 +14,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QVariantAnimation>
-#include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickimage_p.h>
 #include <QtQuick/private/qquickpositioners_p.h>
 #include <QtQuick/private/qquicktext_p.h>
@@ -534,7 +534,7 @@ void RibbonCommandBase::onActionTriggered(QObject *source)
 
 void RibbonCommandBase::onHovered()
 {
-    if (QQmlData::wasDeleted(this))
+    if (ObjectGone::gone(this))
         return;
     const bool hover = isHovered();
     // The pointing hand over an enabled command, set with its first hover.
@@ -570,7 +570,7 @@ void RibbonCommandBase::applyEnabled()
 void RibbonCommandBase::followAncestors()
 {
     // A tree being torn down moves its items about: nothing to follow.
-    if (QQmlData::wasDeleted(this))
+    if (ObjectGone::gone(this))
         return;
     for (const QMetaObject::Connection &connection : std::as_const(m_ancestorWatch))
         disconnect(connection);
@@ -606,7 +606,7 @@ void RibbonCommandBase::updateColumnWatch()
     for (const QMetaObject::Connection &connection : std::as_const(m_columnWatch))
         disconnect(connection);
     m_columnWatch.clear();
-    if (!m_plainColumn || !parentItem() || QQmlData::wasDeleted(this))
+    if (!m_plainColumn || !parentItem() || ObjectGone::gone(this))
         return;
     QQuickItem *column = parentItem();
     m_columnWatch.append(connect(column, &QQuickItem::childrenChanged, this, [this] {
@@ -626,7 +626,7 @@ void RibbonCommandBase::updateColumnWatch()
 
 void RibbonCommandBase::applyWidth()
 {
-    if (!isComponentComplete() || QQmlData::wasDeleted(this))
+    if (!isComponentComplete() || ObjectGone::gone(this))
         return;
     if (m_plainColumn && parentItem()) {
         // In a plain Column every ribbon command takes the widest one's width.
@@ -876,7 +876,7 @@ void RibbonCommandBase::updateImagePart()
 
 void RibbonCommandBase::relayout()
 {
-    if (!m_begun || !isComponentComplete() || QQmlData::wasDeleted(this))
+    if (!m_begun || !isComponentComplete() || ObjectGone::gone(this))
         return;
     if (m_settling || m_layingOut) {
         m_layoutAgain = !m_settling;

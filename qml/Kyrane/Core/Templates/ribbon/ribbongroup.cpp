@@ -1,11 +1,11 @@
 #include "ribbongroup.h"
 
 #include "followmember.h"
+#include "objectgone.h"
 #include "ribbontokens.h"
 #include "ribbonwalk.h"
 
 #include <QQmlEngine>
-#include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
@@ -385,7 +385,7 @@ void RibbonGroupBase::makeLauncher()
 void RibbonGroupBase::follow()
 {
     // A tree being torn down moves its items about: nothing to follow.
-    if (QQmlData::wasDeleted(this))
+    if (ObjectGone::gone(this))
         return;
     for (const QMetaObject::Connection &connection : std::as_const(m_watch))
         disconnect(connection);
@@ -438,7 +438,7 @@ void RibbonGroupBase::watchRow()
 
 void RibbonGroupBase::updateSeparatorRule()
 {
-    if (m_separatorSet || QQmlData::wasDeleted(this))
+    if (m_separatorSet || ObjectGone::gone(this))
         return;
     bool last = false;
     if (m_row) {

@@ -1,18 +1,12 @@
 #include "ribbontokens.h"
+#include "enginetable.h"
 #include "themesingleton.h"
 
 #include <QQmlEngine>
 
 RibbonTokens *RibbonTokens::of(QQmlEngine *engine)
 {
-    if (!engine)
-        return nullptr;
-    static const char key[] = "_kyraneRibbonTokens";
-    if (auto *table = qobject_cast<RibbonTokens *>(engine->property(key).value<QObject *>()))
-        return table;
-    auto *table = new RibbonTokens(engine);
-    engine->setProperty(key, QVariant::fromValue<QObject *>(table));
-    return table;
+    return EngineTable::of<RibbonTokens>(engine, [engine] { return new RibbonTokens(engine); });
 }
 
 RibbonTokens::RibbonTokens(QQmlEngine *engine)

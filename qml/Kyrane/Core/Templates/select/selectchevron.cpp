@@ -1,5 +1,6 @@
 #include "selectchevron.h"
 
+#include "enginetable.h"
 #include "followmember.h"
 #include "iconbase.h"
 #include "themesingleton.h"
@@ -9,14 +10,7 @@
 
 SelectGlyph *SelectGlyph::of(QQmlEngine *engine)
 {
-    if (!engine)
-        return nullptr;
-    static const char key[] = "_kyraneSelectGlyph";
-    if (auto *glyph = qobject_cast<SelectGlyph *>(engine->property(key).value<QObject *>()))
-        return glyph;
-    auto *glyph = new SelectGlyph(engine);
-    engine->setProperty(key, QVariant::fromValue<QObject *>(glyph));
-    return glyph;
+    return EngineTable::of<SelectGlyph>(engine, [engine] { return new SelectGlyph(engine); });
 }
 
 SelectGlyph::SelectGlyph(QQmlEngine *engine)

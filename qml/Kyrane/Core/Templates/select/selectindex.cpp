@@ -1,17 +1,13 @@
 #include "selectindex.h"
 
-#include "outsidedata.h"
+#include "outsidewalk.h"
+#include "scriptvalues.h"
 
 #include <QJSValue>
 #include <QMetaMethod>
 #include <QQmlEngine>
 #include <QQmlListReference>
 #include <QSet>
-#include <private/qjsvalue_p.h>
-#include <private/qv4arrayobject_p.h>
-#include <private/qv4engine_p.h>
-#include <private/qv4object_p.h>
-#include <private/qv4scopedvalue_p.h>
 
 namespace {
 

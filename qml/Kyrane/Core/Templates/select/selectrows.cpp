@@ -1,5 +1,6 @@
 #include "selectrows.h"
 
+#include "nativetext.h"
 #include "selectindex.h"
 #include <QJSValue>
 #include <QMetaMethod>
@@ -355,16 +356,11 @@ SelectRows::Row *SelectRows::makeRow()
     row->accessible = accessibleOf(row->box);
     row->accessible->setRole(QAccessible::ListItem);
 
-    auto *text = new QQuickText;
-    static_cast<QQmlParserStatus *>(text)->classBegin();
-    text->setParent(row->box);
-    text->setParentItem(row->box);
-    text->setTextFormat(QQuickText::PlainText);
+    QQuickText *text = NativeText::begin(row->box);
     text->setElideMode(QQuickText::ElideRight);
     text->setFont(m_font);
-    QQuickItemPrivate::get(text)->anchors()->setVerticalCenter(
-            QQuickAnchorLine(row->box, QQuickAnchors::VCenterAnchor));
-    static_cast<QQmlParserStatus *>(text)->componentComplete();
+    NativeText::centreVertically(text);
+    NativeText::complete(text);
     row->text = text;
     return row;
 }

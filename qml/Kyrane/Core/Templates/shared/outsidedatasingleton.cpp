@@ -26,45 +26,21 @@ QJSValue OutsideDataSingleton::text(const QJSValue &value, const QJSValue &fallb
 
 double OutsideDataSingleton::number(const QJSValue &value) const
 {
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return value.isNumber() ? value.toNumber() : std::numeric_limits<double>::quiet_NaN();
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const QV4::ScopedValue given(scope, QJSValuePrivate::convertToReturnedValue(v4, value));
-    return OutsideData::number(v4, given);
+    return OutsideData::number(value, qjsEngine(this));
 }
 
 double OutsideDataSingleton::length(const QJSValue &value, double max) const
 {
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return -1;
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const QV4::ScopedValue given(scope, QJSValuePrivate::convertToReturnedValue(v4, value));
-    return double(OutsideData::length(v4, given, boundOf(max)));
+    return double(OutsideData::length(value, boundOf(max), qjsEngine(this)));
 }
 
 QJSValue OutsideDataSingleton::list(const QJSValue &value, double max) const
 {
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return QJSValue(QJSValue::NullValue);
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const QV4::ScopedValue given(scope, QJSValuePrivate::convertToReturnedValue(v4, value));
-    const QV4::ScopedValue made(scope, OutsideData::list(v4, given, boundOf(max)));
-    return made->isUndefined() ? QJSValue(QJSValue::NullValue) : QJSValuePrivate::fromReturnedValue(made->asReturnedValue());
+    const QJSValue made = OutsideData::list(value, boundOf(max), qjsEngine(this));
+    return made.isUndefined() ? QJSValue(QJSValue::NullValue) : made;
 }
 
 QJSValue OutsideDataSingleton::plain(const QJSValue &value, int depth) const
 {
-    QJSEngine *engine = qjsEngine(this);
-    if (!engine)
-        return QJSValue();
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const QV4::ScopedValue given(scope, QJSValuePrivate::convertToReturnedValue(v4, value));
-    return QJSValuePrivate::fromReturnedValue(OutsideData::plain(v4, given, depth));
+    return OutsideData::plain(value, depth, qjsEngine(this));
 }

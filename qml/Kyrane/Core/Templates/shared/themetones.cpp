@@ -1,23 +1,17 @@
 #include "themetones.h"
+#include "enginetable.h"
 #include "themesingleton.h"
 #include "tokenread.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QtQuick/private/qquickanchors_p.h>
-#include <QtQuick/private/qquickitem_p.h>
-#include <QtQuick/private/qquicktext_p.h>
 
 ThemeTones *ThemeTones::of(QQmlEngine *engine, const Token *tokens, int tokenCount,
                            const char *const *dimensions, int dimensionCount)
 {
-    if (!engine)
-        return nullptr;
-    static QHash<QPair<QQmlEngine *, const void *>, QPointer<ThemeTones>> sets;
-    QPointer<ThemeTones> &set = sets[qMakePair(engine, static_cast<const void *>(tokens))];
-    if (!set)
-        set = new ThemeTones(engine, tokens, tokenCount, dimensions, dimensionCount);
-    return set;
+    return EngineTable::of<ThemeTones>(engine, tokens, [&] {
+        return new ThemeTones(engine, tokens, tokenCount, dimensions, dimensionCount);
+    });
 }
 
 ThemeTones::ThemeTones(QQmlEngine *engine, const Token *tokens, int tokenCount,
@@ -137,42 +131,3 @@ void OverrideMirror::copy()
 {
     m_own.write(parent(), m_over.read(parent()));
 }
-
-namespace NativeText {
-
-QQuickText *begin(QQuickItem *parent, const QString &objectName)
-{
-    auto *text = new QQuickText;
-    static_cast<QQmlParserStatus *>(text)->classBegin();
-    if (!objectName.isEmpty())
-        text->setObjectName(objectName);
-    text->setParent(parent);
-    text->setParentItem(parent);
-    text->setTextFormat(QQuickText::PlainText);
-    return text;
-}
-
-void complete(QQuickText *text)
-{
-    static_cast<QQmlParserStatus *>(text)->componentComplete();
-}
-
-void setFont(QQuickText *text, const QString &family, int pixelSize, int weight)
-{
-    QFont font = text->font();
-    if (font.family() == family && font.pixelSize() == pixelSize && (weight < 0 || font.weight() == weight))
-        return;
-    font.setFamily(family);
-    font.setPixelSize(pixelSize);
-    if (weight >= 0)
-        font.setWeight(QFont::Weight(weight));
-    text->setFont(font);
-}
-
-void centreVertically(QQuickItem *item)
-{
-    QQuickItemPrivate::get(item)->anchors()->setVerticalCenter(
-            QQuickAnchorLine(item->parentItem(), QQuickAnchors::VCenterAnchor));
-}
-
-} // namespace NativeText

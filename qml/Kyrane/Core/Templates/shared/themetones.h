@@ -9,8 +9,6 @@
 
 class QQmlComponent;
 class QQmlEngine;
-class QQuickItem;
-class QQuickText;
 
 // The token colours and dimensions one kind of native row reads, for one engine:
 // read once, read again when a token or the theme's font family changes, and
@@ -84,15 +82,3 @@ private:
     QMetaProperty m_over;
     QMetaProperty m_own;
 };
-
-namespace NativeText {
-
-// A plain text item under `parent`, begun: set it up, then complete it, so that
-// it lays its text out once, in its final font.
-QQuickText *begin(QQuickItem *parent, const QString &objectName = QString());
-void complete(QQuickText *text);
-void setFont(QQuickText *text, const QString &family, int pixelSize, int weight = -1);
-// Centred on its parent's height as `anchors.verticalCenter` places it.
-void centreVertically(QQuickItem *item);
-
-} // namespace NativeText

@@ -1,4 +1,5 @@
 #include "sliderrail.h"
+#include "enginetable.h"
 #include "partdocuments.h"
 #include "slidermath.h"
 #include "themesingleton.h"
@@ -89,11 +90,7 @@ class SliderTable : public QObject
 public:
     static SliderTable *of(QQmlEngine *engine)
     {
-        static QHash<QQmlEngine *, QPointer<SliderTable>> tables;
-        QPointer<SliderTable> &table = tables[engine];
-        if (!table)
-            table = new SliderTable(engine);
-        return table;
+        return EngineTable::of<SliderTable>(engine, [engine] { return new SliderTable(engine); });
     }
 
     QColor tones[ToneCount];

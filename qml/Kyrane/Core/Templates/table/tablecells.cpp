@@ -1,13 +1,12 @@
 #include "tablecells.h"
 
 #include "rowfields.h"
+#include "scriptvalues.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
-
-#include <private/qjsvalue_p.h>
 
 #include <cmath>
 #include <memory>

@@ -1,19 +1,13 @@
 #include "tableengine.h"
 
 #include "rowfields.h"
+#include "scriptvalues.h"
 
 #include <QCollator>
 #include <QJSEngine>
 #include <QJSValueIterator>
 #include <QQuickWindow>
 #include <QtQuick/private/qquickitem_p.h>
-
-#include <private/qjsvalue_p.h>
-#include <private/qv4arrayobject_p.h>
-#include <private/qv4engine_p.h>
-#include <private/qv4object_p.h>
-#include <private/qv4runtime_p.h>
-#include <private/qv4scopedvalue_p.h>
 
 #include <algorithm>
 #include <cmath>
@@ -451,9 +445,9 @@ public:
         return m_field.read(m_row);
     }
 
-    // A pass over many rows waits on the memory for each row, its field, the
-    // text there and that text's pieces in turn: each is asked for a few rows
-    // ahead of `r`, once the one before it has come.
+    // A pass over many rows waits on the memory for each row, its field and
+    // the value there in turn: each is asked for a few rows ahead of `r`, once
+    // the one before it has come.
     void ask(qint64 r, qint64 stop)
     {
         if (r + 32 < stop)
@@ -462,12 +456,11 @@ public:
             if (const QV4::Value *later = m_source.stored(placeOf(r + 24)))
                 m_field.prefetch(*later);
         }
-        for (const auto &[distance, level] : { std::pair(16, 0), std::pair(8, 1), std::pair(4, 2) }) {
-            if (r + distance >= stop)
-                continue;
-            const QV4::Value *later = m_source.stored(placeOf(r + distance));
-            if (const QV4::Value *found = later ? m_field.slotOf(*later) : nullptr)
-                prefetchText(*found, level);
+        if (r + 16 < stop) {
+            const QV4::Value *later = m_source.stored(placeOf(r + 16));
+            const QV4::Value *found = later ? m_field.slotOf(*later) : nullptr;
+            if (found && found->isManaged())
+                prefetchLine(found->heapObject());
         }
     }
 

@@ -1,15 +1,13 @@
 #include "tablekeys.h"
 
 #include "rowfields.h"
+#include "scriptvalues.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
 #include <QQmlEngine>
-#include <QtQml/private/qqmlengine_p.h>
+#include <QQmlExpression>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
-
-#include <private/qjsvalue_p.h>
-#include <private/qv4arrayobject_p.h>
 
 #include <algorithm>
 #include <limits>
@@ -515,7 +513,15 @@ void TableKeys::followTranslations()
     if (!engine)
         return;
     m_followsTranslations = true;
-    m_translations = QQmlEnginePrivate::get(engine)->translationLanguage.addNotifier([this] { emit retranslated(); });
+    // A translated text in script: the engine evaluates it again at every
+    // retranslation, and the expression reports each evaluation it was told of.
+    auto *probe = new QQmlExpression(engine->rootContext(), nullptr, QStringLiteral("qsTr(\"\")"), this);
+    probe->setNotifyOnValueChanged(true);
+    probe->evaluate();
+    connect(probe, &QQmlExpression::valueChanged, this, [this, probe] {
+        probe->evaluate();
+        emit retranslated();
+    });
 }
 
 void TableRowState::setKeys(TableKeys *keys)

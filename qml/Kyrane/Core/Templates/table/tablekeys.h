@@ -113,7 +113,6 @@ private:
     QSet<QString> m_selected;
     QSet<qint64> m_selectedNumbers;
     int m_revision = 0;
-    QPropertyNotifier m_translations;
     bool m_followsTranslations = false;
 };
 

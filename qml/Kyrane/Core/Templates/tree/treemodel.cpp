@@ -1,18 +1,10 @@
 #include "treemodel.h"
 
+#include "treefields.h"
+
 #include <QJSEngine>
 #include <QSet>
 #include <QVarLengthArray>
-#include <private/qjsvalue_p.h>
-#include <private/qv4arraydata_p.h>
-#include <private/qv4arrayobject_p.h>
-#include <private/qv4engine_p.h>
-#include <private/qv4functionobject_p.h>
-#include <private/qv4object_p.h>
-#include <private/qv4persistent_p.h>
-#include <private/qv4runtime_p.h>
-#include <private/qv4scopedvalue_p.h>
-#include <private/qv4string_p.h>
 
 #include <algorithm>
 #include <array>
@@ -21,223 +13,9 @@
 #include <vector>
 
 using namespace QV4;
+using namespace TreeFields;
 
 namespace {
-
-// The fields the passes and the rows read, by name, and read from a plain record's
-// own slot: the slots are found once per record layout (a model has a few), and a
-// field that no layout holds is undefined as long as the prototype does not hold it.
-enum class Field {
-    Value, Label, Children, Expanded, Appendable, Checked, Indeterminate, Disabled, Clickable, Editable, Fixed,
-    Removable, AppendPlaceholder, TagMessage, TagVariant, Icon
-};
-constexpr int fieldCount = 16;
-constexpr const char *fieldNames[fieldCount] = {
-    "value", "label", "children", "expanded", "appendable", "checked", "indeterminate", "disabled", "clickable",
-    "editable", "fixed", "removable", "appendPlaceholder", "tagMessage", "tagVariant", "icon"
-};
-// Past this length a list is the script's, which reads it by the entries it holds:
-// no model is that long at one level, and a length alone costs nothing to give.
-constexpr qint64 longest = 1048576;
-
-// Whether a record can stand as a row: every field a row reads can be read (no
-// getter throws).
-enum class Readable { Yes, No };
-
-class Names
-{
-public:
-    Names(Scope &scope, ExecutionEngine *v4) : v4(v4), prototype(v4->objectPrototype()->d())
-    {
-        bool found = false;
-        for (int i = 0; i < fieldCount; ++i) {
-            storage[size_t(i)].emplace(scope, v4->newIdentifier(QLatin1String(fieldNames[i])));
-            names[size_t(i)] = *storage[size_t(i)];
-            bool has = false;
-            v4->objectPrototype()->get(names[size_t(i)], &has);
-            found = found || has;
-        }
-        direct = !found;
-    }
-
-    String *name(Field field) const { return names[size_t(field)]; }
-
-    // The field; undefined, with `threw` set, when its getter throws.
-    ReturnedValue read(const Object *record, Field field)
-    {
-        if (const Layout *layout = directLayout(record)) {
-            const int slot = layout->places[int(field)];
-            if (slot >= 0)
-                return record->propertyData(uint(slot))->asReturnedValue();
-            if (slot == Absent)
-                return Encode::undefined();
-        }
-        Scope scope(v4);
-        ScopedValue result(scope, record->get(name(field)));
-        if (v4->hasException) {
-            v4->catchException();
-            threw = true;
-            return Encode::undefined();
-        }
-        return result->asReturnedValue();
-    }
-
-    Readable readable(const Object *record)
-    {
-        const Layout *layout = directLayout(record);
-        if (layout && !layout->accessors)
-            return Readable::Yes;
-        Scope scope(v4);
-        ScopedValue field(scope);
-        for (int i = 0; i < fieldCount; ++i) {
-            threw = false;
-            field = read(record, Field(i));
-            if (threw)
-                return Readable::No;
-        }
-        return Readable::Yes;
-    }
-
-    // Whether the record is a plain object whose fields are its own plain data.
-    bool plain(const Object *record)
-    {
-        const Layout *layout = directLayout(record);
-        return layout && !layout->accessors;
-    }
-
-    bool threw = false;
-
-private:
-    static constexpr int Absent = -1;
-    static constexpr int Accessor = -2;
-
-    struct Layout
-    {
-        Heap::InternalClass *layout = nullptr;
-        int places[fieldCount];
-        bool accessors = false;
-    };
-
-    // The record's layout when its fields can be read from its own slots: a plain
-    // object whose prototype holds none of the fields.
-    const Layout *directLayout(const Object *record)
-    {
-        const Heap::Object *heap = record->d();
-        if (heap->vtable() != Object::staticVTable())
-            return nullptr;
-        const Heap::Object *proto = heap->internalClass->prototype;
-        if (!(proto == nullptr || (direct && proto == prototype)))
-            return nullptr;
-        return &layoutOf(heap->internalClass);
-    }
-
-    const Layout &layoutOf(Heap::InternalClass *layout)
-    {
-        if (last && last->layout == layout)
-            return *last;
-        for (const Layout &known : layouts) {
-            if (known.layout == layout) {
-                last = &known;
-                return known;
-            }
-        }
-        Layout &made = layouts[next];
-        next = (next + 1) % int(layouts.size());
-        made.layout = layout;
-        made.accessors = false;
-        last = &made;
-        for (int i = 0; i < fieldCount; ++i) {
-            const PropertyHash::Entry *entry = layout->findEntry(names[size_t(i)]->toPropertyKey());
-            made.places[i] = !entry ? Absent
-                    : layout->propertyData.at(entry->index).isData() ? int(entry->index) : Accessor;
-            made.accessors = made.accessors || made.places[i] == Accessor;
-        }
-        return made;
-    }
-
-    ExecutionEngine *v4;
-    Heap::Object *prototype;
-    bool direct = false;
-    std::array<std::optional<ScopedString>, fieldCount> storage;
-    std::array<String *, fieldCount> names;
-    std::array<Layout, 8> layouts;
-    const Layout *last = nullptr;
-    int next = 0;
-};
-
-enum class Kind { Other, Record, Unsure };
-
-bool isUnsure(const Object *object)
-{
-    const quint8 type = object->internalClass()->vtable->type;
-    return type == Managed::Type_ProxyObject || type == Managed::Type_V4Sequence;
-}
-
-// A record is an object that is no function, as `typeof` tells it; a proxy could
-// run script on every read.
-Kind kindOf(const Value &value)
-{
-    const Object *object = value.as<Object>();
-    if (!object)
-        return Kind::Other;
-    if (isUnsure(object))
-        return Kind::Unsure;
-    return object->as<FunctionObject>() ? Kind::Other : Kind::Record;
-}
-
-// The record's children when they are a list (empty or not); Unsure for a proxy.
-Kind childList(const Object *record, Names &names, Value *out)
-{
-    *out = names.read(record, Field::Children);
-    const Object *object = out->as<Object>();
-    if (!object)
-        return Kind::Other;
-    if (isUnsure(object))
-        return Kind::Unsure;
-    return object->isArrayObject() ? Kind::Record : Kind::Other;
-}
-
-// The text of a script string, read without flattening it: a label the script made
-// by joining strings is a tree of parts, which the engine joins into a new string on
-// its first read and leaves the parts to the collector. Over a model of 100,000
-// labels that was most of a search's first key.
-class TextReader
-{
-public:
-    // Valid until the next read.
-    QStringView read(const Heap::String *string)
-    {
-        if (string->subtype < Heap::String::StringType_AddedString)
-            return QStringView(string->text().data(), string->text().size);
-        const int length = string->length();
-        buffer.resize(length);
-        char16_t *out = buffer.data();
-        work.clear();
-        work.push_back(string);
-        while (!work.empty()) {
-            const Heap::String *part = work.back();
-            work.pop_back();
-            if (part->subtype == Heap::String::StringType_AddedString) {
-                const auto *joined = static_cast<const Heap::ComplexString *>(part);
-                work.push_back(joined->right);
-                work.push_back(joined->left);
-            } else if (part->subtype == Heap::String::StringType_SubString) {
-                const auto *slice = static_cast<const Heap::ComplexString *>(part);
-                const QString whole = slice->left->toQString();
-                std::memcpy(out, whole.constData() + slice->from, size_t(slice->len) * sizeof(char16_t));
-                out += slice->len;
-            } else {
-                std::memcpy(out, part->text().data(), size_t(part->text().size) * sizeof(char16_t));
-                out += part->text().size;
-            }
-        }
-        return QStringView(buffer.data(), length);
-    }
-
-private:
-    QVarLengthArray<char16_t, 256> buffer;
-    std::vector<const Heap::String *> work;
-};
 
 // Whether the lowered `label` holds `term` (lowered already). An ASCII label is
 // lowered letter by letter as it is compared, with no new string: the first key of a
@@ -359,19 +137,6 @@ private:
     Held held;
     uint perLevel;
 };
-
-// The entry of a list at `i`: read from the list's own values when it holds them
-// plainly, else through the engine (a hole, a getter, a sparse list).
-ReturnedValue elementAt(const Object *list, uint i)
-{
-    const Heap::ArrayData *data = list->d()->arrayData;
-    if (data && data->type == Heap::ArrayData::Simple && !data->attrs && i < data->values.size) {
-        const Value &value = static_cast<const Heap::SimpleArrayData *>(data)->data(i);
-        if (!value.isEmpty())
-            return value.asReturnedValue();
-    }
-    return list->get(i);
-}
 
 } // namespace
 

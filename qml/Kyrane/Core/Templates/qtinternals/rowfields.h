@@ -2,15 +2,8 @@
 
 #include <QString>
 
-#include "outsidedata.h"
-
-#include <private/qv4arraydata_p.h>
-#include <private/qv4engine_p.h>
-#include <private/qv4internalclass_p.h>
-#include <private/qv4object_p.h>
-#include <private/qv4runtime_p.h>
-#include <private/qv4scopedvalue_p.h>
-#include <private/qv4string_p.h>
+#include "outsidewalk.h"
+#include "scriptvalues.h"
 
 #include <QVarLengthArray>
 
@@ -29,6 +22,13 @@ inline void prefetchLine(const void *address)
     __builtin_prefetch(address);
 #endif
 }
+
+// Engine internal: how the table reads a host's rows where they lie (the
+// array's storage, a field's slot by the row's layout). Justified by
+// bench_table against the engine's generic reads, which Qt's public QJSValue
+// path takes and more (callgrind, 100,000 rows: the layout slots save 6% of
+// the sort and filter and 11% of the cells' refresh, the storage 5% and 4%,
+// besides the prefetches). Written against Qt 6.4.2, which the build checks.
 
 // The elements of a script array, read from its storage where it is a plain
 // list: the engine's own lookup costs a hundred instructions per element. A
@@ -211,96 +211,6 @@ inline double spanHint(const QV4::Value &value)
     return std::isnan(n) ? 1 : std::floor(n);
 }
 
-// The pieces of a script text in order, read where they lie. A text made by
-// concatenation is a tree of pieces until something reads it whole; the
-// engine then flattens it in place and counts the new text towards its next
-// collection, which walks every value the host holds.
-class TextPieces
-{
-public:
-    explicit TextPieces(const QV4::Heap::String *text) { m_parts.append({ text, 0, text->length() }); }
-
-    // The next piece, empty at the end.
-    QStringView next()
-    {
-        while (!m_parts.isEmpty()) {
-            const Part part = m_parts.last();
-            m_parts.removeLast();
-            if (part.count <= 0 || !part.text)
-                continue;
-            if (part.text->subtype < QV4::Heap::String::StringType_AddedString)
-                return QStringView(part.text->text().data() + part.from, part.count);
-            const auto *complex = static_cast<const QV4::Heap::ComplexString *>(part.text);
-            if (part.text->subtype == QV4::Heap::String::StringType_SubString) {
-                m_parts.append({ complex->left, complex->from + part.from, part.count });
-                continue;
-            }
-            // The right piece goes first, so that the left one is read first.
-            const int leftCount = complex->left->length();
-            const int end = part.from + part.count;
-            if (end > leftCount)
-                m_parts.append({ complex->right, std::max(0, part.from - leftCount), end - std::max(part.from, leftCount) });
-            if (part.from < leftCount)
-                m_parts.append({ complex->left, part.from, std::min(end, leftCount) - part.from });
-        }
-        return QStringView();
-    }
-
-private:
-    struct Part
-    {
-        const QV4::Heap::String *text;
-        int from;
-        int count;
-    };
-    QVarLengthArray<Part, 16> m_parts;
-};
-
-// Asks the memory for what reading a text compares, one level at a time: the
-// text itself, then its pieces, then their characters.
-inline void prefetchText(const QV4::Value &value, int level)
-{
-    if (!value.isManaged())
-        return;
-    const QV4::Heap::Base *base = value.heapObject();
-    if (level == 0) {
-        prefetchLine(base);
-        return;
-    }
-    if (!base->internalClass->vtable->isString)
-        return;
-    const auto *text = static_cast<const QV4::Heap::String *>(base);
-    if (text->subtype < QV4::Heap::String::StringType_AddedString) {
-        if (level == 1)
-            prefetchLine(text->text().data());
-        return;
-    }
-    const auto *complex = static_cast<const QV4::Heap::ComplexString *>(text);
-    for (const QV4::Heap::String *piece : { complex->left, complex->right }) {
-        if (!piece)
-            continue;
-        if (level == 1)
-            prefetchLine(piece);
-        else if (text->subtype == QV4::Heap::String::StringType_AddedString
-                 && piece->subtype < QV4::Heap::String::StringType_AddedString)
-            prefetchLine(piece->text().data());
-    }
-}
-
-// A script text as a QString, its pieces copied where it is still a
-// concatenation; the script's own text left as it is.
-inline QString textOf(const QV4::Heap::String *text)
-{
-    if (text->subtype < QV4::Heap::String::StringType_AddedString)
-        return text->toQString();
-    QString result(text->length(), Qt::Uninitialized);
-    QChar *at = result.data();
-    TextPieces pieces(text);
-    for (QStringView piece = pieces.next(); !piece.isEmpty(); piece = pieces.next())
-        at = std::copy(piece.begin(), piece.end(), at);
-    return result;
-}
-
 // The string form of a cell's value, as the script's String() gives it, with
 // undefined and null as the empty text unless `named`. Nothing new is made
 // on the script's heap for texts, numbers and booleans; a value with no safe
@@ -310,60 +220,15 @@ inline QString valueText(QV4::ExecutionEngine *engine, const QV4::Value &value, 
     if (value.isNullOrUndefined())
         return named ? value.toQStringNoThrow() : QString();
     if (const QV4::String *text = value.stringValue())
-        return textOf(text->d());
+        return text->toQString();
     if (!value.isObject())
         return value.toQStringNoThrow();
     QString result;
     return OutsideData::text(engine, value, &result) ? result : QString();
 }
 
-// Strict equality (the script's ===) of field values, texts compared piece by
-// piece so that comparing a hundred thousand of them flattens none. Pieces
-// two texts share (a common prefix they were made with) are passed over.
+// Strict equality (the script's ===) of field values.
 inline bool sameValue(const QV4::Value &x, const QV4::Value &y)
 {
-    const QV4::String *a = x.stringValue();
-    const QV4::String *b = a ? y.stringValue() : nullptr;
-    if (!a || !b)
-        return QV4::RuntimeHelpers::strictEqual(x, y);
-    const QV4::Heap::String *left = a->d();
-    const QV4::Heap::String *right = b->d();
-    if (left->length() != right->length())
-        return false;
-    constexpr uint added = QV4::Heap::String::StringType_AddedString;
-    // Texts made from one piece and another pass over the piece they share.
-    while (left != right && left->subtype == added && right->subtype == added) {
-        const auto *one = static_cast<const QV4::Heap::ComplexString *>(left);
-        const auto *other = static_cast<const QV4::Heap::ComplexString *>(right);
-        if (one->left == other->left) {
-            left = one->right;
-            right = other->right;
-        } else if (one->right == other->right && one->left->length() == other->left->length()) {
-            left = one->left;
-            right = other->left;
-        } else {
-            break;
-        }
-    }
-    if (left == right)
-        return true;
-    if (left->subtype < added && right->subtype < added)
-        return QStringView(left->text().data(), left->text().size) == QStringView(right->text().data(), right->text().size);
-    TextPieces one(left);
-    TextPieces other(right);
-    QStringView p;
-    QStringView q;
-    while (true) {
-        if (p.isEmpty())
-            p = one.next();
-        if (q.isEmpty())
-            q = other.next();
-        if (p.isEmpty() || q.isEmpty())
-            return p.isEmpty() && q.isEmpty();
-        const qsizetype n = std::min(p.size(), q.size());
-        if (p.data() != q.data() && std::memcmp(p.data(), q.data(), size_t(n) * sizeof(QChar)) != 0)
-            return false;
-        p = p.mid(n);
-        q = q.mid(n);
-    }
+    return QV4::RuntimeHelpers::strictEqual(x, y);
 }

@@ -14,6 +14,10 @@
 // completes. A command a dozen items deep pays that search a dozen times twice;
 // here the same walk asks the type's property table, or the answer kept for a
 // C++ class, and Qt's own walk is held off.
+// Engine internal: the control's, object's and QML data's private members (Qt's
+// public path is its own walk). Justified by bench_button and bench_ribbon
+// (callgrind: 1.9% of a button's creation, 1.5% of a ribbon's); written
+// against Qt 6.4.2, which the build checks.
 namespace InheritedLocale {
 
 inline bool mayHoldLocale(const QObject *object)
