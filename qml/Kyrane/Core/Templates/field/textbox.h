@@ -15,7 +15,6 @@
 #include <QtQuick/private/qquicktextinput_p.h>
 #include <QtQuick/private/qquicktextedit_p.h>
 
-
 // A text box's setter: stores and notifies, then once the box is complete runs `after`.
 #define KY_TEXT_BOX_SETTER(Class, name, member, type, signal, after) \
     void Class::name(type value)                                     \
