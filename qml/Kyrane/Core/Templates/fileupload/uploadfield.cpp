@@ -1,4 +1,5 @@
 #include "uploadfield.h"
+#include "enginetable.h"
 #include "partdocuments.h"
 
 #include "uploadzone.h"
@@ -16,9 +17,7 @@ namespace {
 // take the field first, instead of a function object per method and upload.
 QObject *rules(QQmlEngine *engine, const UploadField *field)
 {
-    static QHash<QQmlEngine *, QPointer<QObject>> made;
-    QPointer<QObject> &entry = made[engine];
-    if (!entry) {
+    return EngineTable::of<QObject>(engine, [engine, field]() -> QObject * {
         QQmlComponent component(engine, QUrl(PartDocuments::source(field, UploadField::MethodsPart)));
         QObject *object = component.create();
         if (!object) {
@@ -26,9 +25,8 @@ QObject *rules(QQmlEngine *engine, const UploadField *field)
             return nullptr;
         }
         object->setParent(engine);
-        entry = object;
-    }
-    return entry;
+        return object;
+    });
 }
 
 QJSValue wrap(QQmlEngine *engine, QObject *object)

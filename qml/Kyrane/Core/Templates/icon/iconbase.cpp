@@ -869,12 +869,10 @@ void IconBase::makeRing()
     QQmlEngine *engine = qmlEngine(this);
     if (!engine)
         return;
-    static QHash<QQmlEngine *, QQmlComponent *> components;
-    QQmlComponent *&component = components[engine];
-    if (!component) {
-        component = new QQmlComponent(engine, QUrl(PartDocuments::source(this, RingPart)), engine);
-        QObject::connect(engine, &QObject::destroyed, [engine] { components.remove(engine); });
-    }
+    static const char ringKey = 0;
+    QQmlComponent *component = EngineTable::of<QQmlComponent>(engine, &ringKey, [this, engine] {
+        return new QQmlComponent(engine, QUrl(PartDocuments::source(this, RingPart)), engine);
+    });
     QObject *object = component->beginCreate(qmlContext(this));
     auto *ring = qobject_cast<QQuickItem *>(object);
     if (!ring) {

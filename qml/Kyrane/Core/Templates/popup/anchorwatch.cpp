@@ -1,4 +1,5 @@
 #include "anchorwatch.h"
+#include "restingpointer.h"
 
 #include <optional>
 
@@ -9,8 +10,6 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTouchEvent>
-#include <QtQuick/private/qquickdeliveryagent_p_p.h>
-#include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 
 namespace {
@@ -46,17 +45,6 @@ QQuickItem *topmostAt(QQuickItem *item, const QPointF &scenePos, const QQuickIte
     if ((item == target || (item->isEnabled() && takesPointer(item))) && item->contains(local))
         return item;
     return nullptr;
-}
-
-// Where the window last saw the pointer, in scene coordinates; nothing once
-// the pointer has left it. Qt keeps it for its own hover, which it delivers
-// again to items that move under a resting pointer.
-std::optional<QPointF> restingPointer(QQuickWindow *window)
-{
-    const QQuickDeliveryAgentPrivate *agent = QQuickWindowPrivate::get(window)->deliveryAgentPrivate();
-    if (!agent || agent->lastMousePosition.isNull())
-        return std::nullopt;
-    return agent->lastMousePosition;
 }
 
 } // namespace
@@ -102,7 +90,7 @@ void AnchorWatch::setTarget(QQuickItem *target)
     // it may rest on the new target, or have been over the old one only, and
     // the next move or leave changes it from there.
     watchWindow();
-    const std::optional<QPointF> pointer = carries && m_hoverEnabled && m_window ? restingPointer(m_window)
+    const std::optional<QPointF> pointer = carries && m_hoverEnabled && m_window ? RestingPointer::in(m_window)
                                                                                 : std::nullopt;
     setHovered(pointer && reaches(*pointer));
     emit targetChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documentsingleton.h"
 #include "themesingletons.h"
 
 #include <QByteArray>
@@ -10,20 +11,6 @@
 #include <QUrl>
 #include <QVariant>
 #include <memory>
-
-#include <private/qqmlengine_p.h>
-#include <private/qqmlmetatype_p.h>
-
-// The singleton's type, known once a document has imported the theme module
-// (the engine reads every singleton of an import); invalid before.
-inline QQmlType themeSingletonType(const char *name)
-{
-    const QUrl document = ThemeSingletons::document(name);
-    if (document.isEmpty())
-        return QQmlType();
-    const QQmlType type = QQmlMetaType::qmlType(document, true);
-    return type.isValid() && type.isCompositeSingleton() ? type : QQmlType();
-}
 
 // Where the engine keeps a theme singleton for the natives that read it.
 inline QByteArray themeSingletonKey(const char *name)
@@ -43,8 +30,9 @@ inline QObject *madeThemeSingleton(QQmlEngine *engine, const char *name)
 // The theme module's singleton `name` (Theme, Foundation, Icons) in `engine`,
 // made if need be, as the first document that reads it would. Qt 6.4 has no
 // public lookup of a document singleton by module and name in C++: the engine's
-// type for the document's address answers once the module has been imported;
-// before that, a one-line document hands the singleton over. Either way once per
+// type for the document's address answers once the module has been imported
+// (qtinternals/documentsingleton.h); before that, a one-line document hands the
+// singleton over. Either way once per
 // engine and name: the engine keeps the answer for every base.
 inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
 {
@@ -54,13 +42,8 @@ inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
     const QVariant kept = engine->property(key.constData());
     if (kept.isValid())
         return kept.value<QObject *>();
-    QObject *singleton = nullptr;
-    const QQmlType type = themeSingletonType(name);
-    if (type.isValid()) {
-        // As a script value: the engine's QObject form casts, and a cast asks a
-        // document's object for its meta-object, which the engine then builds.
-        singleton = QQmlEnginePrivate::get(engine)->singletonInstance<QJSValue>(type).toQObject();
-    } else {
+    QObject *singleton = DocumentSingleton::instance(engine, ThemeSingletons::document(name));
+    if (!singleton) {
         QQmlComponent component(engine);
         component.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { readonly property QtObject singleton: "
                                   + QByteArray(name) + " }",
