@@ -12,19 +12,14 @@
 #include <QVariant>
 #include <memory>
 
-// Where the engine keeps a theme singleton for the natives that read it.
-inline QByteArray themeSingletonKey(const char *name)
-{
-    return QByteArrayLiteral("_kyraneThemeSingleton") + name;
-}
-
 // The theme module's singleton `name` in `engine` if a native has read it or
 // it has said it is made (the icon registry does, ThemeSingletons.made), else
 // null: a reader that can do without it (a built-in glyph before the icon
 // registry exists) does not make it on its first need.
 inline QObject *madeThemeSingleton(QQmlEngine *engine, const char *name)
 {
-    return engine ? engine->property(themeSingletonKey(name).constData()).value<QObject *>() : nullptr;
+    const QPointer<QObject> *kept = ThemeSingletons::slot(engine, name);
+    return kept ? kept->data() : nullptr;
 }
 
 // The theme module's singleton `name` (Theme, Foundation, Icons) in `engine`,
@@ -32,16 +27,15 @@ inline QObject *madeThemeSingleton(QQmlEngine *engine, const char *name)
 // public lookup of a document singleton by module and name in C++: the engine's
 // type for the document's address answers once the module has been imported
 // (qtinternals/documentsingleton.h); before that, a one-line document hands the
-// singleton over. Either way once per
-// engine and name: the engine keeps the answer for every base.
+// singleton over. Either way once per engine and name: the engine's slot
+// keeps the answer for every base.
 inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
 {
-    if (!engine)
+    QPointer<QObject> *kept = ThemeSingletons::slot(engine, name);
+    if (!kept)
         return nullptr;
-    const QByteArray key = themeSingletonKey(name);
-    const QVariant kept = engine->property(key.constData());
-    if (kept.isValid())
-        return kept.value<QObject *>();
+    if (*kept)
+        return *kept;
     QObject *singleton = DocumentSingleton::instance(engine, ThemeSingletons::document(name));
     if (!singleton) {
         QQmlComponent component(engine);
@@ -56,9 +50,7 @@ inline QObject *themeSingleton(QQmlEngine *engine, const char *name)
         }
         singleton = holder->property("singleton").value<QObject *>();
     }
-    if (!singleton)
-        return nullptr;
-    engine->setProperty(key.constData(), QVariant::fromValue(singleton));
+    *kept = singleton;
     return singleton;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
 
 // What the theme's singleton documents tell the natives that read them
 // (themesingleton.h): a document says it is made, so that a native that can do
@@ -29,4 +32,11 @@ public:
     // the theme's document of that name; any other object (a registry a host
     // declares) is left alone.
     Q_INVOKABLE void made(QObject *singleton, const QString &name) const;
+
+    // Where `engine` keeps its theme singleton `name` for the natives that
+    // read it, once read or told; null for another name.
+    static QPointer<QObject> *slot(QQmlEngine *engine, const char *name);
+
+private:
+    static int indexOf(const char *name);
 };
