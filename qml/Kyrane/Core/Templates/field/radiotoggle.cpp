@@ -247,7 +247,7 @@ void RadioChoices::scheduleCollect()
     if (!m_complete || m_collectQueued)
         return;
     m_collectQueued = true;
-    QMetaObject::invokeMethod(this, "collect", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &RadioChoices::collect, Qt::QueuedConnection);
 }
 
 void RadioChoices::itemChange(ItemChange change, const ItemChangeData &data)
@@ -396,9 +396,7 @@ void RadioChoices::ownerValueChanged()
     if (value == m_reported)
         return;
     m_reported = value;
-    QVariant detail;
-    QMetaObject::invokeMethod(m_owner, "detail", Q_RETURN_ARG(QVariant, detail));
-    QMetaObject::invokeMethod(m_owner, "changed", Q_ARG(QVariant, detail));
+    emit m_owner->changed(m_owner->ownDetail());
 }
 
 void RadioChoices::pick(const QString &value)
