@@ -255,6 +255,7 @@ void DateBox::sizeMoved()
 
 void DateBox::iconSelected()
 {
+    // The field's own methods, by name: a field's version of them wins.
     if (FieldFrame *field = owner())
         QMetaObject::invokeMethod(field, m_open ? "closeCalendar" : "openCalendar");
 }
@@ -369,12 +370,7 @@ void DateBox::applyInitialDate()
     record.setProperty(QStringLiteral("hour"), whole(m_hour, 0));
     record.setProperty(QStringLiteral("minute"), whole(m_minute, 0));
     record.setProperty(QStringLiteral("second"), whole(m_second, 0));
-    if (isRange()) {
-        QMetaObject::invokeMethod(field, "applyRange", Q_ARG(QVariant, QVariant::fromValue(record)),
-                                  Q_ARG(QVariant, QVariant::fromValue(QJSValue(QJSValue::NullValue))));
-    } else {
-        QMetaObject::invokeMethod(field, "applyDate", Q_ARG(QVariant, QVariant::fromValue(record)));
-    }
+    emit applyRequested(record, isRange() ? QJSValue(QJSValue::NullValue) : QJSValue());
 }
 
 // Enabled and read-only as the field is; a disabled input keeps no I-beam. The
@@ -563,8 +559,8 @@ DateBox::Input *DateBox::inputOf(const QObject *object)
 // The field's `commit(which, text)`, which parses and applies the input's text.
 void DateBox::commit(const Input &input)
 {
-    if (FieldFrame *field = owner())
-        QMetaObject::invokeMethod(field, "commit", Q_ARG(QVariant, whichOf(input)), Q_ARG(QVariant, input.input->text()));
+    if (owner())
+        emit commitRequested(whichOf(input), input.input->text());
 }
 
 // Escape closes the calendar and goes no further; a tap on an input (a press

@@ -89,12 +89,9 @@ void DateField::clearAll()
     QQmlEngine *engine = qmlEngine(this);
     if (!dates || !engine)
         return;
-    const QVariant none = QVariant::fromValue(QJSValue(QJSValue::NullValue));
     const bool range = dates->isRange();
-    if (range)
-        QMetaObject::invokeMethod(this, "applyRange", Q_ARG(QVariant, none), Q_ARG(QVariant, none));
-    else
-        QMetaObject::invokeMethod(this, "applyDate", Q_ARG(QVariant, none));
+    // The document keeps the date rules (`applyDate`, `applyRange`).
+    emit dates->applyRequested(QJSValue(QJSValue::NullValue), QJSValue(QJSValue::NullValue));
     setTouched(true);
     QJSValue detail = engine->newObject();
     if (range)
