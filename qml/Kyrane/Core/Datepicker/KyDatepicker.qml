@@ -126,7 +126,5 @@ DateField {
         id: box
 
         objectName: "box"
-        onApplyRequested: (from, to) => control.isRange ? control.applyRange(from, to) : control.applyDate(from)
-        onCommitRequested: (which, text) => control.commit(which, text)
     }
 }

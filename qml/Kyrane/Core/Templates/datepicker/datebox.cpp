@@ -255,7 +255,9 @@ void DateBox::sizeMoved()
 
 void DateBox::iconSelected()
 {
-    // The field's own methods, by name: a field's version of them wins.
+    // The field's public methods, here and below, by name: a field's own version
+    // wins, as for DateField's. Signals to the document instead cost an instance
+    // a handler, 3 % of bench_datepicker's creation; the date suites fail on a rename.
     if (FieldFrame *field = owner())
         QMetaObject::invokeMethod(field, m_open ? "closeCalendar" : "openCalendar");
 }
@@ -370,7 +372,12 @@ void DateBox::applyInitialDate()
     record.setProperty(QStringLiteral("hour"), whole(m_hour, 0));
     record.setProperty(QStringLiteral("minute"), whole(m_minute, 0));
     record.setProperty(QStringLiteral("second"), whole(m_second, 0));
-    emit applyRequested(record, isRange() ? QJSValue(QJSValue::NullValue) : QJSValue());
+    if (isRange()) {
+        QMetaObject::invokeMethod(field, "applyRange", Q_ARG(QVariant, QVariant::fromValue(record)),
+                                  Q_ARG(QVariant, QVariant::fromValue(QJSValue(QJSValue::NullValue))));
+    } else {
+        QMetaObject::invokeMethod(field, "applyDate", Q_ARG(QVariant, QVariant::fromValue(record)));
+    }
 }
 
 // Enabled and read-only as the field is; a disabled input keeps no I-beam. The
@@ -559,8 +566,8 @@ DateBox::Input *DateBox::inputOf(const QObject *object)
 // The field's `commit(which, text)`, which parses and applies the input's text.
 void DateBox::commit(const Input &input)
 {
-    if (owner())
-        emit commitRequested(whichOf(input), input.input->text());
+    if (FieldFrame *field = owner())
+        QMetaObject::invokeMethod(field, "commit", Q_ARG(QVariant, whichOf(input)), Q_ARG(QVariant, input.input->text()));
 }
 
 // Escape closes the calendar and goes no further; a tap on an input (a press

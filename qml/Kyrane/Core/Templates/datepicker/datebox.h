@@ -136,10 +136,6 @@ signals:
     void openChanged();
     void showClearChanged();
     void endInputChanged();
-    // To the field document, which keeps the date rules: apply a record (a
-    // range's ends), or parse and apply an input's text.
-    void applyRequested(const QJSValue &from, const QJSValue &to);
-    void commitRequested(const QString &which, const QString &text);
 
 protected:
     void editorTextMoved() override;

@@ -89,9 +89,12 @@ void DateField::clearAll()
     QQmlEngine *engine = qmlEngine(this);
     if (!dates || !engine)
         return;
+    const QVariant none = QVariant::fromValue(QJSValue(QJSValue::NullValue));
     const bool range = dates->isRange();
-    // The document keeps the date rules (`applyDate`, `applyRange`).
-    emit dates->applyRequested(QJSValue(QJSValue::NullValue), QJSValue(QJSValue::NullValue));
+    if (range)
+        QMetaObject::invokeMethod(this, "applyRange", Q_ARG(QVariant, none), Q_ARG(QVariant, none));
+    else
+        QMetaObject::invokeMethod(this, "applyDate", Q_ARG(QVariant, none));
     setTouched(true);
     QJSValue detail = engine->newObject();
     if (range)

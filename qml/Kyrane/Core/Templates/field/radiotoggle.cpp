@@ -326,7 +326,7 @@ void RadioChoices::gather()
 
 QString RadioChoices::ownerValue() const
 {
-    return m_owner ? m_owner->property("value").toString() : QString();
+    return m_owner ? m_owner->value().toString() : QString();
 }
 
 QString RadioChoices::matching(const QString &value) const
@@ -381,7 +381,7 @@ void RadioChoices::ownerValueChanged()
     if (!m_owner)
         return;
     if (m_owner->ready()) {
-        const QVariant raw = m_owner->property("value");
+        const QVariant raw = m_owner->value();
         const QString matched = matching(ownerValue());
         if (raw.metaType().id() != QMetaType::QString || raw.toString() != matched) {
             // The write comes back here with a value a choice holds.

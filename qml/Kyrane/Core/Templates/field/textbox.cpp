@@ -376,7 +376,7 @@ QString TextBox::valueText() const
     QQmlEngine *engine = qmlEngine(this);
     if (!m_owner || !engine)
         return QString();
-    return FieldRules::textOf(engine->toScriptValue(m_owner->property("value")));
+    return FieldRules::textOf(engine->toScriptValue(m_owner->value()));
 }
 
 bool TextBox::stringValue(QString &text)
@@ -384,7 +384,7 @@ bool TextBox::stringValue(QString &text)
     QQmlEngine *engine = qmlEngine(this);
     if (!m_owner || !engine)
         return false;
-    const QJSValue value = engine->toScriptValue(m_owner->property("value"));
+    const QJSValue value = engine->toScriptValue(m_owner->value());
     if (!value.isString()) {
         writeValue(FieldRules::textOf(value));
         return false;

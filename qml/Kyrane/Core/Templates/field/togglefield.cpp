@@ -624,7 +624,7 @@ QVariant ToggleField::formValue() const
 {
     if (!m_checked)
         return QVariant::fromValue(nullptr);
-    return m_owner ? m_owner->property("value") : QVariant();
+    return m_owner ? m_owner->value() : QVariant();
 }
 
 // After a change of mode or state: the colours, the label's colour and the drawing.

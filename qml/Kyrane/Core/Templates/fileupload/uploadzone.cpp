@@ -433,7 +433,8 @@ QObject *UploadZone::makeDialog()
     if (dialog) {
         m_dialog = dialog;
         follow(dialog, "visible", "dialogMoved()");
-        m_upload->setProperty("__dialog", QVariant::fromValue(dialog));
+        if (auto *field = qobject_cast<UploadField *>(m_upload))
+            field->setDialog(QVariant::fromValue(dialog));
     }
     return dialog;
 }
