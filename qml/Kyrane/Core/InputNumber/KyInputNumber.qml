@@ -184,5 +184,8 @@ KyFieldFrame {
         id: box
 
         objectName: "box"
+        onEdited: control.textToValue()
+        onStepRequested: direction => control.performStep(direction, 1)
+        onFocusLeft: control.formatOnBlur()
     }
 }

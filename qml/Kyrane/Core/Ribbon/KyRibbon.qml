@@ -291,7 +291,10 @@ Item {
                         rightPadding: 14
                         variant: "borderless"
                         font.pixelSize: 13
-                        background: RibbonTabFace {}
+                        background: RibbonTabFace {
+                            onSelectRequested: tabId => control.selectTab(tabId, "interaction")
+                            onMoveRequested: (from, step, edge) => control.moveTab(from, step, edge)
+                        }
                     }
                 }
             }

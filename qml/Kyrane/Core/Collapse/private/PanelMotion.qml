@@ -24,6 +24,8 @@ QtObject {
         duration: 100
     }
 
+    Component.onCompleted: motion.panel.__motionStart.connect(motion.follow)
+
     function follow() {
         const to = motion.panel.active ? 1 : 0
         motion.bodyRun.stop()

@@ -241,7 +241,7 @@ void CollapsePanelBase::opened()
         }, nullptr));
     }
     if (m_motion)
-        QMetaObject::invokeMethod(m_motion, "follow");
+        emit __motionStart();
 }
 
 // A disabled section may close but never opens.

@@ -105,6 +105,8 @@ signals:
     void ringChanged();
     void chevronChanged();
     void changed(const QVariant &detail);
+    // To the motion part: run toward the current state.
+    void __motionStart();
 
 protected:
     void classBegin() override;

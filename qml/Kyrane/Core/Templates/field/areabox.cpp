@@ -153,7 +153,7 @@ void AreaBox::valueToEditor()
     QString text;
     if (!stringValue(text))
         return;
-    const bool moved = ownerCall("__takeValue").toBool();
+    const bool moved = owner() && owner()->__takeValue().toBool();
     if (text != m_text) {
         m_text = text;
         emit textChanged();

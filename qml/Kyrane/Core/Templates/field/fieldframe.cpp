@@ -744,5 +744,5 @@ void FieldFrame::__announce(const QVariant &moved)
     QQmlEngine *engine = qmlEngine(this);
     if (!m_ready || !engine || !engine->toScriptValue(moved).toBool())
         return;
-    QMetaObject::invokeMethod(this, "changed", Q_ARG(QVariant, callOwn("detail")));
+    emit changed(ownDetail());
 }

@@ -223,6 +223,8 @@ public:
     Q_INVOKABLE QVariant __takeValue();
     // `changed` with `detail()`, once the field is ready and the value moved.
     Q_INVOKABLE void __announce(const QVariant &moved);
+    // `detail()` by name, for the field's bases: a field's own version wins.
+    QVariant ownDetail() { return callOwn("detail"); }
 
 signals:
     void valueChanged();

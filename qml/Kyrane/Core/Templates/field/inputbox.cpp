@@ -134,7 +134,7 @@ void InputBox::valueToEditor()
         updateShowClear();
     }
     updateValidity();
-    const bool moved = ownerCall("__takeValue").toBool();
+    const bool moved = owner() && owner()->__takeValue().toBool();
     if (m_editor->text() != text) {
         setSyncingEditor(true);
         m_editor->setText(text);

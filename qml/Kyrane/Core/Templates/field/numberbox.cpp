@@ -293,8 +293,7 @@ void NumberBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeome
 
 void NumberBox::step(int direction)
 {
-    if (owner())
-        QMetaObject::invokeMethod(owner(), "performStep", Q_ARG(QVariant, direction), Q_ARG(QVariant, 1));
+    emit stepRequested(direction);
 }
 
 void NumberBox::hold(int direction)
@@ -326,15 +325,15 @@ void NumberBox::holdTick()
 
 void NumberBox::editorTextMoved()
 {
-    ownerCall("textToValue");
+    emit edited();
 }
 
 void NumberBox::focusMoved(bool focused)
 {
-    if (focused)
-        emitOwner("focused", ownerCall("detail"));
-    else
-        ownerCall("formatOnBlur");
+    if (!focused)
+        emit focusLeft();
+    else if (FieldFrame *field = owner())
+        emit field->focused(field->ownDetail());
 }
 
 // Up and Down step the value, before the editor sees them.
@@ -343,8 +342,7 @@ bool NumberBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (owner())
-                QMetaObject::invokeMethod(owner(), key == Qt::Key_Up ? "stepUp" : "stepDown", Q_ARG(QVariant, 1));
+            emit stepRequested(key == Qt::Key_Up ? 1 : -1);
             event->accept();
             return true;
         }

@@ -59,9 +59,9 @@ private:
 };
 
 // The body of the number field (KyInputNumber): on the text box, the editor's
-// edits, arrow keys and focus go to the field document's number functions
-// (`textToValue`, `stepUp`, `stepDown`, `formatOnBlur`), and the step
-// handles, made here, stay the row's last item. Holding a handle steps once
+// edits, arrow keys, handle presses and focus loss are signals the field
+// document hands to its number rules (`textToValue`, `performStep`,
+// `formatOnBlur`), and the step handles, made here, stay the row's last item. Holding a handle steps once
 // at the press, again after 480 ms, then every 80 ms.
 class NumberBox : public TextBox
 {
@@ -78,6 +78,11 @@ public:
     void step(int direction);
     QColor disabledColor() const;
     QColor hoverColor() const;
+
+signals:
+    void edited();
+    void stepRequested(int direction);
+    void focusLeft();
 
 protected:
     void classBegin() override;

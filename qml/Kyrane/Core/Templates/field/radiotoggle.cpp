@@ -247,7 +247,7 @@ void RadioChoices::scheduleCollect()
     if (!m_complete || m_collectQueued)
         return;
     m_collectQueued = true;
-    QMetaObject::invokeMethod(this, "collect", Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &RadioChoices::collect, Qt::QueuedConnection);
 }
 
 void RadioChoices::itemChange(ItemChange change, const ItemChangeData &data)
@@ -326,7 +326,7 @@ void RadioChoices::gather()
 
 QString RadioChoices::ownerValue() const
 {
-    return m_owner ? m_owner->property("value").toString() : QString();
+    return m_owner ? m_owner->value().toString() : QString();
 }
 
 QString RadioChoices::matching(const QString &value) const
@@ -381,7 +381,7 @@ void RadioChoices::ownerValueChanged()
     if (!m_owner)
         return;
     if (m_owner->ready()) {
-        const QVariant raw = m_owner->property("value");
+        const QVariant raw = m_owner->value();
         const QString matched = matching(ownerValue());
         if (raw.metaType().id() != QMetaType::QString || raw.toString() != matched) {
             // The write comes back here with a value a choice holds.
@@ -396,9 +396,7 @@ void RadioChoices::ownerValueChanged()
     if (value == m_reported)
         return;
     m_reported = value;
-    QVariant detail;
-    QMetaObject::invokeMethod(m_owner, "detail", Q_RETURN_ARG(QVariant, detail));
-    QMetaObject::invokeMethod(m_owner, "changed", Q_ARG(QVariant, detail));
+    emit m_owner->changed(m_owner->ownDetail());
 }
 
 void RadioChoices::pick(const QString &value)

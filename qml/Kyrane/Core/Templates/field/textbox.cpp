@@ -332,18 +332,10 @@ void TextBox::syncAccessible()
     accessible->set_passwordEdit(passwordEdit());
 }
 
-QVariant TextBox::ownerCall(const char *method)
-{
-    QVariant result;
-    if (m_owner)
-        QMetaObject::invokeMethod(m_owner, method, Q_RETURN_ARG(QVariant, result));
-    return result;
-}
-
-void TextBox::emitOwner(const char *signal, const QVariant &argument)
+void TextBox::emitDocumentSignal(const char *signal)
 {
     if (m_owner)
-        QMetaObject::invokeMethod(m_owner, signal, Q_ARG(QVariant, argument));
+        QMetaObject::invokeMethod(m_owner, signal);
 }
 
 void TextBox::announceFocus(bool focused)
@@ -351,10 +343,10 @@ void TextBox::announceFocus(bool focused)
     if (!m_owner)
         return;
     if (focused) {
-        emitOwner("focused", ownerCall("detail"));
+        emit m_owner->focused(m_owner->ownDetail());
     } else {
         m_owner->setTouched(true);
-        emitOwner("blured", ownerCall("detail"));
+        emit m_owner->blured(m_owner->ownDetail());
     }
 }
 
@@ -384,7 +376,7 @@ QString TextBox::valueText() const
     QQmlEngine *engine = qmlEngine(this);
     if (!m_owner || !engine)
         return QString();
-    return FieldRules::textOf(engine->toScriptValue(m_owner->property("value")));
+    return FieldRules::textOf(engine->toScriptValue(m_owner->value()));
 }
 
 bool TextBox::stringValue(QString &text)
@@ -392,7 +384,7 @@ bool TextBox::stringValue(QString &text)
     QQmlEngine *engine = qmlEngine(this);
     if (!m_owner || !engine)
         return false;
-    const QJSValue value = engine->toScriptValue(m_owner->property("value"));
+    const QJSValue value = engine->toScriptValue(m_owner->value());
     if (!value.isString()) {
         writeValue(FieldRules::textOf(value));
         return false;
@@ -404,7 +396,7 @@ bool TextBox::stringValue(QString &text)
 void TextBox::announceValue(bool moved)
 {
     if (moved && m_owner && m_owner->ready())
-        QMetaObject::invokeMethod(m_owner, "__announce", Q_ARG(QVariant, true));
+        m_owner->__announce(true);
 }
 
 void TextBox::updateValidity()
@@ -428,8 +420,7 @@ void TextBox::writeContext(int min, int max, const QString &type)
 void TextBox::clearByUser()
 {
     writeValue(QString());
-    if (m_owner)
-        QMetaObject::invokeMethod(m_owner, "clear");
+    emitDocumentSignal("clear");
     m_editItem->forceActiveFocus(Qt::OtherFocusReason);
 }
 
@@ -475,6 +466,7 @@ bool TextBox::focusShown() const
 
 void TextBox::editorAccepted()
 {
+    // The form is a plain document with no base to call: its public `submit()`.
     if (QQuickItem *form = m_owner ? m_owner->ownerForm() : nullptr)
         QMetaObject::invokeMethod(form, "submit");
 }

@@ -173,8 +173,9 @@ protected:
     FieldTones *tones() const { return m_tones; }
     QQuickItem *editorItem() const { return m_editItem; }
     bool ownerDisabled() const;
-    QVariant ownerCall(const char *method);
-    void emitOwner(const char *signal, const QVariant &argument);
+    // A signal the field's document declares itself (`clear`): reached by name, as
+    // moving it into the base would change the public type; the clear tests fail on a rename.
+    void emitDocumentSignal(const char *signal);
     // `focused`, or `touched` and `blured`, with the field's detail.
     void announceFocus(bool focused);
     // Follows the field document's own `value` from now on.

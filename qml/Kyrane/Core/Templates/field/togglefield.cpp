@@ -624,7 +624,7 @@ QVariant ToggleField::formValue() const
 {
     if (!m_checked)
         return QVariant::fromValue(nullptr);
-    return m_owner ? m_owner->property("value") : QVariant();
+    return m_owner ? m_owner->value() : QVariant();
 }
 
 // After a change of mode or state: the colours, the label's colour and the drawing.
@@ -718,26 +718,17 @@ void ToggleField::toggle()
     }
 }
 
-void ToggleField::emitOwner(const char *signal, const QVariant &argument)
-{
-    if (m_owner)
-        QMetaObject::invokeMethod(m_owner, signal, Q_ARG(QVariant, argument));
-}
-
 // Every change of `checked` once the field is ready, with the field's own payload.
 void ToggleField::announce()
 {
     if (!m_owner || !m_owner->ready())
         return;
-    emitOwner("changed", changeDetail());
+    emit m_owner->changed(changeDetail());
 }
 
 QVariant ToggleField::changeDetail() const
 {
-    QVariant detail;
-    if (m_owner)
-        QMetaObject::invokeMethod(m_owner, "detail", Q_RETURN_ARG(QVariant, detail));
-    return detail;
+    return m_owner ? m_owner->ownDetail() : QVariant();
 }
 
 void ToggleField::keyPressEvent(QKeyEvent *event)
@@ -769,14 +760,16 @@ void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
         emit visualStateChanged();
         lookChanged(false);
         if (m_hasFocus) {
-            emitOwner("focused", focusDetail(true));
+            if (m_owner)
+                emit m_owner->focused(focusDetail(true));
         } else {
             // Focus given to the field item later (a label's click) must not
             // come back to the row through the focus scope.
             setFocus(false);
-            if (m_owner)
+            if (m_owner) {
                 m_owner->setTouched(true);
-            emitOwner("blured", focusDetail(false));
+                emit m_owner->blured(focusDetail(false));
+            }
         }
     } else if (change == ItemEnabledHasChanged) {
         emit visualStateChanged();

@@ -192,7 +192,6 @@ private:
     void makeTooltip();
     void announce();
     void assign(const char *name, bool value);
-    void emitOwner(const char *signal, const QVariant &argument);
     Q_SLOT void ownerDisabledChanged();
     Q_SLOT void ownerValueChanged();
     Q_SLOT void ownerRulesChanged();

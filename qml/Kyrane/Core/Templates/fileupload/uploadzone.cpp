@@ -150,8 +150,8 @@ void UploadZone::componentComplete()
 {
     QQuickItem::componentComplete();
     for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
-        if (item->inherits("FieldFrame")) {
-            m_upload = item;
+        if (auto *field = qobject_cast<FieldFrame *>(item)) {
+            m_upload = field;
             break;
         }
     }
@@ -384,18 +384,11 @@ QSGNode *UploadZone::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     return ZoneOutline { size(), m_radius, m_border, m_off ? 0.5 : 1.0 }.update(old, window());
 }
 
-void UploadZone::call(const char *method)
+// The field's `open`, by name: a field's own version wins.
+void UploadZone::open()
 {
     if (m_upload)
-        QMetaObject::invokeMethod(m_upload, method);
-}
-
-QVariant UploadZone::detail()
-{
-    QVariant result;
-    if (m_upload)
-        QMetaObject::invokeMethod(m_upload, "detail", Q_RETURN_ARG(QVariant, result));
-    return result;
+        QMetaObject::invokeMethod(m_upload, "open");
 }
 
 // Keypad Enter is left alone on purpose.
@@ -403,7 +396,7 @@ void UploadZone::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return) {
         event->accept();
-        call("open");
+        open();
         return;
     }
     QQuickItem::keyPressEvent(event);
@@ -412,7 +405,7 @@ void UploadZone::keyPressEvent(QKeyEvent *event)
 void UploadZone::tapped()
 {
     forceActiveFocus(Qt::MouseFocusReason);
-    call("open");
+    open();
 }
 
 QObject *UploadZone::make(Part part, const char *owner, QObject *parent)
@@ -427,7 +420,7 @@ QObject *UploadZone::make(Part part, const char *owner, QObject *parent)
     if (!made)
         return nullptr;
     made->setParent(parent);
-    component.setInitialProperties(made, { { QLatin1String(owner), QVariant::fromValue(m_upload.data()) } });
+    component.setInitialProperties(made, { { QLatin1String(owner), QVariant::fromValue<QObject *>(m_upload.data()) } });
     component.completeCreate();
     return made;
 }
@@ -440,7 +433,8 @@ QObject *UploadZone::makeDialog()
     if (dialog) {
         m_dialog = dialog;
         follow(dialog, "visible", "dialogMoved()");
-        m_upload->setProperty("__dialog", QVariant::fromValue(dialog));
+        if (auto *field = qobject_cast<UploadField *>(m_upload))
+            field->setDialog(QVariant::fromValue(dialog));
     }
     return dialog;
 }
@@ -516,10 +510,10 @@ void UploadZone::itemChange(ItemChange change, const ItemChangeData &data)
         // Most zones never take focus: the ring is made on the first.
         if (!m_ring)
             m_ring = makePart(RingPart);
-        QMetaObject::invokeMethod(m_upload, "focused", Q_ARG(QVariant, detail()));
+        emit m_upload->focused(m_upload->ownDetail());
     } else {
-        m_upload->setProperty("touched", true);
-        QMetaObject::invokeMethod(m_upload, "blured", Q_ARG(QVariant, detail()));
+        m_upload->setTouched(true);
+        emit m_upload->blured(m_upload->ownDetail());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
 struct UploadMembers;
+class FieldFrame;
 class QQuickDropArea;
 class QQuickText;
 class QQuickDragEvent;
@@ -82,14 +83,13 @@ private:
     void follow(QObject *source, const char *property, const char *slot);
     bool disabled() const;
     QVariant ownerProperty(const QMetaProperty UploadMembers::*member) const;
-    void call(const char *method);
-    QVariant detail();
+    void open();
     QObject *make(Part part, const char *owner, QObject *parent);
     QQuickItem *makePart(Part part);
     void fit();
     void findParts();
 
-    QPointer<QObject> m_upload;
+    QPointer<FieldFrame> m_upload;
     QPointer<QObject> m_theme;
     QPointer<QObject> m_semantic;
     QPointer<QObject> m_hover;

@@ -388,6 +388,7 @@ void PopupDriver::aboutToHide()
         leaving();
     if (!m_motion)
         return;
+    // QML's Timer has no public C++ type: its method, by name.
     if (auto *timer = m_members.read(OpenTimer).value<QObject *>())
         QMetaObject::invokeMethod(timer, "stop");
     if (!m_template || !m_template->exit())

@@ -91,7 +91,7 @@ RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
         reportInteraction(QStringLiteral("focused"), focused);
         QQuickItem *tab = walk().tab;
         if (focused && tab)
-            QMetaObject::invokeMethod(tab, "ensureVisible", Q_ARG(QVariant, QVariant::fromValue<QObject *>(this)));
+            showInTab(tab);
     });
     connect(this, &QQuickItem::implicitWidthChanged, this, &RibbonCommandBase::applyWidth);
 }
@@ -435,6 +435,11 @@ bool RibbonCommandBase::askReporter(QObject *owner, QObject *source)
                               Q_ARG(QVariant, QVariant::fromValue<QObject *>(this)),
                               Q_ARG(QVariant, source ? QVariant::fromValue<QObject *>(source) : QVariant::fromValue(nullptr)));
     return answer.toBool();
+}
+
+void RibbonCommandBase::showInTab(QQuickItem *tab)
+{
+    QMetaObject::invokeMethod(tab, "ensureVisible", Q_ARG(QVariant, QVariant::fromValue<QObject *>(this)));
 }
 
 void RibbonCommandBase::callOwner(QObject *owner, const char *signal, const QJSValue &detail)

@@ -164,8 +164,12 @@ private:
 
     Context walk() const;
     QJSValue detailFor(const Context &context, const QString &source) const;
+    // The ribbon and its pages are documents with no native base: their methods
+    // (`actionReporter`, `ensureVisible`) and the signals the ribbon declares for
+    // its host are reached by name, and the ribbon suites fail on a rename.
     bool askReporter(QObject *owner, QObject *source);
     void callOwner(QObject *owner, const char *signal, const QJSValue &detail);
+    void showInTab(QQuickItem *tab);
 
     void followAncestors();
     void updatePresentation();

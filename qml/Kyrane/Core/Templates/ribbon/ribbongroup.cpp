@@ -212,6 +212,7 @@ void RibbonGroupBase::launch()
     detail.setProperty(QStringLiteral("tabId"), tab ? tab->property("tabId").toString() : QString());
     Q_EMIT launchRequested(detail);
     QObject *owner = tab ? tab->property("owner").value<QObject *>() : nullptr;
+    // The ribbon, a document with no native base, declares the signal for its host.
     if (owner)
         QMetaObject::invokeMethod(owner, "groupRequested", Q_ARG(QVariant, QVariant::fromValue(detail)));
 }

@@ -149,8 +149,7 @@ void RibbonTabFace::applySelection()
 void RibbonTabFace::select()
 {
     if (m_ribbon && m_tab)
-        QMetaObject::invokeMethod(m_ribbon, "selectTab", Q_ARG(QVariant, m_tab->property("tabId")),
-                                  Q_ARG(QVariant, QStringLiteral("interaction")));
+        emit selectRequested(m_tab->property("tabId"));
 }
 
 // Right and Left move to the next and previous available tab, Home and End to
@@ -169,8 +168,7 @@ bool RibbonTabFace::eventFilter(QObject *watched, QEvent *event)
     default: return QQuickRectangle::eventFilter(watched, event);
     }
     event->accept();
-    QMetaObject::invokeMethod(m_ribbon, "moveTab", Q_ARG(QVariant, m_header->property("index")),
-                              Q_ARG(QVariant, step), Q_ARG(QVariant, edge));
+    emit moveRequested(m_header->property("index"), step, edge);
     return true;
 }
 

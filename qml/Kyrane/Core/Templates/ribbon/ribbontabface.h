@@ -12,7 +12,7 @@ class RibbonTokens;
 // name, text, visibility, state, weight, Tab stop, accessible role, click and
 // arrow keys, following its tab (the header's `modelData`), the ribbon that owns the
 // tab and the theme natively, in place of a binding per member and a key
-// handler on every header.
+// handler on every header. A click and the arrow keys are signals the ribbon handles.
 class RibbonTabFace : public QQuickRectangle
 {
     Q_OBJECT
@@ -20,6 +20,11 @@ class RibbonTabFace : public QQuickRectangle
 
 public:
     explicit RibbonTabFace(QQuickItem *parent = nullptr);
+
+signals:
+    // To the ribbon document, which keeps the selection rules (`selectTab`, `moveTab`).
+    void selectRequested(const QVariant &tabId);
+    void moveRequested(const QVariant &from, int step, const QString &edge);
 
 protected:
     void componentComplete() override;

@@ -1,5 +1,6 @@
 #include "sliderrail.h"
 #include "enginetable.h"
+#include "fieldframe.h"
 #include "partdocuments.h"
 #include "slidermath.h"
 #include "themesingleton.h"
@@ -182,8 +183,8 @@ void SliderRail::componentComplete()
 void SliderRail::findOwner()
 {
     for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
-        if (item->inherits("FieldFrame")) {
-            m_owner = item;
+        if (auto *field = qobject_cast<FieldFrame *>(item)) {
+            m_owner = field;
             break;
         }
     }
@@ -191,22 +192,16 @@ void SliderRail::findOwner()
         connect(parentItem(), &QQuickItem::widthChanged, this, &SliderRail::relayout);
     if (!m_owner)
         return;
-    const QMetaObject *meta = m_owner->metaObject();
-    const auto follow = [&](const char *name, const char *slot) {
-        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
-        if (property.hasNotifySignal())
-            connect(m_owner, property.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot(slot)));
-    };
-    follow("value", "readValues()");
-    follow("disabled", "readOwnerState()");
-    follow("label", "readLabel()");
+    connect(m_owner, &FieldFrame::valueChanged, this, &SliderRail::readValues);
+    connect(m_owner, &FieldFrame::disabledChanged, this, &SliderRail::readOwnerState);
+    connect(m_owner, &FieldFrame::labelChanged, this, &SliderRail::readLabel);
     readOwnerState();
     readLabel();
 }
 
 void SliderRail::readOwnerState()
 {
-    const bool value = m_owner && m_owner->property("disabled").toBool();
+    const bool value = m_owner && m_owner->disabled();
     if (value == m_disabled)
         return;
     m_disabled = value;
@@ -238,7 +233,7 @@ void SliderRail::readLabel()
     if (!accessible)
         return;
     accessible->setRole(QAccessible::Slider);
-    accessible->setName(m_owner ? m_owner->property("label").toString() : QString());
+    accessible->setName(m_owner ? m_owner->label() : QString());
 }
 
 void SliderRail::colorsMoved()
@@ -350,7 +345,7 @@ QVariantList SliderRail::markValueList() const
 // The clamped values, from the field's value and the range list.
 void SliderRail::readValues()
 {
-    const double current = SliderMath::clamp(m_owner ? m_owner->property("value") : QVariant(0), m_min, m_max);
+    const double current = SliderMath::clamp(m_owner ? m_owner->value() : QVariant(0), m_min, m_max);
     const QPair<double, double> ends = SliderMath::range(m_rangeValue, m_min, m_max);
     if (current != m_current || ends.first != m_lo || ends.second != m_hi) {
         m_current = current;
@@ -375,7 +370,7 @@ QString SliderRail::secondText() const
 QVariant SliderRail::getValue() const
 {
     if (!m_range)
-        return SliderMath::clamp(m_owner ? m_owner->property("value") : QVariant(0), m_min, m_max);
+        return SliderMath::clamp(m_owner ? m_owner->value() : QVariant(0), m_min, m_max);
     const QPair<double, double> ends = SliderMath::range(m_rangeValue, m_min, m_max);
     QJSEngine *engine = qmlEngine(this);
     if (!engine)
@@ -410,8 +405,8 @@ void SliderRail::report()
     m_lastRange = m_range;
     m_last[0] = first;
     m_last[1] = second;
-    if (m_owner && m_owner->property("ready").toBool())
-        QMetaObject::invokeMethod(m_owner, "changed", Q_ARG(QVariant, detail()));
+    if (m_owner && m_owner->ready())
+        emit m_owner->changed(detail());
 }
 
 // ---- Geometry ----
@@ -498,12 +493,12 @@ void SliderRail::writeOwnerWidth()
     if (!m_owner)
         return;
     const qreal wanted = m_vertical ? width() : 240;
-    const qreal now = m_owner->property("preferredWidth").toReal();
+    const qreal now = m_owner->preferredWidth();
     if (m_writtenPreferredWidth >= 0 && now != m_writtenPreferredWidth)
         return;
     m_writtenPreferredWidth = wanted;
     if (now != wanted)
-        m_owner->setProperty("preferredWidth", wanted);
+        m_owner->setPreferredWidth(wanted);
 }
 
 QVariantList SliderRail::labels() const

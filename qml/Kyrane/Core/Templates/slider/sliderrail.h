@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class FieldFrame;
 class SliderTable;
 
 // The rail of a KySlider: rail, fill, mark dots and thumbs drawn as scene-graph
@@ -181,7 +182,7 @@ private:
     void setDragging(bool value);
     void writeOwnerWidth();
 
-    QPointer<QQuickItem> m_owner;
+    QPointer<FieldFrame> m_owner;
     SliderTable *m_table = nullptr;
     QVariant m_rangeValue = QVariantList();
     QVariant m_marks = QVariantMap();
