@@ -2,7 +2,7 @@
 
 #include "codescanner.h"
 #include "outsidedata.h"
-#include "scriptvalues.h"
+#include "tokenarrays.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -15,9 +15,6 @@ namespace {
 // Lines scanned ahead of the one asked for, so a whole read of a lazy array
 // crosses into C++ once per batch rather than once per line.
 constexpr int kLazyBatch = 64;
-
-// Tokens of a line gathered on the engine's stack before their array is made.
-constexpr int kGathered = 1024;
 
 // The script's String(value) of an argument, lists included; a value with no
 // safe text (a list that holds itself, a throwing toString) is empty.
@@ -41,9 +38,7 @@ QList<QStringView> splitLines(const QString &text)
 } // namespace
 
 // Script values shared by every call of one engine. The token records are
-// made through the engine's own object model: through QJSValue or a variant
-// list each one costs a property lookup by name and a persistent handle, and
-// making them is most of a call.
+// made through the engine's own object model (qtinternals/tokenarrays.h).
 struct CodeTokenizer::Values
 {
     QJSEngine *engine;
@@ -57,70 +52,27 @@ struct CodeTokenizer::Values
     }
 
     // Lines `from` up to `to` of `lines`, scanned on from `state`, as an array
-    // of arrays of token records. Equal tokens of one call share one frozen
-    // record and equal texts one string: a long file repeats a few hundred
-    // distinct tokens, and the engine's allocations are the cost of a call.
+    // of arrays of token records.
     QJSValue linesValue(Family family, const QList<QStringView> &lines, qsizetype from, qsizetype to,
                         State &state)
     {
-        QV4::ExecutionEngine *v4 = engine->handle();
         if (tokenShape.isUndefined())
             tokenShape = engine->evaluate(QStringLiteral("Object.freeze({ type: \"\", text: \"\" })"));
-        QV4::Scope scope(v4);
-        QV4::ScopedObject shape(scope, QJSValuePrivate::asReturnedValue(&tokenShape));
-        QV4::Scoped<QV4::InternalClass> layout(scope, shape->internalClass());
-        QV4::Value *kinds = scope.alloc(KindCount);
-        for (int k = 0; k < KindCount; ++k)
-            kinds[k] = v4->newString(QString::fromLatin1(kindName(Kind(k))));
-
-        QV4::ScopedArrayObject result(scope, newArray(v4, to - from));
-        QV4::ScopedArrayObject line(scope);
-        QV4::ScopedObject record(scope);
-        // A line's records gather here and make an array of exactly their
-        // number; reserving rounds up to a power of two, and memory the engine
-        // takes it zeroes and later gives back, page by page.
-        QV4::Value *gathered = scope.alloc(kGathered);
-        // Every record and string stays reachable from `result` while the call
-        // runs, and the collector does not move them.
-        QHash<QStringView, QV4::Heap::Object *> records[KindCount];
+        TokenArrays made(engine, tokenShape, KindCount, [](int k) { return QString::fromLatin1(kindName(Kind(k))); },
+                         to - from);
         Tokens tokens;
         for (qsizetype l = from; l < to; ++l) {
             const QStringView text = lines.at(l);
             tokens.clear();
             scanLine(family, text, state, tokens);
-            const bool fits = tokens.size() <= kGathered;
-            if (!fits)
-                line = newArray(v4, tokens.size());
+            made.beginLine(tokens.size());
             for (qsizetype t = 0; t < tokens.size(); ++t) {
                 const Token &token = tokens.at(t);
-                const QStringView tokenText = text.sliced(token.from, token.to - token.from);
-                QV4::Heap::Object *&shared = records[token.kind][tokenText];
-                if (shared == nullptr) {
-                    record = v4->newObject(layout->d());
-                    record->setProperty(0, kinds[token.kind]);
-                    record->setProperty(1, QV4::Value::fromHeapObject(v4->newString(tokenText.toString())));
-                    shared = record->d();
-                }
-                if (fits)
-                    gathered[t] = QV4::Value::fromHeapObject(shared);
-                else
-                    line->arrayPut(uint(t), QV4::Value::fromHeapObject(shared));
+                made.token(t, token.kind, text.sliced(token.from, token.to - token.from));
             }
-            if (fits)
-                line = v4->newArrayObject(gathered, int(tokens.size()));
-            result->arrayPut(uint(l - from), line);
+            made.endLine(l - from, tokens.size());
         }
-        return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
-    }
-
-    // An array of `size` entries about to be filled in.
-    static QV4::Heap::ArrayObject *newArray(QV4::ExecutionEngine *v4, qsizetype size)
-    {
-        QV4::Scope scope(v4);
-        QV4::ScopedArrayObject array(scope, v4->newArrayObject());
-        array->arrayReserve(uint(size));
-        array->setArrayLengthUnchecked(uint(size));
-        return array->d();
+        return made.result();
     }
 };
 

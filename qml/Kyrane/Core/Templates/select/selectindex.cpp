@@ -1,7 +1,6 @@
 #include "selectindex.h"
 
-#include "outsidewalk.h"
-#include "scriptvalues.h"
+#include "selectpicks.h"
 
 #include <QJSValue>
 #include <QMetaMethod>
@@ -205,53 +204,19 @@ QStringList SelectIndex::unique(const QStringList &values) const
 
 QJSValue SelectIndex::resolve(ValueIndex *rows, const QJSValue &values, const QString &mode, int indexFrom)
 {
-    using namespace QV4;
     QJSEngine *engine = qjsEngine(this);
     if (!engine || !rows)
         return QJSValue();
     // Every pick shares this layout, so a pick is made without a name lookup.
     if (m_pickShape.isUndefined())
         m_pickShape = engine->evaluate(QStringLiteral("({ value: \"\", label: \"\", isCustomTag: false })"));
-    ExecutionEngine *v4 = engine->handle();
-    Scope scope(v4);
-    ScopedValue given(scope, QJSValuePrivate::asReturnedValue(&values));
     QStringList texts;
-    const Object *object = given->as<Object>();
-    // A proxy of a list is left to the script.
-    if (object && object->isArray() && !object->isArrayObject())
+    if (!SelectPicks::texts(engine, values, &texts))
         return QJSValue();
-    // Entries with no text (a list that holds itself, a throwing toString) are
-    // left out, and a list longer than any list of picks picks nothing.
-    QString entry;
-    if (object && object->isArrayObject()) {
-        ScopedObject list(scope, given);
-        const qint64 length = list->getLength();
-        if (length > OutsideData::maxEntries)
-            return QJSValue();
-        texts.reserve(length);
-        ScopedValue item(scope);
-        for (qint64 i = 0; i < length && !v4->hasException; ++i) {
-            item = list->get(uint(i));
-            if (!item->isNullOrUndefined() && OutsideData::text(v4, item, &entry))
-                texts.append(entry);
-        }
-    } else if (!given->isNullOrUndefined() && !(given->isString() && given->stringValue()->toQString().isEmpty())) {
-        if (OutsideData::text(v4, given, &entry))
-            texts.append(entry);
-    }
-    if (v4->hasException) {
-        v4->catchException();
-        return QJSValue();
-    }
 
     const bool multi = mode == QLatin1String("multiple") || mode == QLatin1String("tag");
     const bool tags = mode == QLatin1String("tag");
-    ScopedObject shapeObject(scope, QJSValuePrivate::asReturnedValue(&m_pickShape));
-    Scoped<InternalClass> shape(scope, shapeObject->internalClass());
-    ScopedArrayObject picks(scope, v4->newArrayObject());
-    ScopedArrayObject valueList(scope, v4->newArrayObject());
-    picks->arrayReserve(uint(texts.size()));
-    valueList->arrayReserve(uint(texts.size()));
+    SelectPicks::Picks picks(engine, m_pickShape, texts.size());
     QStringList pickValues;
     QStringList labels;
     pickValues.reserve(texts.size());
@@ -261,9 +226,6 @@ QJSValue SelectIndex::resolve(ValueIndex *rows, const QJSValue &values, const QS
     const QMetaObject *meta = nullptr;
     QMetaProperty labelProperty;
     QMetaProperty valueProperty;
-    ScopedObject pick(scope);
-    ScopedValue text(scope);
-    ScopedValue label(scope);
     for (const QString &candidate : std::as_const(texts)) {
         if (seen.contains(candidate))
             continue;
@@ -289,30 +251,17 @@ QJSValue SelectIndex::resolve(ValueIndex *rows, const QJSValue &values, const QS
         } else {
             continue;
         }
-        pick = v4->newObject(shape->d());
-        text = v4->newString(value);
-        pick->setProperty(0, text);
-        if (value == shown)
-            label = text;
-        else
-            label = v4->newString(shown);
-        pick->setProperty(1, label);
-        pick->setProperty(2, Value::fromBoolean(custom));
-        const uint at = uint(pickValues.size());
-        picks->arrayPut(at, pick);
-        valueList->arrayPut(at, text);
+        picks.add(value, shown, custom);
         pickValues.append(value);
         labels.append(shown);
         if (!multi)
             break;
     }
-    picks->setArrayLengthUnchecked(uint(pickValues.size()));
-    valueList->setArrayLengthUnchecked(uint(pickValues.size()));
 
-    const QJSValue made = QJSValuePrivate::fromReturnedValue(picks->asReturnedValue());
+    const QJSValue made = picks.picks();
     QJSValue result = engine->newObject();
     result.setProperty(QStringLiteral("picks"), made);
-    result.setProperty(QStringLiteral("values"), QJSValuePrivate::fromReturnedValue(valueList->asReturnedValue()));
+    result.setProperty(QStringLiteral("values"), picks.values());
     result.setProperty(QStringLiteral("index"), pickValues.size() >= indexFrom ? engine->newQObject(ofTexts(pickValues))
                                                                                 : QJSValue(QJSValue::NullValue));
     // What the tags and the description ask for next: these picks' labels.

@@ -1,7 +1,6 @@
 #include "tablecells.h"
 
-#include "rowfields.h"
-#include "scriptvalues.h"
+#include "tablerows.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>
@@ -423,42 +422,25 @@ void TableCells::refresh()
         limits[3] = firstColumnAfter(m_shown[3]) + 1;
     }
 
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const QJSValue source = m_rows->rows();
-    QV4::ScopedValue list(scope, source.isArray() ? QJSValuePrivate::asReturnedValue(&source)
-                                                  : QV4::Encode::undefined());
-    const RowList rowList(scope, list->asReturnedValue());
-    std::vector<std::unique_ptr<FieldReader>> readers(columns.size());
-    QV4::ScopedValue key(scope);
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue value(scope);
-    QV4::ScopedValue rendered(scope);
+    TableRowsRead::Rows rowList(engine, m_rows->rows());
+    std::vector<std::unique_ptr<TableRowsRead::RowField>> readers(columns.size());
     const auto textAt = [&](int r, int c) -> QString {
         const int place = m_rows->sourceIndex(r);
         // A render function may have changed the columns meanwhile.
         if (place < 0 || size_t(c) >= columns.size() || size_t(c) >= readers.size())
             return QString();
         const TableRows::Column &column = columns[size_t(c)];
-        std::unique_ptr<FieldReader> &reader = readers[size_t(c)];
-        if (!reader) {
-            key = QJSValuePrivate::convertToReturnedValue(v4, column.key);
-            reader = std::make_unique<FieldReader>(scope, key);
-        }
-        row = rowList.at(uint(place));
-        value = reader->read(row);
-        if (v4->hasException) {
-            v4->catchException();
-            return QString();
-        }
+        std::unique_ptr<TableRowsRead::RowField> &reader = readers[size_t(c)];
+        if (!reader)
+            reader = std::make_unique<TableRowsRead::RowField>(rowList, column.key);
+        rowList.take(uint(place));
+        reader->read();
         if (!column.render.isCallable())
-            return valueText(v4, value);
-        const QJSValue result = column.render.call({ QJSValuePrivate::fromReturnedValue(value->asReturnedValue()),
-                                                     QJSValuePrivate::fromReturnedValue(row->asReturnedValue()), r });
+            return reader->shownText();
+        const QJSValue result = column.render.call({ reader->value(), rowList.row(), r });
         if (result.isError())
             return QString();
-        rendered = QJSValuePrivate::convertToReturnedValue(v4, result);
-        return valueText(v4, rendered, true);
+        return rowList.namedText(result);
     };
 
     for (size_t i = 0; i < m_slots.size(); ++i) {

@@ -1,7 +1,6 @@
 #include "tableengine.h"
 
-#include "rowfields.h"
-#include "scriptvalues.h"
+#include "tablerows.h"
 
 #include <QCollator>
 #include <QJSEngine>
@@ -47,6 +46,10 @@ void mergeSort(std::vector<quint32> &items, Less less)
     }
 }
 
+using TableRowsRead::RowField;
+using TableRowsRead::Rows;
+using TableRowsRead::ShownField;
+
 } // namespace
 
 // The delegate's own model still deletes it; deleting it removes it from the
@@ -63,12 +66,10 @@ namespace {
 // The places of the rows that pass every filter, then sorted; false, leaving
 // `kept` alone, when it neither filters nor sorts, so that every row shows in
 // its place.
-bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, const QString &sortKey,
-               const QString &direction, std::vector<quint32> *kept)
+bool orderRows(Rows &rows, const QJSValue &filters, const QString &sortKey, const QString &direction,
+               std::vector<quint32> *kept)
 {
-    const uint count = list.count();
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue field(scope);
+    const uint count = rows.count();
     std::vector<QPair<QString, QString>> needles;
     if (filters.isObject()) {
         QJSValueIterator it(filters);
@@ -87,13 +88,13 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
     for (uint i = 0; i < count; ++i)
         (*kept)[i] = i;
     for (const auto &[key, needle] : needles) {
-        FieldReader reader(scope, key);
+        RowField field(rows, key);
         std::vector<quint32> passed;
         passed.reserve(kept->size());
         for (const quint32 i : *kept) {
-            row = list.at(i);
-            field = reader.read(row);
-            if (valueText(scope.engine, field).toLower().contains(needle))
+            rows.take(i);
+            field.read();
+            if (field.shownText().toLower().contains(needle))
                 passed.push_back(i);
         }
         kept->swap(passed);
@@ -101,18 +102,18 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
 
     if (sorting && kept->size() > 1) {
         const int d = direction == QLatin1String("desc") ? -1 : 1;
-        FieldReader reader(scope, sortKey);
+        RowField field(rows, sortKey);
         std::vector<SortValue> values(kept->size());
         bool anyText = false;
         for (size_t i = 0; i < kept->size(); ++i) {
-            row = list.at((*kept)[i]);
-            field = reader.read(row);
+            rows.take((*kept)[i]);
+            field.read();
             SortValue &v = values[i];
-            v.number = field->isNumber();
+            v.number = field.isNumber();
             if (v.number) {
-                v.n = field->toNumber();
+                v.n = field.number();
             } else {
-                v.text = valueText(scope.engine, field);
+                v.text = field.shownText();
                 anyText = true;
             }
         }
@@ -120,7 +121,7 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
         if (anyText) {
             for (SortValue &v : values) {
                 if (v.number)
-                    v.text = QV4::Value::fromDouble(v.n).toQString();
+                    v.text = TableRowsRead::numberText(v.n);
             }
         }
         // The same collation as the script's localeCompare.
@@ -150,29 +151,6 @@ bool orderRows(QV4::Scope &scope, const RowList &list, const QJSValue &filters, 
     return true;
 }
 
-// A new array of the rows at `kept`, or of every row in place (holes and all)
-// when `kept` is null, made at its full length at once: a script slice grows it
-// step by step.
-QJSValue arrayOf(QV4::Scope &scope, const RowList &list, const std::vector<quint32> *kept)
-{
-    QV4::ScopedValue row(scope);
-    QV4::ScopedArrayObject result(scope, scope.engine->newArrayObject());
-    const uint length = kept ? uint(kept->size()) : list.count();
-    result->arrayReserve(length);
-    result->setArrayLengthUnchecked(length);
-    for (uint i = 0; i < length; ++i) {
-        bool present = true;
-        row = kept ? list.at((*kept)[i]) : list.at(i, &present);
-        result->arrayPut(i, present ? static_cast<const QV4::Value &>(row) : QV4::Value::emptyValue());
-    }
-    return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
-}
-
-QV4::ReturnedValue arrayOrEmpty(QV4::ExecutionEngine *v4, const QJSValue &rows)
-{
-    return rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows) : v4->newArrayObject()->asReturnedValue();
-}
-
 } // namespace
 
 QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, const QString &sortKey,
@@ -181,11 +159,10 @@ QJSValue TableEngine::visible(const QJSValue &rows, const QJSValue &filters, con
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
-    QV4::Scope scope(engine->handle());
-    const RowList list(scope, arrayOrEmpty(scope.engine, rows));
+    Rows list(engine, rows);
     std::vector<quint32> kept;
-    const bool ordered = orderRows(scope, list, filters, sortKey, direction, &kept);
-    return arrayOf(scope, list, ordered ? &kept : nullptr);
+    const bool ordered = orderRows(list, filters, sortKey, direction, &kept);
+    return list.array(ordered ? &kept : nullptr);
 }
 
 void TableRows::setRows(const QJSValue &rows)
@@ -270,10 +247,9 @@ void TableRows::ensure()
     if (!engine)
         return;
     m_valid = true;
-    QV4::Scope scope(engine->handle());
-    const RowList list(scope, arrayOrEmpty(scope.engine, m_rows));
+    Rows list(engine, m_rows);
     m_kept.clear();
-    m_ordered = orderRows(scope, list, m_filters, m_sortKey, m_sortDirection, &m_kept);
+    m_ordered = orderRows(list, m_filters, m_sortKey, m_sortDirection, &m_kept);
     m_count = m_ordered ? int(m_kept.size()) : int(list.count());
 }
 
@@ -289,9 +265,8 @@ QJSValue TableRows::list()
     QJSEngine *engine = qjsEngine(this);
     if (!m_listMade && engine) {
         m_listMade = true;
-        QV4::Scope scope(engine->handle());
-        const RowList list(scope, arrayOrEmpty(scope.engine, m_rows));
-        m_list = arrayOf(scope, list, m_ordered ? &m_kept : nullptr);
+        const Rows list(engine, m_rows);
+        m_list = list.array(m_ordered ? &m_kept : nullptr);
     }
     return m_list;
 }
@@ -375,9 +350,7 @@ void TableRows::findHints(int columnCount, Covers *covers)
     if (!engine)
         return;
     ensure();
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const RowList source(scope, arrayOrEmpty(v4, m_rows));
+    Rows source(engine, m_rows);
     const qint64 rowCount = m_count;
 
     // The hints the keys' pass read from these rows, taken once: a later call
@@ -410,71 +383,18 @@ void TableRows::findHints(int columnCount, Covers *covers)
                 hint(qint64(h.place), h.rows, h.columns);
         }
     } else if (!noted || !hints.empty()) {
-        QV4::ScopedValue row(scope);
-        QV4::ScopedValue value(scope);
-        FieldReader rowspan(scope, QStringLiteral("rowspan"));
-        FieldReader colspan(scope, QStringLiteral("colspan"));
+        RowField rowspan(source, QStringLiteral("rowspan"));
+        RowField colspan(source, QStringLiteral("colspan"));
         for (qint64 r = 0; r < rowCount; ++r) {
-            row = source.at(m_ordered ? m_kept[size_t(r)] : quint32(r));
-            if (!row->as<QV4::Object>() || row->isFunctionObject())
+            source.take(m_ordered ? m_kept[size_t(r)] : quint32(r));
+            if (!source.isRecord())
                 continue;
-            value = rowspan.read(row);
-            const double n = spanHint(value);
-            value = colspan.read(row);
-            hint(r, n, spanHint(value));
+            rowspan.read();
+            colspan.read();
+            hint(r, rowspan.hint(), colspan.hint());
         }
     }
 }
-
-namespace {
-
-// The values of one field of the shown rows, by shown row, read natively.
-class ShownField
-{
-public:
-    ShownField(QV4::Scope &scope, const QJSValue &rows, const std::vector<quint32> *kept, const QJSValue &key)
-        : m_source(scope, arrayOrEmpty(scope.engine, rows)), m_kept(kept),
-          m_key(scope, QJSValuePrivate::convertToReturnedValue(scope.engine, key)), m_field(scope, m_key),
-          m_row(scope)
-    {
-    }
-
-    QV4::ReturnedValue at(qint64 r)
-    {
-        m_row = m_source.at(placeOf(r));
-        return m_field.read(m_row);
-    }
-
-    // A pass over many rows waits on the memory for each row, its field and
-    // the value there in turn: each is asked for a few rows ahead of `r`, once
-    // the one before it has come.
-    void ask(qint64 r, qint64 stop)
-    {
-        if (r + 32 < stop)
-            m_source.prefetch(placeOf(r + 32));
-        if (r + 24 < stop) {
-            if (const QV4::Value *later = m_source.stored(placeOf(r + 24)))
-                m_field.prefetch(*later);
-        }
-        if (r + 16 < stop) {
-            const QV4::Value *later = m_source.stored(placeOf(r + 16));
-            const QV4::Value *found = later ? m_field.slotOf(*later) : nullptr;
-            if (found && found->isManaged())
-                prefetchLine(found->heapObject());
-        }
-    }
-
-private:
-    quint32 placeOf(qint64 r) const { return m_kept ? (*m_kept)[size_t(r)] : quint32(r); }
-
-    const RowList m_source;
-    const std::vector<quint32> *m_kept;
-    QV4::ScopedValue m_key;
-    FieldReader m_field;
-    QV4::ScopedValue m_row;
-};
-
-} // namespace
 
 // The runs of column c from row `from`, the first row of a run, on until one
 // reaches row `until`, never past row `stop`; rows the hint spans over the
@@ -486,11 +406,8 @@ void TableRows::findRuns(const Column &column, int c, const std::vector<Span> &h
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return;
-    QV4::Scope scope(engine->handle());
-    ShownField field(scope, m_rows, m_ordered ? &m_kept : nullptr, column.key);
+    ShownField field(engine, m_rows, m_ordered ? &m_kept : nullptr, column.key);
     stop = std::min<qint64>(stop, m_count);
-    QV4::ScopedValue value(scope);
-    QV4::ScopedValue first(scope);
     size_t h = 0;
     qint64 r = from;
     // The value of row r when the run before it stopped there.
@@ -506,14 +423,13 @@ void TableRows::findRuns(const Column &column, int c, const std::vector<Span> &h
         }
         const qint64 limit = h < hints.size() ? std::min(stop, qint64(hints[h].row)) : stop;
         if (!known)
-            first = field.at(r);
+            field.hold(r);
         known = false;
         qint64 end = r + 1;
         while (end < limit) {
             field.ask(end, limit);
-            value = field.at(end);
-            if (!sameValue(value, first)) {
-                first = value;
+            if (!field.holds(end)) {
+                field.holdLast();
                 known = true;
                 break;
             }
@@ -548,13 +464,10 @@ const TableRows::Span &TableRows::runAt(int c, qint64 r)
     // The run's first row: the rows above r with the same value.
     qint64 from = r;
     if (QJSEngine *engine = qjsEngine(this)) {
-        QV4::Scope scope(engine->handle());
-        ShownField field(scope, m_rows, m_ordered ? &m_kept : nullptr, m_columnList[size_t(c)].key);
-        QV4::ScopedValue value(scope, field.at(r));
-        QV4::ScopedValue above(scope);
+        ShownField field(engine, m_rows, m_ordered ? &m_kept : nullptr, m_columnList[size_t(c)].key);
+        field.hold(r);
         for (; from > low; --from) {
-            above = field.at(from - 1);
-            if (!sameValue(above, value))
+            if (!field.holds(from - 1))
                 break;
         }
     }
@@ -598,27 +511,15 @@ QJSValue TableRows::spans(const QJSValue &columns)
         std::sort(spans.begin(), spans.end(), [](const Span &a, const Span &b) { return a.row < b.row; });
     }
 
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    QV4::ScopedArrayObject lists(scope, v4->newArrayObject());
-    QV4::ScopedArrayObject flat(scope);
+    std::vector<std::vector<double>> lists(static_cast<size_t>(columnCount));
     for (int c = 0; c < columnCount; ++c) {
-        const std::vector<Span> &spans = covers[size_t(c)];
-        if (spans.empty())
-            continue;
-        flat = v4->newArrayObject();
-        flat->arrayReserve(uint(spans.size() * 4));
-        uint at = 0;
-        for (const Span &span : spans) {
+        for (const Span &span : covers[size_t(c)]) {
             for (const double n : { span.row, span.rows, double(span.column), span.columns })
-                flat->arrayPut(at++, QV4::Value::fromDouble(n));
+                lists[size_t(c)].push_back(n);
         }
-        flat->setArrayLengthUnchecked(at);
-        lists->put(uint(c), flat);
     }
-    lists->setArrayLength(uint(columnCount));
     QJSValue map = engine->newObject();
-    map.setProperty(QStringLiteral("covers"), QJSValuePrivate::fromReturnedValue(lists->asReturnedValue()));
+    map.setProperty(QStringLiteral("covers"), TableRowsRead::numberLists(engine, lists));
     map.setProperty(QStringLiteral("columns"), columnCount);
     map.setProperty(QStringLiteral("revision"), m_revision);
     return map;

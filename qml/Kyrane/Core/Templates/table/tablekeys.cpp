@@ -1,7 +1,7 @@
 #include "tablekeys.h"
 
-#include "rowfields.h"
-#include "scriptvalues.h"
+#include "outsidedata.h"
+#include "tablerows.h"
 
 #include <QCoreApplication>
 #include <QJSEngine>
@@ -56,31 +56,15 @@ int &slotIn(QHash<Key, int> &hash, const Key &key, int absent = -1)
     return found.value();
 }
 
-quintptr identity(const QJSValue &row)
-{
-    // V4's heap does not move objects: the heap address names the object while
-    // the list holds it.
-    if (const QV4::Object *object = QJSValuePrivate::asManagedType<QV4::Object>(&row))
-        return quintptr(object->d());
-    return 0;
-}
-
-quintptr identity(const QV4::Value &row)
-{
-    const QV4::Object *object = row.as<QV4::Object>();
-    return object ? quintptr(object->d()) : 0;
-}
+using TableRowsRead::identity;
+using TableRowsRead::RowField;
+using TableRowsRead::Rows;
 
 // A host's list of keys longer than any table's is none.
 quint32 boundedCount(const QJSValue &list)
 {
     const double length = list.property(QStringLiteral("length")).toNumber();
     return length >= 0 && length <= double(OutsideData::maxEntries) ? quint32(length) : 0;
-}
-
-QV4::ReturnedValue listOf(QV4::ExecutionEngine *v4, const QJSValue &rows)
-{
-    return rows.isArray() ? QJSValuePrivate::asReturnedValue(&rows) : v4->newArrayObject()->asReturnedValue();
 }
 
 } // namespace
@@ -137,13 +121,11 @@ int TableKeys::indexOfRow(quintptr id) const
         if (!engine)
             return -1;
         m_byRowMade = true;
-        QV4::Scope scope(engine->handle());
-        const RowList rows(scope, listOf(scope.engine, m_rows));
-        QV4::ScopedValue row(scope);
+        Rows rows(engine, m_rows);
         m_byRow.reserve(int(rows.count()));
         for (uint i = 0; i < rows.count(); ++i) {
-            row = rows.at(i);
-            if (const quintptr at = identity(row))
+            rows.take(i);
+            if (const quintptr at = rows.identity())
                 slotIn(m_byRow, at, int(i));
         }
     }
@@ -179,14 +161,9 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next, 
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return next;
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    QV4::ScopedObject array(scope, listOf(v4, rows));
-    const RowList list(scope, array->asReturnedValue());
+    Rows list(engine, rows);
     const size_t count = list.count();
-    FieldReader field(scope, rowKey);
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue value(scope);
+    RowField field(list, rowKey);
 
     // The rows' own keys: the texts of their key fields, as numbers where they can be.
     std::vector<Key> keys(count);
@@ -197,33 +174,32 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next, 
     // The span hints too, while each row is at hand, unless the shown rows read
     // them already.
     const bool hinting = shown && shown->wantsHints(rows);
-    FieldReader rowspan(scope, QStringLiteral("rowspan"));
-    FieldReader colspan(scope, QStringLiteral("colspan"));
+    RowField rowspan(list, QStringLiteral("rowspan"));
+    RowField colspan(list, QStringLiteral("colspan"));
     std::vector<TableRows::Hint> hints;
     constexpr uint ahead = 8;
     for (size_t i = 0; i < count; ++i) {
         list.prefetch(uint(i) + 2 * ahead);
-        if (const QV4::Value *later = list.stored(uint(i) + ahead))
-            field.prefetch(*later);
-        row = list.at(uint(i));
-        if (!identity(row))
+        field.prefetch(uint(i) + ahead);
+        list.take(uint(i));
+        if (!list.identity())
             continue;
-        if (hinting && !row->isFunctionObject()) {
-            value = rowspan.read(row);
-            const double n = spanHint(value);
-            value = colspan.read(row);
-            const double m = spanHint(value);
+        if (hinting && list.isRecord()) {
+            rowspan.read();
+            colspan.read();
+            const double n = rowspan.hint();
+            const double m = colspan.hint();
             if (n > 1 || m > 1)
                 hints.push_back({ quint32(i), n, m });
         }
-        value = field.read(row);
-        if (value->isNullOrUndefined())
+        field.read();
+        if (field.isMissing())
             continue;
         qint64 number = 0;
-        if (!value->isNumber() || !wholeNumber(value->toNumber(), &number)) {
+        if (!field.isNumber() || !wholeNumber(field.number(), &number)) {
             // A key with no text is no key of its own.
             QString text;
-            if (!OutsideData::text(v4, value, &text))
+            if (!field.text(&text))
                 continue;
             if (!wholeNumberText(text, &number)) {
                 number = textBase + qint64(texts.size());
@@ -262,13 +238,13 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next, 
         // A generated key the same object had before, first entry first; looked
         // up only when some row has no key of its own to keep.
         QHash<quintptr, int> kept;
-        const RowList before(scope, listOf(v4, m_rows));
+        Rows before(engine, m_rows);
         for (uint i = 0; i < before.count() && size_t(i) < m_keys.size(); ++i) {
             const Key key = m_keys[i];
             const bool reserved = key < textBase ? numbers.value(key) != -1
                                                  : textRows.contains(m_texts[size_t(key - textBase)]);
-            row = before.at(i);
-            if (const quintptr id = identity(row); id && !reserved)
+            before.take(i);
+            if (const quintptr id = before.identity(); id && !reserved)
                 slotIn(kept, id, int(i));
         }
         std::vector<size_t> others;
@@ -276,8 +252,8 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next, 
             if (unique[i])
                 continue;
             others.push_back(i);
-            row = list.at(uint(i));
-            const quintptr id = identity(row);
+            list.take(uint(i));
+            const quintptr id = list.identity();
             if (const auto found = kept.constFind(id); id && found != kept.cend()) {
                 const Key key = m_keys[size_t(found.value())];
                 keys[i] = key;
@@ -305,7 +281,7 @@ int TableKeys::reconcile(const QJSValue &rows, const QString &rowKey, int next, 
 
     if (hinting)
         shown->noteHints(rows, std::move(hints));
-    m_rows = rows.isArray() ? rows : QJSValuePrivate::fromReturnedValue(array->asReturnedValue());
+    m_rows = rows.isArray() ? rows : list.list();
     m_identities = QJSValue();
     m_identitiesMade = false;
     m_keys.swap(keys);
@@ -330,27 +306,8 @@ QJSValue TableKeys::identities()
     m_identitiesMade = true;
     if (m_shape.isUndefined())
         m_shape = engine->evaluate(QStringLiteral("({ row: null, key: \"\" })"));
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const RowList rows(scope, listOf(v4, m_rows));
-    QV4::ScopedObject shape(scope, QJSValuePrivate::asReturnedValue(&m_shape));
-    QV4::Scoped<QV4::InternalClass> layout(scope, shape->internalClass());
-    const uint count = uint(m_keys.size());
-    QV4::ScopedArrayObject identities(scope, v4->newArrayObject());
-    identities->arrayReserve(count);
-    identities->setArrayLengthUnchecked(count);
-    QV4::ScopedObject entry(scope);
-    QV4::ScopedValue row(scope);
-    QV4::ScopedValue keyText(scope);
-    for (uint i = 0; i < count; ++i) {
-        row = rows.at(i);
-        keyText = v4->newString(TableKeys::keyText(i));
-        entry = v4->newObject(layout->d());
-        entry->setProperty(0, row);
-        entry->setProperty(1, keyText);
-        identities->arrayPut(i, entry);
-    }
-    m_identities = QJSValuePrivate::fromReturnedValue(identities->asReturnedValue());
+    Rows rows(engine, m_rows);
+    m_identities = rows.keyedEntries(m_shape, uint(m_keys.size()), [this](uint i) { return keyText(i); });
     return m_identities;
 }
 
@@ -454,18 +411,11 @@ QJSValue TableKeys::keysOf(TableRows *shown) const
     QJSEngine *engine = qjsEngine(this);
     if (!engine)
         return QJSValue();
-    QV4::ExecutionEngine *v4 = engine->handle();
-    QV4::Scope scope(v4);
-    const uint count = shown ? uint(shown->count()) : 0;
-    QV4::ScopedArrayObject result(scope, v4->newArrayObject());
-    result->arrayReserve(count);
-    result->setArrayLengthUnchecked(count);
-    QV4::ScopedValue text(scope);
+    TableRowsRead::TextList result(engine, shown ? uint(shown->count()) : 0);
     forEachShown(shown, [&](int i, int keyed) {
-        text = v4->newString(keyed < 0 ? QString() : keyText(size_t(keyed)));
-        result->arrayPut(uint(i), text);
+        result.set(uint(i), keyed < 0 ? QString() : keyText(size_t(keyed)));
     });
-    return QJSValuePrivate::fromReturnedValue(result->asReturnedValue());
+    return result.list();
 }
 
 // Calls `visit(i, keyed)` for every row `shown` shows, with its index among the
@@ -477,10 +427,8 @@ void TableKeys::forEachShown(TableRows *shown, Visit visit) const
     QJSEngine *engine = qjsEngine(this);
     if (!engine || !shown)
         return;
-    QV4::Scope scope(engine->handle());
-    const RowList rows(scope, listOf(scope.engine, shown->rows()));
+    Rows rows(engine, shown->rows());
     const bool inPlace = m_distinct && shown->rows().strictlyEquals(m_rows);
-    QV4::ScopedValue row(scope);
     const int count = shown->count();
     for (int i = 0; i < count; ++i) {
         const int place = shown->sourceIndex(i);
@@ -488,8 +436,8 @@ void TableKeys::forEachShown(TableRows *shown, Visit visit) const
             visit(i, place);
             continue;
         }
-        row = rows.at(uint(place));
-        visit(i, keyedRow(identity(row), -1));
+        rows.take(uint(place));
+        visit(i, keyedRow(rows.identity(), -1));
     }
 }
 
