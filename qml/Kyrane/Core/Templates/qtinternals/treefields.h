@@ -165,7 +165,7 @@ private:
 
 enum class Kind { Other, Record, Unsure };
 
-bool isUnsure(const Object *object)
+inline bool isUnsure(const Object *object)
 {
     const quint8 type = object->internalClass()->vtable->type;
     return type == Managed::Type_ProxyObject || type == Managed::Type_V4Sequence;
@@ -173,7 +173,7 @@ bool isUnsure(const Object *object)
 
 // A record is an object that is no function, as `typeof` tells it; a proxy could
 // run script on every read.
-Kind kindOf(const Value &value)
+inline Kind kindOf(const Value &value)
 {
     const Object *object = value.as<Object>();
     if (!object)
@@ -184,7 +184,7 @@ Kind kindOf(const Value &value)
 }
 
 // The record's children when they are a list (empty or not); Unsure for a proxy.
-Kind childList(const Object *record, Names &names, Value *out)
+inline Kind childList(const Object *record, Names &names, Value *out)
 {
     *out = names.read(record, Field::Children);
     const Object *object = out->as<Object>();
@@ -239,7 +239,7 @@ private:
 
 // The entry of a list at `i`: read from the list's own values when it holds them
 // plainly, else through the engine (a hole, a getter, a sparse list).
-ReturnedValue elementAt(const Object *list, uint i)
+inline ReturnedValue elementAt(const Object *list, uint i)
 {
     const Heap::ArrayData *data = list->d()->arrayData;
     if (data && data->type == Heap::ArrayData::Simple && !data->attrs && i < data->values.size) {
