@@ -44,10 +44,16 @@ TestCase {
         return findChild(icon, "icon-focus-ring")
     }
 
+    function hasPack(id) {
+        return Icons.packs.some(function(pack) { return pack.id === id })
+    }
+
+    // No closure over the loop's variable: Qt 6.4's collector can meet the
+    // block context such a loop pushes half made, and end the process.
     function cleanup() {
         Theme.scheme = "light"
         for (const id of ["test.colored", "test.mono"]) {
-            if (Icons.packs.some(function(pack) { return pack.id === id }))
+            if (hasPack(id))
                 Icons.unloadPack(id)
         }
     }
