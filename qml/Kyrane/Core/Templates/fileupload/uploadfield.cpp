@@ -7,7 +7,6 @@
 #include "outsidedata.h"
 #include "scriptcall.h"
 
-#include <QHash>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -17,7 +16,8 @@ namespace {
 // take the field first, instead of a function object per method and upload.
 QObject *rules(QQmlEngine *engine, const UploadField *field)
 {
-    return EngineTable::of<QObject>(engine, [engine, field]() -> QObject * {
+    static const char rulesKey = 0;
+    return EngineTable::of<QObject>(engine, &rulesKey, [engine, field]() -> QObject * {
         QQmlComponent component(engine, QUrl(PartDocuments::source(field, UploadField::MethodsPart)));
         QObject *object = component.create();
         if (!object) {
