@@ -114,10 +114,15 @@ Item {
         control.setCollapse(!control.collapsed)
     }
 
+    // Closes the panel itself, also while its page is hidden.
     function setClose() {
-        if (!control.visible)
+        if (!ShownArea.ownVisible(control))
             return
+        const seen = control.visible
         control.visible = false
+        // Hidden already with its page, it changed no visibility the group hears.
+        if (!seen)
+            control.askLayout("visibility")
         control.closed()
     }
 
