@@ -226,6 +226,16 @@ Item {
         readonly property Item overlay: control.T.Overlay.overlay
     }
 
+    // The flyout belongs where the panel is: part of a layer the panel sits in,
+    // drawn over its sheet, and closed once the panel is out of sight. Escape
+    // that the body leaves closes it.
+    KeySurface {
+        item: flyout
+        origin: control
+        onEscapePressed: control.hide()
+        onOriginHidden: control.hide()
+    }
+
     component HeaderIcon: KyIcon {
         id: headerIcon
 
@@ -480,7 +490,6 @@ Item {
             if (!flyout.activeFocus && control.flyoutOpen && !panelHeader.stripHovered)
                 control.hide()
         }
-        Keys.onEscapePressed: control.hide()
 
         Rectangle {
             anchors.fill: parent
