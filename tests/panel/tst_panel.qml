@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import KyraneTest.Common
 import Kyrane.Core.Theme
@@ -377,6 +378,67 @@ TestCase {
         g.log = []
         verify(g.restore(saved))
         compare(g.log, [])
+    }
+
+    // A group on the first page of a StackLayout, sized by a drag-like step so its
+    // sizes are the user's, with an unpinned panel among its members.
+    Component {
+        id: pagedGroup
+        StackLayout {
+            id: pages
+            readonly property Item group: g
+            width: 700
+            height: 200
+            currentIndex: 0
+            KyPanelGroup {
+                id: g
+                KyPanel { panelId: "left"; title: "Left"; preferredSize: 150; closable: true }
+                KyPanel { panelId: "middle"; title: "Middle" }
+                KyPanel { panelId: "side"; title: "Side"; pinned: false; collapseDirection: "right" }
+                KyPanel { panelId: "right"; title: "Right"; preferredSize: 200 }
+            }
+            Item { }
+        }
+    }
+
+    // Hidden with its page is no state of a panel's own: a snapshot taken there
+    // is the one taken on the shown page, and restoring it loses no panel.
+    function test_snapshotOnHiddenPage() {
+        const pages = createTemporaryObject(pagedGroup, testCase)
+        const g = pages.group
+        g.setSizes([180, 260, 220])
+        const shown = JSON.stringify(g.snapshot())
+        const sizes = g.sizes.slice()
+        pages.currentIndex = 1
+        verify(!g.visible)
+        compare(JSON.stringify(g.snapshot()), shown, "taken on the hidden page")
+        const saved = g.snapshot()
+        pages.currentIndex = 0
+        g.setSizes([100, 100, 100])
+        pages.currentIndex = 1
+        verify(g.restore(saved))
+        pages.currentIndex = 0
+        verify(g.panels.every(m => m.visible), "every panel shows again")
+        compare(g.sizes, sizes)
+        compare(JSON.stringify(g.snapshot()), shown)
+    }
+
+    // setClose() closes a panel whose page is hidden, once; it stays closed when
+    // the page comes back, and the group gives its room to the others.
+    function test_closeOnHiddenPage() {
+        const pages = createTemporaryObject(pagedGroup, testCase)
+        const g = pages.group
+        const p = g.panels[0]
+        const closed = createTemporaryObject(spyComponent, testCase, { target: p, signalName: "closed" })
+        pages.currentIndex = 1
+        p.setClose()
+        p.setClose()
+        compare(closed.count, 1)
+        compare(g.snapshot()[0].visible, false)
+        pages.currentIndex = 0
+        verify(!p.visible)
+        compare(g.sizes[0], 0)
+        compare(g.members().indexOf(p), -1)
     }
 
     function test_restoreUnpinsWithoutFlyout() {

@@ -856,7 +856,7 @@ TestCase {
         verify(Math.abs(layer.motionOpacity - reached) < 0.05, "no jump back to the closed pose")
         verify(layer.stackLevel > firstLevel)
         verify(layer.previousFocus === behindFirst, "the first opening's focus is kept")
-        verify(layer.first.activeFocus, "the reopening focuses the first item again")
+        verify(layer.last.activeFocus, "the reopening moves the focus from the second item on to the next")
         tryCompare(layer, "phase", "open", 1000)
         compare(exitedSpy.count, 0)
         compare(enteredSpy.count, 2)

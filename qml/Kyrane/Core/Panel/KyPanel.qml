@@ -114,10 +114,15 @@ Item {
         control.setCollapse(!control.collapsed)
     }
 
+    // Closes the panel itself, also while its page is hidden.
     function setClose() {
-        if (!control.visible)
+        if (!ShownArea.ownVisible(control))
             return
+        const seen = control.visible
         control.visible = false
+        // Hidden already with its page, it changed no visibility the group hears.
+        if (!seen)
+            control.askLayout("visibility")
         control.closed()
     }
 
@@ -219,6 +224,16 @@ Item {
         property bool pinned: control.pinned
         property bool collapsed: control.collapsed
         readonly property Item overlay: control.T.Overlay.overlay
+    }
+
+    // The flyout belongs where the panel is: part of a layer the panel sits in,
+    // drawn over its sheet, and closed once the panel is out of sight. Escape
+    // that the body leaves closes it.
+    KeySurface {
+        item: flyout
+        origin: control
+        onEscapePressed: control.hide()
+        onOriginHidden: control.hide()
     }
 
     component HeaderIcon: KyIcon {
@@ -475,7 +490,6 @@ Item {
             if (!flyout.activeFocus && control.flyoutOpen && !panelHeader.stripHovered)
                 control.hide()
         }
-        Keys.onEscapePressed: control.hide()
 
         Rectangle {
             anchors.fill: parent

@@ -30,7 +30,9 @@ Item {
     readonly property bool docked: true
     readonly property real stripExtent: 0
     readonly property var panels: internal.panels
-    readonly property var sizes: control.panels.map(m => !m.visible ? 0 : control.isDocked(m) ? m.size : m.stripExtent)
+    // Read again at every layout: a member's own visibility changes without a
+    // signal while the page the group is on is hidden.
+    readonly property var sizes: control.sizesOf(control.inlineMembers)
     readonly property real mainExtent: control.horizontal ? control.width : control.height
     property var inlineMembers: []
     property rect contentRect: Qt.rect(0, 0, control.width, control.height)
@@ -49,6 +51,10 @@ Item {
     implicitWidth: 480
     implicitHeight: 240
 
+    function sizesOf(placed) {
+        return control.panels.map(m => !ShownArea.ownVisible(m) ? 0 : control.isDocked(m) ? m.size : m.stripExtent)
+    }
+
     function isHorizontal() {
         return control.horizontal
     }
@@ -57,8 +63,10 @@ Item {
         return m.pinned === undefined || (m.pinned === true && m.collapsed !== true)
     }
 
+    // A member hidden by an ancestor (the group's page switched away) keeps its
+    // place: only a member's own visibility takes it out of the layout.
     function members() {
-        return control.panels.filter(m => m.visible)
+        return control.panels.filter(m => ShownArea.ownVisible(m))
     }
 
     function adopt() {
@@ -197,7 +205,7 @@ Item {
         const records = control.panels.map(m => ({
             id: m.panelId,
             size: m.size,
-            visible: m.visible,
+            visible: ShownArea.ownVisible(m),
             docked: control.isDocked(m),
             collapseDirection: m.direction === undefined ? "" : m.direction,
             x: m.x,
@@ -233,7 +241,7 @@ Item {
         const list = control.panels
         for (let i = 0; i < list.length; ++i) {
             const m = list[i]
-            if (!m.visible || !control.isDocked(m) || Math.abs(m.size - previous[i]) <= 0.001)
+            if (!ShownArea.ownVisible(m) || !control.isDocked(m) || Math.abs(m.size - previous[i]) <= 0.001)
                 continue
             changed = true
             if (typeof m.resized === "function" && typeof m.snapshot !== "function")
@@ -245,7 +253,7 @@ Item {
 
     function snapshot() {
         return control.panels.map(m => {
-            const entry = { id: m.panelId, size: m.size, visible: m.visible }
+            const entry = { id: m.panelId, size: m.size, visible: ShownArea.ownVisible(m) }
             if (m.pinned !== undefined)
                 entry.pinned = m.pinned
             if (m.collapsed !== undefined)

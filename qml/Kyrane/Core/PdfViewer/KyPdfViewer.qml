@@ -135,8 +135,9 @@ Item {
             control.downloadRequested(PdfRules.request(control))
     }
 
+    // A viewer out of sight (its page not shown) has nothing to show full screen.
     function setFullScreen() {
-        if (control.fullscreenable)
+        if (control.fullscreenable && control.visible)
             PdfRules.moveFrame(control, frame, frame.Window.activeFocusItem, true)
     }
 
@@ -181,10 +182,14 @@ Item {
 
     // In full screen the frame is a surface of the window's key router: Escape
     // restores wherever the focus is, unless the focused item used the key or
-    // a surface drawn over the frame took it first.
+    // a surface drawn over the frame took it first. It belongs where the viewer
+    // is: part of a layer the viewer sits in, and over once the viewer is out
+    // of sight (its page switched, its layer closing, an ancestor hidden).
     KeySurface {
         item: frame
+        origin: control
         onEscapePressed: control.setRestore()
+        onOriginHidden: control.setRestore()
     }
 
     component ToolButton: KyButton {

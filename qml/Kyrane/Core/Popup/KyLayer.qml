@@ -152,15 +152,19 @@ Item {
             return
         const reopening = control.phaseValue === "closing"
         motionRun.stop()
-        if (!reopening) {
-            const window = control.sheetWindow()
+        const window = control.sheetWindow()
+        if (!reopening)
             control.previousFocus = window ? window.activeFocusItem : null
-        }
         control.stackLevel = LayerStack.push(control)
         LayerStack.restack()
         control.phaseValue = "opening"
         sheetItem.visible = true
-        LayerFocus.enter(sheetItem)
+        // Reopened during its exit with the focus still in the sheet: on to the
+        // next item, as a Tab would, rather than back to the first.
+        if (reopening && window && LayerFocus.holds(sheetItem, window.activeFocusItem))
+            control.moveFocus(true)
+        else
+            LayerFocus.enter(sheetItem)
         if (!reopening)
             control.applyMotion(control.motionFor(control.animation))
         control.motionTarget = Theme.motionFor("none", "", 0)
@@ -257,32 +261,10 @@ Item {
         return false
     }
 
-    // One turn round the window's cyclic Tab chain; the sheet takes the focus
-    // itself when nothing inside it takes focus on Tab.
+    // One turn round the window's cyclic Tab chain to the next item the trap
+    // holds; the sheet itself takes the focus when there is none.
     function moveFocus(forward) {
-        const window = control.sheetWindow()
-        const start = window && window.activeFocusItem ? window.activeFocusItem : sheetItem
-        const reason = forward ? Qt.TabFocusReason : Qt.BacktabFocusReason
-        let item = start
-        let first = null
-        // A bound on the walk in case the chain never comes back to a known item.
-        for (let steps = 0; steps < 100000; ++steps) {
-            const next = item.nextItemInFocusChain(forward)
-            if (!next)
-                break
-            if (first === null)
-                first = next
-            else if (next === first)
-                break
-            if (next.visible && next.enabled && next.activeFocusOnTab && control.containsFocus(next)) {
-                next.forceActiveFocus(reason)
-                return
-            }
-            if (next === start)
-                break
-            item = next
-        }
-        sheetItem.forceActiveFocus(Qt.PopupFocusReason)
+        LayerFocus.walk(sheetItem, forward)
     }
 
     function trapFocusChange() {
@@ -292,7 +274,9 @@ Item {
         const focused = window ? window.activeFocusItem : null
         if (!focused || control.popupFocus(focused))
             return
-        if (control.containsFocus(focused)) {
+        // A surface opened from inside the sheet (a flyout, the full-screen
+        // document, a popup) is part of it.
+        if (LayerFocus.holds(sheetItem, focused)) {
             control.lastContainedFocus = focused
             trapState.escapedTo = null
             return
@@ -314,7 +298,7 @@ Item {
         // The move's own change came while adjusting: note where it ended, so
         // the next Shift+Tab counts from there.
         const landed = window.activeFocusItem
-        if (landed && control.containsFocus(landed))
+        if (landed && LayerFocus.holds(sheetItem, landed))
             control.lastContainedFocus = landed
     }
 

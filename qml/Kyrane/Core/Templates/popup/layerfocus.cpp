@@ -3,6 +3,8 @@
 #include "popupkeys.h"
 #include "windowkeys.h"
 
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
+
 LayerFocus::LayerFocus(QObject *parent)
     : QObject(parent)
 {
@@ -58,4 +60,64 @@ void LayerFocus::closePopupsOn(QQuickItem *sheet)
 {
     if (sheet)
         PopupKeys::closeWithin(sheet->window(), sheet);
+}
+
+// The topmost shown surface opened from inside `sheet` that covers the whole
+// overlay over it (the full-screen document frame), or null.
+static QQuickItem *coverOver(QQuickItem *sheet)
+{
+    QQuickItem *overlay = sheet->parentItem();
+    if (!overlay || !overlay->inherits("QQuickOverlay"))
+        return nullptr;
+    QQuickItem *cover = nullptr;
+    const QList<QQuickItem *> children = overlay->childItems();
+    for (QQuickItem *child : children) {
+        if (child == sheet || child->z() <= sheet->z() || (cover && child->z() < cover->z()))
+            continue;
+        if (WindowKeys::coversWindow(child) && PopupKeys::opensFrom(child, sheet))
+            cover = child;
+    }
+    return cover;
+}
+
+bool LayerFocus::holds(QQuickItem *sheet, QQuickItem *item)
+{
+    if (!sheet || !item)
+        return false;
+    QQuickItem *cover = coverOver(sheet);
+    return PopupKeys::opensFrom(item, cover ? cover : sheet);
+}
+
+void LayerFocus::walk(QQuickItem *sheet, bool forward)
+{
+    if (!sheet)
+        return;
+    QQuickItem *cover = coverOver(sheet);
+    moveWithin(cover ? cover : sheet, sheet, forward);
+}
+
+void LayerFocus::moveWithin(QQuickItem *region, QQuickItem *fallback, bool forward)
+{
+    QQuickWindow *window = fallback->window();
+    QQuickItem *start = window && window->activeFocusItem() ? window->activeFocusItem() : fallback;
+    QQuickItem *item = start;
+    QQuickItem *first = nullptr;
+    // A bound on the walk in case the chain never comes back to a known item.
+    for (int steps = 0; steps < 100000; ++steps) {
+        QQuickItem *next = item->nextItemInFocusChain(forward);
+        if (!next)
+            break;
+        if (!first)
+            first = next;
+        else if (next == first)
+            break;
+        if (next->isVisible() && next->isEnabled() && next->activeFocusOnTab() && PopupKeys::opensFrom(next, region)) {
+            next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+        if (next == start)
+            break;
+        item = next;
+    }
+    fallback->forceActiveFocus(Qt::PopupFocusReason);
 }

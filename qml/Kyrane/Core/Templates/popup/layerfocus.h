@@ -31,4 +31,16 @@ public:
     Q_INVOKABLE static bool popupReturning(QQuickItem *sheet);
     // Closes the popups opened from inside `sheet`, as it starts to close.
     Q_INVOKABLE static void closePopupsOn(QQuickItem *sheet);
+    // Whether the trap of `sheet` takes `item` as part of the sheet: inside it,
+    // or inside a surface opened from it (a flyout, a full-screen frame, a
+    // popup). While such a surface covers the whole window, the sheet under
+    // it is out of sight and only what lies in that surface counts.
+    Q_INVOKABLE static bool holds(QQuickItem *sheet, QQuickItem *item);
+    // The trap's walk: from the focus item, once round the window's Tab chain
+    // to the next item that takes focus on Tab, shows and is held by `sheet`;
+    // the sheet itself takes the focus when none is.
+    Q_INVOKABLE static void walk(QQuickItem *sheet, bool forward);
+    // The walk within `region` (a sheet, a surface covering the window): to
+    // the next item inside it or opened from it, else `fallback` takes the focus.
+    static void moveWithin(QQuickItem *region, QQuickItem *fallback, bool forward);
 };

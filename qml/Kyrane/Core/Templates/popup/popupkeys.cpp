@@ -115,6 +115,51 @@ void PopupKeys::closeWithin(QQuickWindow *window, const QQuickItem *container)
         if (popup && item != container && within(popup->parentItem(), container))
             popup->close();
     }
+    const WindowKeys *keys = WindowKeys::find(window);
+    if (!keys)
+        return;
+    QList<QPointer<KeySurface>> gone;
+    for (KeySurface *surface : keys->surfaces()) {
+        if (surface->item() != container && opensFrom(surface->origin(), container))
+            gone.append(surface);
+    }
+    // Ending one may take another with it.
+    for (const QPointer<KeySurface> &surface : std::as_const(gone)) {
+        if (surface)
+            surface->originGone();
+    }
+}
+
+QQuickItem *PopupKeys::originOf(QQuickItem *surface)
+{
+    if (QQuickPopup *popup = popupOf(surface))
+        return popup->parentItem();
+    const WindowKeys *keys = WindowKeys::find(surface->window());
+    const KeySurface *registered = keys ? keys->surfaceOf(surface) : nullptr;
+    return registered ? registered->origin() : nullptr;
+}
+
+bool PopupKeys::opensFrom(QQuickItem *item, const QQuickItem *container)
+{
+    if (!item || !container)
+        return false;
+    QQuickWindow *window = item->window();
+    QQuickOverlay *overlay = window ? QQuickOverlay::overlay(window) : nullptr;
+    // Surfaces opened from surfaces go a few deep at most; a loop stops here.
+    for (int depth = 0; item && depth < 8; ++depth) {
+        QQuickItem *surface = item;
+        for (QQuickItem *it = item; it; it = it->parentItem()) {
+            if (it == container)
+                return true;
+            surface = it;
+            if (it->parentItem() == overlay)
+                break;
+        }
+        if (!overlay || surface->parentItem() != overlay)
+            return false;
+        item = originOf(surface);
+    }
+    return false;
 }
 
 void PopupKeys::closeLeftOpen(QQuickWindow *window, const QQuickItem *opening, const QQuickItem *from)

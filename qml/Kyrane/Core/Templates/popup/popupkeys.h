@@ -32,7 +32,8 @@ public:
     // Whether the last input of the window was a key.
     static bool keyLast(QQuickWindow *window);
     // Closes the open popups whose anchor lies inside `container` (a closing
-    // popup's item, a layer's sheet): nothing floats over a surface that went.
+    // popup's item, a layer's sheet), and tells the registered surfaces opened
+    // from inside it: nothing floats over a surface that went.
     static void closeWithin(QQuickWindow *window, const QQuickItem *container);
     // A popup or a layer opening by keys is the press outside that the
     // keyboard user never makes: it closes every open popup that such a press
@@ -45,4 +46,10 @@ public:
     static bool returning(QQuickWindow *window);
     // The topmost shown layer sheet of the window, or null.
     static QQuickItem *topSheet(QQuickWindow *window);
+    // The item a child of the window overlay was opened from: a popup's parent
+    // item, a registered surface's origin; null for any other.
+    static QQuickItem *originOf(QQuickItem *surface);
+    // Whether `item` lies inside `container`, or inside a surface of the
+    // overlay opened from inside it, directly or through other such surfaces.
+    static bool opensFrom(QQuickItem *item, const QQuickItem *container);
 };

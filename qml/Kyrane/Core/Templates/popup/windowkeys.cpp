@@ -1,5 +1,7 @@
 #include "windowkeys.h"
 
+#include "layerfocus.h"
+#include "popupgeometry.h"
 #include "popupkeys.h"
 
 #include <QKeyEvent>
@@ -89,6 +91,37 @@ QQuickItem *WindowKeys::topHolder() const
     return nullptr;
 }
 
+bool WindowKeys::coversWindow(const QQuickItem *item)
+{
+    QQuickWindow *window = item ? item->window() : nullptr;
+    QQuickOverlay *overlay = window ? QQuickOverlay::overlay(window) : nullptr;
+    return overlay && item->parentItem() == overlay && item->isVisible()
+            && QRectF(item->position(), item->size()).contains(QRectF(QPointF(), overlay->size()));
+}
+
+QQuickItem *WindowKeys::focusedCover() const
+{
+    const QList<QQuickItem *> items = drawnTopFirst(m_window);
+    for (QQuickItem *item : items) {
+        const KeySurface *surface = surfaceOf(item);
+        if (surface && !surface->holdsKeyboard() && coversWindow(item))
+            return PopupKeys::opensFrom(m_window->activeFocusItem(), item) ? item : nullptr;
+    }
+    return nullptr;
+}
+
+bool WindowKeys::deliver(QKeyEvent *key)
+{
+    const QPointer<WindowKeys> self(this);
+    m_delivering = true;
+    key->setAccepted(false);
+    static_cast<QObject *>(m_window)->event(key);
+    if (!self)
+        return false;
+    m_delivering = false;
+    return true;
+}
+
 bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_window)
@@ -97,18 +130,25 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         m_keyLast = true;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Escape || m_delivering)
+        if (m_delivering)
+            return false;
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+            QPointer<QQuickItem> cover = focusedCover();
+            if (!cover)
+                return false;
+            // The focused item moves the focus first; the walk brings it back
+            // into the cover when it went under it.
+            if (deliver(key) && cover && !PopupKeys::opensFrom(m_window->activeFocusItem(), cover)) {
+                const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                LayerFocus::moveWithin(cover, cover, forward);
+            }
+            return true;
+        }
+        if (key->key() != Qt::Key_Escape)
             return false;
         // The focused item and its parents see the key first: an open list or
         // a field that uses Escape keeps it.
-        const QPointer<WindowKeys> self(this);
-        m_delivering = true;
-        key->setAccepted(false);
-        static_cast<QObject *>(m_window)->event(key);
-        if (!self)
-            return true;
-        m_delivering = false;
-        if (!key->isAccepted())
+        if (deliver(key) && !key->isAccepted())
             key->setAccepted(escape());
         return true;
     }
@@ -142,9 +182,20 @@ void KeySurface::setItem(QQuickItem *item)
         return;
     if (m_windowConnection)
         disconnect(m_windowConnection);
+    for (const QMetaObject::Connection &connection : std::as_const(m_itemConnections))
+        disconnect(connection);
+    m_itemConnections.clear();
+    if (m_raised && m_item)
+        m_item->setZ(m_ownZ);
+    m_raised = false;
     m_item = item;
-    if (item)
+    if (item) {
         m_windowConnection = connect(item, &QQuickItem::windowChanged, this, &KeySurface::rewatch);
+        m_itemConnections = {
+            connect(item, &QQuickItem::visibleChanged, this, &KeySurface::follow),
+            connect(item, &QQuickItem::parentChanged, this, &KeySurface::follow),
+        };
+    }
     rewatch();
     emit itemChanged();
 }
@@ -160,11 +211,71 @@ void KeySurface::setHoldsKeyboard(bool holds)
 void KeySurface::rewatch()
 {
     WindowKeys *keys = m_item ? WindowKeys::of(m_item->window()) : nullptr;
-    if (keys == m_keys)
+    if (keys != m_keys) {
+        if (m_keys)
+            m_keys->m_surfaces.removeOne(this);
+        m_keys = keys;
+        if (keys)
+            keys->m_surfaces.append(this);
+    }
+    follow();
+}
+
+void KeySurface::setOrigin(QQuickItem *origin)
+{
+    if (m_origin == origin)
         return;
-    if (m_keys)
-        m_keys->m_surfaces.removeOne(this);
-    m_keys = keys;
-    if (keys)
-        keys->m_surfaces.append(this);
+    disconnect(m_originConnection);
+    m_origin = origin;
+    if (origin)
+        m_originConnection = connect(origin, &QQuickItem::visibleChanged, this, &KeySurface::originVisibility);
+    follow();
+    emit originChanged();
+}
+
+bool KeySurface::drawnOver() const
+{
+    QQuickWindow *window = m_item ? m_item->window() : nullptr;
+    QQuickOverlay *overlay = window ? QQuickOverlay::overlay(window) : nullptr;
+    return overlay && m_item->parentItem() == overlay && m_item->isVisible();
+}
+
+void KeySurface::originGone()
+{
+    if (drawnOver())
+        emit originHidden();
+}
+
+void KeySurface::originVisibility()
+{
+    if (m_origin && !m_origin->isVisible())
+        originGone();
+    follow();
+}
+
+// While the item shows in the overlay for an origin on a layer sheet, it draws
+// at least just above that sheet, as a popup opened there does: under it, the
+// sheet's mask would hide it and take its presses.
+void KeySurface::follow()
+{
+    QQuickItem *sheet = m_origin && drawnOver() ? PopupGeometry::hostSheet(m_origin, m_item->parentItem()) : nullptr;
+    if (sheet != m_sheet) {
+        disconnect(m_sheetZ);
+        m_sheetZ = {};
+        m_sheet = sheet;
+        if (sheet)
+            m_sheetZ = connect(sheet, &QQuickItem::zChanged, this, &KeySurface::follow);
+    }
+    if (!m_item)
+        return;
+    if (m_raised && (!sheet || m_ownZ > sheet->z())) {
+        m_raised = false;
+        m_item->setZ(m_ownZ);
+    }
+    if (sheet && !m_raised && m_item->z() <= sheet->z()) {
+        m_raised = true;
+        m_ownZ = m_item->z();
+    }
+    if (m_raised)
+        m_item->setZ(sheet->z() + 0.5);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -14,6 +15,8 @@ class KeySurface;
 // drawing order, topmost first: an open popup that closes on Escape closes,
 // a registered surface (a layer's sheet, the full-screen document frame) takes
 // it as its KeySurface says, and whatever lies below waits for the next press.
+// Tab and Shift+Tab in a surface that covers the window (the full-screen
+// document frame) go round that surface: the items under it are unseen.
 // It also notes whether the last input was a key, so focus handed back after
 // a keyboard close shows its ring.
 class WindowKeys : public QObject
@@ -34,6 +37,11 @@ public:
     KeySurface *surfaceOf(const QQuickItem *item) const;
     // The topmost shown surface that keeps the keyboard (a layer's sheet), or null.
     QQuickItem *topHolder() const;
+    // Whether `item` is a shown child of its window's overlay that covers it
+    // whole (the full-screen document frame): what lies under it is unseen.
+    static bool coversWindow(const QQuickItem *item);
+    // The registered surfaces, for the rules that look for their origins.
+    const QList<KeySurface *> &surfaces() const { return m_surfaces; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +49,11 @@ protected:
 private:
     friend class KeySurface;
     explicit WindowKeys(QQuickWindow *window);
+    // The topmost surface covering the window, if it holds the focus.
+    QQuickItem *focusedCover() const;
+    // Delivers `key` to the focused item and its parents first; false when
+    // the router went with the window meanwhile.
+    bool deliver(QKeyEvent *key);
 
     QQuickWindow *m_window;
     QList<KeySurface *> m_surfaces;
@@ -53,6 +66,13 @@ private:
 // the overlay's drawing order. A surface that `holdsKeyboard` (a layer's sheet)
 // hears Escape only while the focus is inside it, and nothing below it hears
 // the key; any other hears it wherever the focus is.
+// A surface drawn in the overlay for an item that stays in the host's tree (a
+// panel's flyout, a full-screen document frame) names that item its `origin`.
+// It then belongs where its origin is: a layer whose sheet holds the origin
+// counts the surface as part of the sheet, the surface draws at least just
+// above that sheet, and `originHidden` tells it that its origin went out of
+// sight while it shows (hidden with any ancestor, or in a layer or popup that
+// starts to close), so it ends as the user would end it.
 class KeySurface : public QObject
 {
     Q_OBJECT
@@ -60,6 +80,7 @@ class KeySurface : public QObject
 
     Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged FINAL)
     Q_PROPERTY(bool holdsKeyboard READ holdsKeyboard WRITE setHoldsKeyboard NOTIFY holdsKeyboardChanged FINAL)
+    Q_PROPERTY(QQuickItem *origin READ origin WRITE setOrigin NOTIFY originChanged FINAL)
 
 public:
     explicit KeySurface(QObject *parent = nullptr);
@@ -69,17 +90,36 @@ public:
     void setItem(QQuickItem *item);
     bool holdsKeyboard() const { return m_holdsKeyboard; }
     void setHoldsKeyboard(bool holds);
+    QQuickItem *origin() const { return m_origin; }
+    void setOrigin(QQuickItem *origin);
+
+    // Whether the item is shown as a child of its window's overlay.
+    bool drawnOver() const;
+    // Tells the surface its origin went out of sight, when it shows.
+    void originGone();
 
 signals:
     void itemChanged();
     void holdsKeyboardChanged();
+    void originChanged();
     void escapePressed();
+    void originHidden();
 
 private:
     void rewatch();
+    void follow();
+    void originVisibility();
 
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_origin;
     QPointer<WindowKeys> m_keys;
     QMetaObject::Connection m_windowConnection;
+    QList<QMetaObject::Connection> m_itemConnections;
+    QMetaObject::Connection m_originConnection;
+    // The sheet the item stands above while it shows, and the z it had before.
+    QPointer<QQuickItem> m_sheet;
+    QMetaObject::Connection m_sheetZ;
+    qreal m_ownZ = 0;
+    bool m_raised = false;
     bool m_holdsKeyboard = false;
 };

@@ -1,6 +1,7 @@
 #include "shownarea.h"
 
 #include <QQuickWindow>
+#include <QtQuick/private/qquickitem_p.h>
 
 ShownArea::ShownArea(QObject *parent)
     : QObject(parent)
@@ -23,4 +24,9 @@ QVariant ShownArea::span(QQuickItem *control, QQuickItem *content, qreal from, q
         to = qMin(to, clipped.bottom());
     }
     return QVariantMap { { QStringLiteral("from"), from }, { QStringLiteral("to"), qMax(from, to) } };
+}
+
+bool ShownArea::ownVisible(QQuickItem *item)
+{
+    return item && QQuickItemPrivate::get(item)->explicitVisible;
 }

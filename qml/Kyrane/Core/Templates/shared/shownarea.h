@@ -20,4 +20,7 @@ public:
     // clipping ancestor of `control`; `to` is never below `from`. Undefined while
     // `control` is in no window.
     Q_INVOKABLE QVariant span(QQuickItem *control, QQuickItem *content, qreal from, qreal to) const;
+    // Whether `item` itself is set visible, whatever its ancestors are: a page
+    // that hides hides its items, but leaves them their own state.
+    Q_INVOKABLE static bool ownVisible(QQuickItem *item);
 };
