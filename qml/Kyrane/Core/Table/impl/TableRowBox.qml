@@ -79,7 +79,8 @@ Rectangle {
         visible: box.table.selectable
         width: box.table.selectionWidth
         height: box.table.rowHeight
-        activeFocusOnTab: box.table.selectable
+        // Kept while it holds the focus: the table takes the focus first.
+        activeFocusOnTab: box.table.selectable || selectionCell.activeFocus
 
         Accessible.role: box.table.selectionMode === "multiple" ? Accessible.CheckBox : Accessible.RadioButton
         Accessible.checked: box.selected
@@ -87,7 +88,7 @@ Rectangle {
 
         // Return only: the keypad's Enter is no toggle.
         Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
+            if (box.table.selectable && (event.key === Qt.Key_Space || event.key === Qt.Key_Return)) {
                 box.toggle()
                 event.accepted = true
             }

@@ -39,6 +39,9 @@ public:
     Q_INVOKABLE QString keyOf(const QJSValue &row) const;
     // The key of the row `shown` shows at `index`.
     Q_INVOKABLE QString keyAt(TableRows *shown, int index) const;
+    // Where `shown` shows the row of `key`: `hint` when it is there, else the
+    // first place found; -1 when no shown row has the key.
+    Q_INVOKABLE int placeOf(TableRows *shown, const QString &key, int hint = -1) const;
     Q_INVOKABLE QJSValue rowForKey(const QString &key) const;
     Q_INVOKABLE bool hasKey(const QJSValue &key) const;
     // The first occurrence of every text of `keys` that names a row.
@@ -60,6 +63,9 @@ signals:
     void revisionChanged();
     void identitiesChanged();
     void retranslated();
+    // A row box whose selection cell holds the focus now shows another row, or
+    // none: `key` is the row it showed at `place`, which the focus follows.
+    void heldRowLeft(const QString &key, int place);
 
 private:
     // A whole number below 2^53 stands for its decimal text; from textBase up, a
@@ -169,5 +175,6 @@ private:
     QPointer<QObject> m_indicator;
     int m_row = -1;
     QString m_key;
+    int m_keyRow = -1;
     bool m_selected = false;
 };
