@@ -274,19 +274,19 @@ Item {
     // The focused row's box now shows another row, or is gone: the focus waits
     // on the row's key, off the boxes, until the row has a box again.
     function __holdRow(key, place) {
-        rowHolder.key = key
         rowHolder.place = place
         rowHolder.forceActiveFocus(Qt.TabFocusReason)
+        keyIndex.heldKey = key
         Qt.callLater(control.__placeHeldRow)
     }
 
-    // The held row's box takes the focus back once the window shows the row; a
-    // row no longer shown (filtered out, replaced, paged away) gives the focus to
-    // the table.
+    // The held row's box takes the focus back if the window shows the row (a
+    // box coming to show it later takes it then, `heldRowShown`); a row no longer
+    // shown (filtered out, replaced, paged away) gives the focus to the table.
     function __placeHeldRow() {
         if (!rowHolder.activeFocus)
             return
-        const r = keyIndex.placeOf(shown, rowHolder.key, rowHolder.place)
+        const r = keyIndex.placeOf(shown, keyIndex.heldKey, rowHolder.place)
         rowHolder.place = r
         if (r < 0) {
             control.forceActiveFocus(Qt.OtherFocusReason)
@@ -344,14 +344,7 @@ Item {
         if (control.hideHeader && TableSupport.holdsFocus(header))
             control.forceActiveFocus(Qt.OtherFocusReason)
     }
-    on__FirstRowChanged: {
-        if (rowHolder.activeFocus)
-            Qt.callLater(control.__placeHeldRow)
-    }
-    on__WindowRowsChanged: {
-        if (rowHolder.activeFocus)
-            Qt.callLater(control.__placeHeldRow)
-    }
+
     onVisibleRowsChanged: cellCache.invalidate()
     onNormalizedColumnsChanged: cellCache.invalidate()
     onLayoutChanged: cellCache.invalidate()
@@ -367,6 +360,10 @@ Item {
         id: keyIndex
 
         onHeldRowLeft: (key, place) => control.__holdRow(key, place)
+        onHeldRowShown: (cell) => {
+            if (rowHolder.activeFocus)
+                (cell as Item).forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 
     TableRows {
@@ -529,13 +526,16 @@ Item {
     Item {
         id: rowHolder
 
-        property string key
         property int place: -1
 
         objectName: "table-row-holder"
+        onActiveFocusChanged: {
+            if (!rowHolder.activeFocus)
+                keyIndex.heldKey = ""
+        }
         Keys.onPressed: (event) => {
             if (control.selectable && (event.key === Qt.Key_Space || event.key === Qt.Key_Return)) {
-                const row = control.rowForKey(rowHolder.key)
+                const row = control.rowForKey(keyIndex.heldKey)
                 if (row !== null)
                     control.toggleRow(row)
                 event.accepted = true

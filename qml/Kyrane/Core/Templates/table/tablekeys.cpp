@@ -336,6 +336,14 @@ QString TableKeys::keyAt(TableRows *shown, int index) const
     return keyed < 0 ? QString() : keyText(size_t(keyed));
 }
 
+void TableKeys::setHeldKey(const QString &key)
+{
+    if (m_heldKey == key)
+        return;
+    m_heldKey = key;
+    emit heldKeyChanged();
+}
+
 int TableKeys::placeOf(TableRows *shown, const QString &key, int hint) const
 {
     if (!shown || key.isEmpty())
@@ -565,6 +573,8 @@ void TableRowState::update()
         auto *cell = qobject_cast<QQuickItem *>(m_selectionCell.data());
         if (!left.isEmpty() && m_keys && cell && cell->hasActiveFocus())
             emit m_keys->heldRowLeft(left, place);
+        else if (!key.isEmpty() && m_keys && cell && key == m_keys->heldKey())
+            emit m_keys->heldRowShown(cell);
     } else {
         m_keyRow = m_row;
     }

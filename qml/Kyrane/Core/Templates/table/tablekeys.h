@@ -25,11 +25,15 @@ class TableKeys : public QObject
     QML_ELEMENT
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
     Q_PROPERTY(QJSValue identities READ identities WRITE setIdentities NOTIFY identitiesChanged FINAL)
+    // The key of a focused row that no box shows at the moment; empty while none.
+    Q_PROPERTY(QString heldKey READ heldKey WRITE setHeldKey NOTIFY heldKeyChanged FINAL)
 
 public:
     using QObject::QObject;
 
     int revision() const { return m_revision; }
+    QString heldKey() const { return m_heldKey; }
+    void setHeldKey(const QString &key);
     QJSValue identities();
     void setIdentities(const QJSValue &identities);
 
@@ -66,6 +70,9 @@ signals:
     // A row box whose selection cell holds the focus now shows another row, or
     // none: `key` is the row it showed at `place`, which the focus follows.
     void heldRowLeft(const QString &key, int place);
+    // A box now shows the row of `heldKey`; `cell` is its selection cell.
+    void heldRowShown(QObject *cell);
+    void heldKeyChanged();
 
 private:
     // A whole number below 2^53 stands for its decimal text; from textBase up, a
@@ -120,6 +127,7 @@ private:
     QSet<qint64> m_selectedNumbers;
     int m_revision = 0;
     bool m_followsTranslations = false;
+    QString m_heldKey;
 };
 
 // The key and selection of the row a row box shows, and the names of the box
