@@ -277,7 +277,7 @@ Item {
         rowHolder.place = place
         rowHolder.forceActiveFocus(Qt.TabFocusReason)
         keyIndex.heldKey = key
-        Qt.callLater(control.__placeHeldRow)
+        Qt.callLater(control.__placeHeldRow) // qmllint disable
     }
 
     // The held row's box takes the focus back if the window shows the row (a
