@@ -448,6 +448,31 @@ TestCase {
         keyClick(Qt.Key_Escape)
     }
 
+    // A press on a row, then rows that change how many boxes the body keeps
+    // (with a pagination, a page size that leaves one page), then the release:
+    // the boxes made anew leave no handler behind that warns.
+    function test_releaseAfterTheRowsChange_data() {
+        const many = []
+        for (let i = 0; i < 30; ++i)
+            many.push({ id: i, name: "n" + i })
+        return [
+            { tag: "more rows", act: t => { t.rows = many } },
+            { tag: "fewer rows", act: t => { t.rows = testCase.people.slice(0, 1) } },
+            { tag: "filtered", act: t => t.setColumnFilter("name", "Oh") },
+        ]
+    }
+
+    function test_releaseAfterTheRowsChange(data) {
+        failOnWarning(/disconnect/)
+        const table = make()
+        const box = part(table, "table-row-1")
+        const at = box.mapToItem(table, 200, box.height / 2)
+        mousePress(table, at.x, at.y)
+        data.act(table)
+        mouseRelease(table, at.x, at.y)
+        compare(clickSpy.count, 0)
+    }
+
     function test_headerFollowsBody() {
         const rows = []
         for (let i = 0; i < 30; ++i)

@@ -439,10 +439,16 @@ Item {
 
             model: control.__windowRows
 
-            // A box the window no longer needs goes with the focus it holds.
+            // A box the window no longer needs (a new count makes them all anew)
+            // goes with the focus it holds. Its tap handler stops watching first:
+            // Qt 6.4's reads its item's window at the release of a press it
+            // watched, and warns once the box is out of the window.
             onItemRemoved: (index, item) => {
                 const box = item as TableRowBox
-                if (box && box.selectionCell.activeFocus)
+                if (box === null)
+                    return
+                box.tap.enabled = false
+                if (box.selectionCell.activeFocus)
                     control.__holdRow(box.modelData, box.rowIndex)
             }
 

@@ -17,6 +17,7 @@ Rectangle {
     readonly property alias selected: state.selected
     readonly property alias selectionCell: selectionCell
     readonly property alias hovered: hover.hovered
+    readonly property alias tap: tap
 
     signal nextRow(bool forward)
 
@@ -56,6 +57,8 @@ Rectangle {
     }
 
     TapHandler {
+        id: tap
+
         acceptedButtons: Qt.LeftButton
         onTapped: (point) => {
             if (box.table.selectable && point.position.x < box.table.selectionWidth)
