@@ -425,6 +425,31 @@ TestCase {
         compare(field.value, 7 + 1, "the field is not updated by other moves")
     }
 
+    // A part that hides while it holds the focus gives it up: no key reaches a
+    // hidden field or select.
+    function test_hiddenPartGivesUpFocus_data() {
+        return [
+            { tag: "jumper turned off", part: "field", act: p => { p.jumper = false } },
+            { tag: "hidden on a single page", part: "field", act: p => { p.hideonSingle = true; p.totalItems = 5 } },
+            { tag: "select, sizes emptied", part: "select", act: p => { p.pageSizeOptions = "" } },
+            { tag: "select, hidden on a single page", part: "select", act: p => { p.hideonSingle = true; p.totalItems = 5 } },
+        ]
+    }
+
+    function test_hiddenPartGivesUpFocus(data) {
+        const pager = make({ totalItems: 250, jumper: true, pageSizeOptions: "10,20" })
+        const part = data.part === "field" ? pager.jumperField : pager.sizeSelect
+        part.setFocus()
+        tryVerify(function() { return part.hasFocus })
+        data.act(pager)
+        verify(!part.visible)
+        verify(!part.hasFocus)
+        keyClick("3")
+        keyClick(Qt.Key_Down)
+        compare(pager.activePage, 1)
+        compare(pager.pageSize, 10)
+    }
+
     // An entry out of range shows the field's error under its box; "Go to"
     // stays on the box's centre line, with the page cells.
     function test_jumperLabelStaysOnTheBox_data() {

@@ -35,6 +35,53 @@ Item {
     }
 
     Component {
+        id: fourTabs
+
+        KyRibbon {
+            width: 600
+            animationDuration: 0
+            currentTab: "b"
+
+            KyRibbonTab { tabId: "a"; title: "A" }
+            KyRibbonTab { tabId: "b"; title: "B" }
+            KyRibbonTab { tabId: "c"; title: "C" }
+            KyRibbonTab { tabId: "d"; title: "D" }
+        }
+    }
+
+    // Tabs a host makes from its own list.
+    Component {
+        id: modelTabs
+
+        KyRibbon {
+            property alias entries: entries
+            width: 600
+            animationDuration: 0
+            currentTab: "b"
+
+            Repeater {
+                model: ListModel {
+                    id: entries
+                    ListElement { name: "a" }
+                    ListElement { name: "b" }
+                    ListElement { name: "c" }
+                    ListElement { name: "d" }
+                }
+                KyRibbonTab {
+                    required property string name
+                    tabId: name
+                    title: name.toUpperCase()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: plainItem
+        Item {}
+    }
+
+    Component {
         id: emptyRibbon
         KyRibbon {}
     }
@@ -440,6 +487,125 @@ Item {
                 compare(header.Accessible.role, Accessible.PageTab, id)
                 compare(header.Accessible.selected, selected, id)
             }
+        }
+
+        // Tab into the strip, then a change that makes the ribbon adopt its tabs
+        // again or hides the focused header: the focus stays on the same tab's
+        // header (the same item, since a pass rebuilds no header it keeps), or
+        // goes to the nearest available one when that tab left, with its ring;
+        // the arrows go on from there.
+        function test_focusThroughAdoption_data() {
+            const pages = r => tab(r, "a").parent
+            return [
+                { tag: "tab added", act: r => plainTab.createObject(pages(r), { tabId: "e" }),
+                  focused: "b", right: "c", kept: true },
+                { tag: "focused tab renamed", act: r => { tab(r, "b").tabId = "bee" },
+                  focused: "bee", right: "c", kept: true },
+                { tag: "focused title renamed", act: r => { tab(r, "b").title = "Bee" },
+                  focused: "b", right: "c", kept: true },
+                { tag: "other tab renamed", act: r => { tab(r, "c").tabId = "sea" },
+                  focused: "b", right: "sea", kept: true },
+                { tag: "child added to the page area", act: r => plainItem.createObject(pages(r)),
+                  focused: "b", right: "c", kept: true },
+                { tag: "other tab removed", act: r => tab(r, "c").destroy(),
+                  focused: "b", right: "d", kept: true },
+                { tag: "focused tab removed", act: r => tab(r, "b").destroy(),
+                  focused: "c", right: "d" },
+                { tag: "focused tab taken out", act: r => { tab(r, "b").parent = null },
+                  focused: "c", right: "d" },
+                { tag: "focused last tab removed", from: "d", act: r => tab(r, "d").destroy(),
+                  focused: "c", right: "a" },
+                { tag: "focused tab and the next removed", act: r => { tab(r, "b").destroy(); tab(r, "c").destroy() },
+                  focused: "a", right: "d" },
+                { tag: "focused tab and the one before removed", act: r => { tab(r, "a").destroy(); tab(r, "b").destroy() },
+                  focused: "c", right: "d" },
+                { tag: "tab inserted first", component: modelTabs, act: r => r.entries.insert(0, { name: "e" }),
+                  focused: "b", right: "c", kept: true },
+                { tag: "tab before it moved to the end", act: r => { const a = tab(r, "a"); const pages = a.parent; a.parent = null; a.parent = pages },
+                  focused: "b", right: "c", kept: true },
+                { tag: "focused tab taken from the host's list", component: modelTabs, act: r => r.entries.remove(1),
+                  focused: "c", right: "d" },
+                { tag: "focused tab hidden", act: r => { tab(r, "b").tabVisible = false },
+                  focused: "c", right: "d" },
+                { tag: "focused tab disabled", act: r => { tab(r, "b").disabled = true },
+                  focused: "c", right: "d" },
+            ]
+        }
+
+        function test_focusThroughAdoption(data) {
+            const ribbon = make(data.component || fourTabs)
+            const from = data.from || "b"
+            ribbon.selectTab(from)
+            waitForRendering(ribbon)
+            ribbon.focusTab(ribbon.currentIndex)
+            const before = findChild(ribbon, "ribbon-tab-" + from)
+            verify(before.visualFocus)
+            const count = ribbon.tabs.length
+            data.act(ribbon)
+            // The adoption pass runs on the next turn.
+            wait(0)
+            tryVerify(() => ribbon.tabs.every(t => t !== null))
+            const header = findChild(ribbon, "ribbon-tab-" + data.focused)
+            verify(header, data.focused)
+            tryVerify(() => header.activeFocus, 1000, "focus on " + data.focused)
+            verify(header.visualFocus)
+            if (data.kept)
+                compare(header, before)
+            keyClick(Qt.Key_Right)
+            compare(ribbon.currentTab, data.right)
+            verify(findChild(ribbon, "ribbon-tab-" + data.right).activeFocus)
+        }
+
+        // With no other available tab left, the ribbon holds the focus rather
+        // than the window.
+        function test_focusWithNoTabLeft_data() {
+            return [
+                { tag: "removed", act: t => t.destroy() },
+                { tag: "hidden", act: t => { t.tabVisible = false } },
+                { tag: "disabled", act: t => { t.disabled = true } },
+            ]
+        }
+
+        function test_focusWithNoTabLeft(data) {
+            const ribbon = make(fourTabs)
+            for (const id of ["a", "c", "d"])
+                tab(ribbon, id).destroy()
+            tryVerify(() => ribbon.tabs.length === 1)
+            ribbon.focusTab(0)
+            verify(findChild(ribbon, "ribbon-tab-b").activeFocus)
+            data.act(tab(ribbon, "b"))
+            tryVerify(() => ribbon.activeFocus)
+            compare(ribbon.currentTab, "")
+        }
+
+        // The adopted list is the ribbon's own: a host cannot write it, however
+        // deep or long the list it gives.
+        function test_tabsAreReadOnly_data() {
+            let deep = [1]
+            for (let i = 0; i < 100000; ++i)
+                deep = [deep]
+            const sparse = [5]
+            sparse.length = 1e9
+            return [
+                { tag: "deeply nested list", value: deep },
+                { tag: "sparse list", value: sparse },
+                { tag: "plain list", value: [] },
+            ]
+        }
+
+        function test_tabsAreReadOnly(data) {
+            const ribbon = make(threeTabs)
+            const tabs = ribbon.tabs
+            let threw = false
+            try {
+                ribbon._tabs = data.value
+            } catch (e) {
+                threw = true
+            }
+            verify(threw)
+            compare(ribbon.tabs, tabs)
+            compare(ribbon.tabs.length, 3)
+            verify(findChild(ribbon, "ribbon-tab-view"))
         }
 
         function test_collapse_data() {

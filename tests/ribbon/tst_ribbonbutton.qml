@@ -149,6 +149,37 @@ Item {
         }
     }
 
+    Component {
+        id: focusFixture
+
+        KyRibbon {
+            property var log: []
+            width: 600
+            animationDuration: 0
+            onCommandTriggered: (d) => log.push(d.commandId)
+
+            KyRibbonTab {
+                tabId: "t"
+                title: "T"
+                KyRibbonGroup {
+                    objectName: "group"
+                    KyRibbonButton { objectName: "cut"; commandId: "cut"; text: "Cut" }
+                    KyRibbonButton { objectName: "copy"; commandId: "copy"; text: "Copy" }
+                }
+            }
+            KyRibbonTab {
+                tabId: "u"
+                title: "U"
+                KyRibbonGroup { KyRibbonButton { text: "Other" } }
+            }
+        }
+    }
+
+    Component {
+        id: extraGroup
+        KyRibbonGroup { KyRibbonButton { text: "New" } }
+    }
+
     // A command deep in a ribbon inside a control, and another control.
     Component {
         id: localeFixture
@@ -607,6 +638,63 @@ Item {
             compare(sized.implicitHeight, 90)
             sized.text = "Paste special"
             compare(sized.width, 150)
+        }
+
+        // The background is a part of its own, named as the other parts are,
+        // and it is what paints the state.
+        function test_background() {
+            const b = button(inGroup, { text: "Paste", checkable: true, checked: true })
+            const face = findChild(b, "ribbon-command-background")
+            verify(face)
+            compare(b.background, face)
+            compare(face.parent, b)
+            waitForRendering(b)
+            compare([face.x, face.y, face.width, face.height], [0, 0, b.width, b.height])
+            b.width = b.width + 10
+            compare(face.width, b.width)
+            // Past the fill's fade: the fill shows along the middle line, and
+            // goes with the background.
+            wait(150)
+            const filled = () => {
+                const image = grabImage(b)
+                let count = 0
+                for (let x = 0; x < image.width; ++x)
+                    count += Qt.colorEqual(image.pixel(x, image.height / 2), b._fillColor) ? 1 : 0
+                return count
+            }
+            verify(filled() > b.width / 2)
+            face.visible = false
+            waitForRendering(b)
+            compare(filled(), 0)
+        }
+
+        // A focused command whose page, group or self stops showing gives the
+        // focus to the selected tab's header, as a collapse does, and its keys
+        // with it; a command added or removed beside it leaves the focus where it is.
+        function test_focusLeavesWhatHides_data() {
+            return [
+                { tag: "selection moved by code", act: r => { r.currentTab = "u" }, focused: "ribbon-tab-u" },
+                { tag: "selectTab", act: r => r.selectTab("u"), focused: "ribbon-tab-u" },
+                { tag: "command hidden", act: r => { findChild(r, "cut").visible = false }, focused: "ribbon-tab-t" },
+                { tag: "group hidden", act: r => { findChild(r, "group").visible = false }, focused: "ribbon-tab-t" },
+                { tag: "tab hidden", act: r => { r.tabs[0].tabVisible = false }, focused: "ribbon-tab-u" },
+                { tag: "collapsed", act: r => { r.collapsed = true }, focused: "ribbon-tab-t" },
+                { tag: "other command removed", act: r => findChild(r, "copy").destroy(), focused: "cut", kept: true },
+                { tag: "group added", act: r => extraGroup.createObject(findChild(r, "group").parent),
+                  focused: "cut", kept: true },
+            ]
+        }
+
+        function test_focusLeavesWhatHides(data) {
+            const ribbon = createTemporaryObject(focusFixture, root)
+            waitForRendering(ribbon)
+            findChild(ribbon, "cut").forceActiveFocus(Qt.TabFocusReason)
+            data.act(ribbon)
+            wait(0)
+            const focused = findChild(ribbon, data.focused)
+            tryVerify(() => focused.activeFocus, 1000, data.focused)
+            keyClick(Qt.Key_Space)
+            compare(ribbon.log, data.kept ? ["cut"] : [])
         }
 
         function test_plainColumnFollowsItsCommands() {

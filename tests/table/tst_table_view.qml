@@ -328,6 +328,151 @@ TestCase {
         compare(table.body.contentY, 0)
     }
 
+    // A part the table hides or turns off while it holds the focus gives the
+    // focus to the table, with no warning, leaves the Tab chain and takes no key.
+    function test_turnedOffPartGivesFocusToTable_data() {
+        return [
+            { tag: "row cell, multiple to none", mode: "multiple", part: "table-row-selection-1",
+              act: t => { t.selectionMode = "none" }, off: ["table-row-selection", "table-select-all"] },
+            { tag: "row cell, single to none", mode: "single", part: "table-row-selection-1",
+              act: t => { t.selectionMode = "none" }, off: ["table-row-selection"] },
+            { tag: "select-all, multiple to single", mode: "multiple", part: "table-select-all",
+              act: t => { t.selectionMode = "single" }, off: ["table-select-all"] },
+            { tag: "select-all, multiple to none", mode: "multiple", part: "table-select-all",
+              act: t => { t.selectionMode = "none" }, off: ["table-row-selection", "table-select-all"] },
+            { tag: "sort label, header hidden", mode: "multiple", part: "table-sort-name",
+              act: t => { t.hideHeader = true }, off: ["table-sort", "table-filter", "table-select-all"] },
+            { tag: "filter trigger, header hidden", mode: "none", part: "table-filter-name",
+              act: t => { t.hideHeader = true }, off: ["table-sort", "table-filter"] },
+        ]
+    }
+
+    function test_turnedOffPartGivesFocusToTable(data) {
+        failOnWarning(/activeFocusOnTab/)
+        const table = make({ selectionMode: data.mode })
+        const focused = part(table, data.part)
+        focused.forceActiveFocus(Qt.TabFocusReason)
+        verify(focused.activeFocus)
+        data.act(table)
+        verify(table.activeFocus)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        compare(table.selectedKeys, [])
+        compare(sortSpy.count, 0)
+        compare(part(table, "table-filter-popup-name").visible, false)
+        // Tab goes on from the table, past every part it turned off.
+        for (let i = 0; i < 6; ++i) {
+            keyClick(Qt.Key_Tab)
+            const name = String(testCase.Window.activeFocusItem.objectName)
+            verify(!data.off.some(prefix => name.indexOf(prefix) === 0), name)
+        }
+    }
+
+    // The focus on a row's selection cell stays with that row (by its key) when
+    // the rows are sorted, replaced or moved, or the window of boxes scrolls
+    // away from it and back; it goes to the table when the row is no longer shown.
+    function test_focusFollowsRow_data() {
+        // The first ten sort before the rest, in the reverse order.
+        const rows = []
+        for (let i = 0; i < 40; ++i)
+            rows.push({ id: i, name: i < 10 ? "a" + (9 - i) : "b" + i })
+        return [
+            { tag: "sorted, still in view", rows: rows, act: t => t.setSort("name", "asc"), row: "5" },
+            { tag: "sorted out of view", rows: rows, act: t => t.setSort("name", "desc"), row: "5", held: true },
+            { tag: "same rows, new objects", rows: rows, act: t => { t.rows = rows.map(r => Object.assign({}, r)) }, row: "5" },
+            { tag: "a row added before", rows: rows, act: t => { t.rows = [{ id: 99, name: "first" }].concat(rows) }, row: "5" },
+            { tag: "scrolled away", rows: rows, act: t => { t.body.contentY = 30 * t.rowHeight }, row: "5", held: true },
+            { tag: "filtered out", rows: rows, act: t => t.setColumnFilter("name", "b"), row: "" },
+            { tag: "another page", rows: rows, act: t => { t.rows = rows.map(r => ({ id: r.id + 100, name: r.name })) }, row: "" },
+            { tag: "emptied", rows: rows, act: t => { t.rows = [] }, row: "" },
+        ]
+    }
+
+    function test_focusFollowsRow(data) {
+        const table = make({ rows: data.rows, selectionMode: "multiple" })
+        part(table, "table-row-selection-5").forceActiveFocus(Qt.TabFocusReason)
+        data.act(table)
+        wait(0)
+        const focused = () => testCase.Window.activeFocusItem
+        if (data.row === "") {
+            tryVerify(() => table.activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(table.selectedKeys, [])
+            return
+        }
+        if (data.held) {
+            // No box shows the row: the focus waits on it, and its keys act on it.
+            compare(focused().objectName, "table-row-holder")
+            keyClick(Qt.Key_Space)
+            compare(table.selectedKeys, [data.row])
+            // Back in view, its box takes the focus again.
+            table.body.contentY = table.sortDirection === "desc" ? table.body.contentHeight - table.body.height : 0
+        }
+        tryVerify(() => focused().parent && focused().parent.modelData === data.row, 1000,
+                  "focused: " + focused().objectName)
+        verify(String(focused().objectName).indexOf("table-row-selection-") === 0)
+        keyClick(Qt.Key_Space)
+        compare(table.selectedKeys, data.held ? [] : [data.row])
+    }
+
+    // A new set of columns makes the header cells anew: the focus on a label or
+    // filter trigger goes to the same part of the same column, or to the table
+    // when that column no longer offers it.
+    function test_focusThroughNewColumns_data() {
+        return [
+            { tag: "label, column kept", part: "table-sort-name",
+              columns: [{ key: "city" }, { key: "name", sortable: true, filterable: true }], to: "table-sort-name" },
+            { tag: "filter, column kept", part: "table-filter-name",
+              columns: [{ key: "name", sortable: true, filterable: true }], to: "table-filter-name" },
+            { tag: "label, column no longer sortable", part: "table-sort-name",
+              columns: [{ key: "name", filterable: true }], to: "" },
+            { tag: "label, column removed", part: "table-sort-name", columns: [{ key: "city" }], to: "" },
+        ]
+    }
+
+    function test_focusThroughNewColumns(data) {
+        const table = make()
+        part(table, data.part).forceActiveFocus(Qt.TabFocusReason)
+        table.columns = data.columns
+        if (data.to === "") {
+            verify(table.activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(sortSpy.count, 0)
+        } else {
+            const target = part(table, data.to)
+            verify(target.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(data.to === "table-sort-name" ? sortSpy.count : 1, 1)
+        }
+        wait(0)
+        keyClick(Qt.Key_Escape)
+    }
+
+    // A press on a row, then rows that change how many boxes the body keeps
+    // (with a pagination, a page size that leaves one page), then the release:
+    // the boxes made anew leave no handler behind that warns.
+    function test_releaseAfterTheRowsChange_data() {
+        const many = []
+        for (let i = 0; i < 30; ++i)
+            many.push({ id: i, name: "n" + i })
+        return [
+            { tag: "more rows", act: t => { t.rows = many } },
+            { tag: "fewer rows", act: t => { t.rows = testCase.people.slice(0, 1) } },
+            { tag: "filtered", act: t => t.setColumnFilter("name", "Oh") },
+        ]
+    }
+
+    function test_releaseAfterTheRowsChange(data) {
+        failOnWarning(/disconnect/)
+        const table = make()
+        const box = part(table, "table-row-1")
+        const at = box.mapToItem(table, 200, box.height / 2)
+        mousePress(table, at.x, at.y)
+        data.act(table)
+        mouseRelease(table, at.x, at.y)
+        compare(clickSpy.count, 0)
+    }
+
     function test_headerFollowsBody() {
         const rows = []
         for (let i = 0; i < 30; ++i)

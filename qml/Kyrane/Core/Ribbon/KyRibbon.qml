@@ -34,7 +34,8 @@ Item {
     property color borderColor: Theme.semantic.borderSubtle
     readonly property bool ribbonRoot: true
 
-    property var _tabs: []
+    // Written only by the adoption pass.
+    readonly property alias _tabs: tabList.tabs
     property bool _ready: false
     property string _previous
     property string _source: "property"
@@ -87,8 +88,38 @@ Item {
             tab.owner = control
             found.push(tab)
         }
-        control._tabs = found
+        // A header whose tab leaves hands the focus to the nearest one that stays;
+        // the others are kept as they are, the focused one with them.
+        const list = control._tabs
+        for (let i = 0; i < headers.count; ++i) {
+            const held = headers.itemAt(i) as KyButton
+            if (held && held.activeFocus && found.indexOf(list[i]) < 0) {
+                control.__focusNearest(i, found, held.focusReason)
+                break
+            }
+        }
+        tabList.adopt(found)
         control.refreshSelection()
+    }
+
+    // From the header at `at`, which is going: the nearest header whose tab is
+    // available and among `kept` takes the focus, with the same reason; with none
+    // left the ribbon holds it, so the keyboard stays with the strip.
+    function __focusNearest(at, kept, reason) {
+        const list = control._tabs
+        for (let d = 1; d < list.length; ++d) {
+            for (let side = 0; side < 2; ++side) {
+                const i = side === 0 ? at + d : at - d
+                if (i < 0 || i >= list.length || kept.indexOf(list[i]) < 0 || !control.available(list[i]))
+                    continue
+                const header = headers.itemAt(i)
+                if (header) {
+                    header.forceActiveFocus(reason)
+                    return
+                }
+            }
+        }
+        control.forceActiveFocus(reason)
     }
 
     function available(tab) {
@@ -225,6 +256,10 @@ Item {
         }
     }
 
+    RibbonTabList {
+        id: tabList
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: 6
@@ -275,7 +310,7 @@ Item {
 
                 Repeater {
                     id: headers
-                    model: control._tabs
+                    model: tabList
 
                     // The name, text, visibility, state, weight, Tab stop, accessible
                     // role and state, click, arrow keys, hover fill, keyboard-focus
@@ -294,6 +329,7 @@ Item {
                         background: RibbonTabFace {
                             onSelectRequested: tabId => control.selectTab(tabId, "interaction")
                             onMoveRequested: (from, step, edge) => control.moveTab(from, step, edge)
+                            onFocusLeaving: (from, reason) => control.__focusNearest(from, control._tabs, reason)
                         }
                     }
                 }

@@ -271,6 +271,46 @@ Item {
         return true
     }
 
+    // The focused row's box now shows another row, or is gone: the focus waits
+    // on the row's key, off the boxes, until the row has a box again.
+    function __holdRow(key, place) {
+        rowHolder.place = place
+        rowHolder.forceActiveFocus(Qt.TabFocusReason)
+        keyIndex.heldKey = key
+        Qt.callLater(control.__placeHeldRow) // qmllint disable
+    }
+
+    // The held row's box takes the focus back if the window shows the row (a
+    // box coming to show it later takes it then, `heldRowShown`); a row no longer
+    // shown (filtered out, replaced, paged away) gives the focus to the table.
+    function __placeHeldRow() {
+        if (!rowHolder.activeFocus)
+            return
+        const r = keyIndex.placeOf(shown, keyIndex.heldKey, rowHolder.place)
+        rowHolder.place = r
+        if (r < 0) {
+            control.forceActiveFocus(Qt.OtherFocusReason)
+            return
+        }
+        if (r < control.__firstRow || r >= control.__firstRow + control.__windowRows)
+            return
+        const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
+        if (box && box.rowIndex === r)
+            box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // A part the table turns off gives its focus to the table before it leaves
+    // the Tab chain: Qt keeps the Tab stop of the focused item, with a warning.
+    function __yieldRows() {
+        let held = rowHolder.activeFocus || focusHead.activeFocus || focusTail.activeFocus
+        for (let i = 0; i < rowRepeater.count && !held; ++i) {
+            const box = rowRepeater.itemAt(i) as TableRowBox
+            held = box !== null && box.selectionCell.activeFocus
+        }
+        if (held)
+            control.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     function __leaveBody(forward) {
         const edge = forward ? focusTail : focusHead
         const next = edge.nextItemInFocusChain(forward)
@@ -296,6 +336,15 @@ Item {
             control.reconcileRows()
     }
     onSelectedKeysChanged: keyIndex.select(control.selectedKeys)
+    onSelectableChanged: {
+        if (!control.selectable)
+            control.__yieldRows()
+    }
+    onHideHeaderChanged: {
+        if (control.hideHeader && TableSupport.holdsFocus(header))
+            control.forceActiveFocus(Qt.OtherFocusReason)
+    }
+
     onVisibleRowsChanged: cellCache.invalidate()
     onNormalizedColumnsChanged: cellCache.invalidate()
     onLayoutChanged: cellCache.invalidate()
@@ -309,6 +358,12 @@ Item {
 
     TableKeys {
         id: keyIndex
+
+        onHeldRowLeft: (key, place) => control.__holdRow(key, place)
+        onHeldRowShown: (cell) => {
+            if (rowHolder.activeFocus)
+                (cell as Item).forceActiveFocus(Qt.TabFocusReason)
+        }
     }
 
     TableRows {
@@ -384,6 +439,19 @@ Item {
 
             model: control.__windowRows
 
+            // A box the window no longer needs (a new count makes them all anew)
+            // goes with the focus it holds. Its tap handler stops watching first:
+            // Qt 6.4's reads its item's window at the release of a press it
+            // watched, and warns once the box is out of the window.
+            onItemRemoved: (index, item) => {
+                const box = item as TableRowBox
+                if (box === null)
+                    return
+                box.tap.enabled = false
+                if (box.selectionCell.activeFocus)
+                    control.__holdRow(box.modelData, box.rowIndex)
+            }
+
             TableRowBox {
                 id: rowBox
 
@@ -456,6 +524,38 @@ Item {
                 if (focusTail.activeFocus && !control.__focusRow(shown.count - 1))
                     control.__leaveBody(false)
             }
+        }
+    }
+
+    // Holds the focus for a focused row that has no box at the moment; its keys
+    // act on that row, as the row's selection cell would.
+    Item {
+        id: rowHolder
+
+        property int place: -1
+
+        objectName: "table-row-holder"
+        onActiveFocusChanged: {
+            if (!rowHolder.activeFocus)
+                keyIndex.heldKey = ""
+        }
+        Keys.onPressed: (event) => {
+            if (control.selectable && (event.key === Qt.Key_Space || event.key === Qt.Key_Return)) {
+                const row = control.rowForKey(keyIndex.heldKey)
+                if (row !== null)
+                    control.toggleRow(row)
+                event.accepted = true
+            }
+        }
+        Keys.onTabPressed: (event) => {
+            event.accepted = true
+            if (!control.__focusRow(rowHolder.place + 1))
+                control.__leaveBody(true)
+        }
+        Keys.onBacktabPressed: (event) => {
+            event.accepted = true
+            if (!control.__focusRow(rowHolder.place - 1))
+                control.__leaveBody(false)
         }
     }
 

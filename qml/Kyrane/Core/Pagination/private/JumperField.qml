@@ -15,6 +15,12 @@ KyInputNumber {
     size: "small"
     width: 60
     disabled: field.owner.disabled
+    // Hidden (the jumper turned off, the pagination hidden on a single page) it
+    // gives the focus up: a hidden field keeps it, and a digit would still move.
+    onVisibleChanged: {
+        if (!field.visible && field.hasFocus)
+            field.setBlur()
+    }
     // Moves while the text has focus, digit by digit: no Enter needed.
     onChanged: (detail) => {
         if (detail.value !== null && field.hasFocus)

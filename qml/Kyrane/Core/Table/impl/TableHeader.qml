@@ -12,8 +12,19 @@ Item {
     property real scrollX: 0
     readonly property bool multiple: header.table.selectionMode === "multiple"
     readonly property int shownCount: header.table.__shown.count
+    // The column and part whose focus waits through a rebuild of the cells.
+    property var held: null
+
+    function release() {
+        header.held = null
+    }
 
     clip: true
+
+    onMultipleChanged: {
+        if (!header.multiple && selectAll.activeFocus)
+            header.table.forceActiveFocus(Qt.OtherFocusReason)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -40,7 +51,8 @@ Item {
             visible: header.table.selectable
             width: header.table.selectionWidth
             height: header.height
-            activeFocusOnTab: header.multiple
+            // Kept while it holds the focus: the table takes the focus first.
+            activeFocusOnTab: header.multiple || selectAll.activeFocus
 
             Accessible.role: header.multiple ? Accessible.CheckBox : Accessible.NoRole
             Accessible.name: header.multiple ? qsTr("Select all visible rows") : ""
@@ -81,6 +93,29 @@ Item {
         // which the engine would otherwise copy whole into a variant list.
         Repeater {
             model: header.table.normalizedColumns.map((column, place) => place)
+
+            // A new set of columns makes every cell anew: the focus on a column's
+            // label or filter trigger waits on the table and goes to the same part
+            // of that column's new cell, when it still offers one.
+            onItemRemoved: (index, item) => {
+                const cell = item as TableHeaderCell
+                const part = cell === null ? "" : cell.sortTarget.activeFocus ? "sort"
+                           : cell.filterTrigger.activeFocus ? "filter" : ""
+                if (part === "")
+                    return
+                header.held = { key: cell.key, part: part }
+                header.table.forceActiveFocus(Qt.OtherFocusReason)
+                Qt.callLater(header.release)
+            }
+            onItemAdded: (index, item) => {
+                const cell = item as TableHeaderCell
+                if (cell === null || header.held === null || cell.key !== header.held.key)
+                    return
+                const target = header.held.part === "sort" ? cell.sortTarget : cell.filterTrigger
+                header.held = null
+                if (target.activeFocusOnTab && header.table.activeFocus)
+                    target.forceActiveFocus(Qt.TabFocusReason)
+            }
 
             TableHeaderCell {
                 required property int index

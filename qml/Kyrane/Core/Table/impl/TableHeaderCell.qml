@@ -24,6 +24,9 @@ Item {
     readonly property string labelText: cell.column.label === undefined || cell.column.label === null
                                         ? "" : TableSupport.textOf(cell.column.label, "")
 
+    readonly property alias filterTrigger: trigger
+    readonly property alias sortTarget: label
+
     function sort() {
         cell.table.toggleSort(cell.column)
     }
@@ -142,6 +145,8 @@ Item {
         }
 
         Text {
+            id: label
+
             objectName: "table-sort-" + cell.key
             anchors.verticalCenter: parent.verticalCenter
             text: cell.labelText

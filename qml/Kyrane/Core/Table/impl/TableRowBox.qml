@@ -17,6 +17,7 @@ Rectangle {
     readonly property alias selected: state.selected
     readonly property alias selectionCell: selectionCell
     readonly property alias hovered: hover.hovered
+    readonly property alias tap: tap
 
     signal nextRow(bool forward)
 
@@ -56,6 +57,8 @@ Rectangle {
     }
 
     TapHandler {
+        id: tap
+
         acceptedButtons: Qt.LeftButton
         onTapped: (point) => {
             if (box.table.selectable && point.position.x < box.table.selectionWidth)
@@ -79,7 +82,8 @@ Rectangle {
         visible: box.table.selectable
         width: box.table.selectionWidth
         height: box.table.rowHeight
-        activeFocusOnTab: box.table.selectable
+        // Kept while it holds the focus: the table takes the focus first.
+        activeFocusOnTab: box.table.selectable || selectionCell.activeFocus
 
         Accessible.role: box.table.selectionMode === "multiple" ? Accessible.CheckBox : Accessible.RadioButton
         Accessible.checked: box.selected
@@ -87,7 +91,7 @@ Rectangle {
 
         // Return only: the keypad's Enter is no toggle.
         Keys.onPressed: (event) => {
-            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
+            if (box.table.selectable && (event.key === Qt.Key_Space || event.key === Qt.Key_Return)) {
                 box.toggle()
                 event.accepted = true
             }

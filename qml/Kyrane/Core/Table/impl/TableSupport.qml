@@ -237,6 +237,20 @@ QtObject {
 
     // Scrolls the nearest scrolling item around `item` just far enough to show the
     // band from y to y + h of it.
+    // Whether `item` or an item below it holds the active focus.
+    function holdsFocus(item) {
+        if (!item)
+            return false
+        if (item.activeFocus)
+            return true
+        const items = item.children
+        for (let i = 0; i < items.length; ++i) {
+            if (holdsFocus(items[i]))
+                return true
+        }
+        return false
+    }
+
     function reveal(item, y, h) {
         for (let outer = item.parent; outer !== null; outer = outer.parent) {
             if (outer.contentY === undefined || outer.contentItem === undefined || outer.contentHeight === undefined)

@@ -39,7 +39,6 @@ RibbonCommandBase::RibbonCommandBase(QQuickItem *parent)
     : QQuickButton(parent)
 {
     setHoverEnabled(true);
-    setFlag(ItemHasContents);
     connect(this, &QQuickItem::enabledChanged, this, [this] {
         // The template follows the Action's enabled after any write of ours;
         // the command's own switch is put back here.
@@ -133,6 +132,10 @@ void RibbonCommandBase::classBegin()
     m_iconColors = IconColors::of(qmlEngine(this));
     if (m_iconColors)
         connect(m_iconColors, &IconColors::changed, this, &RibbonCommandBase::updateColored);
+    // The background is a part of its own, as a button's is, painting what the
+    // command works out; a host's own background replaces it.
+    m_face = new RibbonCommandFace(this);
+    setBackground(m_face);
     m_block = new QQuickItem(this);
     m_block->setObjectName(QStringLiteral("ribbon-command-content"));
     // Before any binding or caller's value: the command's own paddings and font.
@@ -177,15 +180,32 @@ void RibbonCommandBase::itemChange(ItemChange change, const ItemChangeData &data
     }
     if (change == ItemParentHasChanged && isComponentComplete())
         followAncestors();
+    // A hidden item keeps the focus, and Space would still click it.
+    if (change == ItemVisibleHasChanged && !data.boolValue && hasActiveFocus())
+        leaveFocus();
+}
+
+// To the selected tab's header, as when the ribbon folds its body away; without
+// one, to the ribbon, or given up outside any ribbon.
+void RibbonCommandBase::leaveFocus()
+{
+    const Qt::FocusReason reason = focusReason();
+    QObject *owner = walk().owner;
+    if (owner)
+        QMetaObject::invokeMethod(owner, "focusTab", Q_ARG(QVariant, owner->property("currentIndex")));
+    if (!hasActiveFocus())
+        return;
+    if (auto *ribbon = qobject_cast<QQuickItem *>(owner))
+        ribbon->forceActiveFocus(reason);
+    else
+        setFocus(false);
 }
 
 void RibbonCommandBase::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickButton::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
+    if (newGeometry.size() != oldGeometry.size())
         relayout();
-        update();
-    }
 }
 
 // Hover, paddings, font, text and checked state arrive through the template's
@@ -991,7 +1011,7 @@ void RibbonCommandBase::updateLook()
         m_border = border;
         m_borderWidth = borderWidth;
         moved = true;
-        update();
+        repaint();
     }
     if (fill != m_fillTarget) {
         m_fillTarget = fill;
@@ -1003,7 +1023,7 @@ void RibbonCommandBase::updateLook()
                 m_fade->setDuration(fadeDuration);
                 connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
                     m_fill = value.value<QColor>();
-                    update();
+                    repaint();
                 });
             }
             m_fade->stop();
@@ -1014,7 +1034,7 @@ void RibbonCommandBase::updateLook()
             if (m_fade)
                 m_fade->stop();
             m_fill = fill;
-            update();
+            repaint();
         }
     }
     if (moved)
@@ -1026,18 +1046,41 @@ void RibbonCommandBase::updateLook()
         m_image->setOpacity(enabled ? 1 : 0.4);
 }
 
-QSGNode *RibbonCommandBase::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+void RibbonCommandBase::repaint()
+{
+    if (m_face)
+        m_face->update();
+}
+
+RibbonCommandFace::RibbonCommandFace(RibbonCommandBase *command)
+    : QQuickItem(command)
+    , m_command(command)
+{
+    setObjectName(QStringLiteral("ribbon-command-background"));
+    setFlag(ItemHasContents);
+}
+
+void RibbonCommandFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode *RibbonCommandFace::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     // The background of a Rectangle: nothing while neither fill nor border shows.
-    const bool pen = m_border.alpha() > 0;
-    if (width() <= 0 || height() <= 0 || (m_fill.alpha() == 0 && !pen)) {
+    const QColor fill = m_command->m_fill;
+    const QColor border = m_command->m_border;
+    const bool pen = border.alpha() > 0;
+    if (width() <= 0 || height() <= 0 || (fill.alpha() == 0 && !pen)) {
         delete old;
         return nullptr;
     }
     auto *node = static_cast<QSGInternalRectangleNode *>(old);
     if (!node)
         node = RectangleNodes::create(this);
-    RectangleNodes::paint(node, QRectF(0, 0, width(), height()), m_fill, m_border, pen ? m_borderWidth : 0,
+    RectangleNodes::paint(node, QRectF(0, 0, width(), height()), fill, border, pen ? m_command->m_borderWidth : 0,
                           cornerRadius);
     return node;
 }

@@ -16,12 +16,28 @@ class QVariantAnimation;
 class QQuickIconImage;
 class IconColors;
 class RibbonTokens;
+class RibbonCommandBase;
+
+// The command's background, "ribbon-command-background": one rounded
+// rectangle in the fill and border the command works out for its state.
+class RibbonCommandFace : public QQuickItem
+{
+public:
+    explicit RibbonCommandFace(RibbonCommandBase *command);
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
+
+private:
+    RibbonCommandBase *m_command;
+};
 
 // The ribbon's command control: presentation, geometry, state colours,
 // parts and reports worked out in C++, since Qt 6.4 runs every binding and
 // handler of a document as script for each of the ribbon's many commands.
-// The background is drawn as the item's own node; the caption, icon and
-// image are made the first time they are needed.
+// The background is a light native part; the caption, icon and image are
+// made the first time they are needed.
 class RibbonCommandBase : public QQuickButton
 {
     Q_OBJECT
@@ -139,9 +155,10 @@ protected:
     void paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding) override;
     void fontChange(const QFont &newFont, const QFont &oldFont) override;
     void buttonChange(ButtonChange change) override;
-    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
 private:
+    friend class RibbonCommandFace;
+
     struct Context
     {
         QObject *owner = nullptr;
@@ -165,11 +182,12 @@ private:
     Context walk() const;
     QJSValue detailFor(const Context &context, const QString &source) const;
     // The ribbon and its pages are documents with no native base: their methods
-    // (`actionReporter`, `ensureVisible`) and the signals the ribbon declares for
+    // (`actionReporter`, `ensureVisible`, `focusTab`) and the signals the ribbon declares for
     // its host are reached by name, and the ribbon suites fail on a rename.
     bool askReporter(QObject *owner, QObject *source);
     void callOwner(QObject *owner, const char *signal, const QJSValue &detail);
     void showInTab(QQuickItem *tab);
+    void leaveFocus();
 
     void followAncestors();
     void updatePresentation();
@@ -246,6 +264,9 @@ private:
     QColor m_border = QColor(Qt::transparent);
     qreal m_borderWidth = 1;
     QVariantAnimation *m_fade = nullptr;
+    void repaint();
+    // A child until the command goes, shown or replaced by a host's background.
+    RibbonCommandFace *m_face = nullptr;
 
     QQuickItem *m_block = nullptr;
     QQuickText *m_caption = nullptr;

@@ -112,8 +112,13 @@ void RibbonTabFace::applyTab()
     m_header->setObjectName(QStringLiteral("ribbon-tab-") + m_tab->property("tabId").toString());
     if (auto *button = qobject_cast<QQuickAbstractButton *>(m_header.data()))
         button->setText(m_tab->property("title").toString());
-    m_header->setVisible(m_tab->property("tabVisible").toBool());
+    const bool shown = m_tab->property("tabVisible").toBool();
     const bool disabled = m_tab->property("disabled").toBool();
+    // A hidden header would keep the focus and the keys; a disabled one would
+    // drop it to the window.
+    if ((!shown || disabled) && m_header->hasActiveFocus())
+        emit focusLeaving(m_header->property("index"), int(m_header->focusReason()));
+    m_header->setVisible(shown);
     if (m_header->property("disabled").toBool() != disabled)
         m_header->setProperty("disabled", disabled);
 }

@@ -25,6 +25,9 @@ signals:
     // To the ribbon document, which keeps the selection rules (`selectTab`, `moveTab`).
     void selectRequested(const QVariant &tabId);
     void moveRequested(const QVariant &from, int step, const QString &edge);
+    // The header holds the focus and its tab is being hidden or disabled: the
+    // ribbon passes the focus on before the header goes.
+    void focusLeaving(const QVariant &from, int reason);
 
 protected:
     void componentComplete() override;

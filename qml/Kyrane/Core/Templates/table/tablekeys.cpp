@@ -7,6 +7,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QtQuick/QQuickItem>
 #include <QtQuick/private/qquickaccessibleattached_p.h>
 
 #include <algorithm>
@@ -335,6 +336,27 @@ QString TableKeys::keyAt(TableRows *shown, int index) const
     return keyed < 0 ? QString() : keyText(size_t(keyed));
 }
 
+void TableKeys::setHeldKey(const QString &key)
+{
+    if (m_heldKey == key)
+        return;
+    m_heldKey = key;
+    emit heldKeyChanged();
+}
+
+int TableKeys::placeOf(TableRows *shown, const QString &key, int hint) const
+{
+    if (!shown || key.isEmpty())
+        return -1;
+    if (hint >= 0 && hint < shown->count() && keyAt(shown, hint) == key)
+        return hint;
+    for (int i = 0, count = shown->count(); i < count; ++i) {
+        if (keyAt(shown, i) == key)
+            return i;
+    }
+    return -1;
+}
+
 QJSValue TableKeys::rowForKey(const QString &key) const
 {
     const int index = rowOfKey(key);
@@ -542,8 +564,19 @@ void TableRowState::update()
     const QString key = known ? m_keys->keyAt(m_shown, m_row) : QString();
     const bool selected = m_keys && m_keys->selectedKey(key);
     if (key != m_key) {
+        const QString left = m_key;
+        const int place = m_keyRow;
         m_key = key;
+        m_keyRow = m_row;
         emit keyChanged();
+        // A sort, a filter, new rows or a scroll moved the focused row out of this box.
+        auto *cell = qobject_cast<QQuickItem *>(m_selectionCell.data());
+        if (!left.isEmpty() && m_keys && cell && cell->hasActiveFocus())
+            emit m_keys->heldRowLeft(left, place);
+        else if (!key.isEmpty() && m_keys && cell && key == m_keys->heldKey())
+            emit m_keys->heldRowShown(cell);
+    } else {
+        m_keyRow = m_row;
     }
     if (selected != m_selected) {
         m_selected = selected;

@@ -25,11 +25,15 @@ class TableKeys : public QObject
     QML_ELEMENT
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
     Q_PROPERTY(QJSValue identities READ identities WRITE setIdentities NOTIFY identitiesChanged FINAL)
+    // The key of a focused row that no box shows at the moment; empty while none.
+    Q_PROPERTY(QString heldKey READ heldKey WRITE setHeldKey NOTIFY heldKeyChanged FINAL)
 
 public:
     using QObject::QObject;
 
     int revision() const { return m_revision; }
+    QString heldKey() const { return m_heldKey; }
+    void setHeldKey(const QString &key);
     QJSValue identities();
     void setIdentities(const QJSValue &identities);
 
@@ -39,6 +43,9 @@ public:
     Q_INVOKABLE QString keyOf(const QJSValue &row) const;
     // The key of the row `shown` shows at `index`.
     Q_INVOKABLE QString keyAt(TableRows *shown, int index) const;
+    // Where `shown` shows the row of `key`: `hint` when it is there, else the
+    // first place found; -1 when no shown row has the key.
+    Q_INVOKABLE int placeOf(TableRows *shown, const QString &key, int hint = -1) const;
     Q_INVOKABLE QJSValue rowForKey(const QString &key) const;
     Q_INVOKABLE bool hasKey(const QJSValue &key) const;
     // The first occurrence of every text of `keys` that names a row.
@@ -60,6 +67,12 @@ signals:
     void revisionChanged();
     void identitiesChanged();
     void retranslated();
+    // A row box whose selection cell holds the focus now shows another row, or
+    // none: `key` is the row it showed at `place`, which the focus follows.
+    void heldRowLeft(const QString &key, int place);
+    // A box now shows the row of `heldKey`; `cell` is its selection cell.
+    void heldRowShown(QObject *cell);
+    void heldKeyChanged();
 
 private:
     // A whole number below 2^53 stands for its decimal text; from textBase up, a
@@ -114,6 +127,7 @@ private:
     QSet<qint64> m_selectedNumbers;
     int m_revision = 0;
     bool m_followsTranslations = false;
+    QString m_heldKey;
 };
 
 // The key and selection of the row a row box shows, and the names of the box
@@ -169,5 +183,6 @@ private:
     QPointer<QObject> m_indicator;
     int m_row = -1;
     QString m_key;
+    int m_keyRow = -1;
     bool m_selected = false;
 };
