@@ -354,19 +354,17 @@ TestCase {
         compare(control.selectedFileId, "f1")
     }
 
-    // An unknown id removes nothing and reports nothing, but a progress report for
-    // it still tells the host the queue, unchanged, as a new list.
-    function test_unknownIds() {
+    // An unknown id changes nothing, so nothing is reported and the queue stays the same list.
+    function test_unknownIdsChangeNothing() {
         const control = create()
         add(control, [file("a.txt", 1)])
         const before = control.files
         log = []
+        control.setProgress("f9", 50)
         control.removeFile("f9")
         control.removeFile(1)
         compare(log, [])
-        control.setProgress("f9", 50)
-        compare(log, ["changed f1 + -"])
-        verify(control.files !== before)
+        verify(control.files === before)
         compare(control.files[0].status, "ready")
         compare(control.files[0].progress, 0)
     }
