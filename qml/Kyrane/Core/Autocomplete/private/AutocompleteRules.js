@@ -29,11 +29,15 @@ function entryAt(list, index) {
     }
 }
 
-// The candidates' texts, as written and lower-cased, worked out once per list:
-// a keystroke then only searches them. A source that is no list offers none,
-// and an entry with no text is left out.
-function fold(source) {
+// The candidates' texts, as written and lower-cased, worked out again only when
+// the source's entries are no longer those they were made from: a keystroke
+// over an unchanged list then only compares its entries, and a list the host
+// changed in place (an entry written, a sort) is read as it is now. A source
+// that is no list offers none, and an entry with no text is left out.
+function fold(source, folded) {
     const list = Impl.OutsideData.list(source) || []
+    if (folded && sameEntries(folded.entries, list))
+        return folded
     const texts = []
     const lower = []
     for (let i = 0; i < list.length; ++i) {
@@ -43,7 +47,20 @@ function fold(source) {
         texts.push(text)
         lower.push(text.toLowerCase())
     }
-    return { from: source, count: countOf(source), texts: texts, lower: lower }
+    return { entries: list, texts: texts, lower: lower }
+}
+
+// Texts and numbers cannot change unseen; any other entry (a record with its own
+// toString) is read again.
+function sameEntries(before, now) {
+    if (before.length !== now.length)
+        return false
+    for (let i = 0; i < now.length; ++i) {
+        const entry = now[i]
+        if (entry !== before[i] || (typeof entry !== "string" && typeof entry !== "number"))
+            return false
+    }
+    return true
 }
 
 // The texts of the folded candidates that hold `text`, in source order; no
