@@ -25,7 +25,7 @@ QtObject {
                                           : OutsideData.text(registry.__builtinPack.id, "")
     readonly property var __builtinIcons: {
         const list = OutsideData.list(registry.builtinIcons) || []
-        return list.filter(function(entry) { return entry !== null && typeof entry === "object" })
+        return list.filter(function(entry) { return entry !== null && typeof entry === "object" && !Array.isArray(entry) })
     }
 
     readonly property string activePack: registry._activePack
