@@ -483,11 +483,10 @@ TestCase {
     }
 
     function test_sourceChangedInPlace(data) {
-        const source = data.source.slice()
-        const field = make({ source: source })
+        const field = make({ source: data.source.slice() })
         field.setFocus()
-        compare(field.filteredList.length, source.length)
-        data.change(source)
+        compare(field.filteredList.length, data.source.length)
+        data.change(field.source)
         compare(field.filter(data.typed), data.result)
         typeText(data.typed)
         if (data.typed === "")

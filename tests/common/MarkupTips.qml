@@ -15,11 +15,12 @@ QtObject {
         testCase.compare(tip.contentItem.textFormat, Text.PlainText, "host text draws plain")
         hide()
         testCase.tryCompare(tip, "visible", false)
-        const own = Qt.createQmlObject("import QtQuick; import QtQuick.Controls; "
-                                       + "Item { ToolTip.text: \"<b>Own</b>\"; ToolTip.visible: true }", testCase)
+        const own = Qt.createQmlObject("import QtQuick; import QtQuick.Controls; Item { property bool shown: true; "
+                                       + "ToolTip.text: \"<b>Own</b>\"; ToolTip.visible: shown }", testCase)
         testCase.tryCompare(tip, "visible", true)
         testCase.compare(tip.contentItem.textFormat, Text.AutoText, "a host's own tip keeps Qt's detection")
-        own.destroy()
+        own.shown = false
         testCase.tryCompare(tip, "visible", false)
+        own.destroy()
     }
 }

@@ -57,7 +57,12 @@ void PlainTip::enroll(QQuickItem *item)
     QQuickToolTip *tip = attached ? attached->toolTip() : nullptr;
     if (!tip)
         return;
-    auto *watch = tip->findChild<TipWatch *>(QString(), Qt::FindDirectChildrenOnly);
+    // The watch has no meta-object of its own, which findChild would need.
+    TipWatch *watch = nullptr;
+    for (QObject *child : tip->children()) {
+        if ((watch = dynamic_cast<TipWatch *>(child)))
+            break;
+    }
     if (!watch)
         watch = new TipWatch(tip);
     watch->add(item);
