@@ -466,6 +466,34 @@ TestCase {
         compare(field.filter("bu"), [])
     }
 
+    // A source the host changes in place is read as it is now, by a keystroke
+    // and by filter(): no texts kept from before the change are served.
+    function test_sourceChangedInPlace_data() {
+        const city = { name: "Seoul", toString: function() { return this.name } }
+        return [
+            { tag: "entry written", source: ["Seoul", "Busan", "Incheon"], change: list => { list[1] = "Daegu" },
+              typed: "d", result: ["Daegu"] },
+            { tag: "sorted", source: ["Seoul", "Busan", "Incheon"], change: list => list.sort(),
+              typed: "", result: ["Busan", "Incheon", "Seoul"] },
+            { tag: "one out, one in", source: ["Seoul", "Busan", "Incheon"],
+              change: list => { list.splice(0, 1); list.push("Daejeon") }, typed: "d", result: ["Daejeon"] },
+            { tag: "a record's text", source: [city, "Busan"], change: list => { list[0].name = "Daegu" },
+              typed: "d", result: ["Daegu"] }
+        ]
+    }
+
+    function test_sourceChangedInPlace(data) {
+        const field = make({ source: data.source.slice() })
+        field.setFocus()
+        compare(field.filteredList.length, data.source.length)
+        data.change(field.source)
+        compare(field.filter(data.typed), data.result)
+        typeText(data.typed)
+        if (data.typed === "")
+            field.refilter()
+        compare(field.filteredList, data.result)
+    }
+
     // A long list makes rows only for what shows.
     function test_longListMakesFewRows() {
         const many = []

@@ -881,6 +881,17 @@ TestCase {
         }, button => button.tooltip, button => button.sharedTip.contentItem)
     }
 
+    // The tip is host text: drawn plain, never as markup.
+    function test_toolTipMarkup() {
+        let button = null
+        MarkupTips.check(testCase, text => {
+            button = makeButton({ text: "Search", tooltip: text })
+            mouseMove(button, 5, 5)
+            tryCompare(button.sharedTip, "opened", true, 2000)
+            return button.sharedTip
+        }, () => mouseMove(testCase, testCase.width - 1, testCase.height - 1))
+    }
+
     function test_toolTipWaitsForTheDelay() {
         const button = makeButton({ text: "Search", tooltip: "Find it" })
         mouseMove(button, 5, 5)

@@ -451,6 +451,26 @@ TestCase {
         compare([left.currentYear, left.currentMonth], [2026, 12])
     }
 
+    // A declared pair is the host's write and is kept, with or without a start;
+    // the start's month (or today's) applies only when the host gives no pair.
+    function test_range_declared_pair_is_kept_data() {
+        const rows = []
+        for (const way of Declare.ways) {
+            rows.push({ tag: way, way: way, fixed: "" })
+            rows.push({ tag: way + ", with a start", way: way,
+                        fixed: "rangestart: ({ year: 2026, month: 3, day: 2 })" })
+        }
+        return rows
+    }
+    function test_range_declared_pair_is_kept(data) {
+        const r = Declare.make(testCase, "import Kyrane.Core.Datepicker", "KyRangeCalendar", data.fixed,
+                               { leftYear: 2020, leftMonth: 5 }, data.way)
+        verify(r)
+        compare([r.leftYear, r.leftMonth], [2020, 5])
+        compare([child(r, "left").currentYear, child(r, "left").currentMonth], [2020, 5])
+        compare([child(r, "right").currentYear, child(r, "right").currentMonth], [2020, 6])
+    }
+
     // A grid that moved itself takes the other with it, so they stay consecutive.
     function test_range_grids_stay_consecutive_data() {
         return [{ tag: "dimmed day in the left grid", side: "left", act: (c) => clickDay(c, 2026, 12, 5), left: [2026, 12] },
@@ -462,8 +482,6 @@ TestCase {
         const r = make(rangeComponent, { leftYear: 2026, leftMonth: 11, active: "end",
                                          rangestart: { year: 2025, month: 1, day: 1 } })
         r.__navigated = true
-        r.leftYear = 2026
-        r.leftMonth = 11
         const left = child(r, "left")
         const right = child(r, "right")
         data.act(data.side === "left" ? left : right)
@@ -607,6 +625,25 @@ TestCase {
         compare(selected.signalArguments[1][0].day, today.day)
         compare(selected.signalArguments[1][0].hour, 9)
         compare(selected.signalArguments[1][0].closable, false)
+    }
+
+    // A declared pick is the host's and stays: only a change of `datetime` replaces it.
+    function test_datetime_declared_pick_is_kept_data() {
+        return [{ tag: "literal", body: "picked: ({ year: 2024, month: 2, day: 29 })" },
+                { tag: "bound", body: "property var given: ({ year: 2024, month: 2, day: 29 }); picked: given" }]
+    }
+    function test_datetime_declared_pick_is_kept(data) {
+        const c = createTemporaryQmlObject("import Kyrane.Core.Datepicker\nKyDateTimeCalendar { " + data.body + " }",
+                                           testCase)
+        verify(c)
+        compare(c.picked, { year: 2024, month: 2, day: 29 })
+        compare(child(c, "calendar").datetime, { year: 2024, month: 2, day: 29 })
+        const selected = spy(c, "selected")
+        c.confirm()
+        compare(selected.signalArguments[0][0], { year: 2024, month: 2, day: 29, hour: 0, minute: 0, second: 0,
+                                                 closable: true })
+        c.datetime = rec(2026, 10, 9, 14, 30)
+        compare(c.picked, rec(2026, 10, 9, 14, 30))
     }
 
     function test_datetime_day_pick_keeps_the_time() {

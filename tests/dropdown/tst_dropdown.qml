@@ -501,6 +501,16 @@ TestCase {
         }, dropdown => dropdown.tooltip, dropdown => dropdown.__tip.ToolTip.toolTip.contentItem)
     }
 
+    // The box's tip is host text: drawn plain, never as markup.
+    function test_tooltipMarkup() {
+        MarkupTips.check(testCase, text => {
+            const dropdown = make(plainComponent, { title: "Actions", tooltip: text })
+            mouseMove(dropdown, 5, 5)
+            tryCompare(dropdown.__tip.ToolTip, "visible", true)
+            return dropdown.__tip.ToolTip.toolTip
+        }, () => mouseMove(testCase, 5, 5))
+    }
+
     function test_tooltip() {
         const dropdown = make(plainComponent, { title: "Actions" })
         compare(dropdown.__tip, null)

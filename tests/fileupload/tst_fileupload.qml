@@ -131,6 +131,60 @@ TestCase {
         compare(create({ accept: ".png" }).matchOf(data.urls), data.result)
     }
 
+    // A value that is no list of a sane length lists nothing and is answered at
+    // once; one url alone is one url, not a list of its letters.
+    function test_matchOfOutsideValues_data() {
+        const sparse = ["file:///a.txt"]
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of a billion", value: sparse, result: "all" },
+                             { tag: "one url", value: "file:///b.txt", result: "none" },
+                             { tag: "one matching url", value: "file:///a.png", result: "all" },
+                             { tag: "a url among bad entries", value: [null, "file:///a.png", 7], result: "some" }])
+    }
+
+    function test_matchOfOutsideValues(data) {
+        failOnWarning(/./)
+        const control = create({ accept: ".png" })
+        const started = Date.now()
+        const result = control.matchOf(data.value)
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        verify(["all", "some", "none"].indexOf(result) >= 0, result)
+        if (data.result !== undefined)
+            compare(result, data.result)
+    }
+
+    // An entry of the queue that is no record is no file: every read and method
+    // passes over it, the required check counts none, and the valid rows draw.
+    function test_queueWithBadEntries_data() {
+        return [{ tag: "null", bad: null }, { tag: "undefined", bad: undefined }, { tag: "text", bad: "f1" },
+                { tag: "number", bad: 7 }, { tag: "list", bad: ["f1"] }, { tag: "function", bad: () => "f1" }]
+    }
+
+    function test_queueWithBadEntries(data) {
+        failOnWarning(/./)
+        const control = create({ multiple: true, required: true })
+        const record = (id, name) => ({ id: id, name: name, size: 1, type: "text/plain", progress: 0, status: "ready",
+                                        message: "", url: "file:///" + name })
+        const a = record("f1", "a.txt")
+        const b = record("f2", "b.txt")
+        control.files = [data.bad]
+        compare(control.getFiles(), [])
+        compare(control.getFile(), null)
+        compare(control.computeStatus(), "valueMissing")
+        control.files = [data.bad, a, data.bad, b]
+        compare(control.computeStatus(), "")
+        compare(control.getFiles(), [a, b])
+        compare(control.getFile(), a)
+        compare(control.getFile(1), b)
+        tryVerify(() => Find.childrenWhere(control, item => item.text === "a.txt" || item.text === "b.txt").length === 2)
+        control.setProgress("f2", 50)
+        compare(control.getFile(1).progress, 50)
+        control.removeFile("f1")
+        compare(control.getFiles().map(f => f.id), ["f2"])
+        compare(log, ["changed f1,f2 + -", "removed f1", "changed f2 + -f1"])
+        tryVerify(() => Find.childrenWhere(control, item => item.text === "a.txt").length === 0)
+    }
+
     function test_formatSize_data() {
         return [
             { tag: "0", size: 0, text: "0 B" },
@@ -354,19 +408,17 @@ TestCase {
         compare(control.selectedFileId, "f1")
     }
 
-    // An unknown id removes nothing and reports nothing, but a progress report for
-    // it still tells the host the queue, unchanged, as a new list.
-    function test_unknownIds() {
+    // An unknown id changes nothing, so nothing is reported and the queue stays the same list.
+    function test_unknownIdsChangeNothing() {
         const control = create()
         add(control, [file("a.txt", 1)])
         const before = control.files
         log = []
+        control.setProgress("f9", 50)
         control.removeFile("f9")
         control.removeFile(1)
         compare(log, [])
-        control.setProgress("f9", 50)
-        compare(log, ["changed f1 + -"])
-        verify(control.files !== before)
+        verify(control.files === before)
         compare(control.files[0].status, "ready")
         compare(control.files[0].progress, 0)
     }
@@ -876,8 +928,9 @@ TestCase {
         add(control, [url])
         compare(log[1], "rejected c.txt: File is unavailable or unreadable")
 
-        // A list is the queue whatever it holds; anything else is an empty one.
-        const listed = Array.isArray(v) ? v.length : 0
+        // A list is the queue of the records it holds, and none of these holds one;
+        // anything else is an empty queue.
+        const listed = 0
         control.files = v
         waitForRendering(control)
         compare(control.getFiles().length, listed)

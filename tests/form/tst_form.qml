@@ -733,6 +733,25 @@ TestCase {
         compare(form.reportValidity(), false)
     }
 
+    // focusField() focuses one of the form's own fields and answers true; for
+    // anything else (a loose field, a nested form's field, bad values) it answers
+    // false and moves no focus.
+    function test_focusField_data() {
+        return Hostile.rows([{ tag: "null", value: null }, { tag: "undefined", value: undefined },
+                             { tag: "number", value: 42 }, { tag: "text", value: "nope" },
+                             { tag: "record", value: {} }, { tag: "record with setFocus", value: { setFocus: () => {} } },
+                             { tag: "loose field", loose: true }, { tag: "nested form's field", nested: true }])
+    }
+    function test_focusField(data) {
+        const form = createTemporaryObject(formComponent, testCase)
+        const loose = createTemporaryObject(fieldComponent, testCase)
+        const item = data.loose ? loose : data.nested ? form.nested.fields()[0] : data.value
+        compare(form.focusField(item), false)
+        verify(!loose.activeFocus && !form.second.activeFocus)
+        compare(form.focusField(form.second), true)
+        verify(form.second.activeFocus)
+    }
+
     function test_formReset() {
         const form = createTemporaryObject(formComponent, testCase)
         resetSpy.target = form

@@ -322,6 +322,24 @@ Item {
             }, b => b[data.property], b => b.ToolTip.toolTip.contentItem)
         }
 
+        // The tip, given or the cut caption, is host text: drawn plain, never as markup.
+        function test_toolTipMarkup_data() {
+            return [
+                { tag: "tooltip", property: "tooltip", props: { text: "Paste" } },
+                { tag: "cut caption", property: "text", props: {} },
+            ]
+        }
+
+        function test_toolTipMarkup(data) {
+            MarkupTips.check(buttonCase, text => {
+                mouseMove(root, root.width - 1, root.height - 1)
+                const b = button(inGroup, Object.assign({ [data.property]: text }, data.props))
+                mouseMove(b)
+                tryCompare(b.ToolTip, "visible", true)
+                return b.ToolTip.toolTip
+            }, () => mouseMove(root, root.width - 1, root.height - 1))
+        }
+
         // A tip given while the pointer already rests on the command shows at once.
         function test_tooltipSetWhileHovered() {
             const b = button(inGroup, { text: "Paste" })

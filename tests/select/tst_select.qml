@@ -233,6 +233,35 @@ TestCase {
         compare(selectedSpy.count, 0)
     }
 
+    // Options that are no list of a sane length (a sparse list of a billion
+    // with one row, a deep list) hold no row, read without walking them: nothing
+    // crashes, hangs or fills the memory, and rows written afterwards count.
+    function test_hostileOptions_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of a billion with one row", value: sparse, oneRow: true }])
+    }
+
+    function test_hostileOptions(data) {
+        failOnWarning(/./)
+        const select = make({ mode: "multiple" })
+        const option = optionComponent.createObject(select, { value: "cherry" })
+        const value = data.value
+        if (data.oneRow)
+            value[0] = option
+        const started = Date.now()
+        select.options = value
+        select.setValue(["cherry"])
+        compare(select.value, [])
+        select.openDropdown()
+        compare(list(select).rows.length, 0)
+        select.closeDropdown()
+        verify(Date.now() - started < 5000, "took " + (Date.now() - started) + " ms")
+        select.options = [option]
+        select.setValue(["cherry"])
+        compare(select.value, ["cherry"])
+    }
+
     // A row's value or label changed after start-up is what later picks and tags
     // see, with rows walked and with rows indexed.
     function test_rowsChangedInPlace_data() {

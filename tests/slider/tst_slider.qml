@@ -425,6 +425,43 @@ TestCase {
         verify(isFinite(control.value))
     }
 
+    // Outside values that are no number, no list of two and no table of marks
+    // are bad input, read without converting them whole: nothing crashes,
+    // hangs or fills the memory, and a good value afterwards is taken as ever.
+    function test_hostileValues_data() {
+        let deep = {}
+        for (let i = 0; i < 10000; ++i)
+            deep = { a: deep }
+        const sparse = [5]
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "10,000 deep record", value: deep }, { tag: "sparse list of a billion", value: sparse },
+                             { tag: "deep record as a label", value: { 50: deep }, marks: [50] }])
+    }
+
+    function test_hostileValues(data) {
+        failOnWarning(/./)
+        const control = create({ marks: { 25: "quarter" } })
+        const started = Date.now()
+        control.value = data.value
+        compare(control.getValue(), 0)
+        control.range = true
+        control.rangeValue = data.value
+        // A list of two holds two ends, each at min where it is no number.
+        compare(JSON.stringify(control.getValue()), data.tag === "cyclic list" ? '{"min":0,"max":0}' : '{"min":0,"max":100}')
+        control.marks = data.value
+        compare(JSON.stringify(control.__markValues),
+                JSON.stringify(data.marks || (data.tag === "huge array-like" ? [0] : [])))
+        waitForRendering(control)
+        verify(Date.now() - started < 5000, "took " + (Date.now() - started) + " ms")
+        control.rangeValue = [20, 60]
+        control.marks = { 40: "forty" }
+        compare(JSON.stringify(control.getValue()), '{"min":20,"max":60}')
+        compare(JSON.stringify(control.__markValues), "[40]")
+        control.range = false
+        control.value = 30
+        compare(control.getValue(), 30)
+    }
+
     // The bubble is made the first time it shows, and shows the value.
     function test_bubble_data() {
         return [

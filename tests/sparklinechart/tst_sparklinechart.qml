@@ -382,6 +382,33 @@ TestCase {
         tryCompare(canvas, "paintPending", false)
     }
 
+    // A thickness that no stroke can have is bad input: the chart still paints,
+    // with nothing thrown or warned, and an oversized one covers the chart.
+    function test_badThickness_data() {
+        return [
+            { tag: "negative", props: { values: six, thickness: -1 } },
+            { tag: "negative, one point", props: { values: [5], thickness: -3 } },
+            { tag: "negative, points shown", props: { values: six, thickness: -1, showPoints: true } },
+            { tag: "NaN", props: { values: six, thickness: NaN, showPoints: true } },
+            { tag: "a billion, points shown", props: { values: six, thickness: 1e9, showPoints: true } },
+            { tag: "a billion", props: { values: six, thickness: 1e9 }, covers: true },
+            { tag: "infinite", props: { values: six, thickness: Infinity }, covers: true },
+            { tag: "infinite, one point", props: { values: [5], thickness: Infinity } }
+        ]
+    }
+
+    function test_badThickness(data) {
+        failOnWarning(/./)
+        const chart = make(Object.assign({ color: "#2f80ed", activeIndex: 0 }, data.props))
+        const canvas = findChild(chart, "sparkline-canvas")
+        tryCompare(canvas, "paintPending", false)
+        // Painted again with the other inputs: every repaint holds.
+        chart.activeIndex = -1
+        tryCompare(canvas, "paintPending", false)
+        if (data.covers)
+            tryVerify(() => pixelIs(chart, 2, chart.height - 2, "#2f80ed"))
+    }
+
     // A length that no series has is refused at once, not walked.
     function test_hugeLength_data() {
         const sparse = []

@@ -353,6 +353,35 @@ TestCase {
 
     // A pack handed over as an object is read once: members that throw or
     // lists that cannot be read fail as bad members, never as a throw.
+    // A built-in pack or glyph list a host writes is read as data: metadata
+    // that is no record (a mebi-character text, a list) and glyphs that are no
+    // list of a sane length are none. Nothing crashes, hangs or warns, and the
+    // registry keeps answering.
+    function test_hostileBuiltinPack_data() {
+        const sparse = [Icons.builtinIcons[0]]
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "list of glyphs", value: Icons.builtinIcons },
+                             { tag: "sparse list of a billion", value: sparse }])
+    }
+
+    function test_hostileBuiltinPack(data) {
+        failOnWarning(/./)
+        const registry = makeRegistry()
+        const started = Date.now()
+        registry.builtinPack = data.value
+        compare(registry.packs[0].builtin, true)
+        compare(registry.packs[0].count, Icons.builtinIcons.length)
+        compare(registry.resolve("input/search", ""), "")
+        registry.builtinPack = Icons.builtinPack
+        registry.builtinIcons = data.value
+        compare(registry.packs[0].id, Icons.builtinPack.id)
+        compare(registry.packs[0].count, data.tag === "list of glyphs" ? Icons.builtinIcons.length : 0)
+        compare(typeof registry.resolve("input/search"), "string")
+        verify(Date.now() - started < 5000, "took " + (Date.now() - started) + " ms")
+        registry.builtinIcons = Icons.builtinIcons
+        compare(registry.resolve("input/search"), Icons.resolve("input/search"))
+    }
+
     function test_hostilePackObjects_data() {
         const valid = function() { return JSON.parse(testCase.packText("host.pack")) }
         const withMember = function(name, descriptor) {

@@ -77,13 +77,12 @@ KyFieldFrame {
                                      FieldRules.textOf(control.value))
     }
 
-    // The folded texts are kept while `source` is the same list of the same length.
+    // The folded texts are kept while the source holds the same entries.
     function filter(text) {
-        const source = control.source
-        const folded = control.__folded
-        if (folded === null || folded.from !== source || folded.count !== Rules.countOf(source))
-            control.__folded = Rules.fold(source)
-        return Rules.filter(control.__folded, text, control.caseSensitive)
+        const folded = Rules.fold(control.source, control.__folded)
+        if (folded !== control.__folded)
+            control.__folded = folded
+        return Rules.filter(folded, text, control.caseSensitive)
     }
 
     function refilter() {

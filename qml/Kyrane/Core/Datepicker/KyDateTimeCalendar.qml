@@ -17,6 +17,9 @@ Item {
     property bool hideWeekend: false
     property var picked: control.datetime
 
+    // Set at completion: the values declared before it are the host's.
+    property bool __complete: false
+
     signal selected(var detail)
 
     // Placed by bindings, not a Row: a Row lays out only when polished in a shown
@@ -48,8 +51,11 @@ Item {
         time.second = Lib.timePart(d, "second")
     }
 
+    // A `picked` the host declares stays at completion: the pick follows only a
+    // change of `datetime` (the default binding gives it a declared `datetime`).
     function __applyDatetime() {
-        control.picked = control.datetime
+        if (control.__complete)
+            control.picked = control.datetime
         const d = Lib.recordOf(control.datetime)
         if (!d)
             return
@@ -66,9 +72,15 @@ Item {
         control.__report(false)
     }
 
-    onDatetimeChanged: control.__applyDatetime()
+    onDatetimeChanged: {
+        if (control.__complete)
+            control.__applyDatetime()
+    }
     // Before the time picker's first scroll, which waits for the next turn.
-    Component.onCompleted: control.__applyDatetime()
+    Component.onCompleted: {
+        control.__applyDatetime()
+        control.__complete = true
+    }
 
     KyDateCalendar {
         id: calendar

@@ -21,6 +21,10 @@ Item {
 
     // Set by the first arrow navigation: from then on the months stop following the start.
     property bool __navigated: false
+    // Set at completion; before it, a write of the pair is the host's declaration.
+    property bool __complete: false
+    // The host declared the pair: completion keeps it rather than showing the start's month.
+    property bool __declaredPair: false
 
     signal selected(var detail)
 
@@ -65,8 +69,9 @@ Item {
         control.leftMonth = month
     }
 
+    // Runs from completion on: the pair a host declares is written before it.
     function __follow() {
-        if (control.__navigated)
+        if (control.__navigated || !control.__complete)
             return
         const start = Lib.dayOf(control.rangestart)
         const from = start !== null ? start : Lib.today()
@@ -89,7 +94,13 @@ Item {
     }
 
     onRangestartChanged: control.__follow()
-    Component.onCompleted: control.__follow()
+    onLeftYearChanged: control.__declaredPair = control.__declaredPair || !control.__complete
+    onLeftMonthChanged: control.__declaredPair = control.__declaredPair || !control.__complete
+    Component.onCompleted: {
+        control.__complete = true
+        if (!control.__declaredPair)
+            control.__follow()
+    }
 
     KyDateCalendar {
         id: left

@@ -62,11 +62,16 @@ Item {
         return control.fields().filter(function(item) { return !item.reportValidity() })
     }
 
+    // True when `item` is one of this form's fields and was asked to take the
+    // focus; anything else is left alone.
     function focusField(item) {
+        if (control.fields().indexOf(item) < 0)
+            return false
         if (typeof item.setFocus === "function")
             item.setFocus()
         else
             item.forceActiveFocus(Qt.OtherFocusReason)
+        return true
     }
 
     function reportValidity() {

@@ -12,13 +12,29 @@ QtObject {
     property var searchPaths: []
     property bool autoDiscover: true
 
+    // The built-in pack as read through OutsideData: a host's metadata that is
+    // no record (a mebi-character text, a list) is none, and glyphs that are no
+    // list of a sane length, or entries that are no record, are none.
+    readonly property var __builtinPack: {
+        const given = registry.builtinPack
+        const record = given !== null && typeof given === "object" && !Array.isArray(given)
+            ? OutsideData.plain(given, 1) : undefined
+        return record !== null && typeof record === "object" ? record : ({})
+    }
+    readonly property string __builtinId: registry.__builtinPack.id === undefined ? ""
+                                          : OutsideData.text(registry.__builtinPack.id, "")
+    readonly property var __builtinIcons: {
+        const list = OutsideData.list(registry.builtinIcons) || []
+        return list.filter(function(entry) { return entry !== null && typeof entry === "object" && !Array.isArray(entry) })
+    }
+
     readonly property string activePack: registry._activePack
     readonly property bool scanning: registry._scanning
     readonly property var lastError: registry._lastError
     readonly property var packs: {
-        const builtin = Object.assign({}, registry.builtinPack, {
+        const builtin = Object.assign({}, registry.__builtinPack, {
             builtin: true,
-            count: registry.builtinIcons.length,
+            count: registry.__builtinIcons.length,
             origin: "built-in"
         })
         return [builtin].concat(registry._external.map(function(pack) { return pack.metadata }))
@@ -50,7 +66,7 @@ QtObject {
     // pack id -> { key -> entry }, for resolve().
     readonly property var _index: {
         const index = Object.create(null)
-        index[registry.builtinPack.id] = registry._byKey(registry.builtinIcons)
+        index[registry.__builtinId] = registry._byKey(registry.__builtinIcons)
         for (const pack of registry._external)
             index[pack.metadata.id] = registry._byKey(pack.icons)
         return index
@@ -59,14 +75,14 @@ QtObject {
     readonly property var _sourceModes: {
         const modes = Object.create(null)
         const add = function(entry) { modes[registry._sourceKey(entry.source)] = entry.colored }
-        registry.builtinIcons.forEach(add)
+        registry.__builtinIcons.forEach(add)
         for (const pack of registry._external)
             pack.icons.forEach(add)
         return modes
     }
 
     function catalog(packId) {
-        if (!packId || packId === registry.builtinPack.id)
+        if (!packId || packId === registry.__builtinId)
             return registry.builtinIcons
         const pack = registry._find(packId)
         return pack ? pack.icons : []
@@ -75,7 +91,7 @@ QtObject {
     // The per-pack maps of `_index`, not walked again: `all` runs this at creation.
     function effectiveIcons(packId) {
         const index = registry._index
-        const builtin = index[registry.builtinPack.id]
+        const builtin = index[registry.__builtinId]
         // A lookup by the host's value would have the engine turn it into text.
         const pack = packId ? index[typeof packId === "string" ? packId : OutsideData.text(packId, "")] : undefined
         const merged = pack && pack !== builtin ? Object.assign(Object.create(null), builtin, pack) : builtin
@@ -89,7 +105,7 @@ QtObject {
         const pack = index[id]
         if (!pack)
             return ""
-        const entry = pack[name] || index[registry.builtinPack.id][name]
+        const entry = pack[name] || index[registry.__builtinId][name]
         return entry ? entry.source : ""
     }
 
@@ -110,13 +126,13 @@ QtObject {
     }
 
     function unloadPack(packId) {
-        if (packId === registry.builtinPack.id)
+        if (packId === registry.__builtinId)
             return registry._fail(packId, "reserved-pack", "The built-in pack stays available.")
         if (!registry._find(packId))
             return registry._fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
         registry._external = registry._external.filter(function(pack) { return pack.metadata.id !== packId })
         if (registry._activePack === packId)
-            registry._activePack = registry.builtinPack.id
+            registry._activePack = registry.__builtinId
         registry._lastError = null
         registry.packUnloaded(packId)
         return { ok: true, id: packId }
@@ -226,7 +242,7 @@ QtObject {
         if (!checked.ok)
             return registry._fail(origin, checked.code, checked.message)
         const pack = checked.pack
-        if (pack.id === registry.builtinPack.id)
+        if (pack.id === registry.__builtinId)
             return registry._fail(origin, "reserved-pack",
                 "The built-in pack cannot be replaced. Give the cartridge its own id.")
         const location = origin ? origin : "memory:" + pack.id

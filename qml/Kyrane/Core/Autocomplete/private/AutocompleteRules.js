@@ -29,37 +29,70 @@ function entryAt(list, index) {
     }
 }
 
-// The candidates' texts, as written and lower-cased, worked out once per list:
-// a keystroke then only searches them. A source that is no list offers none,
-// and an entry with no text is left out.
-function fold(source) {
-    const list = Impl.OutsideData.list(source) || []
-    const texts = []
-    const lower = []
-    for (let i = 0; i < list.length; ++i) {
-        const text = textOf(list[i])
-        if (text === undefined)
-            continue
-        texts.push(text)
-        lower.push(text.toLowerCase())
+// The candidates' texts, as written and lower-cased, one per entry of the
+// source (undefined where an entry has no text), kept between keystrokes. A
+// script list of the same length is read in place by filter(), which works a
+// text out again only for an entry that is no longer the one it was made from
+// (an entry written, a sort): an unchanged list costs one comparison per entry
+// and no copy, whose garbage would set off the collector's full walks. Any
+// other source is copied through OutsideData; one that is no list offers none.
+function fold(source, folded) {
+    if (folded && Array.isArray(source) && lengthOf(source) === folded.entries.length) {
+        folded.from = source
+        return folded
     }
-    return { from: source, count: countOf(source), texts: texts, lower: lower }
+    const list = Impl.OutsideData.list(source) || []
+    const count = list.length
+    const made = { entries: new Array(count), texts: new Array(count), lower: new Array(count), from: list }
+    for (let i = 0; i < count; ++i)
+        take(made, i, list[i])
+    return made
 }
 
-// The texts of the folded candidates that hold `text`, in source order; no
-// sorting, no removal of duplicates, no limit.
+function lengthOf(list) {
+    try {
+        return list.length
+    } catch (error) {
+        return -1
+    }
+}
+
+function take(folded, i, entry) {
+    const text = textOf(entry)
+    folded.entries[i] = entry
+    folded.texts[i] = text
+    folded.lower[i] = text === undefined ? undefined : text.toLowerCase()
+}
+
+// The texts of the candidates that hold `text`, in source order; no sorting,
+// no removal of duplicates, no limit. Texts and numbers cannot change unseen;
+// any other entry (a record with its own toString) is read again.
 function filter(folded, text, caseSensitive) {
     const given = textOf(text)
     if (given === undefined)
         return []
     const query = caseSensitive ? given : given.toLowerCase()
+    try {
+        return scan(folded, query, caseSensitive)
+    } catch (error) {
+        // A read that throws (a proxy's trap): the list is copied once more.
+        return scan(fold(Impl.OutsideData.list(folded.from) || [], null), query, caseSensitive)
+    }
+}
+
+// Kept apart from the guard above: the engine compiles a loop without one.
+function scan(folded, query, caseSensitive) {
+    const from = folded.from
+    const entries = folded.entries
     const texts = folded.texts
-    if (query === "")
-        return texts.slice()
     const keys = caseSensitive ? texts : folded.lower
     const kept = []
-    for (let i = 0; i < keys.length; ++i) {
-        if (keys[i].indexOf(query) >= 0)
+    for (let i = 0; i < entries.length; ++i) {
+        const entry = from[i]
+        if (entry !== entries[i] || (typeof entry !== "string" && typeof entry !== "number"))
+            take(folded, i, entry)
+        const key = keys[i]
+        if (key !== undefined && (query === "" || key.indexOf(query) >= 0))
             kept.push(texts[i])
     }
     return kept

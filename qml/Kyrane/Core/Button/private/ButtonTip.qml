@@ -20,7 +20,10 @@ QtObject {
 
     objectName: "button-tip"
 
-    Component.onCompleted: tip.apply(tip.button.hovered && tip.button.tooltip !== "")
+    Component.onCompleted: {
+        PlainTip.hold(tip.button)
+        tip.apply(tip.button.hovered && tip.button.tooltip !== "")
+    }
 
     property Connections follow: Connections {
         target: tip.button

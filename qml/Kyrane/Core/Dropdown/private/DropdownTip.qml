@@ -14,4 +14,6 @@ Item {
     ToolTip.text: WrapText.breakable(tip.owner.tooltip)
     ToolTip.visible: tip.owner.tooltip !== "" && tip.owner.hovered
     ToolTip.delay: 500
+
+    Component.onCompleted: PlainTip.hold(tip)
 }

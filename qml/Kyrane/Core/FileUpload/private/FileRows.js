@@ -1,5 +1,6 @@
 .pragma library
 .import Kyrane.Core.Templates 6.0 as Impl
+.import "UploadRules.js" as Rules
 
 // The file list's model follows the queue by identity: the queue is replaced on
 // every change, but the files a change leaves alone keep their objects, so only
@@ -30,9 +31,10 @@ function record(file) {
 }
 
 // Brings `model` from the files of `shown` to those of `files`; returns what it
-// now shows. A queue a host wrote that is no list shows no rows.
+// now shows. A queue a host wrote that is no list shows no rows, and an entry
+// that is no record no row.
 function sync(model, shown, given) {
-    const files = Impl.OutsideData.list(given) || []
+    const files = Rules.filesOf(given)
     let head = 0
     let oldEnd = shown.length
     let newEnd = files.length

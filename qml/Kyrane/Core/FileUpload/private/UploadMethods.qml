@@ -185,14 +185,13 @@ QtObject {
     function setProgress(control, id, progress, status) {
         const files = Rules.filesOf(control.files)
         const at = files.findIndex(file => file.id === id)
+        // An id no file has changes nothing, so nothing is reported, as for removeFile.
+        if (at < 0)
+            return
+        const value = Rules.progressOf(progress)
+        const old = files[at]
         const next = files.slice()
-        // An id no file has still reports the queue: a host may report a file it
-        // has just removed, and listens for the report either way.
-        if (at >= 0) {
-            const value = Rules.progressOf(progress)
-            const old = files[at]
-            next[at] = Object.assign({}, old, { progress: value, status: Rules.statusAfter(old.status, value, status) })
-        }
+        next[at] = Object.assign({}, old, { progress: value, status: Rules.statusAfter(old.status, value, status) })
         control.files = next
         control.changed({ files: next, added: [], removed: [] })
     }

@@ -61,9 +61,19 @@ function listOf(urls) {
 }
 
 // The queue as a list of its records; a `files` a host wrote that is no list
-// is an empty queue.
+// is an empty queue, and an entry that is no record (null, a text, a list) is
+// no file: every read passes over it.
 function filesOf(files) {
-    return Impl.OutsideData.list(files) || []
+    const list = Impl.OutsideData.list(files) || []
+    for (let i = 0; i < list.length; ++i) {
+        if (!isRecord(list[i]))
+            return list.filter(isRecord)
+    }
+    return list
+}
+
+function isRecord(entry) {
+    return typeof entry === "object" && entry !== null && !Array.isArray(entry)
 }
 
 function dirOf(url) {
@@ -109,15 +119,17 @@ function accepts(accept, name) {
     return false
 }
 
+// A value that is no list of a sane length lists nothing, so all of it passes.
 function matchOf(accept, urls) {
-    if (urls === undefined || urls === null || urls.length === 0)
+    const list = urls === undefined || urls === null ? [] : listOf(urls)
+    if (list.length === 0)
         return "all"
     let passing = 0
-    for (let i = 0; i < urls.length; ++i) {
-        if (accepts(accept, nameOf(urls[i])))
+    for (let i = 0; i < list.length; ++i) {
+        if (accepts(accept, nameOf(list[i])))
             ++passing
     }
-    return passing === urls.length ? "all" : passing > 0 ? "some" : "none"
+    return passing === list.length ? "all" : passing > 0 ? "some" : "none"
 }
 
 // Number(value) of a host's value, read safely; 0 where there is none.

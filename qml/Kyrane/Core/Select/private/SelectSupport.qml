@@ -62,13 +62,16 @@ QtObject {
     readonly property int indexedFrom: 16
 
     function reindexOptions(control) {
-        const options = control.options
-        control.__optionIndex = options && options.length >= support.indexedFrom ? SelectIndex.ofOptions(options) : null
+        const options = optionsOf(control.options)
+        control.__optionIndex = options.length >= support.indexedFrom ? SelectIndex.ofOptions(options) : null
     }
 
-    // Only KyOption objects count; anything else in a written list is skipped.
-    function optionsOf(list) {
+    // Only KyOption objects count; anything else in a written list is skipped,
+    // and a value that is no list of a sane length (a sparse list of a billion)
+    // holds none.
+    function optionsOf(given) {
         const result = []
+        const list = given ? OutsideData.list(given) : null
         if (!list)
             return result
         for (let i = 0; i < list.length; ++i) {

@@ -33,6 +33,15 @@ function tracePath(control, ctx, points) {
     }
 }
 
+// The stroke width and marker radius a host's `thickness` gives: none for a
+// value that is no positive number, and at most the chart's width and height
+// together (wider covers no more of it), so the canvas takes no negative
+// radius and the pen no width it warns about.
+function thicknessOf(control) {
+    var t = control.thickness
+    return t > 0 ? Math.min(t, Math.max(1, control.width + control.height)) : 0
+}
+
 // Runs `draw` twice, clipped above and below the reference level.
 function splitAtBaseline(control, ctx, splitY, draw) {
     var width = control.width
@@ -150,10 +159,11 @@ function paint(control, ctx) {
         else
             fillArea(control.fillColor)
     }
-    if (points.length >= 2) {
+    var thickness = thicknessOf(control)
+    if (points.length >= 2 && thickness > 0) {
         var strokeTrace = function(colour) {
             tracePath(control, ctx, points)
-            ctx.lineWidth = control.thickness
+            ctx.lineWidth = thickness
             ctx.strokeStyle = colour
             ctx.stroke()
         }
@@ -167,11 +177,16 @@ function paint(control, ctx) {
         var isActive = active >= 0 && point.index === active
         if (!control.showPoints && !isActive && points.length !== 1)
             continue
+        var radius = isActive ? thickness + 1.5 : thickness
+        if (radius <= 0)
+            continue
         ctx.beginPath()
-        ctx.arc(point.x, point.y, isActive ? control.thickness + 1.5 : control.thickness, 0, 2 * Math.PI)
+        ctx.arc(point.x, point.y, radius, 0, 2 * Math.PI)
         ctx.fillStyle = semantic.backgroundDefault
         ctx.fill()
-        ctx.lineWidth = control.thickness
+        if (thickness <= 0)
+            continue
+        ctx.lineWidth = thickness
         ctx.strokeStyle = !hasBase ? control.seriesColor
                         : point.y <= g.baselineY ? control.aboveColor : control.belowColor
         ctx.stroke()

@@ -351,15 +351,26 @@ QVariant UploadField::computeStatus()
         return QString();
     if (customError())
         return QStringLiteral("custom");
-    if (required()) {
-        const QVariant list = files();
-        const int count = list.metaType() == QMetaType::fromType<QJSValue>()
-            ? list.value<QJSValue>().property(QStringLiteral("length")).toInt()
-            : int(list.toList().size());
-        if (count == 0)
-            return QStringLiteral("valueMissing");
-    }
+    if (required() && !holdsFile())
+        return QStringLiteral("valueMissing");
     return QString();
+}
+
+// Whether the queue holds a file: an entry that is no record is none, as every
+// read of the queue passes over it.
+bool UploadField::holdsFile() const
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return false;
+    const QJSValue list = OutsideData::list(engine->toScriptValue(files()), OutsideData::maxEntries, engine);
+    const qint64 count = list.isArray() ? list.property(QStringLiteral("length")).toInt() : 0;
+    for (qint64 i = 0; i < count; ++i) {
+        const QJSValue entry = list.property(quint32(i));
+        if (entry.isObject() && !entry.isArray() && !entry.isCallable())
+            return true;
+    }
+    return false;
 }
 
 QVariant UploadField::detail()

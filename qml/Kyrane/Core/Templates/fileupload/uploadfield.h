@@ -147,6 +147,7 @@ signals:
     void probesChanged();
 
 private:
+    bool holdsFile() const;
     QJSValue self() const;
     // Runs the rule `name` of the engine's shared upload rules with the field first.
     QVariant rule(const char *name, const QVariantList &args = {});

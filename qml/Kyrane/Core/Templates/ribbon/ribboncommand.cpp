@@ -3,6 +3,7 @@
 #include "iconbase.h"
 #include "inheritedlocale.h"
 #include "objectgone.h"
+#include "plaintip.h"
 #include "rectanglenodes.h"
 #include "ribbontokens.h"
 #include "ribbonwalk.h"
@@ -577,6 +578,7 @@ void RibbonCommandBase::updateTooltip()
     const bool shown = isHovered() && (!m_tooltip.isEmpty() || (m_caption && m_caption->truncated()));
     auto *tip = qobject_cast<QQuickToolTipAttached *>(qmlAttachedPropertiesObject<QQuickToolTip>(this, shown));
     if (shown) {
+        PlainTip::enroll(this);
         tip->setDelay(500);
         tip->setText(WrapBreaks::breakable(!m_tooltip.isEmpty() ? m_tooltip : text()));
     }

@@ -6,11 +6,31 @@
 
 namespace SliderMath {
 
+namespace {
+
+// A script value as the plain variant of a number, a text or a flag; any other
+// value reads as none. Qt's own conversion (QJSValue::toVariant) walks a list
+// or record whole, with no bound on depth or length: a list nested thousands
+// deep ends the process, a sparse list of a billion fills the memory.
+QVariant plainOf(const QVariant &value)
+{
+    if (value.metaType() != QMetaType::fromType<QJSValue>())
+        return value;
+    const QJSValue v = value.value<QJSValue>();
+    if (v.isNumber())
+        return v.toNumber();
+    if (v.isString())
+        return v.toString();
+    if (v.isBool())
+        return v.toBool();
+    return QVariant();
+}
+
+} // namespace
+
 double number(const QVariant &value, double fallback)
 {
-    QVariant v = value;
-    if (v.canConvert<QJSValue>() && v.metaType() == QMetaType::fromType<QJSValue>())
-        v = v.value<QJSValue>().toVariant();
+    const QVariant v = plainOf(value);
     if (!v.isValid() || v.isNull())
         return fallback;
     if (v.metaType().id() == QMetaType::QString) {
@@ -41,11 +61,8 @@ double fraction(double value, double min, double max)
     return (qBound(min, value, max) - min) / (max - min);
 }
 
-QList<double> markValues(const QVariant &marks, double min, double max)
+QList<double> markValues(const QVariant &table, double min, double max)
 {
-    QVariant table = marks;
-    if (table.metaType() == QMetaType::fromType<QJSValue>())
-        table = table.value<QJSValue>().toVariant();
     QList<double> values;
     if (table.metaType().id() != QMetaType::QVariantMap)
         return values;
@@ -108,11 +125,15 @@ double stepFrom(double value, double min, double max, double step, const QList<d
 
 QPair<double, double> range(const QVariant &list, double min, double max)
 {
-    QVariant v = list;
-    if (v.metaType() == QMetaType::fromType<QJSValue>())
-        v = v.value<QJSValue>().toVariant();
-    const QVariantList items = v.canConvert<QVariantList>() && v.metaType().id() != QMetaType::QString
-            ? v.toList() : QVariantList();
+    QVariantList items;
+    if (list.metaType() == QMetaType::fromType<QJSValue>()) {
+        // Only a script list of two is read, entry by entry.
+        const QJSValue v = list.value<QJSValue>();
+        if (v.isArray() && v.property(QStringLiteral("length")).toNumber() == 2)
+            items = { QVariant::fromValue(v.property(0)), QVariant::fromValue(v.property(1)) };
+    } else if (list.canConvert<QVariantList>() && list.metaType().id() != QMetaType::QString) {
+        items = list.toList();
+    }
     if (items.size() != 2)
         return { clamp(min, min, max), clamp(max, min, max) };
     const double a = clamp(items[0], min, max);

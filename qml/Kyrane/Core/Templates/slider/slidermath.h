@@ -12,8 +12,9 @@ double number(const QVariant &value, double fallback);
 double clamp(const QVariant &value, double min, double max);
 // 0 at min, 1 at max; 0 on an empty scale.
 double fraction(double value, double min, double max);
-// The mark values inside the scale, ascending; keys that are no number are dropped.
-QList<double> markValues(const QVariant &marks, double min, double max);
+// The mark values inside the scale, ascending, from a table of key to label
+// (SliderRail::markTable); keys that are no number are dropped.
+QList<double> markValues(const QVariant &table, double min, double max);
 // Where a user move lands: the nearest mark, else the step grid counted from
 // min (no grid for a step <= 0), clamped.
 double snap(double value, double min, double max, double step, const QList<double> &marks, bool toMarks);

@@ -1,6 +1,7 @@
 #include "sliderrail.h"
 #include "enginetable.h"
 #include "fieldframe.h"
+#include "outsidedata.h"
 #include "partdocuments.h"
 #include "slidermath.h"
 #include "themesingleton.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QJSEngine>
 #include <QJSValue>
+#include <QJSValueIterator>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -321,9 +323,35 @@ void SliderRail::setMarks(const QVariant &value)
     readMarks();
 }
 
+// The marks as a table of key to label text. A host's record is read through
+// OutsideData (one level, bounded, getters guarded), never by Qt's conversion of
+// a script value, which walks it whole; a list or any other value has no marks.
+QVariant SliderRail::markTable() const
+{
+    if (m_marks.metaType() != QMetaType::fromType<QJSValue>())
+        return m_marks;
+    const QJSValue given = m_marks.value<QJSValue>();
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || !given.isObject() || given.isArray() || given.isCallable() || given.isDate()
+        || given.isRegExp() || given.isQObject() || given.isVariant())
+        return QVariant();
+    const QJSValue copy = OutsideData::plain(given, 1, engine);
+    if (!copy.isObject())
+        return QVariant();
+    QVariantMap table;
+    QJSValueIterator it(copy);
+    while (it.hasNext()) {
+        it.next();
+        const QJSValue text = it.value();
+        table.insert(it.name(), text.isNull() || text.isUndefined() ? QVariant()
+                                                                    : QVariant(OutsideData::textOr(text, QString(), engine)));
+    }
+    return table;
+}
+
 void SliderRail::readMarks()
 {
-    const QList<double> values = SliderMath::markValues(m_marks, m_min, m_max);
+    const QList<double> values = SliderMath::markValues(markTable(), m_min, m_max);
     const bool moved = values != m_markValues;
     m_markValues = values;
     if (moved)
@@ -506,10 +534,7 @@ QVariantList SliderRail::labels() const
     QVariantList list;
     if (m_hideMarks)
         return list;
-    QVariant table = m_marks;
-    if (table.metaType() == QMetaType::fromType<QJSValue>())
-        table = table.value<QJSValue>().toVariant();
-    const QVariantMap marks = table.toMap();
+    const QVariantMap marks = markTable().toMap();
     const QList<double> values = SliderMath::labelValues(m_markValues, m_min, m_max);
     for (double v : values) {
         const QString key = jsText(v);

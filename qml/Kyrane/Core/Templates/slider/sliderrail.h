@@ -162,6 +162,7 @@ private:
     Q_SLOT void colorsMoved();
     void findOwner();
     void readMarks();
+    QVariant markTable() const;
     void relayout();
     void geometryMoved();
     void report();

@@ -1,0 +1,69 @@
+#include "plaintip.h"
+
+#include <QPointer>
+#include <QSet>
+#include <QtQuick/private/qquicktext_p.h>
+#include <QtQuickTemplates2/private/qquicktooltip_p.h>
+
+namespace {
+
+// One per shared tip, its child: the enrolled items, and the text format the
+// tip's text item had of its own.
+class TipWatch : public QObject
+{
+public:
+    explicit TipWatch(QQuickToolTip *tip) : QObject(tip), m_tip(tip)
+    {
+        connect(tip, &QQuickPopup::parentChanged, this, &TipWatch::apply);
+        connect(tip, &QQuickPopup::contentItemChanged, this, &TipWatch::apply);
+        connect(tip, &QQuickToolTip::textChanged, this, &TipWatch::apply);
+    }
+
+    void add(QQuickItem *item)
+    {
+        if (m_items.contains(item))
+            return;
+        m_items.insert(item);
+        connect(item, &QObject::destroyed, this, [this, item] { m_items.remove(item); });
+        apply();
+    }
+
+    void apply()
+    {
+        auto *text = qobject_cast<QQuickText *>(m_tip->contentItem());
+        if (text != m_text) {
+            m_text = text;
+            m_ownFormat = text ? text->textFormat() : QQuickText::AutoText;
+        }
+        if (!text)
+            return;
+        const bool plain = m_items.contains(m_tip->parentItem());
+        text->setTextFormat(plain ? QQuickText::PlainText : m_ownFormat);
+    }
+
+private:
+    QQuickToolTip *m_tip;
+    QPointer<QQuickText> m_text;
+    QQuickText::TextFormat m_ownFormat = QQuickText::AutoText;
+    QSet<QQuickItem *> m_items;
+};
+
+} // namespace
+
+void PlainTip::enroll(QQuickItem *item)
+{
+    auto *attached = item ? qobject_cast<QQuickToolTipAttached *>(qmlAttachedPropertiesObject<QQuickToolTip>(item, true))
+                          : nullptr;
+    QQuickToolTip *tip = attached ? attached->toolTip() : nullptr;
+    if (!tip)
+        return;
+    // The watch has no meta-object of its own, which findChild would need.
+    TipWatch *watch = nullptr;
+    for (QObject *child : tip->children()) {
+        if ((watch = dynamic_cast<TipWatch *>(child)))
+            break;
+    }
+    if (!watch)
+        watch = new TipWatch(tip);
+    watch->add(item);
+}
