@@ -978,8 +978,10 @@ TestCase {
 
     function test_focusThroughRebuilds_data() {
         const rows = [
-            { tag: "Right opens across 100", change: "right", from: "n40", to: "n40", virtualAfter: true },
-            { tag: "Left closes across 100", open: true, change: "left", from: "n40", to: "n40", virtualAfter: false },
+            { tag: "Right opens across 100", change: "right", from: "n40", to: "n40", virtualAfter: true,
+              keepsPlace: true },
+            { tag: "Left closes across 100", open: true, change: "left", from: "n40", to: "n40", virtualAfter: false,
+              keepsPlace: true },
             { tag: "an appendable node comes into view", open: true, change: "rightAt45", from: "n45", to: "n45",
               virtualAfter: false },
             { tag: "host sets virtualized on", virtualized: false, change: "virtualize", from: "n40", to: "n40",
@@ -1016,6 +1018,7 @@ TestCase {
         const tree = holder.tree
         let edits = 0
         tree.itemEdited.connect(() => ++edits)
+        const place = holder.contentY
         switch (data.change) {
         case "right":
             keyClick(Qt.Key_Right)
@@ -1073,6 +1076,9 @@ TestCase {
         tryVerify(() => tree.item(data.to) !== null && tree.item(data.to).box.activeFocus)
         compare(focusedRows(tree), [data.to])
         compare(tree.item(data.to).box.border.color, Theme.tree.focusoutline)
+        // The tree's height never passes through the window's, which would scroll the holder.
+        if (data.keepsPlace)
+            compare(holder.contentY, place)
         if (data.change === "addAboveRenaming")
             compare(edits, 0, "a rename is never committed to another node")
         // The arrows go on from it.

@@ -99,6 +99,10 @@ Item {
     property bool __focusOnCaret: false
     // While the tree moves rows or the focus itself, focus changes are its own.
     property bool __settling: false
+    // The implicit height, written once the rows have settled: virtual rendering may
+    // switch before the column has placed its rows, and a height that passed through
+    // the window's would scroll what holds the tree.
+    property real __height: 0
 
     signal itemChecked(var detail)
     signal itemSelected(var detail)
@@ -158,7 +162,12 @@ Item {
         control.__settling = settling
         // A column places its rows at the next polish; sizes and hit tests are wanted now.
         list.forceLayout()
+        control.__placeHeight()
         TreeSupport.keepFocus(control, true)
+    }
+
+    function __placeHeight() {
+        control.__height = control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
     }
 
     function applyExpandAll() {
@@ -405,7 +414,7 @@ Item {
     }
 
     implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
-    implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
+    implicitHeight: control.__height
 
     onVisibleChanged: TreeSupport.followShown(control, viewport)
     onRenderedRowCountChanged: {
@@ -421,10 +430,13 @@ Item {
         if (!control.__rebuilding && !control.__settling)
             TreeSupport.keepFocus(control, false)
     }
-    // The host switched virtual rendering: the focused row is brought into the window
-    // once it has followed.
+    // The host switched virtual rendering: the height follows, and the focused row is
+    // brought into the window once the window has followed.
     onVirtualRowsChanged: {
-        if (!control.__rebuilding && !control.__settling && control.__focusKey !== undefined)
+        if (control.__rebuilding || control.__settling)
+            return
+        control.__placeHeight()
+        if (control.__focusKey !== undefined)
             Qt.callLater(control.__keepInView) // qmllint disable
     }
     // Keys reach the tree while it holds the focus for a row out of the window: the
@@ -485,6 +497,10 @@ Item {
 
             objectName: "list"
             y: control.virtualRows ? TreeSupport.rowHeight * control.firstVirtualRow : 0
+            onImplicitHeightChanged: {
+                if (!control.__settling)
+                    control.__placeHeight()
+            }
 
             Repeater {
                 id: rowRepeater
