@@ -348,6 +348,7 @@ Item {
                     color: Theme.tree.caretIconEnabled
                     selectable: !control.disabled
                     onSelected: control.toggleExpand()
+                    onVisibleChanged: TreeSupport.leavePart(control, caret)
                 }
             }
 

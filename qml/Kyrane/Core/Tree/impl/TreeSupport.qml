@@ -939,10 +939,28 @@ QtObject {
     // back to its row, or gives it up on a disabled row: a hidden field keeps the focus
     // and takes the keys otherwise.
     function leaveField(row, field) {
-        if (!field.activeFocus)
+        if (field.activeFocus)
+            handBack(row, field)
+    }
+
+    // A part that hides while it or an item in it holds the focus (the caret of a row
+    // that no longer opens, the buttons as the pointer leaves) hands it to its row in
+    // the same way.
+    function leavePart(row, part) {
+        if (part.visible)
             return
+        const item = part.Window.activeFocusItem
+        for (let at = item; at; at = at.parent) {
+            if (at === part) {
+                handBack(row, item)
+                return
+            }
+        }
+    }
+
+    function handBack(row, item) {
         if (row.disabled)
-            field.focus = false
+            item.focus = false
         else
             row.box.forceActiveFocus(Qt.OtherFocusReason)
     }
