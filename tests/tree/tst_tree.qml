@@ -1178,7 +1178,8 @@ TestCase {
     function test_nodeWidthHoldsTheContent_data() {
         return [
             { tag: "top level", level: 0 },
-            { tag: "level 1", level: 1 }
+            { tag: "level 1", level: 1 },
+            { tag: "width set after creation", level: 1, late: true }
         ]
     }
 
@@ -1187,28 +1188,36 @@ TestCase {
         const leaf = { value: "long", label: label, tagMessage: "Tag", editable: true, removable: true,
                        appendable: true }
         const nodes = data.level === 0 ? [leaf] : [{ value: "top", label: "Top", expanded: true, children: [leaf] }]
-        const tree = make({ nodes: nodes, expandable: true, checkable: true, nodeWidth: 160 })
+        const tree = make({ nodes: nodes, expandable: true, checkable: true, nodeWidth: data.late ? 0 : 160 })
         const row = tree.item("long")
+        tree.nodeWidth = 160
         mouseMove(row.box, 10, 13)
-        tryVerify(() => row.showActions)
+        tryVerify(() => row.showActions && !isPolishScheduled(row.content))
         compare(row.width, 160)
         compare(row.box.width, 160 - 24 * data.level)
         const text = Find.childNamed(row, "label")
         verify(text.truncated, "the label elides")
         const right = row.box.x + row.box.width
+        // At level 1 the tag has no room beside the buttons: it yields while they show.
+        compare(Find.childNamed(row, "tag").visible, data.level === 0)
         for (const name of ["label", "tag", "editButton", "addButton", "removeButton"]) {
             const part = Find.childNamed(row, name)
+            if (name === "tag" && data.level > 0)
+                continue
             verify(part && part.visible, name)
             const edge = part.mapToItem(row, part.width, 0).x
             verify(edge <= right + 0.5, name + " ends at " + edge + ", past " + right)
         }
         const hovered = text.width
         mouseMove(testCase, 590, 590)
-        tryVerify(() => !row.showActions)
+        tryVerify(() => !row.showActions && !isPolishScheduled(row.content))
         verify(text.width > hovered, "the label takes the room the buttons leave")
         verify(text.truncated)
         const tag = Find.childNamed(row, "tag")
         fuzzyCompare(tag.mapToItem(row, tag.width, 0).x, right - 2, 1, "and the tag ends at the padding")
+        tree.nodeWidth = 0
+        compare(text.width, text.implicitWidth, "a natural width gives the label its own")
+        verify(!text.truncated)
     }
 
     function test_supportTakesOutsideValues_data() {

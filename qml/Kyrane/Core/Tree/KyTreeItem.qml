@@ -223,10 +223,13 @@ Item {
     onShowActionsChanged: actionPart.active = actionPart.active || control.showActions
     onDropHintChanged: dropPart.active = dropPart.active || control.dropHint !== ""
     onDisabledChanged: TreeSupport.giveFocusUp(control)
+    onNodeWidthChanged: TreeSupport.fitLabel(control, labelText)
     Component.onCompleted: {
         checkPart.active = control.checkable
         guidePart.active = control.line
         tagPart.active = control.tagMessage !== ""
+        if (control.nodeWidth > 0)
+            TreeSupport.fitLabel(control, labelText)
     }
 
     Behavior on __shown {
@@ -348,7 +351,10 @@ Item {
                     color: Theme.tree.caretIconEnabled
                     selectable: !control.disabled
                     onSelected: control.toggleExpand()
-                    onVisibleChanged: TreeSupport.leavePart(control, caret)
+                    onVisibleChanged: {
+                        if (caret.activeFocus)
+                            TreeSupport.leavePart(control, caret)
+                    }
                 }
             }
 
@@ -369,8 +375,6 @@ Item {
                 objectName: "label"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !control.editing
-                width: control.nodeWidth > 0 ? TreeSupport.labelRoom(control, labelText) : labelText.implicitWidth
-                elide: control.nodeWidth > 0 ? Text.ElideRight : Text.ElideNone
                 text: control.markup(control.label)
                 // The markup is entities and one bold run: styled text lays it out without a
                 // rich-text document per row.

@@ -981,6 +981,19 @@ QtObject {
         }
     }
 
+    // A row of fixed width elides its label in the room the rest leaves; a natural one
+    // lets the label take its own width. Bound only while the width is fixed: most
+    // rows never pay for it.
+    function fitLabel(row, label) {
+        if (row.nodeWidth > 0) {
+            label.width = Qt.binding(() => labelRoom(row, label))
+            label.elide = Text.ElideRight
+        } else {
+            label.width = undefined
+            label.elide = Text.ElideNone
+        }
+    }
+
     // The width the label of a row of fixed width may take: what the box leaves once
     // the row's other shown parts and the gaps between them are placed.
     function labelRoom(row, label) {
@@ -993,6 +1006,20 @@ QtObject {
                 used += part.width + content.spacing
         }
         return Math.max(0, Math.min(label.implicitWidth, row.box.width - 2 * content.x - used))
+    }
+
+    // Whether the tag of a row of fixed width fits beside the row's other shown parts
+    // (the label elides to nothing first); where it does not, it yields to the buttons.
+    function tagFits(row, tag) {
+        const content = row.content
+        const parts = content.children
+        let used = tag.implicitWidth
+        for (let i = 0; i < parts.length; ++i) {
+            const part = parts[i]
+            if (part !== tag && part.objectName !== "label" && part.visible)
+                used += part.width + content.spacing
+        }
+        return used <= row.box.width - 2 * content.x
     }
 
     // The row of `tree` that holds `item`, or null.
