@@ -258,8 +258,6 @@ Item {
              : "transparent"
         border.width: 1
         border.color: box.activeFocus ? Theme.tree.focusoutline : "transparent"
-        // A fixed width holds the whole content: the label elides first.
-        clip: control.nodeWidth > 0
         // Until a focused row has given its focus up: Qt keeps the Tab stop of the focused item.
         activeFocusOnTab: !control.disabled || box.activeFocus
 

@@ -981,10 +981,11 @@ QtObject {
         }
     }
 
-    // A row of fixed width elides its label in the room the rest leaves; a natural one
-    // lets the label take its own width. Bound only while the width is fixed: most
-    // rows never pay for it.
+    // A row of fixed width elides its label in the room the rest leaves and clips what
+    // still does not fit; a natural one lets the label take its own width. Bound only
+    // while the width is fixed: most rows never pay for it.
     function fitLabel(row, label) {
+        row.box.clip = row.nodeWidth > 0
         if (row.nodeWidth > 0) {
             label.width = Qt.binding(() => labelRoom(row, label))
             label.elide = Text.ElideRight
