@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 import Kyrane.Core.Templates
 import KyraneTest.Common
 
@@ -935,5 +936,313 @@ TestCase {
             return
         }
         tryVerify(() => tree.item(data.to).box.activeFocus)
+    }
+
+    // Sixty top-level rows; n40 holds fifty children (so that opening it crosses
+    // 100 shown rows), n41 three, and n45 an appendable one.
+    function branchy(openAt40) {
+        const list = flat(60)
+        list[40].expanded = openAt40 === true
+        list[40].children = flat(50).map((record, i) => ({ value: "c" + i, label: "Child " + i }))
+        list[41].children = [{ value: "d0", label: "D0" }, { value: "d1", label: "D1" }, { value: "d2", label: "D2" }]
+        list[45].children = [{ value: "e0", label: "E0", appendable: true }]
+        return list
+    }
+
+    // The rows of the tree that hold the active focus, by value.
+    function focusedRows(tree) {
+        const found = []
+        for (let i = 0; i < tree.rowRepeater.count; ++i) {
+            const row = tree.rowRepeater.itemAt(i)
+            if (row.box.activeFocus)
+                found.push(row.value)
+        }
+        return found
+    }
+
+    // A tree at its full height in a scrolling holder, with the row of `value` in view
+    // and holding the focus.
+    function focusedTree(props, value) {
+        const holder = createTemporaryObject(holderComponent, testCase)
+        const tree = holder.tree
+        for (const key in props)
+            tree[key] = props[key]
+        tree.expandable = true
+        const index = tree.rows.findIndex((entry) => entry.node.value === value)
+        holder.contentY = Math.max(0, 26 * index - 100)
+        tryVerify(() => tree.item(value) !== null)
+        tree.item(value).focusRow()
+        verify(tree.item(value).box.activeFocus)
+        return holder
+    }
+
+    function test_focusThroughRebuilds_data() {
+        const rows = [
+            { tag: "Right opens across 100", change: "right", from: "n40", to: "n40", virtualAfter: true,
+              keepsPlace: true },
+            { tag: "Left closes across 100", open: true, change: "left", from: "n40", to: "n40", virtualAfter: false,
+              keepsPlace: true },
+            { tag: "an appendable node comes into view", open: true, change: "rightAt45", from: "n45", to: "n45",
+              virtualAfter: false },
+            { tag: "host sets virtualized on", virtualized: false, change: "virtualize", from: "n40", to: "n40",
+              virtualAfter: true },
+            { tag: "host sets virtualized off", virtualized: true, change: "unvirtualize", from: "n40", to: "n40",
+              virtualAfter: false }
+        ]
+        // Each change that rebuilds, with and without virtual rendering.
+        const changes = [
+            { name: "nodes replaced by the host", change: "replace", from: "n40", to: "n40" },
+            { name: "row renamed", change: "rename", from: "n40", to: "n40" },
+            { name: "node added above", change: "addAbove", from: "n40", to: "n40" },
+            { name: "node removed above", change: "removeAbove", from: "n40", to: "n40" },
+            { name: "search keeps the row", change: "search", from: "n40", to: "n40" },
+            { name: "node added above while renaming", change: "addAboveRenaming", from: "n40", to: "n40" },
+            { name: "row removed", change: "remove", from: "n40", to: "" },
+            { name: "row filtered out", change: "searchOut", from: "n40", to: "" },
+            { name: "branch closed by code", open: true, change: "collapse", from: "c5", to: "n40" }
+        ]
+        for (const virtual of [false, true]) {
+            for (const row of changes)
+                rows.push(Object.assign({ tag: row.name + (virtual ? ", virtual" : ""), virtualized: virtual }, row))
+        }
+        return rows
+    }
+
+    // The focus stays on the row of the same node through every rebuild, or is given
+    // up where the node's row goes, with no warning (any fails the suite).
+    function test_focusThroughRebuilds(data) {
+        const props = { nodes: branchy(data.open) }
+        if (data.virtualized !== undefined)
+            props.virtualized = data.virtualized
+        const holder = focusedTree(props, data.from)
+        const tree = holder.tree
+        let edits = 0
+        tree.itemEdited.connect(() => ++edits)
+        const place = holder.contentY
+        switch (data.change) {
+        case "right":
+            keyClick(Qt.Key_Right)
+            break
+        case "left":
+            keyClick(Qt.Key_Left)
+            break
+        case "rightAt45":
+            keyClick(Qt.Key_Right)
+            break
+        case "virtualize":
+            tree.virtualized = true
+            break
+        case "unvirtualize":
+            tree.virtualized = false
+            break
+        case "replace":
+            tree.nodes = branchy(data.open)
+            break
+        case "rename":
+            tree.editNode("n40", "Renamed")
+            break
+        case "addAbove":
+            tree.nodes = [{ value: "top", label: "Top" }].concat(tree.nodes)
+            break
+        case "addAboveRenaming":
+            tree.item("n40").startEditing()
+            keyClick(Qt.Key_X)
+            tree.nodes = [{ value: "top", label: "Top" }].concat(tree.nodes)
+            break
+        case "removeAbove":
+            tree.removeNode("n0")
+            break
+        case "search":
+            tree.searchTerm = "node 4"
+            break
+        case "remove":
+            tree.removeNode("n40")
+            break
+        case "searchOut":
+            tree.searchTerm = "node 1"
+            break
+        case "collapse":
+            tree.collapseNode("n40")
+            break
+        }
+        if (data.virtualAfter !== undefined)
+            tryCompare(tree, "virtualRows", data.virtualAfter)
+        if (data.to === "") {
+            wait(0)
+            compare(focusedRows(tree), [])
+            verify(tree.Window.activeFocusItem !== tree, "the tree holds no focus for a node that went")
+            return
+        }
+        tryVerify(() => tree.item(data.to) !== null && tree.item(data.to).box.activeFocus)
+        compare(focusedRows(tree), [data.to])
+        compare(tree.item(data.to).box.border.color, Theme.tree.focusoutline)
+        // The tree's height never passes through the window's, which would scroll the holder.
+        if (data.keepsPlace)
+            compare(holder.contentY, place)
+        if (data.change === "addAboveRenaming")
+            compare(edits, 0, "a rename is never committed to another node")
+        // The arrows go on from it.
+        keyClick(Qt.Key_Down)
+        const next = tree.rows[tree.rows.findIndex((entry) => entry.node.value === data.to) + 1].node.value
+        tryVerify(() => tree.item(next) !== null && tree.item(next).box.activeFocus)
+    }
+
+    // A scroll takes the focused row out of the window: the tree holds the focus for
+    // it, gives it back when the row returns, and a key brings the row back.
+    function test_focusThroughWindowScroll() {
+        const holder = focusedTree({ nodes: flat(300) }, "n5")
+        const tree = holder.tree
+        verify(tree.virtualRows)
+        holder.contentY = 200 * 26
+        tryCompare(tree, "firstVirtualRow", 198)
+        compare(focusedRows(tree), [], "no other row takes the focus")
+        compare(tree.Window.activeFocusItem, tree)
+        holder.contentY = 0
+        tryVerify(() => tree.item("n5") !== null && tree.item("n5").box.activeFocus)
+        compare(focusedRows(tree), ["n5"])
+        holder.contentY = 200 * 26
+        tryCompare(tree, "firstVirtualRow", 198)
+        keyClick(Qt.Key_Down)
+        tryVerify(() => tree.item("n6") !== null && tree.item("n6").box.activeFocus)
+        compare(focusedRows(tree), ["n6"])
+        // Focus given elsewhere is not taken back.
+        tree.item("n6").box.focus = false
+        holder.contentY = 200 * 26
+        tryCompare(tree, "firstVirtualRow", 198)
+        holder.contentY = 0
+        tryCompare(tree, "firstVirtualRow", 0)
+        compare(focusedRows(tree), [])
+    }
+
+    // Heights of the rendered rows by value, sampled while the tree moves.
+    function sampleHeights(tree, duration) {
+        const samples = {}
+        const started = Date.now()
+        while (Date.now() - started < duration) {
+            for (let i = 0; i < tree.rowRepeater.count; ++i) {
+                const row = tree.rowRepeater.itemAt(i)
+                if (row.value === "")
+                    continue
+                if (!samples[row.value])
+                    samples[row.value] = []
+                samples[row.value].push(row.height)
+            }
+            wait(15)
+        }
+        return samples
+    }
+
+    function test_rowMotion_data() {
+        return [
+            { tag: "collapse a branch with rows below", open: ["fruit"], toggle: "fruit", shrinking: ["apple", "pear"],
+              steady: ["fruit", "veg", "nuts"] },
+            { tag: "expand a branch that is not the last row", toggle: "veg", growing: ["kale", "leek"],
+              steady: ["fruit", "apple", "pear", "veg", "nuts"] },
+            { tag: "expand the last branch", nodes: "lastBranch", toggle: "veg", growing: ["kale", "leek"],
+              steady: ["fruit", "apple", "pear", "veg"] }
+        ]
+    }
+
+    // Only the rows of the branch that moves change height: revealed rows grow from 0
+    // to 26 and collapsing ones shrink, wherever the branch is; every other row keeps
+    // 26 px even where its slot showed a moving row before.
+    function test_rowMotion(data) {
+        Theme.reducedMotion = false
+        let nodes = sample()
+        if (data.nodes === "lastBranch")
+            nodes = nodes.slice(0, 2)
+        const tree = make({ nodes: nodes, expandable: true })
+        tree.toggleExpand(data.toggle)
+        const samples = sampleHeights(tree, 600)
+        for (const value of data.steady)
+            compare(Math.min.apply(null, samples[value]), 26, value + " keeps its height")
+        for (const value of data.growing || []) {
+            const heights = samples[value]
+            verify(heights[0] < 5, value + " starts hidden: " + heights[0])
+            verify(heights.some((h) => h > 5 && h < 21), value + " grows: " + heights)
+            compare(heights[heights.length - 1], 26)
+            for (let i = 1; i < heights.length; ++i)
+                verify(heights[i] >= heights[i - 1], value + " only grows: " + heights)
+        }
+        for (const value of data.shrinking || []) {
+            const heights = samples[value]
+            verify(heights.some((h) => h > 5 && h < 21), value + " shrinks: " + heights)
+            for (let i = 1; i < heights.length; ++i)
+                verify(heights[i] <= heights[i - 1], value + " only shrinks: " + heights)
+        }
+        compare(tree.implicitHeight, 26 * tree.rows.length)
+    }
+
+    // A fixed node width holds the whole row: the label elides and the tag and the
+    // buttons stay inside it.
+    function test_nodeWidthHoldsTheContent_data() {
+        return [
+            { tag: "top level", level: 0 },
+            { tag: "level 1", level: 1 },
+            { tag: "width set after creation", level: 1, late: true }
+        ]
+    }
+
+    function test_nodeWidthHoldsTheContent(data) {
+        const label = "A label far too long to fit in a hundred and sixty pixels"
+        const leaf = { value: "long", label: label, tagMessage: "Tag", editable: true, removable: true,
+                       appendable: true }
+        const nodes = data.level === 0 ? [leaf] : [{ value: "top", label: "Top", expanded: true, children: [leaf] }]
+        const tree = make({ nodes: nodes, expandable: true, checkable: true, nodeWidth: data.late ? 0 : 160 })
+        const row = tree.item("long")
+        tree.nodeWidth = 160
+        mouseMove(row.box, 10, 13)
+        tryVerify(() => row.showActions && !isPolishScheduled(row.content))
+        compare(row.width, 160)
+        compare(row.box.width, 160 - 24 * data.level)
+        const text = Find.childNamed(row, "label")
+        verify(text.truncated, "the label elides")
+        const right = row.box.x + row.box.width
+        // At level 1 the tag has no room beside the buttons: it yields while they show.
+        compare(Find.childNamed(row, "tag").visible, data.level === 0)
+        for (const name of ["label", "tag", "editButton", "addButton", "removeButton"]) {
+            const part = Find.childNamed(row, name)
+            if (name === "tag" && data.level > 0)
+                continue
+            verify(part && part.visible, name)
+            const edge = part.mapToItem(row, part.width, 0).x
+            verify(edge <= right + 0.5, name + " ends at " + edge + ", past " + right)
+        }
+        const hovered = text.width
+        mouseMove(testCase, 590, 590)
+        tryVerify(() => !row.showActions && !isPolishScheduled(row.content))
+        verify(text.width > hovered, "the label takes the room the buttons leave")
+        verify(text.truncated)
+        const tag = Find.childNamed(row, "tag")
+        fuzzyCompare(tag.mapToItem(row, tag.width, 0).x, right - 2, 1, "and the tag ends at the padding")
+        tree.nodeWidth = 0
+        compare(text.width, text.implicitWidth, "a natural width gives the label its own")
+        verify(!text.truncated)
+    }
+
+    function test_supportTakesOutsideValues_data() {
+        return Hostile.rows()
+    }
+
+    // The model rules read a value from outside through the same reader as the tree:
+    // none runs for ever, and a value that is no list is an empty one.
+    function test_supportTakesOutsideValues(data) {
+        const x = data.value
+        const answers = []
+        const calls = [
+            () => TreeSupport.copyDeep(x), () => TreeSupport.copy(x), () => TreeSupport.walk(x, () => false, null),
+            () => TreeSupport.findIn(x, "a"), () => TreeSupport.depthOf(x, "a"),
+            () => TreeSupport.buildRows(x, "", true, "", null).rows, () => TreeSupport.withExpanded(x, true),
+            () => TreeSupport.withChecked(x, "a", true), () => TreeSupport.hasChildren(x)
+        ]
+        for (const call of calls) {
+            try {
+                answers.push(call())
+            } catch (error) {
+                answers.push("refused")
+            }
+        }
+        if (!Array.isArray(x) && typeof x !== "string")
+            compare(answers, [[], [], false, null, -1, [], [], null, false])
     }
 }

@@ -407,4 +407,40 @@ TestCase {
         verify(edit.visible)
         verify(!Find.childNamed(row, "removeButton").visible)
     }
+
+    // A part that hides while it holds the focus hands it to its row (a hidden item
+    // keeps the focus and takes the keys), or gives it up on a row that turned disabled.
+    function test_hiddenPartHandsFocusBack_data() {
+        return [
+            { tag: "caret, tree no longer expandable", value: "spec", part: "caret",
+              hide: (tree) => { tree.expandable = false } },
+            { tag: "caret, node without children", value: "spec", part: "caret",
+              hide: (tree) => { tree.nodes = withFlag(tree.nodes, "spec", "children", []) } },
+            { tag: "button, pointer gone", value: "plan", part: "editButton",
+              hide: (tree) => { mouseMove(testCase, testCase.width - 5, testCase.height - 5) } },
+            { tag: "button, node disabled", value: "plan", part: "editButton", givenUp: true,
+              hide: (tree) => { tree.nodes = withFlag(tree.nodes, "plan", "disabled") } }
+        ]
+    }
+
+    function test_hiddenPartHandsFocusBack(data) {
+        failOnWarning(/./)
+        const tree = make()
+        tree.log = []
+        const row = tree.item(data.value)
+        if (data.part === "editButton") {
+            mouseMove(row.box, 5, 5)
+            tryVerify(() => row.showActions)
+        }
+        const part = Find.childNamed(row, data.part)
+        part.forceActiveFocus()
+        verify(part.activeFocus)
+        data.hide(tree)
+        tryVerify(() => !part.visible)
+        verify(!part.activeFocus, "the hidden part gave its focus up")
+        compare(row.box.activeFocus, data.givenUp !== true)
+        keyClick(Qt.Key_Space)
+        verify(!row.editing, "no key reaches the hidden part")
+        compare(tree.log.filter((line) => line.indexOf("expand") >= 0), [])
+    }
 }

@@ -552,4 +552,45 @@ TestCase {
         detail.selectedItem.push({ value: "x", label: "X" })
         compare(field.selectedItem.length, 1)
     }
+
+    // The popup follows the tree's motion: a collapse shrinks it once to its new
+    // height, with no dip under it and no regrowth.
+    function test_popupFollowsCollapse() {
+        const field = make({ nodes: model().concat([{ value: "nuts", label: "Nuts" }]) })
+        field.open()
+        tryVerify(() => field.popup.opened)
+        compare(field.popup.height, 5 * 26 + 16)
+        Theme.reducedMotion = false
+        field.tree.toggleExpand("fruit")
+        const heights = []
+        const started = Date.now()
+        while (Date.now() - started < 600) {
+            heights.push(field.popup.height)
+            wait(15)
+        }
+        compare(heights[heights.length - 1], 3 * 26 + 16)
+        verify(Math.min.apply(null, heights) >= 3 * 26 + 16, "no dip: " + heights)
+        for (let i = 1; i < heights.length; ++i)
+            verify(heights[i] <= heights[i - 1], "only shrinks: " + heights)
+    }
+
+    // A row of the popup's tree keeps the focus as its check goes round the field and
+    // back, and when the host then gives the field new records.
+    function test_popupRowKeepsFocus() {
+        const field = make({ checkable: true })
+        field.open()
+        tryVerify(() => field.popup.opened)
+        const tree = field.tree
+        tree.item("pear").focusRow()
+        keyClick(Qt.Key_Space)
+        compare(field.selectedValues, ["pear"])
+        tryVerify(() => tree.item("pear").box.activeFocus)
+        const next = model()
+        next.unshift({ value: "nuts", label: "Nuts" })
+        next[1].children[1].checked = true
+        field.nodes = next
+        tryVerify(() => tree.item("pear") !== null && tree.item("pear").box.activeFocus)
+        keyClick(Qt.Key_Down)
+        tryVerify(() => tree.item("veg").box.activeFocus)
+    }
 }

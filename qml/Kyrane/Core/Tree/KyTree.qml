@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 
 // A hierarchy of plain records shown as indented rows. The model is immutable:
 // every change is made on a copy that is committed back to `nodes`, whose
@@ -35,6 +36,30 @@ Item {
             control.rebuild()
         }
     }
+    // The rows' motion is the tree's, keyed by the node that opens or closes, not by
+    // the slot a row fills: a slot that shows another node after a rebuild starts from
+    // that node's state. The subtree revealed last grows over `__growth`; the one
+    // collapsing shrinks over `__shrink`.
+    property string __growing: ""
+    property real __growth: 1
+    property real __shrink: 0
+    readonly property NumberAnimation __growMotion: NumberAnimation {
+        target: control
+        property: "__growth"
+        from: 0
+        to: 1
+        duration: Foundation.transitionFast
+        easing.type: Easing.Linear
+        onFinished: control.__growing = ""
+    }
+    readonly property NumberAnimation __shrinkMotion: NumberAnimation {
+        target: control
+        property: "__shrink"
+        from: 0
+        to: 1
+        duration: Foundation.transitionFast
+        easing.type: Easing.Linear
+    }
 
     property bool draggable: false
     property var dragState: null
@@ -65,6 +90,19 @@ Item {
     readonly property real __shownHeight: control.__shown ? control.__shown.to - control.__shown.from : viewport.height
     property bool __complete: false
     property bool __rebuilding: false
+    // The row that holds the keyboard focus, by its node's value and its place in
+    // `rows` (-1 while unknown): the focus follows that node through rebuilds and
+    // window moves, and the tree holds it while the node's row is out of the window.
+    property var __focusKey: undefined
+    property int __focusIndex: -1
+    property var __focusAncestors: []
+    property bool __focusOnCaret: false
+    // While the tree moves rows or the focus itself, focus changes are its own.
+    property bool __settling: false
+    // The implicit height, written once the rows have settled: virtual rendering may
+    // switch before the column has placed its rows, and a height that passed through
+    // the window's would scroll what holds the tree.
+    property real __height: 0
 
     signal itemChecked(var detail)
     signal itemSelected(var detail)
@@ -113,14 +151,23 @@ Item {
         control.__appendableShown = built.appendable
         // While `rows` notifies, the window's count may be read before virtual mode
         // follows: the slots are matched once every binding has settled.
+        const settling = control.__settling
+        control.__settling = true
         control.__rebuilding = true
         control.rows = built.rows
         control.__rebuilding = false
         TreeSupport.followDrag(control)
         TreeSupport.followShown(control, viewport)
         control.__syncSlots()
+        control.__settling = settling
         // A column places its rows at the next polish; sizes and hit tests are wanted now.
         list.forceLayout()
+        control.__placeHeight()
+        TreeSupport.keepFocus(control, true)
+    }
+
+    function __placeHeight() {
+        control.__height = control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
     }
 
     function applyExpandAll() {
@@ -143,9 +190,11 @@ Item {
             control.commit(hit.list)
             Qt.callLater(control.__endReveal) // qmllint disable
         } else {
+            control.__shrink = 0
             control.collapsing = value
             control.commit(hit.list)
             control.collapseTimer.restart()
+            control.__shrinkMotion.restart()
         }
         control.expandChanged({ value: record.value, label: record.label, expanded: record.expanded })
     }
@@ -336,28 +385,63 @@ Item {
     // row made again, at each change; slots are added and removed at the end only.
     function __syncSlots() {
         const wanted = control.renderedRowCount
+        if (slots.count === wanted)
+            return
+        // A slot that goes takes the Qt focus with it, not the tree's.
+        const settling = control.__settling
+        control.__settling = true
         if (slots.count < wanted) {
             const added = []
             for (let i = slots.count; i < wanted; ++i)
                 added.push({ slot: i })
             slots.append(added)
-        } else if (slots.count > wanted) {
+        } else {
             slots.remove(wanted, slots.count - wanted)
         }
+        control.__settling = settling
+    }
+
+    function __keepInView() {
+        TreeSupport.keepFocus(control, true)
     }
 
     function __endReveal() {
+        if (control.revealing === "")
+            return
+        control.__growing = control.revealing
         control.revealing = ""
+        control.__growMotion.restart()
     }
 
     implicitWidth: control.nodeWidth > 0 ? control.nodeWidth : list.implicitWidth
-    implicitHeight: control.virtualRows ? TreeSupport.rowHeight * control.rows.length : list.implicitHeight
+    implicitHeight: control.__height
 
     onVisibleChanged: TreeSupport.followShown(control, viewport)
     onRenderedRowCountChanged: {
-        if (!control.__rebuilding)
-            control.__syncSlots()
+        if (control.__rebuilding)
+            return
+        control.__syncSlots()
+        if (!control.__settling)
+            TreeSupport.keepFocus(control, false)
     }
+    // A window that moves by a scroll leaves the focus with its node: the tree holds
+    // it while the node's row is out of the window and gives it back when it returns.
+    onFirstVirtualRowChanged: {
+        if (!control.__rebuilding && !control.__settling)
+            TreeSupport.keepFocus(control, false)
+    }
+    // The host switched virtual rendering: the height follows, and the focused row is
+    // brought into the window once the window has followed.
+    onVirtualRowsChanged: {
+        if (control.__rebuilding || control.__settling)
+            return
+        control.__placeHeight()
+        if (control.__focusKey !== undefined)
+            Qt.callLater(control.__keepInView) // qmllint disable
+    }
+    // Keys reach the tree while it holds the focus for a row out of the window: the
+    // row is brought back and takes them.
+    Keys.onPressed: (event) => { event.accepted = TreeSupport.heldKey(control, event) }
     onNodesChanged: {
         if (control.__complete)
             control.rebuild()
@@ -390,6 +474,11 @@ Item {
         function onAfterAnimating() { TreeSupport.followShown(control, viewport) }
     }
 
+    Connections {
+        target: control.Window.window
+        function onActiveFocusItemChanged() { TreeSupport.followFocus(control) }
+    }
+
     Flickable {
         id: viewport
 
@@ -408,6 +497,10 @@ Item {
 
             objectName: "list"
             y: control.virtualRows ? TreeSupport.rowHeight * control.firstVirtualRow : 0
+            onImplicitHeightChanged: {
+                if (!control.__settling)
+                    control.__placeHeight()
+            }
 
             Repeater {
                 id: rowRepeater
@@ -429,6 +522,13 @@ Item {
                     hidden: !control.virtualRows
                             && ((control.revealing !== "" && row.entry.ancestors.indexOf(control.revealing) >= 0)
                                 || (control.collapsing !== "" && row.entry.ancestors.indexOf(control.collapsing) >= 0))
+                    __shown: control.virtualRows ? 1
+                             : control.revealing !== "" && row.entry.ancestors.indexOf(control.revealing) >= 0 ? 0
+                             : control.collapsing !== "" && row.entry.ancestors.indexOf(control.collapsing) >= 0
+                               ? 1 - control.__shrink
+                             : control.__growing !== "" && row.entry.ancestors.indexOf(control.__growing) >= 0
+                               ? control.__growth
+                             : 1
                     // A field that is no text shows as its text, or as nothing when it has none.
                     value: typeof row.node.value === "string" ? row.node.value : TreeSupport.shownText(row.node.value)
                     label: typeof row.node.label === "string" ? row.node.label : TreeSupport.shownText(row.node.label)

@@ -3,6 +3,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Templates
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 
 // One visible node of a KyTree. The row changes no model: each action emits
 // the row's own signal, then calls the matching operation of its `owner`.
@@ -56,6 +57,7 @@ Item {
                                        && control.owner.dragState.target === control.value
                                        ? control.owner.dragState.position : ""
     readonly property alias box: box
+    readonly property alias __caret: caret
     readonly property alias content: content
     readonly property TextInput editField: control.__editInput
     readonly property TextInput addField: control.__addInput
@@ -64,6 +66,11 @@ Item {
     property TextInput __addInput: null
     // The node's own value goes to the owner, so a value that is no string is still found.
     readonly property var __key: control.node && control.node.value !== undefined ? control.node.value : control.value
+    // The share of the row that shows, 0 while hidden. A row alone moves it itself; a
+    // tree binds it to its own motion, which follows the node and not the slot.
+    property real __shown: control.hidden ? 0 : 1
+    // How much of the add row shows, moved by the add row itself.
+    property real __added: 0
 
     signal expandChanged(var detail)
     signal checkChanged(var detail)
@@ -204,7 +211,7 @@ Item {
                                            + content.implicitWidth + Foundation.spacing3xsmall
     implicitHeight: control.adding ? 2 * TreeSupport.rowHeight : TreeSupport.rowHeight
     width: control.implicitWidth
-    height: control.hidden ? 0 : control.implicitHeight
+    height: control.__shown * (TreeSupport.rowHeight + control.__added)
     clip: control.height < control.implicitHeight
 
     onExpandedChanged: control.updateExpansionAccessibility(box.Accessible)
@@ -216,14 +223,17 @@ Item {
     onShowActionsChanged: actionPart.active = actionPart.active || control.showActions
     onDropHintChanged: dropPart.active = dropPart.active || control.dropHint !== ""
     onDisabledChanged: TreeSupport.giveFocusUp(control)
+    onNodeWidthChanged: TreeSupport.fitLabel(control, labelText)
     Component.onCompleted: {
         checkPart.active = control.checkable
         guidePart.active = control.line
         tagPart.active = control.tagMessage !== ""
+        if (control.nodeWidth > 0)
+            TreeSupport.fitLabel(control, labelText)
     }
 
-    Behavior on height {
-        enabled: !Theme.reducedMotion
+    Behavior on __shown {
+        enabled: !Theme.reducedMotion && control.owner === null
         NumberAnimation { duration: Foundation.transitionFast; easing.type: Easing.Linear }
     }
 
@@ -329,6 +339,8 @@ Item {
                 height: 16
 
                 KyIcon {
+                    id: caret
+
                     objectName: "caret"
                     anchors.centerIn: parent
                     visible: control.hasChild && control.expandable
@@ -337,6 +349,10 @@ Item {
                     color: Theme.tree.caretIconEnabled
                     selectable: !control.disabled
                     onSelected: control.toggleExpand()
+                    onVisibleChanged: {
+                        if (caret.activeFocus)
+                            TreeSupport.leavePart(control, caret)
+                    }
                 }
             }
 

@@ -3,6 +3,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 import Kyrane.Core.Button
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 
 // Edit, Add and Remove, shown while the pointer is on the row or a field is open.
 Row {
@@ -13,6 +14,7 @@ Row {
     objectName: "actions"
     anchors.verticalCenter: parent.verticalCenter
     visible: part.owner.showActions
+    onVisibleChanged: TreeSupport.leavePart(part.owner, part)
 
     KyButton {
         objectName: "editButton"

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 
 // The entry row for a new child, under the row box while the row is adding.
 Rectangle {
@@ -25,10 +26,33 @@ Rectangle {
         target: part.owner
         function onDisabledChanged() { TreeSupport.refuseEntry(part.owner) }
         function onAppendableChanged() { TreeSupport.refuseEntry(part.owner) }
+        function onValueChanged() { TreeSupport.leaveNode(part.owner) }
         function onAddingChanged() {
+            part.follow()
             if (!part.owner.adding)
                 TreeSupport.leaveField(part.owner, field)
         }
+    }
+
+    // The row grows by the entry row as it opens and shrinks back as it closes.
+    function follow() {
+        const to = part.owner.adding ? TreeSupport.rowHeight : 0
+        motion.stop()
+        if (Theme.reducedMotion || part.owner.__added === to) {
+            part.owner.__added = to
+            return
+        }
+        motion.to = to
+        motion.start()
+    }
+
+    NumberAnimation {
+        id: motion
+
+        target: part.owner
+        property: "__added"
+        duration: Foundation.transitionFast
+        easing.type: Easing.Linear
     }
 
     TextInput {

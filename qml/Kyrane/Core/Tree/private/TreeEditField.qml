@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 
 // The rename field that stands in for the label while the row is editing.
 Item {
@@ -19,6 +20,7 @@ Item {
         target: part.owner
         function onDisabledChanged() { TreeSupport.refuseEntry(part.owner) }
         function onEditableChanged() { TreeSupport.refuseEntry(part.owner) }
+        function onValueChanged() { TreeSupport.leaveNode(part.owner) }
         function onEditingChanged() {
             if (!part.owner.editing)
                 TreeSupport.leaveField(part.owner, field)

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 
 // Guide lines over the first 26 px of a row: one per outer level, the
 // innermost half high on a last row, and the stroke into the row.

@@ -1,7 +1,7 @@
 pragma Singleton
 import QtQuick
 import Kyrane.Core.Templates
-import Kyrane.Core.Tree
+import Kyrane.Core.Tree.impl
 
 // The tree select's value rules, kept off the type so that no function costs an instance.
 QtObject {

@@ -138,7 +138,7 @@ QtObject {
     // back to itself, silently for a getter that throws.
     function copy(list) {
         try {
-            return copyDeep(asList(list))
+            return copyDeep(list)
         } catch (error) {
             if (isFault(error))
                 console.warn("KyTree: the model cannot be copied: " + error.message)
@@ -170,7 +170,7 @@ QtObject {
     // stack entry per level. As fast as one JSON pass over the whole model.
     function copyDeep(list) {
         const top = []
-        const lists = [list]
+        const lists = [asList(list)]
         const into = [top]
         const at = [0]
         const owners = []
@@ -939,10 +939,28 @@ QtObject {
     // back to its row, or gives it up on a disabled row: a hidden field keeps the focus
     // and takes the keys otherwise.
     function leaveField(row, field) {
-        if (!field.activeFocus)
+        if (field.activeFocus)
+            handBack(row, field)
+    }
+
+    // A part that hides while it or an item in it holds the focus (the caret of a row
+    // that no longer opens, the buttons as the pointer leaves) hands it to its row in
+    // the same way.
+    function leavePart(row, part) {
+        if (part.visible)
             return
+        const item = part.Window.activeFocusItem
+        for (let at = item; at; at = at.parent) {
+            if (at === part) {
+                handBack(row, item)
+                return
+            }
+        }
+    }
+
+    function handBack(row, item) {
         if (row.disabled)
-            field.focus = false
+            item.focus = false
         else
             row.box.forceActiveFocus(Qt.OtherFocusReason)
     }
@@ -951,5 +969,193 @@ QtObject {
     function giveFocusUp(row) {
         if (row.disabled && row.box.activeFocus)
             row.box.focus = false
+    }
+
+    // A row that shows another node closes its rename or entry row with no commit: the
+    // text was meant for the node it was opened on.
+    function leaveNode(row) {
+        row.editing = false
+        if (row.adding) {
+            row.__added = 0
+            row.adding = false
+        }
+    }
+
+    // A row of fixed width elides its label in the room the rest leaves and clips what
+    // still does not fit; a natural one lets the label take its own width. Bound only
+    // while the width is fixed: most rows never pay for it.
+    function fitLabel(row, label) {
+        row.box.clip = row.nodeWidth > 0
+        if (row.nodeWidth > 0) {
+            label.width = Qt.binding(() => labelRoom(row, label))
+            label.elide = Text.ElideRight
+        } else {
+            label.width = undefined
+            label.elide = Text.ElideNone
+        }
+    }
+
+    // The width the label of a row of fixed width may take: what the box leaves once
+    // the row's other shown parts and the gaps between them are placed.
+    function labelRoom(row, label) {
+        const content = row.content
+        const parts = content.children
+        let used = 0
+        for (let i = 0; i < parts.length; ++i) {
+            const part = parts[i]
+            if (part !== label && part.visible)
+                used += part.width + content.spacing
+        }
+        return Math.max(0, Math.min(label.implicitWidth, row.box.width - 2 * content.x - used))
+    }
+
+    // Whether the tag of a row of fixed width fits beside the row's other shown parts
+    // (the label elides to nothing first); where it does not, it yields to the buttons.
+    function tagFits(row, tag) {
+        const content = row.content
+        const parts = content.children
+        let used = tag.implicitWidth
+        for (let i = 0; i < parts.length; ++i) {
+            const part = parts[i]
+            if (part !== tag && part.objectName !== "label" && part.visible)
+                used += part.width + content.spacing
+        }
+        return used <= row.box.width - 2 * content.x
+    }
+
+    // The row of `tree` that holds `item`, or null.
+    function rowHolding(tree, item) {
+        for (let at = item; at && at !== tree; at = at.parent) {
+            if (at.treeItem === true && at.owner === tree)
+                return at
+        }
+        return null
+    }
+
+    // Whether the focus is the tree's to move: on the tree or one of its rows, or lost
+    // to what holds the tree (a row that went took it along).
+    function focusIsTree(tree, item) {
+        if (item === null || item === tree || rowHolding(tree, item) !== null)
+            return true
+        for (let at = tree.parent; at; at = at.parent) {
+            if (at === item)
+                return true
+        }
+        return false
+    }
+
+    // The window's focus moved: a row of the tree took it (the tree notes its node), or
+    // something else did (the tree lets it go). Moves the tree makes itself are not noted.
+    function followFocus(tree) {
+        if (tree.__settling)
+            return
+        const item = tree.Window.activeFocusItem
+        const row = rowHolding(tree, item)
+        if (row !== null) {
+            tree.__focusKey = row.__key
+            tree.__focusIndex = row.index + tree.firstVirtualRow
+            tree.__focusAncestors = row.entry.ancestors
+            tree.__focusOnCaret = item.objectName === "caret"
+        } else if (item !== tree) {
+            tree.__focusKey = undefined
+            tree.__focusIndex = -1
+        }
+    }
+
+    // After the rows or the window changed: the focus goes to the row that now shows the
+    // focused node, brought into the window first when `bring` (a rebuild, a switch of
+    // virtual rendering), else held by the tree while the node is out of the window (a
+    // scroll). A node under a collapsing branch hands it to the branch's row; a node
+    // with no row left gives it up.
+    function keepFocus(tree, bring) {
+        let key = tree.__focusKey
+        if (key === undefined)
+            return
+        const held = tree.Window.activeFocusItem
+        if (!focusIsTree(tree, held)) {
+            tree.__focusKey = undefined
+            tree.__focusIndex = -1
+            return
+        }
+        const rows = tree.rows
+        let index = tree.__focusIndex
+        if (index < 0 || index >= rows.length || rows[index].node.value !== key)
+            index = rows.findIndex((entry) => entry.node.value === key)
+        // A node closed away, at once or by the collapse under way, hands the focus to
+        // the nearest ancestor that still has a row.
+        let branch = null
+        if (index >= 0 && tree.collapsing !== "" && rows[index].ancestors.indexOf(tree.collapsing) >= 0)
+            branch = tree.collapsing
+        else if (index < 0 && tree.searchTerm.trim() === "" && tree.findNode(key) !== null)
+            branch = closedAbove(rows, tree.__focusAncestors)
+        if (branch !== null) {
+            key = branch
+            index = rows.findIndex((entry) => entry.node.value === key)
+            tree.__focusKey = key
+            tree.__focusOnCaret = false
+        }
+        tree.__focusIndex = index
+        if (index >= 0)
+            tree.__focusAncestors = rows[index].ancestors
+        const settling = tree.__settling
+        tree.__settling = true
+        // A disabled row takes no focus: it was given up as the row turned inert.
+        if (index >= 0 && rows[index].node.disabled === true)
+            index = -1
+        if (index < 0) {
+            tree.__focusKey = undefined
+            if (held !== null && (held === tree || rowHolding(tree, held) !== null))
+                held.focus = false
+        } else {
+            const repeater = tree.rowRepeater
+            let slot = index - tree.firstVirtualRow
+            if (bring && (slot < 0 || slot >= repeater.count)) {
+                tree.scrollTo(key)
+                slot = index - tree.firstVirtualRow
+            }
+            const row = slot >= 0 && slot < repeater.count ? repeater.itemAt(slot) : null
+            if (row !== null) {
+                if (rowHolding(tree, held) !== row) {
+                    const caret = tree.__focusOnCaret ? row.__caret : null
+                    if (caret !== null && caret.visible)
+                        caret.forceActiveFocus()
+                    else
+                        row.box.forceActiveFocus()
+                }
+            } else if (held !== tree) {
+                tree.forceActiveFocus()
+            }
+        }
+        tree.__settling = settling
+    }
+
+    // The innermost of `ancestors` that has a row, or null.
+    function closedAbove(rows, ancestors) {
+        for (let i = ancestors.length - 1; i >= 0; --i) {
+            if (rows.some((entry) => entry.node.value === ancestors[i]))
+                return ancestors[i]
+        }
+        return null
+    }
+
+    // A key the tree took while it held the focus for a row out of the window: the row
+    // comes back into the window and handles it as its own.
+    function heldKey(tree, event) {
+        if (tree.__focusKey === undefined || tree.Window.activeFocusItem !== tree)
+            return false
+        switch (event.key) {
+        case Qt.Key_Space:
+        case Qt.Key_Return:
+        case Qt.Key_Left:
+        case Qt.Key_Right:
+        case Qt.Key_Up:
+        case Qt.Key_Down:
+            break
+        default:
+            return false
+        }
+        keepFocus(tree, true)
+        const row = rowHolding(tree, tree.Window.activeFocusItem)
+        return row !== null && !row.disabled && row.__keyPressed(event)
     }
 }
