@@ -138,11 +138,11 @@ Item {
     // A viewer out of sight (its page not shown) has nothing to show full screen.
     function setFullScreen() {
         if (control.fullscreenable && control.visible)
-            PdfRules.moveFrame(control, frame, frame.Window.activeFocusItem, true)
+            PdfRules.moveFrame(control, frame, frameKeys, frame.Window.activeFocusItem, true)
     }
 
     function setRestore() {
-        PdfRules.moveFrame(control, frame, frame.Window.activeFocusItem, false)
+        PdfRules.moveFrame(control, frame, frameKeys, frame.Window.activeFocusItem, false)
     }
 
     function setToggle() {
@@ -186,6 +186,8 @@ Item {
     // is: part of a layer the viewer sits in, and over once the viewer is out
     // of sight (its page switched, its layer closing, an ancestor hidden).
     KeySurface {
+        id: frameKeys
+
         item: frame
         origin: control
         onEscapePressed: control.setRestore()

@@ -281,8 +281,8 @@ Item {
             trapState.escapedTo = null
             return
         }
-        // A closing popup drops the focus on its way back to its opener.
-        if (LayerFocus.popupReturning(sheetItem))
+        // A closing popup or a moving surface drops the focus on its way back.
+        if (LayerFocus.focusPassing(sheetItem))
             return
         control.adjustingFocus = true
         const last = control.lastContainedFocus

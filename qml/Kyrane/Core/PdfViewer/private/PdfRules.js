@@ -115,10 +115,12 @@ function applyZoom(viewer) {
 // Tab and the toolbar keys stay with the frame; a focus elsewhere stays there.
 // Within one scope Qt keeps the focus but calls it "other": a control keeps its
 // own reason, and with it a keyboard focus ring.
-function moveFrame(viewer, frame, focused, value) {
+function moveFrame(viewer, frame, surface, focused, value) {
     const inside = !!focused && isWithin(focused, frame)
     const reason = inside && typeof focused.focusReason === "number" ? focused.focusReason : Qt.OtherFocusReason
+    surface.moving = true
     viewer.fullscreenValue = value
+    surface.moving = false
     if (!inside)
         return
     if (!focused.activeFocus)

@@ -51,9 +51,13 @@ bool LayerFocus::giveBack(QQuickItem *item)
     return item && PopupKeys::giveBack(item->window(), item, nullptr);
 }
 
-bool LayerFocus::popupReturning(QQuickItem *sheet)
+bool LayerFocus::focusPassing(QQuickItem *sheet)
 {
-    return sheet && PopupKeys::returning(sheet->window());
+    QQuickWindow *window = sheet ? sheet->window() : nullptr;
+    if (!window)
+        return false;
+    const WindowKeys *keys = WindowKeys::find(window);
+    return PopupKeys::returning(window) || (keys && keys->surfaceMoving());
 }
 
 void LayerFocus::closePopupsOn(QQuickItem *sheet)

@@ -26,9 +26,11 @@ public:
     // Gives `item` the focus back as a closing layer does: with a Tab reason
     // after a key, so it shows its ring. False when it is gone, hidden or disabled.
     Q_INVOKABLE static bool giveBack(QQuickItem *item);
-    // Whether a popup that had the focus is starting to close and gives the
-    // focus back itself: the trap lets the focus pass through the window.
-    Q_INVOKABLE static bool popupReturning(QQuickItem *sheet);
+    // Whether the focus passes through the window on its way back to where
+    // it was: a popup that had it starts to close and gives it back itself, or
+    // a surface moves its item between its place and the overlay. The trap
+    // lets it pass.
+    Q_INVOKABLE static bool focusPassing(QQuickItem *sheet);
     // Closes the popups opened from inside `sheet`, as it starts to close.
     Q_INVOKABLE static void closePopupsOn(QQuickItem *sheet);
     // Whether the trap of `sheet` takes `item` as part of the sheet: inside it,

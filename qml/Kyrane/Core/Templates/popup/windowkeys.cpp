@@ -91,6 +91,15 @@ QQuickItem *WindowKeys::topHolder() const
     return nullptr;
 }
 
+bool WindowKeys::surfaceMoving() const
+{
+    for (const KeySurface *surface : m_surfaces) {
+        if (surface->property("moving").toBool())
+            return true;
+    }
+    return false;
+}
+
 bool WindowKeys::coversWindow(const QQuickItem *item)
 {
     QQuickWindow *window = item ? item->window() : nullptr;

@@ -42,6 +42,8 @@ public:
     static bool coversWindow(const QQuickItem *item);
     // The registered surfaces, for the rules that look for their origins.
     const QList<KeySurface *> &surfaces() const { return m_surfaces; }
+    // Whether a surface's item is on its way between its place and the overlay.
+    bool surfaceMoving() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,6 +83,12 @@ class KeySurface : public QObject
     Q_PROPERTY(QQuickItem *item READ item WRITE setItem NOTIFY itemChanged FINAL)
     Q_PROPERTY(bool holdsKeyboard READ holdsKeyboard WRITE setHoldsKeyboard NOTIFY holdsKeyboardChanged FINAL)
     Q_PROPERTY(QQuickItem *origin READ origin WRITE setOrigin NOTIFY originChanged FINAL)
+    // True while the host moves the item between its place and the overlay:
+    // Qt drops the focus of an item that changes focus scope, and the host
+    // gives it back once the item has arrived, so a layer's trap stands
+    // aside meanwhile (moving the focus into an item halfway through its
+    // move leaves Qt's focus records pointing at items that later go).
+    Q_PROPERTY(bool moving MEMBER m_moving FINAL)
 
 public:
     explicit KeySurface(QObject *parent = nullptr);
@@ -122,4 +130,5 @@ private:
     qreal m_ownZ = 0;
     bool m_raised = false;
     bool m_holdsKeyboard = false;
+    bool m_moving = false;
 };
