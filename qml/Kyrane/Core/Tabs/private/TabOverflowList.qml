@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // The folded headers as rows of a popup of the popup layer; a row activates its header.
 KyTriggeredPopup {
@@ -59,11 +60,21 @@ KyTriggeredPopup {
     }
 
     contentItem: Column {
+        id: rows
+
         Repeater {
             model: control.group.overflowTabs
             delegate: TabOverflowRow {
                 popup: control
             }
+        }
+
+        // The rows are made again when headers fold or unfold: the focus stays
+        // on the row of the same header.
+        ChildWatch {
+            target: rows
+            keepFocus: true
+            focusKey: "modelData"
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "radiotoggle.h"
 
 #include "fieldframe.h"
+#include "focuskeeper.h"
 #include "rectanglenodes.h"
 
 #include <QHash>
@@ -43,9 +44,13 @@ void paintCircle(QSGNode *node, const QRectF &rect, const QColor &fill, const QC
 RadioToggle::RadioToggle(QQuickItem *parent)
     : ToggleField(radioFamily, parent)
 {
-    // A tap chooses; nothing unchecks a radio.
+    // A tap chooses, and the choice takes the focus so the arrows go on from it;
+    // nothing unchecks a radio.
     disconnect(this, &FieldHit::tapped, this, &ToggleField::toggle);
-    connect(this, &FieldHit::tapped, this, &RadioToggle::choose);
+    connect(this, &FieldHit::tapped, this, [this] {
+        forceActiveFocus(Qt::MouseFocusReason);
+        choose();
+    });
 }
 
 void RadioToggle::componentComplete()
@@ -175,6 +180,7 @@ void RadioToggle::updateIndicator(QSGNode *root, const QRectF &rect)
 
 RadioChoices::RadioChoices(QQuickItem *parent)
     : QQuickItem(parent)
+    , m_keeper(new FocusKeeper(this, QStringLiteral("value"), QString(), this))
 {
 }
 
@@ -255,13 +261,20 @@ void RadioChoices::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemChildAddedChange) {
         scheduleCollect();
-    } else if (change == ItemChildRemovedChange && m_choices.removeOne(data.item)) {
-        // Gone now: it may be on its way to destruction.
-        QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
-                                                                          | QQuickItemPrivate::Visibility);
-        disconnect(data.item, nullptr, this, nullptr);
-        emit choicesChanged();
-        scheduleCollect();
+    } else if (change == ItemChildRemovedChange) {
+        // A choice that leaves with the focus (its Repeater's model replaced) hands
+        // it on once the choices are collected again.
+        const bool hadFocus = m_keeper->leaving(data.item);
+        if (m_choices.removeOne(data.item)) {
+            // Gone now: it may be on its way to destruction.
+            QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                                              | QQuickItemPrivate::Visibility);
+            disconnect(data.item, nullptr, this, nullptr);
+            emit choicesChanged();
+            scheduleCollect();
+        } else if (hadFocus) {
+            scheduleCollect();
+        }
     }
 }
 
@@ -277,6 +290,7 @@ void RadioChoices::collect()
     // A choice that left may have held the value.
     if (m_owner && m_owner->ready())
         ownerValueChanged();
+    m_keeper->restore();
 }
 
 // The owner's own children: a choice parented to the group moves in here.
@@ -298,11 +312,15 @@ void RadioChoices::gather()
     }
     if (found != m_choices) {
         static const int clicked = staticMetaObject.indexOfSlot("segmentClicked()");
+        static const int renamed = staticMetaObject.indexOfSlot("choiceRenamed()");
         for (QQuickItem *item : found) {
             if (m_choices.contains(item))
                 continue;
             QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry
                                                                       | QQuickItemPrivate::Visibility);
+            const int valueSignal = item->metaObject()->indexOfSignal("valueChanged()");
+            if (valueSignal >= 0)
+                QMetaObject::connect(item, valueSignal, this, renamed);
             if (isSegment(item)) {
                 const int signal = item->metaObject()->indexOfSignal("clicked()");
                 if (signal >= 0)
@@ -329,15 +347,32 @@ QString RadioChoices::ownerValue() const
     return m_owner ? m_owner->value().toString() : QString();
 }
 
+// Only a shown choice holds a value: the group never reports what it does not show.
 QString RadioChoices::matching(const QString &value) const
 {
     if (value.isEmpty())
         return QString();
     for (QQuickItem *item : m_choices) {
-        if (item->property("value").toString() == value)
+        if (QQuickItemPrivate::get(item)->explicitVisible && item->property("value").toString() == value)
             return value;
     }
     return QString();
+}
+
+// The checked choice renamed: the group holds, and reports, its new value.
+void RadioChoices::choiceRenamed()
+{
+    auto *item = qobject_cast<QQuickItem *>(sender());
+    if (!m_owner || !item)
+        return;
+    if (item->property("checked").toBool() && matching(ownerValue()).isEmpty()) {
+        const QString renamed = matching(item->property("value").toString());
+        if (!renamed.isEmpty()) {
+            QQmlProperty(m_owner, QStringLiteral("value")).write(renamed);
+            return;
+        }
+    }
+    ownerValueChanged();
 }
 
 // Everything the choices take from the group, written only where it moved.
@@ -501,9 +536,28 @@ void RadioChoices::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change
         layout();
 }
 
-void RadioChoices::itemVisibilityChanged(QQuickItem *)
+// A checked choice hidden leaves the group without a value; a focused one hands
+// the focus to the nearest shown choice that takes it, a hidden item would keep
+// the focus and take the keys.
+void RadioChoices::itemVisibilityChanged(QQuickItem *item)
 {
     layout();
+    if (m_owner && m_owner->ready())
+        ownerValueChanged();
+    if (QQuickItemPrivate::get(item)->explicitVisible || !item->hasActiveFocus())
+        return;
+    const qsizetype at = m_choices.indexOf(item);
+    for (qsizetype step = 1; step < 2 * m_choices.size(); ++step) {
+        const qsizetype i = step % 2 == 1 ? at + (step + 1) / 2 : at - step / 2;
+        if (i < 0 || i >= m_choices.size())
+            continue;
+        QQuickItem *next = m_choices.at(i);
+        if (QQuickItemPrivate::get(next)->explicitVisible && next->isEnabled()) {
+            next->forceActiveFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    item->setFocus(false);
 }
 
 // Declaration order, shown choices only: circles 8 px apart in a row or 4 px

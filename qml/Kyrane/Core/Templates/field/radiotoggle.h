@@ -7,6 +7,7 @@
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
 class FieldFrame;
+class FocusKeeper;
 class RadioChoices;
 
 // A radio choice: a circle of 14, 16 or 18 px by `size`, a brand dot while
@@ -123,6 +124,7 @@ private:
     Q_SLOT void collect();
     void gather();
     Q_SLOT void segmentClicked();
+    Q_SLOT void choiceRenamed();
     Q_SLOT void ownerReady();
     Q_SLOT void ownerValueChanged();
     Q_SLOT void write();
@@ -137,6 +139,7 @@ private:
     static bool inert(QQuickItem *item);
 
     QPointer<FieldFrame> m_owner;
+    FocusKeeper *m_keeper = nullptr;
     QList<QQuickItem *> m_choices;
     QString m_position = QStringLiteral("horizontal");
     QString m_variant = QStringLiteral("outlined");
