@@ -979,4 +979,27 @@ TestCase {
         verify(!overflow.visible)
         verify(group.tabList[group.active].activeFocus)
     }
+
+    // The ⋯ list's rows are made again only when the folded headers change, and the
+    // row of the focused header keeps the focus when they do.
+    function test_overflow_list_keeps_its_focus() {
+        const group = createTemporaryObject(sixTabs, testCase)
+        const button = findChild(group, "tabs-overflow")
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        const popup = button.list
+        tryCompare(popup, "visible", true)
+        const focusedRow = () => Find.childWhere(popup.contentItem, item => item.objectName === "tabs-overflow-row" && item.activeFocus)
+        tryVerify(() => focusedRow() !== null)
+        keyClick(Qt.Key_Down)
+        const row = focusedRow()
+        const tab = row.modelData
+        group.tabList[0].text = "Overview!"
+        compare(focusedRow(), row, "a layout that folds the same headers keeps the rows")
+        const before = group.overflowTabs.length
+        group.width = 260
+        verify(group.overflowTabs.length > before)
+        tryVerify(() => focusedRow() !== null && focusedRow().modelData === tab, 1000, "the same header's row")
+        verify(popup.visible)
+    }
 }
