@@ -513,6 +513,23 @@ TestCase {
         }
     }
 
+    Component {
+        id: planSegmentsForm
+        KyForm {
+            property alias plan: plan
+            KyRadioGroup {
+                id: plan
+                name: "plan"
+                required: true
+                defaultValue: "pro"
+                onChanged: function(detail) { testCase.log.push(["changed", detail.value, detail.status]) }
+                KyRadioButton { value: "basic"; text: "Basic" }
+                KyRadioButton { value: "pro"; text: "Pro" }
+                KyRadioButton { value: "team"; text: "Team" }
+            }
+        }
+    }
+
     // The group never reports, checks or submits a value it does not show: a
     // hidden checked choice leaves it without one, a renamed one gives its new value.
     function test_valueShownOnly_data() {
@@ -527,13 +544,17 @@ TestCase {
               checked: ["pro"], silent: true },
             { tag: "another choice renamed", act: c => { choice(c, "team").value = "team2" }, value: "pro", status: "",
               checked: ["pro"], silent: true },
+            { tag: "checked segment hidden", segments: true, act: c => { choice(c, "pro").visible = false }, value: "",
+              status: "valueMissing", checked: [] },
+            { tag: "checked segment renamed", segments: true, act: c => { choice(c, "pro").value = "pro2" }, value: "pro2",
+              status: "", checked: ["pro2"] },
             { tag: "a choice renamed to the value", act: c => { choice(c, "pro").value = "old"; c.value = "pro"; choice(c, "team").value = "pro" },
               value: "", status: "valueMissing", checked: [], changes: ["old", ""] },
         ]
     }
 
     function test_valueShownOnly(data) {
-        const form = createTemporaryObject(planForm, testCase)
+        const form = createTemporaryObject(data.segments ? planSegmentsForm : planForm, testCase)
         const control = form.plan
         compare(control.value, "pro")
         data.act(control)

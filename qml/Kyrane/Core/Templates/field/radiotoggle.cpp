@@ -80,6 +80,8 @@ void RadioToggle::setValue(const QString &value)
         return;
     m_value = value;
     emit valueChanged();
+    if (auto *group = qobject_cast<RadioChoices *>(parentItem()))
+        group->renamed(this);
 }
 
 void RadioToggle::setDisabled(bool value)
@@ -106,6 +108,15 @@ void RadioToggle::inertMoved()
     if (isComponentComplete())
         setEnabled(!disabledState());
     stateMoved();
+}
+
+void RadioToggle::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    ToggleField::itemChange(change, data);
+    if (change == ItemActiveFocusHasChanged && data.boolValue) {
+        if (auto *group = qobject_cast<RadioChoices *>(parentItem()))
+            group->choiceFocused(this);
+    }
 }
 
 void RadioToggle::setSize(const QString &value)
@@ -180,8 +191,15 @@ void RadioToggle::updateIndicator(QSGNode *root, const QRectF &rect)
 
 RadioChoices::RadioChoices(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_keeper(new FocusKeeper(this, QStringLiteral("value"), QString(), this))
 {
+}
+
+// Made with the first focus on a choice: most groups are never reached by the keys.
+void RadioChoices::choiceFocused(QQuickItem *item)
+{
+    if (!m_keeper)
+        m_keeper = new FocusKeeper(this, QStringLiteral("value"), QString(), this);
+    m_keeper->focused(item);
 }
 
 RadioChoices::~RadioChoices()
@@ -264,7 +282,7 @@ void RadioChoices::itemChange(ItemChange change, const ItemChangeData &data)
     } else if (change == ItemChildRemovedChange) {
         // A choice that leaves with the focus (its Repeater's model replaced) hands
         // it on once the choices are collected again.
-        const bool hadFocus = m_keeper->leaving(data.item);
+        const bool hadFocus = m_keeper && m_keeper->leaving(data.item);
         if (m_choices.removeOne(data.item)) {
             // Gone now: it may be on its way to destruction.
             QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
@@ -290,7 +308,8 @@ void RadioChoices::collect()
     // A choice that left may have held the value.
     if (m_owner && m_owner->ready())
         ownerValueChanged();
-    m_keeper->restore();
+    if (m_keeper)
+        m_keeper->restore();
 }
 
 // The owner's own children: a choice parented to the group moves in here.
@@ -312,19 +331,25 @@ void RadioChoices::gather()
     }
     if (found != m_choices) {
         static const int clicked = staticMetaObject.indexOfSlot("segmentClicked()");
-        static const int renamed = staticMetaObject.indexOfSlot("choiceRenamed()");
+        static const int renamedSlot = staticMetaObject.indexOfSlot("choiceRenamed()");
         for (QQuickItem *item : found) {
             if (m_choices.contains(item))
                 continue;
             QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry
                                                                       | QQuickItemPrivate::Visibility);
-            const int valueSignal = item->metaObject()->indexOfSignal("valueChanged()");
-            if (valueSignal >= 0)
-                QMetaObject::connect(item, valueSignal, this, renamed);
-            if (isSegment(item)) {
-                const int signal = item->metaObject()->indexOfSignal("clicked()");
+            // A circle tells its group of its value and focus itself (RadioToggle).
+            if (!qobject_cast<RadioToggle *>(item) && isSegment(item)) {
+                const QMetaObject *meta = item->metaObject();
+                const int signal = meta->indexOfSignal("clicked()");
                 if (signal >= 0)
                     QMetaObject::connect(item, signal, this, clicked);
+                const int valueSignal = meta->indexOfSignal("valueChanged()");
+                if (valueSignal >= 0)
+                    QMetaObject::connect(item, valueSignal, this, renamedSlot);
+                connect(item, &QQuickItem::activeFocusChanged, this, [this, item](bool focused) {
+                    if (focused)
+                        choiceFocused(item);
+                });
             }
         }
         for (QQuickItem *item : std::as_const(m_choices)) {
@@ -359,16 +384,21 @@ QString RadioChoices::matching(const QString &value) const
     return QString();
 }
 
-// The checked choice renamed: the group holds, and reports, its new value.
 void RadioChoices::choiceRenamed()
 {
-    auto *item = qobject_cast<QQuickItem *>(sender());
-    if (!m_owner || !item)
+    if (auto *item = qobject_cast<QQuickItem *>(sender()))
+        renamed(item);
+}
+
+// The checked choice renamed: the group holds, and reports, its new value.
+void RadioChoices::renamed(QQuickItem *item)
+{
+    if (!m_owner || !m_choices.contains(item))
         return;
     if (item->property("checked").toBool() && matching(ownerValue()).isEmpty()) {
-        const QString renamed = matching(item->property("value").toString());
-        if (!renamed.isEmpty()) {
-            QQmlProperty(m_owner, QStringLiteral("value")).write(renamed);
+        const QString next = matching(item->property("value").toString());
+        if (!next.isEmpty()) {
+            QQmlProperty(m_owner, QStringLiteral("value")).write(next);
             return;
         }
     }

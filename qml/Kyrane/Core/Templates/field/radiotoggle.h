@@ -58,6 +58,7 @@ protected:
     bool disabledState() const override { return m_disabled || m_groupDisabled; }
     void keyPressEvent(QKeyEvent *event) override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     Q_SLOT void syncAccessible();
@@ -104,6 +105,9 @@ public:
     void choose(QQuickItem *item);
     // The group's value for `value`: itself when a choice holds it, else "".
     Q_INVOKABLE QString matching(const QString &value) const;
+    // A choice's value changed; a choice took the focus.
+    void renamed(QQuickItem *item);
+    void choiceFocused(QQuickItem *item);
 
 signals:
     void positionChanged();

@@ -76,7 +76,8 @@ void ChildWatch::setFocusKey(const QString &key)
     if (m_focusKey == key)
         return;
     m_focusKey = key;
-    updateKeeper();
+    if (m_keeper)
+        m_keeper->setKey(key);
     emit keepFocusChanged();
 }
 
@@ -85,7 +86,8 @@ void ChildWatch::setFocusMember(const QString &member)
     if (m_focusMember == member)
         return;
     m_focusMember = member;
-    updateKeeper();
+    if (m_keeper)
+        m_keeper->setFocusMember(member);
     emit keepFocusChanged();
 }
 
@@ -93,6 +95,8 @@ void ChildWatch::updateKeeper()
 {
     delete m_keeper;
     m_keeper = m_keepFocus && m_target ? new FocusKeeper(m_target, m_focusKey, m_focusMember, this) : nullptr;
+    if (m_keeper)
+        m_keeper->followWindow();
 }
 
 void ChildWatch::setStrays(QQuickItem *strays)

@@ -9,6 +9,10 @@ FocusKeeper::FocusKeeper(QQuickItem *target, const QString &key, const QString &
     , m_key(key)
     , m_focusMember(focusMember)
 {
+}
+
+void FocusKeeper::followWindow()
+{
     if (!m_target)
         return;
     connect(m_target, &QQuickItem::windowChanged, this, &FocusKeeper::watchWindow);
@@ -43,13 +47,27 @@ void FocusKeeper::focusMoved()
     QQuickItem *holder = now;
     while (holder && holder->parentItem() != m_target)
         holder = holder->parentItem();
-    if (holder == m_holder)
+    focused(holder);
+}
+
+void FocusKeeper::focused(QQuickItem *holder)
+{
+    if (holder == m_holder || !m_target)
         return;
     m_holder = holder;
     if (!holder)
         return;
     m_value = m_key.isEmpty() ? QVariant() : QQmlProperty::read(holder, m_key);
     m_index = m_target->childItems().indexOf(holder);
+}
+
+bool FocusKeeper::dropped() const
+{
+    QQuickWindow *window = m_target ? m_target->window() : nullptr;
+    if (!window)
+        return false;
+    QQuickItem *now = window->activeFocusItem();
+    return !now || now == scope();
 }
 
 // The focus scope Qt hands a leaving child's focus to.
@@ -63,14 +81,11 @@ QQuickItem *FocusKeeper::scope() const
 
 bool FocusKeeper::leaving(QQuickItem *child)
 {
-    if (!child || child != m_holder || !m_window)
+    if (!child || child != m_holder)
         return false;
     m_holder = nullptr;
-    QQuickItem *now = m_window->activeFocusItem();
-    if (now && now != scope())
-        return false;
-    m_pending = true;
-    return true;
+    m_pending = dropped();
+    return m_pending;
 }
 
 // With a key, only a child that has it is one of the rows: a column also holds
@@ -95,10 +110,7 @@ void FocusKeeper::restore()
     if (!m_pending)
         return;
     m_pending = false;
-    if (!m_target || !m_window)
-        return;
-    QQuickItem *now = m_window->activeFocusItem();
-    if (now && now != scope())
+    if (!dropped())
         return;
     const QList<QQuickItem *> children = m_target->childItems();
     if (children.isEmpty())

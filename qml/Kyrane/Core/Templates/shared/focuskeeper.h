@@ -12,11 +12,12 @@ class QQuickWindow;
 // Keeps the keyboard focus on a container's children through a rebuild. Qt hands
 // the focus of a child that leaves (a Repeater's delegate of a replaced model, a
 // destroyed row) to the focus scope around it, where no key reaches the rows. The
-// keeper follows which child holds the focus and its key as the focus arrives (a
-// child that leaves may already be half destroyed); when that child leaves with
-// the focus, `restore` gives the focus, once the turn's changes have landed, to
-// the child that now holds the same key, else to the focusable child nearest the
-// place it had, as long as nothing else has taken the focus meanwhile.
+// keeper notes which child holds the focus and its key as the focus arrives (a
+// child that leaves may already be half destroyed): it follows the window's focus
+// (`followWindow`), or the container tells it (`focused`). When that child leaves
+// with the focus, `restore` gives the focus, once the turn's changes have landed,
+// to the child that now holds the same key, else to the focusable child nearest
+// the place it had, as long as nothing else has taken the focus meanwhile.
 class FocusKeeper : public QObject
 {
     Q_OBJECT
@@ -28,6 +29,13 @@ public:
     FocusKeeper(QQuickItem *target, const QString &key, const QString &focusMember, QObject *parent = nullptr);
     ~FocusKeeper() override;
 
+    void setKey(const QString &key) { m_key = key; }
+    void setFocusMember(const QString &member) { m_focusMember = member; }
+    // Follows the focus of the target's window, whatever takes it.
+    void followWindow();
+    // `holder`, a child of the target, took the focus.
+    void focused(QQuickItem *holder);
+
     // From the container's child-removed notification: true when `child` left
     // with the focus, which `restore` then gives back.
     bool leaving(QQuickItem *child);
@@ -38,6 +46,8 @@ private:
     void watchWindow();
     void focusMoved();
     QQuickItem *scope() const;
+    // The target's window has dropped the focus to the scope, or holds none.
+    bool dropped() const;
     QQuickItem *focusItemOf(QQuickItem *child) const;
 
     QPointer<QQuickItem> m_target;
