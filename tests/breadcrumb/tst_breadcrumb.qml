@@ -186,6 +186,17 @@ Item {
             verify(!crumb.items[1].activeFocusOnTab, "out of the Tab chain once the focus moved on")
         }
 
+        // A disabled item gives its focus up; no key reaches it.
+        function test_focusedItemDisabled() {
+            const crumb = make()
+            crumb.items[1].forceActiveFocus(Qt.TabFocusReason)
+            crumb.items[1].disabled = true
+            verify(!crumb.items[1].activeFocus)
+            verify(!crumb.items[1].activeFocusOnTab)
+            keyClick(Qt.Key_Return)
+            compare(crumb.log, [])
+        }
+
         function test_tabVisitsInteractiveItemsOnly() {
             const crumb = make()
             crumb.items[1].disabled = true

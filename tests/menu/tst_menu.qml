@@ -908,4 +908,28 @@ TestCase {
         compare(list.currentRow, row(menu, "first"))
         tryVerify(() => row(menu, "first").width < 300)
     }
+
+    // The list a group's column writes into it takes no other value from a host:
+    // deep, sparse or cyclic lists and records are refused, and the rows keep working.
+    function test_groupListTakesNoHostValue_data() {
+        return Hostile.rows([{ tag: "sparse list", value: (() => { const v = [5]; v.length = 1e9; return v })() },
+                             { tag: "record", value: { menu: null, rowWidth: 5 } }])
+    }
+
+    function test_groupListTakesNoHostValue(data) {
+        const fixture = createTemporaryObject(aloneFixture, testCase)
+        const menu = fixture.menu
+        const group = findChild(menu, "share")
+        const list = group.list
+        verify(list !== null)
+        try {
+            group.list = data.value
+        } catch (error) {
+            // A value of another type is refused.
+        }
+        compare(group.list, list)
+        menu.__list.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        compare(menu.__list.currentRow, row(menu, "link"))
+    }
 }

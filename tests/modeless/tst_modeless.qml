@@ -356,4 +356,36 @@ TestCase {
             compare(host.log[host.log.length - 1], "status restore", "reports once made")
         host.destroy()
     }
+
+    Component {
+        id: fieldWindow
+        KyModeless {
+            property alias field: field
+            open: true
+            minimizable: true
+            TextInput { id: field; width: 100; height: 20; text: "typed" }
+        }
+    }
+
+    // A window that closes or folds while a field inside holds the focus gives the
+    // focus up: a hidden field would keep it and take the keys.
+    function test_hiddenContentGivesFocusUp_data() {
+        return [
+            { tag: "closed", hide: w => w.setClose() },
+            { tag: "closed with motion", motion: true, hide: w => w.setClose() },
+            { tag: "minimised", hide: w => w.setMinimum() },
+            { tag: "minimum written", hide: w => { w.minimum = true } },
+        ]
+    }
+
+    function test_hiddenContentGivesFocusUp(data) {
+        const w = createTemporaryObject(fieldWindow, area, data.motion ? { animation: "fade", animationSpeed: "x-fast" } : {})
+        tryCompare(w, "phase", "open")
+        w.field.forceActiveFocus(Qt.TabFocusReason)
+        verify(w.field.activeFocus)
+        data.hide(w)
+        tryVerify(() => !w.field.activeFocus, 1000, "the focus is given up")
+        keyClick(Qt.Key_A)
+        compare(w.field.text, "typed", "no key reaches the hidden field")
+    }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Kyrane.Core.Modeless
 import KyraneTest.Common
@@ -28,6 +29,48 @@ TestCase {
             KyModeless { objectName: "a"; name: "a"; open: true }
             KyModeless { objectName: "b"; name: "b" }
             Rectangle { objectName: "plain" }
+        }
+    }
+
+    // Two windows as an application declares them, the second in front, over an
+    // area that counts the presses reaching it.
+    Component {
+        id: twoWindows
+        KyModelessGroup {
+            width: 1000
+            height: 700
+            KyModeless {
+                objectName: "back"
+                name: "back"
+                open: true
+                width: 320
+                height: 260
+                resizable: true
+                minimizable: true
+                maximizable: true
+                Column {
+                    spacing: 8
+                    Button { objectName: "button"; text: "Apply"; property int clicks: 0; onClicked: clicks++ }
+                    TextField { objectName: "field"; width: 140 }
+                    Button { objectName: "disabledButton"; text: "Off"; enabled: false }
+                }
+            }
+            KyModeless {
+                objectName: "front"
+                name: "front"
+                open: true
+                x: 400
+                width: 320
+                height: 260
+            }
+            MouseArea {
+                objectName: "behind"
+                z: -1
+                width: 1000
+                height: 700
+                property int presses: 0
+                onPressed: presses++
+            }
         }
     }
 
@@ -157,6 +200,36 @@ TestCase {
         compare(w.title, "keep")
     }
 
+    // Each flag is assigned as it comes: false and 0 turn it off, whatever made the window.
+    function test_flagOptionsAsTheyCome_data() {
+        const rows = []
+        for (const key of ["edge", "resizable", "closable", "maximizable", "minimizable", "isDraggable"]) {
+            for (const [word, value, expected] of [["false", false, false], ["0", 0, false], ["true", true, true],
+                                                    ["1", 1, true], ["null", null, false]]) {
+                rows.push({ tag: key + " " + word + " by create", key: key, value: value, expected: expected, later: false })
+                rows.push({ tag: key + " " + word + " by updateOption", key: key, value: value, expected: expected, later: true })
+            }
+        }
+        return rows
+    }
+
+    function test_flagOptionsAsTheyCome(data) {
+        const group = makeGroup()
+        const option = {}
+        option[data.key] = data.value
+        let w = null
+        if (data.later) {
+            const on = {}
+            on[data.key] = !data.expected
+            w = group.create("w", "", undefined, on)
+            compare(w[data.key], !data.expected)
+            group.updateOption("w", option)
+        } else {
+            w = group.create("w", "", undefined, option)
+        }
+        compare(w[data.key], data.expected)
+    }
+
     function test_updateOptionWithoutRecord() {
         const group = makeGroup()
         const w = group.create("u")
@@ -255,6 +328,72 @@ TestCase {
         compare(first.z, group.topZ)
         verify(first.isActive && !second.isActive && !third.isActive)
         compare(activations.count, 1)
+    }
+
+    // Every press inside the back window raises it, makes it the active one and
+    // fires `activated` at the press, while the part pressed still takes the press.
+    function test_pressInsideActivates_data() {
+        return [
+            { tag: "button", part: "button", taken: (w, part) => part.clicks === 1 },
+            { tag: "text field", part: "field", taken: (w, part) => part.activeFocus },
+            { tag: "disabled button", part: "disabledButton", taken: () => true },
+            { tag: "minimise icon", part: "minimizeIcon", taken: (w) => w.minimum },
+            { tag: "maximise icon", part: "maximizeIcon", taken: (w) => w.maximum },
+            { tag: "empty content", part: "body", x: 150, y: 150, taken: () => true },
+            { tag: "title bar", part: "titleText", taken: (w) => w.x === 0 && w.y === 0 },
+            { tag: "inner part of a grip", part: "grip-1,0", x: 6, y: 20, taken: (w) => w.width === 320 },
+        ]
+    }
+
+    function test_pressInsideActivates(data) {
+        const group = makeGroup(twoWindows)
+        const back = group.find("back")
+        const front = group.find("front")
+        front.activate()
+        verify(front.z > back.z && front.isActive && !back.isActive)
+        const activations = spyOn(back, "activated")
+        const part = Find.childNamed(back, data.part)
+        verify(part, data.part)
+        mousePress(part, data.x, data.y)
+        compare(activations.count, 1, "at the press")
+        verify(back.isActive && !front.isActive)
+        compare(back.z, group.topZ)
+        verify(back.z > front.z)
+        mouseRelease(part, data.x, data.y)
+        verify(data.taken(back, part), "the part still takes its press")
+        compare(activations.count, 1)
+        compare(Find.childNamed(group, "behind").presses, 0)
+    }
+
+    // A press on a window never goes on to what lies behind it: the window under
+    // it is not activated and its parts take no press.
+    function test_pressStaysInFrontWindow_data() {
+        return [
+            { tag: "over the back window's button", part: "button" },
+            { tag: "over the back window's field", part: "field" },
+            { tag: "over the back window's minimise icon", part: "minimizeIcon" },
+            { tag: "over the back window's empty content", part: "body" },
+        ]
+    }
+
+    function test_pressStaysInFrontWindow(data) {
+        const group = makeGroup(twoWindows)
+        const back = group.find("back")
+        const front = group.find("front")
+        front.x = 0
+        front.activate()
+        const backActivations = spyOn(back, "activated")
+        const frontActivations = spyOn(front, "activated")
+        const part = Find.childNamed(back, data.part)
+        const at = front.mapFromItem(part, 4, 4)
+        mouseClick(front, at.x, at.y)
+        compare(frontActivations.count, 1)
+        verify(front.isActive && !back.isActive)
+        compare(backActivations.count, 0)
+        compare(Find.childNamed(back, "button").clicks, 0)
+        verify(!Find.childNamed(back, "field").activeFocus)
+        verify(!back.minimum)
+        compare(Find.childNamed(group, "behind").presses, 0)
     }
 
     function test_destroyedWindowLeavesList() {

@@ -399,4 +399,91 @@ TestCase {
         compare(findChild(nav, "nav-group-title").textFormat, Text.PlainText)
         compare(findChild(branchHeader(nav), "nav-label").textFormat, Text.PlainText)
     }
+
+    // A branch closed by code while one of its rows holds the focus hands the focus
+    // to its own header, from where the arrows go on.
+    function test_closedBranchGivesFocusToItsHeader_data() {
+        return [
+            { tag: "open written", close: nav => { nav.projects.open = false } },
+            { tag: "setClose()", close: nav => nav.projects.setClose() },
+            { tag: "setTrigger()", close: nav => nav.projects.setTrigger() },
+            { tag: "open written, with motion", motion: true, close: nav => { nav.projects.open = false } },
+        ]
+    }
+
+    function test_closedBranchGivesFocusToItsHeader(data) {
+        Theme.reducedMotion = !data.motion
+        const nav = make()
+        nav.projects.open = true
+        const inner = row(nav, "later")
+        inner.forceActiveFocus(Qt.TabFocusReason)
+        data.close(nav)
+        verify(!nav.projects.open)
+        verify(branchHeader(nav).activeFocus, "the branch's header")
+        verify(!inner.activeFocus)
+        keyClick(Qt.Key_Down)
+        verify(row(nav, "profile").activeFocus, "Down goes on after the branch")
+    }
+
+    Component {
+        id: runTimeRow
+        KyNavItem { }
+    }
+
+    // Rows made at run time with the nav, a branch or a group as their parent are
+    // taken in as declared ones: their nav and depth, their place, the keys.
+    function test_madeAtRunTime_data() {
+        return [
+            { tag: "in the nav", parent: nav => nav, depth: 0, after: "blank" },
+            { tag: "in a branch", parent: nav => nav.projects, depth: 1, after: "later" },
+            { tag: "in a group", parent: nav => row(nav, "account"), depth: 0, after: "blank" },
+        ]
+    }
+
+    function test_madeAtRunTime(data) {
+        const nav = make()
+        nav.projects.open = true
+        const made = runTimeRow.createObject(data.parent(nav), { objectName: "made", text: "Made", value: "made" })
+        compare(made.nav, nav)
+        compare(made.depth, data.depth)
+        compare(findChild(made, "nav-label").x, 20 * (data.depth + 1))
+        row(nav, data.after).forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        verify(made.activeFocus, "the keys reach it after the last row")
+        keyClick(Qt.Key_Space)
+        compare(nav.activeValue, "made")
+        made.destroy()
+    }
+
+    // The members the nav writes into its entries take no other value from a host.
+    function test_entryNavTakesNoHostValue_data() {
+        const sparse = [5]
+        sparse.length = 1e9
+        const cyclic = ["a"]
+        cyclic.push(cyclic)
+        let deep = ["x"]
+        for (let i = 0; i < 10000; ++i)
+            deep = [deep]
+        const rows = []
+        for (const [word, value] of [["deep", deep], ["sparse", sparse], ["cyclic", cyclic], ["record", { disabled: true }]]) {
+            rows.push({ tag: "branch, " + word, value: value, entry: nav => nav.projects })
+            rows.push({ tag: "group, " + word, value: value, entry: nav => row(nav, "account") })
+        }
+        return rows
+    }
+
+    function test_entryNavTakesNoHostValue(data) {
+        const nav = make()
+        const entry = data.entry(nav)
+        try {
+            entry.nav = data.value
+        } catch (error) {
+            // A value of another type is refused.
+        }
+        compare(entry.nav, nav)
+        nav.projects.open = true
+        row(nav, "profile").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Down)
+        verify(!row(nav, "billing").activeFocus)
+    }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.Templates
+import Kyrane.Core.Form
 import Kyrane.Core.Radio
 
 // KyRadioGroup, KyRadio and KyRadioButton: what reports `changed` and
@@ -463,5 +464,129 @@ TestCase {
         const pro = choice(control, "pro")
         pro.text = "<b>Bold</b>"
         compare(findChild(pro, "label").textFormat, Text.PlainText)
+    }
+
+    // A choice picked with the pointer takes the focus, with no ring, so the arrows
+    // go on from it; a choice the arrows reach shows the ring.
+    function test_pointerPickTakesFocus_data() {
+        return [
+            { tag: "circle", component: planComponent, pick: "pro", next: "team", ring: true },
+            { tag: "circle's text", component: planComponent, pick: "pro", next: "team", ring: true, onText: true },
+            { tag: "segment", component: segmentComponent, pick: "day", next: "week", ring: false },
+        ]
+    }
+
+    function test_pointerPickTakesFocus(data) {
+        const control = create({ defaultValue: "" }, data.component)
+        const picked = choice(control, data.pick)
+        if (data.onText) {
+            const label = findChild(picked, "label")
+            mouseClick(label, label.width / 2, label.height / 2)
+        } else {
+            clickOn(picked)
+        }
+        compare(control.value, data.pick)
+        verify(picked.activeFocus, "the picked choice takes the focus")
+        if (data.ring)
+            verify(!picked.ringShown, "no ring after a pointer")
+        keyClick(Qt.Key_Right)
+        compare(control.value, data.next)
+        verify(choice(control, data.next).activeFocus)
+        if (data.ring)
+            verify(choice(control, data.next).ringShown, "the keys show the ring")
+    }
+
+    Component {
+        id: planForm
+        KyForm {
+            property alias plan: plan
+            KyRadioGroup {
+                id: plan
+                name: "plan"
+                required: true
+                defaultValue: "pro"
+                onChanged: function(detail) { testCase.log.push(["changed", detail.value, detail.status]) }
+                KyRadio { value: "basic"; text: "Basic" }
+                KyRadio { value: "pro"; text: "Pro" }
+                KyRadio { value: "team"; text: "Team" }
+            }
+        }
+    }
+
+    Component {
+        id: planSegmentsForm
+        KyForm {
+            property alias plan: plan
+            KyRadioGroup {
+                id: plan
+                name: "plan"
+                required: true
+                defaultValue: "pro"
+                onChanged: function(detail) { testCase.log.push(["changed", detail.value, detail.status]) }
+                KyRadioButton { value: "basic"; text: "Basic" }
+                KyRadioButton { value: "pro"; text: "Pro" }
+                KyRadioButton { value: "team"; text: "Team" }
+            }
+        }
+    }
+
+    // The group never reports, checks or submits a value it does not show: a
+    // hidden checked choice leaves it without one, a renamed one gives its new value.
+    function test_valueShownOnly_data() {
+        return [
+            { tag: "checked choice hidden", act: c => { choice(c, "pro").visible = false }, value: "", status: "valueMissing",
+              checked: [] },
+            { tag: "checked choice renamed", act: c => { choice(c, "pro").value = "pro2" }, value: "pro2", status: "",
+              checked: ["pro2"] },
+            { tag: "checked choice hidden and shown again", act: c => { choice(c, "pro").visible = false; choice(c, "pro").visible = true },
+              value: "", status: "valueMissing", checked: [] },
+            { tag: "another choice hidden", act: c => { choice(c, "team").visible = false }, value: "pro", status: "",
+              checked: ["pro"], silent: true },
+            { tag: "another choice renamed", act: c => { choice(c, "team").value = "team2" }, value: "pro", status: "",
+              checked: ["pro"], silent: true },
+            { tag: "checked segment hidden", segments: true, act: c => { choice(c, "pro").visible = false }, value: "",
+              status: "valueMissing", checked: [] },
+            { tag: "checked segment renamed", segments: true, act: c => { choice(c, "pro").value = "pro2" }, value: "pro2",
+              status: "", checked: ["pro2"] },
+            { tag: "a choice renamed to the value", act: c => { choice(c, "pro").value = "old"; c.value = "pro"; choice(c, "team").value = "pro" },
+              value: "", status: "valueMissing", checked: [], changes: ["old", ""] },
+        ]
+    }
+
+    function test_valueShownOnly(data) {
+        const form = createTemporaryObject(data.segments ? planSegmentsForm : planForm, testCase)
+        const control = form.plan
+        compare(control.value, "pro")
+        data.act(control)
+        if (data.changes) {
+            compare(changes(), JSON.stringify(data.changes))
+            return
+        }
+        compare(control.value, data.value)
+        compare(control.getStatus(), data.status)
+        compare(control.checkValidity(), data.status === "")
+        compare(form.values(), { plan: data.value })
+        compare(choicesOf(control).filter(item => item.checked).map(item => item.value), data.checked)
+        compare(changes(), data.silent ? "[]" : JSON.stringify([data.value]))
+    }
+
+    // A choice hidden while it holds the focus hands it to the nearest shown choice.
+    function test_hiddenChoiceHandsFocusOn_data() {
+        return [
+            { tag: "middle", hide: "pro", next: "team" },
+            { tag: "last", hide: "team", next: "pro" },
+            { tag: "next one disabled", hide: "basic", disable: "pro", next: "team" },
+        ]
+    }
+
+    function test_hiddenChoiceHandsFocusOn(data) {
+        const control = create({ defaultValue: "basic" })
+        if (data.disable)
+            choice(control, data.disable).disabled = true
+        const hidden = choice(control, data.hide)
+        hidden.forceActiveFocus(Qt.TabFocusReason)
+        hidden.visible = false
+        verify(!hidden.activeFocus)
+        verify(choice(control, data.next).activeFocus)
     }
 }

@@ -867,4 +867,139 @@ TestCase {
             compare(group.active, data.edge)
         }
     }
+
+    Component {
+        id: runTimeTab
+        KyTab { }
+    }
+
+    Component {
+        id: runTimePanel
+        KyTabContent { }
+    }
+
+    // A part that turns inert while it holds the focus gives the focus up and
+    // leaves the Tab chain, with no warning.
+    function test_inert_part_gives_its_focus_up_data() {
+        return [
+            { tag: "header disabled", part: g => g.tabList[1], inert: g => { g.tabList[1].disabled = true } },
+            { tag: "group disabled", part: g => g.tabList[1], inert: g => { g.disabled = true } },
+            { tag: "× of a header disabled", part: g => g.tabList[1].closeButton, inert: g => { g.tabList[1].disabled = true } },
+            { tag: "× of a group disabled", part: g => g.tabList[1].closeButton, inert: g => { g.disabled = true } },
+            { tag: "+ of a group disabled", part: g => findChild(g, "tabs-add").parent, inert: g => { g.disabled = true } },
+        ]
+    }
+
+    function test_inert_part_gives_its_focus_up(data) {
+        const group = createTemporaryObject(threeTabs, testCase, { addNewTab: true })
+        const part = data.part(group)
+        part.forceActiveFocus(Qt.TabFocusReason)
+        verify(part.activeFocus)
+        data.inert(group)
+        verify(!part.activeFocus, "the focus is given up")
+        verify(!part.activeFocusOnTab, "no Tab stop")
+        // Walking the chain from the first header never lands on the inert part.
+        group.tabList[0].forceActiveFocus(Qt.TabFocusReason)
+        for (let i = 0; i < 6; ++i) {
+            keyClick(Qt.Key_Tab)
+            verify(!part.activeFocus)
+        }
+    }
+
+    // A header and its panel made at run time with the group as their parent are
+    // taken in as a Repeater's are: numbered after the others, placed after them
+    // and reachable by setActiveTab.
+    function test_made_at_run_time() {
+        const group = createTemporaryObject(threeTabs, testCase)
+        const tab = runTimeTab.createObject(group, { tabkey: "members", text: "Members" })
+        runTimePanel.createObject(group, { name: "members" })
+        tryVerify(() => group.tabList.length === 4)
+        compare(group.panelList.length, 4)
+        compare(tab.index, 3)
+        compare(tab.owner, group)
+        const before = group.tabList[2]
+        verify(tab.x >= before.x + before.width, "placed after the last header")
+        group.setActiveTab(3)
+        compare(group.active, 3)
+        verify(tab.active)
+        compare(shownPanel(group), "members")
+        tab.destroy()
+        tryVerify(() => group.tabList.length === 3)
+    }
+
+    Component {
+        id: modelTabs
+        KyTabGroup {
+            property alias model: entries
+            width: 480
+            height: 180
+            ListModel {
+                id: entries
+                ListElement { key: "a" }
+                ListElement { key: "b" }
+                ListElement { key: "c" }
+            }
+            Repeater {
+                model: entries
+                KyTab { required property string key; tabkey: key; text: key.toUpperCase() }
+            }
+        }
+    }
+
+    // A header its model drops leaves the group: the keys step over the others,
+    // and the focus it held goes to the nearest header.
+    function test_header_dropped_by_its_model() {
+        const group = createTemporaryObject(modelTabs, testCase)
+        tryVerify(() => group.tabList.length === 3)
+        group.tabList[2].forceActiveFocus(Qt.TabFocusReason)
+        group.model.remove(2)
+        tryVerify(() => group.tabList.length === 2)
+        compare(keys(group), ["a", "b"])
+        tryVerify(() => group.tabList[1].activeFocus, 1000, "the nearest header takes the focus")
+        keyClick(Qt.Key_Left)
+        compare(group.active, 0)
+        verify(group.tabList[0].activeFocus)
+    }
+
+    // A header that folds while it holds the focus hands it to the ⋯ it went into;
+    // the ⋯ that hides with the focus hands it to the active header.
+    function test_focus_follows_folding() {
+        const group = createTemporaryObject(sixTabs, testCase, { width: 900 })
+        compare(group.overflowTabs.length, 0)
+        const last = group.tabList[5]
+        last.forceActiveFocus(Qt.TabFocusReason)
+        group.width = 320
+        verify(!last.visible)
+        const overflow = findChild(group, "tabs-overflow")
+        verify(overflow.activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(!last.activeFocus, "the hidden header is no Tab stop")
+        overflow.forceActiveFocus(Qt.TabFocusReason)
+        group.width = 900
+        verify(!overflow.visible)
+        verify(group.tabList[group.active].activeFocus)
+    }
+
+    // The ⋯ list's rows are made again only when the folded headers change, and the
+    // row of the focused header keeps the focus when they do.
+    function test_overflow_list_keeps_its_focus() {
+        const group = createTemporaryObject(sixTabs, testCase)
+        const button = findChild(group, "tabs-overflow")
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Return)
+        const popup = button.list
+        tryCompare(popup, "visible", true)
+        const focusedRow = () => Find.childWhere(popup.contentItem, item => item.objectName === "tabs-overflow-row" && item.activeFocus)
+        tryVerify(() => focusedRow() !== null)
+        keyClick(Qt.Key_Down)
+        const row = focusedRow()
+        const tab = row.modelData
+        group.tabList[0].text = "Overview!"
+        compare(focusedRow(), row, "a layout that folds the same headers keeps the rows")
+        const before = group.overflowTabs.length
+        group.width = 260
+        verify(group.overflowTabs.length > before)
+        tryVerify(() => focusedRow() !== null && focusedRow().modelData === tab, 1000, "the same header's row")
+        verify(popup.visible)
+    }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Templates
 
 Item {
     id: control
@@ -116,5 +117,12 @@ Item {
         id: slot
 
         anchors.fill: parent
+    }
+
+    // Members made with the group itself as their parent join the others.
+    ChildWatch {
+        target: slot
+        strays: control
+        strayMember: "initials"
     }
 }

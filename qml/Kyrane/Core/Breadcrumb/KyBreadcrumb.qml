@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Templates
 import "private/CrumbRules.js" as CrumbRules
 
 // The path to the current page: the items declared inside stand in one row,
@@ -61,5 +62,15 @@ Item {
 
         objectName: "breadcrumb-row"
         height: control.height
+    }
+
+    // Items made with the breadcrumb itself as their parent join the row; an item
+    // rebuilt by its Repeater while it holds the focus hands it to its successor.
+    ChildWatch {
+        target: row
+        strays: control
+        strayMember: "breadcrumbItem"
+        keepFocus: true
+        focusKey: "text"
     }
 }

@@ -32,7 +32,9 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: 22
     // Kept while the item holds the focus: Qt refuses to drop it then, and the
-    // item leaves the Tab chain as soon as the focus moves on.
+    // item leaves the Tab chain as soon as the focus moves on. A disabled item
+    // gives its focus up; the current one keeps it.
+    enabled: !control.disabled
     activeFocusOnTab: control.interactive || control.activeFocus
     opacity: control.disabled ? 0.6 : 1
 

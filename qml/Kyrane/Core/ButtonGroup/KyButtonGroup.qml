@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kyrane.Core.Templates
 import "private" as Private
 import "private/GroupLayout.js" as GroupLayout
 
@@ -75,6 +76,13 @@ Item {
 
         anchors.fill: parent
         onChildrenChanged: internal.recognise()
+    }
+
+    // A button rebuilt by its Repeater while it holds the focus hands it to its successor.
+    ChildWatch {
+        target: slot
+        keepFocus: true
+        focusKey: "text"
     }
 
     Component {

@@ -121,7 +121,9 @@ Item {
     }
 
     // Each section takes the stack as its owner as it is made; sections a Repeater
-    // adds or drops are numbered natively once per turn, however many.
+    // adds or drops, or made with the stack as their parent, are numbered natively
+    // once per turn, however many. A rebuilt section whose header held the focus
+    // hands it to its successor's header.
     ChildWatch {
         id: watch
 
@@ -129,6 +131,10 @@ Item {
         marker: "collapsePanel"
         numberMember: "index"
         target: column
+        strays: control
+        keepFocus: true
+        focusKey: "title"
+        focusMember: "__header"
         onSettled: {
             if (internal.completed)
                 internal.collect()

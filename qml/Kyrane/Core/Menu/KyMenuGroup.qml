@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Templates
+import "private"
 
 // A titled section of a menu over the rows declared inside it; the rows take
 // part in the menu's keys and picks as if they stood in the menu itself.
@@ -10,7 +11,7 @@ Column {
     default property alias rows: rowColumn.data
 
     // The list of the column the group stands in, written by that column, and its menu.
-    property var list: null
+    property MenuList list: null
     property var menu: control.list !== null ? control.list.menu : null
     readonly property string menuRole: "group"
     readonly property alias rowColumn: rowColumn
@@ -52,6 +53,7 @@ Column {
         assign: ({ list: control.list })
         implicitWidths: true
         target: rowColumn
+        strays: control
         onRemoved: {
             if (control.list !== null)
                 control.list.rowsLeft = true

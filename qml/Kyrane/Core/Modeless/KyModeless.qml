@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import Kyrane.Core.Templates
 import "private/ModelessRules.js" as Rules
 
 // A floating window inside the item that holds it: moved by its header,
@@ -128,6 +129,7 @@ Item {
 
     function finishExit() {
         control.phase = "closed"
+        Rules.releaseFocus(control.Window.activeFocusItem, control)
         control.surfaceVisible = false
         control.closed({ id: control.name })
         if (control.disposable)
@@ -161,6 +163,8 @@ Item {
     onMinimumChanged: {
         if (!control.__complete)
             return
+        if (control.minimum)
+            Rules.releaseFocus(control.Window.activeFocusItem, bodyBox)
         if (control.maximum && control.minimum)
             control.maximum = false
         control.reportStatus()
@@ -236,13 +240,12 @@ Item {
             }
         ]
 
-        // Watches only: the items under the press still get it.
-        TapHandler {
-            gesturePolicy: TapHandler.DragThreshold
-            onPressedChanged: {
-                if (pressed)
-                    control.activate()
-            }
+        // The window is opaque to the pointer: a press or hover on an empty part
+        // of it never reaches what lies behind, another window included.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
         }
 
         Rectangle {
@@ -378,6 +381,14 @@ Item {
         Grip { window: control; dx: 1; dy: -1 }
         Grip { window: control; dx: -1; dy: 1 }
         Grip { window: control; dx: 1; dy: 1 }
+    }
+
+    // Every press inside the window activates it at the press, also one that a
+    // button, a field or a header icon takes for itself, or the inner part of a grip.
+    AnchorWatch {
+        target: control
+        tapEnabled: control.visible
+        onPressed: control.activate()
     }
 
     NumberAnimation {

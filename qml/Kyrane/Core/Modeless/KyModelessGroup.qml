@@ -97,17 +97,15 @@ Item {
             return
         if (option.draggable !== undefined)
             w.isDraggable = option.draggable === true
-        const flags = [["isDraggable", "isDraggable"], ["resizable", "resizable"], ["closable", "closable"],
-                       ["maximizable", "maximizable"], ["minimizable", "minimizable"]]
-        for (const [key, member] of flags) {
+        for (const key of ["isDraggable", "resizable", "edge", "closable", "maximizable", "minimizable"]) {
             if (option[key] !== undefined)
-                w[member] = !!option[key]
+                w[key] = !!option[key]
         }
         for (const [key, member] of [["top", "y"], ["left", "x"], ["width", "width"], ["height", "height"]]) {
             if (option[key] !== undefined)
                 w[member] = OutsideData.number(option[key])
         }
-        for (const key of ["edge", "animation", "animationSpeed"]) {
+        for (const key of ["animation", "animationSpeed"]) {
             const text = option[key] === undefined ? undefined : OutsideData.text(option[key])
             if (text !== undefined)
                 w[key] = text

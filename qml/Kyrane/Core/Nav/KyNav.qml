@@ -90,6 +90,20 @@ Item {
         }
     }
 
+    // A branch closed while one of its rows holds the focus hands it to its own
+    // header: a hidden row would keep the focus and take the keys.
+    function __branchClosed(sub) {
+        const row = control.__focusRow
+        if (row === null || !row.activeFocus)
+            return
+        for (let item = row.parent; item !== null; item = item.parent) {
+            if (item === sub.__rows) {
+                sub.__header.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
+
     // A branch that opens or closes moves the entries below it at once, not at the
     // next frame's layout, so that the pointer finds the rows where they show.
     function __relayout(entry) {
@@ -159,10 +173,15 @@ Item {
         width: control.width
     }
 
-    // Every entry, declared or added later by a Repeater, takes its nav and depth
-    // from the column it stands in as it is made.
+    // Every entry, declared, added later by a Repeater or made with the nav as its
+    // parent, takes its nav and depth from the column it stands in as it is made;
+    // a rebuilt entry that held the focus hands it to its successor.
     ChildWatch {
         assign: ({ nav: control, depth: 0, nested: false })
         target: column
+        strays: control
+        keepFocus: true
+        focusKey: "value"
+        focusMember: "__header"
     }
 }

@@ -9,7 +9,7 @@ Column {
     readonly property bool navGroup: true
     property string title: ""
     // Written by the nav.
-    property var nav: null
+    property KyNav nav: null
     property int depth: 0
     // Inside a branch: its rows draw with the submenu tokens.
     property bool nested: false
@@ -50,5 +50,9 @@ Column {
     ChildWatch {
         assign: ({ nav: control.nav, depth: control.depth, nested: control.nested })
         target: rows
+        strays: control
+        keepFocus: true
+        focusKey: "value"
+        focusMember: "__header"
     }
 }

@@ -14,7 +14,7 @@ Item {
     property string value: ""
     property bool open: false
     // Written by the nav.
-    property var nav: null
+    property KyNav nav: null
     property int depth: 0
     readonly property Item __header: header
     readonly property Item __rows: rows
@@ -50,6 +50,10 @@ Item {
     implicitWidth: Math.max(header.implicitWidth, rows.implicitWidth)
     implicitHeight: header.height + body.height
 
+    onOpenChanged: {
+        if (!control.open && control.nav !== null)
+            control.nav.__branchClosed(control)
+    }
     onImplicitHeightChanged: {
         if (control.nav !== null)
             control.nav.__relayout(control)
@@ -116,5 +120,9 @@ Item {
     ChildWatch {
         assign: ({ nav: control.nav, depth: control.depth + 1, nested: true })
         target: rows
+        strays: control
+        keepFocus: true
+        focusKey: "value"
+        focusMember: "__header"
     }
 }

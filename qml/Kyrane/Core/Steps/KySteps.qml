@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Templates
 import "private/StepRules.js" as StepRules
 
 // A process as numbered steps. The container numbers its steps, derives their
@@ -100,5 +101,12 @@ Item {
 
         anchors.fill: parent
         onChildrenChanged: slot.steps = StepRules.stepsOf(slot.children)
+    }
+
+    // Steps made with the container itself as their parent join the others.
+    ChildWatch {
+        target: slot
+        strays: control
+        strayMember: "currentStatus"
     }
 }

@@ -41,7 +41,10 @@ Item {
                    + (control.closable ? Foundation.spacing3xsmall + control.closeSize : 0)
     implicitHeight: control.size === "small" ? 36 : control.size === "large" ? 52 : 44
 
-    activeFocusOnTab: !control.effectiveDisabled
+    // An inert header gives its focus up: Qt keeps the Tab stop of the focused
+    // item, so the stop goes only once the focus has.
+    enabled: !control.effectiveDisabled
+    activeFocusOnTab: !control.effectiveDisabled || control.activeFocus
 
     Accessible.role: Accessible.PageTab
     Accessible.name: control.text

@@ -225,6 +225,8 @@ Item {
         control.gather(slot.children, tabs, panels)
         control.gather(strip.children, tabs, panels)
         control.gather(panelArea.children, tabs, panels)
+        // Made at run time with the group itself as their parent.
+        control.gather(control.children, tabs, panels)
         for (let i = 0; i < tabs.length; ++i) {
             const tab = tabs[i]
             tab.owner = control
@@ -310,7 +312,9 @@ Item {
             addX = x + Foundation.spacingXsmall
             addY = (control.headerHeight - control.addButtonSize) / 2
         }
-        control.overflowTabs = folded
+        // A new list only when the folded headers changed: the ⋯ list rebuilds its rows from it.
+        if (folded.length !== control.overflowTabs.length || folded.some((tab, i) => tab !== control.overflowTabs[i]))
+            control.overflowTabs = folded
         // The + and ⋯ buttons are made the first time they are needed.
         if (control.addNewTab && !internal.addButton)
             internal.addButton = addPart.createObject(strip, { group: control })
@@ -320,18 +324,45 @@ Item {
         }
         if (folded.length > 0 && !internal.overflowButton)
             internal.overflowButton = overflowPart.createObject(strip, { group: control })
+        control.__keepFocusShown(folded)
+    }
+
+    // A header that folds while it, or its ×, holds the focus hands it to the ⋯
+    // it went into; a ⋯ that hides with the focus hands it to the active header.
+    // A hidden item would keep the focus and take the keys.
+    function __keepFocusShown(folded) {
+        const more = internal.overflowButton
+        for (let i = 0; i < folded.length; ++i) {
+            const tab = folded[i]
+            if (tab.activeFocus || (tab.closeButton !== null && tab.closeButton.activeFocus)) {
+                more.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+        if (more !== null && !more.visible && more.activeFocus) {
+            const tab = control.tabList[control.active]
+            if (tab && !tab.effectiveDisabled)
+                tab.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
+    // Headers and panels made at run time with the group itself as their parent
+    // are taken in like those a Repeater adds.
+    onChildrenChanged: control.__collectLater()
+
+    function __collectLater() {
+        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+        // qmllint disable type
+        if (internal.completed && !internal.collecting)
+            Qt.callLater(control.collect)
+        // qmllint enable type
     }
 
     // Declared content waits here until the group sorts it into strip and panels.
     Item {
         id: slot
         visible: false
-        onChildrenChanged: {
-            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-            // qmllint disable type
-            if (internal.completed && !internal.collecting)
-                Qt.callLater(control.collect)
-        }
+        onChildrenChanged: control.__collectLater()
     }
 
     Item {
@@ -354,6 +385,19 @@ Item {
             y: control.position === "top" ? strip.height - stroke : 0
             width: control.vertical ? stroke : strip.width
             height: control.vertical ? strip.height : stroke
+        }
+    }
+
+    // A header that leaves the strip (its Repeater's model replaced, or destroyed)
+    // is let go in the next pass; one that held the focus hands it to the header
+    // with the same key, or the nearest one, once that pass has taken them in.
+    ChildWatch {
+        target: strip
+        keepFocus: true
+        focusKey: "tabkey"
+        onSettled: {
+            if (internal.completed && !internal.collecting)
+                control.collect()
         }
     }
 

@@ -32,12 +32,16 @@ Item {
     property bool rowsLeft: false
     // The submenu row whose list shows: one at a time.
     property var shownSub: null
+    // The value of the row the keys are on: a row made again (its Repeater's model
+    // replaced) hands the highlight to the row of the same value.
+    property string keyedValue: ""
 
     implicitWidth: list.rowWidth + 2 * list.inset
     implicitHeight: column.implicitHeight + 2 * list.inset
 
     Accessible.role: Accessible.PopupMenu
 
+    onCurrentRowChanged: list.keyedValue = list.currentRow !== null && list.keyboard ? list.currentRow.value : ""
     onMenuChanged: {
         if (list.complete)
             list.takeIn()
@@ -87,6 +91,8 @@ Item {
         implicitWidths: true
         widthMember: "naturalWidth"
         target: column
+        // Rows made with the menu, or the submenu row, as their parent.
+        strays: list.ownerSub !== null ? list.ownerSub : list.menu
         onRemoved: list.rowsLeft = true
         onSettled: {
             if (list.complete)
@@ -140,13 +146,18 @@ Item {
         return MenuRules.rowsOf(column)
     }
 
-    // Drops a current row that left, once rows have left.
+    // Drops a current row that left, once rows have left; the keys' row goes on
+    // at the row that now holds its value.
     function takeIn() {
         if (!column || !list.rowsLeft)
             return
         list.rowsLeft = false
-        if (list.currentRow !== null && MenuRules.rowsOf(column).indexOf(list.currentRow) < 0)
-            list.currentRow = null
+        const rows = MenuRules.rowsOf(column)
+        if (list.currentRow !== null && rows.indexOf(list.currentRow) >= 0)
+            return
+        const value = list.keyedValue
+        const successor = value === "" ? undefined : rows.find((row) => row.value === value && row.visible && !row.inert)
+        list.currentRow = successor === undefined ? null : successor
     }
 
     function rowAt(x, y) {

@@ -70,3 +70,18 @@ function cursorFor(dx, dy) {
         return dx === dy ? Qt.SizeFDiagCursor : Qt.SizeBDiagCursor
     return dx !== 0 ? Qt.SizeHorCursor : Qt.SizeVerCursor
 }
+
+// The focus held inside `inside` (a closed window, a folded body) is given up to
+// the scope around it: a hidden item keeps the focus and takes the keys.
+function releaseFocus(focusItem, inside) {
+    let holder = null
+    for (let item = focusItem; item !== null; item = item.parent) {
+        if (item === inside) {
+            if (holder !== null)
+                holder.focus = false
+            return
+        }
+        if (item.focus)
+            holder = item
+    }
+}

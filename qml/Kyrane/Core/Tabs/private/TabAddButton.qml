@@ -17,7 +17,8 @@ Rectangle {
     border.width: Theme.px(Foundation.borderSmall)
     border.color: button.hovered ? Theme.tabs.cardAddBorderHover : Theme.tabs.cardAddBorderEnabled
     opacity: button.inert ? 0.5 : 1
-    activeFocusOnTab: !button.inert
+    enabled: !button.inert
+    activeFocusOnTab: !button.inert || button.activeFocus
 
     Accessible.role: Accessible.Button
     Accessible.name: "Add tab"

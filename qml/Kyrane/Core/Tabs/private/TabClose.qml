@@ -18,7 +18,7 @@ Item {
     anchors.left: close.label.right
     anchors.leftMargin: Foundation.spacing3xsmall
     anchors.verticalCenter: close.label.verticalCenter
-    activeFocusOnTab: !close.tab.effectiveDisabled
+    activeFocusOnTab: !close.tab.effectiveDisabled || close.activeFocus
 
     Accessible.role: Accessible.Button
     Accessible.name: "Close " + close.tab.text

@@ -18,7 +18,7 @@ Item {
     width: button.group.overflowButtonWidth
     height: button.parent ? button.parent.height : 0
     visible: button.group.overflowTabs.length > 0
-    activeFocusOnTab: button.visible
+    activeFocusOnTab: button.visible || button.activeFocus
 
     // Made with the button, which exists only once a header folded.
     Component.onCompleted: button.list = listPart.createObject(button, { group: button.group, anchor: button })

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
 
 // The folded headers as rows of a popup of the popup layer; a row activates its header.
 KyTriggeredPopup {
@@ -20,7 +21,10 @@ KyTriggeredPopup {
     // Whether the keys were in the list as it began to close.
     property bool heldFocus: false
 
-    onOpened: control.focusRow(0)
+    onOpened: {
+        rowsWatch.target = control.contentItem
+        control.focusRow(0)
+    }
     onAboutToHide: control.heldFocus = control.activeFocus
     // The keys go on from the active header: a pick activates its header only
     // after the list has closed, so the focus follows one turn later.
@@ -65,5 +69,15 @@ KyTriggeredPopup {
                 popup: control
             }
         }
+    }
+
+    // The rows are made again when headers fold or unfold: the focus stays on the
+    // row of the same header. Watched from the first opening: the content item is
+    // put in place after this popup's own bindings have run.
+    ChildWatch {
+        id: rowsWatch
+
+        keepFocus: true
+        focusKey: "modelData"
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     height: 32
     radius: Foundation.borderRadiusSmall
     color: area.containsMouse || row.activeFocus ? Theme.semantic.backgroundBold : "transparent"
-    activeFocusOnTab: !row.inert
+    activeFocusOnTab: !row.inert || row.activeFocus
 
     Accessible.role: Accessible.MenuItem
     Accessible.name: row.modelData.text

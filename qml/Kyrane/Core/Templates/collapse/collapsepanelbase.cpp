@@ -254,9 +254,12 @@ bool CollapsePanelBase::report(bool open)
     return true;
 }
 
+// While disabled the section neither opens nor closes by a toggle; closing stays
+// open to `active` and the stack's methods.
 void CollapsePanelBase::toggle()
 {
-    report(!m_active);
+    if (!m_effectiveDisabled)
+        report(!m_active);
 }
 
 void CollapsePanelBase::setArrow(bool arrow)

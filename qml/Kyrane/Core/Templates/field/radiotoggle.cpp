@@ -1,6 +1,7 @@
 #include "radiotoggle.h"
 
 #include "fieldframe.h"
+#include "focuskeeper.h"
 #include "rectanglenodes.h"
 
 #include <QHash>
@@ -43,9 +44,13 @@ void paintCircle(QSGNode *node, const QRectF &rect, const QColor &fill, const QC
 RadioToggle::RadioToggle(QQuickItem *parent)
     : ToggleField(radioFamily, parent)
 {
-    // A tap chooses; nothing unchecks a radio.
+    // A tap chooses, and the choice takes the focus so the arrows go on from it;
+    // nothing unchecks a radio.
     disconnect(this, &FieldHit::tapped, this, &ToggleField::toggle);
-    connect(this, &FieldHit::tapped, this, &RadioToggle::choose);
+    connect(this, &FieldHit::tapped, this, [this] {
+        forceActiveFocus(Qt::MouseFocusReason);
+        choose();
+    });
 }
 
 void RadioToggle::componentComplete()
@@ -75,6 +80,8 @@ void RadioToggle::setValue(const QString &value)
         return;
     m_value = value;
     emit valueChanged();
+    if (auto *group = qobject_cast<RadioChoices *>(parentItem()))
+        group->renamed(this);
 }
 
 void RadioToggle::setDisabled(bool value)
@@ -101,6 +108,15 @@ void RadioToggle::inertMoved()
     if (isComponentComplete())
         setEnabled(!disabledState());
     stateMoved();
+}
+
+void RadioToggle::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    ToggleField::itemChange(change, data);
+    if (change == ItemActiveFocusHasChanged && data.boolValue) {
+        if (auto *group = qobject_cast<RadioChoices *>(parentItem()))
+            group->choiceFocused(this);
+    }
 }
 
 void RadioToggle::setSize(const QString &value)
@@ -176,6 +192,14 @@ void RadioToggle::updateIndicator(QSGNode *root, const QRectF &rect)
 RadioChoices::RadioChoices(QQuickItem *parent)
     : QQuickItem(parent)
 {
+}
+
+// Made with the first focus on a choice: most groups are never reached by the keys.
+void RadioChoices::choiceFocused(QQuickItem *item)
+{
+    if (!m_keeper)
+        m_keeper = new FocusKeeper(this, QStringLiteral("value"), QString(), this);
+    m_keeper->focused(item);
 }
 
 RadioChoices::~RadioChoices()
@@ -255,13 +279,20 @@ void RadioChoices::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemChildAddedChange) {
         scheduleCollect();
-    } else if (change == ItemChildRemovedChange && m_choices.removeOne(data.item)) {
-        // Gone now: it may be on its way to destruction.
-        QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
-                                                                          | QQuickItemPrivate::Visibility);
-        disconnect(data.item, nullptr, this, nullptr);
-        emit choicesChanged();
-        scheduleCollect();
+    } else if (change == ItemChildRemovedChange) {
+        // A choice that leaves with the focus (its Repeater's model replaced) hands
+        // it on once the choices are collected again.
+        const bool hadFocus = m_keeper && m_keeper->leaving(data.item);
+        if (m_choices.removeOne(data.item)) {
+            // Gone now: it may be on its way to destruction.
+            QQuickItemPrivate::get(data.item)->removeItemChangeListener(this, QQuickItemPrivate::Geometry
+                                                                              | QQuickItemPrivate::Visibility);
+            disconnect(data.item, nullptr, this, nullptr);
+            emit choicesChanged();
+            scheduleCollect();
+        } else if (hadFocus) {
+            scheduleCollect();
+        }
     }
 }
 
@@ -277,6 +308,8 @@ void RadioChoices::collect()
     // A choice that left may have held the value.
     if (m_owner && m_owner->ready())
         ownerValueChanged();
+    if (m_keeper)
+        m_keeper->restore();
 }
 
 // The owner's own children: a choice parented to the group moves in here.
@@ -298,15 +331,25 @@ void RadioChoices::gather()
     }
     if (found != m_choices) {
         static const int clicked = staticMetaObject.indexOfSlot("segmentClicked()");
+        static const int renamedSlot = staticMetaObject.indexOfSlot("choiceRenamed()");
         for (QQuickItem *item : found) {
             if (m_choices.contains(item))
                 continue;
             QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry
                                                                       | QQuickItemPrivate::Visibility);
-            if (isSegment(item)) {
-                const int signal = item->metaObject()->indexOfSignal("clicked()");
+            // A circle tells its group of its value and focus itself (RadioToggle).
+            if (!qobject_cast<RadioToggle *>(item) && isSegment(item)) {
+                const QMetaObject *meta = item->metaObject();
+                const int signal = meta->indexOfSignal("clicked()");
                 if (signal >= 0)
                     QMetaObject::connect(item, signal, this, clicked);
+                const int valueSignal = meta->indexOfSignal("valueChanged()");
+                if (valueSignal >= 0)
+                    QMetaObject::connect(item, valueSignal, this, renamedSlot);
+                connect(item, &QQuickItem::activeFocusChanged, this, [this, item](bool focused) {
+                    if (focused)
+                        choiceFocused(item);
+                });
             }
         }
         for (QQuickItem *item : std::as_const(m_choices)) {
@@ -329,15 +372,37 @@ QString RadioChoices::ownerValue() const
     return m_owner ? m_owner->value().toString() : QString();
 }
 
+// Only a shown choice holds a value: the group never reports what it does not show.
 QString RadioChoices::matching(const QString &value) const
 {
     if (value.isEmpty())
         return QString();
     for (QQuickItem *item : m_choices) {
-        if (item->property("value").toString() == value)
+        if (QQuickItemPrivate::get(item)->explicitVisible && item->property("value").toString() == value)
             return value;
     }
     return QString();
+}
+
+void RadioChoices::choiceRenamed()
+{
+    if (auto *item = qobject_cast<QQuickItem *>(sender()))
+        renamed(item);
+}
+
+// The checked choice renamed: the group holds, and reports, its new value.
+void RadioChoices::renamed(QQuickItem *item)
+{
+    if (!m_owner || !m_choices.contains(item))
+        return;
+    if (item->property("checked").toBool() && matching(ownerValue()).isEmpty()) {
+        const QString next = matching(item->property("value").toString());
+        if (!next.isEmpty()) {
+            QQmlProperty(m_owner, QStringLiteral("value")).write(next);
+            return;
+        }
+    }
+    ownerValueChanged();
 }
 
 // Everything the choices take from the group, written only where it moved.
@@ -501,9 +566,28 @@ void RadioChoices::itemGeometryChanged(QQuickItem *, QQuickGeometryChange change
         layout();
 }
 
-void RadioChoices::itemVisibilityChanged(QQuickItem *)
+// A checked choice hidden leaves the group without a value; a focused one hands
+// the focus to the nearest shown choice that takes it, a hidden item would keep
+// the focus and take the keys.
+void RadioChoices::itemVisibilityChanged(QQuickItem *item)
 {
     layout();
+    if (m_owner && m_owner->ready())
+        ownerValueChanged();
+    if (QQuickItemPrivate::get(item)->explicitVisible || !item->hasActiveFocus())
+        return;
+    const qsizetype at = m_choices.indexOf(item);
+    for (qsizetype step = 1; step < 2 * m_choices.size(); ++step) {
+        const qsizetype i = step % 2 == 1 ? at + (step + 1) / 2 : at - step / 2;
+        if (i < 0 || i >= m_choices.size())
+            continue;
+        QQuickItem *next = m_choices.at(i);
+        if (QQuickItemPrivate::get(next)->explicitVisible && next->isEnabled()) {
+            next->forceActiveFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    item->setFocus(false);
 }
 
 // Declaration order, shown choices only: circles 8 px apart in a row or 4 px

@@ -7,6 +7,7 @@
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
 class FieldFrame;
+class FocusKeeper;
 class RadioChoices;
 
 // A radio choice: a circle of 14, 16 or 18 px by `size`, a brand dot while
@@ -57,6 +58,7 @@ protected:
     bool disabledState() const override { return m_disabled || m_groupDisabled; }
     void keyPressEvent(QKeyEvent *event) override;
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     Q_SLOT void syncAccessible();
@@ -103,6 +105,9 @@ public:
     void choose(QQuickItem *item);
     // The group's value for `value`: itself when a choice holds it, else "".
     Q_INVOKABLE QString matching(const QString &value) const;
+    // A choice's value changed; a choice took the focus.
+    void renamed(QQuickItem *item);
+    void choiceFocused(QQuickItem *item);
 
 signals:
     void positionChanged();
@@ -123,6 +128,7 @@ private:
     Q_SLOT void collect();
     void gather();
     Q_SLOT void segmentClicked();
+    Q_SLOT void choiceRenamed();
     Q_SLOT void ownerReady();
     Q_SLOT void ownerValueChanged();
     Q_SLOT void write();
@@ -137,6 +143,7 @@ private:
     static bool inert(QQuickItem *item);
 
     QPointer<FieldFrame> m_owner;
+    FocusKeeper *m_keeper = nullptr;
     QList<QQuickItem *> m_choices;
     QString m_position = QStringLiteral("horizontal");
     QString m_variant = QStringLiteral("outlined");

@@ -741,6 +741,17 @@ void ToggleField::keyPressEvent(QKeyEvent *event)
     FieldHit::keyPressEvent(event);
 }
 
+void ToggleField::focusInEvent(QFocusEvent *event)
+{
+    FieldHit::focusInEvent(event);
+    const bool pointer = event->reason() == Qt::MouseFocusReason;
+    if (pointer == m_pointerFocus)
+        return;
+    m_pointerFocus = pointer;
+    emit hasFocusChanged();
+    lookChanged(false);
+}
+
 // Qt delivers hover to a disabled item too; a disabled row is never hovered.
 void ToggleField::hoverEnterEvent(QHoverEvent *event)
 {
@@ -756,6 +767,8 @@ void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
     FieldHit::itemChange(change, data);
     if (change == ItemActiveFocusHasChanged) {
         m_hasFocus = data.boolValue;
+        if (!m_hasFocus)
+            m_pointerFocus = false;
         emit hasFocusChanged();
         emit visualStateChanged();
         lookChanged(false);

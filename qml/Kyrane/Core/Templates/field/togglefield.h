@@ -101,7 +101,8 @@ public:
     QColor markColor() const { return color(Icon); }
     QColor textColor() const { return color(Text); }
     QColor outlineColor() const;
-    bool ringShown() const { return m_hasFocus && isEnabled(); }
+    // No ring on a focus the pointer gave, as on every control.
+    bool ringShown() const { return m_hasFocus && isEnabled() && !m_pointerFocus; }
     QRectF indicatorRect() const;
 
     // Tap and Space; nothing while disabled or read-only.
@@ -167,6 +168,7 @@ protected:
     void classBegin() override;
     void componentComplete() override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void hoverEnterEvent(QHoverEvent *event) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &oldGeometry) override;
@@ -215,6 +217,7 @@ private:
     bool m_indeterminate = false;
     bool m_readonly = false;
     bool m_hasFocus = false;
+    bool m_pointerFocus = false;
     bool m_laying = false;
     qreal m_writtenPreferredWidth = -1;
 };

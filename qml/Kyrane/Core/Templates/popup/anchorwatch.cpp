@@ -187,6 +187,8 @@ void AnchorWatch::tapStep(bool press, const QPointF &scenePos)
     if (press) {
         m_pressed = reaches(scenePos);
         m_pressPos = scenePos;
+        if (m_pressed)
+            emit pressed();
         return;
     }
     if (!m_pressed)

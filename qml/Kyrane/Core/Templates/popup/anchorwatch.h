@@ -38,6 +38,9 @@ signals:
     void tapEnabledChanged();
     void hoveredChanged();
     void tapped();
+    // With `tapEnabled`, a press that reaches the target, at the press: the
+    // item under it still takes the press for itself.
+    void pressed();
     // A real pointer move over the target, in its coordinates. An item that
     // appears under a resting pointer gets hover events but no move.
     void moved(QPointF position);

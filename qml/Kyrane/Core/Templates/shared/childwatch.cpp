@@ -1,4 +1,5 @@
 #include "childwatch.h"
+#include "focuskeeper.h"
 
 #include <QJSEngine>
 #include <QMetaProperty>
@@ -22,6 +23,8 @@ ChildWatch::ChildWatch(QObject *parent)
 
 ChildWatch::~ChildWatch()
 {
+    if (m_strays)
+        QQuickItemPrivate::get(m_strays)->removeItemChangeListener(this, watched);
     if (!m_target)
         return;
     if (m_implicitWidths) {
@@ -55,7 +58,65 @@ void ChildWatch::setTarget(QQuickItem *target)
         m_renumber = true;
         schedule();
     }
+    updateKeeper();
     emit targetChanged();
+}
+
+void ChildWatch::setKeepFocus(bool keep)
+{
+    if (m_keepFocus == keep)
+        return;
+    m_keepFocus = keep;
+    updateKeeper();
+    emit keepFocusChanged();
+}
+
+void ChildWatch::setFocusKey(const QString &key)
+{
+    if (m_focusKey == key)
+        return;
+    m_focusKey = key;
+    if (m_keeper)
+        m_keeper->setKey(key);
+    emit keepFocusChanged();
+}
+
+void ChildWatch::setFocusMember(const QString &member)
+{
+    if (m_focusMember == member)
+        return;
+    m_focusMember = member;
+    if (m_keeper)
+        m_keeper->setFocusMember(member);
+    emit keepFocusChanged();
+}
+
+void ChildWatch::updateKeeper()
+{
+    delete m_keeper;
+    m_keeper = m_keepFocus && m_target ? new FocusKeeper(m_target, m_focusKey, m_focusMember, this) : nullptr;
+    if (m_keeper)
+        m_keeper->followWindow();
+}
+
+void ChildWatch::setStrays(QQuickItem *strays)
+{
+    if (m_strays == strays)
+        return;
+    if (m_strays)
+        QQuickItemPrivate::get(m_strays)->removeItemChangeListener(this, watched);
+    m_strays = strays;
+    if (m_strays)
+        QQuickItemPrivate::get(m_strays)->addItemChangeListener(this, watched);
+    emit straysChanged();
+}
+
+void ChildWatch::setStrayMember(const QString &member)
+{
+    if (m_strayMember == member)
+        return;
+    m_strayMember = member;
+    emit straysChanged();
 }
 
 void ChildWatch::setAssign(const QVariantMap &assign)
@@ -107,8 +168,16 @@ void ChildWatch::setWidthMember(const QString &member)
     emit widthMemberChanged();
 }
 
-void ChildWatch::itemChildAdded(QQuickItem *, QQuickItem *child)
+void ChildWatch::itemChildAdded(QQuickItem *item, QQuickItem *child)
 {
+    if (item == m_strays && item != m_target) {
+        // Moved as it is added, before it completes: createObject() gives the
+        // parent first, so the child is taken in, whole, before the call returns.
+        if (m_target && QQuickItemPrivate::get(item)->componentComplete
+                && child != m_target && !child->isAncestorOf(m_target) && belongs(child))
+            child->setParentItem(m_target);
+        return;
+    }
     write(child, m_assign);
     if (m_implicitWidths)
         listen(child, true);
@@ -118,13 +187,17 @@ void ChildWatch::itemChildAdded(QQuickItem *, QQuickItem *child)
     schedule();
 }
 
-void ChildWatch::itemChildRemoved(QQuickItem *, QQuickItem *child)
+void ChildWatch::itemChildRemoved(QQuickItem *item, QQuickItem *child)
 {
+    if (item == m_strays && item != m_target)
+        return;
     if (m_implicitWidths)
         listen(child, false);
     m_markOf.remove(child);
     m_written.remove(child);
     m_known.remove(child);
+    if (m_keeper)
+        m_keeper->leaving(child);
     emit removed(child);
     m_remeasure = true;
     m_renumber = true;
@@ -275,6 +348,8 @@ void ChildWatch::number()
 
 void ChildWatch::itemDestroyed(QQuickItem *item)
 {
+    if (item == m_strays)
+        m_strays = nullptr;
     if (item == m_target)
         m_target = nullptr;
 }
@@ -306,6 +381,17 @@ void ChildWatch::write(QQuickItem *child, const QVariantMap &members) const
     }
 }
 
+bool ChildWatch::belongs(QQuickItem *child) const
+{
+    if (!m_strayMember.isEmpty())
+        return QQmlProperty(child, m_strayMember).isValid();
+    for (auto it = m_assign.cbegin(); it != m_assign.cend(); ++it) {
+        if (QQmlProperty(child, it.key()).isValid())
+            return true;
+    }
+    return false;
+}
+
 void ChildWatch::schedule()
 {
     if (m_pending)
@@ -323,4 +409,6 @@ void ChildWatch::flush()
     measure();
     number();
     emit settled();
+    if (m_keeper)
+        m_keeper->restore();
 }

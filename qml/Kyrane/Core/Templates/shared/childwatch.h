@@ -11,6 +11,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
+class FocusKeeper;
+
 // Watches the children of one item for a container that collects them: reports each
 // child added or removed at once and, at most once per turn, that the set changed.
 // A script handler that walks every child on each change costs the square of the
@@ -26,6 +28,13 @@ class ChildWatch : public QObject, public QQuickItemChangeListener
     QML_ELEMENT
 
     Q_PROPERTY(QQuickItem *target READ target WRITE setTarget NOTIFY targetChanged FINAL)
+    // The container whose default member fills `target`: a child made later with the
+    // container itself as its parent (`createObject(container)`) moves into `target`
+    // as it is added, as declared content does, when it has the member `strayMember`
+    // names, or else a member `assign` writes (a row of the column). The
+    // container's own parts stay.
+    Q_PROPERTY(QQuickItem *strays READ strays WRITE setStrays NOTIFY straysChanged FINAL)
+    Q_PROPERTY(QString strayMember READ strayMember WRITE setStrayMember NOTIFY straysChanged FINAL)
     Q_PROPERTY(QVariantMap assign READ assign WRITE setAssign NOTIFY assignChanged FINAL)
     // Also reports, once per turn, a change of a child's implicit width.
     Q_PROPERTY(bool implicitWidths READ implicitWidths WRITE setImplicitWidths NOTIFY implicitWidthsChanged FINAL)
@@ -43,6 +52,13 @@ class ChildWatch : public QObject, public QQuickItemChangeListener
     Q_PROPERTY(QString numberMember READ numberMember WRITE setNumberMember NOTIFY numberMemberChanged FINAL)
     Q_PROPERTY(QJSValue marked READ marked NOTIFY markedChanged FINAL)
     Q_PROPERTY(QJSValue fresh READ fresh NOTIFY markedChanged FINAL)
+    // A child that leaves while it holds the focus (a rebuilt model's row) hands
+    // it, once per turn, to the child with the same `focusKey` member or else the
+    // nearest focusable one; `focusMember` names the item inside a child that
+    // takes it (FocusKeeper).
+    Q_PROPERTY(bool keepFocus READ keepFocus WRITE setKeepFocus NOTIFY keepFocusChanged FINAL)
+    Q_PROPERTY(QString focusKey READ focusKey WRITE setFocusKey NOTIFY keepFocusChanged FINAL)
+    Q_PROPERTY(QString focusMember READ focusMember WRITE setFocusMember NOTIFY keepFocusChanged FINAL)
 
 public:
     explicit ChildWatch(QObject *parent = nullptr);
@@ -50,6 +66,10 @@ public:
 
     QQuickItem *target() const { return m_target; }
     void setTarget(QQuickItem *target);
+    QQuickItem *strays() const { return m_strays; }
+    void setStrays(QQuickItem *strays);
+    QString strayMember() const { return m_strayMember; }
+    void setStrayMember(const QString &member);
     QVariantMap assign() const { return m_assign; }
     void setAssign(const QVariantMap &assign);
     bool implicitWidths() const { return m_implicitWidths; }
@@ -63,6 +83,12 @@ public:
     void setNumberMember(const QString &member);
     QJSValue marked() const { return m_markedList; }
     QJSValue fresh() const { return m_freshList; }
+    bool keepFocus() const { return m_keepFocus; }
+    void setKeepFocus(bool keep);
+    QString focusKey() const { return m_focusKey; }
+    void setFocusKey(const QString &key);
+    QString focusMember() const { return m_focusMember; }
+    void setFocusMember(const QString &member);
 
     // Measures and numbers now what is pending, without a report: for a container
     // that takes its children in as its own declaration completes.
@@ -70,6 +96,7 @@ public:
 
 signals:
     void targetChanged();
+    void straysChanged();
     void assignChanged();
     void implicitWidthsChanged();
     void widestChanged();
@@ -77,6 +104,7 @@ signals:
     void markerChanged();
     void numberMemberChanged();
     void markedChanged();
+    void keepFocusChanged();
     void added(QQuickItem *item);
     void removed(QQuickItem *item);
     // Once per turn after any number of additions, removals and, when watched, width changes.
@@ -91,6 +119,7 @@ protected:
 private:
     void listen(QQuickItem *child, bool on);
     void write(QQuickItem *child, const QVariantMap &members) const;
+    bool belongs(QQuickItem *child) const;
     void schedule();
     void flush();
     // The child's own measure member, or an invalid one.
@@ -102,8 +131,11 @@ private:
     bool isMarked(QQuickItem *child);
     void remeasure();
     Q_SLOT void measureChanged();
+    void updateKeeper();
 
     QPointer<QQuickItem> m_target;
+    QPointer<QQuickItem> m_strays;
+    QString m_strayMember;
     QVariantMap m_assign;
     bool m_implicitWidths = false;
     bool m_pending = false;
@@ -122,4 +154,8 @@ private:
     QSet<QQuickItem *> m_known;
     QJSValue m_markedList;
     QJSValue m_freshList;
+    bool m_keepFocus = false;
+    QString m_focusKey;
+    QString m_focusMember;
+    FocusKeeper *m_keeper = nullptr;
 };

@@ -2177,7 +2177,7 @@ var references = {
             "closeAll": {"description": "Closes every section.", "type": "", "defaultValue": "", "signature": "`closeAll()`"},
             "openPanel": {"description": "Opens the section at `index`.", "type": "", "defaultValue": "", "signature": "`openPanel(index)`"},
             "closePanel": {"description": "Closes the section at `index`.", "type": "", "defaultValue": "", "signature": "`closePanel(index)`"},
-            "toggle": {"description": "On a `KyCollapsePanel`: closes it when open, otherwise opens it.", "type": "", "defaultValue": "", "signature": "`toggle()`"}
+            "toggle": {"description": "On a `KyCollapsePanel`: closes it when open, otherwise opens it; nothing while it is disabled.", "type": "", "defaultValue": "", "signature": "`toggle()`"}
         },
         "ko": {
             "accordion": {"description": "`KyCollapse`에서: 한 번에 한 구역만 열립니다.", "type": "bool", "defaultValue": "`false`", "signature": "`accordion`"},
@@ -2202,7 +2202,7 @@ var references = {
             "closeAll": {"description": "모든 구역을 닫습니다.", "type": "", "defaultValue": "", "signature": "`closeAll()`"},
             "openPanel": {"description": "`index`의 구역을 엽니다.", "type": "", "defaultValue": "", "signature": "`openPanel(index)`"},
             "closePanel": {"description": "`index`의 구역을 닫습니다.", "type": "", "defaultValue": "", "signature": "`closePanel(index)`"},
-            "toggle": {"description": "`KyCollapsePanel`에서: 열려 있으면 닫고, 아니면 엽니다.", "type": "", "defaultValue": "", "signature": "`toggle()`"}
+            "toggle": {"description": "`KyCollapsePanel`에서: 열려 있으면 닫고, 아니면 엽니다. 비활성일 때는 아무것도 하지 않습니다.", "type": "", "defaultValue": "", "signature": "`toggle()`"}
         }
     },
     "Pagination": {
