@@ -39,6 +39,7 @@ T.CheckBox {
     contentItem: Text {
         leftPadding: control.indicator.width + control.spacing
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: Theme.semantic.textDefault
         verticalAlignment: Text.AlignVCenter
