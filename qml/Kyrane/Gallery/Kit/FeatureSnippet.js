@@ -40,24 +40,29 @@ function nestedInComponent(all) {
 }
 
 // Whether another object of each one's type under the same parent binds one
-// of the members: counted once per group, not per pair of objects.
+// of the members: counted once per parent and type, not per pair of objects,
+// on the parent's record (a table keyed by every parent would be one
+// property per parent on a single script object, which Qt 6.4 adds slowly).
 function focusedSiblings(all, members) {
+    var top = { focusedTypes: Object.create(null) }
     var focused = []
-    var groups = []
-    var counts = Object.create(null)
     for (var k = 0; k < all.length; ++k) {
         var object = all[k]
         var binds = false
         for (var b = 0; b < object.bindings.length && !binds; ++b)
             binds = members.indexOf(object.bindings[b].name) >= 0
-        var group = (object.parent ? object.parent.start : -1) + " " + object.type
+        var holder = object.parent || top
+        if (!holder.focusedTypes)
+            holder.focusedTypes = Object.create(null)
+        if (binds)
+            holder.focusedTypes[object.type] = (holder.focusedTypes[object.type] || 0) + 1
         focused.push(binds)
-        groups.push(group)
-        counts[group] = (counts[group] || 0) + (binds ? 1 : 0)
     }
     var result = []
-    for (var i = 0; i < all.length; ++i)
-        result.push(counts[groups[i]] - (focused[i] ? 1 : 0) > 0)
+    for (var i = 0; i < all.length; ++i) {
+        var types = (all[i].parent || top).focusedTypes
+        result.push((types[all[i].type] || 0) - (focused[i] ? 1 : 0) > 0)
+    }
     return result
 }
 

@@ -38,16 +38,26 @@ function numberEnd(source, i) {
 // The tokens as offsets, with no record or text made per token: `starts` and
 // `ends` of `count` tokens, and each one's kind: -1 for a name, -2 for a string,
 // number or "=>", else the character code of the one-character token.
-// Qt 6.4 resolves this script's own names and typed-array elements on slow
-// paths, so the hot loops keep plain arrays and copy what they call into locals.
+// Qt 6.4 grows a script array through its collector, which costs more than the
+// scan itself over a long text; typed arrays of the text's length take one
+// allocation outside it. The hot loops copy what they call into locals: this
+// script's own names are looked up through the QML context on every use.
 function scan(text) {
     var isSpaceCode = TextScan.isSpaceCode
     var closingQuote = quotedEnd
     var endOfNumber = numberEnd
     var n = text.length
-    var starts = []
-    var ends = []
-    var kinds = []
+    var starts = new Int32Array(n)
+    var ends = new Int32Array(n)
+    var kinds = new Int32Array(n)
+    // For each opening bracket, one more than the index of the bracket that
+    // brings the count of open brackets back to where it stood before it (any
+    // kind closes any kind), 0 when none does: a walk steps over a nested part
+    // in one move.
+    var pairs = new Int32Array(n)
+    var open = new Int32Array(n)
+    var depth = 0
+    var count = 0
     // A quote that found no closing one read to the end with the same escapes as
     // any later quote of its kind, which therefore cannot close either; the same
     // holds for a comment without "*/".
@@ -104,12 +114,17 @@ function scan(text) {
         } else if (c === 61 && text.charCodeAt(i + 1) === 62) {
             end = i + 2
         }
-        starts.push(i)
-        ends.push(end)
-        kinds.push(kind === -1 || end - i === 1 ? kind : -2)
+        if (kind === 123 || kind === 91 || kind === 40)
+            open[depth++] = count
+        else if ((kind === 125 || kind === 93 || kind === 41) && depth > 0)
+            pairs[open[--depth]] = count + 1
+        starts[count] = i
+        ends[count] = end
+        kinds[count] = kind === -1 || end - i === 1 ? kind : -2
+        ++count
         i = end
     }
-    return { source: text, starts: starts, ends: ends, kinds: kinds, count: starts.length }
+    return { source: text, starts: starts, ends: ends, kinds: kinds, pairs: pairs, count: count }
 }
 
 function tokens(source) {
@@ -162,55 +177,33 @@ function startsMember(tokenized, k) {
     return false
 }
 
-// For each token, whether a line break stands between it and the one before.
-function lineBreaks(tokenized) {
+// Is there a line break between token k and the one before? Reads only the
+// blanks and comments between them.
+function breakBefore(tokenized, k) {
     var source = tokenized.source
-    var starts = tokenized.starts
-    var ends = tokenized.ends
-    var breaks = [false]
-    var feed = source.indexOf("\n")
-    for (var k = 1; k < tokenized.count; ++k) {
-        if (feed >= 0 && feed < ends[k - 1])
-            feed = source.indexOf("\n", ends[k - 1])
-        breaks.push(feed >= 0 && feed < starts[k])
+    for (var at = tokenized.ends[k - 1]; at < tokenized.starts[k]; ++at) {
+        if (source.charCodeAt(at) === 10)
+            return true
     }
-    return breaks
-}
-
-// For each opening bracket, the index of the bracket that brings the count of
-// open brackets back to where it stood before it (any kind closes any kind);
-// -1 when none does. Lets a walk step over a nested part in one move.
-function bracketPairs(tokenized) {
-    var kinds = tokenized.kinds
-    var pairs = []
-    var open = []
-    for (var k = 0; k < tokenized.count; ++k) {
-        var kind = kinds[k]
-        pairs.push(-1)
-        if (kind === 123 || kind === 91 || kind === 40)
-            open.push(k)
-        else if ((kind === 125 || kind === 93 || kind === 41) && open.length > 0)
-            pairs[open.pop()] = k
-    }
-    return pairs
+    return false
 }
 
 // Index of the token that ends the value starting at `first` (exclusive).
 function valueEnd(tokenized, first, last) {
     var kinds = tokenized.kinds
-    var breaks = tokenized.breaks
     var pairs = tokenized.pairs
+    var lineBefore = tokenized.breakBefore
     var member = tokenized.startsMember
     for (var k = first; k < last; ++k) {
         var kind = kinds[k]
         if (kind === 59 || kind === 125 || kind === 93 || kind === 41)
             return k
-        if (k > first && breaks[k] && member(tokenized, k))
+        if (k > first && lineBefore(tokenized, k) && member(tokenized, k))
             return k
         if (kind === 123 || kind === 91 || kind === 40) {
-            if (pairs[k] < 0 || pairs[k] >= last)
+            if (pairs[k] === 0 || pairs[k] - 1 >= last)
                 return last
-            k = pairs[k]
+            k = pairs[k] - 1
         }
     }
     return last
@@ -252,9 +245,9 @@ function collectBindings(tokenized, object) {
         var opens = kind === 123 || kind === 91 || kind === 40
         // A nested part holds no binding of this object: step over it whole.
         if (opens && depth === 0) {
-            if (pairs[k] < 0 || pairs[k] >= object.tokenEnd)
+            if (pairs[k] === 0 || pairs[k] - 1 >= object.tokenEnd)
                 break
-            k = pairs[k]
+            k = pairs[k] - 1
         } else if (opens) {
             ++depth
         } else if (kind === 125 || kind === 93 || kind === 41) {
@@ -275,21 +268,24 @@ function objects(source) {
     var result = []
     // Each open brace with its object, if it opened one, and the nearest object
     // around it.
-    var stack = []
+    var opened = []
+    var around = []
     for (var i = 0; i < tokenized.count; ++i) {
         if (kinds[i] === 123) {
-            var around = stack.length > 0 ? stack[stack.length - 1].around : null
+            var outer = around.length > 0 ? around[around.length - 1] : null
             var object = null
             if (i > 0 && isType(tokenized, i - 1)) {
                 object = {
                     type: text.slice(starts[i - 1], ends[i - 1]), start: starts[i - 1], open: ends[i],
-                    close: -1, end: -1, parent: around, tokenStart: i, tokenEnd: -1, bindings: []
+                    close: -1, end: -1, parent: outer, tokenStart: i, tokenEnd: -1, bindings: []
                 }
                 result.push(object)
             }
-            stack.push({ object: object, around: object || around })
-        } else if (kinds[i] === 125 && stack.length > 0) {
-            var closed = stack.pop().object
+            opened.push(object)
+            around.push(object || outer)
+        } else if (kinds[i] === 125 && opened.length > 0) {
+            around.pop()
+            var closed = opened.pop()
             if (closed) {
                 closed.close = starts[i]
                 closed.end = ends[i]
@@ -297,8 +293,7 @@ function objects(source) {
             }
         }
     }
-    tokenized.pairs = bracketPairs(tokenized)
-    tokenized.breaks = lineBreaks(tokenized)
+    tokenized.breakBefore = breakBefore
     tokenized.startsMember = startsMember
     tokenized.valueEnd = valueEnd
     var collect = collectBindings
@@ -317,37 +312,40 @@ function objects(source) {
 // an earlier one is dropped.
 function applyEdits(source, edits) {
     var text = String(source)
-    var order = []
-    var sorted = true
-    for (var i = 0; i < edits.length; ++i) {
-        var edit = edits[i]
-        var end = edit.end === undefined || edit.end === null ? edit.start : edit.end
-        var item = { start: edit.start, end: end, text: edit.text, index: i }
-        if (i > 0 && inOrder(item, order[i - 1]))
-            sorted = false
-        order.push(item)
+    var before = inOrder
+    var order = edits
+    for (var i = 1; i < edits.length; ++i) {
+        // Edits usually come in order already: the sort calls its comparison per pair.
+        if (!before(edits[i - 1], i - 1, edits[i], i)) {
+            order = edits.map(function (edit, index) { return { edit: edit, index: index } })
+            order.sort(function (a, b) { return before(a.edit, a.index, b.edit, b.index) ? -1 : 1 })
+            order = order.map(function (item) { return item.edit })
+            break
+        }
     }
-    // Edits usually come in order already: the sort calls its comparison per pair.
-    if (!sorted)
-        order.sort(function (a, b) { return inOrder(a, b) ? -1 : inOrder(b, a) ? 1 : 0 })
     var pieces = []
     var written = 0
     for (var k = 0; k < order.length; ++k) {
-        if (order[k].start < written)
+        var edit = order[k]
+        if (edit.start < written)
             continue
-        pieces.push(text.slice(written, order[k].start), order[k].text)
-        written = Math.max(order[k].start, order[k].end)
+        pieces.push(text.slice(written, edit.start), edit.text)
+        written = Math.max(edit.start, endOf(edit))
     }
     pieces.push(text.slice(written))
     return pieces.join("")
 }
 
-// Does edit a come before edit b?
-function inOrder(a, b) {
+function endOf(edit) {
+    return edit.end === undefined || edit.end === null ? edit.start : edit.end
+}
+
+// Does edit a, given at place i, come before edit b, given at place j?
+function inOrder(a, i, b, j) {
     if (a.start !== b.start)
         return a.start < b.start
-    var insertion = a.end <= a.start
-    if (insertion !== (b.end <= b.start))
+    var insertion = endOf(a) <= a.start
+    if (insertion !== (endOf(b) <= b.start))
         return insertion
-    return a.index < b.index
+    return i < j
 }
