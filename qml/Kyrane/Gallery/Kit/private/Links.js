@@ -11,14 +11,20 @@ function openable(link) {
     return scheme === "http" || scheme === "https" || scheme === "mailto"
 }
 
+var markupCharacters = /[&"<>]/
+
 function attribute(text) {
-    return String(text).replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    var value = String(text)
+    if (!markupCharacters.test(value))
+        return value
+    return value.replace(/&/g, "&amp;").replace(/"/g, "&quot;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
 }
 
 // End of an inline link "[text](url)" whose "[" is at `i`, or -1: the text
 // holds no bracket or line feed, the url no blank, parenthesis, angle bracket
 // or double quote, and blanks may stand around the url.
 function inlineLinkEnd(source, i) {
+    var isSpaceAt = TextScan.isSpaceAt
     var n = source.length
     var j = i + 1
     while (j < n) {
@@ -30,10 +36,10 @@ function inlineLinkEnd(source, i) {
     if (j === i + 1 || source.charCodeAt(j) !== 93 || source.charCodeAt(j + 1) !== 40)
         return -1
     j += 2
-    while (j < n && TextScan.isSpaceAt(source, j))
+    while (j < n && isSpaceAt(source, j))
         ++j
     var url = j
-    while (j < n && !TextScan.isSpaceAt(source, j)) {
+    while (j < n && !isSpaceAt(source, j)) {
         var u = source.charCodeAt(j)
         if (u === 40 || u === 41 || u === 60 || u === 62 || u === 34)
             break
@@ -41,7 +47,7 @@ function inlineLinkEnd(source, i) {
     }
     if (j === url)
         return -1
-    while (j < n && TextScan.isSpaceAt(source, j))
+    while (j < n && isSpaceAt(source, j))
         ++j
     return source.charCodeAt(j) === 41 ? j + 1 : -1
 }
@@ -52,24 +58,34 @@ function inlineLinkEnd(source, i) {
 // brackets stay as written.
 // One pass: a code span's closing run is found through the backtick runs and
 // the longest run after each, so no search reads on to the end more than once.
+// The runs are kept in typed arrays: Qt 6.4 grows a script array through its
+// collector, which over a long text costs more than the pass.
 function coloured(text, colour) {
     var source = String(text)
     var n = source.length
-    var starts = []
-    var lengths = []
+    var linkEnd = inlineLinkEnd
+    var runs = 0
+    for (var from = source.indexOf("`"); from >= 0; from = source.indexOf("`", from)) {
+        while (from < n && source.charCodeAt(from) === 96)
+            ++from
+        ++runs
+    }
+    var starts = new Int32Array(runs + 1)
+    var lengths = new Int32Array(runs + 1)
+    runs = 0
     for (var at = source.indexOf("`"); at >= 0; at = source.indexOf("`", at)) {
-        var from = at
+        starts[runs] = at
         while (at < n && source.charCodeAt(at) === 96)
             ++at
-        starts.push(from)
-        lengths.push(at - from)
+        lengths[runs] = at - starts[runs]
+        ++runs
     }
-    var longestFrom = new Array(starts.length + 1)
-    longestFrom[starts.length] = 0
-    for (var k = starts.length - 1; k >= 0; --k)
+    var longestFrom = new Int32Array(runs + 1)
+    for (var k = runs - 1; k >= 0; --k)
         longestFrom[k] = Math.max(lengths[k], longestFrom[k + 1])
 
-    var result = ""
+    var font = "\"><font color=\"" + attribute(colour) + "\">"
+    var pieces = []
     var written = 0
     var nextRun = 0
     var i = 0
@@ -80,7 +96,7 @@ function coloured(text, colour) {
         } else if (c === 96) {
             // The rest of the run from here opens a span that the first later
             // run at least as long closes, at its start.
-            while (nextRun < starts.length && starts[nextRun] <= i)
+            while (nextRun < runs && starts[nextRun] <= i)
                 ++nextRun
             var runEnd = starts[nextRun - 1] + lengths[nextRun - 1]
             var length = runEnd - i
@@ -93,20 +109,22 @@ function coloured(text, colour) {
                 i = starts[closing] + length
             }
         } else if (c === 91 && source.charCodeAt(i - 1) !== 33) {
-            var end = inlineLinkEnd(source, i)
+            var end = linkEnd(source, i)
             if (end < 0) {
                 ++i
                 continue
             }
             var close = source.indexOf("]", i)
-            var url = source.slice(close + 2, end - 1).trim()
-            result += source.slice(written, i) + "<a href=\"" + attribute(url) + "\"><font color=\""
-                + attribute(colour) + "\">" + source.slice(i + 1, close) + "</font></a>"
+            pieces.push(source.slice(written, i), "<a href=\"", attribute(source.slice(close + 2, end - 1).trim()),
+                        font, source.slice(i + 1, close), "</font></a>")
             written = end
             i = end
         } else {
             ++i
         }
     }
-    return written === 0 ? source : result + source.slice(written)
+    if (written === 0)
+        return source
+    pieces.push(source.slice(written))
+    return pieces.join("")
 }
