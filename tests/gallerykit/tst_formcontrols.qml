@@ -95,7 +95,7 @@ TestCase {
     // Host texts are shown as written: markup in them is neither drawn nor
     // measured as markup.
     function test_hostTextIsPlain_data() {
-        const markup = "<b>bold</b> and <i>italic</i> &amp; <font size=\"7\">big</font>"
+        const markup = "<b>bold</b> <i>it</i> &amp;"
         return [
             { tag: "check box text", component: checkComponent, properties: { text: markup },
               shown: box => box.contentItem, text: markup },

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls.impl
 import Kyrane.Core.Theme
 
 // The gallery's own select over a list of strings; long lists scroll inside
@@ -44,12 +43,13 @@ T.ComboBox {
         }
     }
 
-    indicator: IconImage {
+    // KyIcon rather than Controls' IconImage, which paints a pack's one-colour
+    // glyph solid, dropping the tint's alpha.
+    indicator: KyIcon {
         x: control.width - width - 10
         anchors.verticalCenter: parent.verticalCenter
         source: Icons.selectAngleDown
-        sourceSize.width: 14
-        sourceSize.height: 14
+        size: "small"
         color: Theme.semantic.iconDefault
     }
 
