@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core.Theme
+import Kyrane.Core.Icon
 
 // The gallery's own select over a list of strings; long lists scroll inside
 // a popup that never grows past 320 px or the window.
@@ -46,7 +47,7 @@ T.ComboBox {
     // KyIcon rather than Controls' IconImage, which paints a pack's one-colour
     // glyph solid, dropping the tint's alpha.
     indicator: KyIcon {
-        x: control.width - width - 10
+        x: control.width - control.indicator.width - 10
         anchors.verticalCenter: parent.verticalCenter
         source: Icons.selectAngleDown
         size: "small"
