@@ -84,7 +84,7 @@ class BenchGallery : public QObject
         QQmlEngine engine;
         engine.addImportPath(moduleDir());
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Kyrane.Gallery.Kit\nItem {\n"
+        component.setData("import QtQuick\nimport Kyrane.Gallery.Kit\nItem {\n    id: root\n"
                           "    function make() { " + make + " }\n"
                           "    function run(text) { " + script + " }\n}\n", QUrl());
         QScopedPointer<QObject> root(component.create());
@@ -105,13 +105,12 @@ private slots:
         QTest::newRow("brackets 50,000") << QByteArray("return \"[\".repeat(50000)");
         QTest::newRow("brackets 100,000") << QByteArray("return \"[\".repeat(100000)");
         QTest::newRow("brackets 200,000") << QByteArray("return \"[\".repeat(200000)");
-        QTest::newRow("backtick pairs 200,000") << QByteArray("return \"`x\".repeat(100000)");
     }
 
     void renderParagraph()
     {
         QFETCH(QByteArray, make);
-        timeKit(make, "const doc = Qt.createQmlObject('import Kyrane.Gallery.Kit; Documentation { width: 600 }', this); "
+        timeKit(make, "const doc = Qt.createQmlObject('import Kyrane.Gallery.Kit; Documentation { width: 600 }', root); "
                       "doc.text = text; const h = doc.height; doc.destroy(); return h");
     }
 

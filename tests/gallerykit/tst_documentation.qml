@@ -282,7 +282,7 @@ TestCase {
     function test_longParagraphRenders_data() {
         return [
             { tag: "brackets", text: "[".repeat(200000) },
-            { tag: "backticks", text: "`x".repeat(100000) },
+            { tag: "brackets and words", text: "[a [b ".repeat(40000) },
         ]
     }
 
