@@ -1,12 +1,18 @@
 #include <QtTest>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QTemporaryDir>
 
 #include <algorithm>
 
 // The gallery program end to end: time to its first frame against a bare window that
-// imports the same modules, and the cost of a render run per page.
+// imports the same modules, and the cost of a render run per page. Also the kit's
+// passes over outside text: a documentation paragraph of many brackets or
+// backticks rendered, and a code text focused on a route (KYRANE_BENCH_QML_DIR
+// points them at another build's modules).
 class BenchGallery : public QObject
 {
     Q_OBJECT
@@ -66,7 +72,68 @@ class BenchGallery : public QObject
         return samples.at(samples.size() / 2);
     }
 
+    static QString moduleDir()
+    {
+        return qEnvironmentVariable("KYRANE_BENCH_QML_DIR", QStringLiteral(KYRANE_QML_DIR));
+    }
+
+    // Runs `script` (a function body over `text`) in a fresh engine with the kit imported;
+    // the text is made before the timed part.
+    static void timeKit(const QByteArray &make, const QByteArray &script)
+    {
+        QQmlEngine engine;
+        engine.addImportPath(moduleDir());
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Kyrane.Gallery.Kit\nItem {\n    id: root\n"
+                          "    function make() { " + make + " }\n"
+                          "    function run(text) { " + script + " }\n}\n", QUrl());
+        QScopedPointer<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        QVariant text;
+        QMetaObject::invokeMethod(root.data(), "make", Q_RETURN_ARG(QVariant, text));
+        QBENCHMARK {
+            QVariant result;
+            QMetaObject::invokeMethod(root.data(), "run", Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, text));
+        }
+    }
+
 private slots:
+    // A document of one long paragraph, parsed, coloured and laid out.
+    void renderParagraph_data()
+    {
+        QTest::addColumn<QByteArray>("make");
+        QTest::newRow("brackets 50,000") << QByteArray("return \"[\".repeat(50000)");
+        QTest::newRow("brackets 100,000") << QByteArray("return \"[\".repeat(100000)");
+        QTest::newRow("brackets 200,000") << QByteArray("return \"[\".repeat(200000)");
+    }
+
+    void renderParagraph()
+    {
+        QFETCH(QByteArray, make);
+        timeKit(make, "const doc = Qt.createQmlObject('import Kyrane.Gallery.Kit; Documentation { width: 600 }', root); "
+                      "doc.text = text; const h = doc.height; doc.destroy(); return h");
+    }
+
+    // The focused code text of a route over a hostile code text.
+    void focusCode_data()
+    {
+        QTest::addColumn<QByteArray>("make");
+        QTest::newRow("40 KB of quote and backslash") << QByteArray("return \"\\\"\\\\\".repeat(20000)");
+        QTest::newRow("3,000 nested objects")
+            << QByteArray("return \"KyCard { a: 1\\n\".repeat(3000) + \"}\".repeat(3000)");
+        QTest::newRow("3,000 sibling samples")
+            << QByteArray("let s = \"Column {\\n\"; for (let i = 0; i < 3000; ++i) s += \"    KyButton { text: \\\"\" + i "
+                          "+ \"\\\"; \" + [\"loading\", \"disabled\", \"fullWidth\"][i % 3] + \": true }\\n\"; return s + \"}\"");
+    }
+
+    void focusCode()
+    {
+        QFETCH(QByteArray, make);
+        timeKit(make, "return FeatureSnippet.focus(text, { member: \"disabled\", group: \"properties\", "
+                      "peers: [\"loading\", \"disabled\", \"fullWidth\", \"a\"] }, { disabled: false, a: 2 })");
+    }
+
+
     void firstFrameGallery()
     {
         QBENCHMARK { QVERIFY(timeFirstFrame(QStringLiteral(KYRANE_GALLERY_EXE), { "--first-frame" }) >= 0); }
@@ -113,5 +180,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BenchGallery)
+QTEST_MAIN(BenchGallery)
 #include "bench_gallery.moc"

@@ -1,6 +1,6 @@
 import QtQuick
-import QtQuick.Controls.impl
 import Kyrane.Core.Theme
+import Kyrane.Core.Icon
 import Kyrane.Gallery.Kit
 import "private/SidebarRows.js" as SidebarRows
 
@@ -349,16 +349,13 @@ Rectangle {
                     control.showRow(rowItem.index)
                 }
 
-                // The bare tinted image: a full KyIcon in each of the 56 component rows
-                // was the larger part of building the list.
-                IconImage {
+                // A pack's one-colour glyph keeps the tint's alpha only as KyIcon
+                // draws it; Controls' IconImage paints it solid.
+                KyIcon {
                     visible: rowItem.kind === "component"
                     x: 10
-                    width: 12
-                    height: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceSize.width: 12
-                    sourceSize.height: 12
+                    size: "xsmall"
                     source: rowItem.kind !== "component" ? "" : rowItem.modelData.open ? Icons.navAngleDown
                                                                                        : Icons.navAngleRight
                     color: Theme.semantic.iconSubtle

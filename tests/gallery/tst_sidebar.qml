@@ -530,5 +530,60 @@ Item {
             compare(sidebar.rows.length, 1)
             compare(sidebar.rows[0].label, "Components")
         }
+
+        // The folding arrows of a one-colour pack take the subtle icon tint with
+        // its alpha, in both schemes, as a KyIcon draws the glyph.
+        function test_packArrowsKeepTheTint_data() {
+            return [{ tag: "light", scheme: "light" }, { tag: "dark", scheme: "dark" }]
+        }
+
+        function test_packArrowsKeepTheTint(data) {
+            const square = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"><path d=\"M0 0h24v24H0z\"/></svg>"
+            const pack = JSON.stringify({
+                format: "kyrane.icon-pack", schema: 1, id: "test.arrows", version: "1.0.0",
+                title: "Test Arrows", publisher: "Kyrane tests", license: "CC0-1.0",
+                icons: [{ key: "nav/angle-right", mode: "monochrome", svg: square },
+                        { key: "nav/angle-down", mode: "monochrome", svg: square }]
+            })
+            verify(Icons.registerPack(pack).ok)
+            verify(Icons.usePack("test.arrows").ok)
+            Theme.scheme = data.scheme
+            try {
+                let row = null
+                tryVerify(function() {
+                    const rows = list.contentItem.children
+                    for (let i = 0; i < rows.length; ++i) {
+                        if (rows[i].kind === "component" && !rows[i].selected && rows[i].visible && rows[i].y > list.contentY
+                                && rows[i].y + rows[i].height < list.contentY + list.height) {
+                            row = rows[i]
+                            return true
+                        }
+                    }
+                    return false
+                })
+                // The arrow's middle: 10 px into the row's box, which stands 8 px in.
+                const point = row.mapToItem(sidebar, 8 + 10 + 6, row.height / 2)
+                const tint = Theme.semantic.iconSubtle
+                const near = function(a, b) { return Math.abs(a - b) < 0.04 }
+                let drawn = null
+                let expected = null
+                let right = false
+                for (let tries = 0; tries < 30 && !right; ++tries) {
+                    if (tries > 0)
+                        wait(100)
+                    const image = grabImage(sidebar)
+                    drawn = image.pixel(Math.round(point.x), Math.round(point.y))
+                    // The tint over the row's own ground, left of the arrow.
+                    const ground = image.pixel(Math.round(point.x) - 12, Math.round(point.y))
+                    expected = Qt.rgba(tint.r * tint.a + ground.r * (1 - tint.a), tint.g * tint.a + ground.g * (1 - tint.a),
+                                       tint.b * tint.a + ground.b * (1 - tint.a), 1)
+                    right = near(drawn.r, expected.r) && near(drawn.g, expected.g) && near(drawn.b, expected.b)
+                }
+                verify(right, "arrow drawn " + drawn + ", expected " + expected)
+            } finally {
+                Theme.scheme = "light"
+                Icons.unloadPack("test.arrows")
+            }
+        }
     }
 }

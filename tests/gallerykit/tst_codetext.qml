@@ -213,4 +213,51 @@ TestCase {
         compare(text, "Column {\n\n    KyButton { c: 1 }\n}")
         verify(!/\n[ \t]*\n[ \t]*\n/.test(text))
     }
+
+    // Code texts the scanner once read to the end again for every unclosed quote
+    // or comment, every nesting level or every sibling: each is one pass now.
+    function test_focusStaysLinear_data() {
+        const properties = { member: "disabled", group: "properties", peers: ["loading", "disabled", "fullWidth"] }
+        const events = { member: "clicked", group: "events", peers: ["clicked", "changed"] }
+        const count = 6000
+        const rows = []
+        for (const piece of ["\"\\", "'\\", "`\\", "/*"]) {
+            const code = piece.repeat(20000)
+            rows.push({ tag: piece + " repeated", code: code, feature: properties, values: {}, text: code })
+        }
+        rows.push({ tag: "nested objects", code: "KyCard { a: 1\n".repeat(count) + "}".repeat(count),
+                    feature: { member: "a", group: "properties", peers: ["a", "b"] }, values: { a: 2 },
+                    text: "KyCard { a: 2\n".repeat(count) + "}".repeat(count) })
+        rows.push({ tag: "nested brackets", code: "Item { a: f(".repeat(count) + ")}".repeat(count),
+                    feature: properties, values: {}, text: "Item { a: f(".repeat(count) + ")}".repeat(count) })
+        const samples = []
+        const kept = []
+        const handlers = []
+        const handled = []
+        for (let i = 0; i < count; ++i) {
+            const flag = ["loading", "disabled", "fullWidth"][i % 3]
+            samples.push("    KyButton { text: \"" + i + "\"; " + flag + ": true }")
+            if (flag === "disabled")
+                kept.push(samples[i].replace("true", "false"))
+            handlers.push("    KyButton { text: \"" + i + "\"; onChanged: x(); onClicked: log(" + i + ") }")
+            handled.push("    KyButton { text: \"" + i + "\"; onClicked: log(" + i + ") }")
+        }
+        rows.push({ tag: "sibling samples", code: "Column {\n" + samples.join("\n") + "\n}", feature: properties,
+                    values: { disabled: false }, text: "Column {\n" + kept.join("\n") + "\n}" })
+        rows.push({ tag: "sibling handlers", code: "Column {\n" + handlers.join("\n") + "\n}", feature: events,
+                    values: {}, text: "Column {\n" + handled.join("\n") + "\n}" })
+        // A removal off its own line keeps the blanks around it.
+        rows.push({ tag: "sibling samples on one line", code: "Row { " + samples.join(" ") + " }", feature: properties,
+                    values: {}, text: "Row { " + samples.map(line => /disabled/.test(line) ? line : "    ").join(" ") + " }" })
+        return rows
+    }
+
+    function test_focusStaysLinear(data) {
+        const started = Date.now()
+        const text = FeatureSnippet.focus(data.code, data.feature, data.values)
+        const elapsed = Date.now() - started
+        compare(text.length, data.text.length)
+        verify(text === data.text)
+        verify(elapsed < 3000, "focused in " + elapsed + " ms")
+    }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Gallery.Kit
+import KyraneTest.Common
 
 TestCase {
     name: "DocMarkdown"
@@ -89,6 +90,23 @@ TestCase {
 
     function test_blocks(data) {
         compare(summary(DocMarkdown.parse(data.source)), data.blocks)
+    }
+
+    // A value with no text of its own is bad input: an empty document, an empty
+    // cell. Parsing never throws; other values read as their text.
+    function test_hostileSources_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileSources(data) {
+        const bad = Hostile.hasNoText(data.tag)
+        const text = bad ? "" : String(data.value)
+        compare(summary(DocMarkdown.parse(data.value)), summary(DocMarkdown.parse(text)))
+        compare(DocMarkdown.cells(data.value), DocMarkdown.cells(text))
+        compare(DocMarkdown.tableKind(data.value), DocMarkdown.tableKind(text))
+        compare(DocMarkdown.memberNames(data.value), DocMarkdown.memberNames(text))
+        compare(DocMarkdown.memberName(data.value), DocMarkdown.memberName(text))
+        compare(DocMarkdown.parameters(data.value), DocMarkdown.parameters(text))
     }
 
     // Lines of a megabyte that made the old patterns try every split of a blank run.

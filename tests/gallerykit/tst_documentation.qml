@@ -253,6 +253,48 @@ TestCase {
         compare(Links.coloured(data.text, "#123456"), data.result)
     }
 
+    // Paragraphs of many brackets or backticks were coloured in time that grew
+    // with the square of their length; a quarter of a million characters now
+    // take one pass, and a document of such a paragraph renders at once.
+    function test_colouringStaysLinear_data() {
+        const size = 250000
+        const link = "[a](https://x.org/a) "
+        const anchor = "<a href=\"https://x.org/a\"><font color=\"#123456\">a</font></a> "
+        return [
+            { tag: "brackets", text: "[".repeat(size), result: "[".repeat(size) },
+            { tag: "backtick pairs", text: "`x".repeat(size / 2), result: "`x".repeat(size / 2) },
+            { tag: "unclosed runs", text: "``x`".repeat(size / 4), result: "``x`".repeat(size / 4) },
+            { tag: "unclosed links", text: "[a](b".repeat(size / 5), result: "[a](b".repeat(size / 5) },
+            { tag: "escaped brackets", text: "\\[".repeat(size / 2), result: "\\[".repeat(size / 2) },
+            { tag: "links", text: link.repeat(2000), result: anchor.repeat(2000) },
+        ]
+    }
+
+    function test_colouringStaysLinear(data) {
+        const started = Date.now()
+        const result = Links.coloured(data.text, "#123456")
+        const elapsed = Date.now() - started
+        compare(result.length, data.result.length)
+        verify(result === data.result)
+        verify(elapsed < 3000, "coloured in " + elapsed + " ms")
+    }
+
+    function test_longParagraphRenders_data() {
+        return [
+            { tag: "brackets", text: "[".repeat(200000) },
+            { tag: "brackets and words", text: "[a [b ".repeat(40000) },
+        ]
+    }
+
+    function test_longParagraphRenders(data) {
+        const started = Date.now()
+        const doc = createTemporaryObject(docComponent, testCase, { text: data.text })
+        const elapsed = Date.now() - started
+        compare(slotsOf(doc).length, 1)
+        verify(doc.height > 0)
+        verify(elapsed < 5000, "rendered in " + elapsed + " ms")
+    }
+
     // Qt 6.4 paints Markdown links in the palette colour whatever linkColor
     // says, so the renderer colours them itself and follows the scheme.
     function test_linksTakeTheBrandColour() {

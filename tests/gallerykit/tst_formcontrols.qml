@@ -14,6 +14,7 @@ TestCase {
     Component { id: fieldComponent; GalleryTextField { x: 20; y: 20 } }
     Component { id: selectComponent; GallerySelect { x: 20; y: 20 } }
     Component { id: checkComponent; GalleryCheckBox { x: 20; y: 20 } }
+    Component { id: plainComponent; Text { textFormat: Text.PlainText; font.pixelSize: 13 } }
 
     function test_textField() {
         const field = createTemporaryObject(fieldComponent, testCase, { placeholderText: "Search…" })
@@ -89,5 +90,30 @@ TestCase {
         compare(box.indicator.color, Theme.checkbox.checkedBackgroundEnabled)
         compare(box.indicator.border.color, Theme.checkbox.checkedBorderEnabled)
         verify(box.indicator.children[0].visible)
+    }
+
+    // Host texts are shown as written: markup in them is neither drawn nor
+    // measured as markup.
+    function test_hostTextIsPlain_data() {
+        const markup = "<b>bold</b> <i>it</i> &amp;"
+        return [
+            { tag: "check box text", component: checkComponent, properties: { text: markup },
+              shown: box => box.contentItem, text: markup },
+            { tag: "select current option", component: selectComponent, properties: { model: [markup] },
+              shown: select => select.contentItem, text: markup },
+            { tag: "text field placeholder", component: fieldComponent, properties: { placeholderText: markup },
+              shown: field => field.children[0], text: markup },
+        ]
+    }
+
+    function test_hostTextIsPlain(data) {
+        const control = createTemporaryObject(data.component, testCase, data.properties)
+        const shown = data.shown(control)
+        const plain = createTemporaryObject(plainComponent, testCase, { text: data.text, "font.family": shown.font.family })
+        compare(shown.text, data.text)
+        compare(shown.lineCount, 1)
+        compare(shown.contentWidth, plain.contentWidth)
+        compare(shown.font.bold, false)
+        compare(shown.font.italic, false)
     }
 }

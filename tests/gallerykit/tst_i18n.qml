@@ -192,6 +192,37 @@ TestCase {
         compare(I18n.lookup(undefined, "a"), undefined)
     }
 
+    // Keys every object inherits answer as missing keys do, from t, format,
+    // message and lookup alike, with or without a product catalog.
+    function test_inheritedNamesAreNoKeys_data() {
+        return ["constructor", "toString", "valueOf", "hasOwnProperty", "__proto__", "isPrototypeOf"]
+            .map(key => ({ tag: key, key: key }))
+    }
+
+    function test_inheritedNamesAreNoKeys(data) {
+        for (const catalogs of [{}, product]) {
+            I18n.productCatalogs = catalogs
+            compare(I18n.t(data.key), data.key)
+            compare(I18n.format(data.key, "a"), data.key)
+            compare(I18n.message(data.key, { min: 1 }, "fallback"), "fallback")
+            compare(I18n.lookup({ a: "x" }, data.key), undefined)
+        }
+        // A catalog's own entry of that name still answers.
+        const own = {}
+        Object.defineProperty(own, data.key, { value: "own text", enumerable: true })
+        I18n.productCatalogs = { en: own }
+        compare(I18n.t(data.key), "own text")
+    }
+
+    // A language code is a catalog key too: "constructor" finds no table and
+    // falls through to English rather than into the members of a function.
+    function test_inheritedNameAsLanguage() {
+        I18n.forced = "constructor"
+        compare(I18n.t("name"), "name")
+        compare(I18n.t("length"), "length")
+        compare(I18n.t("ui.code"), "Code")
+    }
+
     function test_bindingsFollowLanguageAndCatalog() {
         const codeTitle = createTemporaryObject(codeTitleComponent, testCase)
         compare(codeTitle.text, "Code")

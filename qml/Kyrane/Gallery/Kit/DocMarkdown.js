@@ -1,7 +1,15 @@
 .pragma library
+.import Kyrane.Core.Templates 6.0 as Impl
+.import "private/TextScan.js" as TextScan
 
 // The gallery's documentation dialect: finds blocks only. Inline formatting
 // stays in the block texts for Qt's Markdown text format.
+
+// String(value), except that a value with no text of its own (no prototype,
+// a throwing toString) is bad input, read as empty rather than thrown.
+function textOf(value) {
+    return typeof value === "string" ? value : Impl.OutsideData.text(value, "")
+}
 
 var fenceLine = /^\s*(`{3,}|~{3,})(\S*)\s*$/
 var closingFenceLine = /^\s*(`+|~+)\s*$/
@@ -17,32 +25,20 @@ function isPipeLine(line) {
     return /^\s*\|/.test(line)
 }
 
-// The white space of a pattern's \s, by code unit: a pattern per character costs
-// microseconds, which adds up to seconds over a megabyte of blanks.
-function isSpaceAt(text, i) {
-    var c = text.charCodeAt(i)
-    if (c === 32 || (c >= 9 && c <= 13) || c === 0xa0)
-        return true
-    if (c < 0x1680)
-        return false
-    return c === 0x1680 || (c >= 0x2000 && c <= 0x200a) || c === 0x2028 || c === 0x2029 || c === 0x202f
-        || c === 0x205f || c === 0x3000 || c === 0xfeff
-}
-
 // Hand-written rather than a pattern: the patterns tried every split of a long blank
 // run, which took seconds on one line of blanks.
 function heading(line) {
     var text = String(line)
     var i = 0
-    while (i < text.length && isSpaceAt(text, i))
+    while (i < text.length && TextScan.isSpaceAt(text, i))
         ++i
     var hashes = i
     while (i < text.length && text.charCodeAt(i) === 35)
         ++i
     var level = i - hashes
-    if (level < 1 || level > 6 || i >= text.length || !isSpaceAt(text, i))
+    if (level < 1 || level > 6 || i >= text.length || !TextScan.isSpaceAt(text, i))
         return null
-    while (i < text.length && isSpaceAt(text, i))
+    while (i < text.length && TextScan.isSpaceAt(text, i))
         ++i
     if (i >= text.length)
         return null
@@ -63,7 +59,7 @@ function isSeparatorLine(line) {
 }
 
 function cells(line) {
-    var text = String(line).trim()
+    var text = textOf(line).trim()
     if (text.charAt(0) === "|")
         text = text.slice(1)
     if (text.charAt(text.length - 1) === "|")
@@ -91,7 +87,7 @@ function cells(line) {
 }
 
 function tableKind(header) {
-    var text = String(header).replace(/[`*]/g, "").trim().toLowerCase()
+    var text = textOf(header).replace(/[`*]/g, "").trim().toLowerCase()
     if (["properties", "property", "속성"].indexOf(text) >= 0)
         return "property"
     if (["signal", "signals", "event", "events", "시그널", "신호", "이벤트"].indexOf(text) >= 0)
@@ -109,11 +105,11 @@ function headingText(rest) {
         var cut = end
         while (cut > 0 && rest.charCodeAt(cut - 1) === 35)
             --cut
-        while (cut > 0 && isSpaceAt(rest, cut - 1))
+        while (cut > 0 && TextScan.isSpaceAt(rest, cut - 1))
             --cut
         end = Math.max(1, cut)
     }
-    while (end > 1 && isSpaceAt(rest, end - 1))
+    while (end > 1 && TextScan.isSpaceAt(rest, end - 1))
         --end
     return rest.slice(0, end)
 }
@@ -126,7 +122,7 @@ function indentLevel(indent) {
 }
 
 function parse(source) {
-    var text = source === undefined || source === null ? "" : String(source)
+    var text = source === undefined || source === null ? "" : textOf(source)
     var lines = text.replace(/\r\n?/g, "\n").split("\n")
     var blocks = []
     var behavior = false
@@ -209,7 +205,7 @@ function parse(source) {
 var signature = /^[A-Za-z_]\w*(\.\w+)*(\([^)]*\))?$/
 
 function memberNames(cell) {
-    var text = String(cell)
+    var text = textOf(cell)
     var pieces = []
     // Backticks pair up in order; an empty pair holds no span but still pairs.
     var open = text.indexOf("`")
@@ -235,7 +231,7 @@ function memberNames(cell) {
 }
 
 function memberName(sig) {
-    var text = String(sig)
+    var text = textOf(sig)
     var paren = text.indexOf("(")
     if (paren >= 0)
         text = text.slice(0, paren)
@@ -243,7 +239,7 @@ function memberName(sig) {
 }
 
 function parameters(sig) {
-    var text = String(sig)
+    var text = textOf(sig)
     var open = text.indexOf("(")
     if (open < 0)
         return []

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls.impl
 import Kyrane.Core
 
 // The gallery's own check box: the "bool" rows of the controls panel.
@@ -26,12 +25,12 @@ T.CheckBox {
                     : control.hovered ? Theme.input.formFieldBorderHover
                     : Theme.input.formFieldBorderEnabled
 
-        IconImage {
+        // KyIcon, as the select's indicator: IconImage paints a pack's glyph solid.
+        KyIcon {
             anchors.centerIn: parent
             visible: control.checked
             source: Icons.checkboxChecked
-            sourceSize.width: 10
-            sourceSize.height: 10
+            size: "xxsmall"
             color: Theme.checkbox.checkedIconEnabled
         }
     }
@@ -39,6 +38,7 @@ T.CheckBox {
     contentItem: Text {
         leftPadding: control.indicator.width + control.spacing
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: Theme.semantic.textDefault
         verticalAlignment: Text.AlignVCenter

@@ -1,8 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
-import QtQuick.Controls.impl
 import Kyrane.Core.Theme
+import Kyrane.Core.Icon
 
 // The gallery's own select over a list of strings; long lists scroll inside
 // a popup that never grows past 320 px or the window.
@@ -44,12 +44,13 @@ T.ComboBox {
         }
     }
 
-    indicator: IconImage {
-        x: control.width - width - 10
+    // KyIcon rather than Controls' IconImage, which paints a pack's one-colour
+    // glyph solid, dropping the tint's alpha.
+    indicator: KyIcon {
+        x: control.width - control.indicator.width - 10
         anchors.verticalCenter: parent.verticalCenter
         source: Icons.selectAngleDown
-        sourceSize.width: 14
-        sourceSize.height: 14
+        size: "small"
         color: Theme.semantic.iconDefault
     }
 

@@ -1,15 +1,18 @@
 .pragma library
 
-// `table[key]` when the table exists and holds a defined entry.
+// A catalog's own entry only: a key such as "constructor" or "__proto__" must
+// not answer with what every object inherits.
+function own(table, key) {
+    return table !== undefined && table !== null && Object.prototype.hasOwnProperty.call(table, key)
+}
+
+// `table[key]` when the table exists and holds a defined entry of its own.
 function lookup(table, key) {
-    if (table === undefined || table === null)
-        return undefined
-    var value = table[key]
-    return value === undefined ? undefined : value
+    return own(table, key) ? table[key] : undefined
 }
 
 function tableOf(catalogs, language) {
-    return catalogs === undefined || catalogs === null ? undefined : catalogs[language]
+    return lookup(catalogs, language)
 }
 
 // Product first, then kit, in the language and then in English; the key itself
