@@ -478,6 +478,15 @@ TestCase {
             { tag: "one out, one in", source: ["Seoul", "Busan", "Incheon"],
               change: list => { list.splice(0, 1); list.push("Daejeon") }, typed: "d", result: ["Daejeon"] },
             { tag: "a record's text", source: [city, "Busan"], change: list => { list[0].name = "Daegu" },
+              typed: "d", result: ["Daegu"] },
+            { tag: "a record's place taken by a text", source: [city, "Busan"], change: list => { list[0] = "Daegu" },
+              typed: "d", result: ["Daegu"] },
+            { tag: "a number written", source: ["Seoul", "Busan"], change: list => { list[1] = 42 },
+              typed: "4", result: ["42"] },
+            { tag: "reversed", source: ["Seoul", "Busan", "Incheon"], change: list => list.reverse(),
+              typed: "", result: ["Incheon", "Busan", "Seoul"] },
+            { tag: "an entry made a getter", source: ["Seoul", "Busan"],
+              change: list => Object.defineProperty(list, 1, { get: () => "Daegu", enumerable: true }),
               typed: "d", result: ["Daegu"] }
         ]
     }
@@ -492,6 +501,9 @@ TestCase {
         if (data.typed === "")
             field.refilter()
         compare(field.filteredList, data.result)
+        // Once read again, a later write is seen as well.
+        field.source[0] = "Gimhae"
+        compare(field.filter("gim"), ["Gimhae"])
     }
 
     // A long list makes rows only for what shows.

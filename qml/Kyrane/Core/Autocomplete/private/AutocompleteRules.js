@@ -43,7 +43,7 @@ function fold(source, folded) {
     }
     const list = Impl.OutsideData.list(source) || []
     const count = list.length
-    const made = { entries: new Array(count), texts: new Array(count), lower: new Array(count), from: list }
+    const made = { entries: new Array(count), texts: new Array(count), lower: new Array(count), from: list, records: count }
     for (let i = 0; i < count; ++i)
         take(made, i, list[i])
     return made
@@ -59,9 +59,16 @@ function lengthOf(list) {
 
 function take(folded, i, entry) {
     const text = textOf(entry)
+    folded.records += plain(entry) - plain(folded.entries[i])
     folded.entries[i] = entry
     folded.texts[i] = text
     folded.lower[i] = text === undefined ? undefined : text.toLowerCase()
+}
+
+// 0 for a text or a number, which cannot change unseen; 1 for anything else
+// (a record with its own toString), which is read again at every filter.
+function plain(entry) {
+    return typeof entry === "string" || typeof entry === "number" ? 0 : 1
 }
 
 // The texts of the candidates that hold `text`, in source order; no sorting,
@@ -81,15 +88,28 @@ function filter(folded, text, caseSensitive) {
 }
 
 // Kept apart from the guard above: the engine compiles a loop without one.
+// A list of texts and numbers found unchanged by one native pass is searched
+// in the kept texts alone.
 function scan(folded, query, caseSensitive) {
-    const from = folded.from
-    const entries = folded.entries
     const texts = folded.texts
     const keys = caseSensitive ? texts : folded.lower
+    if (folded.records === 0 && Impl.OutsideData.firstChange(folded.from, folded.entries) < 0) {
+        if (query === "")
+            return texts.slice()
+        const kept = []
+        for (let i = 0; i < keys.length; ++i) {
+            if (keys[i].indexOf(query) >= 0)
+                kept.push(texts[i])
+        }
+        return kept
+    }
+    const from = folded.from
+    const entries = folded.entries
+    const count = entries.length
     const kept = []
-    for (let i = 0; i < entries.length; ++i) {
+    for (let i = 0; i < count; ++i) {
         const entry = from[i]
-        if (entry !== entries[i] || (typeof entry !== "string" && typeof entry !== "number"))
+        if (entry !== entries[i] || plain(entry) === 1)
             take(folded, i, entry)
         const key = keys[i]
         if (key !== undefined && (query === "" || key.indexOf(query) >= 0))

@@ -76,6 +76,12 @@ QJSValue list(const QJSValue &value, qint64 max, QJSEngine *engine)
     });
 }
 
+qint64 firstChange(const QJSValue &list, const QJSValue &kept)
+{
+    return firstChange(QV4::Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&list)),
+                       QV4::Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&kept)));
+}
+
 QJSValue plain(const QJSValue &value, int depth, QJSEngine *engine)
 {
     if (!engine)

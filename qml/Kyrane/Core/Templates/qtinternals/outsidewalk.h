@@ -320,6 +320,43 @@ inline QV4::ReturnedValue list(QV4::ExecutionEngine *v4, const QV4::Value &value
     return result.asReturnedValue();
 }
 
+// The index of the first entry of `list` that is not the very value `kept`
+// holds at that place, -1 where there is none; 0 where either is no array of
+// plainly stored entries (a getter, a hole, a proxy), which only the script reads.
+// The script's own comparison per entry made a keystroke over 10,000
+// candidates a third slower (bench_dropdown).
+inline qint64 firstChange(const QV4::Value &list, const QV4::Value &kept)
+{
+    const QV4::ArrayObject *a = list.as<QV4::ArrayObject>();
+    const QV4::ArrayObject *b = kept.as<QV4::ArrayObject>();
+    if (!a || !b)
+        return 0;
+    const qint64 count = a->getLength();
+    if (count != b->getLength())
+        return 0;
+    if (count == 0)
+        return -1;
+    const QV4::Heap::ArrayData *da = a->arrayData();
+    const QV4::Heap::ArrayData *db = b->arrayData();
+    if (!da || !db || da->type != QV4::Heap::ArrayData::Simple || db->type != QV4::Heap::ArrayData::Simple
+            || da->attrs || db->attrs || da->values.size < count || db->values.size < count)
+        return 0;
+    const auto *sa = static_cast<const QV4::Heap::SimpleArrayData *>(da);
+    const auto *sb = static_cast<const QV4::Heap::SimpleArrayData *>(db);
+    // Stored in one run each, the usual case: one comparison of the memory.
+    // `kept` has no hole, so equal runs mean `list` has none either.
+    if (sa->offset + count <= sa->values.alloc && sb->offset + count <= sb->values.alloc
+            && std::memcmp(sa->values.values + sa->offset, sb->values.values + sb->offset,
+                           size_t(count) * sizeof(QV4::Value)) == 0)
+        return -1;
+    for (uint i = 0; i < uint(count); ++i) {
+        const QV4::Value &x = sa->data(i);
+        if (x.isEmpty() || x.rawValue() != sb->data(i).rawValue())
+            return i;
+    }
+    return -1;
+}
+
 // A copy of `value` as plain data (see detail::copyPlain), the whole of it
 // within the bounds; undefined where it cannot be made. With a `depth`, only
 // that many levels are copied and deeper values are kept as they are.

@@ -36,6 +36,11 @@ qint64 length(const QJSValue &value, qint64 max, QJSEngine *engine);
 // The entries of what length() measures, as a new array; undefined where it
 // gives -1 or reading an entry throws.
 QJSValue list(const QJSValue &value, qint64 max, QJSEngine *engine);
+// The index of the first entry of the array `list` that is not the very
+// value the array `kept` holds at that place, -1 where there is none; 0 where
+// either is no array of plainly stored entries of one length (a getter, a
+// hole, a proxy). A cache of what a host's list held finds a write in place.
+qint64 firstChange(const QJSValue &list, const QJSValue &kept);
 // A copy of `value` as plain data: lists and records copied (an object
 // literal, JSON, a record with no prototype or a proxy of one; dates,
 // functions and wrapped Qt objects kept as they are), the whole of it within

@@ -44,3 +44,8 @@ QJSValue OutsideDataSingleton::plain(const QJSValue &value, int depth) const
 {
     return OutsideData::plain(value, depth, qjsEngine(this));
 }
+
+double OutsideDataSingleton::firstChange(const QJSValue &list, const QJSValue &kept) const
+{
+    return double(OutsideData::firstChange(list, kept));
+}

@@ -26,6 +26,10 @@ public:
     Q_INVOKABLE double length(const QJSValue &value, double max = -1) const;
     // A new array of the entries of such a list; null for anything else.
     Q_INVOKABLE QJSValue list(const QJSValue &value, double max = -1) const;
+    // The index of the first entry of the array `list` that is not the very
+    // value `kept` holds at that place; -1 where none, 0 where either is no
+    // plain array of that length.
+    Q_INVOKABLE double firstChange(const QJSValue &list, const QJSValue &kept) const;
     // A copy of lists and records as plain data; undefined where it cannot be
     // made. With `depth` >= 0, only that many levels are copied and deeper
     // values are kept as they are.
