@@ -151,6 +151,41 @@ TestCase {
         form.destroy()
     }
 
+    // The texts a table draws in its body, top to bottom and left to right.
+    function bodyTexts(table) {
+        const found = []
+        const walk = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.text !== undefined && child.textFormat !== undefined && child.visible && child.text !== "")
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(Find.childNamed(table, "body").contentItem)
+        found.sort((a, b) => a.y - b.y || a.x - b.x)
+        return found.map(text => text.text)
+    }
+
+    // The reference's `render` example draws the formatted price, so the arguments it
+    // names are the ones the table passes.
+    function test_tableCellTextsInTheReference_data() {
+        return [
+            { tag: "en", path: "../../catalog/docs/en/table.overview.md", marker: "**Cell texts.**" },
+            { tag: "ko", path: "../../catalog/docs/ko/table.overview.md", marker: "**셀 글자.**" }
+        ]
+    }
+
+    function test_tableCellTextsInTheReference(data) {
+        const table = make(data.path, data.marker)
+        tryVerify(() => bodyTexts(table).length === 4)
+        compare(bodyTexts(table), ["Tea", "3.50 EUR", "Cake", "12.00 USD"])
+        compare(table.cells.map(cell => cell.text), ["Tea", "3.50 EUR", "Cake", "12.00 USD"])
+        table.setSort("price", "desc")
+        compare(bodyTexts(table), ["Cake", "12.00 USD", "Tea", "3.50 EUR"])
+        table.destroy()
+    }
+
     // The panel covers the area under the strip, whatever its own size, and its long
     // text scrolls inside it.
     function test_tabPanelSizing_data() {
