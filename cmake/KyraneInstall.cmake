@@ -11,14 +11,33 @@ include(GNUInstallDirs)
 set(KYRANE_INSTALL_QMLDIR "${QT6_INSTALL_QML}" CACHE STRING
     "QML import folder under the install prefix (Qt's INSTALL_QMLDIR by default)")
 
-# kyrane_install_qml_module(<target>): installs the module of <target>: qmldir, type
-# description, plug-in and documents, under KYRANE_INSTALL_QMLDIR/<its URI as a path>.
-# Read when the folder's CMakeLists is done, so every document added to the module counts.
+# kyrane_install_qml_module(<target> [COMPONENT gallery]): installs the module of
+# <target>: qmldir, type description, plug-in, documents and the qmldir files of its
+# sub-folders, under KYRANE_INSTALL_QMLDIR/<its URI as a path>. Read when the folder's
+# CMakeLists is done, so every document added to the module counts.
+# The library is the component "library", which a plain `cmake --install` installs;
+# the gallery's modules and program are "gallery", installed only when asked for
+# (`cmake --install <build> --component gallery`).
 function(kyrane_install_qml_module target)
-    cmake_language(EVAL CODE "cmake_language(DEFER CALL _kyrane_install_qml_module [[${target}]])")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "COMPONENT" "")
+    if(NOT ARG_COMPONENT)
+        set(ARG_COMPONENT library)
+    endif()
+    cmake_language(EVAL CODE
+        "cmake_language(DEFER CALL _kyrane_install_qml_module [[${target}]] [[${ARG_COMPONENT}]])")
 endfunction()
 
-function(_kyrane_install_qml_module target)
+# The arguments that put an install rule into `component`.
+function(kyrane_install_component component out)
+    if(component STREQUAL "library")
+        set(${out} COMPONENT library PARENT_SCOPE)
+    else()
+        set(${out} COMPONENT ${component} EXCLUDE_FROM_ALL PARENT_SCOPE)
+    endif()
+endfunction()
+
+function(_kyrane_install_qml_module target component)
+    kyrane_install_component(${component} into)
     get_target_property(path ${target} QT_QML_MODULE_TARGET_PATH)
     get_target_property(output ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
     get_target_property(typeinfo ${target} QT_QML_MODULE_TYPEINFO)
@@ -27,13 +46,13 @@ function(_kyrane_install_qml_module target)
     get_target_property(documents ${target} QT_QML_MODULE_QML_FILES)
     set(destination ${KYRANE_INSTALL_QMLDIR}/${path})
 
-    install(FILES ${output}/qmldir ${output}/${typeinfo} DESTINATION ${destination})
-    install(TARGETS ${plugin} LIBRARY DESTINATION ${destination})
+    install(FILES ${output}/qmldir ${output}/${typeinfo} DESTINATION ${destination} ${into})
+    install(TARGETS ${plugin} LIBRARY DESTINATION ${destination} ${into})
     get_target_property(backing_type ${target} TYPE)
     if(NOT plugin STREQUAL target AND backing_type STREQUAL "SHARED_LIBRARY")
         # A shared backing library (the field bases) stays with its module, so the
         # installed modules are one self-contained folder. It needs only Qt.
-        install(TARGETS ${target} LIBRARY DESTINATION ${destination})
+        install(TARGETS ${target} LIBRARY DESTINATION ${destination} ${into})
         set_target_properties(${target} PROPERTIES INSTALL_RPATH "")
     endif()
     # A plug-in finds the shared module libraries it links relative to itself, never
@@ -62,15 +81,29 @@ function(_kyrane_install_qml_module target)
 
     # The engine reads the documents from the plug-in's resources ("prefer" in the qmldir);
     # the copies on disk are for tools such as qmllint and qmlls, as in Qt's own modules.
-    if(documents)
-        foreach(document IN LISTS documents)
-            get_source_file_property(alias ${document} QT_RESOURCE_ALIAS)
-            if(NOT alias)
-                file(RELATIVE_PATH alias ${source_dir} ${document})
-            endif()
-            get_filename_component(folder ${alias} DIRECTORY)
-            get_filename_component(name ${alias} NAME)
-            install(FILES ${document} DESTINATION ${destination}/${folder} RENAME ${name})
-        endforeach()
+    # A document in a sub-folder with a qmldir of its own (the theme's token tree, a
+    # family's private singletons) is read through that qmldir, so it goes along.
+    if(NOT documents)
+        set(documents)
     endif()
+    get_target_property(resources ${target} QT_QML_MODULE_RESOURCES)
+    if(NOT resources)
+        set(resources)
+    endif()
+    set(folder_qmldirs)
+    foreach(resource IN LISTS resources)
+        get_filename_component(name ${resource} NAME)
+        if(name STREQUAL "qmldir")
+            list(APPEND folder_qmldirs ${resource})
+        endif()
+    endforeach()
+    foreach(document IN LISTS documents folder_qmldirs)
+        get_source_file_property(alias ${document} QT_RESOURCE_ALIAS)
+        if(NOT alias)
+            file(RELATIVE_PATH alias ${source_dir} ${document})
+        endif()
+        get_filename_component(folder ${alias} DIRECTORY)
+        get_filename_component(name ${alias} NAME)
+        install(FILES ${document} DESTINATION ${destination}/${folder} RENAME ${name} ${into})
+    endforeach()
 endfunction()

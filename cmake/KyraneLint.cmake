@@ -1,6 +1,7 @@
-# The qmllint gate: one ctest `qmllint_<target>` per QML module of the library,
-# the gallery kit, the catalog and the gallery program. Each runs qmllint the way
-# the build's <target>_qmllint target does; any warning fails it.
+# The qmllint gate: one ctest `qmllint_<target>` per QML module of the build: the
+# library, the gallery kit, the catalog, the gallery program and the tests' helper
+# modules. Each runs qmllint the way the build's <target>_qmllint target does; any
+# warning fails it.
 
 # Qt's own modules: the lint runs with --bare, which drops the default paths.
 set(KYRANE_QT_QML_DIR "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_QML}")
@@ -14,7 +15,10 @@ function(kyrane_add_qmllint_test target)
         # The program's own module sits below its build folder.
         set(self_import "$<TARGET_PROPERTY:${target},BINARY_DIR>")
     else()
-        set(self_import "${KYRANE_QML_DIR}")
+        # The folder the module's own tree hangs from (the tests' helpers live apart).
+        get_target_property(output ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+        get_target_property(path ${target} QT_QML_MODULE_TARGET_PATH)
+        string(REGEX REPLACE "/${path}$" "" self_import "${output}")
     endif()
     add_test(NAME qmllint_${target}
         COMMAND $<TARGET_FILE:Qt6::qmllint> --bare
@@ -29,8 +33,7 @@ function(kyrane_add_qmllint_test target)
         FAIL_REGULAR_EXPRESSION "Warning: |Critical: ")
 endfunction()
 
-# Every module target defined outside tests/ and bench/, so a module added later
-# joins the gate on its own.
+# Every module target of the build, so a module added later joins the gate on its own.
 function(kyrane_collect_qml_modules dir out)
     set(found ${${out}})
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -42,9 +45,7 @@ function(kyrane_collect_qml_modules dir out)
     endforeach()
     get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
     foreach(subdir IN LISTS subdirs)
-        if(NOT subdir MATCHES "^${CMAKE_SOURCE_DIR}/(tests|bench)(/|$)")
-            kyrane_collect_qml_modules(${subdir} found)
-        endif()
+        kyrane_collect_qml_modules(${subdir} found)
     endforeach()
     set(${out} ${found} PARENT_SCOPE)
 endfunction()

@@ -10,7 +10,7 @@ QtObject {
     // A list that holds itself.
     function cyclic() {
         const list = ["a"]
-        list.push(list)
+        list[1] = list
         return list
     }
 
@@ -51,12 +51,15 @@ QtObject {
             { tag: "huge array-like", value: { length: 1e9, 0: "x" } },
             { tag: "NaN", value: NaN },
             { tag: "Infinity", value: Infinity },
-            { tag: "huge text", value: hugeText() }
-        ].concat(extra || [])
+            { tag: "huge text", value: hugeText() },
+            ...(extra || [])
+        ]
     }
 
     // The rows whose value has no text (String() would throw or crash).
+    readonly property var __textless: ["cyclic list", "10,000 deep list", "no prototype", "throwing toString"]
+
     function hasNoText(tag) {
-        return ["cyclic list", "10,000 deep list", "no prototype", "throwing toString"].indexOf(tag) >= 0
+        return hostile.__textless.indexOf(tag) >= 0
     }
 }

@@ -65,12 +65,19 @@ TestCase {
         compare(story.docs, product.catalogs.ko[data.key])
     }
 
-    // The guides state the Qt this project is built with.
+    // The guides state the Qt this project is built with as the README does: that one
+    // version, and why.
     function test_requirements() {
         for (const key of ["docs.introduction", "docs.installation"]) {
-            verify(product.catalogs.en[key].indexOf("Qt 6.4 or newer") >= 0, key)
-            verify(product.catalogs.ko[key].indexOf("Qt 6.4 이상") >= 0, key)
-            verify(product.catalogs.en[key].indexOf("6.8") < 0, key)
+            const en = product.catalogs.en[key]
+            const ko = product.catalogs.ko[key]
+            verify(en.indexOf("Qt 6.4.2 exactly") >= 0, key)
+            verify(en.indexOf("read Qt's engine data directly for speed") >= 0, key)
+            verify(en.indexOf("the build stops with a message on another Qt version") >= 0, key)
+            verify(ko.indexOf("정확히 Qt 6.4.2") >= 0, key)
+            verify(ko.indexOf("빌드가 메시지를 내고 멈춥니다") >= 0, key)
+            for (const text of ["6.4 or newer", "6.4 이상", "6.8"])
+                verify(en.indexOf(text) < 0 && ko.indexOf(text) < 0, key + ": " + text)
         }
     }
 

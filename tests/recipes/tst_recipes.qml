@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Kyrane.Core
 import KyraneTest.Common
@@ -149,6 +150,144 @@ TestCase {
         form.reset()
         compare(picker.value, "#1e90ff")
         form.destroy()
+    }
+
+    Component {
+        id: scrolledTree
+
+        ScrollView {
+            readonly property alias tree: inner
+
+            width: 280
+            height: 130
+
+            KyTree {
+                id: inner
+
+                width: 280
+            }
+        }
+    }
+
+    // The tree row that holds the window's focus, or null.
+    function focusedRow() {
+        for (let at = testCase.Window.activeFocusItem; at; at = at.parent) {
+            if (at.treeItem === true)
+                return at
+        }
+        return null
+    }
+
+    // Whether `item` lies whole inside `frame`, and some clipping item between
+    // them (the frame included) keeps what lies outside from showing.
+    function showsWhole(item, frame) {
+        const at = item.mapToItem(frame, 0, 0)
+        return at.y >= 0 && at.y + item.height <= frame.height
+    }
+
+    function clippedBy(item, frame) {
+        for (let at = item; at; at = at.parent) {
+            if (at.clip) {
+                const box = at.mapToItem(frame, 0, 0)
+                return box.y >= 0 && box.y + at.height <= frame.height
+            }
+            if (at === frame)
+                break
+        }
+        return false
+    }
+
+    // Walks `count` keys from the focused row: every row the focus lands on shows
+    // whole inside the frame. Gives the labels walked through.
+    function walk(frame, key, count) {
+        const labels = []
+        for (let i = 0; i < count; ++i) {
+            keyClick(key)
+            tryVerify(() => focusedRow() !== null && showsWhole(focusedRow(), frame),
+                      1000, "row " + (focusedRow() ? focusedRow().label : "none") + " after key " + i)
+            labels.push(focusedRow().label)
+        }
+        return labels
+    }
+
+    // The recipe's tree, and the same rows at full height in a ScrollView: rows
+    // past the height are cut off, the wheel scrolls them in, and the keys never
+    // leave the focus on a row that does not show.
+    function test_treeOfASetHeight_data() {
+        return [{ tag: "virtualized" }, { tag: "in a ScrollView" }]
+    }
+
+    function test_treeOfASetHeight(data) {
+        const recipe = make("../../README.md", "### A tree of a set height")
+        let frame = recipe
+        let tree = recipe
+        if (data.tag === "in a ScrollView") {
+            frame = createTemporaryObject(scrolledTree, testCase, { "tree.nodes": recipe.nodes })
+            tree = frame.tree
+            recipe.destroy()
+        }
+        const labels = ["Inbox", "Drafts", "Sent", "Projects", "Alpha", "Beta", "Gamma", "Archive", "2023", "2024",
+                        "2025", "Spam", "Trash"]
+        compare(tree.rows.map(entry => entry.node.label), labels)
+        compare(frame.height, 130)
+
+        const first = tree.item("inbox")
+        verify(first !== null)
+        const below = tree.item("beta")
+        verify(below !== null && !showsWhole(below, frame) && clippedBy(below, frame), "rows past the height are cut off")
+
+        let scroller = first
+        while (scroller && !(scroller.contentY !== undefined && scroller.interactive))
+            scroller = scroller.parent
+        verify(scroller !== null, "a view scrolls the rows")
+        mouseWheel(frame, 100, 60, 0, -240)
+        tryVerify(() => scroller.contentY > 0 && !scroller.moving, 1000, "the wheel scrolls")
+        scroller.contentY = 0
+
+        tree.item("inbox").focusRow()
+        tryCompare(testCase.Window.activeFocusItem, "activeFocus", true)
+        compare(focusedRow().label, "Inbox")
+        compare(walk(frame, Qt.Key_Tab, 12), labels.slice(1))
+        compare(walk(frame, Qt.Key_Backtab, 12), labels.slice(0, 12).reverse())
+        compare(walk(frame, Qt.Key_Down, 12), labels.slice(1))
+        compare(walk(frame, Qt.Key_Up, 12), labels.slice(0, 12).reverse())
+        if (frame === recipe)
+            recipe.destroy()
+    }
+
+    // The texts a table draws in its body, top to bottom and left to right.
+    function bodyTexts(table) {
+        const found = []
+        const walk = (item) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (child.text !== undefined && child.textFormat !== undefined && child.visible && child.text !== "")
+                    found.push(child)
+                walk(child)
+            }
+        }
+        walk(Find.childNamed(table, "body").contentItem)
+        found.sort((a, b) => a.y - b.y || a.x - b.x)
+        return found.map(text => text.text)
+    }
+
+    // The reference's `render` example draws the formatted price, so the arguments it
+    // names are the ones the table passes.
+    function test_tableCellTextsInTheReference_data() {
+        return [
+            { tag: "en", path: "../../catalog/docs/en/table.overview.md", marker: "**Cell texts.**" },
+            { tag: "ko", path: "../../catalog/docs/ko/table.overview.md", marker: "**셀 글자.**" }
+        ]
+    }
+
+    function test_tableCellTextsInTheReference(data) {
+        const table = make(data.path, data.marker)
+        tryVerify(() => bodyTexts(table).length === 4)
+        compare(bodyTexts(table), ["Tea", "3.50 EUR", "Cake", "12.00 USD"])
+        compare(table.cells.map(cell => cell.text), ["Tea", "3.50 EUR", "Cake", "12.00 USD"])
+        table.setSort("price", "desc")
+        compare(bodyTexts(table), ["Cake", "12.00 USD", "Tea", "3.50 EUR"])
+        table.destroy()
     }
 
     // The panel covers the area under the strip, whatever its own size, and its long

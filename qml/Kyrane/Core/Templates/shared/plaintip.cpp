@@ -14,9 +14,10 @@ class TipWatch : public QObject
 public:
     explicit TipWatch(QQuickToolTip *tip) : QObject(tip), m_tip(tip)
     {
-        connect(tip, &QQuickPopup::parentChanged, this, &TipWatch::apply);
+        connect(tip, &QQuickPopup::parentChanged, this, &TipWatch::moved);
         connect(tip, &QQuickPopup::contentItemChanged, this, &TipWatch::apply);
         connect(tip, &QQuickToolTip::textChanged, this, &TipWatch::apply);
+        connect(tip, &QQuickPopup::aboutToShow, this, &TipWatch::apply);
     }
 
     void add(QQuickItem *item)
@@ -26,6 +27,20 @@ public:
         m_items.insert(item);
         connect(item, &QObject::destroyed, this, [this, item] { m_items.remove(item); });
         apply();
+    }
+
+    // Qt moves the tip to its new item before it hands over that item's text: the
+    // host text still in the tip stays plain until the new text is in (or the tip
+    // opens), or the text item would lay it out as markup and fetch its images on
+    // the way.
+    void moved()
+    {
+        QQuickItem *item = m_tip->parentItem();
+        auto *attached = item ? qobject_cast<QQuickToolTipAttached *>(
+                                        qmlAttachedPropertiesObject<QQuickToolTip>(item, false))
+                              : nullptr;
+        if (m_items.contains(item) || (attached && attached->text() == m_tip->text()))
+            apply();
     }
 
     void apply()

@@ -1056,10 +1056,43 @@ QtObject {
             tree.__focusIndex = row.index + tree.firstVirtualRow
             tree.__focusAncestors = row.entry.ancestors
             tree.__focusOnCaret = item.objectName === "caret"
+            // Tab reaches the rows the window keeps below the view, and a row of a
+            // tree drawn whole inside a scrolling view may lie out of it: once the
+            // focus has landed, the row is brought into view.
+            if (!shows(tree, row))
+                Qt.callLater(() => showFocused(tree))
         } else if (item !== tree) {
             tree.__focusKey = undefined
             tree.__focusIndex = -1
         }
+    }
+
+    // Whether `row` lies whole inside what shows of the tree.
+    function shows(tree, row) {
+        followShown(tree, tree.viewport)
+        const shown = tree.__shown
+        if (!shown || shown.to <= shown.from)
+            return true
+        const top = tree.list.y + row.y
+        return top >= shown.from && top + row.height <= shown.to
+    }
+
+    // Brings the focused row into view: the tree's own scroll in virtual mode (and what
+    // holds the tree, through `scrollTo`), else the scrolling view around the tree.
+    function showFocused(tree) {
+        if (!tree || tree.__focusKey === undefined)
+            return
+        const row = rowHolding(tree, tree.Window.activeFocusItem)
+        if (row === null || row.__key !== tree.__focusKey || shows(tree, row))
+            return
+        if (tree.virtualRows) {
+            tree.scrollTo(tree.__focusKey)
+            return
+        }
+        const shown = tree.__shown
+        const top = tree.list.y + row.y
+        scrollAncestor(tree, top - shown.from, top + row.height - shown.to)
+        followShown(tree, tree.viewport)
     }
 
     // After the rows or the window changed: the focus goes to the row that now shows the
