@@ -390,8 +390,10 @@ TestCase {
             fuzzyCompare(surface.x + surface.width, box.x + box.width, 1)
     }
 
-    // A click on another control closes the popup with its press; the toggle
-    // that the click then asks for must not open it again.
+    // toggle() from code acts at once, also right after a press elsewhere
+    // closed the popup (a shortcut just after a click in the page). A press on
+    // the button itself does not close it, so the button's own click closes
+    // it without opening it again (test_triggers).
     function test_toggleAfterOutsidePress() {
         const fixture = make(buttonFixture)
         const menu = fixture.menu
@@ -401,8 +403,10 @@ TestCase {
         tryCompare(menu, "open", false)
         mouseRelease(testCase, 5, 5)
         menu.toggle()
+        compare(menu.open, true, "opens at once")
+        menu.toggle()
         compare(menu.open, false)
-        compare(openedSpy.count, 2)
+        compare(openedSpy.signalArguments.map(a => a[0]), [true, false, true, false])
     }
 
     function test_methods() {

@@ -54,6 +54,44 @@ TestCase {
         }
     }
 
+    // An anchor in a clipping view over most of the window, scrolled so the
+    // anchor stands at (150, 300).
+    Component {
+        id: viewComponent
+
+        Flickable {
+            readonly property Item anchorItem: anchorInView
+            readonly property KyAnchoredPopup popup: viewPopup
+
+            x: 50
+            y: 50
+            width: 700
+            height: 520
+            clip: true
+            contentWidth: 1500
+            contentHeight: 3000
+            contentY: 1150
+
+            Rectangle {
+                id: anchorInView
+
+                x: 100
+                y: 1400
+                width: 120
+                height: 32
+
+                KyAnchoredPopup {
+                    id: viewPopup
+
+                    contentItem: Item {
+                        implicitWidth: 200
+                        implicitHeight: 150
+                    }
+                }
+            }
+        }
+    }
+
     function makePopup(properties) {
         const popup = createTemporaryObject(popupComponent, anchorBox, properties || {})
         verify(popup)
@@ -217,6 +255,61 @@ TestCase {
         compare([popup.x, popup.y], [0, 32])
         anchorBox.parent = testCase
         otherBox.x = 400
+    }
+
+    // As an ancestor scrolls or moves, the popup keeps the offset its opening
+    // gave it, wherever that takes it, with its size: no new flip, clamp or cut.
+    // reposition() places it again.
+    function test_ancestorMoveKeepsTheOffset_data() {
+        return [
+            { tag: "scrolled towards the bottom edge", placement: "bottom-start",
+              move: (view) => { view.contentY -= 220 }, drawn: [150, 552], again: [0, -150] },
+            { tag: "scrolled towards the top edge", placement: "top-start",
+              move: (view) => { view.contentY += 200 }, drawn: [150, -50], again: [0, 32] },
+            { tag: "carried past the right edge by its container", placement: "bottom-start",
+              move: (view) => { view.x += 500 }, drawn: [650, 332], again: [-50, 32] },
+        ]
+    }
+
+    function test_ancestorMoveKeepsTheOffset(data) {
+        const view = createTemporaryObject(viewComponent, testCase)
+        const popup = view.popup
+        popup.placement = data.placement
+        popup.open()
+        const offset = [popup.x, popup.y]
+        data.move(view)
+        const drawn = popup.contentItem.mapToItem(null, 0, 0)
+        compare([drawn.x, drawn.y], data.drawn, "drawn at its offset from the anchor")
+        compare([popup.x, popup.y], offset)
+        compare([popup.width, popup.height], [200, 150], "never squeezed")
+        compare(popup.actualPlacement, data.placement)
+        compare(popup.visible, true)
+        popup.reposition()
+        compare([popup.x, popup.y], data.again, "placed again by reposition()")
+    }
+
+    // Once its anchor is out of view (scrolled out of a clipping view, or carried
+    // out of the window), the popup closes, as it does when the anchor is hidden.
+    function test_anchorOutOfView_data() {
+        return [
+            { tag: "scrolled out above the view", clip: true, contentY: 1150 + 250 + 32, closes: true },
+            { tag: "scrolled out below the view", clip: true, contentY: 1150 - 270, closes: true },
+            { tag: "half out of the view", clip: true, contentY: 1150 + 250 + 16, closes: false },
+            { tag: "out of an unclipped view, in the window", clip: false, contentY: 1150 + 250 + 32, closes: false },
+            { tag: "carried out of the window", clip: false, contentY: 1150 + 300 + 32, closes: true },
+        ]
+    }
+
+    function test_anchorOutOfView(data) {
+        const view = createTemporaryObject(viewComponent, testCase, { clip: data.clip })
+        const popup = view.popup
+        popup.open()
+        view.contentY = data.contentY
+        compare(popup.visible, !data.closes)
+        if (!data.closes) {
+            const drawn = popup.contentItem.mapToItem(null, 0, 0)
+            compare(drawn.y, 300 - (data.contentY - 1150) + 32, "still follows")
+        }
     }
 
     function test_matchWidth() {

@@ -372,6 +372,70 @@ TestCase {
         later.destroy()
     }
 
+    // Nothing opens beside an anchor that is not shown, whichever way it is
+    // asked to: the popup would float where the hidden anchor would be, and no
+    // change of the anchor's visibility would come to close it. A host writing
+    // `visible` itself gets a popup that closes again on the next turn.
+    function test_hiddenAnchorOpensNothing_data() {
+        const ways = [
+            { way: "open()", act: (popup) => popup.open() },
+            { way: "toggle()", act: (popup) => popup.toggle() },
+            { way: "setOpen()", triggered: true, act: (popup) => popup.setOpen() },
+            { way: "requestOpen()", triggered: true, act: (popup) => popup.requestOpen() },
+            { way: "the open timer", triggered: true, before: (popup) => { popup.opendelay = 30; popup.requestOpen() },
+              act: (popup) => wait(80) },
+            { way: "declared visible", declared: true },
+            { way: "visible written by the host", act: (popup) => { popup.visible = true }, settles: true },
+        ]
+        const rows = []
+        for (const type of ["KyAnchoredPopup", "KyTriggeredPopup"]) {
+            for (const hidden of ["an ancestor hidden", "a page that is not current"]) {
+                for (const way of ways) {
+                    if (!way.triggered || type === "KyTriggeredPopup")
+                        rows.push(Object.assign({ tag: type + ", " + hidden + ", " + way.way, type: type, page: hidden !== "an ancestor hidden" }, way))
+                }
+            }
+        }
+        return rows
+    }
+
+    function test_hiddenAnchorOpensNothing(data) {
+        const hiddenAtStart = data.declared === true
+        const host = Qt.createQmlObject(
+                "import QtQuick; import QtQuick.Layouts; import Kyrane.Core.Popup;"
+                + " StackLayout { id: host; property alias popup: inner; property alias holder: holderItem; property int shows: 0;"
+                + " width: 400; height: 300; currentIndex: " + (hiddenAtStart && data.page ? 1 : 0) + ";"
+                + " Item { Item { id: holderItem; visible: " + !(hiddenAtStart && !data.page) + ";"
+                + " Rectangle { property bool hovered: false; x: 20; y: 20; width: 100; height: 30;"
+                + " " + data.type + " { id: inner; " + (data.type === "KyTriggeredPopup" ? "trigger: \"none\"; " : "")
+                + (hiddenAtStart ? "visible: true; " : "") + "onAboutToShow: ++host.shows;"
+                + " contentItem: Rectangle { implicitWidth: 120; implicitHeight: 40 } } } } }"
+                + " Item { } }", testCase, "hiddenAnchor")
+        const popup = host.popup
+        if (data.before)
+            data.before(popup)
+        if (!hiddenAtStart) {
+            if (data.page)
+                host.currentIndex = 1
+            else
+                host.holder.visible = false
+        }
+        verify(!popup.anchor.visible)
+        if (data.act)
+            data.act(popup)
+        if (data.settles) {
+            tryCompare(popup, "visible", false)
+        } else {
+            compare(popup.visible, false)
+            compare(host.shows, 0, "never began to show")
+        }
+        host.currentIndex = 0
+        host.holder.visible = true
+        wait(40)
+        compare(popup.visible, false, "nothing opens later either")
+        host.destroy()
+    }
+
     function test_laterAnchorIsTakenAsItIs() {
         const popup = makePopup()
         popup.anchor = button.contentItem

@@ -27,9 +27,6 @@ Item {
     property var __host: null
     property var __button: null
     property var __popup: null
-    // When the popup last closed by its own rule (a press outside, Escape).
-    property double __pressClosedAt: 0
-    property bool __closingByCall: false
     readonly property alias __list: list
 
     implicitWidth: control.__mode === "popup" ? 0 : list.implicitWidth
@@ -43,22 +40,18 @@ Item {
     }
 
     function setClose() {
-        if (control.__popup === null)
-            return
-        control.__closingByCall = true
-        control.__popup.setClose()
-        control.__closingByCall = false
+        if (control.__popup !== null)
+            control.__popup.setClose()
     }
 
+    // Acts at once, whatever closed the popup before. A press on the button
+    // itself never closes it (the popup closes on presses outside its
+    // anchor), so the button's click toggles it without reopening.
     function toggle() {
         if (control.__popup !== null && control.__popup.visible) {
             control.setClose()
             return
         }
-        // A click elsewhere closes the popup with its press, before the click
-        // that asks for the toggle: that close was the toggle's.
-        if (control.__popup !== null && Date.now() - control.__pressClosedAt < 800)
-            return
         if (control.__wakePopup())
             control.__popup.toggle()
     }

@@ -23,9 +23,6 @@ T.Popup {
     modal: false
     dim: false
     padding: 0
-    // Qt's own positioner reacts to an anchor move before reposition() does;
-    // with margins it pushes the popup inside the window instead of shrinking it.
-    margins: 0
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
     width: control.matchWidth && control.anchor ? control.anchor.width : control.implicitWidth
     implicitWidth: control.contentWidth + control.leftPadding + control.rightPadding
@@ -40,8 +37,10 @@ T.Popup {
         shadowColor: Foundation.colorBlackAlpha6
     }
 
+    // Nothing opens beside an anchor that is not shown.
     function open() {
-        control.visible = true
+        if (driver.anchorShown)
+            control.visible = true
     }
 
     function toggle() {
@@ -88,7 +87,8 @@ T.Popup {
 
     // Places the popup and finds its host sheet as it opens, and again while it
     // shows when it, its anchor or the window overlay moves or resizes, or its
-    // placement or gap changes; stands the popup just above that sheet.
+    // placement or gap changes; stands the popup just above that sheet. As an
+    // ancestor of the anchor moves or scrolls, the popup keeps its offset.
     PopupDriver {
         id: driver
 

@@ -187,7 +187,8 @@ KyAnchoredPopup {
             control.close()
     }
 
-    // Shown by its visibility, as open() does. Written so the compiler turns it
+    // Shown by its visibility, as open() does and under its rule (this driver
+    // reads the popup's parent, which is its anchor). Written so the compiler turns it
     // into C++: a timer's `running` may be shadowed, which keeps a function that
     // reads it interpreted, so the driver tells whether either timer runs.
     function setOpen() {
@@ -195,7 +196,7 @@ KyAnchoredPopup {
             control.closeTimer.stop()
             control.openTimer.stop()
         }
-        if (control.anchorInteractive)
+        if (control.anchorInteractive && motionDriver.anchorShown)
             control.visible = true
     }
 

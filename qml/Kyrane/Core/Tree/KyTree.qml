@@ -474,9 +474,14 @@ Item {
         function onAfterAnimating() { TreeSupport.followShown(control, viewport) }
     }
 
+    // A tree torn down with its host (a dialog closing with its page) still hears
+    // the window's focus move once its own context is gone.
     Connections {
         target: control.Window.window
-        function onActiveFocusItemChanged() { TreeSupport.followFocus(control) }
+        function onActiveFocusItemChanged() {
+            if (control !== null)
+                TreeSupport.followFocus(control)
+        }
     }
 
     Flickable {

@@ -96,7 +96,9 @@ KyFieldFrame {
         if (control.__inert || control.appendParent)
             return
         popup.open()
-        control.touched = true
+        // Refused beside a box that is not shown.
+        if (popup.visible)
+            control.touched = true
     }
 
     function close() {

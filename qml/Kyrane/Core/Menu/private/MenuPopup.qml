@@ -21,12 +21,6 @@ KyTriggeredPopup {
     closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
     contentItem: popup.menu.__list
 
-    // A close that the menu did not ask for came from the popup's own rules.
-    onAboutToHide: {
-        if (!popup.menu.__closingByCall)
-            popup.menu.__pressClosedAt = Date.now()
-    }
-
     SurfaceShadow {
         parent: popup.background
         visible: popup.shadow

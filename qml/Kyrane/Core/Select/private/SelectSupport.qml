@@ -299,6 +299,9 @@ QtObject {
         if (!list)
             return
         list.open()
+        // Refused beside a box that is not shown.
+        if (!control.__open)
+            return
         edgeHighlight(control, true)
         control.opened()
     }

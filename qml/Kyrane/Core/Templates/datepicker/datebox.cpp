@@ -4,6 +4,7 @@
 #include "iconbase.h"
 #include "nativetext.h"
 #include "objectgone.h"
+#include "popupdriver.h"
 #include "themesingleton.h"
 
 #include <QDate>
@@ -160,7 +161,9 @@ void DateBox::openCalendar()
         return;
     if (!m_popup)
         makePart(PopupPart, this);
-    if (auto *popup = qobject_cast<QQuickPopup *>(m_popup))
+    // The popup's own opening rule, which its template's open() passes by.
+    auto *popup = qobject_cast<QQuickPopup *>(m_popup);
+    if (popup && PopupDriver::mayOpen(popup))
         popup->open();
 }
 

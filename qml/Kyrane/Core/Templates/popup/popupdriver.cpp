@@ -9,8 +9,11 @@
 #include <QHash>
 #include <QMetaMethod>
 #include <QQmlProperty>
+#include <QQmlComponent>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p_p.h>
+#include <QtQuickTemplates2/private/qquickpopupanchors_p.h>
+#include <QtQuickTemplates2/private/qquickpopuppositioner_p_p.h>
 
 PopupDriver::PopupDriver(QObject *parent)
     : QObject(parent)
@@ -20,6 +23,83 @@ PopupDriver::PopupDriver(QObject *parent)
 namespace {
 
 const char *const memberNames[] = { "openTimer", "closeTimer" };
+
+// Stands in for Qt's own positioner of a placed popup. Qt's keeps the popup at
+// its offset from its parent item as an ancestor moves, then pushes it inside
+// the window (with margins) or cuts it to the window (without): a popup carried
+// by a scroll towards an edge lands on its own anchor, or loses its height for
+// good. This one keeps the offset and the size, with no new flip or clamp, so
+// only an opening and reposition() place the popup; and tells the driver of
+// every move, which closes the popup once its anchor is out of view. Qt's own
+// listeners on the parent item and its ancestors stay, set only while shown.
+class FollowingPositioner : public QQuickPopupPositioner
+{
+public:
+    FollowingPositioner(QQuickPopup *popup, PopupDriver *driver)
+        : QQuickPopupPositioner(popup)
+        , m_driver(driver)
+    {
+    }
+
+    void reposition() override
+    {
+        QQuickPopupPrivate *p = QQuickPopupPrivate::get(m_popup);
+        // Centred in an item by its anchors: Qt's to place.
+        if (p->anchors && p->anchors->centerIn()) {
+            QQuickPopupPositioner::reposition();
+            return;
+        }
+        QQuickItem *popupItem = m_popup->popupItem();
+        if (!popupItem->isVisible())
+            return;
+        if (m_positioning) {
+            popupItem->polish();
+            return;
+        }
+        const QPointF offset(p->x, p->y);
+        QQuickItem *overlay = popupItem->parentItem();
+        m_positioning = true;
+        popupItem->setPosition(m_parentItem && overlay ? m_parentItem->mapToItem(overlay, offset) : offset);
+        if (!qFuzzyCompare(p->effectiveX, offset.x())) {
+            p->effectiveX = offset.x();
+            emit m_popup->xChanged();
+        }
+        if (!qFuzzyCompare(p->effectiveY, offset.y())) {
+            p->effectiveY = offset.y();
+            emit m_popup->yChanged();
+        }
+        m_positioning = false;
+    }
+
+protected:
+    void itemGeometryChanged(QQuickItem *item, QQuickGeometryChange change, const QRectF &old) override
+    {
+        QQuickPopupPositioner::itemGeometryChanged(item, change, old);
+        if (m_driver && m_popup->popupItem()->isVisible())
+            m_driver->anchorMoved();
+    }
+
+private:
+    QPointer<PopupDriver> m_driver;
+};
+
+// Whether some of `item` shows through the window and every clipping item
+// around it: a popup whose anchor is scrolled out of a view goes.
+bool inView(const QQuickItem *item)
+{
+    const QQuickWindow *window = item->window();
+    if (!window)
+        return true;
+    QRectF area(0, 0, window->width(), window->height());
+    for (const QQuickItem *holder = item->parentItem(); holder; holder = holder->parentItem()) {
+        if (holder->clip())
+            area &= holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height()));
+        if (area.isEmpty())
+            return false;
+    }
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return r.right() > area.left() && r.left() < area.right() && r.bottom() > area.top() && r.top() < area.bottom();
+}
 
 const QQuickItemPrivate::ChangeTypes overlayTypes = QQuickItemPrivate::Geometry | QQuickItemPrivate::Destroyed;
 
@@ -70,8 +150,10 @@ void PopupDriver::setPopup(QObject *popup)
         link("aboutToHide()", "aboutToHide()");
     }
     m_members.bind(m_popup, memberNames, MemberCount, this, "memberChanged()");
-    if (m_complete)
+    if (m_complete) {
         watchSize();
+        takePlacing();
+    }
     emit popupChanged();
 }
 
@@ -225,12 +307,27 @@ void PopupDriver::surroundingsMoved()
 }
 
 // The timers are the popup's own members, set once its document is complete.
+// A popup declared visible is held shut until then and opens by the rule of
+// every opening: the popup's completion comes before its ancestors' (a stack
+// layout hides its other pages in its own), and its anchor is resolved last.
 void PopupDriver::componentComplete()
 {
     m_complete = true;
-    if (m_keys && m_template)
+    if (m_keys && m_template) {
         returners().insert(m_template, this);
+        QQuickPopupPrivate *d = QQuickPopupPrivate::get(m_template);
+        // Connected last, so after the documents' own completion handlers, which
+        // resolve the anchor; they are there in every placed popup.
+        QObject *attached = d->visible && !d->complete
+                ? qmlAttachedPropertiesObject<QQmlComponent>(m_template, false) : nullptr;
+        if (attached) {
+            d->visible = false;
+            m_heldOpen = true;
+            connect(attached, SIGNAL(completed()), this, SLOT(openHeld()));
+        }
+    }
     watchSize();
+    takePlacing();
     if (!m_motion)
         return;
     const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("timersMoved()"));
@@ -243,6 +340,74 @@ void PopupDriver::componentComplete()
         }
     }
     timersMoved();
+}
+
+void PopupDriver::openHeld()
+{
+    if (!std::exchange(m_heldOpen, false) || !m_template)
+        return;
+    if (anchorShown())
+        m_template->setVisible(true);
+    else
+        emit m_template->visibleChanged();
+}
+
+// Ours takes the place of Qt's, which the template makes on first need and
+// deletes with itself, as it will ours.
+void PopupDriver::takePlacing()
+{
+    if (!m_template || !m_places)
+        return;
+    QQuickPopupPrivate *d = QQuickPopupPrivate::get(m_template);
+    if (d->positioner && d->positioner == m_positioner)
+        return;
+    QQuickItem *parent = d->positioner ? d->positioner->parentItem() : nullptr;
+    delete d->positioner;
+    m_positioner = new FollowingPositioner(m_template, this);
+    d->positioner = m_positioner;
+    if (parent)
+        m_positioner->setParentItem(parent);
+}
+
+QQuickItem *PopupDriver::anchorItem() const
+{
+    QQuickItem *anchor = m_anchor;
+    return anchor ? anchor : m_template ? m_template->parentItem() : nullptr;
+}
+
+// A popup never opens beside an anchor that is not shown (an ancestor hidden,
+// a stack layout's other page): it would float over nothing, and no change of
+// the anchor's visibility would come to close it.
+bool PopupDriver::anchorShown() const
+{
+    const QQuickItem *anchor = anchorItem();
+    return !anchor || anchor->isVisible();
+}
+
+bool PopupDriver::mayOpen(const QQuickPopup *popup)
+{
+    if (const PopupDriver *driver = returnerOf(popup))
+        return driver->anchorShown();
+    const QQuickItem *parent = popup ? popup->parentItem() : nullptr;
+    return !parent || parent->isVisible();
+}
+
+// Carried out of view with its anchor: closed, as when the anchor is hidden.
+void PopupDriver::anchorMoved()
+{
+    if (!m_keys || !m_template || !m_template->isVisible())
+        return;
+    const QQuickItem *anchor = anchorItem();
+    if (anchor && !inView(anchor))
+        m_template->close();
+}
+
+// Shown by a way that passes no opening rule (a host writing `visible`): closed
+// on the next turn, since the template finishes showing after aboutToShow.
+void PopupDriver::closeUnshown()
+{
+    if (m_template && m_template->isVisible() && !anchorShown())
+        m_template->close();
 }
 
 void PopupDriver::timersMoved()
@@ -333,6 +498,8 @@ QQuickItem *PopupDriver::overlay() const
 
 void PopupDriver::aboutToShow()
 {
+    if (m_keys && m_template && !anchorShown())
+        QMetaObject::invokeMethod(this, &PopupDriver::closeUnshown, Qt::QueuedConnection);
     if (m_keys && m_template) {
         if (QQuickWindow *window = m_template->window()) {
             const WindowKeys *keys = WindowKeys::of(window);
@@ -427,10 +594,3 @@ bool PopupDriver::returnFocus(QQuickWindow *window, int depth)
     const QPointer<QQuickItem> previous = std::exchange(m_previousFocus, nullptr);
     return PopupKeys::giveBack(window, previous, anchor, depth);
 }
-
-QQuickItem *PopupDriver::anchorItem()
-{
-    QQuickItem *anchor = m_anchor;
-    return anchor ? anchor : m_template ? m_template->parentItem() : nullptr;
-}
-

@@ -9,6 +9,7 @@
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
 class QQuickPopup;
+class QQuickPopupPositioner;
 
 #include "popupmembers.h"
 #include "propertybindings.h"
@@ -25,7 +26,9 @@ class QQuickPopup;
 // value or binding after. The placing members (anchor, side and gap, flip, and
 // the anchor's rectangle and side resolved) are the driver's own, published by
 // the popup as aliases; its timers are looked up once, and read again only after
-// they change.
+// they change. A placed popup follows its anchor at its last offset as an
+// ancestor moves or scrolls, and closes once the anchor is out of view; nothing
+// opens while the anchor is not shown.
 class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemChangeListener
 {
     Q_OBJECT
@@ -47,6 +50,9 @@ class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemCh
     Q_PROPERTY(bool flipEnabled READ flipEnabled WRITE setFlipEnabled NOTIFY flipEnabledChanged FINAL)
     Q_PROPERTY(QRectF anchorRect READ anchorRect WRITE setAnchorRect NOTIFY anchorRectChanged FINAL)
     Q_PROPERTY(QString resolved READ resolved WRITE setResolved NOTIFY resolvedChanged FINAL)
+    // Whether the popup may open: its anchor (or, before it has one, the item it
+    // is declared in) is shown. Read afresh, by every way a popup opens.
+    Q_PROPERTY(bool anchorShown READ anchorShown FINAL)
 
 public:
     explicit PopupDriver(QObject *parent = nullptr);
@@ -70,6 +76,9 @@ public:
     void setAnchorRect(const QRectF &anchorRect);
     QString resolved() const { return m_resolved; }
     void setResolved(const QString &resolved);
+    bool anchorShown() const;
+    // The same rule for a caller holding only the popup (a native base opening it).
+    static bool mayOpen(const QQuickPopup *popup);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -83,6 +92,8 @@ public:
     // Gives the focus back to the item that had it when the popup began to
     // show, else to the anchor. True when an item took it.
     bool returnFocus(QQuickWindow *window, int depth = 0);
+    // The anchor or one of its ancestors moved while the popup shows.
+    void anchorMoved();
 
 signals:
     void popupChanged();
@@ -104,13 +115,16 @@ private slots:
     void anchorDestroyed();
     void timersMoved();
     void surroundingsMoved();
+    void openHeld();
+    void closeUnshown();
 
 private:
     // A triggered popup's timers, its own QML members.
     enum Member { OpenTimer, CloseTimer, MemberCount };
 
     QQuickItem *overlay() const;
-    QQuickItem *anchorItem();
+    QQuickItem *anchorItem() const;
+    void takePlacing();
     void leaving();
     void setSheet(QQuickItem *sheet);
     void followSheet();
@@ -153,4 +167,8 @@ private:
     bool m_places = true;
     bool m_keys = true;
     bool m_timerRunning = false;
+    // A popup declared visible, held shut until its document is complete.
+    bool m_heldOpen = false;
+    // The positioner put in place of Qt's, owned by the template.
+    QQuickPopupPositioner *m_positioner = nullptr;
 };

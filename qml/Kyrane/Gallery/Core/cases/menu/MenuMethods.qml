@@ -29,6 +29,14 @@ Story {
 
                 objectName: "menu"
                 trigger: "click"
+                // A press on the page's toggle button closes the open menu before the
+                // button sees it, as any press outside the menu does: that close was the toggle.
+                onOpened: (state) => {
+                    if (state)
+                        return
+                    toggleButton.menuJustClosed = true
+                    Qt.callLater(() => { toggleButton.menuJustClosed = false })
+                }
 
                 KyMenuItem { objectName: "edit"; text: I18n.t("sample.menu.edit"); value: "edit" }
                 KyMenuItem { objectName: "duplicate"; text: I18n.t("sample.menu.duplicate"); value: "duplicate" }
@@ -51,10 +59,19 @@ Story {
                 onClicked: menu.setClose()
             }
             MethodButton {
+                id: toggleButton
+
+                property bool menuJustClosed: false
+                property bool pressClosed: false
+
                 objectName: "method-toggle"
                 members: ["toggle"]
                 text: "menu.toggle()"
-                onClicked: menu.toggle()
+                onPressed: toggleButton.pressClosed = toggleButton.menuJustClosed
+                onClicked: {
+                    if (!toggleButton.pressClosed)
+                        menu.toggle()
+                }
             }
             MethodButton {
                 objectName: "method-setSelectableAllItems"
