@@ -234,6 +234,26 @@ TestCase {
         compare(reported(), data.reports)
     }
 
+    // A cell with no pagination (none yet, or something else written in its
+    // place) is inert and unlit, with no binding failing.
+    function test_cellsWithoutPagination_data() {
+        return [null, undefined, ({}), 42, "nope"].map(value => ({ tag: String(value), value: value }))
+    }
+
+    function test_cellsWithoutPagination(data) {
+        const arrow = createTemporaryQmlObject("import Kyrane.Core.Pagination; ArrowCell { direction: 1 }", testCase)
+        const page = createTemporaryQmlObject("import Kyrane.Core.Pagination; PageCell { page: 1 }", testCase)
+        arrow.pagination = make({ totalItems: 100, pageSize: 10 })
+        page.pagination = arrow.pagination
+        compare(arrow.blocked, false)
+        compare(page.isActive, true)
+        arrow.pagination = data.value
+        page.pagination = data.value
+        compare(arrow.blocked, !data.value, "blocked without a pagination")
+        compare(page.isActive, false)
+        compare(page.__disabled, false)
+    }
+
     function test_singlePage() {
         const pager = make({ totalItems: 0 })
         compare(barText(pager), "[1]")
