@@ -406,6 +406,23 @@ TestCase {
         verify(expectedPrevious.activeFocus)
     }
 
+    // The public Tab walk takes whatever reason a host hands it: one that is
+    // no number still moves the focus, and nothing is thrown or turned into text.
+    function test_focusTraversalReasons_data() {
+        const sparse = []
+        sparse[0] = 5
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list", value: sparse }, { tag: "reason", value: Qt.TabFocusReason }])
+    }
+
+    function test_focusTraversalReasons(data) {
+        const area = create()
+        area.setFocus()
+        const expectedNext = editorOf(area).nextItemInFocusChain(true)
+        FocusTraversal.move(editorOf(area), true, data.value)
+        verify(expectedNext.activeFocus)
+    }
+
     function test_tabHook_data() {
         return [
             { tag: "hook handles", handled: true, stays: true },
