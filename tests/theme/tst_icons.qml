@@ -559,6 +559,26 @@ TestCase {
         compare(none, [])
     }
 
+    // A folder that is no local folder lists nothing, once and later, as a
+    // missing one does; a callback that is no function asks for nothing. All
+    // rows scan at once: each waits for the scan's time-out.
+    function test_discoveryTakesAnyValue() {
+        const discovery = createTemporaryObject(discoveryComponent, testCase)
+        const sparse = []
+        sparse[0] = 5
+        sparse.length = 1e9
+        const rows = Hostile.rows([{ tag: "sparse list", value: sparse }, { tag: "null", value: null },
+                                   { tag: "web address", value: "http://example.com/packs" }])
+        const answers = rows.map(() => [])
+        rows.forEach((row, i) => {
+            discovery.scan(row.value, function(list) { answers[i].push(list) })
+            discovery.scan(TestFiles.urlOf(TestFiles.makeTempDir()), row.value)
+        })
+        tryVerify(function() { return answers.every(answer => answer.length > 0) }, 4000)
+        wait(100)
+        rows.forEach((row, i) => compare(JSON.stringify(answers[i]), "[[]]", row.tag))
+    }
+
     function test_rescan() {
         const dir = TestFiles.makeTempDir()
         writePacks(dir, 2, "scan")
