@@ -406,6 +406,22 @@ TestCase {
         verify(expectedPrevious.activeFocus)
     }
 
+    // A value of a mebi-character word is laid out in linear time (wrapped
+    // anywhere while such a word is there, at word boundaries again after) and
+    // reads back as given.
+    function test_longWords() {
+        LongWords.check(testCase, text => create({ value: text }), area => area.value, area => editorOf(area))
+        const area = create({ value: LongWords.word })
+        compare(editorOf(area).wrapMode, TextEdit.WrapAnywhere)
+        // Back to words: the word is never laid out at word boundaries on the way.
+        const started = Date.now()
+        area.value = LongWords.words
+        const took = Date.now() - started
+        compare(editorOf(area).wrapMode, TextEdit.Wrap)
+        verify(took < LongWords.bound, "took " + took + " ms")
+        compare(editorOf(area).text, LongWords.words)
+    }
+
     // The public Tab walk takes whatever reason a host hands it: one that is
     // no number still moves the focus, and nothing is thrown or turned into text.
     function test_focusTraversalReasons_data() {
