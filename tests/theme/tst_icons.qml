@@ -351,6 +351,24 @@ TestCase {
         compare(registry.packs.length, 1)
     }
 
+    // A built-in pack given with no id, or none at all, is no pack a value
+    // that is no id names: undefined finds nothing, as any other value does.
+    function test_builtinPackWithoutId_data() {
+        return [
+            { tag: "no pack", pack: ({}) },
+            { tag: "a pack with no id", pack: { name: "Host glyphs" } }
+        ]
+    }
+
+    function test_builtinPackWithoutId(data) {
+        failOnWarning(/./)
+        const registry = makeRegistry({ builtinPack: data.pack })
+        compare(registry.packs[0].id, undefined)
+        compare(registry.usePack(undefined),
+                { ok: false, code: "pack-not-found", message: "The requested icon pack is not installed." })
+        compare(registry.activePack, "kyrane.default")
+    }
+
     // A pack handed over as an object is read once: members that throw or
     // lists that cannot be read fail as bad members, never as a throw.
     // A built-in pack or glyph list a host writes is read as data: metadata
