@@ -187,7 +187,10 @@ QtObject {
         const unvalued = []
         // A member the fixed declarations give is theirs.
         const fixed = entry.fixed.split("\n").map(line => (/^\s*(\w+)\s*:/.exec(line) || [])[1])
-        for (const name in members) {
+        // The members a host gives first come first: a later write follows this order.
+        const names = Object.keys(members).filter(name => entry.first.indexOf(name) >= 0)
+            .concat(Object.keys(members).filter(name => entry.first.indexOf(name) < 0))
+        for (const name of names) {
             if (name in entry.unwritten || fixed.indexOf(name) >= 0)
                 continue
             if (name in given) {

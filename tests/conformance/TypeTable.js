@@ -7,8 +7,10 @@
 // way), the members that differ between two instances by design (`unequal`,
 // with the reason), the members it compares but does not write (`unwritten`,
 // with the reason), the members or methods it leaves alone (`skip`, with the
-// reason), the warnings the type's documentation announces (`warns`) and
-// those a hostile row may rightly cause (`hostileWarns`). Member lists, types, defaults and options come from the
+// reason), the members written first after creation, as a host gives the data
+// before what picks from it (`first`), the warnings the type's documentation
+// announces (`warns`) and those a hostile row may rightly cause
+// (`hostileWarns`). Member lists, types, defaults and options come from the
 // reference texts and the types themselves.
 var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
 var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
@@ -53,6 +55,8 @@ var types = {
     },
     KyForm: { fixed: "KyInput { name: 'name'; value: 'Ada' }" },
     KyGlobalHeader: { fixed: "tabs: [KyTab { tabkey: 'home'; text: 'Home' }, KyTab { tabkey: 'data'; text: 'Data' }]" },
+    IconRegistry: { once: { autoDiscover: "read at start-up: a registry that discovers fills its empty search paths with the default folders once, as it completes" } },
+    KyIcon: { values: { svgMarkup: "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><rect width='16' height='8'/></svg>" } },
     KyInput: { values: { value: "Hello" } },
     KyInputNumber: { values: { value: 5 } },
     KyLayer: {
@@ -71,6 +75,7 @@ var types = {
         unequal: { stackLevel: "a serial that grows with every opening and is never reset" }
     },
     KyDrawer: { unequal: { stackLevel: "a serial that grows with every opening and is never reset" } },
+    KyModeless: { unwritten: { minimum: "maximum and minimum exclude each other: the table writes maximum" } },
     KyNav: { fixed: "KyNavItem { text: 'Home'; value: 'home' }\nKyNavItem { text: 'Files'; value: 'files' }" },
     KyPanelGroup: { fixed: "KyPanel { panelId: 'left'; title: 'Left' }\nKyPanel { panelId: 'right'; title: 'Right' }" },
     KyProgressBar: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
@@ -78,13 +83,14 @@ var types = {
     KyRadioGroup: { fixed: "KyRadio { value: 'basic'; text: 'Basic' }\nKyRadio { value: 'pro'; text: 'Pro' }",
                     values: { value: "pro" } },
     KyRangeCalendar: { values: { rangestart: day, rangeend: later, leftYear: 2020, leftMonth: 5 } },
-    KyRibbon: { fixed: "KyRibbonTab { title: 'Home'; KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } } }" },
+    KyRibbon: { fixed: "KyRibbonTab { tabId: 'home'; title: 'Home'; KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } } }" },
     KyRibbonTab: { fixed: "KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } }" },
     KyRibbonGroup: { fixed: "KyRibbonButton { text: 'Paste' }" },
-    KySelect: { values: { options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" }], defaultValue: "b" } },
+    KySelect: { first: ["options"], values: { options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" }], defaultValue: "b" } },
     KySlider: { values: { value: 30, rangeValue: [20, 60], marks: { 0: "Low", 50: "Mid", 100: "High" } } },
     KySparklineChart: { values: { values: [1, 3, 2, 5, 4] } },
     KySteps: { fixed: "KyStep { title: 'Cart' }\nKyStep { title: 'Address' }\nKyStep { title: 'Payment' }" },
+    KyToastItem: { values: { duration: 600000 } },
     KySwitch: { values: { value: "yes" } },
     KyTabGroup: { fixed: "KyTab { tabkey: 'one'; text: 'One' }\nKyTab { tabkey: 'two'; text: 'Two' }\n"
                          + "KyTabContent { name: 'one' }\nKyTabContent { name: 'two' }" },
@@ -92,7 +98,7 @@ var types = {
                          rows: [{ name: "Ada", city: "London" }, { name: "Alan", city: "Wilmslow" }] } },
     KyTextarea: { values: { value: "Hello" } },
     KyTree: { values: { nodes: tree } },
-    KyTreeSelect: { values: { nodes: tree, defaultValue: "a1" } }
+    KyTreeSelect: { values: { nodes: tree, defaultValue: "a1" }, first: ["nodes"] }
 }
 
 // Entries shared by a kind of type, by name.
@@ -108,7 +114,7 @@ var kinds = [
 ]
 
 function entryOf(type) {
-    const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, warns: [], hostileWarns: [] }
+    const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, first: [], warns: [], hostileWarns: [] }
     const parts = kinds.filter(kind => kind.match.test(type)).map(kind => kind.entry)
     if (type in types)
         parts.push(types[type])
@@ -116,7 +122,7 @@ function entryOf(type) {
         for (const key in part) {
             if (key === "fixed")
                 entry.fixed += (entry.fixed ? "\n" : "") + part.fixed
-            else if (key === "warns" || key === "hostileWarns")
+            else if (key === "warns" || key === "hostileWarns" || key === "first")
                 entry[key] = entry[key].concat(part[key])
             else
                 Object.assign(entry[key], part[key])

@@ -466,6 +466,28 @@ private:
         }
     }
 
+    static bool picturesLoading(const QQuickItem *item)
+    {
+        // QQuickImageBase::Loading
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), picturesLoading);
+    }
+
+    // Pictures load on a thread of their own: the three ways are compared once
+    // every one has loaded (or failed), however busy the machine.
+    void awaitPictures()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_visual && picturesLoading(m_window.contentItem()) && waited.elapsed() < 5000) {
+            QThread::msleep(5);
+            settle(1, false);
+        }
+        settle(1, m_visual);
+    }
+
     QString declaration(const QString &fixed, const QJSValue &members, const QString &way)
     {
         return js("declaration", { m_type, fixed, members, way }).toString();
@@ -655,6 +677,7 @@ private:
                     fault(QStringLiteral("refused"), refused);
             }
             settle(3, m_visual);
+            awaitPictures();
             Drawing &drawing = drawings[way];
             drawing.look = js("look", { m_engine.toScriptValue(object), m_engine.toScriptValue(compared) }).toVariant().toStringList();
             if (m_visual) {
@@ -743,12 +766,15 @@ private:
             tags.append(js("rowTag", { row }).toString());
         QList<Member> members;
         QList<Member> methods;
+        // A name that begins with "_" is the library's own wiring between its
+        // parts, no member a host is given: the rows go to the public ones.
+        const auto isPublic = [](const Member &member) { return !member.name.startsWith(QLatin1Char('_')); };
         for (const Member &member : std::as_const(m_members)) {
-            if (member.writable && (member.ours || documented(member, false)) && !skipped(member.name))
+            if (member.writable && isPublic(member) && (member.ours || documented(member, false)) && !skipped(member.name))
                 members.append(member);
         }
         for (const Member &method : std::as_const(m_methods)) {
-            if (method.argc > 0 && (method.ours || documented(method, true)) && !skipped(method.name))
+            if (method.argc > 0 && isPublic(method) && (method.ours || documented(method, true)) && !skipped(method.name))
                 methods.append(method);
         }
         say({ QStringLiteral("NOTE"), QStringLiteral("hostile: %1 writable members, %2 methods with arguments, %3 rows")
