@@ -109,7 +109,9 @@ var kinds = [
         // A picture at an address a hostile row makes, or markup that is no
         // picture, cannot be read: the icon says so, as Qt's Image does.
         hostileWarns: ["QML (KyIcon|HeaderIcon): (Error decoding|Protocol \"\" is unknown|Cannot open)"],
-        values: { animation: "fade" }
+        values: { animation: "fade" },
+        // The calendars' present moment, read when each is made: a second may pass between two.
+        unequal: { today: "the clock's present when the instance is made" }
     } }
 ]
 
