@@ -254,6 +254,29 @@ TestCase {
         compare(page.__disabled, false)
     }
 
+    // A page a host writes into a cell is shown as its text, or as none where
+    // it has none that can be made: nothing ends the process, hangs or warns.
+    function test_cellPageThatIsNoNumber_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }, { tag: "text", value: "7" }])
+    }
+
+    function test_cellPageThatIsNoNumber(data) {
+        failOnWarning(/./)
+        const page = createTemporaryQmlObject("import Kyrane.Core.Pagination; PageCell { page: 1 }", testCase)
+        const started = Date.now()
+        page.page = data.value
+        // The cell's first child is its label.
+        const shown = page.children[0].text
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        compare(typeof shown, "string")
+        if (data.tag === "text")
+            compare(shown, "7")
+        else if (Hostile.hasNoText(data.tag) || data.tag === "sparse list of 1e9")
+            compare(shown, "")
+    }
+
     function test_singlePage() {
         const pager = make({ totalItems: 0 })
         compare(barText(pager), "[1]")

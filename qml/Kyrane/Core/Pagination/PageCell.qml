@@ -31,7 +31,8 @@ Rectangle {
 
         anchors.centerIn: parent
         visible: !cell.isMore
-        text: cell.isMore ? "" : String(cell.page)
+        // A page a host writes is read through the one reader: no text is none.
+        text: cell.isMore ? "" : OutsideData.text(cell.page, "")
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 12
