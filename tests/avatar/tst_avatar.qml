@@ -484,6 +484,16 @@ TestCase {
         compare(JSON.stringify(spy.signalArguments[0][0]), JSON.stringify({ letter: "", text: "", icon: "", image: "" }))
     }
 
+    // What is no member at all gives the empty detail too.
+    function test_groupDetailOfNoMember_data() {
+        return Hostile.rows([{ tag: "null", value: null }, { tag: "undefined", value: undefined }])
+    }
+
+    function test_groupDetailOfNoMember(data) {
+        const group = make(groupComponent)
+        compare(JSON.stringify(group.detailOf(data.value)), JSON.stringify({ letter: "", text: "", icon: "", image: "" }))
+    }
+
     // `wired` is the host's to read; a host that writes something else into it
     // (nothing, a record, a list that claims a billion entries, an empty list)
     // still gets its members laid out and each tap relayed once.

@@ -314,6 +314,7 @@ TestCase {
               calls: [["apply", 1], ["apply", "yes"]], active: true, emitted: [] },
             { tag: "apply(0) twice", calls: [["apply", 0], ["apply", 0]], active: false, emitted: [false] },
             { tag: "queue(NaN) then queue(null)", calls: [["queue", NaN], ["queue", null]], active: false, emitted: [false] },
+            { tag: "queue(undefined)", calls: [["queue", undefined]], active: false, emitted: [false] },
             { tag: "queue(0) then apply(1) twice", calls: [["queue", 0], ["apply", 1], ["apply", 1]],
               active: true, emitted: [false, true] }
         ]

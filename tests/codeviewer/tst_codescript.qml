@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtTest
 import Kyrane.Core.CodeViewer
 import Kyrane.Core.Templates
+import KyraneTest.Common
 
 TestCase {
     id: testCase
@@ -330,7 +331,20 @@ TestCase {
             { tag: "no tokens", scheme: "light", tokens: [], markup: "&nbsp;" },
             { tag: "text instead of tokens", scheme: "light", tokens: "if (x)", markup: "&nbsp;" },
             { tag: "null", scheme: "light", tokens: null, markup: "&nbsp;" },
+            { tag: "entries that are no tokens", scheme: "light", tokens: [null, 5, "if", { type: "keyword", text: "if" }],
+              markup: "<font color=\"#c1251b\">if</font>" },
+            { tag: "a list that holds itself", scheme: "light", tokens: Hostile.cyclic(), markup: "&nbsp;" },
+            { tag: "sparse list of 1e9", scheme: "light", tokens: sparse(), markup: "&nbsp;" },
+            { tag: "list-like of 1e9", scheme: "light", tokens: ({ length: 1e9, 0: { type: "keyword", text: "if" } }),
+              markup: "&nbsp;" },
         ]
+    }
+
+    function sparse() {
+        const list = []
+        list[0] = { type: "keyword", text: "if" }
+        list.length = 1e9
+        return list
     }
 
     function test_markup(data) {

@@ -152,6 +152,24 @@ TestCase {
         tryCompare(viewer, "lastExpandSource", "prop")
     }
 
+    // Any value stands for the state it means, as a user's toggle would set it.
+    function test_setExpandedWithValuesThatStandForAState_data() {
+        return [
+            { tag: "undefined", value: undefined, expanded: false },
+            { tag: "null", value: null, expanded: false },
+            { tag: "1", value: 1, expanded: true },
+            { tag: "text", value: "yes", expanded: true },
+        ]
+    }
+
+    function test_setExpandedWithValuesThatStandForAState(data) {
+        const viewer = makeViewer(render + script)
+        viewer.setExpanded(!data.expanded)
+        viewer.setExpanded(data.value)
+        compare(viewer.expanded, data.expanded)
+        compare(viewer.lastExpandSource, "user")
+    }
+
     function test_firstAssignmentReplacesTheBinding() {
         const viewer = makeViewer(render + script)
         viewer.defaultExpanded = false

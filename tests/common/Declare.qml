@@ -14,7 +14,10 @@ QtObject {
         let body = fixed ? fixed + "\n" : ""
         if (way !== "later") {
             for (const name in members) {
-                const value = JSON.stringify(members[name])
+                const given = members[name]
+                // A record literal would read as a block: in parentheses it is a value.
+                const record = typeof given === "object" && given !== null && !Array.isArray(given)
+                const value = record ? "(" + JSON.stringify(given) + ")" : JSON.stringify(given)
                 // `[v][0]` is an expression: the engine makes it a binding.
                 body += name + ": " + (way === "bound" ? "[" + value + "][0]" : value) + "\n"
             }

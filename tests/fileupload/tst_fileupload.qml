@@ -856,6 +856,25 @@ TestCase {
         compare(spy.count, 1)
     }
 
+    // A probe whose listing a host replaced (by none) still answers once its
+    // own listing is in, with no binding failing; a size handed to finish()
+    // that is no number (a list that holds itself) resolves as no size.
+    function test_probeModelReplaced() {
+        failOnWarning(/./)
+        const probe = createTemporaryQmlObject(
+            "import Kyrane.Core.FileUpload; KyFileMetadataProbe { folder: '" + Qt.resolvedUrl(".") + "'; fileName: 'x' }",
+            testCase)
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'resolved' }", testCase)
+        spy.target = probe
+        probe.model = null
+        wait(200)
+        const cyclic = ["a"]
+        cyclic.push(cyclic)
+        probe.done = false
+        probe.finish(cyclic)
+        compare(spy.signalArguments[spy.count - 1][0], -1)
+    }
+
     // Hostile values handed to addFiles, alone and in a list, and records a host
     // writes into `files`: a value with no text names no file, a list claiming
     // a billion entries names none, and nothing throws or crashes.

@@ -276,6 +276,25 @@ Item {
             removed.destroy()
         }
 
+        // The tab's side of the contract, called with what is no tab: nothing
+        // changes and nothing is thrown.
+        function test_tabCallsWithNoTab_data() {
+            return Hostile.rows([{ tag: "null", value: null }, { tag: "undefined", value: undefined },
+                                 { tag: "an item", value: root }])
+        }
+
+        function test_tabCallsWithNoTab(data) {
+            const header = make([100, 100, 100], 500)
+            header.active = 1
+            header.log = []
+            header.activate(data.value)
+            header.remove(data.value)
+            compare(header.active, 1)
+            compare(header.tabList.length, 3)
+            compare(header.log, [])
+            verify(root.visible)
+        }
+
         function test_lateTabIsAppended() {
             const header = make([100, 100], 500)
             header.active = 1

@@ -112,6 +112,24 @@ TestCase {
         verify(typeof field.value === "number")
     }
 
+    // The hooks the arrows and keys call take any direction and number a host
+    // hands them: one that is no number is read once, safely, and never turned
+    // into a number by a comparison.
+    function test_hostileStepArguments_data() {
+        return Hostile.rows()
+    }
+
+    function test_hostileStepArguments(data) {
+        const field = create({ min: 0, max: 10, value: 3 })
+        verify(isNaN(field.clamp(data.value)) || typeof field.clamp(data.value) === "number")
+        field.canStep(data.value)
+        field.performStep(data.value, 1)
+        compare(field.value, typeof data.value === "number" && data.value > 0 ? 4 : 3,
+                "a direction that is no number steps nowhere")
+        field.performStep(1, data.value)
+        verify(typeof field.value === "number" && field.value > 3)
+    }
+
     // ---- the pure rules, as tables
 
     function test_parseValue_data() {

@@ -234,6 +234,49 @@ TestCase {
         compare(reported(), data.reports)
     }
 
+    // A cell with no pagination (none yet, or something else written in its
+    // place) is inert and unlit, with no binding failing.
+    function test_cellsWithoutPagination_data() {
+        return [null, undefined, ({}), 42, "nope"].map(value => ({ tag: String(value), value: value }))
+    }
+
+    function test_cellsWithoutPagination(data) {
+        const arrow = createTemporaryQmlObject("import Kyrane.Core.Pagination; ArrowCell { direction: 1 }", testCase)
+        const page = createTemporaryQmlObject("import Kyrane.Core.Pagination; PageCell { page: 1 }", testCase)
+        arrow.pagination = make({ totalItems: 100, pageSize: 10 })
+        page.pagination = arrow.pagination
+        compare(arrow.blocked, false)
+        compare(page.isActive, true)
+        arrow.pagination = data.value
+        page.pagination = data.value
+        compare(arrow.blocked, !data.value, "blocked without a pagination")
+        compare(page.isActive, false)
+        compare(page.__disabled, false)
+    }
+
+    // A page a host writes into a cell is shown as its text, or as none where
+    // it has none that can be made: nothing ends the process, hangs or warns.
+    function test_cellPageThatIsNoNumber_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }, { tag: "text", value: "7" }])
+    }
+
+    function test_cellPageThatIsNoNumber(data) {
+        failOnWarning(/./)
+        const page = createTemporaryQmlObject("import Kyrane.Core.Pagination; PageCell { page: 1 }", testCase)
+        const started = Date.now()
+        page.page = data.value
+        // The cell's first child is its label.
+        const shown = page.children[0].text
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        compare(typeof shown, "string")
+        if (data.tag === "text")
+            compare(shown, "7")
+        else if (Hostile.hasNoText(data.tag) || data.tag === "sparse list of 1e9")
+            compare(shown, "")
+    }
+
     function test_singlePage() {
         const pager = make({ totalItems: 0 })
         compare(barText(pager), "[1]")

@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import QtQuick.Window
 import QtTest
 import Kyrane.Core.Popup
+import KyraneTest.Common
 
 // Phases, stack levels, focus trap, keys, mask and motion of KyLayer.
 TestCase {
@@ -889,6 +890,32 @@ TestCase {
         compare([layer.motionOpacity, layer.motionScale], [1, 1])
         Theme.reducedMotion = false
         compare(layer.phase, data.phase, "switching back does nothing")
+    }
+
+    // A pose a host hands to applyMotion() is read field by field: one that
+    // is no record (nested thousands deep, sparse of a billion, a throwing
+    // getter) stands neutral, nothing ends the process or throws; a record's
+    // fields place the surface. focusContent() of what is no window does nothing.
+    function test_hostilePoses_data() {
+        const sparse = []
+        sparse.length = 1e9
+        let deepRecord = { opacity: 0.5 }
+        for (let i = 0; i < 10000; ++i)
+            deepRecord = { child: deepRecord }
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse },
+                             { tag: "10,000 deep record", value: deepRecord },
+                             { tag: "null", value: null }, { tag: "undefined", value: undefined }])
+    }
+
+    function test_hostilePoses(data) {
+        const layer = makeLayer()
+        layer.applyMotion({ opacity: 0.25, x: 12 })
+        compare([layer.motionOpacity, layer.motionX], [0.25, 12])
+        const started = Date.now()
+        layer.applyMotion(data.value)
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        compare([layer.motionOpacity, layer.motionScale, layer.motionX, layer.motionY], [1, 1, 0, 0])
+        layer.focusContent(data.value)
     }
 
     function test_unsupportedAnimation() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Popup
+import KyraneTest.Common
 
 // The stack itself, with plain objects standing in for layers, and the z band
 // of open sheets.
@@ -75,5 +76,23 @@ TestCase {
 
     function test_sheetLevels(data) {
         compare(LayerStack.sheetLevels(data.levels), data.z)
+    }
+
+    // Levels a host hands over that are no list of numbers: what is no list
+    // gives no sheet, an entry that is no number stands as level 0, and
+    // nothing ends the process, hangs or throws.
+    function test_sheetLevelsOfHostileLists_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }, { tag: "null", value: null },
+                             { tag: "undefined", value: undefined }, { tag: "mixed", value: [2, "x", null] }])
+    }
+
+    function test_sheetLevelsOfHostileLists(data) {
+        const started = Date.now()
+        const z = LayerStack.sheetLevels(data.value)
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        const expected = { "cyclic list": [100, 100], "10,000 deep list": [100], "mixed": [102, 100, 100] }
+        compare(z, expected[data.tag] || [])
     }
 }

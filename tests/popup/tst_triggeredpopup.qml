@@ -3,6 +3,8 @@ import QtQuick.Controls.Basic as Basic
 import QtQuick.Templates as T
 import QtTest
 import Kyrane.Core.Popup
+import Kyrane.Core.Templates
+import KyraneTest.Common
 
 // KyTriggeredPopup: anchor walk, triggers, delays, sticky mode, interactivity,
 // arrow and motion.
@@ -300,6 +302,30 @@ TestCase {
         const popup = makePopup({ position: data.position })
         compare(popup.placement, data.placement)
         compare(popup.toPlacement(data.position), data.placement)
+    }
+
+    // A position a host hands over that is no text (one that holds itself, a
+    // sparse list of a billion) places as no position does; no item is none
+    // of the anchor kinds. Nothing crashes, hangs or throws.
+    function test_hostilePositions_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }, { tag: "null", value: null },
+                             { tag: "undefined", value: undefined }])
+    }
+
+    function test_hostilePositions(data) {
+        const popup = makePopup({})
+        const started = Date.now()
+        // A position is a name: what is no text reads as no name, and a name
+        // that is no position stays as it is.
+        compare(popup.toPlacement(data.value), OutsideData.text(data.value, ""))
+        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        if (data.value === null || data.value === undefined) {
+            compare(popup.interactiveItem(data.value), false)
+            compare(popup.hasClickSignal(data.value), false)
+            compare(popup.reportsHover(data.value), false)
+        }
     }
 
     function test_closePolicy_data() {

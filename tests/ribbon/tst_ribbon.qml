@@ -628,6 +628,23 @@ Item {
             compare(ribbon.implicitHeight, 35)
         }
 
+        // setCollapsed() reads its flag as a condition: undefined, as no
+        // argument, unfolds; nothing is thrown, whatever the source.
+        function test_collapseFlagAsCondition_data() {
+            return [
+                { tag: "undefined", value: undefined, collapsed: false },
+                { tag: "null", value: null, collapsed: false },
+                { tag: "text", value: "yes", collapsed: true }
+            ]
+        }
+
+        function test_collapseFlagAsCondition(data) {
+            const ribbon = make(threeTabs)
+            ribbon.setCollapsed(!data.collapsed)
+            ribbon.setCollapsed(data.value, "menu")
+            compare(ribbon.collapsed, data.collapsed)
+        }
+
         function test_collapseMovesFocusFirst() {
             const ribbon = make(threeTabs)
             const home = tab(ribbon, "home")

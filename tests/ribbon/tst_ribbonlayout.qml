@@ -4,6 +4,7 @@ import QtQuick.Templates as T
 import QtQuick.Layouts
 import Kyrane.Core.Theme
 import Kyrane.Core.Ribbon
+import KyraneTest.Common
 
 // Tab pages, groups, columns and separators: the shared command height, the
 // page and group sizes, the separator rule, launch() and column centring.
@@ -197,6 +198,34 @@ Item {
             compare(viewport.contentX, last.x + last.width - viewport.width)
             page.ensureVisible(viewport.contentItem.children[0].children[0])
             compare(viewport.contentX, 0)
+        }
+
+        // A page whose owner is none (null or undefined) is not selected, with
+        // no binding failing.
+        function test_pageWithoutOwner() {
+            failOnWarning(/./)
+            const ribbon = createTemporaryObject(ribbonWithGroups, root)
+            const page = ribbon.tabs[0]
+            verify(page.selected)
+            page.owner = undefined
+            compare(page.selected, false)
+            page.owner = null
+            compare(page.selected, false)
+        }
+
+        // What is no item scrolls nowhere: nothing ends the process or throws.
+        function test_ensureVisibleOfNoItem_data() {
+            return Hostile.rows([{ tag: "null", value: null }, { tag: "a record", value: ({ x: 5 }) }])
+        }
+
+        function test_ensureVisibleOfNoItem(data) {
+            const ribbon = createTemporaryObject(ribbonWithGroups, root)
+            const page = ribbon.tabs[0]
+            ribbon.width = 120
+            const viewport = findChild(page, "ribbon-group-viewport")
+            viewport.contentX = 10
+            page.ensureVisible(data.value)
+            compare(viewport.contentX, 10)
         }
 
         function test_groupWidths_data() {

@@ -129,6 +129,24 @@ TestCase {
         compare(collect(item, "skeleton-cell").length, 2 * data.count)
     }
 
+    // More blocks than any placeholder shows are bad input: drawn as the most
+    // it takes, without asking a view for a billion items.
+    function test_countsAreBounded_data() {
+        return [
+            { tag: "text rows", props: { type: "text", rows: 1e9 }, rows: 1000, columns: 2, name: "skeleton-line", count: 1000 },
+            { tag: "table columns", props: { type: "table", rows: 2, columns: 1e9 }, rows: 2, columns: 100,
+              name: "skeleton-cell", count: 200 },
+            { tag: "image rows", props: { type: "image", rows: 1e9 }, rows: 1000, columns: 2, name: "skeleton-line", count: 998 }
+        ]
+    }
+
+    function test_countsAreBounded(data) {
+        const item = make(Object.assign({ width: 200 }, data.props))
+        compare(item.rowCount, data.rows)
+        compare(item.columnCount, data.columns)
+        compare(collect(item, data.name).length, data.count)
+    }
+
     function test_tableCells() {
         Theme.scheme = "dark"
         const item = make({ type: "table", rows: 2, columns: 4, width: 640, disabled: true })

@@ -510,6 +510,24 @@ TestCase {
         compare(overlay.height, table.body.height)
     }
 
+    // setLoading() reads its argument as a condition: undefined, as no
+    // argument, hides the overlay; nothing is thrown.
+    function test_setLoadingCondition_data() {
+        return [
+            { tag: "undefined", value: undefined, loading: false },
+            { tag: "null", value: null, loading: false },
+            { tag: "a record", value: ({}), loading: true },
+            { tag: "true", value: true, loading: true }
+        ]
+    }
+
+    function test_setLoadingCondition(data) {
+        const table = make({ rows: testCase.people, loading: !data.loading })
+        table.setLoading(data.value)
+        compare(table.loading, data.loading)
+        compare(part(table, "table-loading").visible, data.loading)
+    }
+
     function test_loadingBlocksTaps() {
         const table = make({ selectionMode: "multiple", loading: true })
         const row = part(table, "table-row-0")

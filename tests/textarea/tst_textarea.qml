@@ -406,6 +406,39 @@ TestCase {
         verify(expectedPrevious.activeFocus)
     }
 
+    // A value of a mebi-character word is laid out in linear time (wrapped
+    // anywhere while such a word is there, at word boundaries again after) and
+    // reads back as given.
+    function test_longWords() {
+        LongWords.check(testCase, text => create({ value: text }), area => area.value, area => editorOf(area))
+        const area = create({ value: LongWords.word })
+        compare(editorOf(area).wrapMode, TextEdit.WrapAnywhere)
+        // Back to words: the word is never laid out at word boundaries on the way.
+        const started = Date.now()
+        area.value = LongWords.words
+        const took = Date.now() - started
+        compare(editorOf(area).wrapMode, TextEdit.Wrap)
+        verify(took < LongWords.bound, "took " + took + " ms")
+        compare(editorOf(area).text, LongWords.words)
+    }
+
+    // The public Tab walk takes whatever reason a host hands it: one that is
+    // no number still moves the focus, and nothing is thrown or turned into text.
+    function test_focusTraversalReasons_data() {
+        const sparse = []
+        sparse[0] = 5
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list", value: sparse }, { tag: "reason", value: Qt.TabFocusReason }])
+    }
+
+    function test_focusTraversalReasons(data) {
+        const area = create()
+        area.setFocus()
+        const expectedNext = editorOf(area).nextItemInFocusChain(true)
+        FocusTraversal.move(editorOf(area), true, data.value)
+        verify(expectedNext.activeFocus)
+    }
+
     function test_tabHook_data() {
         return [
             { tag: "hook handles", handled: true, stays: true },

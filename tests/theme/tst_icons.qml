@@ -351,6 +351,24 @@ TestCase {
         compare(registry.packs.length, 1)
     }
 
+    // A built-in pack given with no id, or none at all, is no pack a value
+    // that is no id names: undefined finds nothing, as any other value does.
+    function test_builtinPackWithoutId_data() {
+        return [
+            { tag: "no pack", pack: ({}) },
+            { tag: "a pack with no id", pack: { name: "Host glyphs" } }
+        ]
+    }
+
+    function test_builtinPackWithoutId(data) {
+        failOnWarning(/./)
+        const registry = makeRegistry({ builtinPack: data.pack })
+        compare(registry.packs[0].id, undefined)
+        compare(registry.usePack(undefined),
+                { ok: false, code: "pack-not-found", message: "The requested icon pack is not installed." })
+        compare(registry.activePack, "kyrane.default")
+    }
+
     // A pack handed over as an object is read once: members that throw or
     // lists that cannot be read fail as bad members, never as a throw.
     // A built-in pack or glyph list a host writes is read as data: metadata
@@ -557,6 +575,26 @@ TestCase {
         compare(many[0], TestFiles.urlOf(dir + "/p000.kyiconpack"))
         compare(many[127], TestFiles.urlOf(dir + "/p127.kyiconpack"))
         compare(none, [])
+    }
+
+    // A folder that is no local folder lists nothing, once and later, as a
+    // missing one does; a callback that is no function asks for nothing. All
+    // rows scan at once: each waits for the scan's time-out.
+    function test_discoveryTakesAnyValue() {
+        const discovery = createTemporaryObject(discoveryComponent, testCase)
+        const sparse = []
+        sparse[0] = 5
+        sparse.length = 1e9
+        const rows = Hostile.rows([{ tag: "sparse list", value: sparse }, { tag: "null", value: null },
+                                   { tag: "web address", value: "http://example.com/packs" }])
+        const answers = rows.map(() => [])
+        rows.forEach((row, i) => {
+            discovery.scan(row.value, function(list) { answers[i].push(list) })
+            discovery.scan(TestFiles.urlOf(TestFiles.makeTempDir()), row.value)
+        })
+        tryVerify(function() { return answers.every(answer => answer.length > 0) }, 4000)
+        wait(100)
+        rows.forEach((row, i) => compare(JSON.stringify(answers[i]), "[[]]", row.tag))
     }
 
     function test_rescan() {

@@ -51,6 +51,8 @@ Item {
 
     // A member known only by its initials has none of these: they read as empty.
     function detailOf(member) {
+        if (member === null || typeof member !== "object")
+            return { letter: "", text: "", icon: "", image: "" }
         return {
             letter: member.letter ?? "",
             text: member.text ?? "",

@@ -54,7 +54,8 @@ Item {
 
     // The last request wins: a delay restarts the wait, no delay drops any waiting request.
     function queue(next) {
-        pending.next = next
+        // The timer keeps a bool, which undefined cannot be assigned to.
+        pending.next = !!next
         if ((next ? control.openDelay : control.closeDelay) > 0) {
             pending.restart()
         } else {

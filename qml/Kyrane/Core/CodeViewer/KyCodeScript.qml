@@ -79,7 +79,10 @@ Item {
 
     // Anything but a list of tokens is a line without any.
     function markup(tokens) {
-        return CodeMarkup.markupLine(Array.isArray(tokens) ? tokens : [], internal.palette)
+        // The rows hand over the tokenizer's lists; another list a host passes is copied once, within bounds.
+        const list = Array.isArray(tokens) && tokens.length <= CodeMarkup.MAX_TOKENS ? tokens
+                                                                                   : OutsideData.list(tokens, CodeMarkup.MAX_TOKENS)
+        return CodeMarkup.markupLine(list || [], internal.palette)
     }
 
     // An empty text leaves whatever the clipboard held; `copied` is reported either way.

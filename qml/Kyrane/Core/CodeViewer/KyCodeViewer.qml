@@ -45,7 +45,7 @@ Item {
 
     function setExpanded(expanded) {
         control.lastExpandSource = "user"
-        control.expanded = expanded
+        control.expanded = !!expanded
         // Also when the value did not change: no expandedChanged follows then,
         // and the source must not stay "user". (Qt 6.4's qmllint takes
         // Qt.callLater for a property of unknown kind, hence the line markers.)

@@ -1,5 +1,6 @@
 import QtQuick
 import Qt.labs.folderlistmodel
+import Kyrane.Core.Templates
 
 // Finds one file's size by listing its folder; the only document that needs
 // the folder-listing module, so the upload loads it only for a local file
@@ -12,13 +13,17 @@ QtObject {
     required property string fileName
     property bool done: false
 
+    // The probe reads its own listing: `model` shows it, and a host may write
+    // another listing, or none, there.
     property FolderListModel model: FolderListModel {
+        id: listing
+
         folder: probe.folder
         showDirs: false
         showHidden: true
         showOnlyReadable: true
         onStatusChanged: {
-            if (probe.model.status === FolderListModel.Ready)
+            if (listing.status === FolderListModel.Ready)
                 probe.settle.restart()
         }
     }
@@ -40,7 +45,7 @@ QtObject {
     signal resolved(real bytes)
 
     function look() {
-        const model = probe.model
+        const model = listing
         if (probe.done || model.status !== FolderListModel.Ready)
             return
         for (let i = 0; i < model.count; ++i) {
@@ -55,7 +60,7 @@ QtObject {
     // Every listed file's size by name (the first of a name wins, as in look()),
     // or null while the listing is not ready: one listing serves a whole folder.
     function sizesByName() {
-        const model = probe.model
+        const model = listing
         if (model.status !== FolderListModel.Ready)
             return null
         const sizes = new Map()
@@ -73,6 +78,8 @@ QtObject {
         probe.done = true
         probe.settle.stop()
         probe.timeout.stop()
-        probe.resolved(bytes)
+        // A size that is no number is no size: read once, safely.
+        const size = OutsideData.number(bytes)
+        probe.resolved(isNaN(size) ? -1 : size)
     }
 }

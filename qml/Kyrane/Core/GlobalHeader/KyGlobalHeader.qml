@@ -48,7 +48,10 @@ Rectangle {
             control.activate(tab)
     }
 
+    // A tab calls these with itself; what is no tab of the header changes nothing.
     function activate(tab) {
+        if (!HeaderRules.isTab(tab))
+            return
         // A change of `active` applies by itself.
         if (control.active !== tab.index)
             control.active = tab.index
@@ -71,6 +74,8 @@ Rectangle {
     }
 
     function remove(tab) {
+        if (!HeaderRules.isTab(tab))
+            return
         tab.visible = false
         tab.parent = null
         control.collect()

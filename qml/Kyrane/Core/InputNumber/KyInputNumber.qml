@@ -63,7 +63,7 @@ KyFieldFrame {
     }
 
     function clamp(n) {
-        return NumberRules.clamp(n, control.min, control.max)
+        return NumberRules.clamp(typeof n === "number" ? n : OutsideData.number(n), control.min, control.max)
     }
 
     function computeStatus() {
@@ -80,18 +80,24 @@ KyFieldFrame {
         return FieldRules.pick(control.visualState, [enabled, hover, focus, disabled, readonly, invalid, warning, error, success])
     }
 
+    // A direction that is no number is read once, safely (a comparison would
+    // make one of it), and steps nowhere.
     function canStep(direction) {
         if (control.disabled || control.readonly)
             return false
+        const sign = typeof direction === "number" ? direction : OutsideData.number(direction)
+        if (isNaN(sign))
+            return false
         const n = NumberRules.parseValue(control.value)
-        return n === null || (direction > 0 ? !(n >= control.max) : !(n <= control.min))
+        return n === null || (sign > 0 ? !(n >= control.max) : !(n <= control.min))
     }
 
     function performStep(direction, count) {
-        if (!control.canStep(direction))
+        const sign = typeof direction === "number" ? direction : OutsideData.number(direction)
+        if (!control.canStep(sign))
             return
         const current = NumberRules.parseValue(control.value)
-        const next = NumberRules.stepFrom(current === null ? 0 : current, control.step, direction, count)
+        const next = NumberRules.stepFrom(current === null ? 0 : current, control.step, sign, count)
         control.assign(control.normalize(control.clamp(next)))
         box.editor.text = control.format(control.value)
     }

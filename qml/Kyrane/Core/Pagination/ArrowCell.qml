@@ -9,7 +9,7 @@ Rectangle {
     required property int direction
     property var pagination: null
 
-    readonly property bool blocked: cell.pagination === null || cell.pagination.disabled
+    readonly property bool blocked: !cell.pagination || cell.pagination.disabled
                                     || (cell.direction < 0 ? cell.pagination.activePage <= 1
                                                            : cell.pagination.activePage >= cell.pagination.totalPages)
 

@@ -9,10 +9,10 @@ Rectangle {
     required property var page
     property var pagination: null
 
-    readonly property bool isActive: cell.pagination !== null && cell.page === cell.pagination.activePage
+    readonly property bool isActive: !!cell.pagination && cell.page === cell.pagination.activePage
     readonly property bool isMore: cell.page === "more"
-    readonly property bool __live: !cell.isMore && cell.pagination !== null && !cell.pagination.disabled
-    readonly property bool __disabled: cell.pagination !== null && cell.pagination.disabled
+    readonly property bool __live: !cell.isMore && !!cell.pagination && !cell.pagination.disabled
+    readonly property bool __disabled: !!(cell.pagination && cell.pagination.disabled)
 
     width: Math.max(Foundation.componentSmall, label.width + 2 * Foundation.spacing4xsmall)
     height: Foundation.componentSmall
@@ -31,7 +31,8 @@ Rectangle {
 
         anchors.centerIn: parent
         visible: !cell.isMore
-        text: cell.isMore ? "" : String(cell.page)
+        // A page a host writes is read through the one reader: no text is none.
+        text: cell.isMore ? "" : OutsideData.text(cell.page, "")
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: 12

@@ -229,8 +229,11 @@ Item {
     // The window's root already holds the active focus as the outermost scope:
     // forcing it changes nothing until the item that holds the focus inside it
     // lets go, or the focus would stay on a button of the hidden sheet.
+    // What is no window has no content to focus.
     function focusContent(window) {
-        const root = window.contentItem
+        const root = window ? window.contentItem : null
+        if (!root || typeof root.forceActiveFocus !== "function")
+            return
         let holder = null
         for (let it = window.activeFocusItem; it && it !== root; it = it.parent) {
             if (it.focus)

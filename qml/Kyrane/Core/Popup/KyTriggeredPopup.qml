@@ -216,20 +216,22 @@ KyAnchoredPopup {
     }
 
     // `disabled` and `readonly` are read by name: they are no members of Item.
+    // No item (null, undefined) is none of these.
     function interactiveItem(item) {
-        return item.enabled === true && item.disabled !== true && item.readonly !== true
+        return item !== null && item !== undefined && item.enabled === true && item.disabled !== true && item.readonly !== true
     }
 
+    // A host's position is read as text once, through the one reader.
     function toPlacement(name) {
-        return PopupGeometry.toPlacement(name)
+        return PopupGeometry.toPlacement(OutsideData.text(name, ""))
     }
 
     function hasClickSignal(item) {
-        return typeof item.clicked === "function"
+        return item !== null && item !== undefined && typeof item.clicked === "function"
     }
 
     function reportsHover(item) {
-        return typeof item.hovered === "boolean"
+        return item !== null && item !== undefined && typeof item.hovered === "boolean"
     }
 
     // Reads the name itself: the animationSupported binding may not have

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Kyrane.Core.Templates
 
 // The open layers of one engine, oldest first; the last one is the top. The
 // serial gives every opening a stacking level and is never reset.
@@ -38,9 +39,13 @@ QtObject {
     // with every opening, so 100 + level would climb over the viewer and the
     // toasts after 50 openings: from then on the open sheets are numbered by
     // their place in the stack, which keeps them ordered and under the ceiling.
+    // A host's list is copied within bounds (what is no list is none) and an
+    // entry that is no number stands at the bottom, as level 0.
     function sheetLevels(levels) {
-        const highest = Math.max.apply(null, [0].concat(levels))
-        return levels.map(function(level, index) {
+        const given = OutsideData.list(levels, stack.sheetCeiling * 1000) || []
+        const numbers = given.map(function(level) { return typeof level === "number" && isFinite(level) ? level : 0 })
+        const highest = Math.max.apply(null, [0].concat(numbers))
+        return numbers.map(function(level, index) {
             return stack.sheetBase + highest < stack.sheetCeiling
                     ? stack.sheetBase + level
                     : Math.min(stack.sheetCeiling - 1, stack.sheetBase + 1 + index)

@@ -181,7 +181,8 @@ Item {
 
     function setCollapsed(value, source) {
         control._source = source ? OutsideData.text(source, "api") : "api"
-        control.collapsed = value
+        // Read as a condition: undefined, as no argument, unfolds.
+        control.collapsed = !!value
         control._source = "property"
     }
 

@@ -25,7 +25,7 @@ Item {
         }
         return height
     }
-    readonly property bool selected: control.owner !== null && control.owner.currentItem === control
+    readonly property bool selected: !!control.owner && control.owner.currentItem === control
     // While the ribbon around it is still being made the page keeps its state, so
     // the page that shows first is not hidden with all it holds and shown again.
     readonly property bool _pending: control.parent !== null && control.parent.ribbonPending === true // qmllint disable
@@ -63,8 +63,10 @@ Item {
         return false
     }
 
+    // Only an item has a place: calling a list's missing mapToItem would make
+    // its text for the error, which a list that holds itself never ends.
     function ensureVisible(item) {
-        if (!item)
+        if (!item || typeof item.mapToItem !== "function")
             return
         const p = item.mapToItem(groups, 0, 0).x
         const w = item.width

@@ -11,10 +11,11 @@ Item {
     property int columns: 0
 
     readonly property bool animating: sweepState.enabled
-    readonly property int rowCount: Math.max(1, control.rows)
+    // Counts past any placeholder's are bad input, drawn as the most it takes.
+    readonly property int rowCount: Math.min(Math.max(1, control.rows), 1000)
     readonly property int columnCount: {
         if (control.columns > 0)
-            return control.columns
+            return Math.min(control.columns, 100)
         var width = control.width
         return width < 300 ? 2 : width < 500 ? 3 : width < 700 ? 4 : width < 900 ? 5 : 6
     }
@@ -139,7 +140,7 @@ Item {
 
         Repeater {
             model: control.type === "text" ? control.rowCount
-                 : control.mediaWithRows ? Math.max(0, control.rows - 2) : 0
+                 : control.mediaWithRows ? Math.max(0, control.rowCount - 2) : 0
 
             TextBlock {
                 objectName: "skeleton-line"

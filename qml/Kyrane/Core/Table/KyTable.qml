@@ -122,8 +122,9 @@ Item {
         control.sortChanged({ key: control.sortKey, direction: control.sortDirection })
     }
 
+    // Read as a condition: undefined, as no argument, hides the overlay.
     function setLoading(loading) {
-        control.loading = loading
+        control.loading = !!loading
     }
 
     function scrollToTop() {

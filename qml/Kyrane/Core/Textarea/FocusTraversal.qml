@@ -6,6 +6,8 @@ import Kyrane.Core.Templates
 // public name; the walk itself is the Form module's, which the text area uses too.
 QtObject {
     function move(editor, forward, reason) {
-        FieldRules.moveTabFocus(editor, forward, reason)
+        // A reason that is no number is read once, safely, and stands for "other".
+        const code = typeof reason === "number" ? reason : OutsideData.number(reason)
+        FieldRules.moveTabFocus(editor, forward, isFinite(code) ? code : Qt.OtherFocusReason)
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtCore
 import Qt.labs.folderlistmodel
+import "IconPackFormat.js" as PackFormat
 
 // Lists the icon-pack files of one folder per scan. The only part of the theme
 // that needs QtCore and Qt.labs.folderlistmodel: the registry treats a failure
@@ -12,9 +13,13 @@ QtObject {
         String(StandardPaths.writableLocation(StandardPaths.GenericDataLocation)) + "/Kyrane/icon-packs"
     ]
 
-    // Calls callback exactly once, later, with at most 128 file URLs in name order.
+    // Calls callback exactly once, later, with at most 128 file URLs in name
+    // order; a folder that is no local folder lists nothing. Without a
+    // callback there is no one to tell: nothing is scanned.
     function scan(folder, callback) {
-        discovery.scanner.createObject(discovery, { folderUrl: folder, complete: callback })
+        if (typeof callback !== "function")
+            return
+        discovery.scanner.createObject(discovery, { folderUrl: PackFormat.localUrl(folder), complete: callback })
     }
 
     property Component scanner: Component {

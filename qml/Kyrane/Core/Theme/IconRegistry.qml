@@ -113,8 +113,9 @@ QtObject {
         return registry._sourceModes[registry._sourceKey(source)] === true
     }
 
+    // A built-in pack may have no id: only text names a pack.
     function usePack(packId) {
-        if (!registry.packs.some(function(pack) { return pack.id === packId }))
+        if (typeof packId !== "string" || !registry.packs.some(function(pack) { return pack.id === packId }))
             return registry._fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
         registry._activePack = packId
         registry._lastError = null

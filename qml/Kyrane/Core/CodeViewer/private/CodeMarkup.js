@@ -81,18 +81,30 @@ function palette(colorOf) {
 
 function markupLine(tokens, table) {
     const n = tokens.length
-    if (n === 0)
-        return "&nbsp;"
     const parts = new Array(3 * n)
+    let at = 0
     for (let i = 0; i < n; ++i) {
         const token = tokens[i]
-        const open = table[token.type]
-        parts[3 * i] = open !== undefined ? open : table[""]
-        parts[3 * i + 1] = escapeMarkup(token.text)
-        parts[3 * i + 2] = "</font>"
+        const text = token === null || token === undefined ? undefined : token.text
+        // A host's list may hold entries that are no token: they show nothing.
+        if (typeof text !== "string")
+            continue
+        const type = token.type
+        const open = typeof type === "string" ? table[type] : undefined
+        parts[at] = open !== undefined ? open : table[""]
+        parts[at + 1] = escapeMarkup(text)
+        parts[at + 2] = "</font>"
+        at += 3
     }
+    if (at === 0)
+        return "&nbsp;"
+    if (at < parts.length)
+        parts.length = at
     return parts.join("")
 }
+
+// More tokens than a line of a mebibyte has: a list this long is no line's.
+var MAX_TOKENS = 1 << 22
 
 // White space that rich-text layout collapses: a run of it shows as one space
 // and disappears at the start of a row. Spaces of the code are &nbsp; and stay.
@@ -261,7 +273,8 @@ function markupPiece(piece, table) {
         const token = piece.tokens[i]
         const begin = i === piece.first ? piece.from : 0
         const end = i === piece.last ? piece.to : token.text.length
-        const open = table[token.type]
+        const type = token.type
+        const open = typeof type === "string" ? table[type] : undefined
         parts.push(open !== undefined ? open : table[""],
                    escapeMarkup(begin === 0 && end === token.text.length ? token.text : token.text.substring(begin, end)),
                    "</font>")

@@ -37,3 +37,8 @@ function stepFrom(from, direction, count) {
 function alive(tab) {
     return tab !== null && tab !== undefined && typeof tab.objectName === "string"
 }
+
+// A header tab: alive and numbered, as the header numbers the tabs it collects.
+function isTab(tab) {
+    return alive(tab) && typeof tab.index === "number" && typeof tab.tabkey === "string"
+}

@@ -4,6 +4,7 @@
 #include "fieldframetable.h"
 #include "fieldrules.h"
 #include "fieldtones.h"
+#include "wrapbreaks.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -141,6 +142,7 @@ void AreaBox::beforeEditorComplete()
 void AreaBox::afterEditorComplete()
 {
     m_editorComplete = true;
+    textToEditor();
     layout();
     updateContext();
     if (m_autofocus)
@@ -161,9 +163,35 @@ void AreaBox::valueToEditor()
         updateCounter();
     }
     updateValidity();
-    if (m_edit->text() != text)
-        m_edit->setText(text);
+    textToEditor();
     announceValue(moved);
+}
+
+// The editor takes the text once it is complete: one given before is laid out
+// by the editor's completion in a way that stops answering past half a million
+// characters in a paragraph, where given after it takes a fraction of a second.
+void AreaBox::textToEditor()
+{
+    if (!m_editorComplete || m_edit->text() == m_text)
+        return;
+    // The text is laid out once, in the mode it needs: a mode that wraps
+    // anywhere comes before the text that needs it and goes after it, so that
+    // a long word is never laid out at word boundaries.
+    if (WrapBreaks::hasLongRun(m_text)) {
+        m_edit->setWrapMode(QQuickTextEdit::WrapAnywhere);
+        m_edit->setText(m_text);
+    } else {
+        m_edit->setText(m_text);
+        m_edit->setWrapMode(QQuickTextEdit::Wrap);
+    }
+}
+
+// A word of thousands of characters wrapped at word boundaries takes time in
+// the square of its length (a mebi-character value a minute): the editor then
+// wraps anywhere, and at word boundaries again once no such word is left.
+void AreaBox::wrapFor(const QString &text)
+{
+    m_edit->setWrapMode(WrapBreaks::hasLongRun(text) ? QQuickTextEdit::WrapAnywhere : QQuickTextEdit::Wrap);
 }
 
 // A paste that overflows `max` keeps what fits of the pasted part.
@@ -183,8 +211,10 @@ void AreaBox::editorTextMoved()
             }
         }
     }
-    if (text != m_text)
+    if (text != m_text) {
+        wrapFor(text);
         writeValue(text);
+    }
 }
 
 bool AreaBox::eventFilter(QObject *watched, QEvent *event)

@@ -112,6 +112,8 @@ private:
     const FieldFrameTable *table() const;
     bool editorKey(QKeyEvent *event);
     void valueToEditor();
+    void textToEditor();
+    void wrapFor(const QString &text);
     void updateContext();
     void updateShowClear();
     void updateBoxHeight();

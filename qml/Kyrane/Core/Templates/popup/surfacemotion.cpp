@@ -1,7 +1,10 @@
 #include "surfacemotion.h"
+#include "outsidedata.h"
 
 #include <QEasingCurve>
 #include <QJSValue>
+#include <QQmlEngine>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +29,27 @@ SurfaceMotion::Pose SurfaceMotion::toPose(const QVariant &value)
         const auto it = map.constFind(QLatin1String(fieldNames[i]));
         if (it != map.constEnd() && it->isValid())
             pose.field[i] = it->toReal();
+    }
+    return pose;
+}
+
+// Only a record gives fields; a field that is no number is a neutral one.
+SurfaceMotion::Pose SurfaceMotion::toPose(const QJSValue &value) const
+{
+    Pose pose;
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine || !value.isObject() || value.isArray())
+        return pose;
+    const QJSValue record = OutsideData::plain(value, 1, engine);
+    if (!record.isObject())
+        return pose;
+    for (int i = 0; i < FieldCount; ++i) {
+        const QJSValue field = record.property(QLatin1String(fieldNames[i]));
+        if (field.isUndefined() || field.isNull())
+            continue;
+        const double number = OutsideData::number(field, engine);
+        if (!std::isnan(number) || field.isNumber())
+            pose.field[i] = number;
     }
     return pose;
 }
@@ -98,7 +122,7 @@ void SurfaceMotion::setEntering(bool entering)
     update();
 }
 
-void SurfaceMotion::place(const QVariant &pose)
+void SurfaceMotion::place(const QJSValue &pose)
 {
     m_from = m_to = toPose(pose);
     emit fromChanged();
@@ -108,7 +132,7 @@ void SurfaceMotion::place(const QVariant &pose)
 
 // Every field starts again from where it stands, so a turn in mid-motion
 // takes the full duration without a jump.
-void SurfaceMotion::retarget(const QVariant &pose)
+void SurfaceMotion::retarget(const QJSValue &pose)
 {
     m_from = m_now;
     m_to = toPose(pose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -65,14 +66,18 @@ public:
     qreal rotation() const { return m_now.field[Rotation]; }
     qreal reveal() const { return m_now.field[Reveal]; }
 
-    // Stands still at `pose`: both ends become it.
-    Q_INVOKABLE void place(const QVariant &pose);
+    // Stands still at `pose`: both ends become it. A pose a host may hand over
+    // (KyLayer.applyMotion) is taken as the engine's own value and read field
+    // by field: converted whole, a list nested thousands deep would end the
+    // process and a sparse one of a billion fill the memory.
+    Q_INVOKABLE void place(const QJSValue &pose);
     // A new run towards `pose` from wherever the surface stands, at progress 0.
-    Q_INVOKABLE void retarget(const QVariant &pose);
+    Q_INVOKABLE void retarget(const QJSValue &pose);
 
     // A pose object ({opacity, scale, x, y, rx, ry, rotation, reveal}, a missing
     // field neutral) read from QML, and back.
     static Pose toPose(const QVariant &value);
+    Pose toPose(const QJSValue &value) const;
     static QVariantMap toMap(const Pose &pose);
 
 signals:

@@ -54,6 +54,25 @@ inline QString breakable(const QString &text)
     return out;
 }
 
+// Whether `text` holds a word longer than `longRun` with no line break inside:
+// an editor, whose text is the host's and takes no inserted breaks, wraps it
+// anywhere instead, in linear time.
+inline bool hasLongRun(const QString &text)
+{
+    if (text.size() <= longRun)
+        return false;
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    for (qsizetype end = lines.toNextBoundary(); end != -1; start = end, end = lines.toNextBoundary()) {
+        qsizetype last = end;
+        while (last > start && text.at(last - 1).isSpace())
+            --last;
+        if (last - start > longRun)
+            return true;
+    }
+    return false;
+}
+
 } // namespace WrapBreaks
 
 // The script face of WrapBreaks, for a wrapped Text of a document.

@@ -4194,8 +4194,8 @@ var references = {
     "Skeleton": {
         "en": {
             "type": {"description": "\"text\" · \"avatar\" · \"image\" · \"gallery\" · \"button\" · \"table\" · \"tree\".", "type": "string", "defaultValue": "`\"text\"`", "signature": "`type`", "options": ["text", "avatar", "image", "gallery", "button", "table", "tree"]},
-            "rows": {"description": "The number of blocks; 0 and below count as one.", "type": "int", "defaultValue": "`0`", "signature": "`rows`"},
-            "columns": {"description": "Table columns; 0 follows the width.", "type": "int", "defaultValue": "`0`", "signature": "`columns`"},
+            "rows": {"description": "The number of blocks; 0 and below count as one, more than 1,000 as 1,000.", "type": "int", "defaultValue": "`0`", "signature": "`rows`"},
+            "columns": {"description": "Table columns; 0 follows the width; more than 100 count as 100.", "type": "int", "defaultValue": "`0`", "signature": "`columns`"},
             "disabled": {"description": "Flat tone, no shimmer.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
             "animating": {"description": "The shimmer flag the methods set.", "type": "bool (read-only)", "defaultValue": "`true`", "signature": "`animating`"},
             "rowCount": {"description": "The rows and columns drawn, and whether an avatar or image shape stands beside rows or alone.", "type": "(read-only)", "defaultValue": "—", "signature": "`rowCount` · `columnCount` · `mediaWithRows` · `mediaAlone`"},
@@ -4209,8 +4209,8 @@ var references = {
         },
         "ko": {
             "type": {"description": "\"text\" · \"avatar\" · \"image\" · \"gallery\" · \"button\" · \"table\" · \"tree\".", "type": "string", "defaultValue": "`\"text\"`", "signature": "`type`", "options": ["text", "avatar", "image", "gallery", "button", "table", "tree"]},
-            "rows": {"description": "블록 수. 0 이하는 하나.", "type": "int", "defaultValue": "`0`", "signature": "`rows`"},
-            "columns": {"description": "표 열 수. 0이면 너비를 따릅니다.", "type": "int", "defaultValue": "`0`", "signature": "`columns`"},
+            "rows": {"description": "블록 수. 0 이하는 하나, 1,000 초과는 1,000.", "type": "int", "defaultValue": "`0`", "signature": "`rows`"},
+            "columns": {"description": "표 열 수. 0이면 너비를 따르고, 100 초과는 100.", "type": "int", "defaultValue": "`0`", "signature": "`columns`"},
             "disabled": {"description": "평평한 톤, 반짝임 없음.", "type": "bool", "defaultValue": "`false`", "signature": "`disabled`"},
             "animating": {"description": "메서드가 바꾸는 반짝임 값.", "type": "bool (읽기 전용)", "defaultValue": "`true`", "signature": "`animating`"},
             "rowCount": {"description": "그리는 행과 열, 아바타나 이미지 모양이 행 옆에 서는지 혼자인지.", "type": "(읽기 전용)", "defaultValue": "—", "signature": "`rowCount` · `columnCount` · `mediaWithRows` · `mediaAlone`"},

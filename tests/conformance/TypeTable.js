@@ -1,0 +1,162 @@
+.pragma library
+
+// What the conformance suite cannot derive for a public type: the declarations
+// every instance needs (`fixed`: an anchor, children), the values it writes
+// where neither the type nor the listed options give one (`values`), the
+// members read once at completion (`once`, with the reason; declared in every
+// way), the members that differ between two instances by design (`unequal`,
+// with the reason), the members it compares but does not write (`unwritten`,
+// with the reason), the members or methods it leaves alone (`skip`, with the
+// reason), the members written first after creation, as a host gives the data
+// before what picks from it (`first`), the warnings the type's documentation
+// announces (`warns`) and those a hostile row may rightly cause
+// (`hostileWarns`). Member lists, types, defaults and options come from the
+// reference texts and the types themselves.
+var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
+var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
+var tree = [{ value: "a", label: "Alpha", children: [{ value: "a1", label: "One" }, { value: "a2", label: "Two" }] },
+            { value: "b", label: "Beta" }]
+
+var types = {
+    ArrowCell: { fixed: "direction: 1" },
+    PageCell: { fixed: "page: 2" },
+    KyAnchoredPopup: { fixed: "anchor: parent" },
+    KyTriggeredPopup: { fixed: "anchor: parent" },
+    KyTooltip: { fixed: "anchor: parent" },
+    KyPopover: { fixed: "anchor: parent" },
+    KyAutocomplete: { values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" } },
+    KyAvatarGroup: { fixed: "KyAvatar { text: 'Alex Morgan' }\nKyAvatar { text: 'Sam Lee' }\nKyAvatar { text: 'Jordan Park' }" },
+    KyBreadcrumb: { fixed: "KyBreadcrumbItem { text: 'Home' }\nKyBreadcrumbItem { text: 'Reports' }" },
+    KyButtonGroup: { fixed: "KyButton { text: 'Day' }\nKyButton { text: 'Week' }" },
+    KyCalendar: { values: { datetime: day, rangestart: day, rangeend: later } },
+    KyCheckbox: { values: { value: "yes" } },
+    KyCollapse: { fixed: "KyCollapsePanel { title: 'One' }\nKyCollapsePanel { title: 'Two' }" },
+    KyColorpicker: {
+        values: { defaultValue: "#993366" },
+        unwritten: { value: "the declared defaultValue replaces it at creation" },
+        once: { defaultValue: "read at creation only, when it is a colour" }
+    },
+    KyColorpickerContent: { values: { value: "#336699" } },
+    KyDateCalendar: { values: { datetime: day, rangestart: day, rangeend: later, currentYear: 2024, currentMonth: 5 } },
+    KyDatepicker: {
+        values: { datetime: day, rangestart: day, rangeend: later, year: "2024", month: "5", day: "17", hour: "9", minute: "30", second: "0" },
+        once: { year: "the initial date, read once at creation", month: "read once at creation", day: "read once at creation",
+                hour: "read once at creation", minute: "read once at creation", second: "read once at creation" }
+    },
+    KyDateTimeCalendar: {
+        values: { picked: day },
+        unwritten: { datetime: "the field hands it over; a calendar declared alone keeps the picked date it is given" }
+    },
+    KyFieldFrame: { values: { value: "text", initialValue: "text" } },
+    KyFlex: {
+        fixed: "KyButton { text: 'Back' }\nKyButton { text: 'Next' }",
+        unwritten: { lineCount: "what the last layout measured", naturalWidth: "what the last layout measured",
+                     naturalHeight: "what the last layout measured", alive: "turns false as destruction begins" }
+    },
+    KyForm: { fixed: "KyInput { name: 'name'; value: 'Ada' }" },
+    KyGlobalHeader: { fixed: "tabs: [KyTab { tabkey: 'home'; text: 'Home' }, KyTab { tabkey: 'data'; text: 'Data' }]" },
+    IconRegistry: { once: { autoDiscover: "read at start-up: a registry that discovers fills its empty search paths with the default folders once, as it completes" } },
+    KyIcon: { values: { svgMarkup: "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><rect width='16' height='8'/></svg>" } },
+    KyInput: { values: { value: "Hello" } },
+    KyInputNumber: { values: { value: 5 } },
+    KyLayer: {
+        unwritten: { phaseValue: "the layer's own step, written as it opens and closes" },
+        unequal: { stackLevel: "a serial that grows with every opening and is never reset" }
+    },
+    KyLayout: { fixed: "KyLayoutHeader { size: 'small' }\nKyLayoutContent {}\nKyLayoutFooter { size: 'small' }" },
+    KyLayoutHeader: { values: { size: "large" } },
+    KyLayoutFooter: { values: { size: "large" } },
+    KyLayoutSider: { values: { size: 120 } },
+    KyLayoutContent: { values: { size: "large" } },
+    KyMenu: { fixed: "KyMenuItem { text: 'Edit'; value: 'edit' }\nKyMenuItem { text: 'Remove'; value: 'remove' }" },
+    KyModal: {
+        unwritten: { panelX: "opening places the window again: a place written before the opening is replaced, one written after stays",
+                     panelY: "as panelX", panelW: "as panelX", panelH: "as panelX" },
+        unequal: { stackLevel: "a serial that grows with every opening and is never reset" }
+    },
+    KyDrawer: { unequal: { stackLevel: "a serial that grows with every opening and is never reset" } },
+    KyModeless: { unwritten: { minimum: "maximum and minimum exclude each other: the table writes maximum" } },
+    KyNav: { fixed: "KyNavItem { text: 'Home'; value: 'home' }\nKyNavItem { text: 'Files'; value: 'files' }" },
+    KyPanelGroup: { fixed: "KyPanel { panelId: 'left'; title: 'Left' }\nKyPanel { panelId: 'right'; title: 'Right' }" },
+    KyProgressBar: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
+    KyProgressCircular: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
+    KyRadioGroup: { fixed: "KyRadio { value: 'basic'; text: 'Basic' }\nKyRadio { value: 'pro'; text: 'Pro' }",
+                    values: { value: "pro" } },
+    KyRangeCalendar: { values: { rangestart: day, rangeend: later, leftYear: 2020, leftMonth: 5 } },
+    KyRibbon: { fixed: "KyRibbonTab { tabId: 'home'; title: 'Home'; KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } } }" },
+    KyRibbonTab: { fixed: "KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } }" },
+    KyRibbonGroup: { fixed: "KyRibbonButton { text: 'Paste' }" },
+    KySelect: { first: ["options"], values: { options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" }], defaultValue: "b" } },
+    KySlider: { values: { value: 30, rangeValue: [20, 60], marks: { 0: "Low", 50: "Mid", 100: "High" } } },
+    KySparklineChart: { values: { values: [1, 3, 2, 5, 4] } },
+    KySteps: { fixed: "KyStep { title: 'Cart' }\nKyStep { title: 'Address' }\nKyStep { title: 'Payment' }" },
+    KyToastItem: { values: { duration: 600000 } },
+    KySwitch: { values: { value: "yes" } },
+    KyTabGroup: { fixed: "KyTab { tabkey: 'one'; text: 'One' }\nKyTab { tabkey: 'two'; text: 'Two' }\n"
+                         + "KyTabContent { name: 'one' }\nKyTabContent { name: 'two' }" },
+    KyTable: { values: { columns: [{ key: "name", label: "Name" }, { key: "city", label: "City" }],
+                         rows: [{ name: "Ada", city: "London" }, { name: "Alan", city: "Wilmslow" }] } },
+    KyTextarea: { values: { value: "Hello" } },
+    KyTree: { values: { nodes: tree } },
+    KyTreeSelect: { values: { nodes: tree, defaultValue: "a1" }, first: ["nodes"] }
+}
+
+// Entries shared by a kind of type, by name.
+var kinds = [
+    { match: /./, entry: {
+        // The animated surfaces name a motion the theme does not play, as their documentation says.
+        warns: ["^(KyLayer|KyTriggeredPopup|KyModeless|KyToastItem): unsupported animation( |$)"],
+        // A picture at an address a hostile row makes, or markup that is no
+        // picture, cannot be read: the icon says so, as Qt's Image does.
+        hostileWarns: ["QML (KyIcon|HeaderIcon): (Error decoding|Protocol \"\" is unknown|Cannot open)"],
+        values: { animation: "fade" },
+        // The calendars' present moment, read when each is made: a second may pass between two.
+        unequal: { today: "the clock's present when the instance is made" }
+    } }
+]
+
+function entryOf(type) {
+    const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, first: [], warns: [], hostileWarns: [] }
+    const parts = kinds.filter(kind => kind.match.test(type)).map(kind => kind.entry)
+    if (type in types)
+        parts.push(types[type])
+    for (const part of parts) {
+        for (const key in part) {
+            if (key === "fixed")
+                entry.fixed += (entry.fixed ? "\n" : "") + part.fixed
+            else if (key === "warns" || key === "hostileWarns" || key === "first")
+                entry[key] = entry[key].concat(part[key])
+            else
+                Object.assign(entry[key], part[key])
+        }
+    }
+    return entry
+}
+
+// A value of the member's type that is not `current`: the first listed
+// option that differs, else one made from the type; undefined where the type
+// gives none (a record, a list, an item).
+function derived(type, current, options, pictureUrl) {
+    for (const option of options || []) {
+        if (option !== current)
+            return option
+    }
+    switch (type) {
+    case "bool":
+        return !current
+    case "int":
+    case "qlonglong":
+        return typeof current === "number" && isFinite(current) ? current + 1 : 1
+    case "double":
+    case "float":
+    case "qreal":
+        return typeof current === "number" && isFinite(current) ? current + 1.5 : 1.5
+    case "QString":
+        return current === "Conformance" ? "Other" : "Conformance"
+    case "QColor":
+        return String(current) === "#336699" ? "#993366" : "#336699"
+    case "QUrl":
+        return pictureUrl
+    }
+    return undefined
+}

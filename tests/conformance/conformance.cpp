@@ -1,0 +1,1088 @@
+// One public type of `import Kyrane.Core`, checked as every other one is:
+//
+//   conformance <Type>     runs the checks in child processes, one at a time,
+//                          and names every crash, hang, memory blow-up,
+//                          warning, escaped exception and mismatch it meets;
+//   conformance --child <Type> [--from N] [--no-declared]
+//                          is such a child.
+//
+// The child first declares the type three ways (members as literals, as
+// bindings, written after creation) and compares the documented members and
+// the drawn window, then hands every row of Hostile to every writable member
+// and every argument of every method, rendering a frame after each. A child
+// that dies or stops answering is started again after the row it was at, so
+// one fault costs one row, not the run.
+
+#include <QtCore>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJSEngine>
+#include <QJSValueIterator>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// A row that takes more processor time is a hang: the slowest legitimate row
+// (a mebi-character text laid out in a field) takes about two seconds. The
+// clock on the wall only catches a child that waits for nothing: on a busy
+// machine it runs several times slower than the processor time.
+constexpr double rowLimitSeconds = 10;
+constexpr int quietLimitMs = 180000;
+// A child above this is a memory blow-up.
+constexpr qint64 memoryLimitKb = 2 * 1024 * 1024;
+constexpr int maxRestarts = 100;
+
+QString sourceFile(const QString &name)
+{
+    return QStringLiteral(CONFORMANCE_SOURCE_DIR "/") + name;
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString lowerFirst(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toLower();
+    return text;
+}
+
+// One line of the child's report: no tabs or line breaks inside a field.
+QString field(QString text)
+{
+    text = text.simplified();
+    return text.size() > 600 ? text.left(600) + QStringLiteral("\u2026") : text;
+}
+
+// ---- Faults known and being mended elsewhere (known_faults.txt).
+
+struct Known
+{
+    QString pattern;
+    QRegularExpression match;
+    QString note;
+    bool skip = false; // a crash or hang: not run unless asked
+};
+
+QList<Known> readKnown()
+{
+    QList<Known> known;
+    const QStringList lines = readText(sourceFile(QStringLiteral("known_faults.txt"))).split(QLatin1Char('\n'));
+    for (const QString &raw : lines) {
+        QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        Known entry;
+        if (line.startsWith(QLatin1String("skip "))) {
+            entry.skip = true;
+            line = line.mid(5).trimmed();
+        }
+        const qsizetype bar = line.indexOf(QLatin1String(" | "));
+        entry.pattern = (bar < 0 ? line : line.left(bar)).trimmed();
+        entry.note = bar < 0 ? QString() : line.mid(bar + 3).trimmed();
+        // Only * is special: keys hold brackets, dots and question marks.
+        entry.match = QRegularExpression(QLatin1Char('^')
+                + QRegularExpression::escape(entry.pattern).replace(QLatin1String("\\*"), QLatin1String(".*"))
+                + QLatin1Char('$'));
+        known.append(entry);
+    }
+    return known;
+}
+
+const Known *knownFor(const QList<Known> &known, const QString &key)
+{
+    for (const Known &entry : known) {
+        if (entry.match.match(key).hasMatch())
+            return &entry;
+    }
+    return nullptr;
+}
+
+// ---- What the reference texts document for a type.
+
+struct Docs
+{
+    QSet<QString> properties;
+    QSet<QString> methods;
+    QSet<QString> internal; // "used inside", written by a container
+    QSet<QString> readOnly; // documented as read-only, whatever the type allows
+    QHash<QString, QStringList> options;
+    QStringList files;
+};
+
+// The module folder that declares `type`: its qmldir or type description names it.
+QString familyOf(const QString &type)
+{
+    const QRegularExpression entry(QStringLiteral("^(?:singleton\\s+)?(\\w+)\\s+[0-9]"));
+    const QRegularExpression exported(QStringLiteral("\"Kyrane\\.Core\\.(\\w+)/(\\w+) [0-9.]+\""));
+    QDirIterator files(QStringLiteral(KYRANE_QML_DIR "/Kyrane/Core"), { QStringLiteral("qmldir"), QStringLiteral("*.qmltypes") },
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const QString text = readText(path);
+        if (path.endsWith(QLatin1String(".qmltypes"))) {
+            for (auto it = exported.globalMatch(text); it.hasNext();) {
+                const auto match = it.next();
+                if (match.captured(2) == type)
+                    return match.captured(1);
+            }
+            continue;
+        }
+        // A private folder's qmldir lists the family's internal parts.
+        if (path.contains(QLatin1String("/private/")) || path.contains(QLatin1String("/impl/")))
+            continue;
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const auto match = entry.match(line.trimmed());
+            if (match.hasMatch() && match.captured(1) == type)
+                return QFileInfo(path).dir().dirName();
+        }
+    }
+    return QString();
+}
+
+QStringList cellsOf(const QString &line)
+{
+    QStringList cells = line.trimmed().split(QLatin1Char('|'));
+    if (!cells.isEmpty())
+        cells.removeFirst();
+    if (!cells.isEmpty())
+        cells.removeLast();
+    for (QString &cell : cells)
+        cell = cell.trimmed();
+    return cells;
+}
+
+void readTables(const QString &text, const QString &type, Docs *docs)
+{
+    enum Kind { None, Property, Method, Signal } kind = None;
+    const QRegularExpression span(QStringLiteral("`([^`]+)`"));
+    // "`KyMenuItem`: the row's text": a row that speaks of named types only.
+    const QRegularExpression owners(QStringLiteral("^((?:`\\w+`(?:\\s*(?:,|and|or)\\s*)?)+):"));
+    const QRegularExpression inside(QStringLiteral("used inside|^written by"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1Char('|'))) {
+            kind = None;
+            continue;
+        }
+        const QStringList cells = cellsOf(line);
+        if (cells.isEmpty() || cells.first().startsWith(QLatin1String("---")))
+            continue;
+        if (cells.first() == QLatin1String("Property")) {
+            kind = Property;
+            continue;
+        }
+        if (cells.first() == QLatin1String("Method")) {
+            kind = Method;
+            continue;
+        }
+        if (cells.first() == QLatin1String("Signal")) {
+            kind = Signal;
+            continue;
+        }
+        if (kind == None || kind == Signal)
+            continue;
+        const QString description = cells.last();
+        const auto owned = owners.match(description);
+        if (owned.hasMatch() && !owned.captured(1).contains(QLatin1Char('`') + type + QLatin1Char('`')))
+            continue;
+        const bool internal = inside.match(description).hasMatch()
+                || (cells.size() > 1 && cells.at(1).contains(QLatin1String("used inside")));
+        const bool readOnly = (cells.size() > 1 && cells.at(1).contains(QLatin1String("read-only")))
+                || description.startsWith(QLatin1String("Read-only in use"));
+        for (auto it = span.globalMatch(cells.first()); it.hasNext();) {
+            QString name = it.next().captured(1);
+            const qsizetype paren = name.indexOf(QLatin1Char('('));
+            if (paren >= 0)
+                name = name.left(paren);
+            name = name.trimmed();
+            const qsizetype dot = name.indexOf(QLatin1Char('.'));
+            if (dot > 0 && name.at(0).isUpper()) {
+                if (name.left(dot) != type)
+                    continue;
+                name = name.mid(dot + 1);
+            }
+            if (name.isEmpty() || name.contains(QLatin1Char(' ')))
+                continue;
+            (kind == Property ? docs->properties : docs->methods).insert(name);
+            if (internal)
+                docs->internal.insert(name);
+            if (readOnly && kind == Property)
+                docs->readOnly.insert(name);
+        }
+    }
+}
+
+Docs readDocs(const QString &type, const QString &family)
+{
+    Docs docs;
+    const QString catalog = QStringLiteral(KYRANE_CATALOG_DIR);
+    const QJsonObject names = QJsonDocument::fromJson(readText(catalog + QStringLiteral("/components.json")).toUtf8()).object();
+    const QJsonObject references = QJsonDocument::fromJson(readText(catalog + QStringLiteral("/references.json")).toUtf8()).object();
+    QStringList keys { lowerFirst(family) };
+    const QString own = lowerFirst(type.startsWith(QLatin1String("Ky")) ? type.mid(2) : type);
+    if (!keys.contains(own))
+        keys.append(own);
+    for (const QString &key : std::as_const(keys)) {
+        const QString path = catalog + QStringLiteral("/docs/en/") + key + QStringLiteral(".overview.md");
+        if (!QFileInfo::exists(path))
+            continue;
+        docs.files.append(QFileInfo(path).fileName());
+        readTables(readText(path), type, &docs);
+        const QJsonObject options = references.value(names.value(key).toString()).toObject().value(QStringLiteral("options")).toObject();
+        for (auto it = options.begin(); it != options.end(); ++it) {
+            QStringList values;
+            for (const QJsonValue &value : it.value().toArray())
+                values.append(value.toString());
+            if (!docs.options.contains(it.key()))
+                docs.options.insert(it.key(), values);
+        }
+    }
+    return docs;
+}
+
+// ---- The members and methods an instance offers.
+
+struct Member
+{
+    QString name;
+    QByteArray typeName;
+    bool writable = false;
+    bool ours = false; // declared by the library, not by Qt
+    int argc = 0;
+    QList<QByteArray> parameterTypes;
+};
+
+// Rows the engine of Qt 6.4 itself cannot turn into a member or argument of a
+// native type: it makes text of a list entry by entry (a list that holds
+// itself warns or crashes, one 10,000 deep crashes, a sparse one of 1e9 warns
+// a billion times), makes a number of a list through its text, and copies a
+// list of objects entry by entry. A plain `property string` or Qt's own
+// Text.text fails the same way, in the host's assignment or call, before any
+// component sees the value; such a member or argument follows Qt's typed
+// rules and the row is the host's. So is a record given to an address: the
+// engine makes it the address "[object Object]", and a picture that cannot be
+// read there warns as Qt's Image does. A `var` member, an untyped argument, or
+// a native one that takes a variant, gets every row.
+bool engineRefuses(const QByteArray &type, const QString &tag, bool argument)
+{
+    const bool list = tag == QLatin1String("cyclic list") || tag == QLatin1String("10,000 deep list")
+            || tag == QLatin1String("sparse list of 1e9");
+    static const QList<QByteArray> converted { "int", "uint", "qlonglong", "qulonglong", "double", "float", "qreal",
+                                               "QUrl", "QColor" };
+    if (type == "QString" || (argument && converted.contains(type)))
+        return list;
+    if (type == "QUrl")
+        return tag == QLatin1String("empty record") || tag == QLatin1String("10,000 deep record");
+    if (type.startsWith("QQmlListProperty<"))
+        return tag == QLatin1String("sparse list of 1e9");
+    return false;
+}
+
+// Qt's own classes: QObject, QQuickItem, QQuickControl, ...
+bool isQtLevel(const QMetaObject *level)
+{
+    const char *name = level->className();
+    return name[0] == 'Q' && name[1] >= 'A' && name[1] <= 'Z';
+}
+
+QList<Member> propertiesOf(const QObject *object)
+{
+    QList<Member> members;
+    QSet<QString> seen;
+    for (const QMetaObject *level = object->metaObject(); level; level = level->superClass()) {
+        for (int i = level->propertyOffset(); i < level->propertyCount(); ++i) {
+            const QMetaProperty property = level->property(i);
+            const QString name = QString::fromLatin1(property.name());
+            if (seen.contains(name))
+                continue;
+            seen.insert(name);
+            members.append({ name, property.typeName(), property.isWritable(), !isQtLevel(level) });
+        }
+    }
+    std::sort(members.begin(), members.end(), [](const Member &a, const Member &b) { return a.name < b.name; });
+    return members;
+}
+
+QList<Member> methodsOf(const QObject *object)
+{
+    QHash<QString, Member> byName;
+    for (const QMetaObject *level = object->metaObject(); level; level = level->superClass()) {
+        QSet<QString> here;
+        for (int i = level->methodOffset(); i < level->methodCount(); ++i) {
+            const QMetaMethod method = level->method(i);
+            if (method.access() != QMetaMethod::Public
+                || (method.methodType() != QMetaMethod::Method && method.methodType() != QMetaMethod::Slot))
+                continue;
+            const QString name = QString::fromLatin1(method.name());
+            if (name.startsWith(QLatin1String("_q_")) || (byName.contains(name) && !here.contains(name)))
+                continue;
+            here.insert(name);
+            Member &member = byName[name];
+            member.name = name;
+            member.ours = !isQtLevel(level);
+            if (method.parameterCount() >= member.argc) {
+                member.argc = method.parameterCount();
+                member.parameterTypes.clear();
+                for (int p = 0; p < method.parameterCount(); ++p)
+                    member.parameterTypes.append(method.parameterTypeName(p));
+            }
+        }
+    }
+    QList<Member> methods = byName.values();
+    std::sort(methods.begin(), methods.end(), [](const Member &a, const Member &b) { return a.name < b.name; });
+    return methods;
+}
+
+// ---- The child.
+
+// Every warning the child meets, until the row that caused it takes it.
+QStringList capturedMessages;
+
+void capture(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    capturedMessages.append(field(message));
+    if (type == QtFatalMsg) {
+        std::fprintf(stdout, "FATAL\t%s\n", qPrintable(field(message)));
+        std::fflush(stdout);
+        std::abort();
+    }
+}
+
+void say(const QStringList &fields)
+{
+    const QByteArray line = fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    std::fflush(stdout);
+}
+
+class Child
+{
+public:
+    Child(const QString &type, int from, bool declared, bool runKnown)
+        : m_type(type), m_from(from), m_declared(declared), m_runKnown(runKnown), m_known(readKnown())
+    {
+        m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        m_engine.addImportPath(QStringLiteral(KYRANE_TEST_QML_DIR));
+        m_window.resize(800, 600);
+        // Away from the window's corner, where a pointer the platform starts
+        // at would hover what lies there.
+        m_holder.setParentItem(m_window.contentItem());
+        m_holder.setPosition(QPointF(40, 40));
+        m_window.show();
+    }
+
+    int run()
+    {
+        stage(m_type + QStringLiteral(" harness"));
+        QQmlComponent harness(&m_engine, QUrl::fromLocalFile(sourceFile(QStringLiteral("Harness.qml"))));
+        m_harnessObject = harness.create();
+        if (!m_harnessObject) {
+            fault(QStringLiteral("error"), harness.errorString());
+            return 2;
+        }
+        m_harness = m_engine.toScriptValue(m_harnessObject);
+        m_entry = js("entry", { m_type });
+        m_fixed = m_entry.property(QStringLiteral("fixed")).toString();
+        for (const QString &pattern : m_entry.property(QStringLiteral("warns")).toVariant().toStringList())
+            m_documentedWarnings.append(QRegularExpression(pattern));
+        for (const QString &pattern : m_entry.property(QStringLiteral("hostileWarns")).toVariant().toStringList())
+            m_hostileWarnings.append(QRegularExpression(pattern));
+
+        stage(m_type + QStringLiteral(" made"));
+        m_docs = readDocs(m_type, familyOf(m_type));
+        reach();
+        flushMessages(QStringLiteral("warning"));
+        if (!m_made && !m_subject) {
+            fault(QStringLiteral("error"), QStringLiteral("neither made nor reached: ") + m_reachErrors);
+            return 2;
+        }
+        if (m_declared)
+            declare();
+        else
+            unmake(m_plainValues.data());
+        hostile();
+        say({ QStringLiteral("DONE"), QString::number(m_calls), QString::number(m_skipped) });
+        return 0;
+    }
+
+private:
+    QJSValue js(const char *function, const QJSValueList &args)
+    {
+        const QJSValue result = m_harness.property(QLatin1String(function)).callWithInstance(m_harness, args);
+        if (result.isError())
+            fault(QStringLiteral("error"), QStringLiteral("harness %1: %2 (%3:%4)").arg(QLatin1String(function), result.toString(),
+                  result.property(QStringLiteral("fileName")).toString(), result.property(QStringLiteral("lineNumber")).toString()));
+        return result;
+    }
+
+    void stage(const QString &key)
+    {
+        m_key = key;
+        say({ QStringLiteral("STAGE"), key });
+    }
+
+    void fault(const QString &kind, const QString &message, const QString &key = QString())
+    {
+        say({ QStringLiteral("FAULT"), key.isEmpty() ? m_key : key, kind, field(message) });
+    }
+
+    void flushMessages(const QString &kind, bool counted = true)
+    {
+        const QStringList messages = std::exchange(capturedMessages, {});
+        if (!counted)
+            return;
+        const auto matches = [](const QList<QRegularExpression> &warnings, const QString &message) {
+            return std::any_of(warnings.begin(), warnings.end(),
+                               [&](const QRegularExpression &warning) { return warning.match(message).hasMatch(); });
+        };
+        for (const QString &message : messages) {
+            if (!matches(m_documentedWarnings, message) && !(m_inHostile && matches(m_hostileWarnings, message)))
+                fault(kind, message);
+        }
+    }
+
+    // Posted work, deferred deletes and, for a visual type, a frame drawn: a
+    // fault in a polish or a paint shows with the row that caused it.
+    void settle(int turns, bool render)
+    {
+        for (int i = 0; i < turns; ++i) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (render)
+                m_lastFrame = m_window.grabWindow();
+        }
+    }
+
+    static bool picturesLoading(const QQuickItem *item)
+    {
+        // QQuickImageBase::Loading
+        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), picturesLoading);
+    }
+
+    // Pictures load on a thread of their own: the three ways are compared once
+    // every one has loaded (or failed), however busy the machine.
+    void awaitPictures()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (m_visual && picturesLoading(m_window.contentItem()) && waited.elapsed() < 5000) {
+            QThread::msleep(5);
+            settle(1, false);
+        }
+        settle(1, m_visual);
+    }
+
+    QString declaration(const QString &fixed, const QJSValue &members, const QString &way)
+    {
+        return js("declaration", { m_type, fixed, members, way }).toString();
+    }
+
+    QObject *make(const QString &text, const QString &way)
+    {
+        auto *component = new QQmlComponent(&m_engine);
+        // One folder per way: the document's name is the type's, as a host's file would be.
+        component->setData(text.toUtf8(), QUrl(QStringLiteral("file:///conformance/%1/%2.qml").arg(way, m_type)));
+        QObject *object = component->isReady() ? component->beginCreate(m_engine.rootContext()) : nullptr;
+        if (object) {
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+            if (auto *item = qobject_cast<QQuickItem *>(object))
+                item->setParentItem(&m_holder);
+            object->setParent(&m_holder);
+            component->completeCreate();
+        }
+        if (!component->errors().isEmpty())
+            m_makeErrors = component->errorString().simplified();
+        delete component;
+        return object;
+    }
+
+    void unmake(QObject *object)
+    {
+        if (!object)
+            return;
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            item->setVisible(false);
+        object->deleteLater();
+        settle(1, m_visual);
+    }
+
+    // Made as a host declares it, a singleton, or the theme's instance (the
+    // token families, which the theme makes with their table).
+    void reach()
+    {
+        m_makeErrors.clear();
+        QObject *plain = make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")), QStringLiteral("plain"));
+        if (plain) {
+            m_made = true;
+            m_visual = qobject_cast<QQuickItem *>(plain) != nullptr;
+            m_members = propertiesOf(plain);
+            m_methods = methodsOf(plain);
+            m_plainValues = plain;
+            return;
+        }
+        m_reachErrors = m_makeErrors;
+        QQmlComponent singleton(&m_engine);
+        singleton.setData(QStringLiteral("import QtQml\nimport Kyrane.Core\nQtObject { readonly property var it: %1 }")
+                                  .arg(m_type).toUtf8(), QUrl(QStringLiteral("file:///conformance/reach.qml")));
+        if (QObject *holder = singleton.create()) {
+            m_subject = holder->property("it").value<QObject *>();
+            holder->setParent(&m_engine);
+        }
+        if (!m_subject) {
+            QQmlComponent theme(&m_engine);
+            theme.setData("import QtQml\nimport Kyrane.Core\nQtObject { readonly property var it: Theme }",
+                          QUrl(QStringLiteral("file:///conformance/theme.qml")));
+            if (QObject *holder = theme.create()) {
+                holder->setParent(&m_engine);
+                QObject *root = holder->property("it").value<QObject *>();
+                for (const Member &member : propertiesOf(root)) {
+                    QObject *value = root->property(member.name.toLatin1()).value<QObject *>();
+                    if (value && QString::fromLatin1(value->metaObject()->className()) == m_type) {
+                        m_subject = value;
+                        m_reachedAs = QStringLiteral("Theme.") + member.name;
+                        break;
+                    }
+                }
+            }
+        } else {
+            m_reachedAs = QStringLiteral("singleton");
+        }
+        if (m_subject) {
+            m_members = propertiesOf(m_subject);
+            m_methods = methodsOf(m_subject);
+        }
+    }
+
+    // Named by the type's reference text as its own; a type with none names
+    // every member of its own that does not begin with "_". What no document
+    // names, what it calls used inside and a writable member it calls
+    // read-only are the host's own business unless they take the process down.
+    bool documented(const Member &member, bool method) const
+    {
+        if (m_docs.files.isEmpty())
+            return member.ours && !member.name.startsWith(QLatin1Char('_'));
+        if (m_docs.internal.contains(member.name))
+            return false;
+        if (method)
+            return m_docs.methods.contains(member.name);
+        return m_docs.properties.contains(member.name) && !(member.writable && m_docs.readOnly.contains(member.name));
+    }
+
+    bool skipped(const QString &name) const
+    {
+        return m_entry.property(QStringLiteral("skip")).hasOwnProperty(name);
+    }
+
+    QString note(const QJSValue &table, const QString &name) const
+    {
+        return table.hasOwnProperty(name) ? table.property(name).toString() : QString();
+    }
+
+    // ---- Declared three ways.
+
+    struct Drawing
+    {
+        QStringList look;
+        QStringList lines;
+        QImage image;
+    };
+
+    void declare()
+    {
+        if (!m_made) {
+            say({ QStringLiteral("NOTE"), QStringLiteral("declared: not declarable (%1)").arg(m_reachedAs) });
+            return;
+        }
+        stage(m_type + QStringLiteral(" declared"));
+        js("reduceMotion", { true });
+        const QJSValue once = m_entry.property(QStringLiteral("once"));
+        const QJSValue unequal = m_entry.property(QStringLiteral("unequal"));
+        QJSValue candidates = m_engine.newObject();
+        QStringList compared;
+        QStringList writableReadOnly;
+        for (const Member &member : std::as_const(m_members)) {
+            const bool readOnly = m_docs.readOnly.contains(member.name);
+            if (readOnly && member.writable && !m_docs.internal.contains(member.name))
+                writableReadOnly.append(member.name);
+            if (!(documented(member, false) || readOnly) || m_docs.internal.contains(member.name) || skipped(member.name))
+                continue;
+            if (!unequal.hasOwnProperty(member.name))
+                compared.append(member.name);
+            if (!member.writable || readOnly)
+                continue;
+            QJSValue described = m_engine.newObject();
+            described.setProperty(QStringLiteral("type"), QString::fromLatin1(member.typeName));
+            described.setProperty(QStringLiteral("options"), m_engine.toScriptValue(m_docs.options.value(member.name)));
+            candidates.setProperty(member.name, described);
+        }
+        if (!writableReadOnly.isEmpty())
+            say({ QStringLiteral("NOTE"), QStringLiteral("documented as read-only, yet writable: ") + writableReadOnly.join(QStringLiteral(", ")) });
+        const QJSValue chosen = js("valuesFor", { m_type, m_engine.toScriptValue(m_plainValues.data()), candidates });
+        unmake(m_plainValues.data());
+        const QJSValue values = chosen.property(QStringLiteral("values"));
+        const QStringList unvalued = chosen.property(QStringLiteral("unvalued")).toVariant().toStringList();
+        if (!unvalued.isEmpty())
+            say({ QStringLiteral("NOTE"), QStringLiteral("declared: no value for ") + unvalued.join(QStringLiteral(", ")) });
+
+        // Members read once at completion are declared in every way.
+        QJSValue declaredOnce = m_engine.newObject();
+        QJSValue later = m_engine.newObject();
+        QStringList written;
+        QJSValueIterator it(values);
+        while (it.hasNext()) {
+            it.next();
+            written.append(it.name());
+            (once.hasOwnProperty(it.name()) ? declaredOnce : later).setProperty(it.name(), it.value());
+        }
+        say({ QStringLiteral("NOTE"), QStringLiteral("declared: writes %1, compares %2 members (%3)")
+                     .arg(written.size()).arg(compared.size()).arg(m_docs.files.join(QStringLiteral(", "))) });
+
+        QHash<QString, Drawing> drawings;
+        for (const QString &way : { QStringLiteral("literal"), QStringLiteral("bound"), QStringLiteral("later") }) {
+            stage(m_type + QStringLiteral(" declared ") + way);
+            QString text;
+            if (way == QLatin1String("later")) {
+                text = declaration(m_fixed, declaredOnce, QStringLiteral("literal"));
+            } else {
+                text = declaration(m_fixed, values, way);
+            }
+            if (qEnvironmentVariableIsSet("KYRANE_CONFORMANCE_VERBOSE"))
+                say({ QStringLiteral("NOTE"), way + QStringLiteral(": ") + QString(text).replace(QLatin1Char('\n'), QLatin1String("; ")) });
+            m_makeErrors.clear();
+            QObject *object = make(text, way);
+            if (!object) {
+                fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
+                return;
+            }
+            if (way == QLatin1String("later")) {
+                settle(1, m_visual);
+                const QString refused = js("setAll", { m_engine.toScriptValue(object), later }).toString();
+                if (!refused.isEmpty())
+                    fault(QStringLiteral("refused"), refused);
+            }
+            settle(3, m_visual);
+            awaitPictures();
+            Drawing &drawing = drawings[way];
+            drawing.look = js("look", { m_engine.toScriptValue(object), m_engine.toScriptValue(compared) }).toVariant().toStringList();
+            if (m_visual) {
+                drawing.lines = js("lines", { m_engine.toScriptValue(object) }).toVariant().toStringList();
+                drawing.image = m_window.grabWindow();
+                // For a person to look at a mismatch.
+                const QString folder = qEnvironmentVariable("KYRANE_CONFORMANCE_IMAGES");
+                if (!folder.isEmpty())
+                    drawing.image.save(QStringLiteral("%1/%2-%3.png").arg(folder, m_type, way));
+            }
+            flushMessages(QStringLiteral("warning"));
+            unmake(object);
+            flushMessages(QStringLiteral("warning"));
+        }
+        const Drawing &literal = drawings[QStringLiteral("literal")];
+        for (const QString &way : { QStringLiteral("bound"), QStringLiteral("later") }) {
+            const Drawing &other = drawings[way];
+            const QString prefix = m_type + QStringLiteral(" declared ") + way + QStringLiteral(": ");
+            for (qsizetype i = 0; i < literal.look.size() && i < other.look.size(); ++i) {
+                if (literal.look.at(i) != other.look.at(i)) {
+                    const QString name = literal.look.at(i).section(QLatin1Char('='), 0, 0);
+                    fault(QStringLiteral("mismatch"), QStringLiteral("literal %1, %2 %3").arg(literal.look.at(i), way, other.look.at(i)),
+                          prefix + name);
+                }
+            }
+            if (literal.image != other.image) {
+                QString first = QStringLiteral("the same items, other pixels");
+                for (qsizetype i = 0; i < std::max(literal.lines.size(), other.lines.size()); ++i) {
+                    const QString a = literal.lines.value(i, QStringLiteral("(none)"));
+                    const QString b = other.lines.value(i, QStringLiteral("(none)"));
+                    if (a != b) {
+                        first = QStringLiteral("line %1: literal %2 <> %3 %4").arg(i).arg(a, way, b);
+                        break;
+                    }
+                }
+                fault(QStringLiteral("mismatch"), first, prefix + QStringLiteral("drawn"));
+            }
+        }
+    }
+
+    // ---- Hostile rows into every writable member and method argument.
+
+    QObject *fresh()
+    {
+        if (!m_made)
+            return m_subject;
+        m_makeErrors.clear();
+        QObject *object = make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")), QStringLiteral("hostile"));
+        if (!object)
+            fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
+        settle(1, m_visual);
+        return object;
+    }
+
+    void done(QObject *object)
+    {
+        if (m_made)
+            unmake(object);
+    }
+
+    // Whether row `index` runs; says so either way.
+    bool begin(int index, const QString &key)
+    {
+        if (index < m_from)
+            return false;
+        const Known *known = knownFor(m_known, key);
+        if (known && known->skip && !m_runKnown) {
+            ++m_skipped;
+            say({ QStringLiteral("SKIP"), QString::number(index), key });
+            return false;
+        }
+        m_key = key;
+        ++m_calls;
+        capturedMessages.clear();
+        say({ QStringLiteral("CALL"), QString::number(index), key });
+        return true;
+    }
+
+    void hostile()
+    {
+        js("reduceMotion", { false });
+        m_inHostile = true;
+        const int rows = js("rowCount", {}).toInt();
+        QStringList tags;
+        for (int row = 0; row < rows; ++row)
+            tags.append(js("rowTag", { row }).toString());
+        QList<Member> members;
+        QList<Member> methods;
+        // A name that begins with "_" is the library's own wiring between its
+        // parts, no member a host is given: the rows go to the public ones.
+        const auto isPublic = [](const Member &member) { return !member.name.startsWith(QLatin1Char('_')); };
+        for (const Member &member : std::as_const(m_members)) {
+            if (member.writable && isPublic(member) && (member.ours || documented(member, false)) && !skipped(member.name))
+                members.append(member);
+        }
+        for (const Member &method : std::as_const(m_methods)) {
+            if (method.argc > 0 && isPublic(method) && (method.ours || documented(method, true)) && !skipped(method.name))
+                methods.append(method);
+        }
+        say({ QStringLiteral("NOTE"), QStringLiteral("hostile: %1 writable members, %2 methods with arguments, %3 rows")
+                     .arg(members.size()).arg(methods.size()).arg(rows) });
+
+        const auto wanted = [&](int count) {
+            const bool any = m_index + count > m_from;
+            if (!any)
+                m_index += count;
+            return any;
+        };
+        for (const Member &member : std::as_const(members)) {
+            if (!wanted(rows))
+                continue;
+            QPointer<QObject> subject = fresh();
+            const bool named = documented(member, false);
+            const QJSValue original = m_made || !subject ? QJSValue() : js("valueOf", { m_engine.toScriptValue(subject.data()), member.name });
+            for (int row = 0; row < rows; ++row) {
+                const QString key = m_type + QLatin1Char('.') + member.name + QStringLiteral(" = ") + tags.at(row);
+                const int index = m_index++;
+                if (engineRefuses(member.typeName, tags.at(row), false) || !begin(index, key))
+                    continue;
+                if (!subject)
+                    subject = fresh();
+                js("write", { m_engine.toScriptValue(subject.data()), member.name, row });
+                settle(1, m_visual);
+                flushMessages(QStringLiteral("warning"), named);
+            }
+            if (!m_made && subject)
+                js("restore", { m_engine.toScriptValue(subject.data()), member.name, original });
+            done(subject);
+            flushMessages(QStringLiteral("warning"), named);
+        }
+        for (const Member &method : std::as_const(methods)) {
+            if (!wanted(rows * method.argc))
+                continue;
+            QPointer<QObject> subject = fresh();
+            const bool named = documented(method, true);
+            for (int position = 0; position < method.argc; ++position) {
+                for (int row = 0; row < rows; ++row) {
+                    const QString key = QStringLiteral("%1.%2(#%3 of %4) = %5").arg(m_type, method.name).arg(position + 1)
+                                                .arg(method.argc).arg(tags.at(row));
+                    const int index = m_index++;
+                    if (engineRefuses(method.parameterTypes.value(position), tags.at(row), true) || !begin(index, key))
+                        continue;
+                    if (!subject)
+                        subject = fresh();
+                    const QString escaped = js("call", { m_engine.toScriptValue(subject.data()), method.name, method.argc,
+                                                         position, row }).toString();
+                    if (!escaped.isEmpty() && named)
+                        fault(QStringLiteral("exception"), escaped);
+                    settle(1, m_visual);
+                    flushMessages(QStringLiteral("warning"), named);
+                }
+            }
+            done(subject);
+            flushMessages(QStringLiteral("warning"), named);
+        }
+    }
+
+    QString m_type;
+    int m_from;
+    bool m_declared;
+    bool m_runKnown;
+    QList<Known> m_known;
+    QQmlEngine m_engine;
+    QQuickWindow m_window;
+    QQuickItem m_holder;
+    QObject *m_harnessObject = nullptr;
+    QJSValue m_harness;
+    QJSValue m_entry;
+    QString m_fixed;
+    QList<QRegularExpression> m_documentedWarnings;
+    QList<QRegularExpression> m_hostileWarnings;
+    bool m_inHostile = false;
+    Docs m_docs;
+    bool m_made = false;
+    bool m_visual = false;
+    QPointer<QObject> m_subject;
+    QPointer<QObject> m_plainValues;
+    QString m_reachedAs;
+    QString m_reachErrors;
+    QString m_makeErrors;
+    QList<Member> m_members;
+    QList<Member> m_methods;
+    QString m_key;
+    QImage m_lastFrame;
+    int m_index = 0;
+    int m_calls = 0;
+    int m_skipped = 0;
+};
+
+int runChild(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    const QString type = args.value(args.indexOf(QStringLiteral("--child")) + 1);
+    const qsizetype fromAt = args.indexOf(QStringLiteral("--from"));
+    const int from = fromAt >= 0 ? args.value(fromAt + 1).toInt() : 0;
+
+    qInstallMessageHandler(capture);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    Child child(type, from, !args.contains(QStringLiteral("--no-declared")), args.contains(QStringLiteral("--run-known")));
+    return child.run();
+}
+
+// ---- The driver.
+
+struct Fault
+{
+    QString key;
+    QString kind;
+    QString message;
+};
+
+// Processor seconds the process has used, its threads included.
+double processorSeconds(qint64 pid)
+{
+    const QString stat = readText(QStringLiteral("/proc/%1/stat").arg(pid));
+    // The command name in parentheses may hold spaces: count from its end.
+    const QStringList fields = stat.mid(stat.lastIndexOf(QLatin1Char(')')) + 2).split(QLatin1Char(' '));
+    static const double ticks = double(sysconf(_SC_CLK_TCK));
+    return fields.size() > 13 ? (fields.at(11).toDouble() + fields.at(12).toDouble()) / ticks : 0;
+}
+
+qint64 residentKb(qint64 pid)
+{
+    const QString status = readText(QStringLiteral("/proc/%1/status").arg(pid));
+    static const QRegularExpression rss(QStringLiteral("VmRSS:\\s+(\\d+)"));
+    const auto match = rss.match(status);
+    return match.hasMatch() ? match.captured(1).toLongLong() : 0;
+}
+
+int drive(const QString &type, bool runKnown)
+{
+    const QList<Known> known = readKnown();
+    QList<Fault> faults;
+    QStringList notes;
+    int from = 0;
+    bool declared = true;
+    int calls = 0;
+    int skipped = 0;
+    int restarts = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (true) {
+        QProcess child;
+        QStringList args { QStringLiteral("--child"), type, QStringLiteral("--from"), QString::number(from) };
+        if (!declared)
+            args.append(QStringLiteral("--no-declared"));
+        if (runKnown)
+            args.append(QStringLiteral("--run-known"));
+        child.start(QCoreApplication::applicationFilePath(), args);
+        if (!child.waitForStarted()) {
+            faults.append({ type, QStringLiteral("error"), QStringLiteral("the child did not start") });
+            break;
+        }
+        QString key = type + QStringLiteral(" start");
+        int index = -1;
+        bool finished = false;
+        bool inDeclared = false;
+        QString killed;
+        QByteArray errors;
+        QElapsedTimer quiet;
+        quiet.start();
+        double lineAt = 0;
+        const auto take = [&](const QByteArray &raw) {
+            const QStringList parts = QString::fromUtf8(raw).chopped(raw.endsWith('\n') ? 1 : 0).split(QLatin1Char('\t'));
+            const QString &what = parts.first();
+            if (what == QLatin1String("CALL")) {
+                index = parts.value(1).toInt();
+                key = parts.value(2);
+                inDeclared = false;
+            } else if (what == QLatin1String("STAGE")) {
+                key = parts.value(1);
+                inDeclared = key.contains(QLatin1String(" declared"));
+            } else if (what == QLatin1String("FAULT")) {
+                faults.append({ parts.value(1), parts.value(2), parts.value(3) });
+            } else if (what == QLatin1String("FATAL")) {
+                faults.append({ key, QStringLiteral("fatal"), parts.value(1) });
+            } else if (what == QLatin1String("NOTE")) {
+                notes.append(parts.value(1));
+            } else if (what == QLatin1String("SKIP")) {
+                ++skipped;
+                index = parts.value(1).toInt();
+            } else if (what == QLatin1String("DONE")) {
+                finished = true;
+                calls += parts.value(1).toInt();
+            }
+        };
+        while (child.state() != QProcess::NotRunning) {
+            child.waitForReadyRead(100);
+            const double used = processorSeconds(child.processId());
+            while (child.canReadLine()) {
+                take(child.readLine());
+                quiet.restart();
+                lineAt = used;
+            }
+            errors += child.readAllStandardError();
+            if (used - lineAt > rowLimitSeconds) {
+                killed = QStringLiteral("hang: no answer in %1 s of processor time").arg(rowLimitSeconds);
+            } else if (quiet.elapsed() > quietLimitMs) {
+                killed = QStringLiteral("hang: no answer in %1 s").arg(quietLimitMs / 1000);
+            } else if (const qint64 kb = residentKb(child.processId()); kb > memoryLimitKb) {
+                killed = QStringLiteral("memory: %1 MiB resident").arg(kb / 1024);
+            }
+            if (!killed.isEmpty()) {
+                child.kill();
+                child.waitForFinished();
+            }
+        }
+        while (child.canReadLine())
+            take(child.readLine());
+        errors += child.readAllStandardError();
+        if (!errors.trimmed().isEmpty())
+            faults.append({ key, QStringLiteral("output"), field(QString::fromUtf8(errors.right(600))) });
+        if (finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+            break;
+        QString kind = killed;
+        if (kind.isEmpty()) {
+            kind = child.exitStatus() == QProcess::CrashExit ? QStringLiteral("crash")
+                                                             : QStringLiteral("exit %1").arg(child.exitCode());
+        }
+        faults.append({ key, kind, QString() });
+        if (index >= 0) {
+            from = index + 1;
+            declared = false;
+        } else if (inDeclared) {
+            declared = false;
+        } else {
+            break; // it cannot even start: nothing to resume
+        }
+        if (++restarts > maxRestarts) {
+            faults.append({ type, QStringLiteral("error"), QStringLiteral("gave up after %1 restarts").arg(maxRestarts) });
+            break;
+        }
+    }
+
+    // Every fault is named; a known one is expected, a known one that did not
+    // show holds now and its mark goes. Rows of one member or argument that
+    // fail alike are told on one line.
+    int failed = 0;
+    QSet<QString> shown;
+    QStringList report;
+    QHash<QString, qsizetype> lineOf;
+    for (const Fault &fault : std::as_const(faults)) {
+        const Known *mark = knownFor(known, fault.key);
+        if (mark)
+            shown.insert(mark->pattern);
+        else
+            ++failed;
+        const qsizetype cut = fault.key.indexOf(QLatin1String(" = "));
+        const QString where = cut < 0 ? fault.key : fault.key.left(cut);
+        const QString row = cut < 0 ? QString() : fault.key.mid(cut + 3);
+        const QString status = mark ? QStringLiteral("XFAIL") : QStringLiteral("FAIL ");
+        const QString what = QStringLiteral("%1%2%3").arg(fault.kind, fault.message.isEmpty() ? QString() : QStringLiteral(": ") + fault.message,
+                                                        mark ? QStringLiteral("  [") + mark->note + QLatin1Char(']') : QString());
+        const QString group = status + where + QLatin1Char('\t') + what;
+        if (!row.isEmpty() && lineOf.contains(group)) {
+            QString &line = report[lineOf.value(group)];
+            const QString rowsEnd = QStringLiteral(": ") + what;
+            line.insert(line.size() - rowsEnd.size(), QStringLiteral(", ") + row);
+            continue;
+        }
+        if (!row.isEmpty())
+            lineOf.insert(group, report.size());
+        report.append(QStringLiteral("%1 %2%3: %4").arg(status, where, row.isEmpty() ? QString() : QStringLiteral(" = ") + row, what));
+    }
+    for (const Known &mark : known) {
+        const bool ours = mark.pattern.startsWith(type + QLatin1Char('.')) || mark.pattern.startsWith(type + QLatin1Char(' '));
+        if (!ours || shown.contains(mark.pattern) || (mark.skip && !runKnown))
+            continue;
+        ++failed;
+        report.append(QStringLiteral("XPASS %1: holds now, drop its line from known_faults.txt  [%2]").arg(mark.pattern, mark.note));
+    }
+    rusage used {};
+    getrusage(RUSAGE_CHILDREN, &used);
+    const double processor = double(used.ru_utime.tv_sec + used.ru_stime.tv_sec)
+            + double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+    std::printf("%s: %d calls, %d known rows skipped, %d restarts, %.1f s (%.1f s of processor time)\n", qPrintable(type),
+                calls, skipped, restarts, clock.elapsed() / 1000.0, processor);
+    notes.removeDuplicates();
+    for (const QString &line : std::as_const(notes))
+        std::printf("  %s\n", qPrintable(line));
+    for (const QString &line : std::as_const(report))
+        std::printf("%s\n", qPrintable(line));
+    std::printf("%s\n", failed ? "FAILED" : "PASSED");
+    return failed ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--child") == 0)
+            return runChild(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const bool runKnown = args.contains(QStringLiteral("--run-known"));
+    QStringList types = args;
+    types.removeAll(QStringLiteral("--run-known"));
+    if (types.size() != 1) {
+        std::fprintf(stderr, "usage: conformance [--run-known] <Type>\n");
+        return 2;
+    }
+    return drive(types.first(), runKnown);
+}
