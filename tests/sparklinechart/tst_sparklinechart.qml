@@ -409,6 +409,65 @@ TestCase {
             tryVerify(() => pixelIs(chart, 2, chart.height - 2, "#2f80ed"))
     }
 
+    // A stream turned on before any values takes its window from the first
+    // values written, as when both are declared; appends alone keep ten.
+    function test_streamWindowFromLaterValues_data() {
+        return [
+            { tag: "values written later", values: [1, 3, 2, 5, 4], adds: 1, length: 5 },
+            { tag: "appends only", values: null, adds: 12, length: 10 }
+        ]
+    }
+
+    function test_streamWindowFromLaterValues(data) {
+        const chart = make({ animated: false })
+        chart.stream = true
+        if (data.values !== null)
+            chart.values = data.values
+        for (let i = 0; i < data.adds; ++i)
+            chart.addValue(i + 1)
+        compare(chart.series.length, data.length)
+        chart.values = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]
+        compare(chart.series.length, data.length)
+    }
+
+    // An index written before any values waits for them through other writes;
+    // one whose value goes is dropped.
+    function test_activeIndexBeforeValues() {
+        const chart = make({ animated: false, interactive: false })
+        chart.activeIndex = 0
+        chart.type = "area"
+        chart.stream = true
+        chart.values = [1, 3, 2, 5, 4]
+        compare(chart.activeIndex, 0)
+        chart.values = []
+        compare(chart.activeIndex, -1)
+    }
+
+    // A size no raster image can have paints nothing, without a warning, and
+    // a size it can have again paints as before.
+    function test_unpaintableSize_data() {
+        return [
+            { tag: "infinite width", width: Infinity, height: 40 },
+            { tag: "billion width", width: 1e9, height: 40 },
+            { tag: "infinite height", width: 160, height: Infinity },
+            { tag: "billion height", width: 160, height: 1e9 }
+        ]
+    }
+
+    function test_unpaintableSize(data) {
+        failOnWarning(/./)
+        const chart = make({ values: six, width: data.width, height: data.height })
+        const canvas = findChild(chart, "sparkline-canvas")
+        verify(!canvas.visible)
+        compare(canvas.paintPending, false)
+        wait(50)
+        chart.width = 160
+        chart.height = 40
+        verify(canvas.visible)
+        compare(canvas.width, 160)
+        tryCompare(canvas, "paintPending", false)
+    }
+
     // A length that no series has is refused at once, not walked.
     function test_hugeLength_data() {
         const sparse = []
@@ -490,6 +549,18 @@ TestCase {
         compare(chart.geometryFor([1, 3], v).points.length, 2)
         const noText = Hostile.hasNoText(data.tag) || data.tag === "sparse list of a billion" || data.tag === "throwing entry"
         compare(chart.formatValue(v, v), noText ? "" : String(v))
+        // The painting's helpers: a colour only from a name, a position only
+        // from a number, and no drawing on what is no canvas context.
+        if (typeof v !== "string")
+            compare(chart.colorOf(v, "fallback"), "fallback")
+        compare(typeof chart.labelY(v, v), "number")
+        compare(typeof chart.labelY(10, v), "number")
+        const drawn = []
+        chart.tracePath(v, [{ x: 1, y: 2 }, { x: 3, y: 4 }])
+        chart.tracePath(v, v)
+        chart.splitAtBaseline(v, 10, function(colour) { drawn.push(colour) })
+        chart.splitAtBaseline(v, v, v)
+        compare(drawn, [])
         verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
         compare(chart.series, [4, 8, 6])
         compare(chart.activeIndex, 1)

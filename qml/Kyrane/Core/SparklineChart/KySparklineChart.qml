@@ -35,6 +35,7 @@ Item {
     property int activeIndex: -1
     property int streamCap: 10
     property bool streamCapInitialized: false
+    property bool _capAwaitsValues: false
     property bool initialized: false
     property bool appendPending: false
     property bool streamTransition: false
@@ -140,8 +141,15 @@ Item {
 
     onSeriesChanged: SparklineMotion.handleSeriesChange(control, morphAnimation)
     onValuesChanged: {
-        if (!control.stream && !control.streamCapInitialized)
+        if (!control.stream && !control.streamCapInitialized) {
             control.streamCap = SparklineData.countOf(control, control.values)
+        } else if (control._capAwaitsValues && SparklineData.parseValues(control, control.values).length > 0) {
+            // A stream begun with no values takes its window from the first ones a host
+            // writes, as when both are declared; an append keeps the window it has.
+            if (!control.appendPending)
+                control.streamCap = SparklineData.countOf(control, control.values)
+            control._capAwaitsValues = false
+        }
     }
     onStreamChanged: {
         control.stopTransition()
@@ -149,6 +157,7 @@ Item {
         if (control.initialized && control.stream && !control.streamCapInitialized) {
             control.streamCap = SparklineData.countOf(control, control.values)
             control.streamCapInitialized = true
+            control._capAwaitsValues = SparklineData.parseValues(control, control.values).length === 0
         }
     }
     onTypeChanged: control.stopTransition()
@@ -167,6 +176,7 @@ Item {
     Component.onCompleted: {
         control.streamCap = SparklineData.countOf(control, control.values)
         control.streamCapInitialized = control.stream
+        control._capAwaitsValues = control.stream && !control.hasData
         control.lastSeries = control.series
         control.initialized = true
     }
@@ -197,9 +207,15 @@ Item {
         // From a paint asked for until its picture is in: a canvas paints only a frame or
         // two after it joins a window, and an unattended capture waits for it.
         property bool paintPending: true
+        // A side no raster image can have (QPainter warns and draws nothing) leaves
+        // the canvas empty and unpainted.
+        readonly property bool paintable: control.width <= 32767 && control.height <= 32767
+                                          && control.width * control.height <= 0x1fffffff
 
         objectName: "sparkline-canvas"
-        anchors.fill: parent
+        width: canvas.paintable ? control.width : 0
+        height: canvas.paintable ? control.height : 0
+        visible: canvas.paintable
         antialiasing: true
         smooth: true
         renderStrategy: Canvas.Immediate
@@ -217,8 +233,9 @@ Item {
     readonly property var _paintInputs: [control.geometry, control._tones, control.activeIndex, control.showPoints,
         control.thickness, control.stockColorScheme, control.smooth]
     on_PaintInputsChanged: {
-        canvas.paintPending = true
-        canvas.requestPaint()
+        canvas.paintPending = canvas.paintable
+        if (canvas.paintable)
+            canvas.requestPaint()
     }
 
     Text {

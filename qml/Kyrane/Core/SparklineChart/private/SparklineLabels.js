@@ -73,6 +73,10 @@ function labelText(control, anchor) {
 }
 
 function labelY(control, anchorY, labelHeight) {
+    if (typeof anchorY !== "number")
+        anchorY = OutsideData.number(anchorY)
+    if (typeof labelHeight !== "number")
+        labelHeight = OutsideData.number(labelHeight)
     var above = anchorY - labelHeight - 4
     var below = anchorY + 4
     var fitsAbove = above >= 0

@@ -135,7 +135,8 @@ function handleSeriesChange(control, animation) {
     var series = control.series
     control.lastSeries = series
     control.stopTransition()
-    if (control.activeIndex >= series.length)
+    // Only an index whose value went is dropped: one a host wrote before any values waits for them.
+    if (previous.length > 0 && control.activeIndex >= series.length)
         control.activeIndex = -1
     if (!control.initialized || Theme.reducedMotion || !control.animated || series.length === 0)
         return

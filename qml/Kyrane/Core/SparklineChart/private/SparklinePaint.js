@@ -1,13 +1,22 @@
 .pragma library
 .import Kyrane.Core.Theme 6.0 as Kyrane
+.import Kyrane.Core.Templates 6.0 as Templates
 
 // The colours and the canvas painting of the geometry record. `control` is the chart.
 
 // Read once: a singleton reached through a script's import is looked up again on every use.
 var Theme = Kyrane.Theme
+var OutsideData = Templates.OutsideData
+
+// A canvas context, told by its kind only: anything else would be turned into
+// text for the error of a call to a member it lacks.
+function isContext(ctx) {
+    return typeof ctx === "object" && ctx !== null && typeof ctx.beginPath === "function"
+}
 
 function colorOf(text, fallback) {
-    if (text === "")
+    // Only a name is read; the engine would turn anything else into text first.
+    if (typeof text !== "string" || text === "")
         return fallback
     var parsed = Qt.lighter(text, 1.0)
     return parsed ? parsed : fallback
@@ -18,6 +27,8 @@ function withAlpha(colour, alpha) {
 }
 
 function tracePath(control, ctx, points) {
+    if (!isContext(ctx) || !Array.isArray(points) || points.length === 0)
+        return
     ctx.beginPath()
     ctx.moveTo(points[0].x, points[0].y)
     var curved = control.smooth && points.length > 2
@@ -44,6 +55,10 @@ function thicknessOf(control) {
 
 // Runs `draw` twice, clipped above and below the reference level.
 function splitAtBaseline(control, ctx, splitY, draw) {
+    if (!isContext(ctx) || typeof draw !== "function")
+        return
+    if (typeof splitY !== "number")
+        splitY = OutsideData.number(splitY)
     var width = control.width
     ctx.save()
     ctx.beginPath()
