@@ -271,6 +271,26 @@ TestCase {
         compare(only("print").length, 1)
     }
 
+    // A value a host writes as the document is no view: a reload and the viewer's end let it go.
+    function test_hostDocumentIsLetGo_data() {
+        return [
+            { tag: "empty record", document: ({}) },
+            { tag: "list", document: [1, 2] },
+            { tag: "text", document: "view" },
+        ]
+    }
+
+    function test_hostDocumentIsLetGo(data) {
+        const viewer = create({ src: fixture("three-pages.pdf") })
+        viewer.document = data.document
+        viewer.src = ""
+        compare(viewer.status, "idle")
+        compare(viewer.document, null)
+        viewer.document = data.document
+        viewer.destroy()
+        wait(0)
+    }
+
     // The declared source and the initial one are both written before completion.
     function test_oneLoadOfTheLastSourceWrittenBeforeCompletion() {
         const viewer = createTemporaryObject(twoSourcesComponent, testCase, { src: fixture("three-pages.pdf") })

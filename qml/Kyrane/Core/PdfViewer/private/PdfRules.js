@@ -156,8 +156,11 @@ function makeView(text, area) {
 // and is deleted a moment later, once the pages being drawn are in.
 function discardView(viewer) {
     const view = viewer.document
-    if (!view)
+    // A value a host wrote there is no view of ours: it is let go, never deleted.
+    if (!view || view.host === undefined || typeof view.destroy !== "function") {
+        viewer.document = null
         return
+    }
     view.host = null
     view.visible = false
     view.destroy(1000)
