@@ -118,6 +118,23 @@ TestCase {
         group.closeAll()
     }
 
+    // fill() and raise() given what is no window of the group do nothing.
+    function test_noWindowArguments_data() {
+        return Hostile.rows([{ tag: "null", value: null }, { tag: "undefined", value: undefined },
+                             { tag: "number", value: 3 }, { tag: "id", value: "one" }])
+    }
+
+    function test_noWindowArguments(data) {
+        const group = makeGroup()
+        const w = group.create("one", "One", "Body")
+        const z = w.z
+        group.fill(data.value, "Other")
+        group.raise(data.value)
+        compare(w.z, z)
+        verify(w.isActive)
+        compare(w.filled.content, "Body")
+    }
+
     function test_createDefaults() {
         const group = makeGroup()
         const created = spyOn(group, "created")

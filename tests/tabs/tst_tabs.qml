@@ -231,12 +231,16 @@ TestCase {
             { tag: "declared active disabled", off: [2], active: 2, expected: 3 },
             { tag: "declared active disabled at the end", off: [3], active: 3, expected: 2 },
             { tag: "declared past the end", off: [], active: 9, expected: 3 },
-            { tag: "every header disabled", off: [0, 1, 2, 3], active: 0, expected: 0 }
+            { tag: "every header disabled", off: [0, 1, 2, 3], active: 0, expected: 0 },
+            { tag: "every header disabled, the second declared", off: [0, 1, 2, 3], active: 1, expected: 1 },
+            { tag: "disabled group, the second declared", off: [], disabled: true, active: 1, expected: 1 },
+            { tag: "disabled group, declared past the end", off: [], disabled: true, active: 9, expected: 0 }
         ]
     }
 
     function test_default_active(data) {
-        const group = createTemporaryObject(fourTabs, testCase, { off: data.off, active: data.active })
+        const group = createTemporaryObject(fourTabs, testCase,
+                                            { off: data.off, active: data.active, disabled: data.disabled === true })
         compare(group.active, data.expected)
         compare(group.tabList[data.expected].active, true)
     }
@@ -319,6 +323,28 @@ TestCase {
         const group = createTemporaryObject(fourTabs, testCase, { off: [], manual: [] })
         const log = record(group)
         group.closeTab(data.value)
+        compare(log, [])
+        compare(keys(group), ["a", "b", "c", "d"])
+    }
+
+    // Values that name no header or hold no record, given to the calls a header
+    // makes on its group: nothing is activated, focused or reported, and nothing
+    // throws, hangs or crashes.
+    function test_contractHostileArguments_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "null", value: null }, { tag: "undefined", value: undefined },
+                             { tag: "sparse list of 1e9", value: sparse }, { tag: "past the end", value: 4 },
+                             { tag: "fraction", value: 1.5 }])
+    }
+
+    function test_contractHostileArguments(data) {
+        const group = createTemporaryObject(fourTabs, testCase, { off: [], manual: [] })
+        const log = record(group)
+        group.activateAndFocus(data.value)
+        compare(group.active, 0)
+        if (data.value === null || typeof data.value !== "object")
+            group.reportClose(data.value)
         compare(log, [])
         compare(keys(group), ["a", "b", "c", "d"])
     }

@@ -115,7 +115,7 @@ Item {
     // Only what the group made is destroyed; a host's item is handed back
     // detached and hidden. A plain record is no content.
     function fill(w, content) {
-        if (!("filled" in w))
+        if (w === null || typeof w !== "object" || !("filled" in w))
             return
         let body = null
         const boxes = w.children[0].children
@@ -162,7 +162,10 @@ Item {
         w.filled = item
     }
 
+    // Only a window of this group is raised; the value is compared, never read.
     function raise(w) {
+        if (control.windowList.indexOf(w) < 0)
+            return
         control.topZ = control.topZ + 1
         w.z = control.topZ
         const list = control.windowList

@@ -85,14 +85,19 @@ Item {
         control.activateAndFocus(direction < 0 ? Fold.step(flags, flags.length - 1, 1) : Fold.step(flags, 0, -1))
     }
 
+    // As setActiveTab, only a whole number names a header: comparing any other
+    // value converts it, which a list that holds itself ends the process with.
     function activateAndFocus(index) {
-        if (index < 0)
+        if (!Number.isInteger(index) || index < 0 || index >= control.tabList.length)
             return
         control.setActiveTab(index)
         control.tabList[index].forceActiveFocus(Qt.OtherFocusReason)
     }
 
+    // A report with no record reports nothing.
     function reportClose(detail) {
+        if (detail === null || typeof detail !== "object")
+            return
         control.closed({ tabkey: detail.tabkey, index: detail.index })
         control.tabClosed({ index: detail.index, value: detail.tabkey })
     }
@@ -185,9 +190,16 @@ Item {
         internal.completed = true
         control.collect()
         // The first header shown is the first enabled one at or after `active`.
+        // With none enabled (a disabled group) none is preferred: the declared
+        // header stays, as it does when `disabled` is written after `active`.
         const flags = control.disabledFlags()
-        if (flags.length > 0 && (control.active < 0 || control.active >= flags.length || flags[control.active]))
-            control.__setActive(Math.max(0, Fold.nearestEnabled(flags, Math.max(0, control.active))))
+        if (flags.length > 0 && (control.active < 0 || control.active >= flags.length || flags[control.active])) {
+            const next = Fold.nearestEnabled(flags, Math.max(0, control.active))
+            if (next >= 0)
+                control.__setActive(next)
+            else if (control.active < 0 || control.active >= flags.length)
+                control.__setActive(0)
+        }
         internal.lastActive = control.active
         control.apply()
     }
