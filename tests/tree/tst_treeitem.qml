@@ -64,6 +64,25 @@ TestCase {
         Theme.reducedMotion = false
     }
 
+    // A lone row given an owner or node it cannot use acts as one with none, with no warning.
+    function test_unusableOwnerOrNode_data() {
+        return [
+            { tag: "undefined owner", owner: undefined, node: {} },
+            { tag: "throwing node", owner: null, node: { get value() { throw new Error("no value") } } }
+        ]
+    }
+
+    function test_unusableOwnerOrNode(data) {
+        failOnWarning(/./)
+        const row = createTemporaryObject(loneRow, testCase, { value: "a", label: "A" })
+        verify(row)
+        row.owner = data.owner
+        row.node = data.node
+        compare(row.__key, "a")
+        row.select()
+        wait(0)
+    }
+
     function test_markup_data() {
         return [
             { tag: "escaped, bold", text: "a<b&c", term: "b", result: "a&lt;<b>b</b>&amp;c" },

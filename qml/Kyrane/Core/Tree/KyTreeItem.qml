@@ -65,7 +65,8 @@ Item {
     property TextInput __editInput: null
     property TextInput __addInput: null
     // The node's own value goes to the owner, so a value that is no string is still found.
-    readonly property var __key: control.node && control.node.value !== undefined ? control.node.value : control.value
+    readonly property var __key: TreeSupport.read(control.node, "value") !== undefined ? TreeSupport.read(control.node, "value")
+                                                                                  : control.value
     // The share of the row that shows, 0 while hidden. A row alone moves it itself; a
     // tree binds it to its own motion, which follows the node and not the slot.
     property real __shown: control.hidden ? 0 : 1
@@ -313,7 +314,7 @@ Item {
             property string dragged: ""
 
             target: null
-            enabled: !control.disabled && control.owner !== null && control.owner.draggable === true
+            enabled: !control.disabled && !!control.owner && control.owner.draggable === true
             onCentroidChanged: TreeSupport.dragMoved(control, drag)
             // A 6.4 handler disabled under a drag hears no more moves but stays active to the release.
             onEnabledChanged: TreeSupport.dragMoved(control, drag)
