@@ -879,4 +879,28 @@ TestCase {
             }
         }
     }
+
+    // The month, year and decade cells pick by their place, which only the grid's
+    // pointer area hands over; a host can call it too, with anything. What is no
+    // place of the twelve picks nothing (a list that holds itself crashed the engine,
+    // a sparse list of a billion was turned into text entry by entry).
+    function test_unit_pick_refuses_what_is_no_cell_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse },
+                             { tag: "past the last cell", value: 12 },
+                             { tag: "before the first cell", value: -1 },
+                             { tag: "between two cells", value: 2.5 }])
+    }
+    function test_unit_pick_refuses_what_is_no_cell(data) {
+        const picked = { month: [2026, 5, "day"], year: [2023, 10, "month"], decade: [2030, 10, "year"] }
+        for (const mode in picked) {
+            const day = make(dayComponent, { mode: mode })
+            day.__pickUnit(data.value)
+            compare([day.currentYear, day.currentMonth, day.mode], [2026, 10, mode], mode)
+            // The fifth cell of each view still picks.
+            day.__pickUnit(4)
+            compare([day.currentYear, day.currentMonth, day.mode], picked[mode], mode)
+        }
+    }
 }
