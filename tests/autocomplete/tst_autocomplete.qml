@@ -247,6 +247,36 @@ TestCase {
         compare(field.open, false)
     }
 
+    // A highlight declared with the field ends as when the same members are written
+    // once it is made, where assigning the source refilters while the text is still
+    // empty and clamps it: creation makes no suggestions, so one past their end is
+    // none. A highlight within suggestions the host gives is kept. Focus then
+    // refilters as always.
+    function test_declaredHighlight_data() {
+        const forms = [
+            { tag: "source and text", members: { activeIndex: 0, min: 1, source: ["Seoul", "Busan", "Daegu"], value: "Bu" },
+              index: -1, list: [], focused: [0, ["Busan"]] },
+            { tag: "within the suggestions given", members: { filteredList: ["Seoul", "Busan"], activeIndex: 1 },
+              index: 1, list: ["Seoul", "Busan"], focused: [-1, []] }
+        ]
+        const rows = []
+        for (const way of Declare.ways) {
+            for (const form of forms)
+                rows.push(Object.assign({}, form, { tag: way + ", " + form.tag, way: way }))
+        }
+        return rows
+    }
+
+    function test_declaredHighlight(data) {
+        const field = Declare.make(testCase, "import Kyrane.Core.Autocomplete", "KyAutocomplete", "width: 240",
+                                   data.members, data.way)
+        verify(field)
+        compare(field.activeIndex, data.index)
+        compare(field.filteredList, data.list)
+        field.setFocus()
+        compare([field.activeIndex, field.filteredList], data.focused)
+    }
+
     function test_typingEmitsEveryText() {
         const field = make()
         field.setFocus()

@@ -451,24 +451,46 @@ TestCase {
         compare([left.currentYear, left.currentMonth], [2026, 12])
     }
 
-    // A declared pair is the host's write and is kept, with or without a start;
-    // the start's month (or today's) applies only when the host gives no pair.
+    // A declared pair is the host's write and is kept, with or without a start,
+    // in every order and form of the declaration: a start written after the pair,
+    // and a view or week given with them (a grid that changed its view took its own
+    // first month into the pair while the declaration was still being made). The
+    // start's month (or today's) applies only when the host gives no pair. A pick
+    // still brings the start's month to the left, as it does until the arrows.
     function test_range_declared_pair_is_kept_data() {
+        const start = { year: 2026, month: 3, day: 2 }
+        const end = { year: 2026, month: 4, day: 9 }
+        const forms = [
+            { tag: "", fixed: "", members: { leftYear: 2020, leftMonth: 5 } },
+            { tag: ", with a start", fixed: "rangestart: ({ year: 2026, month: 3, day: 2 })",
+              members: { leftYear: 2020, leftMonth: 5 } },
+            { tag: ", start after the pair", fixed: "",
+              members: { leftYear: 2020, leftMonth: 5, rangestart: start, rangeend: end } },
+            { tag: ", start before the pair", fixed: "",
+              members: { rangestart: start, rangeend: end, leftMonth: 5, leftYear: 2020 } },
+            { tag: ", with a view", fixed: "", members: { leftMonth: 5, leftYear: 2020, mode: "month" } },
+            { tag: ", with a view and a range", fixed: "",
+              members: { active: "end", hideWeekend: true, leftMonth: 5, leftYear: 2020, mode: "year",
+                         mondayStart: true, rangeend: end, rangestart: start } }
+        ]
         const rows = []
         for (const way of Declare.ways) {
-            rows.push({ tag: way, way: way, fixed: "" })
-            rows.push({ tag: way + ", with a start", way: way,
-                        fixed: "rangestart: ({ year: 2026, month: 3, day: 2 })" })
+            for (const form of forms)
+                rows.push({ tag: way + form.tag, way: way, fixed: form.fixed, members: form.members })
         }
         return rows
     }
     function test_range_declared_pair_is_kept(data) {
         const r = Declare.make(testCase, "import Kyrane.Core.Datepicker", "KyRangeCalendar", data.fixed,
-                               { leftYear: 2020, leftMonth: 5 }, data.way)
+                               data.members, data.way)
         verify(r)
         compare([r.leftYear, r.leftMonth], [2020, 5])
         compare([child(r, "left").currentYear, child(r, "left").currentMonth], [2020, 5])
         compare([child(r, "right").currentYear, child(r, "right").currentMonth], [2020, 6])
+        r.active = "start"
+        r.pick(rec(2026, 7, 14))
+        compare([r.leftYear, r.leftMonth], [2026, 7])
+        compare([child(r, "left").currentYear, child(r, "left").currentMonth], [2026, 7])
     }
 
     // A grid that moved itself takes the other with it, so they stay consecutive.
@@ -877,6 +899,30 @@ TestCase {
                 shell.rangestart = given
                 shell.rangeend = given
             }
+        }
+    }
+
+    // The month, year and decade cells pick by their place, which only the grid's
+    // pointer area hands over; a host can call it too, with anything. What is no
+    // place of the twelve picks nothing (a list that holds itself crashed the engine,
+    // a sparse list of a billion was turned into text entry by entry).
+    function test_unit_pick_refuses_what_is_no_cell_data() {
+        const sparse = []
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse },
+                             { tag: "past the last cell", value: 12 },
+                             { tag: "before the first cell", value: -1 },
+                             { tag: "between two cells", value: 2.5 }])
+    }
+    function test_unit_pick_refuses_what_is_no_cell(data) {
+        const picked = { month: [2026, 5, "day"], year: [2023, 10, "month"], decade: [2030, 10, "year"] }
+        for (const mode in picked) {
+            const day = make(dayComponent, { mode: mode })
+            day.__pickUnit(data.value)
+            compare([day.currentYear, day.currentMonth, day.mode], [2026, 10, mode], mode)
+            // The fifth cell of each view still picks.
+            day.__pickUnit(4)
+            compare([day.currentYear, day.currentMonth, day.mode], picked[mode], mode)
         }
     }
 }

@@ -195,7 +195,11 @@ Item {
         control.selected(now)
     }
 
-    function __pickUnit(index) {
+    // The cell's place in the twelve of the view; anything else picks nothing.
+    function __pickUnit(given) {
+        const index = Lib.finiteOf(given)
+        if (index === undefined || index !== Math.floor(index) || index < 0 || index > 11)
+            return
         const cell = Lib.unitCell(control.mode, index, control.currentYear)
         if (control.mode === "month")
             control.pickMonth(cell.value)

@@ -21,10 +21,13 @@ Item {
 
     // Set by the first arrow navigation: from then on the months stop following the start.
     property bool __navigated: false
-    // Set at completion; before it, a write of the pair is the host's declaration.
+    // Set at completion: before it the grids have not taken the pair yet.
     property bool __complete: false
-    // The host declared the pair: completion keeps it rather than showing the start's month.
-    property bool __declaredPair: false
+    // The host wrote the pair, declared or later: neither completion nor a start the
+    // host gives moves it; a pick still does, until the arrows.
+    property bool __hostPair: false
+    // Set while the calendar itself writes the pair or, by a pick, the start.
+    property bool __own: false
 
     signal selected(var detail)
 
@@ -40,6 +43,8 @@ Item {
             return
         const d = { year: day.year, month: day.month, day: day.day }
         const start = Lib.recordOf(control.rangestart)
+        const own = control.__own
+        control.__own = true
         if (control.active === "start" || !start) {
             control.rangestart = d
             control.rangeend = null
@@ -54,6 +59,7 @@ Item {
             }
             control.active = "start"
         }
+        control.__own = own
         control.hoverDate = null
         control.selected({ rangestart: control.rangestart, rangeend: control.rangeend })
     }
@@ -65,13 +71,16 @@ Item {
     }
 
     function __showPair(year, month) {
+        const own = control.__own
+        control.__own = true
         control.leftYear = year
         control.leftMonth = month
+        control.__own = own
     }
 
     // Runs from completion on: the pair a host declares is written before it.
     function __follow() {
-        if (control.__navigated || !control.__complete)
+        if (control.__navigated || !control.__complete || control.__hostPair && !control.__own)
             return
         const start = Lib.dayOf(control.rangestart)
         const from = start !== null ? start : Lib.today()
@@ -86,7 +95,10 @@ Item {
 
     // A grid that moved by itself (a dimmed day, a month or year picked above
     // the day view) takes the other grid with it, so the two stay consecutive.
+    // Before completion a grid still shows its own first month, not the pair.
     function __adopt(calendar, fromRight) {
+        if (!control.__complete)
+            return
         const left = fromRight ? Lib.addMonths(calendar.currentYear, calendar.currentMonth, -1)
                                : { year: calendar.currentYear, month: calendar.currentMonth }
         if (left.year !== control.leftYear || left.month !== control.leftMonth)
@@ -94,12 +106,11 @@ Item {
     }
 
     onRangestartChanged: control.__follow()
-    onLeftYearChanged: control.__declaredPair = control.__declaredPair || !control.__complete
-    onLeftMonthChanged: control.__declaredPair = control.__declaredPair || !control.__complete
+    onLeftYearChanged: control.__hostPair = control.__hostPair || !control.__own
+    onLeftMonthChanged: control.__hostPair = control.__hostPair || !control.__own
     Component.onCompleted: {
         control.__complete = true
-        if (!control.__declaredPair)
-            control.__follow()
+        control.__follow()
     }
 
     KyDateCalendar {
