@@ -97,8 +97,13 @@ var types = {
     KyTable: { values: { columns: [{ key: "name", label: "Name" }, { key: "city", label: "City" }],
                          rows: [{ name: "Ada", city: "London" }, { name: "Alan", city: "Wilmslow" }] } },
     KyTextarea: { values: { value: "Hello" } },
-    KyTree: { values: { nodes: tree } },
-    KyTreeSelect: { values: { nodes: tree, defaultValue: "a1" }, first: ["nodes"] }
+    // expandAll rewrites the model it is given at completion and at each of
+    // its own changes, not a model assigned later: the model goes first.
+    KyTree: { values: { nodes: tree }, first: ["nodes"] },
+    KyTreeSelect: {
+        values: { nodes: tree, defaultValue: "a1" }, first: ["nodes"],
+        once: { checkable: "a change after creation is the host switching modes: it clears the picks and marks the field touched" }
+    }
 }
 
 // Entries shared by a kind of type, by name.

@@ -141,6 +141,33 @@ TestCase {
         compare(tree.implicitWidth, 300)
     }
 
+    // A row given a fixed width just after its text changed (its label not laid out
+    // yet) lays the label out as a row declared so, with no binding loop on its width.
+    function test_fixedWidthAfterText_data() {
+        return [
+            { tag: "label", props: { label: "A long label for a narrow row" } },
+            { tag: "label and search term", props: { label: "A long label for a narrow row", searchTerm: "narrow" } },
+            { tag: "no room left", props: { label: "Conformance", level: 1 }, nodeWidth: 1.5 }
+        ]
+    }
+
+    function test_fixedWidthAfterText(data) {
+        failOnWarning(/./)
+        const nodeWidth = data.nodeWidth || 90
+        const declared = createTemporaryObject(loneRow, testCase, Object.assign({ nodeWidth: nodeWidth }, data.props))
+        const later = createTemporaryObject(loneRow, testCase)
+        wait(0)
+        for (const name in data.props)
+            later[name] = data.props[name]
+        later.nodeWidth = nodeWidth
+        const label = Find.childNamed(later, "label")
+        const declaredLabel = Find.childNamed(declared, "label")
+        verify(label.width < label.implicitWidth)
+        compare(label.width, declaredLabel.width)
+        compare(label.elide, Text.ElideRight)
+        compare(later.box.width, declared.box.width)
+    }
+
     function test_rename_data() {
         return [
             { tag: "trimmed", text: "  Roadmap  ", key: Qt.Key_Return, log: ["row edited Roadmap", "tree edited Roadmap"] },

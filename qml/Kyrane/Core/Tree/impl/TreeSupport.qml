@@ -987,6 +987,9 @@ QtObject {
     function fitLabel(row, label) {
         row.box.clip = row.nodeWidth > 0
         if (row.nodeWidth > 0) {
+            // A label whose text changed lays out when its implicit width is first read;
+            // read inside the binding, the layout notifies the binding that reads it.
+            void label.implicitWidth
             label.width = Qt.binding(() => labelRoom(row, label))
             label.elide = Text.ElideRight
         } else {
