@@ -82,7 +82,7 @@ def generate():
     files["icons/default.kyiconpack"] = json.dumps(pack, indent=2, ensure_ascii=False) + "\n"
 
     rows = ",\n".join(
-        f"        [{qml_string(g['key'])}, {qml_string(g['mode'])}, {qml_string(g['group'])}]" for g in glyphs)
+        f"            [{qml_string(g['key'])}, {qml_string(g['mode'])}, {qml_string(g['group'])}]" for g in glyphs)
     props = "\n".join(
         f"    readonly property url {n}: icons.resolve({qml_string(k)}, \"\")" for n, k in zip(names, keys))
     metadata = ",\n".join(f"        {k}: {qml_string(v) if isinstance(v, str) else v}" for k, v in BUILTIN_PACK.items())
@@ -97,18 +97,15 @@ IconRegistry {{
 {metadata}
     }})
 
-    // key, mode, group; in catalog order
-    builtinIcons: icons._entries([
-{rows}
-    ])
-
-{props}
-
-    // The folder is resolved once: a URL resolution per glyph cost the registry's
-    // creation more than all its members' bindings together.
-    function _entries(rows) {{
+    // key, mode, group; in catalog order. The folder is resolved once: a URL
+    // resolution per glyph cost the registry's creation more than all its
+    // members' bindings together. Made here, not by a function of the
+    // singleton, which a host could call with anything.
+    builtinIcons: {{
         const folder = String(Qt.resolvedUrl("icons/"))
-        return rows.map(function(row) {{
+        return [
+{rows}
+        ].map(function(row) {{
             const slash = row[0].indexOf("/")
             return {{
                 family: row[0].slice(0, slash),
@@ -120,6 +117,8 @@ IconRegistry {{
             }}
         }})
     }}
+
+{props}
 }}
 """
     files["icons.cmake"] = (

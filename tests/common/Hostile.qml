@@ -62,4 +62,42 @@ QtObject {
     function hasNoText(tag) {
         return hostile.__textless.indexOf(tag) >= 0
     }
+
+    // A list of a billion with one entry: what walks it entry by entry never ends.
+    function sparse() {
+        const list = [5]
+        list.length = 1e9
+        return list
+    }
+
+    // The rows that end the process or never end where a value is walked or
+    // made text unguarded.
+    function walkRows() {
+        return [
+            { tag: "cyclic list", value: cyclic() },
+            { tag: "10,000 deep list", value: nested(10000) },
+            { tag: "sparse list of 1e9", value: sparse() }
+        ]
+    }
+
+    // As a host that reaches a member no document names: `value` goes to each
+    // of the first `count` arguments of `object[name]` in turn, the others
+    // undefined. A member that is gone or no function is left alone, and what a
+    // call throws is its own. Whether there was a function to call.
+    function reach(object, name, count, value) {
+        const method = object[name]
+        if (typeof method !== "function")
+            return false
+        for (let position = 0; position < count; ++position) {
+            const args = []
+            for (let i = 0; i < count; ++i)
+                args.push(i === position ? value : undefined)
+            try {
+                method.apply(object, args)
+            } catch (error) {
+                // Only a crash or a hang is a fault here.
+            }
+        }
+        return true
+    }
 }

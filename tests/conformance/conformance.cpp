@@ -1,9 +1,12 @@
 // One public type of `import Kyrane.Core`, checked as every other one is:
 //
-//   conformance <Type>     runs the checks in child processes, one at a time,
+//   conformance [--run-known] [--internal] <Type>
+//                          runs the checks in child processes, one at a time,
 //                          and names every crash, hang, memory blow-up,
 //                          warning, escaped exception and mismatch it meets;
-//   conformance --child <Type> [--from N] [--no-declared]
+//                          --internal (or KYRANE_CONFORMANCE_INTERNAL=1) also
+//                          hands the hostile rows to the "_" members;
+//   conformance --child <Type> [--from N] [--no-declared] [--internal]
 //                          is such a child.
 //
 // The child first declares the type three ways (members as literals, as
@@ -371,8 +374,8 @@ void say(const QStringList &fields)
 class Child
 {
 public:
-    Child(const QString &type, int from, bool declared, bool runKnown)
-        : m_type(type), m_from(from), m_declared(declared), m_runKnown(runKnown), m_known(readKnown())
+    Child(const QString &type, int from, bool declared, bool runKnown, bool internal)
+        : m_type(type), m_from(from), m_declared(declared), m_runKnown(runKnown), m_internal(internal), m_known(readKnown())
     {
         m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
         m_engine.addImportPath(QStringLiteral(KYRANE_TEST_QML_DIR));
@@ -768,7 +771,9 @@ private:
         QList<Member> methods;
         // A name that begins with "_" is the library's own wiring between its
         // parts, no member a host is given: the rows go to the public ones.
-        const auto isPublic = [](const Member &member) { return !member.name.startsWith(QLatin1Char('_')); };
+        // Yet a host can reach it, so asked for, they go there too, where
+        // only a crash, hang or memory blow-up counts.
+        const auto isPublic = [this](const Member &member) { return m_internal || !member.name.startsWith(QLatin1Char('_')); };
         for (const Member &member : std::as_const(m_members)) {
             if (member.writable && isPublic(member) && (member.ours || documented(member, false)) && !skipped(member.name))
                 members.append(member);
@@ -839,6 +844,7 @@ private:
     int m_from;
     bool m_declared;
     bool m_runKnown;
+    bool m_internal;
     QList<Known> m_known;
     QQmlEngine m_engine;
     QQuickWindow m_window;
@@ -879,7 +885,8 @@ int runChild(int argc, char **argv)
     qInstallMessageHandler(capture);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
-    Child child(type, from, !args.contains(QStringLiteral("--no-declared")), args.contains(QStringLiteral("--run-known")));
+    Child child(type, from, !args.contains(QStringLiteral("--no-declared")), args.contains(QStringLiteral("--run-known")),
+                args.contains(QStringLiteral("--internal")));
     return child.run();
 }
 
@@ -910,7 +917,13 @@ qint64 residentKb(qint64 pid)
     return match.hasMatch() ? match.captured(1).toLongLong() : 0;
 }
 
-int drive(const QString &type, bool runKnown)
+// The member a mark names begins with "_": its rows run only with --internal.
+bool internalMark(const Known &mark, const QString &type)
+{
+    return mark.pattern.startsWith(type + QStringLiteral("._"));
+}
+
+int drive(const QString &type, bool runKnown, bool internal)
 {
     const QList<Known> known = readKnown();
     QList<Fault> faults;
@@ -929,6 +942,8 @@ int drive(const QString &type, bool runKnown)
             args.append(QStringLiteral("--no-declared"));
         if (runKnown)
             args.append(QStringLiteral("--run-known"));
+        if (internal)
+            args.append(QStringLiteral("--internal"));
         child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForStarted()) {
             faults.append({ type, QStringLiteral("error"), QStringLiteral("the child did not start") });
@@ -1047,7 +1062,7 @@ int drive(const QString &type, bool runKnown)
     }
     for (const Known &mark : known) {
         const bool ours = mark.pattern.startsWith(type + QLatin1Char('.')) || mark.pattern.startsWith(type + QLatin1Char(' '));
-        if (!ours || shown.contains(mark.pattern) || (mark.skip && !runKnown))
+        if (!ours || shown.contains(mark.pattern) || (mark.skip && !runKnown) || (internalMark(mark, type) && !internal))
             continue;
         ++failed;
         report.append(QStringLiteral("XPASS %1: holds now, drop its line from known_faults.txt  [%2]").arg(mark.pattern, mark.note));
@@ -1078,11 +1093,15 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     const bool runKnown = args.contains(QStringLiteral("--run-known"));
+    const bool internal = args.contains(QStringLiteral("--internal"))
+            || qEnvironmentVariableIntValue("KYRANE_CONFORMANCE_INTERNAL") != 0;
     QStringList types = args;
     types.removeAll(QStringLiteral("--run-known"));
+    types.removeAll(QStringLiteral("--internal"));
     if (types.size() != 1) {
-        std::fprintf(stderr, "usage: conformance [--run-known] <Type>\n");
+        std::fprintf(stderr, "usage: conformance [--run-known] [--internal] <Type>\n"
+                             "  --internal, or KYRANE_CONFORMANCE_INTERNAL=1: the hostile rows go to \"_\" members too\n");
         return 2;
     }
-    return drive(types.first(), runKnown);
+    return drive(types.first(), runKnown, internal);
 }

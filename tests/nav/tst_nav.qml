@@ -486,4 +486,21 @@ TestCase {
         keyClick(Qt.Key_Down)
         verify(!row(nav, "billing").activeFocus)
     }
+
+    // What a row hands its nav is text: a host that calls the step itself with
+    // anything else changes nothing, reports nothing, and crashes nothing.
+    function test_chooseTakesOnlyText_data() {
+        return Hostile.rows(Hostile.walkRows().filter((row) => row.tag === "sparse list of 1e9"))
+            .filter((row) => typeof row.value !== "string")
+    }
+
+    function test_chooseTakesOnlyText(data) {
+        const nav = make()
+        nav.activeValue = "home"
+        Hostile.reach(nav, "__choose", 1, data.value)
+        compare(nav.activeValue, "home")
+        compare(nav.log, [])
+        mouseClick(row(nav, "profile"))
+        compare(nav.log, ["profile=profile"])
+    }
 }

@@ -680,6 +680,20 @@ Item {
             Theme.reducedMotion = reduced
         }
 
+        // The strip's step that moves the focus off a going header takes no
+        // host's value: reached by name with a list that holds itself, one
+        // 10,000 deep or a sparse one of a billion, nothing crashes or hangs.
+        function test_focusStepTakesNoHostValue_data() {
+            return Hostile.walkRows()
+        }
+
+        function test_focusStepTakesNoHostValue(data) {
+            const ribbon = make(threeTabs)
+            Hostile.reach(ribbon, "__focusNearest", 3, data.value)
+            ribbon.selectTab("view")
+            compare(ribbon.currentTab, "view")
+        }
+
         function test_actionReporter() {
             const ribbon = make(threeTabs)
             const shared = fakeAction.createObject(ribbon)

@@ -368,6 +368,31 @@ TestCase {
         compare(select.value, expected)
     }
 
+    // The picks are the select's own: a host that writes them with a list that
+    // holds itself, one 10,000 deep or a sparse one of a billion is refused, and
+    // the select shows and reports its picks as before.
+    function test_picksNotWritten_data() {
+        const rows = []
+        for (const row of Hostile.walkRows()) {
+            for (const mode of ["default", "multiple"])
+                rows.push({ tag: row.tag + ", " + mode, value: row.value, mode: mode })
+        }
+        return rows
+    }
+
+    function test_picksNotWritten(data) {
+        const select = make({ mode: data.mode })
+        select.setValue(data.mode === "default" ? "banana" : ["banana"])
+        try {
+            select.__selection = data.value
+        } catch (error) {
+            // A member a host cannot write refuses it.
+        }
+        compare(labels(select.detail()), ["Banana"])
+        select.setValue(data.mode === "default" ? "cherry" : ["apple", "cherry"])
+        compare(labels(select.detail()), data.mode === "default" ? ["Cherry"] : ["Apple", "Cherry"])
+    }
+
     // The flow places tags where a Flow of KyTag items would, from measured texts.
     Component {
         id: referenceFlow

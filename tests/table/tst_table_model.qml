@@ -402,6 +402,27 @@ TestCase {
                                           + (cell.merged ? "*" : "") + " " + cell.text)
     }
 
+    // The table's steps between its parts take no host's value: reached by name
+    // with a list that holds itself, one 10,000 deep or a sparse one of a
+    // billion, nothing crashes or hangs, and the selection reads as before.
+    function test_internalStepsTakeNoHostValue_data() {
+        const rows = []
+        for (const step of [["__countSelected", 2], ["__focusRow", 1], ["__slotPlace", 3], ["__rowOfSlot", 1],
+                            ["__holdRow", 2]]) {
+            for (const row of Hostile.walkRows())
+                rows.push({ tag: step[0] + ", " + row.tag, name: step[0], count: step[1], value: row.value })
+        }
+        return rows
+    }
+
+    function test_internalStepsTakeNoHostValue(data) {
+        const table = make({ columns: [{ key: "id" }], rows: [{ id: "a" }, { id: "b" }, { id: "c" }],
+                             selectionMode: "multiple", selectedKeys: ["b"] })
+        Hostile.reach(table, data.name, data.count, data.value)
+        compare(table.selectedVisibleCount, 1)
+        compare(ids(table.getSelectedRows(), "id"), ["b"])
+    }
+
     // Hostile values as a cell, a row's key, a sort key, a filter, selected keys,
     // a column and the rows themselves: a value with no text is an empty cell,
     // no key of its own, no filter text; a bad sort key, filter or width changes

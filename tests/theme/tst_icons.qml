@@ -283,6 +283,40 @@ TestCase {
         compare(registry.resolve("constructor/prototype", ""), url)
     }
 
+    // The registry's own steps and state take no host's value: reached by name
+    // with a list that holds itself, one 10,000 deep or a sparse one of a
+    // billion, nothing crashes or hangs, and the registry registers, resolves
+    // and lists its packs as before.
+    function test_internalMembersTakeNoHostValue_data() {
+        const rows = []
+        for (const row of Hostile.walkRows()) {
+            for (const step of [["_fail", 3], ["_read", 2], ["_register", 2], ["_finishRead", 3], ["_external", 0],
+                                ["_entries", 1]])
+                rows.push({ tag: step[0] + ", " + row.tag, name: step[0], count: step[1], value: row.value })
+        }
+        return rows
+    }
+
+    function test_internalMembersTakeNoHostValue(data) {
+        const registry = makeRegistry()
+        // The built-in glyphs are listed by the singleton alone.
+        const target = data.name === "_entries" ? Icons : registry
+        if (data.count > 0) {
+            Hostile.reach(target, data.name, data.count, data.value)
+        } else {
+            try {
+                target[data.name] = data.value
+            } catch (error) {
+                // A member a host cannot write refuses it.
+            }
+        }
+        verify(registry.registerPack(testCase.packText("test.reach")).ok)
+        compare(registry.packs.map((pack) => pack.id), [Icons.builtinPack.id, "test.reach"])
+        verify(registry.resolve("input/search", "test.reach") !== "")
+        verify(Icons.resolve("banner/info", "") !== "")
+        compare(Icons.builtinIcons.length, registry.builtinIcons.length)
+    }
+
     function test_failures_data() {
         return [
             { tag: "use unknown", call: function(r) { return r.usePack("not.there") },
@@ -483,7 +517,7 @@ TestCase {
         compare(second, first)
         verify(first.source.indexOf("My%20Pack.kyiconpack") !== -1)
         tryCompare(loaded, "count", 1)
-        compare(Object.keys(registry._requests).length, 0, "no read left in flight")
+        compare(Object.keys(registry.__internal.requests).length, 0, "no read left in flight")
         compare(loaded.count, 1, "one read and one registration for two calls")
         const metadata = registry.packs[1]
         compare(metadata.origin, first.source)
@@ -655,7 +689,7 @@ TestCase {
         registry.rescan()
         compare(finished.count, 1)
         compare(finished.signalArguments[0][0], { loaded: 0, failures: [] })
-        compare(registry._discovery, null, "no discovery object for an empty list")
+        compare(registry.__internal.discovery, null, "no discovery object for an empty list")
     }
 
     function test_autoDiscover() {
@@ -664,7 +698,7 @@ TestCase {
         const quiet = makeRegistry()
         const quietScans = spy(quiet, "scanFinished")
         quiet.searchPaths = [dir]
-        tryCompare(quiet._searchPathsChangeStep, "running", false)
+        tryCompare(quiet.__internal.searchPathsChangeStep, "running", false)
         verify(!quiet.scanning)
         compare(quietScans.count, 0, "no scan while autoDiscover is false")
 
@@ -674,7 +708,7 @@ TestCase {
         eager.searchPaths = [dir]
         eager.searchPaths = [dir, dir]
         tryCompare(eagerScans, "count", 1, 5000)
-        verify(!eager._searchPathsChangeStep.running)
+        verify(!eager.__internal.searchPathsChangeStep.running)
         verify(!eager.scanning)
         compare(eagerScans.count, 1, "several writes in one turn give one scan")
         compare(eager.packs.length, 2)

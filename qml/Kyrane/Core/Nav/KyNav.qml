@@ -43,8 +43,9 @@ Item {
             control.activeValue = text
     }
 
+    // A row's value is text; whatever else reaches here changes nothing.
     function __choose(value) {
-        if (control.disabled)
+        if (control.disabled || typeof value !== "string")
             return
         control.activeValue = value
         control.selected(value)

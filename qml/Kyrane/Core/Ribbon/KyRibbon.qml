@@ -94,32 +94,12 @@ Item {
         for (let i = 0; i < headers.count; ++i) {
             const held = headers.itemAt(i) as KyButton
             if (held && held.activeFocus && found.indexOf(list[i]) < 0) {
-                control.__focusNearest(i, found, held.focusReason)
+                internal.focusNearest(i, found, held.focusReason)
                 break
             }
         }
         tabList.adopt(found)
         control.refreshSelection()
-    }
-
-    // From the header at `at`, which is going: the nearest header whose tab is
-    // available and among `kept` takes the focus, with the same reason; with none
-    // left the ribbon holds it, so the keyboard stays with the strip.
-    function __focusNearest(at, kept, reason) {
-        const list = control._tabs
-        for (let d = 1; d < list.length; ++d) {
-            for (let side = 0; side < 2; ++side) {
-                const i = side === 0 ? at + d : at - d
-                if (i < 0 || i >= list.length || kept.indexOf(list[i]) < 0 || !control.available(list[i]))
-                    continue
-                const header = headers.itemAt(i)
-                if (header) {
-                    header.forceActiveFocus(reason)
-                    return
-                }
-            }
-        }
-        control.forceActiveFocus(reason)
     }
 
     function available(tab) {
@@ -283,6 +263,31 @@ Item {
         width: control.width
         height: 34
 
+        // The strip's own step, which no host calls: a child with an id, off the ribbon's members.
+        QtObject {
+            id: internal
+
+            // From the header at `at`, which is going: the nearest header whose tab is
+            // available and among `kept` takes the focus, with the same reason; with none
+            // left the ribbon holds it, so the keyboard stays with the strip.
+            function focusNearest(at, kept, reason) {
+                const list = control._tabs
+                for (let d = 1; d < list.length; ++d) {
+                    for (let side = 0; side < 2; ++side) {
+                        const i = side === 0 ? at + d : at - d
+                        if (i < 0 || i >= list.length || kept.indexOf(list[i]) < 0 || !control.available(list[i]))
+                            continue
+                        const header = headers.itemAt(i)
+                        if (header) {
+                            header.forceActiveFocus(reason)
+                            return
+                        }
+                    }
+                }
+                control.forceActiveFocus(reason)
+            }
+        }
+
         Flickable {
             id: tabViewport
             anchors.left: parent.left
@@ -330,7 +335,7 @@ Item {
                         background: RibbonTabFace {
                             onSelectRequested: tabId => control.selectTab(tabId, "interaction")
                             onMoveRequested: (from, step, edge) => control.moveTab(from, step, edge)
-                            onFocusLeaving: (from, reason) => control.__focusNearest(from, control._tabs, reason)
+                            onFocusLeaving: (from, reason) => internal.focusNearest(from, control._tabs, reason)
                         }
                     }
                 }

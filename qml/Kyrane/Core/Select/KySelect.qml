@@ -26,7 +26,11 @@ KyFieldFrame {
     readonly property bool hovered: !control.disabled && hover.hovered
 
     // The picks, each { value, label, isCustomTag }; `value` follows them.
-    property var __selection: []
+    // Read-only: the support singleton alone writes them, into the box's `picks`
+    // (a member of a part already made, not an object more per select). What
+    // every select evaluates at creation reads `__count`: an alias read there
+    // costs the select's creation a tenth.
+    readonly property alias __selection: box.picks
     // How many picks: what bindings that only need the count read, so that they compile.
     property int __count: 0
     // Rows and picks by value, made natively by the support singleton.
@@ -63,7 +67,7 @@ KyFieldFrame {
 
     function computeStatus() {
         return FieldRules.baseStatus(control.disabled || control.readonly, control.customError, control.required,
-                                     control.__selection.length > 0 ? "picked" : "")
+                                     control.__count > 0 ? "picked" : "")
     }
 
     function currentStatus() {
@@ -150,6 +154,8 @@ KyFieldFrame {
     Rectangle {
         id: box
 
+        property var picks: []
+
         objectName: "box"
         width: parent.width
         height: control.__multi && tags.item ? Math.max(control.controlHeight, tags.item.height + 2 * control.__tagPad)
@@ -166,7 +172,7 @@ KyFieldFrame {
         Accessible.role: Accessible.ComboBox
         Accessible.name: control.label !== "" ? control.label : control.name !== "" ? control.name : control.placeholder
         Accessible.description: control.invalid ? control.errorText
-                              : control.__selection.length > 0 ? SelectSupport.labels(control) : ""
+                              : control.__count > 0 ? SelectSupport.labels(control) : ""
         Accessible.readOnly: control.readonly
         Accessible.focusable: !control.disabled
 
@@ -193,8 +199,8 @@ KyFieldFrame {
             width: control.__textRight - x
             anchors.verticalCenter: parent.verticalCenter
             visible: control.__typed === "" && (control.__multi ? control.__count === 0 : text !== "")
-            text: !control.__multi && control.__selection.length > 0 ? SelectSupport.labelFor(control, control.__selection[0])
-                                                                    : control.placeholder
+            text: !control.__multi && control.__count > 0 && control.__selection.length > 0
+                  ? SelectSupport.labelFor(control, control.__selection[0]) : control.placeholder
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.family: Theme.fontFamily

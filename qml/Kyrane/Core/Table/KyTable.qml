@@ -55,7 +55,7 @@ Item {
     readonly property bool columnLines: control.variant === "vertical" || control.variant === "full"
     readonly property bool frame: control.variant !== "none"
     readonly property bool empty: !control.loading && shown.count === 0
-    readonly property int selectedVisibleCount: control.__countSelected(shown.revision, control.__keyRevision)
+    readonly property int selectedVisibleCount: internal.countSelected(shown.revision, control.__keyRevision)
     readonly property color lineColor: Theme.semantic.borderDefault
     readonly property color headerBackground: Theme.semantic.backgroundSubtlest
     readonly property color headerText: Theme.semantic.textDefault
@@ -237,88 +237,6 @@ Item {
         return TableSupport.widthOf(w)
     }
 
-    function __countSelected(shownRevision, revision) {
-        return shownRevision >= 0 && revision >= 0 ? keyIndex.countSelected(shown) : 0
-    }
-
-    // Place p sits in slot p % count of a window of `count` from `first`.
-    function __slotPlace(slot, first, count) {
-        return count <= 0 ? -1 : first + ((slot - first) % count + count) % count
-    }
-
-    // Row r sits in slot r % count, so a scroll by one row hands one slot over.
-    function __rowOfSlot(slot) {
-        return control.__slotPlace(slot, control.__firstRow, control.__windowRows)
-    }
-
-    // Brings row r just into view, scrolling the body or else the page around
-    // the table, and gives its selection cell the focus, so Tab walks every row
-    // although only a window of them has boxes.
-    function __focusRow(r) {
-        if (r < 0 || r >= shown.count)
-            return false
-        const top = r * control.rowHeight
-        if (top < body.contentY)
-            body.contentY = top
-        else if (top + control.rowHeight > body.contentY + body.height)
-            body.contentY = Math.max(0, top + control.rowHeight - body.height)
-        const y = top - body.contentY
-        if (y < viewport.top || y + control.rowHeight > viewport.bottom)
-            TableSupport.reveal(control, body.y + y, control.rowHeight)
-        const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
-        if (!box || box.rowIndex !== r)
-            return false
-        box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
-        return true
-    }
-
-    // The focused row's box now shows another row, or is gone: the focus waits
-    // on the row's key, off the boxes, until the row has a box again.
-    function __holdRow(key, place) {
-        rowHolder.place = place
-        rowHolder.forceActiveFocus(Qt.TabFocusReason)
-        keyIndex.heldKey = key
-        Qt.callLater(control.__placeHeldRow) // qmllint disable
-    }
-
-    // The held row's box takes the focus back if the window shows the row (a
-    // box coming to show it later takes it then, `heldRowShown`); a row no longer
-    // shown (filtered out, replaced, paged away) gives the focus to the table.
-    function __placeHeldRow() {
-        if (!rowHolder.activeFocus)
-            return
-        const r = keyIndex.placeOf(shown, keyIndex.heldKey, rowHolder.place)
-        rowHolder.place = r
-        if (r < 0) {
-            control.forceActiveFocus(Qt.OtherFocusReason)
-            return
-        }
-        if (r < control.__firstRow || r >= control.__firstRow + control.__windowRows)
-            return
-        const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
-        if (box && box.rowIndex === r)
-            box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
-    }
-
-    // A part the table turns off gives its focus to the table before it leaves
-    // the Tab chain: Qt keeps the Tab stop of the focused item, with a warning.
-    function __yieldRows() {
-        let held = rowHolder.activeFocus || focusHead.activeFocus || focusTail.activeFocus
-        for (let i = 0; i < rowRepeater.count && !held; ++i) {
-            const box = rowRepeater.itemAt(i) as TableRowBox
-            held = box !== null && box.selectionCell.activeFocus
-        }
-        if (held)
-            control.forceActiveFocus(Qt.OtherFocusReason)
-    }
-
-    function __leaveBody(forward) {
-        const edge = forward ? focusTail : focusHead
-        const next = edge.nextItemInFocusChain(forward)
-        if (next && next !== edge)
-            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
-    }
-
     clip: true
     transform: Translate {
         x: viewport.snapX
@@ -339,7 +257,7 @@ Item {
     onSelectedKeysChanged: keyIndex.select(control.selectedKeys)
     onSelectableChanged: {
         if (!control.selectable)
-            control.__yieldRows()
+            internal.yieldRows()
     }
     onHideHeaderChanged: {
         if (control.hideHeader && TableSupport.holdsFocus(header))
@@ -357,10 +275,98 @@ Item {
         control.reconcileRows()
     }
 
+    // The table's own steps between its parts, which no host calls: a child
+    // with an id, off the table's members.
+    QtObject {
+        id: internal
+
+        function countSelected(shownRevision, revision) {
+            return shownRevision >= 0 && revision >= 0 ? keyIndex.countSelected(shown) : 0
+        }
+
+        // Place p sits in slot p % count of a window of `count` from `first`.
+        function slotPlace(slot, first, count) {
+            return count <= 0 ? -1 : first + ((slot - first) % count + count) % count
+        }
+
+        // Row r sits in slot r % count, so a scroll by one row hands one slot over.
+        function rowOfSlot(slot) {
+            return internal.slotPlace(slot, control.__firstRow, control.__windowRows)
+        }
+
+        // Brings row r just into view, scrolling the body or else the page around
+        // the table, and gives its selection cell the focus, so Tab walks every row
+        // although only a window of them has boxes.
+        function focusRow(r) {
+            if (r < 0 || r >= shown.count)
+                return false
+            const top = r * control.rowHeight
+            if (top < body.contentY)
+                body.contentY = top
+            else if (top + control.rowHeight > body.contentY + body.height)
+                body.contentY = Math.max(0, top + control.rowHeight - body.height)
+            const y = top - body.contentY
+            if (y < viewport.top || y + control.rowHeight > viewport.bottom)
+                TableSupport.reveal(control, body.y + y, control.rowHeight)
+            const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
+            if (!box || box.rowIndex !== r)
+                return false
+            box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
+            return true
+        }
+
+        // The focused row's box now shows another row, or is gone: the focus waits
+        // on the row's key, off the boxes, until the row has a box again.
+        function holdRow(key, place) {
+            rowHolder.place = place
+            rowHolder.forceActiveFocus(Qt.TabFocusReason)
+            keyIndex.heldKey = key
+            Qt.callLater(internal.placeHeldRow) // qmllint disable
+        }
+
+        // The held row's box takes the focus back if the window shows the row (a
+        // box coming to show it later takes it then, `heldRowShown`); a row no longer
+        // shown (filtered out, replaced, paged away) gives the focus to the table.
+        function placeHeldRow() {
+            if (!rowHolder.activeFocus)
+                return
+            const r = keyIndex.placeOf(shown, keyIndex.heldKey, rowHolder.place)
+            rowHolder.place = r
+            if (r < 0) {
+                control.forceActiveFocus(Qt.OtherFocusReason)
+                return
+            }
+            if (r < control.__firstRow || r >= control.__firstRow + control.__windowRows)
+                return
+            const box = rowRepeater.itemAt(r % control.__windowRows) as TableRowBox
+            if (box && box.rowIndex === r)
+                box.selectionCell.forceActiveFocus(Qt.TabFocusReason)
+        }
+
+        // A part the table turns off gives its focus to the table before it leaves
+        // the Tab chain: Qt keeps the Tab stop of the focused item, with a warning.
+        function yieldRows() {
+            let held = rowHolder.activeFocus || focusHead.activeFocus || focusTail.activeFocus
+            for (let i = 0; i < rowRepeater.count && !held; ++i) {
+                const box = rowRepeater.itemAt(i) as TableRowBox
+                held = box !== null && box.selectionCell.activeFocus
+            }
+            if (held)
+                control.forceActiveFocus(Qt.OtherFocusReason)
+        }
+
+        function leaveBody(forward) {
+            const edge = forward ? focusTail : focusHead
+            const next = edge.nextItemInFocusChain(forward)
+            if (next && next !== edge)
+                next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        }
+    }
+
     TableKeys {
         id: keyIndex
 
-        onHeldRowLeft: (key, place) => control.__holdRow(key, place)
+        onHeldRowLeft: (key, place) => internal.holdRow(key, place)
         onHeldRowShown: (cell) => {
             if (rowHolder.activeFocus)
                 (cell as Item).forceActiveFocus(Qt.TabFocusReason)
@@ -430,8 +436,8 @@ Item {
 
             activeFocusOnTab: control.selectable && shown.count > 0
             onActiveFocusChanged: {
-                if (focusHead.activeFocus && !control.__focusRow(0))
-                    control.__leaveBody(true)
+                if (focusHead.activeFocus && !internal.focusRow(0))
+                    internal.leaveBody(true)
             }
         }
 
@@ -450,7 +456,7 @@ Item {
                     return
                 box.tap.enabled = false
                 if (box.selectionCell.activeFocus)
-                    control.__holdRow(box.modelData, box.rowIndex)
+                    internal.holdRow(box.modelData, box.rowIndex)
             }
 
             TableRowBox {
@@ -459,10 +465,10 @@ Item {
                 required property int index
 
                 table: control
-                rowIndex: control.__rowOfSlot(rowBox.index)
+                rowIndex: internal.rowOfSlot(rowBox.index)
                 onNextRow: (forward) => {
-                    if (!control.__focusRow(rowBox.rowIndex + (forward ? 1 : -1)))
-                        control.__leaveBody(forward)
+                    if (!internal.focusRow(rowBox.rowIndex + (forward ? 1 : -1)))
+                        internal.leaveBody(forward)
                 }
             }
         }
@@ -522,8 +528,8 @@ Item {
 
             activeFocusOnTab: control.selectable && shown.count > 0
             onActiveFocusChanged: {
-                if (focusTail.activeFocus && !control.__focusRow(shown.count - 1))
-                    control.__leaveBody(false)
+                if (focusTail.activeFocus && !internal.focusRow(shown.count - 1))
+                    internal.leaveBody(false)
             }
         }
     }
@@ -550,13 +556,13 @@ Item {
         }
         Keys.onTabPressed: (event) => {
             event.accepted = true
-            if (!control.__focusRow(rowHolder.place + 1))
-                control.__leaveBody(true)
+            if (!internal.focusRow(rowHolder.place + 1))
+                internal.leaveBody(true)
         }
         Keys.onBacktabPressed: (event) => {
             event.accepted = true
-            if (!control.__focusRow(rowHolder.place - 1))
-                control.__leaveBody(false)
+            if (!internal.focusRow(rowHolder.place - 1))
+                internal.leaveBody(false)
         }
     }
 

@@ -28,16 +28,16 @@ QtObject {
         return list.filter(function(entry) { return entry !== null && typeof entry === "object" && !Array.isArray(entry) })
     }
 
-    readonly property string activePack: registry._activePack
-    readonly property bool scanning: registry._scanning
-    readonly property var lastError: registry._lastError
+    readonly property string activePack: internal.activePack
+    readonly property bool scanning: internal.scanning
+    readonly property var lastError: internal.lastError
     readonly property var packs: {
         const builtin = Object.assign({}, registry.__builtinPack, {
             builtin: true,
             count: registry.__builtinIcons.length,
             origin: "built-in"
         })
-        return [builtin].concat(registry._external.map(function(pack) { return pack.metadata }))
+        return [builtin].concat(internal.external.map(function(pack) { return pack.metadata }))
     }
     readonly property var all: registry.effectiveIcons(registry.activePack)
 
@@ -46,37 +46,22 @@ QtObject {
     signal packFailed(string source, var error)
     signal scanFinished(var report)
 
-    property string _activePack: "kyrane.default"
-    // One { metadata, icons } record per registered pack, sorted by id. Always
-    // replaced, never mutated, so every dependent binding re-evaluates.
-    property var _external: []
-    property var _lastError: null
-    property bool _scanning: false
-    property int _epoch: 0
-    // Maps keyed by pack ids, keys and URLs have no prototype: "constructor" or
-    // "__proto__" must find nothing.
-    property var _requests: Object.create(null)
-    property var _discovery: null
     // Resolved here: a deferred call has no document to resolve against.
     readonly property url _discoveryUrl: Qt.resolvedUrl("IconPackDiscovery.qml")
-    // The plug-in's file reader, made on the first read. The module's own documents
-    // cannot name its C++ types, so it is made from text that imports the module.
-    property var _reader: null
-
     // pack id -> { key -> entry }, for resolve().
     readonly property var _index: {
         const index = Object.create(null)
-        index[registry.__builtinId] = registry._byKey(registry.__builtinIcons)
-        for (const pack of registry._external)
-            index[pack.metadata.id] = registry._byKey(pack.icons)
+        index[registry.__builtinId] = internal.byKey(registry.__builtinIcons)
+        for (const pack of internal.external)
+            index[pack.metadata.id] = internal.byKey(pack.icons)
         return index
     }
     // Source key -> colored, so isColored() is one lookup.
     readonly property var _sourceModes: {
         const modes = Object.create(null)
-        const add = function(entry) { modes[registry._sourceKey(entry.source)] = entry.colored }
+        const add = function(entry) { modes[internal.sourceKey(entry.source)] = entry.colored }
         registry.__builtinIcons.forEach(add)
-        for (const pack of registry._external)
+        for (const pack of internal.external)
             pack.icons.forEach(add)
         return modes
     }
@@ -84,7 +69,7 @@ QtObject {
     function catalog(packId) {
         if (!packId || packId === registry.__builtinId)
             return registry.builtinIcons
-        const pack = registry._find(packId)
+        const pack = internal.find(packId)
         return pack ? pack.icons : []
     }
 
@@ -110,54 +95,54 @@ QtObject {
     }
 
     function isColored(source) {
-        return registry._sourceModes[registry._sourceKey(source)] === true
+        return registry._sourceModes[internal.sourceKey(source)] === true
     }
 
     // A built-in pack may have no id: only text names a pack.
     function usePack(packId) {
         if (typeof packId !== "string" || !registry.packs.some(function(pack) { return pack.id === packId }))
-            return registry._fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
-        registry._activePack = packId
-        registry._lastError = null
+            return internal.fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
+        internal.activePack = packId
+        internal.lastError = null
         return { ok: true, id: packId }
     }
 
     function registerPack(input) {
-        return registry._register(input, "")
+        return internal.register(input, "")
     }
 
     function unloadPack(packId) {
         if (packId === registry.__builtinId)
-            return registry._fail(packId, "reserved-pack", "The built-in pack stays available.")
-        if (!registry._find(packId))
-            return registry._fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
-        registry._external = registry._external.filter(function(pack) { return pack.metadata.id !== packId })
-        if (registry._activePack === packId)
-            registry._activePack = registry.__builtinId
-        registry._lastError = null
+            return internal.fail(packId, "reserved-pack", "The built-in pack stays available.")
+        if (!internal.find(packId))
+            return internal.fail(OutsideData.text(packId, ""), "pack-not-found", "The requested icon pack is not installed.")
+        internal.external = internal.external.filter(function(pack) { return pack.metadata.id !== packId })
+        if (internal.activePack === packId)
+            internal.activePack = registry.__builtinId
+        internal.lastError = null
         registry.packUnloaded(packId)
         return { ok: true, id: packId }
     }
 
     function loadPack(path) {
-        return registry._read(path, function() {})
+        return internal.read(path, function() {})
     }
 
     function rescan() {
-        const epoch = registry._epoch + 1
-        registry._epoch = epoch
-        registry._scanning = true
+        const epoch = internal.epoch + 1
+        internal.epoch = epoch
+        internal.scanning = true
         const folders = OutsideData.list(registry.searchPaths) || []
         const found = []
         const failures = []
         let loaded = 0
 
         const finish = function() {
-            registry._scanning = false
+            internal.scanning = false
             registry.scanFinished({ loaded: loaded, failures: failures })
         }
-        if (folders.length > 0 && !registry._discoveryObject()) {
-            failures.push(registry._fail("", "discovery-unavailable",
+        if (folders.length > 0 && !internal.discoveryObject()) {
+            failures.push(internal.fail("", "discovery-unavailable",
                 "Folder discovery needs the host's QtCore and Qt.labs.folderlistmodel modules. "
                 + "Load an explicit file or register JSON from the host instead."))
             finish()
@@ -165,13 +150,13 @@ QtObject {
         }
         // Each step first checks that no newer scan has started.
         const nextFile = function(i) {
-            if (epoch !== registry._epoch)
+            if (epoch !== internal.epoch)
                 return
             if (i >= found.length) {
                 finish()
                 return
             }
-            registry._read(found[i], function(result) {
+            internal.read(found[i], function(result) {
                 if (result.ok)
                     ++loaded
                 else
@@ -180,7 +165,7 @@ QtObject {
             })
         }
         const nextFolder = function(i) {
-            if (epoch !== registry._epoch)
+            if (epoch !== internal.epoch)
                 return
             if (i >= folders.length) {
                 nextFile(0)
@@ -188,11 +173,11 @@ QtObject {
             }
             const folder = PackFormat.localUrl(folders[i])
             if (!folder) {
-                failures.push(registry._fail("", "invalid-path", "Icon pack search paths must be local folders."))
+                failures.push(internal.fail("", "invalid-path", "Icon pack search paths must be local folders."))
                 nextFolder(i + 1)
                 return
             }
-            registry._discovery.scan(folder, function(files) {
+            internal.discovery.scan(folder, function(files) {
                 for (const file of files) {
                     if (found.indexOf(file) === -1)
                         found.push(file)
@@ -203,174 +188,196 @@ QtObject {
         nextFolder(0)
     }
 
-    function _fail(source, code, message) {
-        const error = PackFormat.failure(code, message)
-        registry._lastError = error
-        registry.packFailed(source, error)
-        return error
-    }
+    // The registry's own state and steps, which no host writes or calls: one
+    // object a host can read but not replace, its members named by no document.
+    readonly property QtObject __internal: QtObject {
+        id: internal
 
-    function _find(packId) {
-        for (const pack of registry._external) {
-            if (pack.metadata.id === packId)
-                return pack
+        property string activePack: "kyrane.default"
+        // One { metadata, icons } record per registered pack, sorted by id. Always
+        // replaced, never mutated, so every dependent binding re-evaluates.
+        property var external: []
+        property var lastError: null
+        property bool scanning: false
+        property int epoch: 0
+        // Maps keyed by pack ids, keys and URLs have no prototype: "constructor" or
+        // "__proto__" must find nothing.
+        property var requests: Object.create(null)
+        property var discovery: null
+        // The plug-in's file reader, made on the first read. The module's own documents
+        // cannot name its C++ types, so it is made from text that imports the module.
+        property var reader: null
+
+        // Deferred to the next turn of the event loop, once however often asked for
+        // within a turn (Qt.callLater, in a form the linter can check).
+        property Timer startUpStep: Timer {
+            interval: 0
+            onTriggered: internal.startUp()
         }
-        return null
-    }
-
-    function _byKey(entries) {
-        const map = Object.create(null)
-        for (const entry of entries)
-            map[entry.family + "/" + entry.name] = entry
-        return map
-    }
-
-    // A data: URI that went through a url property comes back partly decoded:
-    // compare fully decoded forms so both spellings meet.
-    function _sourceKey(source) {
-        const text = PackFormat.sourceText(source)
-        if (text.indexOf("data:image/svg+xml,") !== 0)
-            return text
-        try {
-            return decodeURIComponent(text)
-        } catch (e) {
-            return text
+        property Timer searchPathsChangeStep: Timer {
+            interval: 0
+            onTriggered: internal.searchPathsStep()
         }
-    }
 
-    function _register(input, origin) {
-        const checked = PackFormat.validate(input)
-        if (!checked.ok)
-            return registry._fail(origin, checked.code, checked.message)
-        const pack = checked.pack
-        if (pack.id === registry.__builtinId)
-            return registry._fail(origin, "reserved-pack",
-                "The built-in pack cannot be replaced. Give the cartridge its own id.")
-        const location = origin ? origin : "memory:" + pack.id
-        const existing = registry._find(pack.id)
-        if (existing && existing.metadata.origin !== location)
-            return registry._fail(origin, "duplicate-pack",
-                "Another cartridge already uses id " + pack.id + ". Unload it before replacing it.")
+        // Writes during construction are the initial value, which start-up scans.
+        property bool completed: false
 
-        const icons = pack.icons.map(function(icon) {
-            const slash = icon.key.indexOf("/")
-            return {
-                family: icon.key.slice(0, slash),
-                name: icon.key.slice(slash + 1),
-                // The comment makes every pack/key URL distinct, even for equal artwork.
-                source: "data:image/svg+xml,"
-                        + encodeURIComponent("<!-- " + pack.id + "/" + icon.key + " -->" + icon.svg),
-                colored: icon.mode === "original",
-                group: icon.group,
-                label: icon.label,
-                packId: pack.id
-            }
-        })
-        icons.sort(function(a, b) {
-            return (a.family + "/" + a.name).localeCompare(b.family + "/" + b.name)
-        })
-        const metadata = {
-            id: pack.id,
-            title: pack.title,
-            version: pack.version,
-            publisher: pack.publisher,
-            description: pack.description,
-            license: pack.license,
-            productId: pack.productId,
-            count: icons.length,
-            builtin: false,
-            origin: location
-        }
-        const external = registry._external.filter(function(other) { return other.metadata.id !== pack.id })
-        external.push({ metadata: metadata, icons: icons })
-        external.sort(function(a, b) { return a.metadata.id.localeCompare(b.metadata.id) })
-        registry._external = external
-        registry._lastError = null
-        registry.packLoaded(pack.id)
-        return { ok: true, id: pack.id, count: icons.length }
-    }
-
-    // One read per file however many callers ask at once; each callback gets the
-    // one result. A missing, empty or unreadable file ends as "file-unreadable".
-    function _read(path, callback) {
-        const source = PackFormat.localUrl(path)
-        if (!source) {
-            const error = registry._fail(path === undefined || path === null ? "" : OutsideData.text(path, ""),
-                "invalid-path", "Choose a local .kyiconpack file, file URL or qrc URL.")
-            callback(error)
+        function fail(source, code, message) {
+            const error = PackFormat.failure(code, message)
+            internal.lastError = error
+            registry.packFailed(source, error)
             return error
         }
-        const pending = { ok: true, pending: true, source: source }
-        const inFlight = registry._requests[source]
-        if (inFlight) {
-            inFlight.callbacks.push(callback)
+
+        function find(packId) {
+            for (const pack of internal.external) {
+                if (pack.metadata.id === packId)
+                    return pack
+            }
+            return null
+        }
+
+        function byKey(entries) {
+            const map = Object.create(null)
+            for (const entry of entries)
+                map[entry.family + "/" + entry.name] = entry
+            return map
+        }
+
+        // A data: URI that went through a url property comes back partly decoded:
+        // compare fully decoded forms so both spellings meet.
+        function sourceKey(source) {
+            const text = PackFormat.sourceText(source)
+            if (text.indexOf("data:image/svg+xml,") !== 0)
+                return text
+            try {
+                return decodeURIComponent(text)
+            } catch (e) {
+                return text
+            }
+        }
+
+        function register(input, origin) {
+            const checked = PackFormat.validate(input)
+            if (!checked.ok)
+                return internal.fail(origin, checked.code, checked.message)
+            const pack = checked.pack
+            if (pack.id === registry.__builtinId)
+                return internal.fail(origin, "reserved-pack",
+                    "The built-in pack cannot be replaced. Give the cartridge its own id.")
+            const location = origin ? origin : "memory:" + pack.id
+            const existing = internal.find(pack.id)
+            if (existing && existing.metadata.origin !== location)
+                return internal.fail(origin, "duplicate-pack",
+                    "Another cartridge already uses id " + pack.id + ". Unload it before replacing it.")
+
+            const icons = pack.icons.map(function(icon) {
+                const slash = icon.key.indexOf("/")
+                return {
+                    family: icon.key.slice(0, slash),
+                    name: icon.key.slice(slash + 1),
+                    // The comment makes every pack/key URL distinct, even for equal artwork.
+                    source: "data:image/svg+xml,"
+                            + encodeURIComponent("<!-- " + pack.id + "/" + icon.key + " -->" + icon.svg),
+                    colored: icon.mode === "original",
+                    group: icon.group,
+                    label: icon.label,
+                    packId: pack.id
+                }
+            })
+            icons.sort(function(a, b) {
+                return (a.family + "/" + a.name).localeCompare(b.family + "/" + b.name)
+            })
+            const metadata = {
+                id: pack.id,
+                title: pack.title,
+                version: pack.version,
+                publisher: pack.publisher,
+                description: pack.description,
+                license: pack.license,
+                productId: pack.productId,
+                count: icons.length,
+                builtin: false,
+                origin: location
+            }
+            const external = internal.external.filter(function(other) { return other.metadata.id !== pack.id })
+            external.push({ metadata: metadata, icons: icons })
+            external.sort(function(a, b) { return a.metadata.id.localeCompare(b.metadata.id) })
+            internal.external = external
+            internal.lastError = null
+            registry.packLoaded(pack.id)
+            return { ok: true, id: pack.id, count: icons.length }
+        }
+
+        // One read per file however many callers ask at once; each callback gets the
+        // one result. A missing, empty or unreadable file ends as "file-unreadable".
+        function read(path, callback) {
+            const source = PackFormat.localUrl(path)
+            if (!source) {
+                const error = internal.fail(path === undefined || path === null ? "" : OutsideData.text(path, ""),
+                    "invalid-path", "Choose a local .kyiconpack file, file URL or qrc URL.")
+                callback(error)
+                return error
+            }
+            const pending = { ok: true, pending: true, source: source }
+            const inFlight = internal.requests[source]
+            if (inFlight) {
+                inFlight.callbacks.push(callback)
+                return pending
+            }
+            if (!internal.reader) {
+                internal.reader = Qt.createQmlObject("import Kyrane.Core.Templates\nIconPackReader {}", registry, "IconPackReader")
+                internal.reader.finished.connect(internal.finishRead)
+            }
+            internal.requests[source] = { ticket: internal.reader.read(source), callbacks: [callback] }
             return pending
         }
-        if (!registry._reader) {
-            registry._reader = Qt.createQmlObject("import Kyrane.Core.Templates\nIconPackReader {}", registry, "IconPackReader")
-            registry._reader.finished.connect(registry._finishRead)
+
+        function finishRead(ticket, source, text) {
+            const request = internal.requests[source]
+            if (!request || request.ticket !== ticket)
+                return
+            delete internal.requests[source]
+            const result = text
+                ? internal.register(text, source)
+                : internal.fail(source, "file-unreadable",
+                    "Cannot read the cartridge. Check the path and the host's local-file reader configuration.")
+            for (const callback of request.callbacks)
+                callback(result)
         }
-        registry._requests[source] = { ticket: registry._reader.read(source), callbacks: [callback] }
-        return pending
+
+        function discoveryObject() {
+            if (internal.discovery)
+                return internal.discovery
+            const component = Qt.createComponent(registry._discoveryUrl)
+            if (component.status !== Component.Ready)
+                return null
+            internal.discovery = component.createObject(registry)
+            return internal.discovery
+        }
+
+        function startUp() {
+            if (!registry.autoDiscover)
+                return
+            const paths = registry.searchPaths
+            const listed = paths ? OutsideData.list(paths) : []
+            if (listed !== null && listed.length === 0 && internal.discoveryObject())
+                registry.searchPaths = internal.discovery.defaultPaths
+            else
+                registry.rescan()
+        }
+
+        function searchPathsStep() {
+            if (registry.autoDiscover)
+                registry.rescan()
+        }
     }
 
-    function _finishRead(ticket, source, text) {
-        const request = registry._requests[source]
-        if (!request || request.ticket !== ticket)
-            return
-        delete registry._requests[source]
-        const result = text
-            ? registry._register(text, source)
-            : registry._fail(source, "file-unreadable",
-                "Cannot read the cartridge. Check the path and the host's local-file reader configuration.")
-        for (const callback of request.callbacks)
-            callback(result)
-    }
-
-    function _discoveryObject() {
-        if (registry._discovery)
-            return registry._discovery
-        const component = Qt.createComponent(registry._discoveryUrl)
-        if (component.status !== Component.Ready)
-            return null
-        registry._discovery = component.createObject(registry)
-        return registry._discovery
-    }
-
-    function _startUp() {
-        if (!registry.autoDiscover)
-            return
-        const paths = registry.searchPaths
-        const listed = paths ? OutsideData.list(paths) : []
-        if (listed !== null && listed.length === 0 && registry._discoveryObject())
-            registry.searchPaths = registry._discovery.defaultPaths
-        else
-            registry.rescan()
-    }
-
-    function _searchPathsStep() {
-        if (registry.autoDiscover)
-            registry.rescan()
-    }
-
-    // Deferred to the next turn of the event loop, once however often asked for
-    // within a turn (Qt.callLater, in a form the linter can check).
-    property Timer _startUpStep: Timer {
-        interval: 0
-        onTriggered: registry._startUp()
-    }
-    property Timer _searchPathsChangeStep: Timer {
-        interval: 0
-        onTriggered: registry._searchPathsStep()
-    }
-
-    // Writes during construction are the initial value, which start-up scans.
-    property bool _completed: false
-    onSearchPathsChanged: if (registry._completed) registry._searchPathsChangeStep.start()
+    onSearchPathsChanged: if (internal.completed) internal.searchPathsChangeStep.start()
     Component.onCompleted: {
-        registry._completed = true
+        internal.completed = true
         // The engine's Icons tells the natives that wait for it (the select's chevron).
         ThemeSingletons.made(registry, "Icons")
-        registry._startUpStep.start()
+        internal.startUpStep.start()
     }
 }

@@ -197,7 +197,7 @@ QtObject {
                 && (isMulti(control.mode) ? Array.isArray(control.value) : control.value === ""))
             return
         control.__pickIndex = pickIndex
-        control.__selection = selection
+        control.__box.picks = selection
         control.__count = selection.length
         control.__committing = true
         control.value = isMulti(control.mode) ? values : valueOf(selection, control.mode)
