@@ -570,6 +570,34 @@ TestCase {
         compare(g.gripAt(data.value), null)
     }
 
+    // What a host hands to the layout's own methods and lists is read within the member
+    // list: nothing is sized or reported, no more grips are made than members allow,
+    // nothing throws, and the next layout places the group as before.
+    function test_hostileWorkingState_data() {
+        const sparse = []
+        sparse[0] = 5
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }])
+    }
+
+    function test_hostileWorkingState(data) {
+        const g = group(pair)
+        const sizes = g.sizes.slice()
+        const grips = g.inlineMembers.length - 1
+        g.log = []
+        g.fit(data.value, 100)
+        g.report(data.value)
+        g.report([data.value, data.value])
+        compare(g.panels.map(m => m.size), sizes)
+        compare(g.log, [])
+        g.inlineMembers = data.value
+        compare(g.gripAt(g.panels.length - 1), null, "no more grips than between the members")
+        g.layout("api")
+        compare(g.sizes, sizes)
+        compare(g.inlineMembers.length - 1, grips)
+        verify(g.gripAt(0) !== null)
+    }
+
     function test_restoreLenient() {
         const g = group(nested)
         // Unknown ids are skipped, a numeric text size is ignored, unnamed members stay.
