@@ -947,6 +947,46 @@ TestCase {
         verify(p.pinned)
     }
 
+    // A declared flyoutOpen is the host's write: the pin and collapse state declared with it
+    // leave it open, as they do when all are written after creation.
+    function test_declaredFlyoutKept_data() {
+        return [
+            { tag: "collapsed", props: { collapsed: true } },
+            { tag: "unpinned and collapsed", props: { pinned: false, collapsed: true } },
+            { tag: "unpinned", props: { pinned: false } }
+        ]
+    }
+
+    function test_declaredFlyoutKept(data) {
+        const words = Object.keys(data.props).map(key => key + ": " + data.props[key])
+        const declared = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"Declared\"; "
+                                            + words.concat(["flyoutOpen: true"]).join("; ") + " }", testCase)
+        const first = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"First\"; "
+                                         + ["flyoutOpen: true"].concat(words).join("; ") + " }", testCase)
+        const later = createTemporaryObject(lone, testCase)
+        for (const key in data.props)
+            later[key] = data.props[key]
+        later.flyoutOpen = true
+        for (const p of [declared, first, later]) {
+            verify(p.flyoutOpen, p.title)
+            verify(p.flyoutItem.visible, p.title)
+        }
+        // Made before it has a place, it is placed where it lands, with its declared extent; a
+        // later extent moves it at once.
+        const placed = lone.createObject(null, Object.assign({ flyoutOpen: true, minimumSize: 300 }, data.props))
+        placed.parent = testCase
+        compare(placed.flyoutItem.width, 300)
+        later.minimumSize = 300
+        compare(later.flyoutItem.width, 300)
+        placed.destroy()
+        // Once complete, collapsing closes it.
+        declared.setCollapse(false)
+        declared.setCollapse(true)
+        verify(!declared.flyoutOpen)
+        declared.destroy()
+        first.destroy()
+    }
+
     function test_flyoutClose() {
         const g = group(pair)
         const p = g.panels[0]
