@@ -570,6 +570,34 @@ TestCase {
         compare(g.gripAt(data.value), null)
     }
 
+    // What a host hands to the layout's own methods and lists is read within the member
+    // list: nothing is sized or reported, no more grips are made than members allow,
+    // nothing throws, and the next layout places the group as before.
+    function test_hostileWorkingState_data() {
+        const sparse = []
+        sparse[0] = 5
+        sparse.length = 1e9
+        return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }])
+    }
+
+    function test_hostileWorkingState(data) {
+        const g = group(pair)
+        const sizes = g.sizes.slice()
+        const grips = g.inlineMembers.length - 1
+        g.log = []
+        g.fit(data.value, 100)
+        g.report(data.value)
+        g.report([data.value, data.value])
+        compare(g.panels.map(m => m.size), sizes)
+        compare(g.log, [])
+        g.inlineMembers = data.value
+        compare(g.gripAt(g.panels.length - 1), null, "no more grips than between the members")
+        g.layout("api")
+        compare(g.sizes, sizes)
+        compare(g.inlineMembers.length - 1, grips)
+        verify(g.gripAt(0) !== null)
+    }
+
     function test_restoreLenient() {
         const g = group(nested)
         // Unknown ids are skipped, a numeric text size is ignored, unnamed members stay.
@@ -917,6 +945,46 @@ TestCase {
         compare(g.log[0], "hidden")
         compare(g.log[g.log.length - 1].indexOf("pin "), 0)
         verify(p.pinned)
+    }
+
+    // A declared flyoutOpen is the host's write: the pin and collapse state declared with it
+    // leave it open, as they do when all are written after creation.
+    function test_declaredFlyoutKept_data() {
+        return [
+            { tag: "collapsed", props: { collapsed: true } },
+            { tag: "unpinned and collapsed", props: { pinned: false, collapsed: true } },
+            { tag: "unpinned", props: { pinned: false } }
+        ]
+    }
+
+    function test_declaredFlyoutKept(data) {
+        const words = Object.keys(data.props).map(key => key + ": " + data.props[key])
+        const declared = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"Declared\"; "
+                                            + words.concat(["flyoutOpen: true"]).join("; ") + " }", testCase)
+        const first = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"First\"; "
+                                         + ["flyoutOpen: true"].concat(words).join("; ") + " }", testCase)
+        const later = createTemporaryObject(lone, testCase)
+        for (const key in data.props)
+            later[key] = data.props[key]
+        later.flyoutOpen = true
+        for (const p of [declared, first, later]) {
+            verify(p.flyoutOpen, p.title)
+            verify(p.flyoutItem.visible, p.title)
+        }
+        // Made before it has a place, it is placed where it lands, with its declared extent; a
+        // later extent moves it at once.
+        const placed = lone.createObject(null, Object.assign({ flyoutOpen: true, minimumSize: 300 }, data.props))
+        placed.parent = testCase
+        compare(placed.flyoutItem.width, 300)
+        later.minimumSize = 300
+        compare(later.flyoutItem.width, 300)
+        placed.destroy()
+        // Once complete, collapsing closes it.
+        declared.setCollapse(false)
+        declared.setCollapse(true)
+        verify(!declared.flyoutOpen)
+        declared.destroy()
+        first.destroy()
     }
 
     function test_flyoutClose() {

@@ -199,6 +199,23 @@ TestCase {
             { tag: "missing file", src: "no-such-file.pdf", status: "error", pageCount: 0,
               error: "file not found", view: true,
               events: ["status loading", "status error", "failed file not found"] },
+            // What names no local file fails as a missing file does, and Qt is never asked to open
+            // a file of no name (which warns).
+            { tag: "relative name", src: "report.pdf", relative: true, status: "error", pageCount: 0,
+              error: "file not found", view: true,
+              events: ["status loading", "status error", "failed file not found"] },
+            { tag: "relative mebi-character name", src: "x".repeat(1 << 20), relative: true, status: "error", pageCount: 0,
+              error: "file not found", view: true,
+              events: ["status loading", "status error", "failed file not found"] },
+            { tag: "missing resource", src: "qrc:/no/such.pdf", relative: true, status: "error", pageCount: 0,
+              error: "file not found", view: true,
+              events: ["status loading", "status error", "failed file not found"] },
+            { tag: "file URL without a path", src: "file:", relative: true, status: "error", pageCount: 0,
+              error: "file not found", view: true,
+              events: ["status loading", "status error", "failed file not found"] },
+            { tag: "data URL", src: "data:application/pdf,x", relative: true, status: "error", pageCount: 0,
+              error: "file not found", view: true,
+              events: ["status loading", "status error", "failed file not found"] },
             // Qt 6.4 reports a failed status before it asks for the password: its text is the first.
             { tag: "password protected", src: "protected.pdf", status: "error", pageCount: 0,
               error: "incorrect password", view: true,
@@ -213,7 +230,7 @@ TestCase {
     }
 
     function test_sources(data) {
-        const src = data.src === "" || data.src.indexOf(":") > 0 ? data.src : fixture(data.src)
+        const src = data.src === "" || data.relative || data.src.indexOf(":") > 0 ? data.src : fixture(data.src)
         const viewer = create({ src: src })
         compare(viewer.status, data.status)
         compare(viewer.pageCount, data.pageCount)

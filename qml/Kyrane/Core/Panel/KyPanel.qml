@@ -190,8 +190,10 @@ Item {
             control.owner.layout(reason)
     }
 
+    // Before completion these are the host's declarations: a declared flyoutOpen is kept, as
+    // when it is written after them.
     onPinnedChanged: {
-        if (control.pinned)
+        if (control.pinned && control.complete)
             control.hide()
         settled.pinned = control.pinned
         control.askLayout("pin")
@@ -199,7 +201,7 @@ Item {
             control.emitStateChange("pin", control.actionSource, !control.pinned)
     }
     onCollapsedChanged: {
-        if (control.collapsed)
+        if (control.collapsed && control.complete)
             control.hide()
         settled.collapsed = control.collapsed
         control.askLayout("collapse")
@@ -213,6 +215,11 @@ Item {
         if (!control.visible)
             control.hide()
     }
+    // An open flyout takes a new extent or side at once; the timer follows where the panel moves.
+    onDirectionChanged: PanelFit.follow(control)
+    onMinimumSizeChanged: PanelFit.follow(control)
+    onSizeChanged: PanelFit.follow(control)
+    onPreferredSizeChanged: PanelFit.follow(control)
     Component.onCompleted: control.complete = true
 
     // The state the derived members read. A change handler writes it first, so `docked` and
@@ -486,6 +493,8 @@ Item {
             if (flyout.visible)
                 control.positionFlyout()
         }
+        // Declared open, it shows before its host is known: placed again as it arrives there.
+        onParentChanged: PanelFit.follow(control)
         onActiveFocusChanged: {
             if (!flyout.activeFocus && control.flyoutOpen && !panelHeader.stripHovered)
                 control.hide()

@@ -173,7 +173,13 @@ Item {
         m.height = height
     }
 
-    function fit(flex, available) {
+    // Only the group's own members are sized: a host's list is read once, no longer than the
+    // member list (a sparse one of a billion is none).
+    function fit(given, available) {
+        const list = OutsideData.list(given, control.panels.length)
+        if (list === null)
+            return
+        const flex = list.filter(m => control.panels.indexOf(m) >= 0)
         if (flex.length === 0)
             return
         const bases = flex.map(m => m.custom ? m.basisSize : Math.max(0, m.preferredSize))
@@ -236,12 +242,18 @@ Item {
     }
 
     // A nested group hears of its new size through its own layout, not through `resized`.
+    // The sizes before are read as numbers one by one: an entry with no finite one (a list
+    // that holds itself, which the engine would turn into text without end) reports no change.
     function report(previous) {
+        const before = OutsideData.list(previous)
+        if (before === null)
+            return
         let changed = false
         const list = control.panels
         for (let i = 0; i < list.length; ++i) {
             const m = list[i]
-            if (!ShownArea.ownVisible(m) || !control.isDocked(m) || Math.abs(m.size - previous[i]) <= 0.001)
+            const was = typeof before[i] === "number" ? before[i] : OutsideData.number(before[i])
+            if (!ShownArea.ownVisible(m) || !control.isDocked(m) || !Number.isFinite(was) || Math.abs(m.size - was) <= 0.001)
                 continue
             changed = true
             if (typeof m.resized === "function" && typeof m.snapshot !== "function")
@@ -504,7 +516,8 @@ Item {
     Repeater {
         id: grips
 
-        model: Math.max(0, control.inlineMembers.length - 1)
+        // One between each two neighbours: what else the list holds (a host's text) makes none.
+        model: Math.max(0, OutsideData.length(control.inlineMembers, control.panels.length) - 1)
         delegate: PanelGrip {
             group: control
         }

@@ -88,7 +88,11 @@ Item {
     function configure(view) {
         view.host = control
         view.renderScale = control.zoom / 100
-        PdfSource.assign(view.document, control.src)
+        // A source that names no file (a relative one) ends as a missing file does, opening nothing.
+        if (!PdfSource.assign(view.document, control.src)) {
+            control.pdfStatus(view, false, true, "file not found")
+            return
+        }
         // Qt PDF puts the scale back to 1 for a new source.
         if (control.document === view && control.loadStatus === "loading")
             view.renderScale = control.zoom / 100

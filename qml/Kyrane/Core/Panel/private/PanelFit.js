@@ -100,6 +100,12 @@ function flyoutExtent(minimumSize, size, preferredSize) {
     return Math.max(minimumSize, size > 0 ? size : preferredSize > 0 ? preferredSize : 240)
 }
 
+// Places a panel's flyout again while it is open.
+function follow(panel) {
+    if (panel.flyoutOpen)
+        panel.positionFlyout()
+}
+
 // A snapshot array the group can apply: entry shapes and types only; ids are matched by the group.
 function entryProblem(entry, seen) {
     if (typeof entry !== "object" || entry === null || Array.isArray(entry))

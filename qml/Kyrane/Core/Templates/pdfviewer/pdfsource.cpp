@@ -1,5 +1,6 @@
 #include "pdfsource.h"
 
+#include <QQmlFile>
 #include <QVariant>
 
 namespace {
@@ -16,14 +17,19 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 } // namespace
 
-void PdfSource::assign(QObject *document, const QUrl &source)
+bool PdfSource::assign(QObject *document, const QUrl &source)
 {
     if (!document)
-        return;
+        return false;
+    // Only a local file: or qrc: URL names a file: given a relative one, another
+    // scheme or an empty path, Qt PDF opens a file of no name, which warns.
+    if (source.isRelative() || QQmlFile::urlToLocalFileOrQrc(source).isEmpty())
+        return false;
     // A status handler may load again from inside the write: the outer handler stays the one to restore.
     if (depth++ == 0)
         outerHandler = qInstallMessageHandler(quietHandler);
     document->setProperty("source", source);
     if (--depth == 0)
         qInstallMessageHandler(outerHandler);
+    return true;
 }

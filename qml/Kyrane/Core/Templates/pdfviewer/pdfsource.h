@@ -8,6 +8,8 @@
 // made yet to delete itself on every new source, which prints a warning about
 // a null receiver and does nothing else; that line, from that one write, is
 // kept out of the application's log. Every other message passes as it came.
+// A source that names no local file is not handed over: Qt PDF would open a
+// file of no name, which warns.
 class PdfSource : public QObject
 {
     Q_OBJECT
@@ -17,5 +19,6 @@ class PdfSource : public QObject
 public:
     explicit PdfSource(QObject *parent = nullptr) : QObject(parent) {}
 
-    Q_INVOKABLE static void assign(QObject *document, const QUrl &source);
+    // False, leaving the document as it was, where `source` names no file.
+    Q_INVOKABLE static bool assign(QObject *document, const QUrl &source);
 };
