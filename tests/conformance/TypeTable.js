@@ -112,8 +112,10 @@ var kinds = [
         // The animated surfaces name a motion the theme does not play, as their documentation says.
         warns: ["^(KyLayer|KyTriggeredPopup|KyModeless|KyToastItem): unsupported animation( |$)"],
         // A picture at an address a hostile row makes, or markup that is no
-        // picture, cannot be read: the icon says so, as Qt's Image does.
-        hostileWarns: ["QML (KyIcon|HeaderIcon): (Error decoding|Protocol \"\" is unknown|Cannot open)"],
+        // picture, cannot be read: the icon says so, as Qt's Image does, and so
+        // does the ribbon command's picture, a Qt Image itself, whenever its
+        // asynchronous read fails (before or after the row ends).
+        hostileWarns: ["QML (KyIcon|HeaderIcon|Image): (Error decoding|Protocol \"\" is unknown|Cannot open)"],
         values: { animation: "fade" },
         // The calendars' present moment, read when each is made: a second may pass between two.
         unequal: { today: "the clock's present when the instance is made" }
