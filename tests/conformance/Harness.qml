@@ -11,9 +11,7 @@ QtObject {
 
     // Plain values a host gets wrong as often as the hostile ones.
     function extraRows() {
-        const sparse = []
-        sparse[0] = 5
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         let deepRecord = { value: "x" }
         for (let i = 0; i < 10000; ++i)
             deepRecord = { child: deepRecord }

@@ -907,8 +907,7 @@ TestCase {
     // place of the twelve picks nothing (a list that holds itself crashed the engine,
     // a sparse list of a billion was turned into text entry by entry).
     function test_unit_pick_refuses_what_is_no_cell_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse },
                              { tag: "past the last cell", value: 12 },
                              { tag: "before the first cell", value: -1 },

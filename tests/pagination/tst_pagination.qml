@@ -257,8 +257,7 @@ TestCase {
     // A page a host writes into a cell is shown as its text, or as none where
     // it has none that can be made: nothing ends the process, hangs or warns.
     function test_cellPageThatIsNoNumber_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }, { tag: "text", value: "7" }])
     }
 

@@ -574,9 +574,7 @@ TestCase {
     // list: nothing is sized or reported, no more grips are made than members allow,
     // nothing throws, and the next layout places the group as before.
     function test_hostileWorkingState_data() {
-        const sparse = []
-        sparse[0] = 5
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }])
     }
 

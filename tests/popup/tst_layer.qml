@@ -897,8 +897,7 @@ TestCase {
     // getter) stands neutral, nothing ends the process or throws; a record's
     // fields place the surface. focusContent() of what is no window does nothing.
     function test_hostilePoses_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         let deepRecord = { opacity: 0.5 }
         for (let i = 0; i < 10000; ++i)
             deepRecord = { child: deepRecord }

@@ -82,8 +82,7 @@ TestCase {
     // gives no sheet, an entry that is no number stands as level 0, and
     // nothing ends the process, hangs or throws.
     function test_sheetLevelsOfHostileLists_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }, { tag: "null", value: null },
                              { tag: "undefined", value: undefined }, { tag: "mixed", value: [2, "x", null] }])
     }

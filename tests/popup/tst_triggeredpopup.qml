@@ -308,8 +308,7 @@ TestCase {
     // sparse list of a billion) places as no position does; no item is none
     // of the anchor kinds. Nothing crashes, hangs or throws.
     function test_hostilePositions_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return Hostile.rows([{ tag: "sparse list of 1e9", value: sparse }, { tag: "null", value: null },
                              { tag: "undefined", value: undefined }])
     }

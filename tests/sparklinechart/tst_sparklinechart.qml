@@ -470,8 +470,7 @@ TestCase {
 
     // A length that no series has is refused at once, not walked.
     function test_hugeLength_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return [
             { tag: "array-like", values: { length: 1e9, 0: 5 } },
             { tag: "sparse array", values: sparse },
@@ -522,8 +521,7 @@ TestCase {
     // one as one outside the series: nothing changes, nothing is sent, nothing
     // throws, and the engine never turns it into a number or a text itself.
     function test_hostileArguments_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return Hostile.rows([{ tag: "sparse list of a billion", value: sparse }, { tag: "throwing entry" }])
     }
 

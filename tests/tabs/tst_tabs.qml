@@ -331,8 +331,7 @@ TestCase {
     // makes on its group: nothing is activated, focused or reported, and nothing
     // throws, hangs or crashes.
     function test_contractHostileArguments_data() {
-        const sparse = []
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         return Hostile.rows([{ tag: "null", value: null }, { tag: "undefined", value: undefined },
                              { tag: "sparse list of 1e9", value: sparse }, { tag: "past the end", value: 4 },
                              { tag: "fraction", value: 1.5 }])

@@ -616,9 +616,7 @@ TestCase {
     // rows scan at once: each waits for the scan's time-out.
     function test_discoveryTakesAnyValue() {
         const discovery = createTemporaryObject(discoveryComponent, testCase)
-        const sparse = []
-        sparse[0] = 5
-        sparse.length = 1e9
+        const sparse = Hostile.sparse()
         const rows = Hostile.rows([{ tag: "sparse list", value: sparse }, { tag: "null", value: null },
                                    { tag: "web address", value: "http://example.com/packs" }])
         const answers = rows.map(() => [])
