@@ -53,7 +53,7 @@ class BenchGrowth : public QObject
     static QByteArray host(const QByteArray &imports, const QByteArray &body)
     {
         return "import QtQuick\n" + imports + "\nItem {\n    id: host\n    width: 960; height: 720\n"
-               "    property var entries: []\n" + body + "\n}\n";
+               "    property var entries\n" + body + "\n}\n";
     }
 
     // A container of children a Repeater makes from the entries, and the same
@@ -172,6 +172,9 @@ private slots:
         const QByteArray text = "required property string modelData; text: modelData";
         children("button group", "import Kyrane.Core.ButtonGroup", "KyButtonGroup",
                  "KyButton { " + text + " }");
+        if (qEnvironmentVariableIsSet("KYRANE_BENCH_PROBE"))
+            children("button probe", "import Kyrane.Core.ButtonGroup", "Row",
+                     "KyButton { " + text + "; groupPosition: \"middle\"; z: 1 }");
         children("breadcrumb", "import Kyrane.Core.Breadcrumb", "KyBreadcrumb",
                  "KyBreadcrumbItem { " + text + " }");
         children("steps", "import Kyrane.Core.Steps", "KySteps { width: 900",
