@@ -56,15 +56,23 @@ class BenchGrowth : public QObject
                "    property var entries\n" + body + "\n}\n";
     }
 
+    // `prefix` (a type, or a type and its first members, or nested types) holding `body`.
+    static QByteArray wrap(const QByteArray &prefix, const QByteArray &body)
+    {
+        const int opened = int(prefix.count('{'));
+        if (opened == 0)
+            return prefix + " {\n" + body + "\n}";
+        return prefix + "\n" + body + "\n" + QByteArray(opened, '}');
+    }
+
     // A container of children a Repeater makes from the entries, and the same
     // children in a plain Row or Column.
     void children(const QByteArray &name, const QByteArray &imports, const QByteArray &container,
                   const QByteArray &child, const QByteArray &plain = "Row", const QByteArray &inner = {})
     {
         const QByteArray repeater = "Repeater { model: host.entries\n" + child + " }";
-        const QByteArray wrapped = inner.isEmpty() ? repeater : inner + " { " + repeater + " }";
-        m_cases.append({ name, host(imports, container + " {\n" + wrapped + "\n}"),
-                         host(imports, plain + " {\n" + repeater + "\n}") });
+        const QByteArray wrapped = inner.isEmpty() ? repeater : wrap(inner, repeater);
+        m_cases.append({ name, host(imports, wrap(container, wrapped)), host(imports, wrap(plain, repeater)) });
     }
 
     // A type given its entries as one list, beside a Column of a Text per entry.
@@ -109,7 +117,12 @@ class BenchGrowth : public QObject
         QObject *upload = host->findChild<QObject *>(QStringLiteral("growth-upload"));
         QElapsedTimer guard;
         guard.start();
-        while (upload && upload->property("files").toList().size() != count && guard.elapsed() < 60000)
+        const auto held = [upload] {
+            const QVariant files = upload->property("files");
+            return files.metaType() == QMetaType::fromType<QJSValue>()
+                    ? files.value<QJSValue>().property(QStringLiteral("length")).toInt() : int(files.toList().size());
+        };
+        while (upload && held() != count && guard.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         settle();
     }
@@ -180,7 +193,7 @@ private slots:
         children("steps", "import Kyrane.Core.Steps", "KySteps { width: 900",
                  "KyStep { required property string modelData; title: modelData }", "Row");
         children("tabs", "import Kyrane.Core.Tabs", "KyTabGroup { width: 900",
-                 "KyTab { required property string modelData; tabkey: modelData; " + text + " }");
+                 "KyTab { " + text + "; tabkey: modelData }");
         children("menu", "import Kyrane.Core.Menu", "KyMenu",
                  "KyMenuItem { required property string modelData; value: modelData; text: modelData }",
                  "Column");
@@ -193,7 +206,7 @@ private slots:
         children("ribbon tabs", "import Kyrane.Core.Ribbon", "KyRibbon { width: 900",
                  "KyRibbonTab { required property string modelData; tabId: modelData; title: modelData }");
         children("ribbon commands", "import Kyrane.Core.Ribbon", "KyRibbon { width: 900",
-                 "KyRibbonButton { " + text + " }", "Row", "KyRibbonTab { tabId: \"home\"; title: \"Home\"; KyRibbonGroup");
+                 "KyRibbonButton { " + text + " }", "Row", "KyRibbonTab { tabId: \"home\"; title: \"Home\"; KyRibbonGroup {");
         children("avatar group", "import Kyrane.Core.Avatar", "KyAvatarGroup",
                  "KyAvatar { " + text + " }");
         children("flex", "import Kyrane.Core.Flex", "KyFlex { width: 900; wrap: \"wrap\"",
@@ -269,9 +282,10 @@ private slots:
                 const double first = ms(figures->value(sizes.first()));
                 if (row.reached < sizes.last()) {
                     const double last = ms(figures->value(row.reached));
-                    const double exponent = std::log(last / first) / std::log(double(row.reached) / sizes.first());
-                    cells[side] = QString::asprintf("%7.1f, %7.0f at %d; exponent %.2f", first, last, row.reached,
-                                                    exponent).toUtf8();
+                    const double exponent = row.reached > sizes.first()
+                            ? std::log(last / first) / std::log(double(row.reached) / sizes.first()) : NAN;
+                    cells[side] = QString::asprintf("%7.1f, %7.0f at %d, past the limit; exponent %.2f", first, last,
+                                                    row.reached, exponent).toUtf8();
                     kept = false;
                 } else {
                     const double last = ms(figures->value(sizes.last()));
