@@ -231,7 +231,7 @@ private slots:
         list("tree nodes", "import Kyrane.Core.Tree",
              "KyTree { width: 480; height: 600; nodes: host.entries.map(e => ({ value: e, label: e })) }");
         list("upload files", "import Kyrane.Core.FileUpload",
-             "KyFileUpload { id: upload; objectName: \"growth-upload\"; width: 600; maxFiles: 100000\n"
+             "KyFileUpload { id: upload; objectName: \"growth-upload\"; width: 600; multiple: true; maxFiles: 100000\n"
              "    Component.onCompleted: upload.addFiles(host.entries)\n"
              "    Connections { target: host; function onEntriesChanged() { upload.clear(); upload.addFiles(host.entries) } } }",
              true);
