@@ -245,13 +245,15 @@ void FieldFrame::setFitsTitle(bool value)
     fitWidth();
 }
 
-// The title's natural width is read only for a field that fits it: reading it
-// lays the text out once more.
+// The natural widths of the title and the line under the body are read only
+// for a field that fits them: reading one lays the text out once more.
 void FieldFrame::fitWidth()
 {
     qreal width = m_preferredWidth;
     if (m_fitsTitle && m_title && m_showTitle && !m_label.isEmpty())
         width = qMax(width, m_title->implicitWidth());
+    if (m_fitsTitle && m_messageLine && (m_showsError || m_showsMessage))
+        width = qMax(width, qMin(m_messageLine->implicitWidth(), standardWidth));
     // A caller's own implicit width wins.
     if (implicitWidth() == m_writtenImplicitWidth) {
         m_writtenImplicitWidth = width;
@@ -404,8 +406,12 @@ qreal FieldFrame::bodyBottom() const
 QQuickItem *FieldFrame::makeLine(Part part)
 {
     QQuickItem *item = FieldPart::create(this, PartDocuments::source(this, part), this, this, nullptr);
-    if (item)
+    if (item) {
         QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+        // Another text moves the natural width a field that fits its lines follows.
+        if (m_fitsTitle)
+            connect(item, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);
+    }
     return item;
 }
 
@@ -434,6 +440,16 @@ void FieldFrame::makeTitle()
     QQuickItemPrivate::get(title)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
     // A new font family moves the natural width of the text.
     connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);
+    connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::placeMark);
+}
+
+// The required mark follows the title's text, or its end where the text is
+// cut. Placed here rather than bound: reading the natural width of a cut text
+// lays it out again, which moved the title under a binding that read it.
+void FieldFrame::placeMark()
+{
+    if (m_requiredMark && m_title)
+        m_requiredMark->setX(qMin(m_title->implicitWidth(), m_title->width()) + 2);
 }
 
 void FieldFrame::paintTitle()
@@ -460,21 +476,27 @@ void FieldFrame::layout()
     const bool titleShown = m_showTitle && !m_label.isEmpty();
     if (titleShown && !m_title)
         makeTitle();
+    const bool lineShown = m_showsError || m_showsMessage;
+    if (lineShown && !m_messageLine && !m_makingPart) {
+        m_makingPart = true;
+        m_messageLine = makeLine(MessageLinePart);
+        m_makingPart = false;
+    }
+    if (m_fitsTitle)
+        fitWidth();
     if (m_title) {
         m_title->setText(m_label);
         m_title->setVisible(titleShown);
-        if (m_fitsTitle)
-            fitWidth();
         if (m_title->width() != width())
             m_title->setWidth(width());
     }
     // Laid out text costs even while hidden: the mark waits for a required field.
-    if (titleShown && m_title && m_required && !m_requiredMark) {
+    if (titleShown && m_title && m_required && !m_requiredMark && !m_makingPart) {
+        m_makingPart = true;
         m_requiredMark = FieldPart::create(this, PartDocuments::source(this, RequiredMarkPart), m_title, this, nullptr);
+        m_makingPart = false;
     }
-    const bool lineShown = m_showsError || m_showsMessage;
-    if (lineShown && !m_messageLine)
-        m_messageLine = makeLine(MessageLinePart);
+    placeMark();
 
     const qreal top = titleShown && m_title ? m_title->height() + m_lineSpacing : 0;
     m_body->setY(top);
@@ -576,6 +598,7 @@ void FieldFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         m_body->setWidth(newGeometry.width());
         if (m_title)
             m_title->setWidth(newGeometry.width());
+        placeMark();
     }
 }
 
