@@ -654,4 +654,28 @@ TestCase {
             compare(tip.isOpen, false)
         }
     }
+
+    // A title that becomes empty while its bubble shows closes it: there is
+    // nothing left to show, and hover no longer would (a title that follows
+    // the state: ticking the box under the pointer clears it).
+    function test_emptyTitleClosesTheTip_data() {
+        return [
+            { tag: "written empty", tick: false },
+            { tag: "bound to the state, ticked", tick: true },
+        ]
+    }
+
+    function test_emptyTitleClosesTheTip(data) {
+        const box = createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Checkbox; "
+                                             + "KyCheckbox { text: 'Label'; title: checked ? '' : 'Tick to agree' }", testCase)
+        const tip = tooltipOf(box)
+        mouseMove(rowOf(box), 8, 12)
+        tryCompare(tip, "isOpen", true)
+        if (data.tick)
+            mouseClick(rowOf(box), 8, 12)
+        else
+            box.title = ""
+        tryCompare(tip, "isOpen", false)
+        verify(!tip.visible)
+    }
 }
