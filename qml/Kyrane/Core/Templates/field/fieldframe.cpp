@@ -484,6 +484,9 @@ void FieldFrame::layout()
     }
     if (m_fitsTitle)
         fitWidth();
+    // Given, not bound: the width moves the natural width a fitting field follows.
+    if (m_messageLine && m_messageLine->width() != width())
+        m_messageLine->setWidth(width());
     if (m_title) {
         m_title->setText(m_label);
         m_title->setVisible(titleShown);
@@ -598,6 +601,8 @@ void FieldFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         m_body->setWidth(newGeometry.width());
         if (m_title)
             m_title->setWidth(newGeometry.width());
+        if (m_messageLine)
+            m_messageLine->setWidth(newGeometry.width());
         placeMark();
     }
 }
