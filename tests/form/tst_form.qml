@@ -444,6 +444,32 @@ TestCase {
         compare(frame.validStatus, data.after)
     }
 
+    // A host's `validStatus`, declared or written later, stands over the
+    // field's own rule, whether the field binds it or its native box works it
+    // out: a host's value replaces a document's binding.
+    function test_hostStatusStands_data() {
+        const rows = []
+        for (const type of ["KyInput", "KyTextarea", "KyInputNumber"]) {
+            rows.push({ tag: type + " declared", type: type, declared: true })
+            rows.push({ tag: type + " written later", type: type, declared: false })
+        }
+        return rows
+    }
+
+    function test_hostStatusStands(data) {
+        const field = createTemporaryQmlObject("import Kyrane.Core.Input; import Kyrane.Core.Textarea; import Kyrane.Core.InputNumber; "
+                                               + data.type + " { required: true" + (data.declared ? "; validStatus: 'host'" : "") + " }",
+                                               testCase)
+        if (!data.declared) {
+            compare(field.validStatus, "valueMissing")
+            field.validStatus = "host"
+        }
+        compare(field.validStatus, "host")
+        field.value = 7
+        field.value = ""
+        compare(field.validStatus, "host")
+    }
+
     // A document that declares its own `value` is read by the base's rules.
     function test_redeclaredValue() {
         const frame = createTemporaryObject(ownValueFrame, testCase, { required: true })

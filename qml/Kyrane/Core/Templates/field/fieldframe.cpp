@@ -199,10 +199,22 @@ void FieldFrame::setInitialValue(const QVariant &value)
     emit initialValueChanged();
 }
 
+// A host's value, declared or written later, or a binding's: the native box's
+// rule no longer writes over it, as a host's write replaces a document's binding.
 void FieldFrame::setValidStatus(const QString &value)
 {
-    if (!isComponentComplete())
-        m_statusGiven = true;
+    m_statusGiven = true;
+    const QString before = m_validStatus;
+    writeValidity(m_validStatus, value, &FieldFrame::validStatusChanged);
+    if (m_validStatus != before)
+        errorMoved();
+}
+
+void FieldFrame::writeOwnStatus(const QString &value)
+{
+    m_statusOwned = true;
+    if (m_statusGiven)
+        return;
     const QString before = m_validStatus;
     writeValidity(m_validStatus, value, &FieldFrame::validStatusChanged);
     if (m_validStatus != before)
@@ -570,7 +582,7 @@ void FieldFrame::captureReads(QObject *object, std::initializer_list<int> proper
 void FieldFrame::bindStatus()
 {
     static const int index = staticMetaObject.indexOfProperty("validStatus");
-    if (m_statusGiven || PropertyBindings::has(this, index))
+    if (m_statusGiven || m_statusOwned || PropertyBindings::has(this, index))
         return;
     if (!qmlContext(this) || !table() || m_table->statusRule.isUndefined())
         return;

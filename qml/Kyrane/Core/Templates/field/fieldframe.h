@@ -136,6 +136,10 @@ public:
     bool ready() const { return m_ready; }
     QString validStatus() const { return m_validStatus; }
     void setValidStatus(const QString &value);
+    // The status a field's native box works out and writes on every change of
+    // what it reads, as a binding would; a host's `validStatus` wins over it,
+    // as a host's declaration or write wins over a document's binding.
+    void writeOwnStatus(const QString &value);
     bool valid() const { return m_validStatus.isEmpty(); }
     bool invalid() const { return (m_touched || m_submitted) && !valid(); }
     bool touched() const { return m_touched; }
@@ -313,6 +317,7 @@ private:
     bool m_showsError = false;
     bool m_showsMessage = false;
     bool m_statusGiven = false;
+    bool m_statusOwned = false;
     bool m_fitsTitle = false;
     // A part is being made: the layout its making causes makes no second one.
     bool m_makingPart = false;
