@@ -7,6 +7,7 @@
 #include "fieldpart.h"
 #include "fieldrules.h"
 #include "nativetext.h"
+#include "partmaker.h"
 #include "propertybindings.h"
 #include "tokenread.h"
 
@@ -415,9 +416,14 @@ qreal FieldFrame::bodyBottom() const
     return m_bodyBottom;
 }
 
+// The line completes in the width it will have, as far as it is known: a
+// long text laid out in one width and then in another is laid out twice. A
+// field that fits its line gets at most a standard field's width.
 QQuickItem *FieldFrame::makeLine(Part part)
 {
-    QQuickItem *item = FieldPart::create(this, PartDocuments::source(this, part), this, this, nullptr);
+    const qreal lineWidth = m_fitsTitle ? qMax(width(), standardWidth) : width();
+    QQuickItem *item = makeOwnedPart(this, PartDocuments::source(this, part), this, this, nullptr,
+                                     [lineWidth](QQuickItem *line) { line->setWidth(lineWidth); });
     if (item) {
         QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
         // Another text moves the natural width a field that fits its lines follows.
