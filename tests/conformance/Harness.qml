@@ -177,10 +177,6 @@ QtObject {
         return [{ tag: "the table's values", members: members, after: {} }]
     }
 
-    function hasFlag(subject, name) {
-        return typeof subject[name] === "boolean"
-    }
-
     // The value members as they read now, and every value event from now on:
     // a value member's change signal, `changed` and `selected`.
     function valueWatch(subject, type) {

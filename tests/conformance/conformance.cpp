@@ -747,8 +747,13 @@ private:
         if (!m_made || !m_field)
             return;
         QStringList names;
-        for (const Member &member : std::as_const(m_members))
+        QStringList flags;
+        for (const Member &member : std::as_const(m_members)) {
             names.append(member.name);
+            if ((member.name == QLatin1String("readonly") || member.name == QLatin1String("disabled")) && member.writable
+                && member.typeName == "bool")
+                flags.append(member.name);
+        }
         const QJSValue cases = js("fieldCases", { m_type, m_engine.toScriptValue(names) });
         const int count = cases.property(QStringLiteral("length")).toInt();
         m_window.requestActivate();
@@ -762,8 +767,8 @@ private:
             const QJSValue one = cases.property(quint32(i));
             const QString tag = one.property(QStringLiteral("tag")).toString();
             focusPass(one, tag);
-            for (const char *flag : { "readonly", "disabled" })
-                inert(one, tag, QLatin1String(flag));
+            for (const QString &flag : std::as_const(flags))
+                inert(one, tag, flag);
         }
         say({ QStringLiteral("NOTE"), QStringLiteral("user rows: %1 cases, %2 keys, %3 clicks, %4 s of processor time")
                      .arg(count).arg(m_keys).arg(m_clicks).arg(double(std::clock() - began) / CLOCKS_PER_SEC, 0, 'f', 2) });
@@ -946,31 +951,29 @@ private:
             return;
         QJSValue set = m_engine.newObject();
         set.setProperty(flag, true);
-        if (js("hasFlag", { m_engine.toScriptValue(subject), flag }).toBool()) {
-            // Set while the field holds the focus, its popup open.
-            m_stopBefore->forceActiveFocus(Qt::OtherFocusReason);
-            key(Qt::Key_Tab);
-            settle(1, true);
-            js("setAll", { m_engine.toScriptValue(subject), set });
-            settle(1, true);
-            const QJSValue watch = js("valueWatch", { m_engine.toScriptValue(subject), m_type });
-            QSet<QQuickItem *> clicked;
-            tryKeys();
+        // Set while the field holds the focus, its popup open.
+        m_stopBefore->forceActiveFocus(Qt::OtherFocusReason);
+        key(Qt::Key_Tab);
+        settle(1, true);
+        js("setAll", { m_engine.toScriptValue(subject), set });
+        settle(1, true);
+        const QJSValue watch = js("valueWatch", { m_engine.toScriptValue(subject), m_type });
+        QSet<QQuickItem *> clicked;
+        tryKeys();
+        clickPopups(&clicked);
+        const QList<QPoint> points = clickPoints(subject);
+        for (const QPoint &point : points) {
+            click(point);
             clickPopups(&clicked);
-            const QList<QPoint> points = clickPoints(subject);
-            for (const QPoint &point : points) {
-                click(point);
-                clickPopups(&clicked);
-            }
-            QWheelEvent wheel(QPointF(subject->mapToScene(QPointF(subject->width() / 2, subject->height() / 2))), QPointF(),
-                              QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(&m_window, &wheel);
-            m_stopBefore->forceActiveFocus(Qt::OtherFocusReason);
-            if (!tabTo(m_stopAfter, false, nullptr, [this] { tryKeys(); }))
-                fault(QStringLiteral("focus"), QStringLiteral("Tab does not leave the field in %1 presses").arg(maxStops));
-            clickPopups(&clicked);
-            valueFaults(watch);
         }
+        QWheelEvent wheel(QPointF(subject->mapToScene(QPointF(subject->width() / 2, subject->height() / 2))), QPointF(),
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_window, &wheel);
+        m_stopBefore->forceActiveFocus(Qt::OtherFocusReason);
+        if (!tabTo(m_stopAfter, false, nullptr, [this] { tryKeys(); }))
+            fault(QStringLiteral("focus"), QStringLiteral("Tab does not leave the field in %1 presses").arg(maxStops));
+        clickPopups(&clicked);
+        valueFaults(watch);
         unmakeCase(subject);
     }
 
