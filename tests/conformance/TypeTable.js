@@ -88,7 +88,11 @@ var types = {
     KyRibbonGroup: { fixed: "KyRibbonButton { text: 'Paste' }" },
     KySelect: { first: ["options"], values: { options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" }], defaultValue: "b" } },
     KySlider: { values: { value: 30, rangeValue: [20, 60], marks: { 0: "Low", 50: "Mid", 100: "High" } } },
-    KySparklineChart: { values: { values: [1, 3, 2, 5, 4] } },
+    // The window size is fixed as the stream begins: the values go first.
+    KySparklineChart: {
+        values: { values: [1, 3, 2, 5, 4] }, first: ["values"],
+        once: { streamCap: "the window size is taken from the values as the chart completes (ten with none) and kept once the stream has begun: a value given before completion is replaced" }
+    },
     KySteps: { fixed: "KyStep { title: 'Cart' }\nKyStep { title: 'Address' }\nKyStep { title: 'Payment' }" },
     KyToastItem: { values: { duration: 600000 } },
     KySwitch: { values: { value: "yes" } },
