@@ -131,7 +131,11 @@ var types = {
         fieldCases: [{ tag: "30", members: { value: 30 } },
                      { tag: "a range at quarter steps", members: { range: true, step: 0.25, rangeValue: [20.25, 60.5] } }]
     },
-    KySparklineChart: { values: { values: [1, 3, 2, 5, 4] } },
+    // The window size is fixed as the stream begins: the values go first.
+    KySparklineChart: {
+        values: { values: [1, 3, 2, 5, 4] }, first: ["values"],
+        once: { streamCap: "the window size is taken from the values as the chart completes (ten with none) and kept once the stream has begun: a value given before completion is replaced" }
+    },
     KySteps: { fixed: "KyStep { title: 'Cart' }\nKyStep { title: 'Address' }\nKyStep { title: 'Payment' }" },
     KyToastItem: { values: { duration: 600000 } },
     KySwitch: { values: { value: "yes" }, valueMembers: ["checked"],
