@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.CodeViewer
+import KyraneTest.Common
 
 // One very long line (a minified script): shown at once, in the colours of its
 // tokens as they are drawn, at its place when scrolled sideways to its end, and
@@ -38,7 +39,7 @@ TestCase {
     }
 
     // A script as a minifier leaves it: one line of `length` characters.
-    function minified(length) {
+    function minified(length, separator) {
         const parts = []
         let total = 0
         for (let i = 0; total < length; ++i) {
@@ -48,7 +49,7 @@ TestCase {
             total += part.length
         }
         // Closed on a whole statement, so the last tokens are whole too.
-        return parts.join("").substring(0, length - 9) + "var z=10;"
+        return parts.join(separator || "").substring(0, length - 9) + "var z=10;"
     }
 
     function view(panel) {
@@ -155,17 +156,20 @@ TestCase {
         ]
     }
 
-    // Shown within a generous bound (one rich-text layout of such a line took a
-    // minute), its colours read back from the drawing at its start and, scrolled
-    // sideways, at its end.
+    // Shown about as fast as the same code in short lines (one rich-text layout
+    // of such a line took a minute), its colours read back from the drawing at
+    // its start and, scrolled sideways, at its end.
     function test_minifiedLine(data) {
         const code = minified(data.length)
-        const started = Date.now()
-        const panel = createTemporaryObject(panelComponent, testCase, { code: code, showLineNumbers: data.numbers })
-        verify(panel)
-        waitForRendering(panel)
-        const took = Date.now() - started
-        verify(took < (data.length > 100000 ? 8000 : 2000), "shown in " + took + " ms")
+        const shown = function(code) {
+            const panel = createTemporaryObject(panelComponent, testCase, { code: code, showLineNumbers: data.numbers })
+            verify(panel)
+            waitForRendering(panel)
+            return panel
+        }
+        const lines = minified(data.length, "\n")
+        // The baseline's panel leaves the drawing to the line's.
+        const panel = Pace.within(testCase, "the line", () => shown(code), () => shown(lines).visible = false)
         const list = view(panel)
         const row = firstRow(panel)
         verify(row !== null)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Gallery.Kit
+import KyraneTest.Common
 
 TestCase {
     name: "CodeText"
@@ -253,11 +254,11 @@ TestCase {
     }
 
     function test_focusStaysLinear(data) {
-        const started = Date.now()
-        const text = FeatureSnippet.focus(data.code, data.feature, data.values)
-        const elapsed = Date.now() - started
+        // Beside a text of words as long.
+        const words = "plain words ".repeat(data.code.length / 12 + 1).slice(0, data.code.length)
+        const text = Pace.within(testCase, "focusing", () => FeatureSnippet.focus(data.code, data.feature, data.values),
+                                 () => FeatureSnippet.focus(words, data.feature, data.values))
         compare(text.length, data.text.length)
         verify(text === data.text)
-        verify(elapsed < 3000, "focused in " + elapsed + " ms")
     }
 }

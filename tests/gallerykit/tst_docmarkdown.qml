@@ -123,9 +123,9 @@ TestCase {
     }
 
     function test_longLinesStayLinear(data) {
-        const started = Date.now()
-        const blocks = DocMarkdown.parse(data.source)
-        const elapsed = Date.now() - started
+        // Beside a paragraph of words as long.
+        const words = "plain words ".repeat(data.source.length / 12 + 1).slice(0, data.source.length)
+        const blocks = Pace.within(testCase, "parsing", () => DocMarkdown.parse(data.source), () => DocMarkdown.parse(words))
         // Compared by length first: a failing compare of megabyte texts says little.
         compare(blocks.length, data.blocks.length)
         const shown = summary(blocks)
@@ -133,7 +133,6 @@ TestCase {
             compare(shown[i].length, data.blocks[i].length, "block " + i)
             verify(shown[i] === data.blocks[i], "block " + i)
         }
-        verify(elapsed < 3000, "parsed in " + elapsed + " ms")
     }
 
     function test_notes_data() {

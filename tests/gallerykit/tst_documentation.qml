@@ -4,6 +4,7 @@ import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
 import "../../qml/Kyrane/Gallery/Kit/private/Links.js" as Links
+import KyraneTest.Common
 
 TestCase {
     id: testCase
@@ -271,12 +272,12 @@ TestCase {
     }
 
     function test_colouringStaysLinear(data) {
-        const started = Date.now()
-        const result = Links.coloured(data.text, "#123456")
-        const elapsed = Date.now() - started
+        // Beside a text of words as long.
+        const words = "plain words ".repeat(data.text.length / 12 + 1).slice(0, data.text.length)
+        const result = Pace.within(testCase, "colouring", () => Links.coloured(data.text, "#123456"),
+                                   () => Links.coloured(words, "#123456"))
         compare(result.length, data.result.length)
         verify(result === data.result)
-        verify(elapsed < 3000, "coloured in " + elapsed + " ms")
     }
 
     function test_longParagraphRenders_data() {
@@ -287,12 +288,12 @@ TestCase {
     }
 
     function test_longParagraphRenders(data) {
-        const started = Date.now()
-        const doc = createTemporaryObject(docComponent, testCase, { text: data.text })
-        const elapsed = Date.now() - started
+        // Beside a paragraph of words as long.
+        const words = "plain words ".repeat(data.text.length / 12 + 1).slice(0, data.text.length)
+        const doc = Pace.within(testCase, "rendering", () => createTemporaryObject(docComponent, testCase, { text: data.text }),
+                                () => createTemporaryObject(docComponent, testCase, { text: words }))
         compare(slotsOf(doc).length, 1)
         verify(doc.height > 0)
-        verify(elapsed < 5000, "rendered in " + elapsed + " ms")
     }
 
     // Qt 6.4 paints Markdown links in the palette colour whatever linkColor

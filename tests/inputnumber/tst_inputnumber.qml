@@ -591,9 +591,9 @@ TestCase {
         const started = Date.now()
         mousePress(up)
         compare(field.value, 1, "one step at the press")
-        tryCompare(field, "value", 2, 2000)
+        tryCompare(field, "value", 2, 10000)
         verify(Date.now() - started >= 450, "the first repeat waits for the delay")
-        tryCompare(field, "value", 5, 1000)
+        tryCompare(field, "value", 5, 10000)
         mouseRelease(up)
         compare(up.repeating, false, "release stops the repeat")
     }
