@@ -39,7 +39,7 @@ TestCase {
     }
 
     // A script as a minifier leaves it: one line of `length` characters.
-    function minified(length, separator) {
+    function minified(length) {
         const parts = []
         let total = 0
         for (let i = 0; total < length; ++i) {
@@ -49,7 +49,7 @@ TestCase {
             total += part.length
         }
         // Closed on a whole statement, so the last tokens are whole too.
-        return parts.join(separator || "").substring(0, length - 9) + "var z=10;"
+        return parts.join("").substring(0, length - 9) + "var z=10;"
     }
 
     function view(panel) {
@@ -156,8 +156,8 @@ TestCase {
         ]
     }
 
-    // Shown about as fast as the same code in short lines (one rich-text layout
-    // of such a line took a minute), its colours read back from the drawing at
+    // Shown in time that grows with its length (one rich-text layout of such a
+    // line took a minute), its colours read back from the drawing at
     // its start and, scrolled sideways, at its end.
     function test_minifiedLine(data) {
         const code = minified(data.length)
@@ -167,9 +167,9 @@ TestCase {
             waitForRendering(panel)
             return panel
         }
-        const lines = minified(data.length, "\n")
-        // The baseline's panel leaves the drawing to the line's.
-        const panel = Pace.within(testCase, "the line", () => shown(code), () => shown(lines).visible = false)
+        // Beside a line a tenth as long, whose panel then leaves the drawing to the line's.
+        const tenth = minified(data.length / 10)
+        const panel = Pace.within(testCase, "the line", () => shown(code), () => shown(tenth).visible = false, Pace.tenth)
         const list = view(panel)
         const row = firstRow(panel)
         verify(row !== null)

@@ -491,10 +491,10 @@ TestCase {
     }
 
     function test_markdownInlineIsLinear(data) {
-        // Beside a line of words as long.
-        const words = "plain words ".repeat(data.line.length / 12 + 1).slice(0, data.line.length)
+        // Beside a tenth of the same line.
+        const tenth = data.line.slice(0, data.line.length / 10)
         const lines = Pace.within(testCase, "the line", () => Tokenizer.tokenize(data.line + "\n- [l](u) `c` **b**", "md"),
-                                  () => Tokenizer.tokenize(words + "\n- [l](u) `c` **b**", "md"))
+                                  () => Tokenizer.tokenize(tenth + "\n- [l](u) `c` **b**", "md"), Pace.tenth)
         let joined = ""
         for (let t = 0; t < lines[0].length; ++t)
             joined += lines[0][t].text

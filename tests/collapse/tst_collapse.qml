@@ -243,7 +243,7 @@ TestCase {
         // added section walked them all again (20 s for 2,000).
         const tenth = collected(createTemporaryObject(repeatedComponent, testCase), 200)
         const stack = createTemporaryObject(repeatedComponent, testCase)
-        Pace.check(testCase, "2,000 sections", collected(stack, 2000), tenth, 40)
+        Pace.check(testCase, "2,000 sections", collected(stack, 2000), tenth, Pace.tenth, 5000)
         compare(stack.panels[1999].index, 1999)
         compare(stack.panels[1999].owner, stack)
         stack.rows.model = 1

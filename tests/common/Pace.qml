@@ -11,6 +11,9 @@ QtObject {
 
     readonly property real ratio: 20
     readonly property int floor: 2000
+    // The ratio to a baseline of a tenth of the work: linear work takes ten
+    // times as long, work that grows with its square a hundred times.
+    readonly property real tenth: 40
 
     // The milliseconds `run()` takes.
     function time(run) {

@@ -272,10 +272,9 @@ TestCase {
     }
 
     function test_colouringStaysLinear(data) {
-        // Beside a text of words as long.
-        const words = "plain words ".repeat(data.text.length / 12 + 1).slice(0, data.text.length)
+        // Beside a tenth of the same text.
         const result = Pace.within(testCase, "colouring", () => Links.coloured(data.text, "#123456"),
-                                   () => Links.coloured(words, "#123456"))
+                                   () => Links.coloured(data.text.slice(0, data.text.length / 10), "#123456"), Pace.tenth)
         compare(result.length, data.result.length)
         verify(result === data.result)
     }
@@ -288,10 +287,10 @@ TestCase {
     }
 
     function test_longParagraphRenders(data) {
-        // Beside a paragraph of words as long.
-        const words = "plain words ".repeat(data.text.length / 12 + 1).slice(0, data.text.length)
+        // Beside a tenth of the same paragraph.
+        const tenth = data.text.slice(0, data.text.length / 10)
         const doc = Pace.within(testCase, "rendering", () => createTemporaryObject(docComponent, testCase, { text: data.text }),
-                                () => createTemporaryObject(docComponent, testCase, { text: words }))
+                                () => createTemporaryObject(docComponent, testCase, { text: tenth }), Pace.tenth)
         compare(slotsOf(doc).length, 1)
         verify(doc.height > 0)
     }

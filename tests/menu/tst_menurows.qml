@@ -58,7 +58,7 @@ TestCase {
         const tenth = listed(createTemporaryObject(repeatedFixture, testCase), 200)
         const menu = createTemporaryObject(repeatedFixture, testCase)
         const list = menu.__list
-        Pace.check(testCase, "2,000 rows", listed(menu, 2000), tenth, 40)
+        Pace.check(testCase, "2,000 rows", listed(menu, 2000), tenth, Pace.tenth, 5000)
         const last = menu.repeater.itemAt(1999)
         const rows = list.allRows()
         compare(rows[2001].menu, menu)

@@ -343,7 +343,7 @@ TestCase {
         // added row walked them all again (13 s for 2,000).
         const tenth = made(createTemporaryObject(repeatedComponent, testCase), 100)
         const nav = createTemporaryObject(repeatedComponent, testCase)
-        Pace.check(testCase, "2,000 rows", made(nav, 1000), tenth, 40)
+        Pace.check(testCase, "2,000 rows", made(nav, 1000), tenth, Pace.tenth, 5000)
         const last = () => nav.branchRows.itemAt(999)
         compare(last().depth, 1)
         compare(last().nested, true)

@@ -326,7 +326,7 @@ TestCase {
         // A tenth of the picks takes a tenth of the time, or a hundredth with a walk per pick.
         const tenth = pickRound(100)
         const round = pickRound(1000)
-        Pace.check(testCase, "1,000 picks", round.took, tenth.took, 40)
+        Pace.check(testCase, "1,000 picks", round.took, tenth.took, Pace.tenth)
         const select = round.select
         const flow = Find.childNamed(select, "tags")
         const firstTag = round.firstTag

@@ -8,6 +8,7 @@ import KyraneTest.Common
 // ends the process when the engine itself turns it into text, so a fault here
 // shows as a crash of the suite.
 TestCase {
+    id: testCase
     name: "OutsideData"
 
     function cyclic() {
