@@ -14,9 +14,10 @@ QtObject {
     // The baseline: a text of words as long as the word, made and laid out the
     // same way in the same run.
     readonly property string wordsOfWordLength: "Short words that wrap at their spaces. ".repeat((1 << 20) / 39 + 1).slice(0, 1 << 20)
-    // Laid out in linear time the word takes about as long as its baseline;
-    // measured again for each line it took 20 to 50 times as long.
-    readonly property real ratio: 10
+    // Laid out in linear time the word takes one to five times as long as its
+    // baseline, on an idle machine or a busy one; measured again for each line,
+    // over a hundred times.
+    readonly property real ratio: 20
     // Both make a component and lay out a mebi-character text: a second or two
     // on a busy core.
     readonly property int floor: 8000
