@@ -148,7 +148,7 @@ TestCase {
             seen.value = field.value
             return seen
         }
-        const seen = Pace.within(testCase, "a source that is no list", () => use(data.source), () => use(["Seoul"]))
+        const seen = Pace.within(testCase, "a source that is no list", () => use(data.source), () => use(Hostile.baselineFor(data.source, ["Seoul"])))
         compare(seen.listed, [])
         compare(seen.all, [])
         compare(seen.a, [])

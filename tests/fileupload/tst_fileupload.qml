@@ -146,7 +146,7 @@ TestCase {
         failOnWarning(/./)
         const control = create({ accept: ".png" })
         const result = Pace.within(testCase, "the match", () => control.matchOf(data.value),
-                                   () => control.matchOf(["file:///a.png"]))
+                                   () => control.matchOf(Hostile.baselineFor(data.value, ["file:///a.png"])))
         verify(["all", "some", "none"].indexOf(result) >= 0, result)
         if (data.result !== undefined)
             compare(result, data.result)

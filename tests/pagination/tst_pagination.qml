@@ -266,7 +266,7 @@ TestCase {
         const page = createTemporaryQmlObject("import Kyrane.Core.Pagination; PageCell { page: 1 }", testCase)
         // The cell's first child is its label.
         const shown = Pace.within(testCase, "the page", () => { page.page = data.value; return page.children[0].text },
-                                  () => { page.page = 7; return page.children[0].text })
+                                  () => { page.page = Hostile.baselineFor(data.value, 7); return page.children[0].text })
         compare(typeof shown, "string")
         if (data.tag === "text")
             compare(shown, "7")

@@ -910,7 +910,7 @@ TestCase {
         const layer = makeLayer()
         layer.applyMotion({ opacity: 0.25, x: 12 })
         compare([layer.motionOpacity, layer.motionX], [0.25, 12])
-        Pace.within(testCase, "the pose", () => layer.applyMotion(data.value), () => layer.applyMotion({ opacity: 0.5 }))
+        Pace.within(testCase, "the pose", () => layer.applyMotion(data.value), () => layer.applyMotion(Hostile.baselineFor(data.value, { opacity: 0.5 })))
         layer.applyMotion(data.value)
         compare([layer.motionOpacity, layer.motionScale, layer.motionX, layer.motionY], [1, 1, 0, 0])
         layer.focusContent(data.value)

@@ -89,7 +89,7 @@ TestCase {
 
     function test_sheetLevelsOfHostileLists(data) {
         const z = Pace.within(testCase, "the levels", () => LayerStack.sheetLevels(data.value),
-                              () => LayerStack.sheetLevels([2, 0]))
+                              () => LayerStack.sheetLevels(Hostile.baselineFor(data.value, [2, 0])))
         const expected = { "cyclic list": [100, 100], "10,000 deep list": [100], "mixed": [102, 100, 100] }
         compare(z, expected[data.tag] || [])
     }

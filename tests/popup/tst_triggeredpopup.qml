@@ -317,7 +317,7 @@ TestCase {
         const popup = makePopup({})
         // A position is a name: what is no text reads as no name, and a name
         // that is no position stays as it is.
-        compare(Pace.within(testCase, "the position", () => popup.toPlacement(data.value), () => popup.toPlacement("top")),
+        compare(Pace.within(testCase, "the position", () => popup.toPlacement(data.value), () => popup.toPlacement(Hostile.baselineFor(data.value, "top"))),
                 OutsideData.text(data.value, ""))
         if (data.value === null || data.value === undefined) {
             compare(popup.interactiveItem(data.value), false)

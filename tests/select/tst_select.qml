@@ -259,7 +259,7 @@ TestCase {
             select.closeDropdown()
             return { picked: picked, rows: rows }
         }
-        const seen = Pace.within(testCase, "the options", () => use(value), () => use([option]))
+        const seen = Pace.within(testCase, "the options", () => use(value), () => use(Hostile.baselineFor(value, [option])))
         compare(seen.picked, [])
         compare(seen.rows, 0)
         select.options = [option]

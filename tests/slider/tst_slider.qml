@@ -455,7 +455,7 @@ TestCase {
         }
         const control = create({ marks: { 25: "quarter" } })
         const plain = create({ marks: { 25: "quarter" } })
-        const seen = Pace.within(testCase, "the value", () => use(control, data.value), () => use(plain, 30))
+        const seen = Pace.within(testCase, "the value", () => use(control, data.value), () => use(plain, Hostile.baselineFor(data.value, 30)))
         compare(seen.single, 0)
         // A list of two holds two ends, each at min where it is no number.
         compare(seen.range, data.tag === "cyclic list" ? '{"min":0,"max":0}' : '{"min":0,"max":100}')

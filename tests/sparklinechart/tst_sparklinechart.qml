@@ -555,7 +555,7 @@ TestCase {
             return seen
         }
         const plain = make({ values: [4, 8, 6], activeIndex: 1 })
-        const seen = Pace.within(testCase, "the calls", () => call(chart, v), () => call(plain, 99))
+        const seen = Pace.within(testCase, "the calls", () => call(chart, v), () => call(plain, Hostile.baselineFor(v, 99)))
         compare(seen.at, undefined)
         compare(seen.nearest, [-1, -1])
         compare(seen.domain, { min: 0, max: 1 })

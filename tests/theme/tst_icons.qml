@@ -435,7 +435,8 @@ TestCase {
         const registry = makeRegistry()
         const plain = makeRegistry()
         const seen = Pace.within(testCase, "the pack", () => use(registry, data.value, data.value),
-                                 () => use(plain, Icons.builtinPack, Icons.builtinIcons))
+                                 () => use(plain, Hostile.baselineFor(data.value, Icons.builtinPack),
+                                           Hostile.baselineFor(data.value, Icons.builtinIcons)))
         compare(seen.builtin, true)
         compare(seen.count, Icons.builtinIcons.length)
         compare(seen.resolved, "")

@@ -65,7 +65,7 @@ TestCase {
     function test_badText(data) {
         // Timed beside the same reads of a text.
         const read = value => [OutsideData.text(value), OutsideData.text(value, "fallback"), OutsideData.number(value)]
-        const seen = Pace.within(testCase, "the reads", () => read(data.value), () => read("12"))
+        const seen = Pace.within(testCase, "the reads", () => read(data.value), () => read(Hostile.baselineFor(data.value, "12")))
         compare(seen[0], undefined)
         compare(seen[1], "fallback")
         verify(isNaN(seen[2]))

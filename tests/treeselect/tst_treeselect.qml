@@ -106,7 +106,7 @@ TestCase {
             seen.reset = field.selectedValues
             return seen
         }
-        const seen = Pace.within(testCase, "the value", () => use(data.value), () => use("pear"))
+        const seen = Pace.within(testCase, "the value", () => use(data.value), () => use(Hostile.baselineFor(data.value, "pear")))
         compare(seen.set, [])
         compare(seen.among, data.checkable ? ["apple", "kale"] : [])
         compare(seen.reset, [])
