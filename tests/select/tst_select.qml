@@ -249,8 +249,8 @@ TestCase {
         const value = data.value
         if (data.oneRow)
             value[0] = option
-        // Timed beside the same steps over a list of one row.
-        const use = function(options) {
+        // Timed beside the same steps over a list of one row, on a select of its own.
+        const use = function(select, options) {
             select.options = options
             select.setValue(["cherry"])
             const picked = select.value
@@ -259,7 +259,10 @@ TestCase {
             select.closeDropdown()
             return { picked: picked, rows: rows }
         }
-        const seen = Pace.within(testCase, "the options", () => use(value), () => use(Hostile.baselineFor(value, [option])))
+        const plain = make({ mode: "multiple" })
+        const plainOptions = [optionComponent.createObject(plain, { value: "cherry" })]
+        const seen = Pace.within(testCase, "the options", () => use(select, value),
+                                 () => use(plain, Hostile.baselineFor(value, plainOptions)))
         compare(seen.picked, [])
         compare(seen.rows, 0)
         select.options = [option]
