@@ -10,6 +10,21 @@ set(KYRANE_QML_CACHE_HEADERS
     <QtQml/qjsprimitivevalue.h> <QtCore/qdatetime.h> <QtCore/qobject.h>
     <QtCore/qstring.h> <QtCore/qstringlist.h> <QtCore/qurl.h> <QtCore/qvariant.h>)
 
+# The native bases' library: nearly every unit includes Qt Quick's item and QML
+# headers, private ones among them, and parsing them is most of its compile time.
+set(KYRANE_TEMPLATES_HEADERS
+    <QtQml/qqmlregistration.h> <QtQml/qqmlengine.h> <QtQml/qqmlcomponent.h> <QtQml/qjsvalue.h>
+    <QtQml/qjsengine.h> <QtQuick/qquickitem.h> <QtQuick/qquickwindow.h>
+    <QtQuick/private/qquickitem_p.h> <QtQuick/private/qquicktext_p.h> <QtGui/qcolor.h>
+    <QtCore/qobject.h> <QtCore/qpointer.h> <QtCore/qmetaobject.h> <QtCore/qhash.h>
+    <QtCore/qstring.h> <QtCore/qvariant.h> <algorithm> <cmath> <memory> <vector>)
+
+# The benchmark programs: each includes QtTest's headers, all of QtCore's with them,
+# and Qt Quick's.
+set(KYRANE_BENCH_HEADERS
+    <QtTest/QtTest> <QtQml/qqmlengine.h> <QtQml/qqmlcomponent.h> <QtQuick/qquickwindow.h>
+    <QtQuick/qquickitem.h> <algorithm> <memory> <vector>)
+
 # The QML module plug-ins defined under <dir> and its subfolders.
 function(_kyrane_qml_module_libraries dir out)
     set(found)
@@ -60,5 +75,28 @@ function(kyrane_share_qml_pch folder)
     endforeach()
     foreach(target IN LISTS ARG_EXECUTABLES)
         target_precompile_headers(${target} PRIVATE ${KYRANE_QML_CACHE_HEADERS})
+    endforeach()
+endfunction()
+
+# kyrane_templates_pch(<target>): the native bases' library precompiles the headers
+# its units share.
+function(kyrane_templates_pch target)
+    if(NOT CMAKE_CXX_COMPILER_LAUNCHER)
+        target_precompile_headers(${target} PRIVATE ${KYRANE_TEMPLATES_HEADERS})
+    endif()
+endfunction()
+
+# kyrane_share_bench_pch(targets...): the named benchmark programs reuse one
+# precompiled header, made once with their Qt modules.
+function(kyrane_share_bench_pch)
+    if(CMAKE_CXX_COMPILER_LAUNCHER)
+        return()
+    endif()
+    file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/kyrane_bench_pch.cpp CONTENT "// The benchmarks' precompiled header's own unit.\n")
+    add_library(KyraneBenchPch OBJECT ${CMAKE_BINARY_DIR}/kyrane_bench_pch.cpp)
+    target_link_libraries(KyraneBenchPch PRIVATE Qt6::Test Qt6::Qml Qt6::Quick)
+    target_precompile_headers(KyraneBenchPch PRIVATE ${KYRANE_BENCH_HEADERS})
+    foreach(target IN LISTS ARGN)
+        target_precompile_headers(${target} REUSE_FROM KyraneBenchPch)
     endforeach()
 endfunction()

@@ -2,9 +2,12 @@
 set(KYRANE_WARNING_PATTERN
     "QWARN  :|QCRITICAL:|QFATAL :|Cyclic dependency|(qrc|file):/[^ ]*:[0-9]+:[0-9]*:? ")
 
+# QtTest ends a test function after five minutes; a heavy one (the gallery's render
+# runs) takes longer on a busy machine, so the entry's own time-out is the guard.
 function(kyrane_register_test name)
     add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/isolated.sh $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${KYRANE_WARNING_PATTERN}")
+    set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${KYRANE_WARNING_PATTERN}"
+        ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=1500000")
 endfunction()
 
 # Test-only QML modules (the shared helpers) live here, apart from the library tree.

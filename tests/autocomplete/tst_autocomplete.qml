@@ -134,20 +134,26 @@ TestCase {
     }
 
     function test_sourceThatIsNoList(data) {
-        const begun = Date.now()
-        const field = make()
-        field.source = data.source
-        field.setFocus()
-        tryVerify(function() { return field.open })
-        compare(field.filteredList, [])
-        compare(field.filter(""), [])
-        compare(field.filter("a"), [])
-        keyClick(Qt.Key_Down)
-        keyClick("a")
-        keyClick(Qt.Key_Return)
-        compare(field.filteredList, [])
-        compare(field.value, "a")
-        verify(Date.now() - begun < 3000, "took " + (Date.now() - begun) + " ms")
+        // Timed beside the same steps over a list of one city.
+        const use = function(source) {
+            const field = make()
+            field.source = source
+            field.setFocus()
+            tryVerify(function() { return field.open })
+            const seen = { listed: field.filteredList, all: field.filter(""), a: field.filter("a") }
+            keyClick(Qt.Key_Down)
+            keyClick("a")
+            keyClick(Qt.Key_Return)
+            seen.after = field.filteredList
+            seen.value = field.value
+            return seen
+        }
+        const seen = Pace.within(testCase, "a source that is no list", () => use(data.source), () => use(Hostile.baselineFor(data.source, ["Seoul"])))
+        compare(seen.listed, [])
+        compare(seen.all, [])
+        compare(seen.a, [])
+        compare(seen.after, [])
+        compare(seen.value, "a")
     }
 
     // An array-like of a sane length is a list.

@@ -876,9 +876,9 @@ TestCase {
             mouseMove(testCase, testCase.width - 1, testCase.height - 1)
             const button = makeButton({ text: "Search", tooltip: text })
             mouseMove(button, 5, 5)
-            tryCompare(button.sharedTip, "opened", true, LongWords.bound)
             return button
-        }, button => button.tooltip, button => button.sharedTip.contentItem)
+        }, button => button.tooltip, button => button.sharedTip.contentItem,
+        button => tryCompare(button.sharedTip, "opened", true))
     }
 
     // The tip is host text: drawn plain, never as markup.

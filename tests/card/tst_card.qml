@@ -348,17 +348,23 @@ TestCase {
         compare(toggledSpy.count, 0)
     }
 
+    // Seen by the wait's own timer: stopped and started again at the second click.
     function test_a_second_click_restarts_the_wait() {
-        const card = make(plainComponent, { collapsible: true, closeDelay: 600 })
+        const card = make(plainComponent, { collapsible: true, closeDelay: 1000 })
         const chevron = part(card, "card-chevron")
+        const timer = findChild(card, "card-pending")
+        const runs = []
+        timer.runningChanged.connect(() => runs.push(timer.running))
         mouseClick(chevron)
         compare(card.active, true)
-        wait(100)
-        compare(card.active, true)
+        compare(runs, [true])
         mouseClick(chevron)
         const second = Date.now()
-        toggledSpy.wait(3000)
-        verify(Date.now() - second >= 590, "the wait began again at the second click")
+        compare(runs, [true, false, true], "the wait began again at the second click")
+        compare(card.active, true)
+        toggledSpy.wait(10000)
+        // A lower bound only, which a busy machine cannot fail.
+        verify(Date.now() - second >= 950, "a full wait after the second click")
         compare(card.active, false)
         compare(toggledSpy.count, 1)
     }

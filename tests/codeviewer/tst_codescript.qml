@@ -545,9 +545,9 @@ TestCase {
 
     function test_highlightRangeIsBounded() {
         const panel = makePanel({ code: lines(50) })
-        const started = Date.now()
-        panel.highlightLines = "1-999999999, 3-999999999"
-        verify(Date.now() - started < 1000)
+        const other = makePanel({ code: lines(50) })
+        Pace.within(testCase, "the range", () => panel.highlightLines = "1-999999999, 3-999999999",
+                    () => other.highlightLines = "1-50, 3-50")
         compare(panel.highlighted.length, 50)
         compare(panel.highlighted[49], 50)
     }

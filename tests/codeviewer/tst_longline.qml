@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.CodeViewer
+import KyraneTest.Common
 
 // One very long line (a minified script): shown at once, in the colours of its
 // tokens as they are drawn, at its place when scrolled sideways to its end, and
@@ -155,17 +156,20 @@ TestCase {
         ]
     }
 
-    // Shown within a generous bound (one rich-text layout of such a line took a
-    // minute), its colours read back from the drawing at its start and, scrolled
-    // sideways, at its end.
+    // Shown in time that grows with its length (one rich-text layout of such a
+    // line took a minute), its colours read back from the drawing at
+    // its start and, scrolled sideways, at its end.
     function test_minifiedLine(data) {
         const code = minified(data.length)
-        const started = Date.now()
-        const panel = createTemporaryObject(panelComponent, testCase, { code: code, showLineNumbers: data.numbers })
-        verify(panel)
-        waitForRendering(panel)
-        const took = Date.now() - started
-        verify(took < (data.length > 100000 ? 8000 : 2000), "shown in " + took + " ms")
+        const shown = function(code) {
+            const panel = createTemporaryObject(panelComponent, testCase, { code: code, showLineNumbers: data.numbers })
+            verify(panel)
+            waitForRendering(panel)
+            return panel
+        }
+        // Beside a line a tenth as long, whose panel then leaves the drawing to the line's.
+        const tenth = minified(data.length / 10)
+        const panel = Pace.within(testCase, "the line", () => shown(code), () => shown(tenth).visible = false, Pace.tenth)
         const list = view(panel)
         const row = firstRow(panel)
         verify(row !== null)

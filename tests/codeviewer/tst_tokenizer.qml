@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.CodeViewer
+import KyraneTest.Common
 
 TestCase {
     id: testCase
@@ -490,10 +491,10 @@ TestCase {
     }
 
     function test_markdownInlineIsLinear(data) {
-        const started = Date.now()
-        const lines = Tokenizer.tokenize(data.line + "\n- [l](u) `c` **b**", "md")
-        const elapsed = Date.now() - started
-        verify(elapsed < 10000, "took " + elapsed + " ms")
+        // Beside a tenth of the same line.
+        const tenth = data.line.slice(0, data.line.length / 10)
+        const lines = Pace.within(testCase, "the line", () => Tokenizer.tokenize(data.line + "\n- [l](u) `c` **b**", "md"),
+                                  () => Tokenizer.tokenize(tenth + "\n- [l](u) `c` **b**", "md"), Pace.tenth)
         let joined = ""
         for (let t = 0; t < lines[0].length; ++t)
             joined += lines[0][t].text
@@ -506,12 +507,12 @@ TestCase {
     // Without a line count a huge range stops at 100,000, a number past it counts
     // as 100,000, and repeating a range costs nothing more.
     function test_parseHighlightLinesUnbounded() {
-        const started = Date.now()
-        const lines = Tokenizer.parseHighlightLines("1-999999999, 5-999999999, 999999999-1, 100001")
-        const elapsed = Date.now() - started
+        // Beside the one range that gives the same lines.
+        const lines = Pace.within(testCase, "the ranges",
+                                  () => Tokenizer.parseHighlightLines("1-999999999, 5-999999999, 999999999-1, 100001"),
+                                  () => Tokenizer.parseHighlightLines("1-100000"))
         compare(lines.length, 100000)
         compare(lines[0], 1)
         compare(lines[99999], 100000)
-        verify(elapsed < 1000, "took " + elapsed + " ms")
     }
 }

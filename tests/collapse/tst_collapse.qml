@@ -232,14 +232,18 @@ TestCase {
 
     // Rows a Repeater adds are collected once per turn, not once per row.
     function test_repeatedSections() {
+        const collected = function(stack, count) {
+            return Pace.time(function() {
+                stack.rows.model = count
+                compare(stack.panels.length, 0, "nothing collected while the rows are made")
+                tryVerify(() => stack.panels.length === count)
+            })
+        }
+        // A tenth of the rows takes a tenth of the time, or a hundredth when every
+        // added section walked them all again (20 s for 2,000).
+        const tenth = collected(createTemporaryObject(repeatedComponent, testCase), 200)
         const stack = createTemporaryObject(repeatedComponent, testCase)
-        const started = Date.now()
-        stack.rows.model = 2000
-        compare(stack.panels.length, 0, "nothing collected while the rows are made")
-        tryVerify(() => stack.panels.length === 2000)
-        const spent = Date.now() - started
-        // 20 s when every added section walked them all again; now the sections' own making.
-        verify(spent < 15000, spent + " ms")
+        Pace.check(testCase, "2,000 sections", collected(stack, 2000), tenth, Pace.tenth, 5000)
         compare(stack.panels[1999].index, 1999)
         compare(stack.panels[1999].owner, stack)
         stack.rows.model = 1

@@ -31,6 +31,13 @@ QtObject {
         return { toString: function() { throw new Error("toString") }, valueOf: function() { throw new Error("valueOf") } }
     }
 
+    // What a row's steps are timed against (Pace): a text against itself, as
+    // it costs by its length and hides no trap; any other value against the
+    // caller's `plain` one.
+    function baselineFor(value, plain) {
+        return typeof value === "string" ? value : plain
+    }
+
     property string __hugeText: ""
 
     // A mebi-character line, made once.

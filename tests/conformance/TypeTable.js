@@ -164,10 +164,12 @@ var kinds = [
         // The animated surfaces name a motion the theme does not play, as their documentation says.
         warns: ["^(KyLayer|KyTriggeredPopup|KyModeless|KyToastItem): unsupported animation( |$)"],
         // A picture at an address a hostile row makes, or markup that is no
-        // picture, cannot be read: the icon says so, as Qt's Image does, and so
-        // does the ribbon command's picture, a Qt Image itself, whenever its
-        // asynchronous read fails (before or after the row ends).
-        hostileWarns: ["QML (KyIcon|HeaderIcon|Image): (Error decoding|Protocol \"\" is unknown|Cannot open)"],
+        // picture, cannot be read: whatever draws a picture read on the
+        // reader's thread says so when the read ends, in its own name, as Qt's
+        // Image does (a KyIcon, a document made on one such as the avatar's
+        // glyph, a button's or a chevron's icon, the ribbon command's Image).
+        // The suite waits for every read before a row ends.
+        hostileWarns: ["QML \\w+: (Error decoding|Protocol \"\" is unknown|Cannot open)"],
         values: { animation: "fade" },
         // The calendars' present moment, read when each is made: a second may pass between two.
         unequal: { today: "the clock's present when the instance is made" }

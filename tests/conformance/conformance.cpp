@@ -478,24 +478,31 @@ private:
 
     static bool picturesLoading(const QQuickItem *item)
     {
-        // QQuickImageBase::Loading
-        if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2)
+        // Qt's images, and our icons' pictures (a KyIcon's, a button's, a chevron's)
+        // and the icon base that reports one; each status 2 while it loads, as Image's.
+        const bool picture = item->inherits("QQuickImageBase") || item->inherits("IconPicture") || item->inherits("IconBase");
+        if (picture && item->property("status").toInt() == 2)
             return true;
         const QList<QQuickItem *> children = item->childItems();
         return std::any_of(children.begin(), children.end(), picturesLoading);
     }
 
-    // Pictures load on a thread of their own: the three ways are compared once
-    // every one has loaded (or failed), however busy the machine.
+    // Pictures load on a thread of their own: the three ways are compared, and a
+    // hostile row ends, once every one has loaded (or failed), however busy the
+    // machine; a read that fails says so within its own row. A minute only
+    // guards against a read that never ends. Then a frame, where it waited.
     void awaitPictures()
     {
         QElapsedTimer waited;
         waited.start();
-        while (m_visual && picturesLoading(m_window.contentItem()) && waited.elapsed() < 5000) {
+        bool loading = false;
+        while (m_visual && picturesLoading(m_window.contentItem()) && waited.elapsed() < 60000) {
+            loading = true;
             QThread::msleep(5);
             settle(1, false);
         }
-        settle(1, m_visual);
+        if (loading)
+            settle(1, m_visual);
     }
 
     QString declaration(const QString &fixed, const QJSValue &members, const QString &way)
@@ -689,6 +696,7 @@ private:
             }
             settle(3, m_visual);
             awaitPictures();
+            settle(1, m_visual);
             Drawing &drawing = drawings[way];
             drawing.look = js("look", { m_engine.toScriptValue(object), m_engine.toScriptValue(compared) }).toVariant().toStringList();
             if (m_visual) {
@@ -1062,6 +1070,7 @@ private:
                     subject = fresh();
                 js("write", { m_engine.toScriptValue(subject.data()), member.name, row });
                 settle(1, m_visual);
+                awaitPictures();
                 flushMessages(QStringLiteral("warning"), named);
             }
             if (!m_made && subject)
@@ -1088,6 +1097,7 @@ private:
                     if (!escaped.isEmpty() && named)
                         fault(QStringLiteral("exception"), escaped);
                     settle(1, m_visual);
+                    awaitPictures();
                     flushMessages(QStringLiteral("warning"), named);
                 }
             }

@@ -496,9 +496,9 @@ TestCase {
             mouseMove(testCase, 5, 5)
             const dropdown = make(plainComponent, { title: "Actions", tooltip: text })
             mouseMove(dropdown, 5, 5)
-            tryCompare(dropdown.__tip.ToolTip, "visible", true, LongWords.bound)
             return dropdown
-        }, dropdown => dropdown.tooltip, dropdown => dropdown.__tip.ToolTip.toolTip.contentItem)
+        }, dropdown => dropdown.tooltip, dropdown => dropdown.__tip.ToolTip.toolTip.contentItem,
+        dropdown => tryCompare(dropdown.__tip.ToolTip, "visible", true))
     }
 
     // The box's tip is host text: drawn plain, never as markup.

@@ -145,9 +145,8 @@ TestCase {
     function test_matchOfOutsideValues(data) {
         failOnWarning(/./)
         const control = create({ accept: ".png" })
-        const started = Date.now()
-        const result = control.matchOf(data.value)
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        const result = Pace.within(testCase, "the match", () => control.matchOf(data.value),
+                                   () => control.matchOf(Hostile.baselineFor(data.value, ["file:///a.png"])))
         verify(["all", "some", "none"].indexOf(result) >= 0, result)
         if (data.result !== undefined)
             compare(result, data.result)
@@ -909,6 +908,41 @@ TestCase {
         compare(spy.signalArguments[spy.count - 1][0], -1)
     }
 
+    // A host that writes `settle` or `timeout` (none, or a timer of its own)
+    // changes nothing of the probe's work: it answers once with the size, and
+    // leaves the host's timer as it was.
+    function test_probeTimersReplaced_data() {
+        return [
+            { tag: "settle none", settle: "none" },
+            { tag: "timeout none", timeout: "none" },
+            { tag: "both none", settle: "none", timeout: "none" },
+            { tag: "settle the host's timer", settle: "host" },
+            { tag: "timeout the host's timer", timeout: "host" }
+        ]
+    }
+
+    function test_probeTimersReplaced(data) {
+        failOnWarning(/./)
+        const dir = TestFiles.makeTempDir()
+        verify(TestFiles.writeText(dir + "/notes.txt", "12345"))
+        const probe = createTemporaryQmlObject(
+            "import Kyrane.Core.FileUpload; KyFileMetadataProbe { folder: '" + TestFiles.urlOf(dir + "/") + "'; fileName: 'notes.txt' }",
+            testCase)
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'resolved' }", testCase)
+        spy.target = probe
+        const hostTimer = createTemporaryQmlObject("import QtQml; Timer { interval: 3600000; running: true }", testCase)
+        for (const name of ["settle", "timeout"]) {
+            if (data[name])
+                probe[name] = data[name] === "host" ? hostTimer : null
+        }
+        spy.wait(20000)
+        compare(spy.signalArguments[0][0], 5)
+        verify(probe.done)
+        verify(hostTimer.running, "the host's timer runs on")
+        probe.finish(7)
+        compare(spy.count, 1)
+    }
+
     // Hostile values handed to addFiles, alone and in a list, and records a host
     // writes into `files`: a value with no text names no file, a list claiming
     // a billion entries names none, and nothing throws or crashes.
@@ -935,16 +969,24 @@ TestCase {
     // character one lays out in about a second, not Qt's half a minute, and a
     // long word breaks where it would break by itself.
     function test_longMessageWraps() {
-        const control = create({ width: 300 })
-        add(control, [file("a.txt", 1)])
-        const started = Date.now()
-        control.setProgress("f1", 0, "error")
-        control.files = [Object.assign({}, control.files[0], { message: "x".repeat(1 << 20) })]
+        // Timed beside a message of words as long.
+        const failed = function(text) {
+            const made = { control: create({ width: 300 }) }
+            add(made.control, [file("a.txt", 1)])
+            made.took = Pace.time(function() {
+                made.control.setProgress("f1", 0, "error")
+                made.control.files = [Object.assign({}, made.control.files[0], { message: text })]
+            })
+            return made
+        }
+        const baseline = failed(LongWords.wordsOfWordLength)
+        const made = failed(LongWords.word)
+        Pace.check(testCase, "the message", made.took, baseline.took, LongWords.ratio, LongWords.floor)
+        const control = made.control
         const message = Find.childWhere(control, (item) => item.text !== undefined && item.text.length >= (1 << 20))
         verify(message)
         verify(message.lineCount > 10000, "wrapped into " + message.lineCount + " lines")
         verify(message.height > 100000)
-        verify(Date.now() - started < 10000, "took " + (Date.now() - started) + " ms")
         control.files = [Object.assign({}, control.files[0], { message: "Server said no" })]
         compare(message.text, "Server said no")
         compare(message.lineCount, 1)

@@ -1,8 +1,10 @@
 import QtQuick
 import QtTest
 import Kyrane.Gallery.Kit
+import KyraneTest.Common
 
 TestCase {
+    id: testCase
     name: "CodeText"
 
     function test_value_data() {
@@ -217,12 +219,17 @@ TestCase {
     // Code texts the scanner once read to the end again for every unclosed quote
     // or comment, every nesting level or every sibling: each is one pass now.
     function test_focusStaysLinear_data() {
+        // Each row with the same code a tenth as long, the baseline it is timed against.
+        const tenth = focusRows(600, 2000)
+        return focusRows(6000, 20000).map((row, i) => Object.assign(row, { tenth: tenth[i].code }))
+    }
+
+    function focusRows(count, repeats) {
         const properties = { member: "disabled", group: "properties", peers: ["loading", "disabled", "fullWidth"] }
         const events = { member: "clicked", group: "events", peers: ["clicked", "changed"] }
-        const count = 6000
         const rows = []
         for (const piece of ["\"\\", "'\\", "`\\", "/*"]) {
-            const code = piece.repeat(20000)
+            const code = piece.repeat(repeats)
             rows.push({ tag: piece + " repeated", code: code, feature: properties, values: {}, text: code })
         }
         rows.push({ tag: "nested objects", code: "KyCard { a: 1\n".repeat(count) + "}".repeat(count),
@@ -253,11 +260,9 @@ TestCase {
     }
 
     function test_focusStaysLinear(data) {
-        const started = Date.now()
-        const text = FeatureSnippet.focus(data.code, data.feature, data.values)
-        const elapsed = Date.now() - started
+        const text = Pace.within(testCase, "focusing", () => FeatureSnippet.focus(data.code, data.feature, data.values),
+                                 () => FeatureSnippet.focus(data.tenth, data.feature, data.values), Pace.tenth)
         compare(text.length, data.text.length)
         verify(text === data.text)
-        verify(elapsed < 3000, "focused in " + elapsed + " ms")
     }
 }

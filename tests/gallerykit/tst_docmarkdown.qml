@@ -4,6 +4,7 @@ import Kyrane.Gallery.Kit
 import KyraneTest.Common
 
 TestCase {
+    id: testCase
     name: "DocMarkdown"
 
     // Short form of a block list: kind plus its distinguishing fields.
@@ -111,7 +112,12 @@ TestCase {
 
     // Lines of a megabyte that made the old patterns try every split of a blank run.
     function test_longLinesStayLinear_data() {
-        const blanks = " ".repeat(1 << 20)
+        // Each row with the same line a tenth as long, the baseline it is timed against.
+        const tenth = longLines(" ".repeat((1 << 20) / 10))
+        return longLines(" ".repeat(1 << 20)).map((row, i) => Object.assign(row, { tenth: tenth[i].source }))
+    }
+
+    function longLines(blanks) {
         return [
             { tag: "heading, blanks, word", source: "# a" + blanks + "b", blocks: ["h1:a" + blanks + "b"] },
             { tag: "heading, trailing blanks", source: "# a" + blanks, blocks: ["h1:a"] },
@@ -123,9 +129,8 @@ TestCase {
     }
 
     function test_longLinesStayLinear(data) {
-        const started = Date.now()
-        const blocks = DocMarkdown.parse(data.source)
-        const elapsed = Date.now() - started
+        const blocks = Pace.within(testCase, "parsing", () => DocMarkdown.parse(data.source),
+                                   () => DocMarkdown.parse(data.tenth), Pace.tenth)
         // Compared by length first: a failing compare of megabyte texts says little.
         compare(blocks.length, data.blocks.length)
         const shown = summary(blocks)
@@ -133,7 +138,6 @@ TestCase {
             compare(shown[i].length, data.blocks[i].length, "block " + i)
             verify(shown[i] === data.blocks[i], "block " + i)
         }
-        verify(elapsed < 3000, "parsed in " + elapsed + " ms")
     }
 
     function test_notes_data() {

@@ -4,6 +4,7 @@ import QtTest
 import Kyrane.Core
 import Kyrane.Gallery.Kit
 import "../../qml/Kyrane/Gallery/Kit/private/Links.js" as Links
+import KyraneTest.Common
 
 TestCase {
     id: testCase
@@ -271,12 +272,11 @@ TestCase {
     }
 
     function test_colouringStaysLinear(data) {
-        const started = Date.now()
-        const result = Links.coloured(data.text, "#123456")
-        const elapsed = Date.now() - started
+        // Beside a tenth of the same text.
+        const result = Pace.within(testCase, "colouring", () => Links.coloured(data.text, "#123456"),
+                                   () => Links.coloured(data.text.slice(0, data.text.length / 10), "#123456"), Pace.tenth)
         compare(result.length, data.result.length)
         verify(result === data.result)
-        verify(elapsed < 3000, "coloured in " + elapsed + " ms")
     }
 
     function test_longParagraphRenders_data() {
@@ -287,12 +287,12 @@ TestCase {
     }
 
     function test_longParagraphRenders(data) {
-        const started = Date.now()
-        const doc = createTemporaryObject(docComponent, testCase, { text: data.text })
-        const elapsed = Date.now() - started
+        // Beside a tenth of the same paragraph.
+        const tenth = data.text.slice(0, data.text.length / 10)
+        const doc = Pace.within(testCase, "rendering", () => createTemporaryObject(docComponent, testCase, { text: data.text }),
+                                () => createTemporaryObject(docComponent, testCase, { text: tenth }), Pace.tenth)
         compare(slotsOf(doc).length, 1)
         verify(doc.height > 0)
-        verify(elapsed < 5000, "rendered in " + elapsed + " ms")
     }
 
     // Qt 6.4 paints Markdown links in the palette colour whatever linkColor

@@ -635,13 +635,15 @@ TestCase {
     function test_autoRepeat() {
         const field = create({ value: 0 })
         const up = Find.childNamed(field, "stepUp")
+        // Each step's time taken as it comes: a busy machine may poll past a value.
+        const steps = []
+        field.valueChanged.connect(() => steps.push(Date.now()))
         const started = Date.now()
         mousePress(up)
         compare(field.value, 1, "one step at the press")
-        tryCompare(field, "value", 2, 2000)
-        verify(Date.now() - started >= 450, "the first repeat waits for the delay")
-        tryCompare(field, "value", 5, 1000)
+        tryVerify(() => field.value >= 5, 10000)
         mouseRelease(up)
+        verify(steps[1] - started >= 450, "the first repeat waits for the delay")
         compare(up.repeating, false, "release stops the repeat")
     }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Menu
+import KyraneTest.Common
 
 // Many rows made by a Repeater: each reaches the menu at once, and the walk over
 // every row runs once per turn, not once per row.
@@ -45,16 +46,20 @@ TestCase {
     }
 
     function test_manyRepeatedRows() {
+        const listed = function(menu, count) {
+            return Pace.time(function() {
+                menu.repeater.model = count
+                compare(menu.repeater.itemAt(count - 1).menu, menu)
+                tryVerify(() => menu.__list.allRows().length === count + 2 && menu.__list.rowWidth > 0)
+            })
+        }
+        // A tenth of the rows takes a tenth of the time, or a hundredth when every
+        // added row walked them all again (49 s for 2,000).
+        const tenth = listed(createTemporaryObject(repeatedFixture, testCase), 200)
         const menu = createTemporaryObject(repeatedFixture, testCase)
         const list = menu.__list
-        const started = Date.now()
-        menu.repeater.model = 2000
+        Pace.check(testCase, "2,000 rows", listed(menu, 2000), tenth, Pace.tenth, 5000)
         const last = menu.repeater.itemAt(1999)
-        compare(last.menu, menu)
-        tryVerify(() => list.allRows().length === 2002 && list.rowWidth > 0)
-        const spent = Date.now() - started
-        // 49 s when every added row walked them all again.
-        verify(spent < 15000, spent + " ms")
         const rows = list.allRows()
         compare(rows[2001].menu, menu)
         compare(rows[2001].list, list)

@@ -332,15 +332,19 @@ TestCase {
     // Rows a Repeater adds take their nav and depth from their column as they are
     // made, with no walk over the rows.
     function test_repeatedRows() {
+        const made = function(nav, count) {
+            return Pace.time(function() {
+                nav.rows.model = count
+                nav.branchRows.model = count
+                compare(nav.branchRows.itemAt(count - 1).nav, nav, "known as the row is made")
+            })
+        }
+        // A tenth of the rows takes a tenth of the time, or a hundredth when every
+        // added row walked them all again (13 s for 2,000).
+        const tenth = made(createTemporaryObject(repeatedComponent, testCase), 100)
         const nav = createTemporaryObject(repeatedComponent, testCase)
-        const started = Date.now()
-        nav.rows.model = 1000
-        nav.branchRows.model = 1000
+        Pace.check(testCase, "2,000 rows", made(nav, 1000), tenth, Pace.tenth, 5000)
         const last = () => nav.branchRows.itemAt(999)
-        compare(last().nav, nav, "known as the row is made")
-        const spent = Date.now() - started
-        // 13 s for 2,000 rows when every added row walked them all again.
-        verify(spent < 15000, spent + " ms")
         compare(last().depth, 1)
         compare(last().nested, true)
         compare(nav.rows.itemAt(999).nav, nav)

@@ -263,12 +263,12 @@ TestCase {
 
     function test_cellPageThatIsNoNumber(data) {
         failOnWarning(/./)
-        const page = createTemporaryQmlObject("import Kyrane.Core.Pagination; PageCell { page: 1 }", testCase)
-        const started = Date.now()
-        page.page = data.value
-        // The cell's first child is its label.
-        const shown = page.children[0].text
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        const cell = () => createTemporaryQmlObject("import Kyrane.Core.Pagination; PageCell { page: 1 }", testCase)
+        const page = cell()
+        const plain = cell()
+        // The cell's first child is its label. Timed beside a cell of its own given a number.
+        const shown = Pace.within(testCase, "the page", () => { page.page = data.value; return page.children[0].text },
+                                  () => { plain.page = Hostile.baselineFor(data.value, 7); return plain.children[0].text })
         compare(typeof shown, "string")
         if (data.tag === "text")
             compare(shown, "7")

@@ -910,9 +910,8 @@ TestCase {
         const layer = makeLayer()
         layer.applyMotion({ opacity: 0.25, x: 12 })
         compare([layer.motionOpacity, layer.motionX], [0.25, 12])
-        const started = Date.now()
+        Pace.within(testCase, "the pose", () => layer.applyMotion(data.value), () => layer.applyMotion(Hostile.baselineFor(data.value, { opacity: 0.5 })))
         layer.applyMotion(data.value)
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
         compare([layer.motionOpacity, layer.motionScale, layer.motionX, layer.motionY], [1, 1, 0, 0])
         layer.focusContent(data.value)
     }

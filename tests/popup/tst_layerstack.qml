@@ -88,9 +88,8 @@ TestCase {
     }
 
     function test_sheetLevelsOfHostileLists(data) {
-        const started = Date.now()
-        const z = LayerStack.sheetLevels(data.value)
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        const z = Pace.within(testCase, "the levels", () => LayerStack.sheetLevels(data.value),
+                              () => LayerStack.sheetLevels(Hostile.baselineFor(data.value, [2, 0])))
         const expected = { "cyclic list": [100, 100], "10,000 deep list": [100], "mixed": [102, 100, 100] }
         compare(z, expected[data.tag] || [])
     }

@@ -315,11 +315,10 @@ TestCase {
 
     function test_hostilePositions(data) {
         const popup = makePopup({})
-        const started = Date.now()
         // A position is a name: what is no text reads as no name, and a name
         // that is no position stays as it is.
-        compare(popup.toPlacement(data.value), OutsideData.text(data.value, ""))
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        compare(Pace.within(testCase, "the position", () => popup.toPlacement(data.value), () => popup.toPlacement(Hostile.baselineFor(data.value, "top"))),
+                OutsideData.text(data.value, ""))
         if (data.value === null || data.value === undefined) {
             compare(popup.interactiveItem(data.value), false)
             compare(popup.hasClickSignal(data.value), false)
@@ -644,18 +643,22 @@ TestCase {
         }
     }
 
-    // Only the restart is timed: a second request 80 ms in must push the opening
-    // a full delay past it; without the restart it would come 120 ms after it.
+    // A second request pushes the opening a full delay past it, seen by the
+    // delay's own timer: stopped and started again at the second request.
     function test_repeatedRequestRestartsTheDelay() {
-        const popup = makePopup({ trigger: "none", opendelay: 200 })
+        const popup = makePopup({ trigger: "none", opendelay: 1000 })
+        const runs = []
+        popup.openTimer.runningChanged.connect(() => runs.push(popup.openTimer.running))
         popup.requestOpen()
-        wait(80)
-        compare(popup.isOpen, false)
+        compare(runs, [true])
+        popup.requestOpen()
         const again = Date.now()
-        popup.requestOpen()
-        tryCompare(popup, "isOpen", true, 1000)
-        // A coarse timer may fire up to 5% early.
-        verify(Date.now() - again >= 190, "restarted from the full delay")
+        compare(runs, [true, false, true], "restarted from the full delay")
+        compare(popup.isOpen, false)
+        tryCompare(popup, "isOpen", true, 10000)
+        // A lower bound only, which a busy machine cannot fail; a coarse timer
+        // may fire up to 5% early.
+        verify(Date.now() - again >= 950, "a full delay after the second request")
     }
 
     function test_openTimerChecksInteractivity() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Kyrane.Core.Theme
 import Kyrane.Core.ProgressBar
+import KyraneTest.Common
 
 // KyProgressBar: the clamped value and its `changed` events, getValue() in a
 // binding, label positions with the short-fill fallback, status colours,
@@ -229,10 +230,9 @@ TestCase {
 
     function test_segmentFromUntrustedLists(data) {
         const bar = createTemporaryObject(plain, testCase, { width: 320, percent: 100 })
-        const started = Date.now()
-        bar.segment = data.segment
-        const found = parts(bar)
-        verify(Date.now() - started < 2000, "read at once")
+        const sane = createTemporaryObject(plain, testCase, { width: 320, percent: 100 })
+        const found = Pace.within(testCase, "the segments", () => { bar.segment = data.segment; return parts(bar) },
+                                  () => { sane.segment = [{ percent: 40, status: "error" }]; return parts(sane) })
         compare(found.length, data.parts.length)
         for (let i = 0; i < found.length; ++i) {
             fuzzyCompare(found[i].width, data.parts[i][0] * 3.2, 0.01)

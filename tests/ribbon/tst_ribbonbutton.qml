@@ -317,9 +317,8 @@ Item {
                 mouseMove(root, root.width - 1, root.height - 1)
                 const b = button(inGroup, Object.assign({ [data.property]: text }, data.props))
                 mouseMove(b)
-                tryCompare(b.ToolTip, "visible", true, LongWords.bound)
                 return b
-            }, b => b[data.property], b => b.ToolTip.toolTip.contentItem)
+            }, b => b[data.property], b => b.ToolTip.toolTip.contentItem, b => tryCompare(b.ToolTip, "visible", true))
         }
 
         // The tip, given or the cut caption, is host text: drawn plain, never as markup.

@@ -249,14 +249,22 @@ TestCase {
         const value = data.value
         if (data.oneRow)
             value[0] = option
-        const started = Date.now()
-        select.options = value
-        select.setValue(["cherry"])
-        compare(select.value, [])
-        select.openDropdown()
-        compare(list(select).rows.length, 0)
-        select.closeDropdown()
-        verify(Date.now() - started < 5000, "took " + (Date.now() - started) + " ms")
+        // Timed beside the same steps over a list of one row, on a select of its own.
+        const use = function(select, options) {
+            select.options = options
+            select.setValue(["cherry"])
+            const picked = select.value
+            select.openDropdown()
+            const rows = list(select).rows.length
+            select.closeDropdown()
+            return { picked: picked, rows: rows }
+        }
+        const plain = make({ mode: "multiple" })
+        const plainOptions = [optionComponent.createObject(plain, { value: "cherry" })]
+        const seen = Pace.within(testCase, "the options", () => use(select, value),
+                                 () => use(plain, Hostile.baselineFor(value, plainOptions)))
+        compare(seen.picked, [])
+        compare(seen.rows, 0)
         select.options = [option]
         select.setValue(["cherry"])
         compare(select.value, ["cherry"])
@@ -294,30 +302,44 @@ TestCase {
 
     // Thousands of picks: a Backspace drops one tag and keeps the others; the
     // whole round stays far below the seconds that a walk per pick took.
-    function test_manyPicks() {
+    // `count` rows all picked, twice over, and a Backspace; the round's ms in `took`.
+    function pickRound(count) {
         const select = createTemporaryObject(fruitComponent, testCase, { x: 20, y: 20, width: 300, mode: "multiple" })
         const rows = []
         const values = []
-        for (let i = 0; i < 1000; ++i) {
+        for (let i = 0; i < count; ++i) {
             rows.push(optionComponent.createObject(select, { value: "v" + i, label: "Row " + i }))
             values.push("v" + i)
         }
         select.options = rows
         removedSpy.target = select
-        const started = Date.now()
-        select.setValue(values.concat(values))
-        compare(select.value.length, 1000, "repeats are one pick")
+        removedSpy.clear()
+        const round = { select: select }
+        round.took = Pace.time(function() {
+            select.setValue(values.concat(values))
+            round.picked = select.value.length
+            round.firstTag = Find.childNamed(select, "tags").children[0]
+            select.setFocus()
+            keyClick(Qt.Key_Backspace)
+        })
+        return round
+    }
+
+    function test_manyPicks() {
+        // A tenth of the picks takes a tenth of the time, or a hundredth with a walk per pick.
+        const tenth = pickRound(100)
+        const round = pickRound(1000)
+        Pace.check(testCase, "1,000 picks", round.took, tenth.took, Pace.tenth)
+        const select = round.select
         const flow = Find.childNamed(select, "tags")
-        const firstTag = flow.children[0]
+        const firstTag = round.firstTag
+        compare(round.picked, 1000, "repeats are one pick")
         compare(firstTag.text, "Row 0")
-        select.setFocus()
-        keyClick(Qt.Key_Backspace)
         compare(select.value.length, 999)
         compare(select.value[998], "v998")
         compare(removedSpy.count, 1)
         compare(removedSpy.signalArguments[0][0].item.value, "v999")
         compare(flow.children[0], firstTag, "the other tags stay as they were")
-        verify(Date.now() - started < 10000, "1,000 picks took " + (Date.now() - started) + " ms")
         select.setValue(["v5", "v1"])
         compare(select.value, ["v5", "v1"])
         compare(flow.children[0].text, "Row 5")

@@ -440,19 +440,26 @@ TestCase {
 
     function test_hostileValues(data) {
         failOnWarning(/./)
+        // Timed beside the same steps with a plain number on a slider of its own.
+        const use = function(control, value) {
+            const seen = {}
+            control.value = value
+            seen.single = control.getValue()
+            control.range = true
+            control.rangeValue = value
+            seen.range = JSON.stringify(control.getValue())
+            control.marks = value
+            seen.marks = JSON.stringify(control.__markValues)
+            waitForRendering(control)
+            return seen
+        }
         const control = create({ marks: { 25: "quarter" } })
-        const started = Date.now()
-        control.value = data.value
-        compare(control.getValue(), 0)
-        control.range = true
-        control.rangeValue = data.value
+        const plain = create({ marks: { 25: "quarter" } })
+        const seen = Pace.within(testCase, "the value", () => use(control, data.value), () => use(plain, Hostile.baselineFor(data.value, 30)))
+        compare(seen.single, 0)
         // A list of two holds two ends, each at min where it is no number.
-        compare(JSON.stringify(control.getValue()), data.tag === "cyclic list" ? '{"min":0,"max":0}' : '{"min":0,"max":100}')
-        control.marks = data.value
-        compare(JSON.stringify(control.__markValues),
-                JSON.stringify(data.marks || (data.tag === "huge array-like" ? [0] : [])))
-        waitForRendering(control)
-        verify(Date.now() - started < 5000, "took " + (Date.now() - started) + " ms")
+        compare(seen.range, data.tag === "cyclic list" ? '{"min":0,"max":0}' : '{"min":0,"max":100}')
+        compare(seen.marks, JSON.stringify(data.marks || (data.tag === "huge array-like" ? [0] : [])))
         control.rangeValue = [20, 60]
         control.marks = { 40: "forty" }
         compare(JSON.stringify(control.getValue()), '{"min":20,"max":60}')

@@ -541,9 +541,8 @@ TestCase {
 
     function test_hugeLength(data) {
         const chart = make({ values: [1, 2], stream: data.stream === true })
-        const started = Date.now()
-        chart.values = data.values
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+        const plain = make({ values: [1, 2], stream: data.stream === true })
+        Pace.within(testCase, "the values", () => chart.values = data.values, () => plain.values = [5, 6, 7])
         compare(chart.series.length, 0)
         chart.values = [1, 2, 3]
         // A stream keeps the window it started with, two entries here.
@@ -594,33 +593,43 @@ TestCase {
         const events = []
         for (const name of ["pointFocused", "valueAdded", "valueUpdated", "valueRemoved"])
             chart[name].connect(() => events.push(name))
-        const started = Date.now()
-        compare(chart.valueAt(v), undefined)
-        chart.focusIndex(v)
-        chart.setActiveIndex(v)
-        chart.updateValue(v, 5)
-        chart.removeValue(v)
-        compare(chart.nearestIndex(v, v), -1)
-        compare(chart.nearestIndex(v, 10), -1)
-        compare(chart.domain(v), { min: 0, max: 1 })
-        compare(chart.domain([v, 2, v, 7]), { min: 2, max: 7 })
-        compare(chart.geometryFor(v, v).points.length, 0)
-        compare(chart.geometryFor([1, 3], v).points.length, 2)
+        // Timed beside the same calls on a chart of its own with numbers that are
+        // no index of it.
+        const call = function(chart, v) {
+            const seen = { drawn: [] }
+            seen.at = chart.valueAt(v)
+            chart.focusIndex(v)
+            chart.setActiveIndex(v)
+            chart.updateValue(v, 5)
+            chart.removeValue(v)
+            seen.nearest = [chart.nearestIndex(v, v), chart.nearestIndex(v, 10)]
+            seen.domain = chart.domain(v)
+            seen.domainAmong = chart.domain([v, 2, v, 7])
+            seen.points = [chart.geometryFor(v, v).points.length, chart.geometryFor([1, 3], v).points.length]
+            seen.formatted = chart.formatValue(v, v)
+            seen.colour = chart.colorOf(v, "fallback")
+            seen.labels = [typeof chart.labelY(v, v), typeof chart.labelY(10, v)]
+            chart.tracePath(v, [{ x: 1, y: 2 }, { x: 3, y: 4 }])
+            chart.tracePath(v, v)
+            chart.splitAtBaseline(v, 10, function(colour) { seen.drawn.push(colour) })
+            chart.splitAtBaseline(v, v, v)
+            return seen
+        }
+        const plain = make({ values: [4, 8, 6], activeIndex: 1 })
+        const seen = Pace.within(testCase, "the calls", () => call(chart, v), () => call(plain, Hostile.baselineFor(v, 99)))
+        compare(seen.at, undefined)
+        compare(seen.nearest, [-1, -1])
+        compare(seen.domain, { min: 0, max: 1 })
+        compare(seen.domainAmong, { min: 2, max: 7 })
+        compare(seen.points, [0, 2])
         const noText = Hostile.hasNoText(data.tag) || data.tag === "sparse list of a billion" || data.tag === "throwing entry"
-        compare(chart.formatValue(v, v), noText ? "" : String(v))
+        compare(seen.formatted, noText ? "" : String(v))
         // The painting's helpers: a colour only from a name, a position only
         // from a number, and no drawing on what is no canvas context.
         if (typeof v !== "string")
-            compare(chart.colorOf(v, "fallback"), "fallback")
-        compare(typeof chart.labelY(v, v), "number")
-        compare(typeof chart.labelY(10, v), "number")
-        const drawn = []
-        chart.tracePath(v, [{ x: 1, y: 2 }, { x: 3, y: 4 }])
-        chart.tracePath(v, v)
-        chart.splitAtBaseline(v, 10, function(colour) { drawn.push(colour) })
-        chart.splitAtBaseline(v, v, v)
-        compare(drawn, [])
-        verify(Date.now() - started < 2000, "took " + (Date.now() - started) + " ms")
+            compare(seen.colour, "fallback")
+        compare(seen.labels, ["number", "number"])
+        compare(seen.drawn, [])
         compare(chart.series, [4, 8, 6])
         compare(chart.activeIndex, 1)
         compare(events, [])
@@ -909,9 +918,12 @@ TestCase {
         chart.addValue(4)
         compare(chart.transitionDuration, 1000)
         verify(chart.streamTransition)
-        chart.lastStreamAddTime = Date.now() - 300
+        // The time since the last value, read by the chart between these two reads.
+        const last = Date.now() - 300
+        chart.lastStreamAddTime = last
         chart.addValue(5)
-        verify(chart.transitionDuration >= 300 && chart.transitionDuration < 400, String(chart.transitionDuration))
+        const since = Math.min(1000, Date.now() - last)
+        verify(chart.transitionDuration >= 300 && chart.transitionDuration <= since, chart.transitionDuration + " of " + since)
         chart.streamDuration = -5
         chart.addValue(6)
         compare(chart.transitionDuration, 0)

@@ -413,12 +413,13 @@ TestCase {
         LongWords.check(testCase, text => create({ value: text }), area => area.value, area => editorOf(area))
         const area = create({ value: LongWords.word })
         compare(editorOf(area).wrapMode, TextEdit.WrapAnywhere)
-        // Back to words: the word is never laid out at word boundaries on the way.
-        const started = Date.now()
-        area.value = LongWords.words
-        const took = Date.now() - started
+        // Back to words: the word is never laid out at word boundaries on the way,
+        // so it leaves as fast as a text of words as long does.
+        const baseline = create({ value: LongWords.wordsOfWordLength })
+        compare(editorOf(baseline).wrapMode, TextEdit.Wrap)
+        Pace.within(testCase, "leaving the word", () => area.value = LongWords.words,
+                    () => baseline.value = LongWords.words, LongWords.ratio, LongWords.floor)
         compare(editorOf(area).wrapMode, TextEdit.Wrap)
-        verify(took < LongWords.bound, "took " + took + " ms")
         compare(editorOf(area).text, LongWords.words)
     }
 

@@ -418,18 +418,31 @@ TestCase {
 
     function test_hostileBuiltinPack(data) {
         failOnWarning(/./)
+        // Timed beside the same steps with the built-in pack and glyphs on a registry of its own.
+        const use = function(registry, pack, glyphs) {
+            const seen = {}
+            registry.builtinPack = pack
+            seen.builtin = registry.packs[0].builtin
+            seen.count = registry.packs[0].count
+            seen.resolved = registry.resolve("input/search", "")
+            registry.builtinPack = Icons.builtinPack
+            registry.builtinIcons = glyphs
+            seen.id = registry.packs[0].id
+            seen.glyphs = registry.packs[0].count
+            seen.resolvedType = typeof registry.resolve("input/search")
+            return seen
+        }
         const registry = makeRegistry()
-        const started = Date.now()
-        registry.builtinPack = data.value
-        compare(registry.packs[0].builtin, true)
-        compare(registry.packs[0].count, Icons.builtinIcons.length)
-        compare(registry.resolve("input/search", ""), "")
-        registry.builtinPack = Icons.builtinPack
-        registry.builtinIcons = data.value
-        compare(registry.packs[0].id, Icons.builtinPack.id)
-        compare(registry.packs[0].count, data.tag === "list of glyphs" ? Icons.builtinIcons.length : 0)
-        compare(typeof registry.resolve("input/search"), "string")
-        verify(Date.now() - started < 5000, "took " + (Date.now() - started) + " ms")
+        const plain = makeRegistry()
+        const seen = Pace.within(testCase, "the pack", () => use(registry, data.value, data.value),
+                                 () => use(plain, Hostile.baselineFor(data.value, Icons.builtinPack),
+                                           Hostile.baselineFor(data.value, Icons.builtinIcons)))
+        compare(seen.builtin, true)
+        compare(seen.count, Icons.builtinIcons.length)
+        compare(seen.resolved, "")
+        compare(seen.id, Icons.builtinPack.id)
+        compare(seen.glyphs, data.tag === "list of glyphs" ? Icons.builtinIcons.length : 0)
+        compare(seen.resolvedType, "string")
         registry.builtinIcons = Icons.builtinIcons
         compare(registry.resolve("input/search"), Icons.resolve("input/search"))
     }

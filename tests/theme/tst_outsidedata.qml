@@ -1,12 +1,14 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Templates
+import KyraneTest.Common
 
 // OutsideData: host values turned into text, numbers, lists and plain copies
 // without trusting them. A list that holds itself or is nested thousands deep
 // ends the process when the engine itself turns it into text, so a fault here
 // shows as a crash of the suite.
 TestCase {
+    id: testCase
     name: "OutsideData"
 
     function cyclic() {
@@ -61,11 +63,12 @@ TestCase {
     }
 
     function test_badText(data) {
-        const begun = Date.now()
-        compare(OutsideData.text(data.value), undefined)
-        compare(OutsideData.text(data.value, "fallback"), "fallback")
-        verify(isNaN(OutsideData.number(data.value)))
-        verify(Date.now() - begun < 2000, "took " + (Date.now() - begun) + " ms")
+        // Timed beside the same reads of a text.
+        const read = value => [OutsideData.text(value), OutsideData.text(value, "fallback"), OutsideData.number(value)]
+        const seen = Pace.within(testCase, "the reads", () => read(data.value), () => read(Hostile.baselineFor(data.value, "12")))
+        compare(seen[0], undefined)
+        compare(seen[1], "fallback")
+        verify(isNaN(seen[2]))
     }
 
     // What String() and Number() give for values that have a text.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Kyrane.Core.Templates
+import KyraneTest.Common
 
 // WrapText: a wrapped text whose long words Qt would measure again for every
 // line they fill gets a break opportunity after each of their characters, so
@@ -55,9 +56,10 @@ TestCase {
         compare(broken.lineCount, own.lineCount)
         compare(broken.contentWidth, own.contentWidth)
         compare(broken.implicitHeight, own.implicitHeight)
-        const started = Date.now()
-        const huge = createTemporaryObject(textComponent, testCase, { text: WrapText.breakable("x".repeat(1 << 20)) })
+        const huge = Pace.within(testCase, "the word",
+            () => createTemporaryObject(textComponent, testCase, { text: WrapText.breakable(LongWords.word) }),
+            () => createTemporaryObject(textComponent, testCase, { text: WrapText.breakable(LongWords.wordsOfWordLength) }),
+            LongWords.ratio, LongWords.floor)
         verify(huge.lineCount > 10000)
-        verify(Date.now() - started < 10000, "took " + (Date.now() - started) + " ms")
     }
 }

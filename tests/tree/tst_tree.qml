@@ -1114,11 +1114,19 @@ TestCase {
         compare(focusedRows(tree), [])
     }
 
-    // Heights of the rendered rows by value, sampled while the tree moves.
-    function sampleHeights(tree, duration) {
+    // Whether a branch still opens or closes: a reveal starts its motion a turn
+    // later, a collapse drops its rows when its timer ends.
+    function moving(tree) {
+        return tree.revealing !== "" || tree.__growMotion.running || tree.__shrinkMotion.running
+            || tree.collapseTimer.running
+    }
+
+    // Heights of the rendered rows by value, sampled while the tree moves and for
+    // `after` turns once it has come to rest.
+    function sampleHeights(tree, after) {
         const samples = {}
-        const started = Date.now()
-        while (Date.now() - started < duration) {
+        // A motion that never ends shows as rows that never settle, not as a hang.
+        for (let rest = 0, turn = 0; rest <= after && turn < 1000; ++turn) {
             for (let i = 0; i < tree.rowRepeater.count; ++i) {
                 const row = tree.rowRepeater.itemAt(i)
                 if (row.value === "")
@@ -1127,6 +1135,8 @@ TestCase {
                     samples[row.value] = []
                 samples[row.value].push(row.height)
             }
+            if (!moving(tree))
+                ++rest
             wait(15)
         }
         return samples
@@ -1153,7 +1163,7 @@ TestCase {
             nodes = nodes.slice(0, 2)
         const tree = make({ nodes: nodes, expandable: true })
         tree.toggleExpand(data.toggle)
-        const samples = sampleHeights(tree, 600)
+        const samples = sampleHeights(tree, 10)
         for (const value of data.steady)
             compare(Math.min.apply(null, samples[value]), 26, value + " keeps its height")
         for (const value of data.growing || []) {

@@ -93,16 +93,23 @@ TestCase {
     }
 
     function test_hostileValues(data) {
-        const begun = Date.now()
-        const field = make({ checkable: data.checkable })
-        field.setValue(data.value)
-        compare(field.selectedValues, [])
-        field.setValue(data.checkable ? ["apple", data.value, "kale"] : data.value)
-        compare(field.selectedValues, data.checkable ? ["apple", "kale"] : [])
-        field.defaultValue = data.value
-        field.reset()
-        compare(field.selectedValues, [])
-        verify(Date.now() - begun < 3000, "took " + (Date.now() - begun) + " ms")
+        // Timed beside the same steps with a plain value on a field of its own.
+        const use = function(value) {
+            const field = make({ checkable: data.checkable })
+            const seen = {}
+            field.setValue(value)
+            seen.set = field.selectedValues
+            field.setValue(data.checkable ? ["apple", value, "kale"] : value)
+            seen.among = field.selectedValues
+            field.defaultValue = value
+            field.reset()
+            seen.reset = field.selectedValues
+            return seen
+        }
+        const seen = Pace.within(testCase, "the value", () => use(data.value), () => use(Hostile.baselineFor(data.value, "pear")))
+        compare(seen.set, [])
+        compare(seen.among, data.checkable ? ["apple", "kale"] : [])
+        compare(seen.reset, [])
     }
 
     // A record's label with no text shows as an empty one.
@@ -561,11 +568,14 @@ TestCase {
         tryVerify(() => field.popup.opened)
         compare(field.popup.height, 5 * 26 + 16)
         Theme.reducedMotion = false
-        field.tree.toggleExpand("fruit")
+        const tree = field.tree
+        tree.toggleExpand("fruit")
+        // Sampled while the tree moves (until its timer drops the rows) and ten turns after.
         const heights = []
-        const started = Date.now()
-        while (Date.now() - started < 600) {
+        for (let rest = 0, turn = 0; rest <= 10 && turn < 1000; ++turn) {
             heights.push(field.popup.height)
+            if (!tree.__shrinkMotion.running && !tree.collapseTimer.running)
+                ++rest
             wait(15)
         }
         compare(heights[heights.length - 1], 3 * 26 + 16)

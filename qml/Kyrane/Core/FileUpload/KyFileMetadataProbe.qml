@@ -24,12 +24,16 @@ QtObject {
         showOnlyReadable: true
         onStatusChanged: {
             if (listing.status === FolderListModel.Ready)
-                probe.settle.restart()
+                settleTimer.restart()
         }
     }
 
     // The first look at a finished listing comes a beat later, once it settled.
+    // `settle` and `timeout` show the probe's timers; the probe drives its own
+    // by id, whatever a host writes there.
     property Timer settle: Timer {
+        id: settleTimer
+
         interval: 25
         repeat: true
         running: true
@@ -37,6 +41,8 @@ QtObject {
     }
 
     property Timer timeout: Timer {
+        id: timeoutTimer
+
         interval: 10000
         running: true
         onTriggered: probe.finish(-1)
@@ -76,8 +82,8 @@ QtObject {
         if (probe.done)
             return
         probe.done = true
-        probe.settle.stop()
-        probe.timeout.stop()
+        settleTimer.stop()
+        timeoutTimer.stop()
         // A size that is no number is no size: read once, safely.
         const size = OutsideData.number(bytes)
         probe.resolved(isNaN(size) ? -1 : size)
