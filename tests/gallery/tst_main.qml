@@ -68,6 +68,16 @@ Item {
         }
 
         function cleanup() {
+            // A window restores the packs its store names, and a pack read from a
+            // file registers over a few turns: let them land, then take them away,
+            // so no test finds another's packs.
+            tryVerify(function() {
+                return Icons.__internal.jobs.length === 0 && Object.keys(Icons.__internal.requests).length === 0
+            })
+            Icons.packs.forEach(function(pack) {
+                if (pack.id.indexOf("test.") === 0)
+                    Icons.unloadPack(pack.id)
+            })
             Theme.scheme = "light"
             I18n.forced = ""
             I18n.select("en")
