@@ -58,7 +58,14 @@ TestCase {
             { tag: "validation", prefix: "validation.", count: 9 },
             { tag: "upload", prefix: "upload.", count: 8 },
             { tag: "imports", prefix: "imports.", count: 57 },
-            { tag: "topic titles", prefix: "case.", suffix: ".title", count: 12 }
+            { tag: "topic titles", prefix: "case.", suffix: ".title", count: 12 },
+            { tag: "descriptions", prefix: "case.", suffix: ".description", count: 291 },
+            { tag: "summaries", prefix: "case.", suffix: ".summary", count: 286 },
+            { tag: "samples", prefix: "sample.", count: 585 },
+            { tag: "method comments", prefix: "sample.methods.", count: 21 },
+            { tag: "modeless samples", prefix: "sample.modeless.", count: 20 },
+            { tag: "documents", prefix: "docs.", count: 68 },
+            { tag: "every key", prefix: "", count: 1374 }
         ]
     }
 
@@ -78,6 +85,8 @@ TestCase {
             { tag: "upload.size", key: "upload.size", en: "File exceeds {max}", ko: "파일 크기가 {max}를 초과합니다" },
             { tag: "case.panel.events.title", key: "case.panel.events.title", en: "state · resize lifecycle · payload", ko: "상태 · 리사이즈 단계 · payload" },
             { tag: "docs.components.icon", key: "docs.components.icon", en: "Icon ✓", ko: "Icon ✓" },
+            { tag: "sample.modeless.chat", key: "sample.modeless.chat", en: "Chat", ko: "채팅" },
+            { tag: "sample.modeless.chatBody", key: "sample.modeless.chatBody", en: "Drag me by the header.", ko: "헤더를 잡고 끌어 보세요." },
             { tag: "imports.all", key: "imports.all", en: "import Kyrane.Core           // every component — ship qml/Kyrane/Core/**", ko: "import Kyrane.Core           // 모든 컴포넌트 — qml/Kyrane/Core/** 배포" },
             { tag: "imports.button.only", key: "imports.button.only", en: "import Kyrane.Core.Button    // button only — ship qml/Kyrane/Core/Theme + Templates + qml/Kyrane/Core/Button", ko: "import Kyrane.Core.Button    // 버튼만 — qml/Kyrane/Core/Theme + Templates + qml/Kyrane/Core/Button 배포" }
         ]
@@ -93,6 +102,41 @@ TestCase {
         for (const entry of product.catalogPages) {
             if (entry.titleKey !== undefined && entry.titleKey !== "case.overview")
                 verify(en[entry.titleKey] !== undefined, entry.titleKey)
+        }
+    }
+
+    // The short text under a page's title: every case page has one but these five, so the case view
+    // shows it above the usage notes instead of repeating the whole description.
+    function test_pageSummaries() {
+        const without = []
+        const pageKeys = new Set()
+        for (const entry of product.catalogPages) {
+            if (entry.kind !== "case")
+                continue
+            const key = entry.descriptionKey.replace(/\.description$/, ".summary")
+            pageKeys.add(key)
+            if (en[key] === undefined) {
+                without.push(entry.id)
+                verify(ko[key] === undefined, key)
+                continue
+            }
+            for (const language of ["en", "ko"]) {
+                const summary = product.catalogs[language][key]
+                const description = product.catalogs[language][entry.descriptionKey]
+                const where = entry.id + " (" + language + "): " + summary
+                verify(summary.length > 0 && summary.length < description.length, where)
+                // One to three sentences in one paragraph of inline Markdown.
+                verify(summary.indexOf("\n") < 0, where)
+                verify(!/^(#|\||```|- |\+ |\d+\. )/.test(summary), where)
+                const sentences = (summary.match(/[.!?](?=\s|$)/g) || []).length
+                verify(sentences >= 1 && sentences <= 3 && /[.!?]$/.test(summary), where)
+                verify((summary.match(/`/g) || []).length % 2 === 0, where)
+            }
+        }
+        compare(without, ["ribbon/columns", "nav/sub", "nav/group", "sparkline-chart/stream", "icon/packs"])
+        for (const key in en) {
+            if (key.startsWith("case.") && key.endsWith(".summary"))
+                verify(pageKeys.has(key), key + " belongs to a page")
         }
     }
 
