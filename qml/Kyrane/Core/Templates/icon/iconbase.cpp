@@ -218,7 +218,9 @@ QImage readLocalSvg(const QUrl &source, const QSize &size)
     if (file.isEmpty() || !file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) || size.isEmpty())
         return QImage();
     QImageReader reader(file);
-    reader.setScaledSize(size);
+    // Drawn fitted into the box, its ratio kept: a wide picture is not squashed square.
+    const QSize natural = reader.size();
+    reader.setScaledSize(natural.isEmpty() ? size : natural.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
 }
 
@@ -404,7 +406,9 @@ void IconPicture::load()
     QQmlEngine *engine = engineOf(this);
     auto pixmap = std::make_unique<QQuickPixmap>();
     // Local files and data load at once; only a network source waits.
-    pixmap->load(engine, m_source, QRect(), request, QQuickPixmap::Options());
+    QQuickImageProviderOptions fitted;
+    fitted.setPreserveAspectRatioFit(true);
+    pixmap->load(engine, m_source, QRect(), request, QQuickPixmap::Options(), fitted);
     if (pixmap->isLoading()) {
         m_pending = std::move(pixmap);
         m_pending->connectFinished(this, SLOT(finishLoad()));
@@ -542,6 +546,7 @@ static QAccessible::Role ownRole(const QQuickItem *item)
 
 IconBase::IconBase(QQuickItem *parent) : QQuickItem(ItemRole::make(&ownRole), parent), m_picture(new IconPicture(this))
 {
+    m_color.attach(this, 0);
     m_picture->setObjectName(QStringLiteral("icon-image"));
     m_picture->setWatcher(this);
     setImplicitSize(m_pixelSize, m_pixelSize);
@@ -602,28 +607,21 @@ void IconBase::setSize(const QString &size)
     }
 }
 
-QColor IconBase::color() const
+QVariant IconBase::followedValue(int) const
 {
-    return m_colorSet || !m_colors ? m_color : m_colors->defaultTint();
+    return m_colors ? m_colors->defaultTint() : QColor();
 }
 
-void IconBase::setColor(const QColor &color)
+void IconBase::followedChanged(int)
 {
-    const QColor before = this->color();
-    m_color = color;
-    m_colorSet = true;
-    if (color == before)
-        return;
     emit colorChanged();
     updatePicture();
 }
 
 void IconBase::defaultTintChanged()
 {
-    if (m_colorSet)
-        return;
-    emit colorChanged();
-    updatePicture();
+    m_color.follow();
+    followedMoved();
 }
 
 void IconBase::colorsChanged()
@@ -711,6 +709,7 @@ void IconBase::classBegin()
     m_colors = IconColors::of(qmlEngine(this));
     if (m_colors)
         m_colors->enroll(this);
+    m_color.follow();
 }
 
 void IconBase::componentComplete()
@@ -721,6 +720,7 @@ void IconBase::componentComplete()
         m_colors = IconColors::of(engineOf(this));
         if (m_colors)
             m_colors->enroll(this);
+        m_color.follow();
     }
     updateColored();
     updatePicture();
@@ -802,10 +802,20 @@ void IconBase::updatePicture()
 {
     if (!isComponentComplete())
         return;
-    m_picture->show(m_resolvedSource, QSize(m_naturalAspect ? 0 : m_pixelSize, m_pixelSize),
+    m_picture->show(pictureSource(), QSize(m_naturalAspect ? 0 : m_pixelSize, m_pixelSize),
                     m_colored ? QColor(Qt::transparent) : color());
     // Monochrome art is dimmed by its caller's colour token; coloured art cannot be.
     m_picture->setOpacity(m_colored && !isEnabled() ? 0.4 : 1);
+}
+
+// A relative address names a file beside the document that declared the icon, as
+// an Image's does: the picture itself has no document to read it against.
+QUrl IconBase::pictureSource() const
+{
+    if (!m_resolvedSource.isRelative() || m_resolvedSource.isEmpty())
+        return m_resolvedSource;
+    const QQmlContext *context = qmlContext(this);
+    return context ? context->resolvedUrl(m_resolvedSource) : m_resolvedSource;
 }
 
 void IconBase::updateImplicitSize()

@@ -10,6 +10,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+#include "followed.h"
+
 class IconBase;
 class QQmlEngine;
 class QQuickPixmap;
@@ -138,7 +140,7 @@ private:
 // the first time a selectable icon holds focus, and the accessible object the first
 // time the icon is selectable or named: until then the item answers an assistive
 // technology's role by itself, as most icons are never either.
-class IconBase : public QQuickItem, public IconPictureWatcher
+class IconBase : public QQuickItem, public IconPictureWatcher, public FollowOwner
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IconBase)
@@ -146,7 +148,7 @@ class IconBase : public QQuickItem, public IconPictureWatcher
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QString svgMarkup READ svgMarkup WRITE setSvgMarkup NOTIFY svgMarkupChanged FINAL)
     Q_PROPERTY(QString size READ size WRITE setSize NOTIFY sizeChanged FINAL)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged BINDABLE bindableColor FINAL)
     Q_PROPERTY(bool naturalAspect READ naturalAspect WRITE setNaturalAspect NOTIFY naturalAspectChanged FINAL)
     Q_PROPERTY(bool selectable READ selectable WRITE setSelectable NOTIFY selectableChanged FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName WRITE setAccessibleName NOTIFY accessibleNameChanged FINAL)
@@ -174,8 +176,9 @@ public:
     void setSvgMarkup(const QString &markup);
     QString size() const { return m_size; }
     void setSize(const QString &size);
-    QColor color() const;
-    void setColor(const QColor &color);
+    QColor color() const { return m_color.value(); }
+    void setColor(const QColor &color) { m_color.setValue(color); }
+    QBindable<QColor> bindableColor() { return QBindable<QColor>(&m_color); }
     bool naturalAspect() const { return m_naturalAspect; }
     void setNaturalAspect(bool natural);
     bool selectable() const { return m_selectable; }
@@ -198,6 +201,10 @@ public:
     // From the engine's IconColors: the registry or the default tint changed.
     void colorsChanged();
     void defaultTintChanged();
+
+    // The colour follows the theme's default tint until a host writes one.
+    QVariant followedValue(int) const override;
+    void followedChanged(int) override;
 
 Q_SIGNALS:
     void sourceChanged();
@@ -231,6 +238,7 @@ private:
     void pictureChanged() override;
     void updateColored();
     void resolve();
+    QUrl pictureSource() const;
     void updatePicture();
     void updateImplicitSize();
     void measure();
@@ -245,11 +253,10 @@ private:
     IconBase *m_previous = nullptr;
     IconBase *m_next = nullptr;
     int m_status = IconPicture::Null;
-    bool m_colorSet = false;
     QUrl m_source;
     QString m_svgMarkup;
     QString m_size = QStringLiteral("medium");
-    QColor m_color;
+    Followed<QColor> m_color;
     QString m_accessibleName;
     QString m_lastActivation = QStringLiteral("api");
     QUrl m_resolvedSource;
