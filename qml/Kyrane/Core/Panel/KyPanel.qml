@@ -256,7 +256,8 @@ Item {
         size: "medium"
         selectable: true
         source: headerIcon.kind === "close" ? Icons.modelessClose
-              : headerIcon.kind === "collapse" && headerIcon.builtIn ? Icons.navAngleDown : headerIcon.customIcon
+              : headerIcon.kind === "collapse" && headerIcon.builtIn ? Icons.navAngleDown
+              : Qt.resolvedUrl(headerIcon.customIcon, headerIcon.panel)
         svgMarkup: headerIcon.kind === "pin" && headerIcon.builtIn ? headerIcon.panel.pinSvg : ""
         rotation: headerIcon.kind === "pin" ? (headerIcon.builtIn && !headerIcon.panel.pinned ? 45 : 0)
                 : headerIcon.kind === "collapse" ? headerIcon.panel.directionRotation
@@ -344,7 +345,8 @@ Item {
             x: Foundation.spacingSmall
             anchors.verticalCenter: parent.verticalCenter
             size: "medium"
-            source: header.panel.icon
+            // A relative name is the host's, beside the document that declared the panel.
+            source: Qt.resolvedUrl(header.panel.icon, header.panel)
             color: Theme.modeless.headerIconEnabled
         }
         Text {
