@@ -10,8 +10,11 @@
 // reason), the members written first after creation, as a host gives the data
 // before what picks from it (`first`), the warnings the type's documentation
 // announces (`warns`) and those a hostile row may rightly cause
-// (`hostileWarns`). Member lists, types, defaults and options come from the
-// reference texts and the types themselves.
+// (`hostileWarns`), and for an address member given a relative name what else
+// the instance needs to show it (`addresses`: `with`, a declaration; `file`, the
+// file it names beside the document; `ready`, the member and value that tell a
+// file that is no picture was read). Member lists, types, defaults and options
+// come from the reference texts and the types themselves.
 var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
 var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
 var tree = [{ value: "a", label: "Alpha", children: [{ value: "a1", label: "One" }, { value: "a2", label: "Two" }] },
@@ -26,6 +29,7 @@ var types = {
     KyPopover: { fixed: "anchor: parent" },
     KyAutocomplete: { values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" } },
     KyAvatarGroup: { fixed: "KyAvatar { text: 'Alex Morgan' }\nKyAvatar { text: 'Sam Lee' }\nKyAvatar { text: 'Jordan Park' }" },
+    KyBannerMessage: { addresses: { neutralIcon: { with: "variant: 'neutral'\nshowIcon: true" } } },
     KyBreadcrumb: { fixed: "KyBreadcrumbItem { text: 'Home' }\nKyBreadcrumbItem { text: 'Reports' }" },
     KyButtonGroup: { fixed: "KyButton { text: 'Day' }\nKyButton { text: 'Week' }" },
     KyCalendar: { values: { datetime: day, rangestart: day, rangeend: later } },
@@ -48,6 +52,8 @@ var types = {
         unwritten: { datetime: "the field hands it over; a calendar declared alone keeps the picked date it is given" }
     },
     KyFieldFrame: { values: { value: "text", initialValue: "text" } },
+    // The folder it lists holds the two files the row writes there.
+    KyFileMetadataProbe: { addresses: { folder: { file: ".", with: "fileName: 'picture.svg'", ready: ["model.count", "2"] } } },
     KyFlex: {
         fixed: "KyButton { text: 'Back' }\nKyButton { text: 'Next' }",
         unwritten: { lineCount: "what the last layout measured", naturalWidth: "what the last layout measured",
@@ -77,7 +83,9 @@ var types = {
     KyDrawer: { unequal: { stackLevel: "a serial that grows with every opening and is never reset" } },
     KyModeless: { unwritten: { minimum: "maximum and minimum exclude each other: the table writes maximum" } },
     KyNav: { fixed: "KyNavItem { text: 'Home'; value: 'home' }\nKyNavItem { text: 'Files'; value: 'files' }" },
+    KyPanel: { addresses: { unpinnedIcon: { with: "pinned: false" }, expandIcon: { with: "collapsed: true" } } },
     KyPanelGroup: { fixed: "KyPanel { panelId: 'left'; title: 'Left' }\nKyPanel { panelId: 'right'; title: 'Right' }" },
+    KyPdfViewer: { addresses: { src: { file: "three-pages.pdf", ready: ["status", "ready"] } } },
     KyProgressBar: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
     KyProgressCircular: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
     KyRadioGroup: { fixed: "KyRadio { value: 'basic'; text: 'Basic' }\nKyRadio { value: 'pro'; text: 'Pro' }",
@@ -115,7 +123,7 @@ var kinds = [
         // picture, cannot be read: the icon says so, as Qt's Image does, and so
         // does the ribbon command's picture, a Qt Image itself, whenever its
         // asynchronous read fails (before or after the row ends).
-        hostileWarns: ["QML (KyIcon|HeaderIcon|Image): (Error decoding|Protocol \"\" is unknown|Cannot open)"],
+        hostileWarns: ["QML (KyIcon|HeaderIcon|AvatarGlyph|Image): (Error decoding|Protocol \"\" is unknown|Cannot open)"],
         values: { animation: "fade" },
         // The calendars' present moment, read when each is made: a second may pass between two.
         unequal: { today: "the clock's present when the instance is made" }
@@ -123,7 +131,8 @@ var kinds = [
 ]
 
 function entryOf(type) {
-    const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, first: [], warns: [], hostileWarns: [] }
+    const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, first: [], warns: [], hostileWarns: [],
+                    addresses: {} }
     const parts = kinds.filter(kind => kind.match.test(type)).map(kind => kind.entry)
     if (type in types)
         parts.push(types[type])
