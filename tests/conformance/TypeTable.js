@@ -83,7 +83,10 @@ var types = {
     KyDrawer: { unequal: { stackLevel: "a serial that grows with every opening and is never reset" } },
     KyModeless: { unwritten: { minimum: "maximum and minimum exclude each other: the table writes maximum" } },
     KyNav: { fixed: "KyNavItem { text: 'Home'; value: 'home' }\nKyNavItem { text: 'Files'; value: 'files' }" },
-    KyPanel: { addresses: { unpinnedIcon: { with: "pinned: false" }, expandIcon: { with: "collapsed: true" } } },
+    KyPanel: {
+        addresses: { unpinnedIcon: { with: "pinned: false" }, expandIcon: { with: "collapsed: true" } },
+        unwritten: { flyoutOpen: "a pin or collapse change closes an open flyout, before completion as after: declared with them it ends closed, written after them it stays open" }
+    },
     KyPanelGroup: { fixed: "KyPanel { panelId: 'left'; title: 'Left' }\nKyPanel { panelId: 'right'; title: 'Right' }" },
     KyPdfViewer: { addresses: { src: { file: "three-pages.pdf", ready: ["status", "ready"] } } },
     KyProgressBar: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },

@@ -1058,44 +1058,38 @@ TestCase {
         verify(p.pinned)
     }
 
-    // A declared flyoutOpen is the host's write: the pin and collapse state declared with it
-    // leave it open, as they do when all are written after creation.
-    function test_declaredFlyoutKept_data() {
+    // A pin or collapse change closes an open flyout, before completion as after: one
+    // declared with a collapse ends closed, as one opened before a later collapse does.
+    function test_flyoutAndPinOrCollapse_data() {
         return [
-            { tag: "collapsed", props: { collapsed: true } },
-            { tag: "unpinned and collapsed", props: { pinned: false, collapsed: true } },
-            { tag: "unpinned", props: { pinned: false } }
+            { tag: "declared with a collapse", declared: "pinned: false; collapsed: true; flyoutOpen: true", open: false },
+            { tag: "collapsed after the flyout opened", later: [["pinned", false], ["flyoutOpen", true], ["collapsed", true]],
+              open: false },
+            { tag: "collapsed before the flyout opened", later: [["pinned", false], ["collapsed", true], ["flyoutOpen", true]],
+              open: true }
         ]
     }
 
-    function test_declaredFlyoutKept(data) {
-        const words = Object.keys(data.props).map(key => key + ": " + data.props[key])
-        const declared = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"Declared\"; "
-                                            + words.concat(["flyoutOpen: true"]).join("; ") + " }", testCase)
-        const first = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"First\"; "
-                                         + ["flyoutOpen: true"].concat(words).join("; ") + " }", testCase)
-        const later = createTemporaryObject(lone, testCase)
-        for (const key in data.props)
-            later[key] = data.props[key]
-        later.flyoutOpen = true
-        for (const p of [declared, first, later]) {
-            verify(p.flyoutOpen, p.title)
-            verify(p.flyoutItem.visible, p.title)
-        }
-        // Made before it has a place, it is placed where it lands, with its declared extent; a
-        // later extent moves it at once.
-        const placed = lone.createObject(null, Object.assign({ flyoutOpen: true, minimumSize: 300 }, data.props))
+    function test_flyoutAndPinOrCollapse(data) {
+        const p = data.declared
+            ? createTemporaryQmlObject("import Kyrane.Core.Panel; KyPanel { title: 'Declared'; " + data.declared + " }", testCase)
+            : createTemporaryObject(lone, testCase)
+        for (const [name, value] of data.later || [])
+            p[name] = value
+        compare(p.flyoutOpen, data.open)
+        compare(p.flyoutItem.visible, data.open)
+    }
+
+    // A flyout declared open before it has a place is placed where it lands, with its
+    // declared extent; a later extent moves it at once.
+    function test_declaredFlyoutPlaced() {
+        const placed = lone.createObject(null, { pinned: false, minimumSize: 300, flyoutOpen: true })
         placed.parent = testCase
+        verify(placed.flyoutOpen)
         compare(placed.flyoutItem.width, 300)
-        later.minimumSize = 300
-        compare(later.flyoutItem.width, 300)
+        placed.minimumSize = 320
+        compare(placed.flyoutItem.width, 320)
         placed.destroy()
-        // Once complete, collapsing closes it.
-        declared.setCollapse(false)
-        declared.setCollapse(true)
-        verify(!declared.flyoutOpen)
-        declared.destroy()
-        first.destroy()
     }
 
     function test_flyoutClose() {

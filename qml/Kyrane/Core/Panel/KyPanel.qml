@@ -190,10 +190,9 @@ Item {
             control.owner.layout(reason)
     }
 
-    // Before completion these are the host's declarations: a declared flyoutOpen is kept, as
-    // when it is written after them.
+    // A pin or collapse change closes an open flyout, before completion as after.
     onPinnedChanged: {
-        if (control.pinned && control.complete)
+        if (control.pinned)
             control.hide()
         settled.pinned = control.pinned
         control.askLayout("pin")
@@ -201,7 +200,7 @@ Item {
             control.emitStateChange("pin", control.actionSource, !control.pinned)
     }
     onCollapsedChanged: {
-        if (control.collapsed && control.complete)
+        if (control.collapsed)
             control.hide()
         settled.collapsed = control.collapsed
         control.askLayout("collapse")
