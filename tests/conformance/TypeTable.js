@@ -93,7 +93,9 @@ var types = {
     KyProgressCircular: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
     KyRadioGroup: { fixed: "KyRadio { value: 'basic'; text: 'Basic' }\nKyRadio { value: 'pro'; text: 'Pro' }",
                     values: { value: "pro" } },
-    KyRangeCalendar: { values: { rangestart: day, rangeend: later, leftYear: 2020, leftMonth: 5 } },
+    // The month pair follows every change of the start until the arrows: a host gives
+    // the range first and turns the view after, as a declared pair stands at creation.
+    KyRangeCalendar: { values: { rangestart: day, rangeend: later, leftYear: 2020, leftMonth: 5 }, first: ["rangestart", "rangeend"] },
     KyRibbon: { fixed: "KyRibbonTab { tabId: 'home'; title: 'Home'; KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } } }" },
     KyRibbonTab: { fixed: "KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } }" },
     KyRibbonGroup: { fixed: "KyRibbonButton { text: 'Paste' }" },
