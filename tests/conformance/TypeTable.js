@@ -27,7 +27,10 @@ var types = {
     KyTriggeredPopup: { fixed: "anchor: parent" },
     KyTooltip: { fixed: "anchor: parent" },
     KyPopover: { fixed: "anchor: parent" },
-    KyAutocomplete: { values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" } },
+    KyAutocomplete: {
+        values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" },
+        unwritten: { activeIndex: "creation runs no refilter: a highlight declared with the field stands as given, where a source written after it refilters and clamps it" }
+    },
     KyAvatarGroup: { fixed: "KyAvatar { text: 'Alex Morgan' }\nKyAvatar { text: 'Sam Lee' }\nKyAvatar { text: 'Jordan Park' }" },
     KyBannerMessage: { addresses: { neutralIcon: { with: "variant: 'neutral'\nshowIcon: true" } } },
     KyBreadcrumb: { fixed: "KyBreadcrumbItem { text: 'Home' }\nKyBreadcrumbItem { text: 'Reports' }" },
