@@ -2,9 +2,8 @@
 
 namespace {
 // The text form a colour has in a QML binding: #rrggbb when opaque, else #aarrggbb.
-QString colorText(const QVariant &value)
+QString colorText(const QColor &color)
 {
-    const QColor color = value.value<QColor>();
     return color.name(color.alpha() == 255 ? QColor::HexRgb : QColor::HexArgb);
 }
 } // namespace
@@ -60,43 +59,60 @@ void FollowedTokens::follow(int index)
 }
 
 SemanticTable::SemanticTable(const RoleSpec *specs, int count, QObject *parent)
-    : QObject(parent), m_specs(specs), m_count(count), m_dependents(count)
+    : QObject(parent), m_specs(specs), m_count(count)
 {
+}
+
+FollowedTokens &SemanticTable::tokens() const
+{
+    if (m_attached)
+        return m_tokens;
+    m_attached = true;
     // A reference takes the kind of the role it names; a composed text is a text.
-    std::vector<bool> texts(count);
-    for (int role = 0; role < count; ++role) {
+    std::vector<bool> texts(m_count);
+    for (int role = 0; role < m_count; ++role) {
         int kind = role;
         while (!m_specs[kind].text && m_specs[kind].ref >= 0)
             kind = m_specs[kind].ref;
         texts[role] = m_specs[kind].text != nullptr;
-        if (m_specs[role].ref >= 0)
-            m_dependents[m_specs[role].ref].push_back(role);
     }
-    m_tokens.make(this, texts);
+    auto *self = const_cast<SemanticTable *>(this);
+    m_tokens.make(self, texts);
     // In order of the references, so a role reads the roles it names already taken.
-    std::vector<bool> done(count);
-    const auto attach = [&](auto &self, int role) -> void {
+    std::vector<bool> done(m_count);
+    const auto attach = [&](auto &next, int role) -> void {
         if (done[role])
             return;
         done[role] = true;
         if (m_specs[role].ref >= 0)
-            self(self, m_specs[role].ref);
+            next(next, m_specs[role].ref);
         m_tokens.attach(role);
     };
-    for (int role = 0; role < count; ++role)
+    for (int role = 0; role < m_count; ++role)
         attach(attach, role);
+    return m_tokens;
 }
 
 QVariant SemanticTable::followedValue(int role) const
 {
+    return m_tokens.isText(role) ? QVariant(followedText(role)) : QVariant(followedColor(role));
+}
+
+QColor SemanticTable::followedColor(int role) const
+{
     const RoleSpec &spec = m_specs[role];
-    if (spec.ref >= 0) {
-        const QVariant base = m_tokens.value(spec.ref);
-        return spec.text ? QVariant(QString::fromUtf8(spec.text) + colorText(base)) : base;
-    }
-    if (spec.text)
+    return spec.ref >= 0 ? m_tokens.colorNow(spec.ref) : QColor::fromRgba(spec.rgba);
+}
+
+QString SemanticTable::followedText(int role) const
+{
+    const RoleSpec &spec = m_specs[role];
+    if (spec.ref < 0)
         return QString::fromUtf8(spec.text);
-    return QColor::fromRgba(spec.rgba);
+    if (!spec.text)
+        return m_tokens.textNow(spec.ref);
+    // A text followed by the text form of a colour role (a shadow).
+    return QString::fromUtf8(spec.text) + colorText(m_tokens.colorNow(spec.ref));
 }
 
 // A role that moved moves the roles built on it that still follow it, then the
@@ -104,8 +120,10 @@ QVariant SemanticTable::followedValue(int role) const
 void SemanticTable::followedChanged(int role)
 {
     notify(role);
-    for (const int dependent : m_dependents[role])
-        m_tokens.follow(dependent);
+    for (int dependent = 0; dependent < m_count; ++dependent) {
+        if (m_specs[dependent].ref == role)
+            m_tokens.follow(dependent);
+    }
     followedMoved();
     if (m_tree)
         m_tree->roleChanged(this, role);
@@ -122,10 +140,19 @@ TokenFamily::TokenFamily(const TokenSpec *specs, int count, QObject *parent)
 
 QVariant TokenFamily::followedValue(int token) const
 {
+    return m_specs[token].isText ? QVariant(followedText(token)) : QVariant(followedColor(token));
+}
+
+QColor TokenFamily::followedColor(int token) const
+{
+    const int role = m_specs[token].role;
+    return role >= 0 && m_table ? m_table->colorNow(role) : QColor();
+}
+
+QString TokenFamily::followedText(int token) const
+{
     const TokenSpec &spec = m_specs[token];
-    if (spec.role < 0 || !m_table)
-        return spec.isText ? QVariant(QString::fromUtf8(spec.text)) : QVariant(QColor());
-    return m_table->value(spec.role);
+    return spec.role >= 0 && m_table ? m_table->textNow(spec.role) : QString::fromUtf8(spec.text);
 }
 
 void TokenFamily::setTable(SemanticTable *table)

@@ -42,6 +42,9 @@ public:
     QVariant value(int index) const;
     QColor color(int index) const { return m_colors[m_slot[index]].value(); }
     QString text(int index) const { return m_texts[~m_slot[index]].value(); }
+    // What the member holds, read by the owners themselves: no binding depends on it.
+    QColor colorNow(int index) const { return m_colors[m_slot[index]].valueBypassingBindings(); }
+    QString textNow(int index) const { return m_texts[~m_slot[index]].valueBypassingBindings(); }
     Followed<QColor> *colorMember(int index) { return &m_colors[m_slot[index]]; }
     Followed<QString> *textMember(int index) { return &m_texts[~m_slot[index]]; }
     void write(int index, const QVariant &value);
@@ -63,29 +66,35 @@ class SemanticTable : public QObject, public FollowOwner
     QML_ANONYMOUS
 
 public:
-    QVariant value(int role) const { return m_tokens.value(role); }
-    QColor color(int role) const { return m_tokens.color(role); }
-    QString text(int role) const { return m_tokens.text(role); }
-    bool isText(int role) const { return m_tokens.isText(role); }
+    QVariant value(int role) const { return tokens().value(role); }
+    QColor color(int role) const { return tokens().color(role); }
+    QString text(int role) const { return tokens().text(role); }
+    QColor colorNow(int role) const { return tokens().colorNow(role); }
+    QString textNow(int role) const { return tokens().textNow(role); }
 
     QVariant followedValue(int role) const override;
+    QColor followedColor(int role) const override;
+    QString followedText(int role) const override;
     void followedChanged(int role) override;
 
 protected:
     SemanticTable(const RoleSpec *specs, int count, QObject *parent);
-    void writeColor(int role, const QColor &value) { m_tokens.write(role, value); }
-    void writeText(int role, const QString &value) { m_tokens.write(role, value); }
-    Followed<QColor> *colorMember(int role) { return m_tokens.colorMember(role); }
-    Followed<QString> *textMember(int role) { return m_tokens.textMember(role); }
+    void writeColor(int role, const QColor &value) { tokens().write(role, value); }
+    void writeText(int role, const QString &value) { tokens().write(role, value); }
+    Followed<QColor> *colorMember(int role) { return tokens().colorMember(role); }
+    Followed<QString> *textMember(int role) { return tokens().textMember(role); }
     virtual void notify(int role) = 0;
 
 private:
     friend class TokenTree;
+    // The roles take their values on the table's first read: the other scheme's
+    // table is made with the tree and mostly never read.
+    FollowedTokens &tokens() const;
 
     const RoleSpec *m_specs;
     int m_count;
-    std::vector<std::vector<int>> m_dependents; // the roles that read each role
-    FollowedTokens m_tokens;
+    mutable FollowedTokens m_tokens;
+    mutable bool m_attached = false;
     TokenTree *m_tree = nullptr;
 };
 
@@ -102,6 +111,8 @@ public:
     void roleChanged(int role);
 
     QVariant followedValue(int token) const override;
+    QColor followedColor(int token) const override;
+    QString followedText(int token) const override;
     void followedChanged(int token) override { notify(token); }
 
 protected:

@@ -546,7 +546,8 @@ static QAccessible::Role ownRole(const QQuickItem *item)
 
 IconBase::IconBase(QQuickItem *parent) : QQuickItem(ItemRole::make(&ownRole), parent), m_picture(new IconPicture(this))
 {
-    m_color.attach(this, 0);
+    // The engine's tint is known from classBegin on.
+    m_color.attach(this, 0, QColor());
     m_picture->setObjectName(QStringLiteral("icon-image"));
     m_picture->setWatcher(this);
     setImplicitSize(m_pixelSize, m_pixelSize);
@@ -605,11 +606,6 @@ void IconBase::setSize(const QString &size)
         updateImplicitSize();
         updatePicture();
     }
-}
-
-QVariant IconBase::followedValue(int) const
-{
-    return m_colors ? m_colors->defaultTint() : QColor();
 }
 
 void IconBase::followedChanged(int)
@@ -709,7 +705,8 @@ void IconBase::classBegin()
     m_colors = IconColors::of(qmlEngine(this));
     if (m_colors)
         m_colors->enroll(this);
-    m_color.follow();
+    // Nothing reads the colour before the declaration: it takes the tint silently.
+    m_color.attach(this, 0);
 }
 
 void IconBase::componentComplete()
@@ -803,7 +800,7 @@ void IconBase::updatePicture()
     if (!isComponentComplete())
         return;
     m_picture->show(pictureSource(), QSize(m_naturalAspect ? 0 : m_pixelSize, m_pixelSize),
-                    m_colored ? QColor(Qt::transparent) : color());
+                    m_colored ? QColor(Qt::transparent) : m_color.valueBypassingBindings());
     // Monochrome art is dimmed by its caller's colour token; coloured art cannot be.
     m_picture->setOpacity(m_colored && !isEnabled() ? 0.4 : 1);
 }

@@ -203,7 +203,8 @@ public:
     void defaultTintChanged();
 
     // The colour follows the theme's default tint until a host writes one.
-    QVariant followedValue(int) const override;
+    QVariant followedValue(int) const override { return followedColor(0); }
+    QColor followedColor(int) const override { return m_colors ? m_colors->defaultTint() : QColor(); }
     void followedChanged(int) override;
 
 Q_SIGNALS:

@@ -1,15 +1,21 @@
 #pragma once
 
+#include <QColor>
 #include <QProperty>
+#include <QString>
 #include <QVariant>
+#include <type_traits>
 
 // The owner of members that follow a value it computes (a theme token its role,
 // an icon the theme's default tint) until a host writes them.
 class FollowOwner
 {
 public:
-    // The value member `index` follows now, of the member's type.
+    // The value member `index` follows now, of the member's type; a colour or a
+    // text member asks the typed forms, which an owner of many answers directly.
     virtual QVariant followedValue(int index) const = 0;
+    virtual QColor followedColor(int index) const { return followedValue(index).value<QColor>(); }
+    virtual QString followedText(int index) const { return followedValue(index).toString(); }
     // Member `index` holds a new value: written, given by its binding, or followed.
     virtual void followedChanged(int index) = 0;
 
@@ -43,12 +49,17 @@ public:
     Followed(const Followed &) = delete;
     Followed &operator=(const Followed &) = delete;
 
-    // Taken once, before anything reads the member.
+    // Taken once, before anything reads the member: what it follows now, or
+    // `initial` where the owner cannot answer yet.
     void attach(FollowOwner *owner, int index)
+    {
+        attach(owner, index, followedOf(owner, index));
+    }
+    void attach(FollowOwner *owner, int index, const T &initial)
     {
         m_owner = owner;
         m_index = index;
-        this->setValueBypassingBindings(followed());
+        this->setValueBypassingBindings(initial);
     }
 
     T value() const
@@ -82,7 +93,7 @@ public:
         const int index = m_index;
         return Qt::makePropertyBinding([owner, index] {
             owner->dependOnFollowed();
-            return owner->followedValue(index).template value<T>();
+            return followedOf(owner, index);
         });
     }
 
@@ -103,7 +114,17 @@ public:
     const QtPrivate::QPropertyBindingData &bindingData() const { return m_binding; }
 
 private:
-    T followed() const { return m_owner ? m_owner->followedValue(m_index).template value<T>() : T(); }
+    static T followedOf(const FollowOwner *owner, int index)
+    {
+        if constexpr (std::is_same_v<T, QColor>)
+            return owner->followedColor(index);
+        else if constexpr (std::is_same_v<T, QString>)
+            return owner->followedText(index);
+        else
+            return owner->followedValue(index).template value<T>();
+    }
+
+    T followed() const { return m_owner ? followedOf(m_owner, m_index) : T(); }
 
     void change(const T &value)
     {
