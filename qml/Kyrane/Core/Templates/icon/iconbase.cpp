@@ -546,8 +546,6 @@ static QAccessible::Role ownRole(const QQuickItem *item)
 
 IconBase::IconBase(QQuickItem *parent) : QQuickItem(ItemRole::make(&ownRole), parent), m_picture(new IconPicture(this))
 {
-    // The engine's tint is known from classBegin on.
-    m_color.attach(this, 0, QColor());
     m_picture->setObjectName(QStringLiteral("icon-image"));
     m_picture->setWatcher(this);
     setImplicitSize(m_pixelSize, m_pixelSize);
@@ -608,16 +606,29 @@ void IconBase::setSize(const QString &size)
     }
 }
 
-void IconBase::followedChanged(int)
+QColor IconBase::color() const
 {
+    return m_colorSet || !m_colors ? m_color : m_colors->defaultTint();
+}
+
+void IconBase::setColor(const QColor &color)
+{
+    const QColor before = this->color();
+    m_color = color;
+    m_colorSet = true;
+    if (color == before)
+        return;
     emit colorChanged();
     updatePicture();
 }
 
 void IconBase::defaultTintChanged()
 {
-    m_color.follow();
-    followedMoved();
+    emit tintChanged();
+    if (m_colorSet)
+        return;
+    emit colorChanged();
+    updatePicture();
 }
 
 void IconBase::colorsChanged()
@@ -705,8 +716,6 @@ void IconBase::classBegin()
     m_colors = IconColors::of(qmlEngine(this));
     if (m_colors)
         m_colors->enroll(this);
-    // Nothing reads the colour before the declaration: it takes the tint silently.
-    m_color.attach(this, 0);
 }
 
 void IconBase::componentComplete()
@@ -717,7 +726,6 @@ void IconBase::componentComplete()
         m_colors = IconColors::of(engineOf(this));
         if (m_colors)
             m_colors->enroll(this);
-        m_color.follow();
     }
     updateColored();
     updatePicture();
@@ -800,7 +808,7 @@ void IconBase::updatePicture()
     if (!isComponentComplete())
         return;
     m_picture->show(pictureSource(), QSize(m_naturalAspect ? 0 : m_pixelSize, m_pixelSize),
-                    m_colored ? QColor(Qt::transparent) : m_color.valueBypassingBindings());
+                    m_colored ? QColor(Qt::transparent) : color());
     // Monochrome art is dimmed by its caller's colour token; coloured art cannot be.
     m_picture->setOpacity(m_colored && !isEnabled() ? 0.4 : 1);
 }

@@ -10,8 +10,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-#include "followed.h"
-
 class IconBase;
 class QQmlEngine;
 class QQuickPixmap;
@@ -140,7 +138,7 @@ private:
 // the first time a selectable icon holds focus, and the accessible object the first
 // time the icon is selectable or named: until then the item answers an assistive
 // technology's role by itself, as most icons are never either.
-class IconBase : public QQuickItem, public IconPictureWatcher, public FollowOwner
+class IconBase : public QQuickItem, public IconPictureWatcher
 {
     Q_OBJECT
     QML_NAMED_ELEMENT(IconBase)
@@ -148,7 +146,7 @@ class IconBase : public QQuickItem, public IconPictureWatcher, public FollowOwne
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged FINAL)
     Q_PROPERTY(QString svgMarkup READ svgMarkup WRITE setSvgMarkup NOTIFY svgMarkupChanged FINAL)
     Q_PROPERTY(QString size READ size WRITE setSize NOTIFY sizeChanged FINAL)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged BINDABLE bindableColor FINAL)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged FINAL)
     Q_PROPERTY(bool naturalAspect READ naturalAspect WRITE setNaturalAspect NOTIFY naturalAspectChanged FINAL)
     Q_PROPERTY(bool selectable READ selectable WRITE setSelectable NOTIFY selectableChanged FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName WRITE setAccessibleName NOTIFY accessibleNameChanged FINAL)
@@ -162,6 +160,8 @@ class IconBase : public QQuickItem, public IconPictureWatcher, public FollowOwne
     Q_PROPERTY(QString value READ value NOTIFY valueChanged FINAL)
     // Whether the registry holds the resolved source as coloured artwork.
     Q_PROPERTY(bool _colored READ isColored NOTIFY coloredChanged FINAL)
+    // The theme's default tint, which the document binds the colour to.
+    Q_PROPERTY(QColor _tint READ tint NOTIFY tintChanged FINAL)
 
 public:
     // The parts the icon module's documents make (PartDocuments).
@@ -176,9 +176,8 @@ public:
     void setSvgMarkup(const QString &markup);
     QString size() const { return m_size; }
     void setSize(const QString &size);
-    QColor color() const { return m_color.value(); }
-    void setColor(const QColor &color) { m_color.setValue(color); }
-    QBindable<QColor> bindableColor() { return QBindable<QColor>(&m_color); }
+    QColor color() const;
+    void setColor(const QColor &color);
     bool naturalAspect() const { return m_naturalAspect; }
     void setNaturalAspect(bool natural);
     bool selectable() const { return m_selectable; }
@@ -194,6 +193,7 @@ public:
     int status() const { return m_picture->status(); }
     QString value() const;
     bool isColored() const { return m_colored; }
+    QColor tint() const { return m_colors ? m_colors->defaultTint() : QColor(); }
 
     // The one activation path; an empty or missing cause counts as "api".
     Q_INVOKABLE void activate(const QJSValue &source = QJSValue());
@@ -201,11 +201,6 @@ public:
     // From the engine's IconColors: the registry or the default tint changed.
     void colorsChanged();
     void defaultTintChanged();
-
-    // The colour follows the theme's default tint until a host writes one.
-    QVariant followedValue(int) const override { return followedColor(0); }
-    QColor followedColor(int) const override { return m_colors ? m_colors->defaultTint() : QColor(); }
-    void followedChanged(int) override;
 
 Q_SIGNALS:
     void sourceChanged();
@@ -222,6 +217,7 @@ Q_SIGNALS:
     void statusChanged();
     void valueChanged();
     void coloredChanged();
+    void tintChanged();
     void selected(const QString &value);
 
 protected:
@@ -254,10 +250,11 @@ private:
     IconBase *m_previous = nullptr;
     IconBase *m_next = nullptr;
     int m_status = IconPicture::Null;
+    bool m_colorSet = false;
     QUrl m_source;
     QString m_svgMarkup;
     QString m_size = QStringLiteral("medium");
-    Followed<QColor> m_color;
+    QColor m_color;
     QString m_accessibleName;
     QString m_lastActivation = QStringLiteral("api");
     QUrl m_resolvedSource;
