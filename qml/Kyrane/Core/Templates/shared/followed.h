@@ -6,8 +6,8 @@
 #include <QVariant>
 #include <type_traits>
 
-// The owner of members that follow a value it computes (a theme token its role,
-// an icon the theme's default tint) until a host writes them.
+// The owner of members that follow a value it computes (a theme token its role in
+// the active scheme) until a host writes them.
 class FollowOwner
 {
 public:
@@ -38,7 +38,9 @@ private:
 // back, as they put back a QML binding, where a member that kept a value would get
 // back the colour it had at that moment, for good. Made bindable by
 // QBindableInterfaceForProperty (value(), setValue(), binding(), setBinding(),
-// bindingData()); the owner keeps it in place for its whole life.
+// bindingData()); the owner keeps it in place for its whole life. Qt 6.4 gives a
+// compiled colour binding declared on a bindable member a value it never computed:
+// only members that documents read, not ones they bind, are made this way.
 template<typename T>
 class Followed : public QPropertyData<T>
 {
