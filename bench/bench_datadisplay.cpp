@@ -168,6 +168,93 @@ private slots:
         qInfo("paint of a 1,000-point area with its markers: best %.2f ms per paint", best.toDouble());
     }
 
+    // A 10,000-value line with its markers under a moving pointer: ms from one hover
+    // step (a mouse move to a new point) to the frame that shows it, median of 40
+    // steps; beside it a bare Canvas of the same size that repaints one marker per step.
+    void sparklineHover()
+    {
+        auto chartScene = CreationTiming::component(m_engine, R"(
+            import QtQuick
+            import Kyrane.Core.SparklineChart
+            Window {
+                width: 640; height: 200; visible: true
+                KySparklineChart {
+                    id: chart
+                    anchors.fill: parent
+                    showPoints: true
+                    Component.onCompleted: {
+                        var start = []
+                        for (var i = 0; i < 10000; ++i)
+                            start.push(Math.sin(i / 50) * 50)
+                        chart.values = start
+                    }
+                }
+            })");
+        auto canvasScene = CreationTiming::component(m_engine, R"(
+            import QtQuick
+            Window {
+                width: 640; height: 200; visible: true
+                Canvas {
+                    id: canvas
+                    anchors.fill: parent
+                    renderStrategy: Canvas.Immediate
+                    property real px: -1
+                    onPaint: {
+                        var ctx = getContext("2d")
+                        ctx.reset()
+                        ctx.clearRect(0, 0, width, height)
+                        if (px < 0)
+                            return
+                        ctx.beginPath()
+                        ctx.arc(px, 100, 3.5, 0, 2 * Math.PI)
+                        ctx.fill()
+                        ctx.stroke()
+                    }
+                    HoverHandler {
+                        onPointChanged: { canvas.px = point.position.x; canvas.requestPaint() }
+                    }
+                }
+            })");
+        const auto steps = [](QObject *object) {
+            auto *window = qobject_cast<QQuickWindow *>(object);
+            QList<qint64> samples;
+            if (!window || !QTest::qWaitForWindowExposed(window))
+                return samples;
+            QTest::qWait(300);
+            QTest::mouseMove(window, QPoint(5, 100));
+            QTest::qWait(200);
+            for (int i = 0; i < 40; ++i) {
+                QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+                QElapsedTimer timer;
+                timer.start();
+                QTest::mouseMove(window, QPoint(10 + (i * 97) % 620, 100 + i % 3));
+                if (!swapped.wait(5000))
+                    break;
+                samples.append(timer.nsecsElapsed());
+                QTest::qWait(20);
+            }
+            return samples;
+        };
+        const QByteArray kind = qgetenv("KYRANE_BENCH_KIND");
+        QList<qint64> ours, theirs;
+        if (kind != "basic") {
+            std::unique_ptr<QObject> object(chartScene->create());
+            ours = steps(object.get());
+        }
+        if (kind != "kyrane") {
+            std::unique_ptr<QObject> object(canvasScene->create());
+            theirs = steps(object.get());
+        }
+        if (ours.isEmpty() || theirs.isEmpty()) {
+            qInfo("sparkline hover: no frames");
+            return;
+        }
+        qInfo("hover step to its frame, 10,000 values with points: KySparklineChart median %.2f ms (worst %.2f) "
+              "vs a Canvas repainting one marker %.2f ms; ratio of medians %.2f",
+              median(ours) / 1e6, *std::max_element(ours.begin(), ours.end()) / 1e6, median(theirs) / 1e6,
+              median(ours) / median(theirs));
+    }
+
     // 20 shimmering skeletons of five rows in a window: one running animation each,
     // the frame intervals while they shimmer, and no animation or frame once hidden.
     void skeletonFrames()

@@ -8,6 +8,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <ctime>
 #include <memory>
 
 // A host's size adapter, as a C++ host would install it.
@@ -23,15 +25,16 @@ public:
 };
 
 // Creation of 1,000 KyFileUpload beside the nearest Basic composition (a Label over a
-// Frame holding a DropArea and a Button); addFiles of 200 and 1,000 local files in one
+// Frame holding a DropArea and a Button); addFiles of 200 to 10,000 local files in one
 // folder, through the host's size adapter and through the folder-listing probe: ms to the
-// last commit; and setProgress on a queue of 1,000 shown rows: ms per call.
+// last commit, the GUI thread's work until every row is made, and the longest turn of the
+// event loop; and setProgress on a queue of 2,000 shown rows: ms per call.
 class BenchFileUpload : public QObject
 {
     Q_OBJECT
 
     static constexpr int count = 1000;
-    static constexpr int files = 1000;
+    static constexpr int files = 10000;
     const int rounds = CreationTiming::rounds(11);
 
     QQmlEngine m_engine;
@@ -41,7 +44,21 @@ class BenchFileUpload : public QObject
 
     std::unique_ptr<QObject> m_upload;
 
-    double addAll(bool provider, int files)
+    struct Added
+    {
+        double ms = 0;          // from addFiles to the last commit
+        double guiMs = 0;       // the GUI thread's own work until the rows are made
+        double longestTurn = 0; // the longest stretch without an event-loop turn
+    };
+
+    static double threadCpuMs()
+    {
+        timespec now;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    }
+
+    Added addAll(bool provider, int files)
     {
         QVariantList urls;
         for (int i = 0; i < files; ++i)
@@ -58,16 +75,47 @@ class BenchFileUpload : public QObject
         install.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { Component.onCompleted: "
                         "Theme.fileMetadataProvider = hostSizes }", QUrl());
         std::unique_ptr<QObject> installer(install.create());
-        QElapsedTimer timer;
-        timer.start();
+        QCoreApplication::processEvents();
+
+        Added added;
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = 0;
+        qint64 worst = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            worst = std::max(worst, now - last);
+            last = now;
+        });
+        tick.start();
+        const double cpu = threadCpuMs();
         QMetaObject::invokeMethod(upload.get(), "addFiles", Q_ARG(QVariant, QVariant(urls)));
-        while (upload->property("validating").toBool() && timer.elapsed() < 120000)
+        while (upload->property("validating").toBool() && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const double ms = timer.nsecsElapsed() / 1e6;
+        added.ms = clock.nsecsElapsed() / 1e6;
+        // The rows follow the queue: the work ends once they are all made.
+        const auto rows = [&] {
+            int count = 0;
+            QList<QQuickItem *> walk { qobject_cast<QQuickItem *>(upload.get()) };
+            while (!walk.isEmpty()) {
+                QQuickItem *item = walk.takeLast();
+                if (QByteArray(item->metaObject()->className()).startsWith("FileRow"))
+                    ++count;
+                else
+                    walk.append(item->childItems());
+            }
+            return count;
+        };
+        while (rows() < files && clock.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        added.guiMs = threadCpuMs() - cpu;
+        added.longestTurn = worst / 1e6;
         if (upload->property("files").toList().size() != files)
             qFatal("not every file was queued");
         m_upload = std::move(upload);
-        return ms;
+        return added;
     }
 
 private slots:
@@ -77,7 +125,7 @@ private slots:
         for (int i = 0; i < files; ++i) {
             QFile file(m_dir.filePath(QStringLiteral("file%1.txt").arg(i)));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(i + 1, 'x'));
+            file.write(QByteArray(i % 4096 + 1, 'x'));
         }
         m_pairs.add("KyFileUpload vs Label + Frame { DropArea; Button }",
             "import Kyrane.Core.FileUpload\nKyFileUpload { label: \"Attachments\" }",
@@ -97,19 +145,20 @@ private slots:
 
     void addFiles()
     {
-        for (const int n : { 200, files }) {
-            addAll(true, n);
-            const double provider = addAll(true, n);
-            const double probe = addAll(false, n);
-            qInfo("addFiles of %d local files in one folder, ms to the last commit: provider %.1f, probe %.1f",
-                  n, provider, probe);
+        for (const int n : { 200, 1000, 2000, 10000 }) {
+            addAll(true, std::min(n, 200));
+            const Added provider = addAll(true, n);
+            const Added probe = addAll(false, n);
+            qInfo("addFiles of %d local files in one folder: provider %.1f ms to the last commit, %.1f ms of GUI-thread "
+                  "work with the rows, longest turn %.1f ms; probe %.1f ms, %.1f ms, longest turn %.1f ms",
+                  n, provider.ms, provider.guiMs, provider.longestTurn, probe.ms, probe.guiMs, probe.longestTurn);
         }
     }
 
     // The rows are shown: each call changes one file of the queue.
     void setProgress()
     {
-        addAll(true, files);
+        addAll(true, 2000);
         QObject *upload = m_upload.get();
         constexpr int calls = 21;
         QList<double> times;
@@ -121,7 +170,7 @@ private slots:
             times.append(timer.nsecsElapsed() / 1e6);
         }
         std::sort(times.begin(), times.end());
-        qInfo("setProgress on %d shown rows, ms per call: median %.2f, worst %.2f", files, times[calls / 2],
+        qInfo("setProgress on %d shown rows, ms per call: median %.2f, worst %.2f", 2000, times[calls / 2],
               times.last());
         m_upload.reset();
     }

@@ -7,6 +7,9 @@
 
 #include "creation_timing.h"
 
+#include <QTemporaryDir>
+#include <unistd.h>
+
 // Opening the generated 100-page document until its first page is drawn: KyPdfViewer
 // (which builds its Qt PDF view from text at run time, under its toolbar) against a
 // bare PdfMultiPageView on the same file, in turns within one run. Round 0 warms the
@@ -35,6 +38,46 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 {
     if (!message.contains(QLatin1String("Unexpected null receiver")))
         previousHandler(type, context, message);
+}
+
+// Resident memory of this process, MB.
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * sysconf(_SC_PAGESIZE) / 1048576.0 : -1;
+}
+
+// A document of `pages` light pages: a frame, a few bars and lines each.
+QByteArray manyPages(int pages)
+{
+    QByteArray content = "1 w 36 36 540 720 re S\n";
+    for (int i = 0; i < 12; ++i)
+        content += "0.2 0.4 0.8 rg " + QByteArray::number(60 + i * 40) + " 400 24 " + QByteArray::number(40 + i * 20)
+                + " re f 72 " + QByteArray::number(700 - i * 20) + " m 540 " + QByteArray::number(690 - i * 20) + " l S\n";
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    const auto object = [&](const QByteArray &body) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(offsets.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    QByteArray kids;
+    for (int page = 0; page < pages; ++page)
+        kids += QByteArray::number(4 + page) + " 0 R ";
+    object("<< /Type /Catalog /Pages 2 0 R >>");
+    object("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pages) + " >>");
+    object("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    for (int page = 0; page < pages; ++page)
+        object("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 3 0 R >>");
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(offsets.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(offsets.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+            + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
 }
 
 } // namespace
@@ -85,7 +128,82 @@ class BenchPdf : public QObject
         return elapsed;
     }
 
+    // Eight cycles of zoom 400 %, 25 % and 100 % with page jumps on a 2,000-page
+    // document, the pages in view drawn at each step; then the source cleared.
+    // Resident memory after the first cycle, after the eighth and after clearing.
+    void memoryCycles(bool viewer, const QString &url)
+    {
+        QQuickWindow window;
+        window.resize(600, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("no window");
+        auto component = CreationTiming::component(m_engine, viewer ? kyraneSide(url) : qtSide(url));
+        std::unique_ptr<QObject> object(component->beginCreate(m_engine.rootContext()));
+        auto *item = static_cast<QQuickItem *>(object.get());
+        item->setParentItem(window.contentItem());
+        component->completeCreate();
+        auto view = [&]() -> QObject * {
+            return viewer ? item->property("document").value<QObject *>() : item;
+        };
+        const auto settle = [&] {
+            // A page not drawn in time is measured as it stands.
+            (void)QTest::qWaitFor([&] {
+                QObject *v = view();
+                return v && v->property("currentPageRenderingStatus").toInt() == 1;
+            }, 20000);
+            QTest::qWait(400);
+        };
+        settle();
+        const double start = residentMb();
+        double first = 0;
+        int page = 0;
+        for (int cycle = 0; cycle < 8; ++cycle) {
+            for (const int zoom : { 400, 25, 100 }) {
+                if (viewer)
+                    item->setProperty("zoom", zoom);
+                else
+                    item->setProperty("renderScale", zoom / 100.0);
+                settle();
+                page = (page + 137) % 2000;
+                if (viewer)
+                    item->setProperty("page", page + 1);
+                else
+                    QMetaObject::invokeMethod(item, "goToPage", Q_ARG(QVariant, page));
+                settle();
+            }
+            if (cycle == 0)
+                first = residentMb();
+        }
+        const double last = residentMb();
+        if (viewer)
+            item->setProperty("src", QUrl());
+        else
+            item->property("document").value<QObject *>()->setProperty("source", QUrl());
+        QTest::qWait(3000);
+        const double cleared = residentMb();
+        qInfo("%s, 2,000 pages: resident %.0f MB at the start, %.0f MB after one cycle, %.0f MB after eight "
+              "(%.2f of the first), %.0f MB with the source cleared",
+              viewer ? "KyPdfViewer" : "PdfMultiPageView", start, first, last, last / first, cleared);
+    }
+
 private slots:
+    // Each side in a process of its own: KYRANE_BENCH_KIND=kyrane or basic.
+    void memory()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("pages.pdf")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(manyPages(2000));
+        file.close();
+        const QString url = QUrl::fromLocalFile(file.fileName()).toString();
+        const QByteArray kind = qgetenv("KYRANE_BENCH_KIND");
+        if (kind != "basic")
+            memoryCycles(true, url);
+        if (kind != "kyrane")
+            memoryCycles(false, url);
+    }
+
     void initTestCase()
     {
         previousHandler = qInstallMessageHandler(quietHandler);

@@ -366,6 +366,40 @@ TestCase {
         compare(log, ["changed  + -f1", "selected c.txt", "changed f3 +f3 -"])
     }
 
+    // A handler of `rejected` that changes the queue: the batch goes on from
+    // the queue as it stands after the handler, so what it removed stays removed.
+    function test_rejectedHandlerChangesQueue_data() {
+        return [
+            { tag: "removeFile", multiple: true, act: control => control.removeFile("f1"),
+              files: ["f2", "f4"], changed: "changed f2,f4 +f4 -" },
+            { tag: "clear", multiple: true, act: control => control.clear(),
+              files: ["f4"], changed: "changed f4 +f4 -" },
+            { tag: "reset", multiple: true, act: control => control.reset(),
+              files: ["f4"], changed: "changed f4 +f4 -" },
+            { tag: "removeFile, single", multiple: false, act: control => control.removeFile("f1"),
+              files: ["f4"], changed: "changed f4 +f4 -f2" },
+            { tag: "clear, single", multiple: false, act: control => control.clear(),
+              files: ["f4"], changed: "changed f4 +f4 -" }
+        ]
+    }
+
+    function test_rejectedHandlerChangesQueue(data) {
+        const control = create({ multiple: true, accept: ".txt" })
+        add(control, [file("a.txt", 1), file("b.txt", 1)])
+        control.multiple = data.multiple
+        let acted = 0
+        control.rejected.connect(() => {
+            if (acted++ === 0)
+                data.act(control)
+        })
+        log = []
+        add(control, [file("bad.png", 1), file("c.txt", 1)])
+        compare(acted, 1)
+        compare(control.files.map(f => f.id), data.files)
+        compare(log[log.length - 1], data.changed)
+        compare(log[log.length - 2], "selected c.txt")
+    }
+
     function test_disabled() {
         const control = create({ disabled: true })
         control.addFiles([file("a.txt", 1)])
@@ -1106,8 +1140,9 @@ TestCase {
             }
             return found
         }
+        // A long queue's rows come over a few turns.
+        tryVerify(() => rows().length === 300)
         const before = rows()
-        compare(before.length, 300)
         control.setProgress("f150", 40)
         const after = rows()
         compare(after.length, 300)
@@ -1125,6 +1160,32 @@ TestCase {
         compare(hosted.length, 11)
         verify(hosted[9] === before[10])
         compare([hosted[10].name, hosted[10].size, hosted[10].progress, hosted[10].message], ["host.txt", 12, 5, "7"])
+    }
+
+    // A long queue's rows are made over several turns: the commit's own turn
+    // makes the first of them, the rest follow, and the list ends whole.
+    function test_longQueueRowsOverTurns() {
+        const urls = []
+        for (let i = 0; i < 1000; ++i)
+            urls.push(file("r" + i + ".txt", i))
+        const control = create({ multiple: true })
+        const rowCount = () => {
+            const first = Find.childWhere(control, item => item.fileId !== undefined && item.fileId !== "")
+            if (!first)
+                return 0
+            let count = 0
+            for (let i = 0; i < first.parent.children.length; ++i) {
+                if (first.parent.children[i].fileId !== undefined)
+                    ++count
+            }
+            return count
+        }
+        let atCommit = -1
+        control.changed.connect(() => { atCommit = rowCount() })
+        add(control, urls)
+        verify(atCommit >= 50 && atCommit < 1000, atCommit + " rows in the commit's turn")
+        tryVerify(() => rowCount() === 1000)
+        compare(Find.childWhere(control, item => item.fileId === "f1000").name, "r999.txt")
     }
 
     // Every member a host may read, with its default, on a fresh upload.

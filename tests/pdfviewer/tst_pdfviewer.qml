@@ -738,6 +738,34 @@ TestCase {
         compare(viewer.fileName, "a-very-long-name-for-the-quarterly-report-of-the-third-quarter.pdf")
     }
 
+    // The toolbar shows a long name by its two ends: the text item holds no more
+    // of it than could show, so a name of any length costs its first and last
+    // characters; the name itself reads back whole.
+    function test_longFileName_data() {
+        const ends = "Quarterly-report-" + "x".repeat(300)
+        return [
+            { tag: "mebi-character name", name: "a".repeat(1 << 20) + ".pdf", head: "aaaa", tail: "a.pdf" },
+            { tag: "long name of words", name: ends + " middle ".repeat(20000) + "final.pdf", head: "Quarterly-report-", tail: "final.pdf" },
+            { tag: "surrogate pairs at the cuts", name: "\ud83d\udcc4".repeat(100000), head: "\ud83d\udcc4", tail: "\ud83d\udcc4" }
+        ]
+    }
+
+    function test_longFileName(data) {
+        const viewer = create({ src: fixture("three-pages.pdf"), fileName: data.name })
+        const label = part(viewer, "pdf-file-name")
+        verify(label.text.length < 1000, "the text item holds " + label.text.length + " characters")
+        verify(label.text.startsWith(data.head) && label.text.endsWith(data.tail))
+        // No half of a pair at either cut.
+        verify(!/[\ud800-\udbff](?![\udc00-\udfff])|(^|[^\ud800-\udbff])[\udc00-\udfff]/.test(label.text))
+        compare(label.width, 160)
+        verify(label.truncated)
+        verify(viewer.fileName === data.name, "the name reads back as given")
+        // A short name again shows whole.
+        viewer.fileName = "short.pdf"
+        compare(label.text, "short.pdf")
+        verify(!label.truncated)
+    }
+
     // Values a host hands over that hold no number. The engine would turn a list
     // into text by a recursion that ends the process when the list holds itself
     // or is nested some thousands deep.

@@ -358,28 +358,73 @@ TestCase {
         }
     }
 
-    // Every input of the painting asks for a new paint, and the canvas says so until it is in.
+    // Every input of the painting asks for a new paint, and the canvas says so
+    // until it is in. The active point's mark has a canvas of its own: a hover
+    // step repaints it alone, never the whole series.
     function test_inputsAskForAPaint_data() {
         return [
-            { tag: "values", change: { values: [3, 1, 2] } },
-            { tag: "size", change: { width: 120 } },
-            { tag: "active point", change: { activeIndex: 2 } },
-            { tag: "points", change: { showPoints: true } },
-            { tag: "thickness", change: { thickness: 5 } },
-            { tag: "stock colours", change: { stockColorScheme: "kr" } },
-            { tag: "smooth", change: { smooth: true } },
-            { tag: "colour", change: { color: "#2f80ed" } }
+            { tag: "values", change: { values: [3, 1, 2] }, chart: true, mark: true },
+            { tag: "size", change: { width: 120 }, chart: true, mark: true },
+            { tag: "active point", change: { activeIndex: 2 }, chart: false, mark: true },
+            { tag: "points", change: { showPoints: true }, chart: true, mark: false },
+            { tag: "thickness", change: { thickness: 5 }, chart: true, mark: true },
+            { tag: "stock colours", change: { stockColorScheme: "kr" }, chart: true, mark: false },
+            { tag: "smooth", change: { smooth: true }, chart: true, mark: false },
+            { tag: "colour", change: { color: "#2f80ed" }, chart: true, mark: true }
         ]
     }
 
     function test_inputsAskForAPaint(data) {
         const chart = make({ values: testCase.six })
         const canvas = findChild(chart, "sparkline-canvas")
+        const mark = findChild(chart, "sparkline-highlight")
+        verify(mark)
         tryCompare(canvas, "paintPending", false)
+        tryCompare(mark, "paintPending", false)
         for (const name in data.change)
             chart[name] = data.change[name]
-        verify(canvas.paintPending, "asked")
+        compare(canvas.paintPending, data.chart, "the chart asked")
+        compare(mark.paintPending, data.mark, "the mark asked")
         tryCompare(canvas, "paintPending", false)
+        tryCompare(mark, "paintPending", false)
+    }
+
+    // The pointer moving over a long series with its markers: each step paints
+    // the active mark, and the series is not painted again.
+    function test_hoverPaintsOnlyTheMark_data() {
+        return [
+            { tag: "line with points", type: "line", showPoints: true },
+            { tag: "area", type: "area", showPoints: false },
+            { tag: "column", type: "column", showPoints: false },
+            { tag: "stock", type: "stock", showPoints: false }
+        ]
+    }
+
+    function test_hoverPaintsOnlyTheMark(data) {
+        const values = []
+        for (let i = 0; i < 2000; ++i)
+            values.push(data.type === "stock" ? [10, 12, 9, 11] : Math.sin(i / 30) * 50)
+        const chart = make({ values: values, type: data.type, showPoints: data.showPoints, width: 400, height: 60 })
+        const canvas = findChild(chart, "sparkline-canvas")
+        const mark = findChild(chart, "sparkline-highlight")
+        tryCompare(canvas, "paintPending", false)
+        tryCompare(mark, "paintPending", false)
+        const painted = spy(canvas, "painted")
+        const marks = spy(mark, "painted")
+        let last = -1
+        for (let x = 20; x < 380; x += 60) {
+            mouseMove(chart, x, 30)
+            tryVerify(() => chart.activeIndex >= 0 && chart.activeIndex !== last)
+            last = chart.activeIndex
+            tryCompare(mark, "paintPending", false)
+        }
+        verify(marks.count >= 6, marks.count + " marks painted")
+        compare(painted.count, 0)
+        // Leaving clears the mark, again without the series.
+        mouseMove(testCase, testCase.width - 1, testCase.height - 1)
+        tryCompare(chart, "activeIndex", -1)
+        tryCompare(mark, "paintPending", false)
+        compare(painted.count, 0)
     }
 
     // A thickness that no stroke can have is bad input: the chart still paints,
@@ -409,25 +454,41 @@ TestCase {
             tryVerify(() => pixelIs(chart, 2, chart.height - 2, "#2f80ed"))
     }
 
-    // A stream turned on before any values takes its window from the first
-    // values written, as when both are declared; appends alone keep ten.
-    function test_streamWindowFromLaterValues_data() {
+    // The window size is fixed as the stream begins, ten with no values, and
+    // kept: values written later, one at a time or in one write, fill the
+    // first places of the ten and then slide.
+    function test_streamWindowFromStart_data() {
         return [
-            { tag: "values written later", values: [1, 3, 2, 5, 4], adds: 1, length: 5 },
-            { tag: "appends only", values: null, adds: 12, length: 10 }
+            { tag: "declared, values one at a time", declared: true, oneByOne: true },
+            { tag: "turned on later, values one at a time", declared: false, oneByOne: true },
+            { tag: "turned on later, values in one write", declared: false, oneByOne: false }
         ]
     }
 
-    function test_streamWindowFromLaterValues(data) {
-        const chart = make({ animated: false })
-        chart.stream = true
-        if (data.values !== null)
-            chart.values = data.values
-        for (let i = 0; i < data.adds; ++i)
-            chart.addValue(i + 1)
-        compare(chart.series.length, data.length)
+    function test_streamWindowFromStart(data) {
+        const chart = make(data.declared ? { animated: false, stream: true } : { animated: false })
+        if (!data.declared)
+            chart.stream = true
+        compare(chart.streamCap, 10)
+        if (data.oneByOne) {
+            for (const value of [1, 3, 2])
+                chart.values = chart.values.concat([value])
+        } else {
+            chart.values = [1, 3, 2]
+        }
+        compare(chart.streamCap, 10)
+        compare(chart.series, [1, 3, 2])
+        const step = (chart.width - 4) / 9
+        const points = chart.geometry.points
+        compare(points.length, 3)
+        for (let i = 0; i < 3; ++i)
+            fuzzyCompare(points[i].x, 2 + i * step, 1e-9)
         chart.values = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]
-        compare(chart.series.length, data.length)
+        compare(chart.series.length, 10)
+        compare(chart.series[0], 3)
+        chart.addValue(13)
+        compare(chart.series.length, 10)
+        compare(chart.series[9], 13)
     }
 
     // An index written before any values waits for them through other writes;

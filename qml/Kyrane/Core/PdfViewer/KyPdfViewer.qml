@@ -270,7 +270,7 @@ Item {
                 ToolText {
                     objectName: "pdf-file-name"
                     width: Math.min(implicitWidth, 160)
-                    text: control.fileName
+                    text: PdfRules.shownName(control.fileName)
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                 }

@@ -35,7 +35,6 @@ Item {
     property int activeIndex: -1
     property int streamCap: 10
     property bool streamCapInitialized: false
-    property bool _capAwaitsValues: false
     property bool initialized: false
     property bool appendPending: false
     property bool streamTransition: false
@@ -141,15 +140,8 @@ Item {
 
     onSeriesChanged: SparklineMotion.handleSeriesChange(control, morphAnimation)
     onValuesChanged: {
-        if (!control.stream && !control.streamCapInitialized) {
+        if (!control.stream && !control.streamCapInitialized)
             control.streamCap = SparklineData.countOf(control, control.values)
-        } else if (control._capAwaitsValues && SparklineData.parseValues(control, control.values).length > 0) {
-            // A stream begun with no values takes its window from the first ones a host
-            // writes, as when both are declared; an append keeps the window it has.
-            if (!control.appendPending)
-                control.streamCap = SparklineData.countOf(control, control.values)
-            control._capAwaitsValues = false
-        }
     }
     onStreamChanged: {
         control.stopTransition()
@@ -157,7 +149,6 @@ Item {
         if (control.initialized && control.stream && !control.streamCapInitialized) {
             control.streamCap = SparklineData.countOf(control, control.values)
             control.streamCapInitialized = true
-            control._capAwaitsValues = SparklineData.parseValues(control, control.values).length === 0
         }
     }
     onTypeChanged: control.stopTransition()
@@ -176,7 +167,6 @@ Item {
     Component.onCompleted: {
         control.streamCap = SparklineData.countOf(control, control.values)
         control.streamCapInitialized = control.stream
-        control._capAwaitsValues = control.stream && !control.hasData
         control.lastSeries = control.series
         control.initialized = true
     }
@@ -230,12 +220,38 @@ Item {
         Theme.semantic.backgroundDefault]
 
     // Everything the painting reads, in one binding; a new geometry object arrives on every change.
-    readonly property var _paintInputs: [control.geometry, control._tones, control.activeIndex, control.showPoints,
+    // The active point is not among them: its mark is drawn apart, on the canvas above.
+    readonly property var _paintInputs: [control.geometry, control._tones, control.showPoints,
         control.thickness, control.stockColorScheme, control.smooth]
     on_PaintInputsChanged: {
         canvas.paintPending = canvas.paintable
         if (canvas.paintable)
             canvas.requestPaint()
+    }
+
+    // The active point's mark, over the chart: a hover step paints only this.
+    Canvas {
+        id: highlight
+
+        property bool paintPending: true
+
+        objectName: "sparkline-highlight"
+        width: canvas.width
+        height: canvas.height
+        visible: canvas.paintable
+        antialiasing: true
+        smooth: true
+        renderStrategy: Canvas.Immediate
+        onPaint: SparklinePaint.paintActive(control, highlight.getContext("2d"))
+        onPainted: highlight.paintPending = false
+    }
+
+    readonly property var _activeInputs: [control.geometry, control.activeIndex, control.thickness, control.seriesColor,
+        control.aboveColor, control.belowColor, Theme.semantic.textDefault, Theme.semantic.backgroundDefault]
+    on_ActiveInputsChanged: {
+        highlight.paintPending = canvas.paintable
+        if (canvas.paintable)
+            highlight.requestPaint()
     }
 
     Text {

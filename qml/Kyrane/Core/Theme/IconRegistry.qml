@@ -56,13 +56,15 @@ QtObject {
             index[pack.metadata.id] = internal.byKey(pack.icons)
         return index
     }
-    // Source key -> colored, so isColored() is one lookup.
+    // Source key -> colored, so isColored() is one lookup. A registered pack
+    // brings its keys along: its sources need no decoding here.
     readonly property var _sourceModes: {
         const modes = Object.create(null)
-        const add = function(entry) { modes[internal.sourceKey(entry.source)] = entry.colored }
-        registry.__builtinIcons.forEach(add)
-        for (const pack of internal.external)
-            pack.icons.forEach(add)
+        registry.__builtinIcons.forEach(function(entry) { modes[internal.sourceKey(entry.source)] = entry.colored })
+        for (const pack of internal.external) {
+            for (let i = 0; i < pack.icons.length; ++i)
+                modes[pack.keys ? pack.keys[i] : internal.sourceKey(pack.icons[i].source)] = pack.icons[i].colored
+        }
         return modes
     }
 
@@ -194,7 +196,7 @@ QtObject {
         id: internal
 
         property string activePack: "kyrane.default"
-        // One { metadata, icons } record per registered pack, sorted by id. Always
+        // One { metadata, icons, keys } record per registered pack, sorted by id. Always
         // replaced, never mutated, so every dependent binding re-evaluates.
         property var external: []
         property var lastError: null
@@ -258,36 +260,58 @@ QtObject {
         }
 
         function register(input, origin) {
-            const checked = PackFormat.validate(input)
-            if (!checked.ok)
-                return internal.fail(origin, checked.code, checked.message)
-            const pack = checked.pack
-            if (pack.id === registry.__builtinId)
-                return internal.fail(origin, "reserved-pack",
-                    "The built-in pack cannot be replaced. Give the cartridge its own id.")
-            const location = origin ? origin : "memory:" + pack.id
-            const existing = internal.find(pack.id)
-            if (existing && existing.metadata.origin !== location)
-                return internal.fail(origin, "duplicate-pack",
-                    "Another cartridge already uses id " + pack.id + ". Unload it before replacing it.")
+            const job = internal.registration(input, origin)
+            return internal.proceed(job, Infinity)
+        }
 
-            const icons = pack.icons.map(function(icon) {
+        // A registration taken in steps (validation, the icons' entries, the
+        // change of the packs), so that a pack read from a file holds no turn
+        // of the event loop long: proceed() works until the time `until` and
+        // answers the result, or null when work is left for another step.
+        function registration(input, origin) {
+            return { origin: origin, validation: PackFormat.validation(input), pack: null, order: null, at: 0,
+                     icons: [], keys: [] }
+        }
+
+        function proceed(job, until) {
+            if (job.pack === null) {
+                const checked = PackFormat.advance(job.validation, until)
+                if (checked === null)
+                    return null
+                if (!checked.ok)
+                    return internal.fail(job.origin, checked.code, checked.message)
+                job.pack = checked.pack
+                const refused = internal.refusal(job.pack, job.origin)
+                if (refused !== null)
+                    return refused
+                // In key order; each icon's source key (sourceKey() of its source) is
+                // known as it is made.
+                job.order = job.pack.icons.map(function(icon, at) { return at })
+                job.order.sort(function(a, b) { return job.pack.icons[a].key.localeCompare(job.pack.icons[b].key) })
+            }
+            const pack = job.pack
+            while (job.at < job.order.length) {
+                const icon = pack.icons[job.order[job.at++]]
                 const slash = icon.key.indexOf("/")
-                return {
+                // The comment makes every pack/key URL distinct, even for equal artwork.
+                const artwork = "<!-- " + pack.id + "/" + icon.key + " -->" + icon.svg
+                job.icons.push({
                     family: icon.key.slice(0, slash),
                     name: icon.key.slice(slash + 1),
-                    // The comment makes every pack/key URL distinct, even for equal artwork.
-                    source: "data:image/svg+xml,"
-                            + encodeURIComponent("<!-- " + pack.id + "/" + icon.key + " -->" + icon.svg),
+                    source: "data:image/svg+xml," + encodeURIComponent(artwork),
                     colored: icon.mode === "original",
                     group: icon.group,
                     label: icon.label,
                     packId: pack.id
-                }
-            })
-            icons.sort(function(a, b) {
-                return (a.family + "/" + a.name).localeCompare(b.family + "/" + b.name)
-            })
+                })
+                job.keys.push("data:image/svg+xml," + artwork)
+                if (job.at < job.order.length && until !== Infinity && Date.now() >= until)
+                    return null
+            }
+            // Asked again: the packs may have changed between the steps.
+            const refused = internal.refusal(pack, job.origin)
+            if (refused !== null)
+                return refused
             const metadata = {
                 id: pack.id,
                 title: pack.title,
@@ -296,17 +320,31 @@ QtObject {
                 description: pack.description,
                 license: pack.license,
                 productId: pack.productId,
-                count: icons.length,
+                count: job.icons.length,
                 builtin: false,
-                origin: location
+                origin: job.origin ? job.origin : "memory:" + pack.id
             }
             const external = internal.external.filter(function(other) { return other.metadata.id !== pack.id })
-            external.push({ metadata: metadata, icons: icons })
+            external.push({ metadata: metadata, icons: job.icons, keys: job.keys })
             external.sort(function(a, b) { return a.metadata.id.localeCompare(b.metadata.id) })
             internal.external = external
             internal.lastError = null
             registry.packLoaded(pack.id)
-            return { ok: true, id: pack.id, count: icons.length }
+            return { ok: true, id: pack.id, count: job.icons.length }
+        }
+
+        // Why a valid pack cannot take its place: the built-in pack's id, or the
+        // id of another cartridge; null when it can.
+        function refusal(pack, origin) {
+            if (pack.id === registry.__builtinId)
+                return internal.fail(origin, "reserved-pack",
+                    "The built-in pack cannot be replaced. Give the cartridge its own id.")
+            const location = origin ? origin : "memory:" + pack.id
+            const existing = internal.find(pack.id)
+            if (existing && existing.metadata.origin !== location)
+                return internal.fail(origin, "duplicate-pack",
+                    "Another cartridge already uses id " + pack.id + ". Unload it before replacing it.")
+            return null
         }
 
         // One read per file however many callers ask at once; each callback gets the
@@ -338,13 +376,41 @@ QtObject {
             if (!request || request.ticket !== ticket)
                 return
             delete internal.requests[source]
-            const result = text
-                ? internal.register(text, source)
-                : internal.fail(source, "file-unreadable",
+            if (!text) {
+                const error = internal.fail(source, "file-unreadable",
                     "Cannot read the cartridge. Check the path and the host's local-file reader configuration.")
-            for (const callback of request.callbacks)
-                callback(result)
+                for (const callback of request.callbacks)
+                    callback(error)
+                return
+            }
+            // Registered over a few turns, one step per turn, each a few milliseconds.
+            internal.jobs.push({ job: internal.registration(text, source), callbacks: request.callbacks })
+            internal.registrationStep.start()
         }
+
+        // Registrations of files read, oldest first.
+        property var jobs: []
+        property Timer registrationStep: Timer {
+            interval: 0
+            onTriggered: internal.stepJobs()
+        }
+
+        function stepJobs() {
+            if (internal.jobs.length === 0)
+                return
+            const current = internal.jobs[0]
+            const result = internal.proceed(current.job, Date.now() + internal.stepMs)
+            if (result !== null) {
+                internal.jobs.shift()
+                for (const callback of current.callbacks)
+                    callback(result)
+            }
+            if (internal.jobs.length > 0)
+                internal.registrationStep.start()
+        }
+
+        // The time one registration step may take.
+        readonly property int stepMs: 8
 
         function discoveryObject() {
             if (internal.discovery)

@@ -33,7 +33,11 @@ Column {
         }
         const glyph = held >= 0 ? (repeater.itemAt(held) as FileRow).remover : null
         const cause = glyph ? glyph.lastActivation : ""
-        list.shown = FileRows.sync(rows, list.shown, list.owner.hideFiles ? [] : list.owner.files)
+        const synced = FileRows.sync(rows, list.shown, list.owner.hideFiles ? [] : list.owner.files)
+        list.shown = synced.shown
+        // A long queue's rows come over a few turns.
+        if (!synced.complete)
+            more.start()
         if (!glyph || glyph.activeFocus)
             return
         const reason = cause === "keyboard" ? Qt.TabFocusReason
@@ -56,6 +60,12 @@ Column {
 
     ListModel {
         id: rows
+    }
+
+    Timer {
+        id: more
+        interval: 0
+        onTriggered: list.sync()
     }
 
     Repeater {

@@ -31,8 +31,14 @@ function record(file) {
 }
 
 // Brings `model` from the files of `shown` to those of `files`; returns what it
-// now shows. A queue a host wrote that is no list shows no rows, and an entry
-// that is no record no row.
+// now shows and whether that is the whole queue. A queue a host wrote that is
+// no list shows no rows, and an entry that is no record no row. New rows are
+// made in slices: `batch` at first, then more while the call has taken less
+// than `budget` ms; the rows still missing are left for the next call, so a
+// long queue is shown over a few turns and no turn holds the window long.
+var batch = 50
+var budget = 12
+
 function sync(model, shown, given) {
     const files = Rules.filesOf(given)
     let head = 0
@@ -49,11 +55,19 @@ function sync(model, shown, given) {
         model.set(i, record(files[i]))
     if (oldEnd - head > common)
         model.remove(head + common, oldEnd - head - common)
-    if (newEnd - head > common) {
-        const added = []
-        for (let i = head + common; i < newEnd; ++i)
-            added.push(record(files[i]))
-        model.insert(head + common, added)
+    let made = head + common
+    if (newEnd > made) {
+        const started = Date.now()
+        do {
+            const added = []
+            const end = Math.min(newEnd, made + batch)
+            for (let i = made; i < end; ++i)
+                added.push(record(files[i]))
+            model.insert(made, added)
+            made = end
+        } while (made < newEnd && Date.now() - started < budget)
     }
-    return files
+    if (made === newEnd)
+        return { shown: files, complete: true }
+    return { shown: files.slice(0, made).concat(files.slice(newEnd)), complete: false }
 }

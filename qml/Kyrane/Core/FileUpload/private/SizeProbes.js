@@ -7,8 +7,10 @@
 
 var maxListings = 4
 
-function create(component) {
-    return { component: component, folders: new Map(), queue: [], running: 0 }
+// `together(feed)` runs `feed`, which answers many files, and takes their
+// answers in as one change.
+function create(component, together) {
+    return { component: component, together: together, folders: new Map(), queue: [], running: 0 }
 }
 
 // `answer(bytes)` is called exactly once, later, with the size or -1.
@@ -37,7 +39,7 @@ function start(state, owner, entry) {
     const probe = state.component.createObject(owner, { folder: entry.folder, fileName: first })
     if (!probe) {
         state.folders.delete(entry.folder)
-        Qt.callLater(() => answerAll(entry, null, -1))
+        Qt.callLater(() => state.together(() => answerAll(entry, null, -1)))
         return
     }
     entry.probe = probe
@@ -46,7 +48,7 @@ function start(state, owner, entry) {
         // Files of this folder that arrive from now on wait for a fresh listing.
         if (state.folders.get(entry.folder) === entry)
             state.folders.delete(entry.folder)
-        answerAll(entry, probe, bytes)
+        state.together(() => answerAll(entry, probe, bytes))
         probe.destroy()
         state.running -= 1
         pump(state, owner)

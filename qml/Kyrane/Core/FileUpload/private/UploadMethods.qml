@@ -10,6 +10,8 @@ import "SizeProbes.js" as SizeProbes
 // field first. They reach the field's other methods through it, so a field's
 // own function of the same name runs.
 QtObject {
+    id: methods
+
     function nameOf(control, url) { return Rules.nameOf(url) }
     function dirOf(control, url) { return Rules.dirOf(url) }
     function extOf(control, name) { return Rules.extOf(name) }
@@ -18,8 +20,29 @@ QtObject {
     function matchOf(control, urls) { return Rules.matchOf(control.accept, urls) }
     function formatSize(control, size) { return Rules.formatSize(size) }
 
+    // The field's rules as functions: the shared script's own where the field's
+    // document did not replace them, so a long batch makes no call through the
+    // field per file; the field's methods where it did, so its own run.
+    function rulesOf(control) {
+        const replaced = control.__replaced
+        const own = name => replaced.indexOf(name) >= 0
+        return {
+            nameOf: own("nameOf") ? url => control.nameOf(url) : Rules.nameOf,
+            dirOf: own("dirOf") ? url => control.dirOf(url) : Rules.dirOf,
+            mimeOf: own("mimeOf") ? name => control.mimeOf(name) : Rules.mimeOf,
+            reasonFor: own("reasonFor") ? (name, count) => control.reasonFor(name, count)
+                                        : (name, count) => methods.reasonFor(control, name, count),
+            formatSize: own("formatSize") ? size => control.formatSize(size) : Rules.formatSize,
+            metadataKnown: own("metadataKnown") ? (batch, candidate, bytes) => control.metadataKnown(batch, candidate, bytes)
+                                                : (batch, candidate, bytes) => methods.metadataKnown(control, batch, candidate, bytes),
+            commitBatches: own("commitBatches") ? () => control.commitBatches() : () => methods.commitBatches(control)
+        }
+    }
+
     function reasonFor(control, name, countSoFar) {
-        if (!control.accepts(name))
+        const accepted = control.__replaced.indexOf("accepts") >= 0 ? control.accepts(name)
+                                                                   : Rules.accepts(control.accept, name)
+        if (!accepted)
             return Theme.message("upload.type", {}, "File type is not allowed")
         if (control.maxFiles > 0 && countSoFar >= control.maxFiles)
             return Theme.message("upload.count", { max: control.maxFiles }, "File count exceeds " + control.maxFiles)
@@ -47,14 +70,15 @@ QtObject {
         if (control.disabled || !given)
             return
         const urls = Rules.listOf(given)
+        const rules = methods.rulesOf(control)
         const batch = { generation: control.generation, candidates: [], remaining: 0 }
         for (let i = 0; i < urls.length; ++i) {
             // An entry with no text names no file.
             const url = Rules.textOf(urls[i])
             if (url === undefined)
                 continue
-            const name = control.nameOf(url)
-            const file = { id: "f" + control.nextId, name: name, size: -1, type: control.mimeOf(name),
+            const name = rules.nameOf(url)
+            const file = { id: "f" + control.nextId, name: name, size: -1, type: rules.mimeOf(name),
                            progress: 0, status: "pending", message: "", url: url }
             control.nextId += 1
             batch.candidates.push({ file: file, error: "" })
@@ -64,11 +88,12 @@ QtObject {
         batch.remaining = batch.candidates.length
         control.pendingBatches = control.pendingBatches.concat([batch])
         // The size of each file: the host's provider, a metadata read, or a folder listing.
+        // The answers of one turn go to metadataKnown together (answerTogether).
+        const later = []
         const lookUp = candidate => {
             const url = candidate.file.url
-            const later = bytes => Qt.callLater(() => control.metadataKnown(batch, candidate, bytes))
             if (!/^file:|^qrc:/.test(url)) {
-                control.metadataKnown(batch, candidate, -1)
+                rules.metadataKnown(batch, candidate, -1)
                 return
             }
             const provider = Theme.fileMetadataProvider
@@ -79,65 +104,101 @@ QtObject {
                 } catch (e) {
                     bytes = -1
                 }
-                later(bytes)
+                later.push({ candidate: candidate, bytes: bytes })
                 return
             }
-            const folder = control.dirOf(url)
+            const folder = rules.dirOf(url)
             if (LocalFiles.unlistable(folder)) {
-                later(LocalFiles.sizeOf(url))
+                later.push({ candidate: candidate, bytes: LocalFiles.sizeOf(url) })
                 return
             }
             if (!control.__probes) {
                 const component = Qt.createComponent("../KyFileMetadataProbe.qml")
                 if (component.status !== Component.Ready) {
-                    later(-1)
+                    later.push({ candidate: candidate, bytes: -1 })
                     return
                 }
-                control.__probes = SizeProbes.create(component)
+                control.__probes = SizeProbes.create(component, answers => methods.answerTogether(control, answers))
             }
             SizeProbes.request(control.__probes, control, folder, candidate.file.name,
-                               bytes => control.metadataKnown(batch, candidate, bytes))
+                               bytes => rules.metadataKnown(batch, candidate, bytes))
         }
-        for (const candidate of batch.candidates)
-            lookUp(candidate)
+        methods.answerTogether(control, () => {
+            for (const candidate of batch.candidates)
+                lookUp(candidate)
+        })
+        if (later.length > 0) {
+            Qt.callLater(() => methods.answerTogether(control, () => {
+                for (const answer of later)
+                    rules.metadataKnown(batch, answer.candidate, answer.bytes)
+            }))
+        }
     }
 
     function metadataKnown(control, batch, candidate, bytes) {
         if (batch.generation !== control.generation)
             return
         const size = Rules.bytesOf(bytes)
-        const id = candidate.file.id
-        control.pendingBatches = control.pendingBatches.map(pending => {
-            const at = Rules.candidateAt(pending.candidates, id)
-            if (at < 0)
-                return pending
-            const candidates = pending.candidates.slice()
-            const file = Object.assign({}, candidates[at].file, { size: size })
-            const error = size < 0 ? Theme.message("upload.unreadable", {}, "File is unavailable or unreadable") : ""
-            candidates[at] = { file: file, error: error }
-            return { generation: pending.generation, candidates: candidates, remaining: pending.remaining - 1 }
-        })
-        control.commitBatches()
+        const error = size < 0 ? Theme.message("upload.unreadable", {}, "File is unavailable or unreadable") : ""
+        const answer = { id: candidate.file.id, size: size, error: error }
+        // Within answerTogether the answers are gathered and taken in at its end,
+        // each batch copied once for all of them rather than once per answer.
+        if (methods.gathering !== null && methods.gathering.control === control) {
+            methods.gathering.answers.push(answer)
+            return
+        }
+        control.pendingBatches = Rules.answered(control.pendingBatches, [answer])
+        methods.rulesOf(control).commitBatches()
+    }
+
+    // Runs `feed`, which hands answers to the field's metadataKnown, then takes
+    // in every answer it gathered as one change of the batches and commits. What
+    // the field sees is what each answer in turn would have left: no host code
+    // runs between the answers.
+    property var gathering: null
+
+    function answerTogether(control, feed) {
+        const outer = methods.gathering
+        const gathered = { control: control, answers: [] }
+        methods.gathering = gathered
+        try {
+            feed()
+        } finally {
+            methods.gathering = outer
+        }
+        if (gathered.answers.length === 0)
+            return
+        control.pendingBatches = Rules.answered(control.pendingBatches, gathered.answers)
+        methods.rulesOf(control).commitBatches()
     }
 
     function commitBatches(control) {
+        const rules = methods.rulesOf(control)
         while (control.pendingBatches.length > 0 && control.pendingBatches[0].remaining === 0) {
             const batch = control.pendingBatches[0]
             control.pendingBatches = control.pendingBatches.slice(1)
             if (control.disabled)
                 continue
             const multiple = control.multiple
-            const previous = Rules.filesOf(control.files)
-            const working = multiple ? previous.slice() : []
+            let queue = control.files
+            let previous = Rules.filesOf(queue)
+            let working = multiple ? previous.slice() : []
             const added = []
             for (const candidate of batch.candidates) {
-                let reason = candidate.error || control.reasonFor(candidate.file.name, working.length)
+                let reason = candidate.error || rules.reasonFor(candidate.file.name, working.length)
                 if (!reason && control.maxSize > 0 && candidate.file.size > control.maxSize) {
-                    const max = control.formatSize(control.maxSize)
+                    const max = rules.formatSize(control.maxSize)
                     reason = Theme.message("upload.size", { max: max }, "File exceeds " + max)
                 }
                 if (reason) {
                     control.rejected({ file: candidate.file, reason: reason })
+                    // A handler may have changed the queue (removed a file, cleared
+                    // it): the batch goes on from the queue as it stands now.
+                    if (control.files !== queue) {
+                        queue = control.files
+                        previous = Rules.filesOf(queue)
+                        working = multiple ? previous.concat(added) : added.slice()
+                    }
                     continue
                 }
                 const file = Object.assign({}, candidate.file, { status: "ready" })

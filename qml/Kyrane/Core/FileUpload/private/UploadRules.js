@@ -48,6 +48,36 @@ function candidateAt(candidates, id) {
     return candidates.findIndex(candidate => candidate.file.id === id)
 }
 
+// The batches after `answers` ({ id, size, error }, in the order they came):
+// each batch an answer names is copied once, with its candidates' files copied
+// with their sizes and one less remaining per answer; the others stay as they
+// are. A batch that holds no such file (dropped meanwhile) takes nothing.
+function answered(batches, answers) {
+    const list = Impl.OutsideData.list(batches) || []
+    const copies = new Map()
+    for (const answer of answers) {
+        for (let b = 0; b < list.length; ++b) {
+            const pending = copies.get(b) || list[b]
+            if (!isRecord(pending) || !Array.isArray(pending.candidates))
+                continue
+            const at = candidateAt(pending.candidates, answer.id)
+            if (at < 0)
+                continue
+            let copy = copies.get(b)
+            if (!copy) {
+                copy = { generation: pending.generation, candidates: pending.candidates.slice(), remaining: pending.remaining }
+                copies.set(b, copy)
+            }
+            copy.candidates[at] = { file: Object.assign({}, copy.candidates[at].file, { size: answer.size }), error: answer.error }
+            copy.remaining -= 1
+            break
+        }
+    }
+    if (copies.size === 0)
+        return list
+    return list.map((pending, b) => copies.get(b) || pending)
+}
+
 // A host's text; `fallback` where the value has none (a list that holds
 // itself, a throwing toString).
 function textOf(value, fallback) {

@@ -137,6 +137,26 @@ function isWithin(item, ancestor) {
     return false
 }
 
+// The toolbar shows a name cut in the middle at 160 px: only its ends can show,
+// so a long name gives the text item its first and last characters alone, and
+// the item lays out no more than it could show, whatever the name's length.
+var shownEnd = 256
+
+function shownName(name) {
+    if (name.length <= 2 * shownEnd + 1)
+        return name
+    let head = shownEnd
+    let tail = name.length - shownEnd
+    // Never half a surrogate pair at a cut.
+    const code = name.charCodeAt(head - 1)
+    if (code >= 0xd800 && code <= 0xdbff)
+        --head
+    const after = name.charCodeAt(tail)
+    if (after >= 0xdc00 && after <= 0xdfff)
+        ++tail
+    return name.slice(0, head) + "\u2026" + name.slice(tail)
+}
+
 // A fresh object for each request: the host's name for the document, never derived from the source.
 function request(viewer) {
     return { src: String(viewer.src), fileName: viewer.fileName }

@@ -74,6 +74,8 @@ function splitAtBaseline(control, ctx, splitY, draw) {
     ctx.restore()
 }
 
+// The chart without its active mark: a hover step repaints only the mark,
+// on the canvas above (paintActive), never the whole series.
 function paint(control, ctx) {
     ctx.reset()
     ctx.clearRect(0, 0, control.width, control.height)
@@ -81,7 +83,7 @@ function paint(control, ctx) {
         return
     var g = control.geometry
     var type = control.type
-    var active = control.activeIndex
+    var active = -1
     var semantic = Theme.semantic
     var outline = semantic.textDefault
     var i
@@ -206,4 +208,77 @@ function paint(control, ctx) {
                         : point.y <= g.baselineY ? control.aboveColor : control.belowColor
         ctx.stroke()
     }
+}
+
+// The entry of `list` drawn for series index `index`: at its own place unless
+// a stream slide shifted the indices.
+function entryOf(list, index) {
+    var at = list[index]
+    if (at && at.index === index)
+        return at
+    for (var i = 0; i < list.length; ++i) {
+        if (list[i].index === index)
+            return list[i]
+    }
+    return null
+}
+
+// The active point's mark alone, drawn over the chart as paint() would draw it.
+function paintActive(control, ctx) {
+    ctx.reset()
+    ctx.clearRect(0, 0, control.width, control.height)
+    var active = control.activeIndex
+    if (!control.hasData || active < 0)
+        return
+    var g = control.geometry
+    var type = control.type
+    var outline = Theme.semantic.textDefault
+    ctx.lineCap = "round"
+    ctx.lineJoin = "round"
+    if (type === "pie") {
+        var slice = entryOf(g.slices, active)
+        if (slice === null)
+            return
+        ctx.beginPath()
+        ctx.moveTo(slice.cx, slice.cy)
+        ctx.arc(slice.cx, slice.cy, slice.r, slice.start, slice.end, false)
+        ctx.closePath()
+        ctx.lineWidth = 1.5
+        ctx.strokeStyle = outline
+        ctx.stroke()
+        return
+    }
+    if (type === "stock") {
+        var candle = entryOf(g.candles, active)
+        if (candle === null)
+            return
+        ctx.lineWidth = 1
+        ctx.strokeStyle = outline
+        ctx.strokeRect(candle.x - candle.width / 2 - 1, candle.bodyY - 1, candle.width + 2, candle.bodyHeight + 2)
+        return
+    }
+    if (type === "column") {
+        var rect = entryOf(g.rects, active)
+        if (rect === null)
+            return
+        ctx.lineWidth = 1
+        ctx.strokeStyle = outline
+        ctx.strokeRect(rect.x - 0.5, rect.y - 0.5, rect.width + 1, rect.height + 1)
+        return
+    }
+    var point = entryOf(g.points, active)
+    if (point === null)
+        return
+    var thickness = thicknessOf(control)
+    ctx.beginPath()
+    ctx.arc(point.x, point.y, thickness + 1.5, 0, 2 * Math.PI)
+    ctx.fillStyle = Theme.semantic.backgroundDefault
+    ctx.fill()
+    if (thickness <= 0)
+        return
+    var hasBase = control.hasBaseline && !isNaN(g.baselineY)
+    ctx.lineWidth = thickness
+    ctx.strokeStyle = !hasBase ? control.seriesColor
+                    : point.y <= g.baselineY ? control.aboveColor : control.belowColor
+    ctx.stroke()
 }

@@ -213,6 +213,27 @@ void UploadField::setGeneration(int value)
         emit generationChanged();
 }
 
+QStringList UploadField::replaced() const
+{
+    if (m_replacedRead)
+        return m_replaced;
+    m_replacedRead = true;
+    static const char *const rules[] = { "nameOf", "dirOf", "extOf", "mimeOf", "accepts", "reasonFor",
+                                         "formatSize", "metadataKnown", "commitBatches" };
+    // A document's function is a method past this class's own, in the meta-object
+    // the document's type adds.
+    const QMetaObject *meta = metaObject();
+    for (const char *rule : rules) {
+        for (int i = meta->methodCount() - 1; i >= staticMetaObject.methodCount(); --i) {
+            if (meta->method(i).name() == rule) {
+                m_replaced.append(QLatin1String(rule));
+                break;
+            }
+        }
+    }
+    return m_replaced;
+}
+
 QJSValue UploadField::self() const
 {
     QQmlEngine *engine = qmlEngine(this);

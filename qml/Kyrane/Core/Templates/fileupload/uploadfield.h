@@ -43,6 +43,10 @@ class UploadField : public FieldFrame
     // The file dialog and the folder listings, made on first need; null until then.
     Q_PROPERTY(QVariant __dialog READ dialog WRITE setDialog NOTIFY dialogChanged)
     Q_PROPERTY(QVariant __probes READ probes WRITE setProbes NOTIFY probesChanged)
+    // The names of the upload's rules (nameOf, accepts, reasonFor, ...) that the
+    // field's document replaced with a function of its own: the others run
+    // straight from the shared script, not through the field, per file.
+    Q_PROPERTY(QStringList __replaced READ replaced CONSTANT)
 
 public:
     // The part the upload module's documents make (PartDocuments).
@@ -84,6 +88,7 @@ public:
     QVariant dialog() const { return m_dialog; }
     void setDialog(const QVariant &value);
     QVariant probes() const { return m_probes; }
+    QStringList replaced() const;
     void setProbes(const QVariant &value);
     // The zone's drag: whether one is over it, and its URLs.
     void setDrag(bool active, const QVariant &urls);
@@ -177,4 +182,6 @@ private:
     QVariant m_dialog = QVariant::fromValue(nullptr);
     QVariant m_probes = QVariant::fromValue(nullptr);
     QPointer<UploadZone> m_zone;
+    mutable QStringList m_replaced;
+    mutable bool m_replacedRead = false;
 };
