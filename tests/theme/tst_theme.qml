@@ -509,34 +509,47 @@ TestCase {
     // A token taken over by a Binding or a State and let go follows the scheme again,
     // as a Rectangle's colour bound to it does: its following is a binding.
     function test_releasedTakeOverFollowsTheScheme_data() {
-        const rows = []
-        for (const way of ["Binding", "State"]) {
-            rows.push({ tag: "button primaryBackgroundEnabled, " + way, way: way, family: "button", name: "primaryBackgroundEnabled" })
-            rows.push({ tag: "modal headerTextEnabled, " + way, way: way, family: "modal", name: "headerTextEnabled" })
-        }
-        return rows
+        // Each row its own token, none a test before gave a binding: a token a host once
+        // bound follows again after a take-over whatever the token object does.
+        return [
+            { tag: "modal headerTextEnabled, Binding", way: "Binding", family: "modal", name: "headerTextEnabled", role: "textDefault" },
+            { tag: "button primaryBackgroundActive, Binding", way: "Binding", family: "button", name: "primaryBackgroundActive",
+              role: "backgroundBrandContrastBold" },
+            { tag: "modal headerIconEnabled, State", way: "State", family: "modal", name: "headerIconEnabled", role: "iconSubtler" },
+            { tag: "button primaryBackgroundFocus, State", way: "State", family: "button", name: "primaryBackgroundFocus",
+              role: "backgroundBrandContrastSubtle" }
+        ]
     }
 
     function test_releasedTakeOverFollowsTheScheme(data) {
         const owner = () => Theme[data.family]
         const expected = inSchemes(owner(), data.name)
+        verify(expected.dark !== expected.light, "the token follows the scheme before it is taken over")
         const value = "#123456"
         const taker = data.way === "Binding"
             ? createTemporaryObject(bindingTakeOver, testCase, { target: owner(), property: data.name, value: value })
             : createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Theme; StateGroup { id: g; property bool on: false; "
                                        + "states: State { when: g.on; PropertyChanges { target: Theme." + data.family
                                        + "; " + data.name + ": " + JSON.stringify(value) + " } } }", testCase)
-        taker.on = true
-        compare(text(owner()[data.name]), value)
-        taker.on = false
-        compare(text(owner()[data.name]), expected.light, "let go")
-        compare(inSchemes(owner(), data.name), expected, "follows the scheme again")
-        // The other way round: taken over in dark, let go in light.
-        Theme.scheme = "dark"
-        taker.on = true
-        Theme.scheme = "light"
-        taker.on = false
-        compare(inSchemes(owner(), data.name), expected)
+        try {
+            taker.on = true
+            compare(text(owner()[data.name]), value)
+            taker.on = false
+            compare(text(owner()[data.name]), expected.light, "let go")
+            compare(inSchemes(owner(), data.name), expected, "follows the scheme again")
+            // The other way round: taken over in dark, let go in light.
+            Theme.scheme = "dark"
+            taker.on = true
+            Theme.scheme = "light"
+            taker.on = false
+            compare(inSchemes(owner(), data.name), expected)
+        } finally {
+            // A token left fixed by a failing row would make the next rows pass.
+            taker.on = false
+            Theme.scheme = "light"
+            const family = owner()
+            family[data.name] = Qt.binding(function() { return family.semantic[data.role] })
+        }
     }
 
     // A role built on another that is taken over and let go follows that role again.
