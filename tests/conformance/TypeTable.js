@@ -34,7 +34,7 @@ var types = {
     KyAutocomplete: {
         values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" },
         unequal: { filteredList: "a source assigned after creation refilters at once; a declared one waits for the first focus",
-                   activeIndex: "as filteredList: the refilter highlights the first suggestion" },
+                   activeIndex: "as filteredList: a refilter highlights the first suggestion or clamps the highlight; creation runs none, so a declared highlight stands as given" },
         fieldCases: [{ tag: "a text the list matches", members: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" } },
                      { tag: "a text, refiltered after a wait", members: { source: ["Seoul", "Busan", "Daegu"], value: "S", debounceTime: 50 } }]
     },
