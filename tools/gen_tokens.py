@@ -153,7 +153,9 @@ RESERVED = {"parent", "children", "destroyed", "objectName", "setObjectName", "d
             "thread", "metaObject", "property", "setProperty", "sender", "inherits", "tr", "connect",
             "disconnect", "blockSignals", "signalsBlocked", "startTimer", "killTimer", "eventFilter",
             "value", "color", "text", "set", "notify", "table", "setTable", "roleChanged", "scheme",
-            "dark", "family", "semantic", "setScheme", "staticMetaObject", "d_ptr"}
+            "dark", "family", "semantic", "setScheme", "staticMetaObject", "d_ptr", "writeColor", "writeText",
+            "colorMember", "textMember", "isText", "followedValue", "followedChanged", "dependOnFollowed",
+            "followedMoved"}
 
 
 def cpp_string(text):
@@ -288,12 +290,25 @@ def setter(name):
     return "set" + name[:1].upper() + name[1:]
 
 
+def bindable(name):
+    return "bindable" + name[:1].upper() + name[1:]
+
+
 # Every generated property is FINAL: nothing derives from these types to redeclare one, and
 # Qt 6.4's QML compiler leaves a binding that reads a member which may be shadowed uncompiled.
-def cpp_property(name, ctype, writable=True, getter=None):
-    getter = getter or accessor(name)
-    write = f" WRITE {setter(name)}" if writable else ""
-    return f"    Q_PROPERTY({ctype} {name} READ {getter}{write} NOTIFY {name}Changed FINAL)\n"
+# A token is bindable: its following is a binding that a Binding or a State puts back.
+def cpp_property(name, ctype):
+    return (f"    Q_PROPERTY({ctype} {name} READ {accessor(name)} WRITE {setter(name)} NOTIFY {name}Changed"
+            f" BINDABLE {bindable(name)} FINAL)\n")
+
+
+def cpp_accessors(index, name, qtype):
+    ctype = CPP_TYPES[qtype]
+    kind = "color" if qtype == "color" else "text"
+    write = "writeColor" if qtype == "color" else "writeText"
+    return (f"    {ctype} {accessor(name)}() const {{ return {kind}({index}); }}\n"
+            f"    void {setter(name)}(const {ctype} &value) {{ {write}({index}, value); }}\n"
+            f"    QBindable<{ctype}> {bindable(name)}() {{ return QBindable<{ctype}>({kind}Member({index})); }}\n")
 
 
 def notify_switch(cls, names, semantic_signal):
@@ -350,7 +365,8 @@ def generate_cpp(light_rows, dark_rows, families, foundation):
     for qtype, member, stem, tokens in families:
         c.append(f"const TokenSpec {member}Tokens[] = {{\n")
         for name, ttype, role, text in tokens:
-            c.append(f"    {{ {role}, {cpp_string(text) if text is not None else 'nullptr'} }}, // {name}\n")
+            literal = cpp_string(text) if text is not None else "nullptr"
+            c.append(f"    {{ {role}, {literal}, {'true' if ttype == 'string' else 'false'} }}, // {name}\n")
         c.append("};\n")
     c.append("} // namespace\n\n")
 
@@ -359,9 +375,7 @@ def generate_cpp(light_rows, dark_rows, families, foundation):
     h += [cpp_property(name, CPP_TYPES[t]) for name, t, _, _, _ in light_rows]
     h.append("\npublic:\n    explicit Semantic(QObject *parent = nullptr);\n\n")
     for i, (name, t, _, _, _) in enumerate(light_rows):
-        read = "color" if t == "color" else "text"
-        h.append(f"    {CPP_TYPES[t]} {accessor(name)}() const {{ return {read}({i}); }}\n")
-        h.append(f"    void {setter(name)}(const {CPP_TYPES[t]} &value) {{ set({i}, QVariant::fromValue(value)); }}\n")
+        h.append(cpp_accessors(i, name, t))
     h.append("\nsignals:\n")
     h += [f"    void {name}Changed();\n" for name, *_ in light_rows]
     h.append("\nprotected:\n    Semantic(const RoleSpec *specs, QObject *parent);\n"
@@ -382,9 +396,7 @@ def generate_cpp(light_rows, dark_rows, families, foundation):
         h.append("    Semantic *semantic() const { return static_cast<Semantic *>(table()); }\n")
         h.append("    void setSemantic(Semantic *value) { setTable(value); }\n")
         for i, (name, t, _, _) in enumerate(tokens):
-            read = "color" if t == "color" else "text"
-            h.append(f"    {CPP_TYPES[t]} {accessor(name)}() const {{ return {read}({i}); }}\n")
-            h.append(f"    void {setter(name)}(const {CPP_TYPES[t]} &value) {{ set({i}, QVariant::fromValue(value)); }}\n")
+            h.append(cpp_accessors(i, name, t))
         h.append("\nsignals:\n    void semanticChanged();\n")
         h += [f"    void {name}Changed();\n" for name, *_ in tokens]
         h.append("\nprotected:\n    void notify(int member) override;\n};\n\n")

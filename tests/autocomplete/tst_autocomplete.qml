@@ -253,15 +253,14 @@ TestCase {
         compare(field.open, false)
     }
 
-    // A highlight declared with the field ends as when the same members are written
-    // once it is made, where assigning the source refilters while the text is still
-    // empty and clamps it: creation makes no suggestions, so one past their end is
-    // none. A highlight within suggestions the host gives is kept. Focus then
+    // Creation runs no refilter: a highlight declared with the field stands as given,
+    // where a source written after it refilters while the text is still empty and
+    // clamps it. A highlight within suggestions the host gives is kept. Focus then
     // refilters as always.
     function test_declaredHighlight_data() {
         const forms = [
             { tag: "source and text", members: { activeIndex: 0, min: 1, source: ["Seoul", "Busan", "Daegu"], value: "Bu" },
-              index: -1, list: [], focused: [0, ["Busan"]] },
+              index: 0, laterIndex: -1, list: [], focused: [0, ["Busan"]] },
             { tag: "within the suggestions given", members: { filteredList: ["Seoul", "Busan"], activeIndex: 1 },
               index: 1, list: ["Seoul", "Busan"], focused: [-1, []] }
         ]
@@ -277,7 +276,7 @@ TestCase {
         const field = Declare.make(testCase, "import Kyrane.Core.Autocomplete", "KyAutocomplete", "width: 240",
                                    data.members, data.way)
         verify(field)
-        compare(field.activeIndex, data.index)
+        compare(field.activeIndex, data.way === "later" && data.laterIndex !== undefined ? data.laterIndex : data.index)
         compare(field.filteredList, data.list)
         field.setFocus()
         compare([field.activeIndex, field.filteredList], data.focused)

@@ -214,6 +214,38 @@ TestCase {
         }
     }
 
+    // A relative photo or glyph names a file beside the document that declared the
+    // avatar, not the avatar's own module, whether declared or written later.
+    function test_relativeAddresses_data() {
+        return [
+            { tag: "photo declared", member: "image", declared: true },
+            { tag: "photo written later", member: "image", declared: false },
+            { tag: "glyph declared", member: "icon", declared: true },
+            { tag: "glyph written later", member: "icon", declared: false }
+        ]
+    }
+
+    function test_relativeAddresses(data) {
+        failOnWarning(/./)
+        const avatar = Qt.createQmlObject("import QtQuick; import Kyrane.Core.Avatar; KyAvatar { text: 'Ada Lovelace'"
+                                          + (data.declared ? "; " + data.member + ": 'portrait.svg'" : "") + " }",
+                                          testCase, Qt.resolvedUrl("Host.qml"))
+        if (!data.declared)
+            avatar[data.member] = "portrait.svg"
+        if (data.member === "image") {
+            tryCompare(avatar, "hasImage", true)
+            compare(avatar._photoStatus, Image.Ready)
+            verify(findChild(avatar, "avatar-photo").visible)
+        } else {
+            const glyph = findChild(avatar, "avatar-glyph")
+            verify(glyph && glyph.visible)
+            tryCompare(glyph, "status", Image.Ready)
+            compare(String(glyph.source), String(Qt.resolvedUrl("portrait.svg")))
+        }
+        compare(String(avatar[data.member]), "portrait.svg", "the member reads as written")
+        avatar.destroy()
+    }
+
     function test_tap_data() {
         return [
             { tag: "clickable", props: { clickable: true }, emits: true, role: Accessible.Button },

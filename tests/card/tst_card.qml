@@ -185,6 +185,21 @@ TestCase {
         compare(scroller.contentY, 0, "a clipped body cannot be scrolled")
     }
 
+    // A body scrolled by the user whose scroll bar is turned off shows its top: nothing
+    // else could bring the top back.
+    function test_a_body_that_stops_scrolling_shows_its_top() {
+        const card = make(tallComponent)
+        const scroller = part(card, "card-scroller")
+        mouseWheel(part(card, "card-body-area"), 20, 60, 0, -240)
+        tryVerify(() => scroller.contentY > 0, 2000, "the user scrolled")
+        scroller.contentY = 270
+        card.showScrollBar = false
+        verify(!scroller.interactive)
+        compare(scroller.contentY, 0)
+        const first = part(card, "card-body").children[0]
+        compare(first.mapToItem(part(card, "card-body-area"), 0, 0).y, 12, "the body's top shows")
+    }
+
     function test_wheel_passes_to_the_page_when_the_body_fits() {
         const page = createTemporaryObject(pageComponent, testCase)
         verify(page)
@@ -380,6 +395,75 @@ TestCase {
         tryVerify(() => !timer || timer.running === undefined || !timer.running)
         wait(60)
         compare(emitted, 0)
+    }
+
+    Component {
+        id: fieldComponent
+        KyCard {
+            property alias field: field
+            property alias after: after
+            width: 360
+            cardTitle: "Details"
+            collapsible: true
+            TextInput { id: field; width: 200; height: 20; text: "note"; activeFocusOnTab: true }
+            TextInput { id: after; y: 24; width: 200; height: 20; activeFocusOnTab: true }
+        }
+    }
+
+    // Folding hides the body: its items leave the Tab chain, and a field that holds
+    // the focus hands it to the chevron, so no key reaches an unseen field.
+    function test_folding_hides_the_body_data() {
+        return [
+            { tag: "by the chevron's method", fold: (card) => card.collapse() },
+            { tag: "by the host", fold: (card) => { card.active = false } },
+            { tag: "after a delay", props: { closeDelay: 20 }, fold: (card) => card.collapse() }
+        ]
+    }
+
+    function test_folding_hides_the_body(data) {
+        const card = make(fieldComponent, data.props)
+        const chevron = part(card, "card-chevron")
+        card.field.forceActiveFocus(Qt.TabFocusReason)
+        verify(card.field.activeFocus)
+        data.fold(card)
+        tryCompare(card, "active", false)
+        verify(!part(card, "card-body-area").visible, "hidden, not only cut to nothing")
+        verify(!card.field.activeFocus)
+        verify(chevron.activeFocus, "the chevron took the focus")
+        keyClick(Qt.Key_X)
+        compare(card.field.text, "note", "no key reaches the folded field")
+        keyClick(Qt.Key_Tab)
+        verify(!card.field.activeFocus && !card.after.activeFocus, "Tab passes the folded body by")
+        chevron.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        compare(card.active, true)
+        verify(part(card, "card-body-area").visible)
+        keyClick(Qt.Key_Tab)
+        verify(card.field.activeFocus, "unfolded, the body is in the Tab chain again")
+    }
+
+    // An item made with the card as its parent is taken into the body like a declared
+    // one: placed below the header, and the card grows by it.
+    function test_items_made_at_run_time_join_the_body_data() {
+        return [
+            { tag: "a card with a body", component: plainComponent, before: 84, after: 84 + 30 },
+            { tag: "an empty card", component: partsComponent, before: 44, after: 44 + 30 }
+        ]
+    }
+
+    function test_items_made_at_run_time_join_the_body(data) {
+        const card = make(data.component)
+        compare(card.implicitHeight, data.before)
+        const body = part(card, "card-body")
+        const count = body.children.length
+        const made = boxComponent.createObject(card, { y: body.childrenRect.height + 10, height: 20 })
+        compare(made.parent, body)
+        compare(body.children.length, count + 1)
+        compare(card.implicitHeight, data.after)
+        const at = made.mapToItem(card, 0, 0)
+        verify(at.y >= card.chromeHeight + 12, "below the header, inside the body's inset")
+        compare(at.x, 12)
+        made.destroy()
     }
 
     function test_chevron_input() {

@@ -221,6 +221,68 @@ QtObject {
         return ""
     }
 
+    // The text of `subject` followed along a dotted path of members.
+    function at(subject, path) {
+        try {
+            let value = subject
+            for (const name of path.split("."))
+                value = value[name]
+            return String(value)
+        } catch (error) {
+            return harness.described(error)
+        }
+    }
+
+    // ---- A member taken over and let go.
+
+    // What `subject[name]` shows in the dark and in the light scheme.
+    function inSchemes(subject, name) {
+        const seen = {}
+        for (const scheme of ["dark", "light"]) {
+            Theme.scheme = scheme
+            seen[scheme] = harness.shown(subject[name], 1)
+        }
+        return seen
+    }
+
+    // "" or what went wrong: `name` of `subject` taken over by a Binding or a
+    // State's PropertyChanges (`way`) and let go follows what it followed
+    // before, in both schemes, as a Rectangle's colour bound to a token does.
+    function released(subject, name, type, way) {
+        const before = harness.inSchemes(subject, name)
+        const value = TypeTable.derived(type, subject[name], [], Icons.inputSearch)
+        const taker = way === "Binding"
+            ? Qt.createQmlObject("import QtQml; Binding { property bool on: false; when: on }", harness)
+            : Qt.createQmlObject("import QtQuick; StateGroup { id: group; property bool on: false; "
+                                 + "property QtObject subject; property var value; states: State { when: group.on; "
+                                 + "PropertyChanges { target: group.subject; " + name + ": group.value } } }", harness)
+        try {
+            if (way === "Binding") {
+                taker.target = subject
+                taker.property = name
+            } else {
+                taker.subject = subject
+            }
+            taker.value = value
+            taker.on = true
+            const taken = harness.shown(subject[name], 1)
+            if (taken === before.light)
+                return "the " + way + " did not take it over (" + taken + ")"
+            taker.on = false
+            const after = []
+            for (const scheme of ["light", "dark", "light"]) {
+                Theme.scheme = scheme
+                const now = harness.shown(subject[name], 1)
+                if (now !== before[scheme])
+                    after.push(scheme + " " + now + " where it followed " + before[scheme])
+            }
+            return after.length === 0 ? "" : "let go: " + after.join(", ")
+        } finally {
+            Theme.scheme = "light"
+            taker.destroy()
+        }
+    }
+
     // The values a declaration writes: the table's, else the first listed
     // option that is not the current value, else one the member's type gives.
     // `members` maps each name to { type, options }; `plain` is an instance

@@ -13,9 +13,12 @@
 // (`hostileWarns`). A form field names the members that hold its value
 // besides `value` (`valueMembers`) and the cases it is used in as a person
 // would, by Tab, keys and pointer (`fieldCases`: each a tag, the members
-// declared and those written after creation; else the table's values).
-// Member lists, types, defaults and options come from the reference texts and
-// the types themselves.
+// declared and those written after creation; else the table's values). An
+// address member given a relative name says what else the instance needs to
+// show it (`addresses`: `with`, a declaration; `file`, the file it names beside
+// the document; `ready`, the member and value that tell a file that is no
+// picture was read). Member lists, types, defaults and options come from the
+// reference texts and the types themselves.
 var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
 var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
 var tree = [{ value: "a", label: "Alpha", children: [{ value: "a1", label: "One" }, { value: "a2", label: "Two" }] },
@@ -31,11 +34,12 @@ var types = {
     KyAutocomplete: {
         values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" },
         unequal: { filteredList: "a source assigned after creation refilters at once; a declared one waits for the first focus",
-                   activeIndex: "as filteredList: the refilter highlights the first suggestion" },
+                   activeIndex: "as filteredList: a refilter highlights the first suggestion or clamps the highlight; creation runs none, so a declared highlight stands as given" },
         fieldCases: [{ tag: "a text the list matches", members: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" } },
                      { tag: "a text, refiltered after a wait", members: { source: ["Seoul", "Busan", "Daegu"], value: "S", debounceTime: 50 } }]
     },
     KyAvatarGroup: { fixed: "KyAvatar { text: 'Alex Morgan' }\nKyAvatar { text: 'Sam Lee' }\nKyAvatar { text: 'Jordan Park' }" },
+    KyBannerMessage: { addresses: { neutralIcon: { with: "variant: 'neutral'\nshowIcon: true" } } },
     KyBreadcrumb: { fixed: "KyBreadcrumbItem { text: 'Home' }\nKyBreadcrumbItem { text: 'Reports' }" },
     KyButtonGroup: { fixed: "KyButton { text: 'Day' }\nKyButton { text: 'Week' }" },
     KyCalendar: { values: { datetime: day, rangestart: day, rangeend: later } },
@@ -76,6 +80,8 @@ var types = {
         unwritten: { datetime: "the field hands it over; a calendar declared alone keeps the picked date it is given" }
     },
     KyFieldFrame: { values: { value: "text", initialValue: "text" } },
+    // The folder it lists holds the two files the row writes there.
+    KyFileMetadataProbe: { addresses: { folder: { file: ".", with: "fileName: 'picture.svg'", ready: ["model.count", "2"] } } },
     KyFlex: {
         fixed: "KyButton { text: 'Back' }\nKyButton { text: 'Next' }",
         unwritten: { lineCount: "what the last layout measured", naturalWidth: "what the last layout measured",
@@ -110,12 +116,19 @@ var types = {
     KyDrawer: { unequal: { stackLevel: "a serial that grows with every opening and is never reset" } },
     KyModeless: { unwritten: { minimum: "maximum and minimum exclude each other: the table writes maximum" } },
     KyNav: { fixed: "KyNavItem { text: 'Home'; value: 'home' }\nKyNavItem { text: 'Files'; value: 'files' }" },
+    KyPanel: {
+        addresses: { unpinnedIcon: { with: "pinned: false" }, expandIcon: { with: "collapsed: true" } },
+        unwritten: { flyoutOpen: "a pin or collapse change closes an open flyout, before completion as after: declared with them it ends closed, written after them it stays open" }
+    },
     KyPanelGroup: { fixed: "KyPanel { panelId: 'left'; title: 'Left' }\nKyPanel { panelId: 'right'; title: 'Right' }" },
+    KyPdfViewer: { addresses: { src: { file: "three-pages.pdf", ready: ["status", "ready"] } } },
     KyProgressBar: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
     KyProgressCircular: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
     KyRadioGroup: { fixed: "KyRadio { value: 'basic'; text: 'Basic' }\nKyRadio { value: 'pro'; text: 'Pro' }",
                     values: { value: "pro" } },
-    KyRangeCalendar: { values: { rangestart: day, rangeend: later, leftYear: 2020, leftMonth: 5 } },
+    // The month pair follows every change of the start until the arrows: a host gives
+    // the range first and turns the view after, as a declared pair stands at creation.
+    KyRangeCalendar: { values: { rangestart: day, rangeend: later, leftYear: 2020, leftMonth: 5 }, first: ["rangestart", "rangeend"] },
     KyRibbon: { fixed: "KyRibbonTab { tabId: 'home'; title: 'Home'; KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } } }" },
     KyRibbonTab: { fixed: "KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } }" },
     KyRibbonGroup: { fixed: "KyRibbonButton { text: 'Paste' }" },
@@ -178,7 +191,7 @@ var kinds = [
 
 function entryOf(type) {
     const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, first: [], warns: [], hostileWarns: [],
-                    valueMembers: ["value", "formValue"], fieldCases: [] }
+                    valueMembers: ["value", "formValue"], fieldCases: [], addresses: {} }
     const parts = kinds.filter(kind => kind.match.test(type)).map(kind => kind.entry)
     if (type in types)
         parts.push(types[type])

@@ -29,6 +29,7 @@
 #include <QClipboard>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -420,6 +421,8 @@ public:
         if (m_declared) {
             declare();
             fieldRows();
+            takeOvers();
+            relativeAddresses();
         } else {
             unmake(m_plainValues.data());
         }
@@ -510,11 +513,13 @@ private:
         return js("declaration", { m_type, fixed, members, way }).toString();
     }
 
-    QObject *make(const QString &text, const QString &way)
+    QObject *make(const QString &text, const QString &way, const QString &folder = QString())
     {
         auto *component = new QQmlComponent(&m_engine);
         // One folder per way: the document's name is the type's, as a host's file would be.
-        component->setData(text.toUtf8(), QUrl(QStringLiteral("file:///conformance/%1/%2.qml").arg(way, m_type)));
+        component->setData(text.toUtf8(), folder.isEmpty()
+                                   ? QUrl(QStringLiteral("file:///conformance/%1/%2.qml").arg(way, m_type))
+                                   : QUrl::fromLocalFile(QStringLiteral("%1/%2.qml").arg(folder, m_type)));
         QObject *object = component->isReady() ? component->beginCreate(m_engine.rootContext()) : nullptr;
         if (object) {
             QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
@@ -563,21 +568,7 @@ private:
             holder->setParent(&m_engine);
         }
         if (!m_subject) {
-            QQmlComponent theme(&m_engine);
-            theme.setData("import QtQml\nimport Kyrane.Core\nQtObject { readonly property var it: Theme }",
-                          QUrl(QStringLiteral("file:///conformance/theme.qml")));
-            if (QObject *holder = theme.create()) {
-                holder->setParent(&m_engine);
-                QObject *root = holder->property("it").value<QObject *>();
-                for (const Member &member : propertiesOf(root)) {
-                    QObject *value = root->property(member.name.toLatin1()).value<QObject *>();
-                    if (value && QString::fromLatin1(value->metaObject()->className()) == m_type) {
-                        m_subject = value;
-                        m_reachedAs = QStringLiteral("Theme.") + member.name;
-                        break;
-                    }
-                }
-            }
+            m_subject = themeFamily(&m_reachedAs);
         } else {
             m_reachedAs = QStringLiteral("singleton");
         }
@@ -585,6 +576,28 @@ private:
             m_members = propertiesOf(m_subject);
             m_methods = methodsOf(m_subject);
         }
+    }
+
+    // The theme's instance of the type (a token family, which the theme makes with
+    // its table), named in `as`; null when the theme holds none.
+    QObject *themeFamily(QString *as)
+    {
+        QQmlComponent theme(&m_engine);
+        theme.setData("import QtQml\nimport Kyrane.Core\nQtObject { readonly property var it: Theme }",
+                      QUrl(QStringLiteral("file:///conformance/theme.qml")));
+        QObject *holder = theme.create();
+        if (!holder)
+            return nullptr;
+        holder->setParent(&m_engine);
+        QObject *root = holder->property("it").value<QObject *>();
+        for (const Member &member : propertiesOf(root)) {
+            QObject *value = root->property(member.name.toLatin1()).value<QObject *>();
+            if (value && QString::fromLatin1(value->metaObject()->className()) == m_type) {
+                *as = QStringLiteral("Theme.") + member.name;
+                return value;
+            }
+        }
+        return nullptr;
     }
 
     // Named by the type's reference text as its own; a type with none names
@@ -983,6 +996,157 @@ private:
         clickPopups(&clicked);
         valueFaults(watch);
         unmakeCase(subject);
+    }
+
+    // ---- Members taken over by a Binding or a State and let go.
+
+    // The public colour and address members of a visual type, and a sample of the
+    // tokens of a family the theme holds: each taken over and let go follows what
+    // it followed before, in both schemes, as a binding would. Declared stages, so a
+    // child that dies here starts again with the hostile rows.
+    void takeOvers()
+    {
+        // A token type takes the theme's instance, which follows the scheme, made or not.
+        QString familyAs;
+        QPointer<QObject> themed = m_visual ? nullptr : themeFamily(&familyAs);
+        const bool family = themed != nullptr;
+        if (!(m_made && m_visual) && !family)
+            return;
+        QList<Member> chosen;
+        for (const Member &member : std::as_const(m_members)) {
+            const bool kind = member.typeName == "QColor" || (!family && member.typeName == "QUrl");
+            if (kind && member.writable && !member.name.startsWith(QLatin1Char('_')) && !skipped(member.name)
+                && (member.ours || documented(member, false)) && !m_docs.readOnly.contains(member.name)
+                && !m_docs.internal.contains(member.name))
+                chosen.append(member);
+        }
+        // A family's tokens share one mechanism: its first, last and two between.
+        if (family && chosen.size() > 4) {
+            const qsizetype n = chosen.size();
+            chosen = { chosen.at(0), chosen.at(n / 3), chosen.at(2 * n / 3), chosen.at(n - 1) };
+        }
+        say({ QStringLiteral("NOTE"), QStringLiteral("released: %1 members%2").arg(chosen.size())
+                     .arg(family ? QStringLiteral(" of ") + familyAs : QString()) });
+        for (const Member &member : std::as_const(chosen)) {
+            for (const QString &way : { QStringLiteral("Binding"), QStringLiteral("State") }) {
+                stage(QStringLiteral("%1 declared released %2 %3").arg(m_type, way, member.name));
+                QObject *subject = family ? themed.data()
+                                          : make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")),
+                                                 QStringLiteral("released"));
+                if (!subject) {
+                    fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
+                    continue;
+                }
+                settle(1, m_visual);
+                const QString wrong = js("released", { m_engine.toScriptValue(subject), member.name,
+                                                       QString::fromLatin1(member.typeName), way }).toString();
+                if (!wrong.isEmpty())
+                    fault(QStringLiteral("mismatch"), wrong);
+                settle(1, m_visual);
+                flushMessages(QStringLiteral("warning"));
+                if (!family)
+                    unmake(subject);
+                flushMessages(QStringLiteral("warning"));
+            }
+        }
+    }
+
+    // ---- Relative addresses.
+
+    // Whether an item under `item` shows `address`, loaded: a picture of ours, or an
+    // Image, which keeps the name it was given and reads it against its document.
+    static bool shows(const QQuickItem *item, const QUrl &address, const QString &name)
+    {
+        const QUrl source = item->property("source").toUrl();
+        if ((source == address || source == QUrl(name)) && item->property("status").toInt() == 1)
+            return true;
+        const QList<QQuickItem *> children = item->childItems();
+        return std::any_of(children.begin(), children.end(),
+                           [&](const QQuickItem *child) { return shows(child, address, name); });
+    }
+
+    // Every address member of a type, given a relative name declared or written
+    // later, reads it beside the document that declared the instance, as Qt's own
+    // url members do: a picture there loads with no warning. The table names what
+    // a member needs to show (`with`), the file it names (`file`) and, for what is
+    // no picture, the member that tells it was read (`ready`).
+    void relativeAddresses()
+    {
+        if (!m_made)
+            return;
+        const QJSValue table = m_entry.property(QStringLiteral("addresses"));
+        QList<Member> chosen;
+        for (const Member &member : std::as_const(m_members)) {
+            if (member.typeName == "QUrl" && member.writable && !member.name.startsWith(QLatin1Char('_'))
+                && !skipped(member.name) && (member.ours || documented(member, false))
+                && !m_docs.readOnly.contains(member.name) && !m_docs.internal.contains(member.name))
+                chosen.append(member);
+        }
+        if (chosen.isEmpty())
+            return;
+        say({ QStringLiteral("NOTE"), QStringLiteral("relative addresses: %1 members").arg(chosen.size()) });
+        QTemporaryDir place;
+        const QString fixtures = sourceFile(QStringLiteral("../pdfviewer/fixtures/"));
+        for (const Member &member : std::as_const(chosen)) {
+            const QJSValue entry = table.property(member.name);
+            const QString file = entry.hasProperty(QStringLiteral("file")) ? entry.property(QStringLiteral("file")).toString()
+                                                                            : QStringLiteral("picture.svg");
+            const QJSValue given = entry.property(QStringLiteral("with"));
+            const QString with = given.isString() ? given.toString() : QString();
+            for (const QString &way : { QStringLiteral("declared"), QStringLiteral("later") }) {
+                stage(QStringLiteral("%1 declared relative %2 %3").arg(m_type, way, member.name));
+                const QString folder = place.path() + QLatin1Char('/') + member.name + QLatin1Char('/') + way;
+                QDir().mkpath(folder);
+                QFile picture(folder + QStringLiteral("/picture.svg"));
+                if (picture.open(QIODevice::WriteOnly))
+                    picture.write("<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                                  "<rect width='20' height='10' fill='#336699'/></svg>");
+                picture.close();
+                QFile::copy(fixtures + QStringLiteral("three-pages.pdf"), folder + QStringLiteral("/three-pages.pdf"));
+                QJSValue members = m_engine.newObject();
+                if (way == QLatin1String("declared"))
+                    members.setProperty(member.name, file);
+                const QString fixed = with.isEmpty() ? m_fixed : m_fixed + (m_fixed.isEmpty() ? QString() : QStringLiteral("\n")) + with;
+                m_makeErrors.clear();
+                QObject *object = make(declaration(fixed, members, QStringLiteral("literal")), way, folder);
+                if (!object) {
+                    fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
+                    continue;
+                }
+                if (way == QLatin1String("later")) {
+                    settle(1, m_visual);
+                    QJSValue later = m_engine.newObject();
+                    later.setProperty(member.name, file);
+                    const QString refused = js("setAll", { m_engine.toScriptValue(object), later }).toString();
+                    if (!refused.isEmpty())
+                        fault(QStringLiteral("refused"), refused);
+                }
+                settle(3, m_visual);
+                awaitPictures();
+                const QUrl address = QUrl::fromLocalFile(folder + QLatin1Char('/') + file);
+                if (entry.hasProperty(QStringLiteral("ready"))) {
+                    const QJSValue ready = entry.property(QStringLiteral("ready"));
+                    const QString name = ready.property(0).toString();
+                    const QString want = ready.property(1).toString();
+                    const auto read = [&] { return js("at", { m_engine.toScriptValue(object), name }).toString(); };
+                    QElapsedTimer waited;
+                    waited.start();
+                    while (read() != want && waited.elapsed() < 5000) {
+                        QThread::msleep(5);
+                        settle(1, m_visual);
+                    }
+                    const QString got = read();
+                    if (got != want)
+                        fault(QStringLiteral("address"), QStringLiteral("%1 is %2, not %3: %4 was not read beside the document")
+                                                                 .arg(name, got, want, file));
+                } else if (auto *item = qobject_cast<QQuickItem *>(object); !item || !shows(item, address, file)) {
+                    fault(QStringLiteral("address"), QStringLiteral("no picture shows %1 from beside the document").arg(file));
+                }
+                flushMessages(QStringLiteral("warning"));
+                unmake(object);
+                flushMessages(QStringLiteral("warning"));
+            }
+        }
     }
 
     // ---- Hostile rows into every writable member and method argument.

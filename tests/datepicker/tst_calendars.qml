@@ -452,11 +452,13 @@ TestCase {
     }
 
     // A declared pair is the host's write and is kept, with or without a start,
-    // in every order and form of the declaration: a start written after the pair,
+    // in every order and form of the declaration: a start declared after the pair,
     // and a view or week given with them (a grid that changed its view took its own
     // first month into the pair while the declaration was still being made). The
-    // start's month (or today's) applies only when the host gives no pair. A pick
-    // still brings the start's month to the left, as it does until the arrows.
+    // start's month (or today's) applies only when the host gives no pair. Written
+    // after creation, the pair follows a start the host writes after it, as it
+    // follows every change of the start until the arrows; a pick brings the start's
+    // month to the left too.
     function test_range_declared_pair_is_kept_data() {
         const start = { year: 2026, month: 3, day: 2 }
         const end = { year: 2026, month: 4, day: 9 }
@@ -464,19 +466,20 @@ TestCase {
             { tag: "", fixed: "", members: { leftYear: 2020, leftMonth: 5 } },
             { tag: ", with a start", fixed: "rangestart: ({ year: 2026, month: 3, day: 2 })",
               members: { leftYear: 2020, leftMonth: 5 } },
-            { tag: ", start after the pair", fixed: "",
+            { tag: ", start after the pair", fixed: "", later: [2026, 3],
               members: { leftYear: 2020, leftMonth: 5, rangestart: start, rangeend: end } },
             { tag: ", start before the pair", fixed: "",
               members: { rangestart: start, rangeend: end, leftMonth: 5, leftYear: 2020 } },
             { tag: ", with a view", fixed: "", members: { leftMonth: 5, leftYear: 2020, mode: "month" } },
-            { tag: ", with a view and a range", fixed: "",
+            { tag: ", with a view and a range", fixed: "", later: [2026, 3],
               members: { active: "end", hideWeekend: true, leftMonth: 5, leftYear: 2020, mode: "year",
                          mondayStart: true, rangeend: end, rangestart: start } }
         ]
         const rows = []
         for (const way of Declare.ways) {
             for (const form of forms)
-                rows.push({ tag: way + form.tag, way: way, fixed: form.fixed, members: form.members })
+                rows.push({ tag: way + form.tag, way: way, fixed: form.fixed, members: form.members,
+                            pair: way === "later" && form.later ? form.later : [2020, 5] })
         }
         return rows
     }
@@ -484,9 +487,10 @@ TestCase {
         const r = Declare.make(testCase, "import Kyrane.Core.Datepicker", "KyRangeCalendar", data.fixed,
                                data.members, data.way)
         verify(r)
-        compare([r.leftYear, r.leftMonth], [2020, 5])
-        compare([child(r, "left").currentYear, child(r, "left").currentMonth], [2020, 5])
-        compare([child(r, "right").currentYear, child(r, "right").currentMonth], [2020, 6])
+        const next = DateUtil.addMonths(data.pair[0], data.pair[1], 1)
+        compare([r.leftYear, r.leftMonth], data.pair)
+        compare([child(r, "left").currentYear, child(r, "left").currentMonth], data.pair)
+        compare([child(r, "right").currentYear, child(r, "right").currentMonth], [next.year, next.month])
         r.active = "start"
         r.pick(rec(2026, 7, 14))
         compare([r.leftYear, r.leftMonth], [2026, 7])

@@ -271,8 +271,8 @@ TestCase {
 
     function test_naturalAspect_data() {
         return [
-            // IconImage rasterises into the whole square box here.
-            { tag: "wide, square box", markup: testCase.wide, natural: false, size: "medium", width: 16, ratio: 1 },
+            // Drawn fitted into the square box: the ratio is the picture's own.
+            { tag: "wide, square box", markup: testCase.wide, natural: false, size: "medium", width: 16, ratio: 2 },
             { tag: "wide, natural", markup: testCase.wide, natural: true, size: "medium", width: 32, ratio: 2 },
             { tag: "wide, natural, large", markup: testCase.wide, natural: true, size: "xxxxlarge", width: 80, ratio: 2 },
             { tag: "square, natural", markup: testCase.square, natural: true, size: "medium", width: 16, ratio: 1 },
@@ -292,6 +292,47 @@ TestCase {
         // Only the height is fixed while the picture keeps its own ratio.
         compare(image(icon).sourceSize.width, data.natural ? 0 : icon.pixelSize)
         compare(image(icon).sourceSize.height, icon.pixelSize)
+    }
+
+    // A wide picture in the square box is fitted, centred, its ratio kept, whatever
+    // it comes from: a file, markup or a pack's glyph.
+    function test_widePictureInTheSquareBox_data() {
+        return [
+            { tag: "file", from: "file" },
+            { tag: "markup", from: "markup" },
+            { tag: "pack glyph", from: "pack" },
+            { tag: "file, xxlarge", from: "file", size: "xxlarge" }
+        ]
+    }
+
+    function test_widePictureInTheSquareBox(data) {
+        const properties = { size: data.size || "medium" }
+        if (data.from === "file") {
+            const path = TestFiles.makeTempDir() + "/wide.svg"
+            verify(TestFiles.writeText(path, testCase.wide))
+            properties.source = TestFiles.urlOf(path)
+        } else if (data.from === "markup") {
+            properties.svgMarkup = testCase.wide
+        } else {
+            verify(Icons.registerPack(JSON.stringify({
+                format: "kyrane.icon-pack", schema: 1, id: "test.mono", version: "1.0.0", title: "Wide",
+                publisher: "Tests", license: "CC0", icons: [{ key: "input/search", mode: "monochrome", svg: testCase.wide }]
+            })).ok)
+            properties.source = packSource("test.mono")
+        }
+        const icon = makeIcon(properties)
+        tryCompare(icon, "status", Image.Ready)
+        const pixels = icon.pixelSize
+        compare(icon.naturalRatio, 2)
+        compare([icon.width, icon.height], [pixels, pixels], "the box stays square")
+        const picture = image(icon)
+        compare([picture.paintedWidth, picture.paintedHeight], [pixels, pixels / 2])
+        waitForRendering(icon)
+        const drawn = grabImage(icon)
+        const background = String(drawn.pixel(0, 0))
+        const ink = (x, y) => String(drawn.pixel(x, y)) !== background
+        verify(ink(pixels / 2, pixels / 2), "the middle is drawn")
+        verify(!ink(pixels / 2, 1) && !ink(pixels / 2, pixels - 2), "above and below it stays clear")
     }
 
     function test_naturalWidthRounding_data() {
@@ -431,6 +472,63 @@ TestCase {
         icon.color = "#00ff00"
         Theme.scheme = "light"
         compare(String(icon.color), "#00ff00")
+    }
+
+    // Taken over by a Binding or a State and let go, the colour follows the scheme
+    // again, as a Rectangle's colour bound to the same token does.
+    function test_releasedColourFollowsTheScheme_data() {
+        return [
+            { tag: "Binding", text: "Binding { target: icon; property: 'color'; value: '#123456'; when: host.on }" },
+            { tag: "State", text: "StateGroup { states: State { when: host.on; PropertyChanges { target: icon; color: '#123456' } } }" }
+        ]
+    }
+
+    function test_releasedColourFollowsTheScheme(data) {
+        const host = createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Icon; Item { id: host; "
+                                              + "property bool on: false; property alias icon: icon; "
+                                              + "property alias rectangle: rectangle; "
+                                              + "KyIcon { id: icon; source: Icons.inputSearch } "
+                                              + "Rectangle { id: rectangle; color: Theme.semantic.iconDefault } "
+                                              + data.text + " " + data.text.replace(/icon/g, "rectangle") + " }", testCase)
+        tryCompare(host.icon, "status", Image.Ready)
+        host.on = true
+        compare(String(host.icon.color), "#123456")
+        compare(String(image(host.icon).color), "#123456")
+        host.on = false
+        for (const scheme of ["dark", "light", "dark"]) {
+            Theme.scheme = scheme
+            compare(host.icon.color, host.rectangle.color, scheme)
+            compare(image(host.icon).color, host.rectangle.color, scheme + ": drawn")
+        }
+        compare(host.icon.color, Theme.darkTokens.iconDefault)
+    }
+
+    // A relative source names a file beside the document that declared the icon, as an
+    // Image's does, whether declared or written later.
+    function test_relativeSource_data() {
+        return [
+            { tag: "declared", declared: true },
+            { tag: "written later", declared: false },
+            { tag: "in a folder below", declared: true, name: "pictures/wide.svg" }
+        ]
+    }
+
+    function test_relativeSource(data) {
+        const folder = TestFiles.makeTempDir()
+        const name = data.name || "wide.svg"
+        verify(TestFiles.makeDir(folder + "/pictures"))
+        verify(TestFiles.writeText(folder + "/" + name, testCase.wide))
+        failOnWarning(/./)
+        const icon = Qt.createQmlObject("import QtQuick; import Kyrane.Core.Icon; KyIcon { "
+                                        + (data.declared ? "source: " + JSON.stringify(name) : "") + " }",
+                                        testCase, TestFiles.urlOf(folder + "/Host.qml"))
+        if (!data.declared)
+            icon.source = name
+        tryCompare(icon, "status", Image.Ready)
+        compare(String(icon.source), name, "the source reads as written")
+        compare(String(image(icon).source), TestFiles.urlOf(folder + "/" + name))
+        compare(icon.naturalRatio, 2)
+        icon.destroy()
     }
 
     function test_keyboard_data() {

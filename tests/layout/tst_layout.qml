@@ -276,6 +276,48 @@ TestCase {
         compare(rect(section(layout, "c2")), [0, 0, 3, 3])
     }
 
+    // A section the layout does not count takes no space and draws nothing: its
+    // content stays out of sight instead of covering the frame from the top left.
+    function test_uncountedSectionDrawsNothing_data() {
+        return [
+            { tag: "a second header", section: "KyLayoutHeader { objectName: 'odd'; size: 'small'; BOX }" },
+            { tag: "kind \"\"", section: "KyLayoutSider { objectName: 'odd'; kind: ''; BOX }", recount: true },
+            { tag: "a kind no slot takes", section: "KyLayoutFooter { objectName: 'odd'; kind: 'banner'; BOX }",
+              recount: true },
+            { tag: "counted first, then kind \"\"", section: "KyLayoutSider { objectName: 'odd'; BOX }", unkind: true,
+              recount: true }
+        ]
+    }
+
+    function test_uncountedSectionDrawsNothing(data) {
+        const box = "Rectangle { objectName: 'box'; width: 60; height: 60; color: '#0000ff' }"
+        const layout = createTemporaryQmlObject(
+            "import QtQuick; import Kyrane.Core.Layout\n"
+            + "KyLayout { width: 300; height: 200\n"
+            + "  KyLayoutHeader { size: 'small'; Rectangle { anchors.fill: parent; color: '#ff0000' } }\n"
+            + "  KyLayoutContent { Rectangle { anchors.fill: parent; color: '#00ff00' } }\n"
+            + "  " + data.section.replace("BOX", box) + "\n"
+            + "}", testCase)
+        const odd = section(layout, "odd")
+        if (data.unkind) {
+            compare(layout.siderStart, odd)
+            odd.kind = ""
+        }
+        compare(rect(odd), [0, 0, 0, 0])
+        compare(rect(layout.body), [0, 48, 300, 152])
+        waitForRendering(layout)
+        const image = grabImage(layout)
+        compare(String(image.pixel(10, 10)), "#ff0000", "the header shows where the box would lie")
+        compare(String(image.pixel(10, 55)), "#00ff00", "so does the content")
+        if (!data.recount)
+            return
+        // Counted again, as the start sider, it shows what it holds.
+        odd.kind = "sider"
+        compare(layout.siderStart, odd)
+        waitForRendering(layout)
+        compare(String(grabImage(layout).pixel(10, 55)), "#0000ff")
+    }
+
     // Implicit sizes: 480 wide; header + content + footer high; a section is as big as its children.
     function test_implicitSize() {
         const layout = createTemporaryQmlObject(

@@ -751,6 +751,119 @@ TestCase {
         compare(resized, [])
     }
 
+    // A drag whose grip goes because the grips are made again for a new count (a panel
+    // after the pair closes) ends there, cancelled, with the sizes the layout gives:
+    // the release reports nothing more, and a later Escape puts nothing back.
+    function test_dragEndsWhenItsGripGoes() {
+        const g = group(threePanels)
+        const finished = []
+        g.resizeFinished.connect((d) => finished.push(d))
+        const grip = g.gripAt(0)
+        const at = grip.mapToItem(testCase, grip.width / 2, grip.height / 2)
+        mousePress(testCase, at.x, at.y)
+        for (let dx = 10; dx <= 40; dx += 10)
+            mouseMove(testCase, at.x + dx, at.y)
+        verify(g.dragSession !== null)
+        g.panels[2].visible = false
+        compare(g.dragSession, null, "ended with its grip")
+        compare(finished.length, 1)
+        compare([finished[0].beforeId, finished[0].afterId, finished[0].cancelled], ["a", "b", true])
+        const sizes = g.sizes.slice()
+        compare(sizes[0] + sizes[1] + g.gripSize, g.width, "no hole")
+        mouseMove(testCase, at.x + 60, at.y)
+        mouseRelease(testCase, at.x + 60, at.y)
+        compare(g.sizes, sizes, "the release moves nothing")
+        g.gripAt(0).forceActiveFocus()
+        keyClick(Qt.Key_Escape)
+        compare(g.sizes, sizes, "Escape finds no drag to undo")
+        compare(finished.length, 1)
+    }
+
+    // The grips are made again when their number changes: the focus goes to the grip
+    // now at the focused one's place, or to the group when none is left.
+    function test_focusedGripRemade_data() {
+        return [
+            { tag: "a panel after closes", grip: 0, hide: 2, focused: 0 },
+            { tag: "a panel before closes", grip: 1, hide: 0, focused: 0 },
+            { tag: "the panel between closes", grip: 1, hide: 1, focused: 0 },
+            { tag: "one panel left", grip: 0, hide: [1, 2], focused: -1 }
+        ]
+    }
+
+    function test_focusedGripRemade(data) {
+        const g = group(threePanels)
+        g.gripAt(data.grip).forceActiveFocus(Qt.TabFocusReason)
+        verify(g.gripAt(data.grip).activeFocus)
+        for (const index of [].concat(data.hide))
+            g.panels[index].visible = false
+        if (data.focused < 0) {
+            compare(g.gripAt(0), null)
+            verify(g.activeFocus, "the group holds the focus")
+        } else {
+            verify(g.gripAt(data.focused).activeFocus, "the grip at its place holds the focus")
+            const before = g.sizes.slice()
+            keyClick(Qt.Key_Right)
+            verify(JSON.stringify(g.sizes) !== JSON.stringify(before), "and takes the keys")
+        }
+    }
+
+    // A page above a Loader whose item holds a group with a group nested in it.
+    Component {
+        id: loadedNest
+        Item {
+            width: 560
+            height: 300
+            property alias page: page
+            property alias middle: middle
+            property alias loader: nestLoader
+            Item {
+                id: page
+                anchors.fill: parent
+                Item {
+                    id: middle
+                    anchors.fill: parent
+                    Loader {
+                        id: nestLoader
+                        anchors.fill: parent
+                        sourceComponent: KyPanelGroup {
+                            KyPanel { panelId: "left"; title: "Left" }
+                            KyPanelGroup {
+                                panelId: "right"
+                                orientation: "vertical"
+                                KyPanel { panelId: "top"; title: "Top" }
+                                KyPanel { panelId: "bottom"; title: "Bottom" }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // A nested group in a Loader's item goes silently with an ancestor of the Loader,
+    // also one hidden before its own parent goes (a page switched away, then closed).
+    function test_nestedGroupTornDownWithAnAncestor_data() {
+        return [
+            { tag: "the page hidden, then what holds it gone", hide: "page" },
+            { tag: "an item above the Loader hidden, then what holds the page gone", hide: "middle" },
+            { tag: "the whole page hidden, then what holds it gone", hide: "host" }
+        ]
+    }
+
+    function test_nestedGroupTornDownWithAnAncestor(data) {
+        const window = Qt.createQmlObject("import QtQuick; Item { width: 560; height: 300 }", testCase)
+        const host = loadedNest.createObject(window)
+        verify(host.loader.item.gripAt(0))
+        waitForRendering(host)
+        const hidden = data.hide === "host" ? host : host[data.hide]
+        hidden.visible = false
+        failOnWarning(/./)
+        window.destroy()
+        // Deferred deletes and the turn after them.
+        wait(0)
+        wait(0)
+    }
+
     // A group declared in a window with `decl` among its values; `host.word` holds
     // what a binding reads. A band, a strip and a square are among its members.
     function declaredGroup(decl, word) {
@@ -945,44 +1058,38 @@ TestCase {
         verify(p.pinned)
     }
 
-    // A declared flyoutOpen is the host's write: the pin and collapse state declared with it
-    // leave it open, as they do when all are written after creation.
-    function test_declaredFlyoutKept_data() {
+    // A pin or collapse change closes an open flyout, before completion as after: one
+    // declared with a collapse ends closed, as one opened before a later collapse does.
+    function test_flyoutAndPinOrCollapse_data() {
         return [
-            { tag: "collapsed", props: { collapsed: true } },
-            { tag: "unpinned and collapsed", props: { pinned: false, collapsed: true } },
-            { tag: "unpinned", props: { pinned: false } }
+            { tag: "declared with a collapse", declared: "pinned: false; collapsed: true; flyoutOpen: true", open: false },
+            { tag: "collapsed after the flyout opened", later: [["pinned", false], ["flyoutOpen", true], ["collapsed", true]],
+              open: false },
+            { tag: "collapsed before the flyout opened", later: [["pinned", false], ["collapsed", true], ["flyoutOpen", true]],
+              open: true }
         ]
     }
 
-    function test_declaredFlyoutKept(data) {
-        const words = Object.keys(data.props).map(key => key + ": " + data.props[key])
-        const declared = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"Declared\"; "
-                                            + words.concat(["flyoutOpen: true"]).join("; ") + " }", testCase)
-        const first = Qt.createQmlObject("import Kyrane.Core.Panel; KyPanel { title: \"First\"; "
-                                         + ["flyoutOpen: true"].concat(words).join("; ") + " }", testCase)
-        const later = createTemporaryObject(lone, testCase)
-        for (const key in data.props)
-            later[key] = data.props[key]
-        later.flyoutOpen = true
-        for (const p of [declared, first, later]) {
-            verify(p.flyoutOpen, p.title)
-            verify(p.flyoutItem.visible, p.title)
-        }
-        // Made before it has a place, it is placed where it lands, with its declared extent; a
-        // later extent moves it at once.
-        const placed = lone.createObject(null, Object.assign({ flyoutOpen: true, minimumSize: 300 }, data.props))
+    function test_flyoutAndPinOrCollapse(data) {
+        const p = data.declared
+            ? createTemporaryQmlObject("import Kyrane.Core.Panel; KyPanel { title: 'Declared'; " + data.declared + " }", testCase)
+            : createTemporaryObject(lone, testCase)
+        for (const [name, value] of data.later || [])
+            p[name] = value
+        compare(p.flyoutOpen, data.open)
+        compare(p.flyoutItem.visible, data.open)
+    }
+
+    // A flyout declared open before it has a place is placed where it lands, with its
+    // declared extent; a later extent moves it at once.
+    function test_declaredFlyoutPlaced() {
+        const placed = lone.createObject(null, { pinned: false, minimumSize: 300, flyoutOpen: true })
         placed.parent = testCase
+        verify(placed.flyoutOpen)
         compare(placed.flyoutItem.width, 300)
-        later.minimumSize = 300
-        compare(later.flyoutItem.width, 300)
+        placed.minimumSize = 320
+        compare(placed.flyoutItem.width, 320)
         placed.destroy()
-        // Once complete, collapsing closes it.
-        declared.setCollapse(false)
-        declared.setCollapse(true)
-        verify(!declared.flyoutOpen)
-        declared.destroy()
-        first.destroy()
     }
 
     function test_flyoutClose() {

@@ -199,6 +199,10 @@ TestCase {
             { tag: "missing file", src: "no-such-file.pdf", status: "error", pageCount: 0,
               error: "file not found", view: true,
               events: ["status loading", "status error", "failed file not found"] },
+            // A relative name is read beside the document that declared the viewer, as an
+            // Image's source is.
+            { tag: "relative name of a file", src: "fixtures/three-pages.pdf", relative: true, status: "ready",
+              pageCount: 3, error: "", view: true, events: ["status loading", "status ready", "loaded 3"] },
             // What names no local file fails as a missing file does, and Qt is never asked to open
             // a file of no name (which warns).
             { tag: "relative name", src: "report.pdf", relative: true, status: "error", pageCount: 0,

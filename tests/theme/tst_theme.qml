@@ -488,6 +488,95 @@ TestCase {
         tag.blueBackgroundEnabled = Qt.binding(function() { return tag.semantic.backgroundExtendedBlueDefault })
     }
 
+    Component {
+        id: bindingTakeOver
+        Binding {
+            property bool on: false
+            when: on
+        }
+    }
+
+    // What `object[name]` shows in each scheme.
+    function inSchemes(object, name) {
+        const seen = {}
+        for (const scheme of ["dark", "light"]) {
+            Theme.scheme = scheme
+            seen[scheme] = text(object[name])
+        }
+        return seen
+    }
+
+    // A token taken over by a Binding or a State and let go follows the scheme again,
+    // as a Rectangle's colour bound to it does: its following is a binding.
+    function test_releasedTakeOverFollowsTheScheme_data() {
+        // Each row its own token, none a test before gave a binding: a token a host once
+        // bound follows again after a take-over whatever the token object does.
+        return [
+            { tag: "modal headerTextEnabled, Binding", way: "Binding", family: "modal", name: "headerTextEnabled", role: "textDefault" },
+            { tag: "button primaryBackgroundActive, Binding", way: "Binding", family: "button", name: "primaryBackgroundActive",
+              role: "backgroundBrandContrastBold" },
+            { tag: "modal headerIconEnabled, State", way: "State", family: "modal", name: "headerIconEnabled", role: "iconSubtler" },
+            { tag: "button primaryBackgroundFocus, State", way: "State", family: "button", name: "primaryBackgroundFocus",
+              role: "backgroundBrandContrastSubtle" }
+        ]
+    }
+
+    function test_releasedTakeOverFollowsTheScheme(data) {
+        const owner = () => Theme[data.family]
+        const expected = inSchemes(owner(), data.name)
+        verify(expected.dark !== expected.light, "the token follows the scheme before it is taken over")
+        const value = "#123456"
+        const taker = data.way === "Binding"
+            ? createTemporaryObject(bindingTakeOver, testCase, { target: owner(), property: data.name, value: value })
+            : createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Theme; StateGroup { id: g; property bool on: false; "
+                                       + "states: State { when: g.on; PropertyChanges { target: Theme." + data.family
+                                       + "; " + data.name + ": " + JSON.stringify(value) + " } } }", testCase)
+        try {
+            taker.on = true
+            compare(text(owner()[data.name]), value)
+            taker.on = false
+            compare(text(owner()[data.name]), expected.light, "let go")
+            compare(inSchemes(owner(), data.name), expected, "follows the scheme again")
+            // The other way round: taken over in dark, let go in light.
+            Theme.scheme = "dark"
+            taker.on = true
+            Theme.scheme = "light"
+            taker.on = false
+            compare(inSchemes(owner(), data.name), expected)
+        } finally {
+            // A token left fixed by a failing row would make the next rows pass.
+            taker.on = false
+            Theme.scheme = "light"
+            const family = owner()
+            family[data.name] = Qt.binding(function() { return family.semantic[data.role] })
+        }
+    }
+
+    // A role built on another that is taken over and let go follows that role again.
+    function test_releasedRoleFollowsItsRole_data() {
+        return [{ tag: "Binding", way: "Binding" }, { tag: "State", way: "State" }]
+    }
+
+    function test_releasedRoleFollowsItsRole(data) {
+        const light = Theme.lightTokens
+        const taker = data.way === "Binding"
+            ? createTemporaryObject(bindingTakeOver, testCase, { target: light, property: "focusOutline", value: "#123456" })
+            : createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Theme; StateGroup { id: g; property bool on: false; states: State { "
+                                       + "when: g.on; PropertyChanges { target: Theme.lightTokens; focusOutline: '#123456' } } }",
+                                       testCase)
+        taker.on = true
+        compare(text(Theme.checkbox.uncheckedFocusoutline), "#123456")
+        taker.on = false
+        try {
+            light.borderBrandBold = "#010203"
+            compare(text(light.focusOutline), "#010203")
+            compare(text(Theme.checkbox.uncheckedFocusoutline), "#010203")
+        } finally {
+            light.borderBrandBold = Qt.binding(function() { return Foundation.colorPurple600 })
+        }
+        compare(text(light.focusOutline), "#4a2a66")
+    }
+
     function test_rebrandRole() {
         const light = Theme.lightTokens
         light.borderDefault = "#102030"

@@ -179,6 +179,23 @@ TestCase {
         compare(String(toast.iconBox.children[0].source), "")
     }
 
+    // A relative icon names a file beside the document that declared the stack, not
+    // the toast's own module.
+    function test_relativeIcon() {
+        const folder = TestFiles.makeTempDir()
+        verify(TestFiles.writeText(folder + "/mark.svg",
+                                   "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>"))
+        failOnWarning(/./)
+        const h = Qt.createQmlObject("import Kyrane.Core.Toast; KyToast { duration: 0 }", testCase,
+                                     TestFiles.urlOf(folder + "/Host.qml"))
+        const toast = h.createNeutralToast({ header: "Icon", icon: "mark.svg" })
+        waitForRendering(toast.panel)
+        const mark = toast.iconBox.children[0]
+        compare(String(mark.source), TestFiles.urlOf(folder + "/mark.svg"))
+        tryCompare(mark, "status", Image.Ready)
+        h.destroy()
+    }
+
     function test_hostDefaultsReadOnce() {
         const h = host({ duration: 0, latestTop: true, animation: "fade", animationSpeed: "x-fast" })
         const toast = h.createNeutralToast({ latestTop: false })

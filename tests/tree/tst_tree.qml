@@ -884,6 +884,32 @@ TestCase {
         verify(!tree.scrollTo("nowhere"))
     }
 
+    // Out of virtual mode the viewport neither clips nor scrolls: a tree of a set height
+    // scrolled down or sideways that leaves virtual mode draws its first row at its top,
+    // and every row can be reached.
+    function test_leavingVirtualModeKeepsNoOffset_data() {
+        return [
+            { tag: "a search leaves fewer rows", leave: (tree) => { tree.searchTerm = "Node 19" } },
+            { tag: "the host turns it off", leave: (tree) => { tree.virtualized = false } }
+        ]
+    }
+
+    function test_leavingVirtualModeKeepsNoOffset(data) {
+        const tree = make({ nodes: flat(200, (i) => ({ label: "Node " + i + " " + "x".repeat(60) })),
+                            height: 260, width: 300 })
+        verify(tree.virtualRows)
+        verify(tree.viewport.contentWidth > tree.width, "a row wider than the tree")
+        tree.viewport.contentY = 1040
+        tree.viewport.contentX = 40
+        data.leave(tree)
+        verify(!tree.virtualRows)
+        verify(!tree.viewport.clip)
+        compare([tree.viewport.contentX, tree.viewport.contentY], [0, 0])
+        const first = tree.item(tree.rows[0].node.value)
+        verify(first)
+        compare(first.mapToItem(tree, 0, 0).y, 0, "the first row at the tree's top")
+    }
+
     function test_windowFromClippingHolder() {
         const holder = createTemporaryObject(holderComponent, testCase)
         const tree = holder.tree

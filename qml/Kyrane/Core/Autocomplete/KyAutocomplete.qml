@@ -156,14 +156,7 @@ KyFieldFrame {
         if (control.placeholder !== "")
             AutocompleteSupport.makePlaceholder(control)
     }
-    // Creation makes no suggestions: a declared highlight past their end is clamped as a
-    // refilter clamps it, so that it ends as when the same members are written later.
-    Component.onCompleted: {
-        const count = Math.max(Rules.countOf(control.filteredList), 0)
-        if (control.activeIndex >= count)
-            control.activeIndex = count - 1
-        AutocompleteSupport.valueToEditor(control)
-    }
+    Component.onCompleted: AutocompleteSupport.valueToEditor(control)
 
     Rectangle {
         id: box

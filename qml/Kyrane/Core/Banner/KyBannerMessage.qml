@@ -72,7 +72,8 @@ Rectangle {
             visible: control.iconShown
             size: "xxxlarge"
             naturalAspect: control.variant === "neutral"
-            source: control.variantIcon
+            // The host's neutral icon is named beside its document, not this one.
+            source: Qt.resolvedUrl(control.variantIcon, control)
             color: control.iconColor
         }
 

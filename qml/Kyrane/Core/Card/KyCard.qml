@@ -80,6 +80,19 @@ Item {
     Accessible.role: Accessible.Grouping
     Accessible.name: control.cardTitle !== "" ? control.cardTitle : "Card"
 
+    // An item made with the card as its parent (createObject(card)) joins the body
+    // like a declared one, instead of lying over the header.
+    onChildrenChanged: {
+        const strays = []
+        for (let i = 0; i < control.children.length; ++i) {
+            const child = control.children[i]
+            if (child !== shadowLayer && child !== frame)
+                strays.push(child)
+        }
+        for (const item of strays)
+            item.parent = body
+    }
+
     Timer {
         id: pending
 
@@ -90,21 +103,27 @@ Item {
         onTriggered: control.apply(pending.next)
     }
 
-    Repeater {
-        model: control.lifted ? 3 : 0
+    Item {
+        id: shadowLayer
 
-        Rectangle {
-            required property int index
+        z: -1
 
-            objectName: "card-shadow-" + index
-            z: -1
-            x: 1 + index
-            y: 1 + index
-            width: frame.width
-            height: frame.height
-            radius: Foundation.borderRadiusSmall + index
-            color: Theme.semantic.borderDefault
-            opacity: 0.12 - 0.03 * index
+        Repeater {
+            model: control.lifted ? 3 : 0
+
+            Rectangle {
+                required property int index
+
+                objectName: "card-shadow-" + index
+                z: -1
+                x: 1 + index
+                y: 1 + index
+                width: frame.width
+                height: frame.height
+                radius: Foundation.borderRadiusSmall + index
+                color: Theme.semantic.borderDefault
+                opacity: 0.12 - 0.03 * index
+            }
         }
     }
 
@@ -162,6 +181,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
 
                     KyIcon {
+                        id: chevron
+
                         objectName: "card-chevron"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: control.collapsible
@@ -209,7 +230,8 @@ Item {
                                 objectName: "card-title-icon"
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: titleArea.iconShown
-                                source: control.icon
+                                // Named beside the host's document, not the card's.
+                                source: Qt.resolvedUrl(control.icon, control)
                                 size: "small"
                                 color: Theme.card.headerIconEnabled
                             }
@@ -261,6 +283,20 @@ Item {
                 width: parent.width
                 height: Math.max(0, Math.min(control.bodyHeight, control.height - control.chromeHeight))
                 clip: true
+                // Folded, the body is hidden, not only cut to nothing: its items leave the Tab
+                // chain, and one that holds the focus hands it to the chevron.
+                visible: control.active
+
+                onVisibleChanged: {
+                    if (bodyFrame.visible || control.active || !chevron.visible)
+                        return
+                    for (let item = control.Window.activeFocusItem; item; item = item.parent) {
+                        if (item === bodyFrame) {
+                            chevron.forceActiveFocus(Qt.OtherFocusReason)
+                            return
+                        }
+                    }
+                }
 
                 Flickable {
                     id: scroller
@@ -273,6 +309,12 @@ Item {
                     contentHeight: body.height + 2 * Foundation.spacingSmall
                     interactive: control.showScrollBar && scroller.overflows
                     boundsBehavior: Flickable.StopAtBounds
+
+                    // A body that can no longer scroll shows its top: nothing would bring it back.
+                    onInteractiveChanged: {
+                        if (!scroller.interactive)
+                            scroller.contentY = 0
+                    }
 
                     Item {
                         id: body

@@ -21,13 +21,12 @@ Item {
 
     // Set by the first arrow navigation: from then on the months stop following the start.
     property bool __navigated: false
-    // Set at completion: before it the grids have not taken the pair yet.
+    // Set at completion: before it the grids have not taken the pair yet, and a write
+    // of the pair is the host's declaration.
     property bool __complete: false
-    // The host wrote the pair, declared or later: neither completion nor a start the
-    // host gives moves it; a pick still does, until the arrows.
-    property bool __hostPair: false
-    // Set while the calendar itself writes the pair or, by a pick, the start.
-    property bool __own: false
+    // The host declared the pair: completion keeps it rather than showing the start's
+    // month. From then on the pair follows every change of the start until the arrows.
+    property bool __declaredPair: false
 
     signal selected(var detail)
 
@@ -43,8 +42,6 @@ Item {
             return
         const d = { year: day.year, month: day.month, day: day.day }
         const start = Lib.recordOf(control.rangestart)
-        const own = control.__own
-        control.__own = true
         if (control.active === "start" || !start) {
             control.rangestart = d
             control.rangeend = null
@@ -59,7 +56,6 @@ Item {
             }
             control.active = "start"
         }
-        control.__own = own
         control.hoverDate = null
         control.selected({ rangestart: control.rangestart, rangeend: control.rangeend })
     }
@@ -71,16 +67,13 @@ Item {
     }
 
     function __showPair(year, month) {
-        const own = control.__own
-        control.__own = true
         control.leftYear = year
         control.leftMonth = month
-        control.__own = own
     }
 
     // Runs from completion on: the pair a host declares is written before it.
     function __follow() {
-        if (control.__navigated || !control.__complete || control.__hostPair && !control.__own)
+        if (control.__navigated || !control.__complete)
             return
         const start = Lib.dayOf(control.rangestart)
         const from = start !== null ? start : Lib.today()
@@ -106,11 +99,12 @@ Item {
     }
 
     onRangestartChanged: control.__follow()
-    onLeftYearChanged: control.__hostPair = control.__hostPair || !control.__own
-    onLeftMonthChanged: control.__hostPair = control.__hostPair || !control.__own
+    onLeftYearChanged: control.__declaredPair = control.__declaredPair || !control.__complete
+    onLeftMonthChanged: control.__declaredPair = control.__declaredPair || !control.__complete
     Component.onCompleted: {
         control.__complete = true
-        control.__follow()
+        if (!control.__declaredPair)
+            control.__follow()
     }
 
     KyDateCalendar {

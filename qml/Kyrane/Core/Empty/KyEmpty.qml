@@ -33,7 +33,8 @@ Item {
             KyIcon {
                 objectName: "empty-glyph"
                 anchors.centerIn: parent
-                source: control.icon
+                // Named beside the host's document, not this one.
+                source: Qt.resolvedUrl(control.icon, control)
                 size: "xxxlarge"
                 color: Theme.empty.defaultIconEnabled
             }

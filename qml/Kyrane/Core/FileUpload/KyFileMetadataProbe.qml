@@ -18,7 +18,7 @@ QtObject {
     property FolderListModel model: FolderListModel {
         id: listing
 
-        folder: probe.folder
+        folder: Qt.resolvedUrl(probe.folder, probe)
         showDirs: false
         showHidden: true
         showOnlyReadable: true

@@ -190,10 +190,9 @@ Item {
             control.owner.layout(reason)
     }
 
-    // Before completion these are the host's declarations: a declared flyoutOpen is kept, as
-    // when it is written after them.
+    // A pin or collapse change closes an open flyout, before completion as after.
     onPinnedChanged: {
-        if (control.pinned && control.complete)
+        if (control.pinned)
             control.hide()
         settled.pinned = control.pinned
         control.askLayout("pin")
@@ -201,7 +200,7 @@ Item {
             control.emitStateChange("pin", control.actionSource, !control.pinned)
     }
     onCollapsedChanged: {
-        if (control.collapsed && control.complete)
+        if (control.collapsed)
             control.hide()
         settled.collapsed = control.collapsed
         control.askLayout("collapse")
@@ -256,7 +255,8 @@ Item {
         size: "medium"
         selectable: true
         source: headerIcon.kind === "close" ? Icons.modelessClose
-              : headerIcon.kind === "collapse" && headerIcon.builtIn ? Icons.navAngleDown : headerIcon.customIcon
+              : headerIcon.kind === "collapse" && headerIcon.builtIn ? Icons.navAngleDown
+              : Qt.resolvedUrl(headerIcon.customIcon, headerIcon.panel)
         svgMarkup: headerIcon.kind === "pin" && headerIcon.builtIn ? headerIcon.panel.pinSvg : ""
         rotation: headerIcon.kind === "pin" ? (headerIcon.builtIn && !headerIcon.panel.pinned ? 45 : 0)
                 : headerIcon.kind === "collapse" ? headerIcon.panel.directionRotation
@@ -344,7 +344,8 @@ Item {
             x: Foundation.spacingSmall
             anchors.verticalCenter: parent.verticalCenter
             size: "medium"
-            source: header.panel.icon
+            // A relative name is the host's, beside the document that declared the panel.
+            source: Qt.resolvedUrl(header.panel.icon, header.panel)
             color: Theme.modeless.headerIconEnabled
         }
         Text {

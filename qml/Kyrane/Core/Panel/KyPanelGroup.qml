@@ -145,7 +145,9 @@ Item {
                 reserved += control.gap()
         }
         control.fit(flex, Math.max(0, (control.horizontal ? w : h) - reserved))
+        const focused = internal.focusedGrip()
         control.inlineMembers = inline
+        internal.refocus(focused)
         control.place()
         control.layingOut = false
         control.notifyLayout(reason || "layout")
@@ -153,16 +155,22 @@ Item {
             control.finishDrag(dropped, true)
     }
 
-    // A drag whose two members no longer meet at its grip (one hidden, undocked or
-    // moved) ends as cancelled: the pointer holds a grip that is gone or now parts
-    // other members, and nothing else would ever end it.
+    // A drag ends as cancelled where its grip goes: when its two members no longer
+    // meet at it (one hidden, undocked or moved), which puts the pair back, and when
+    // the grips are made again for a new count, which leaves the sizes as the layout
+    // makes them. The pointer holds a grip that is gone or now parts other members,
+    // and nothing else would ever end the drag.
     function dropParted(inline) {
         const drag = control.dragSession
-        if (drag === null || (inline[drag.at] === drag.a && inline[drag.at + 1] === drag.b
-                              && control.isDocked(drag.a) && control.isDocked(drag.b)))
+        if (drag === null)
+            return null
+        const parted = inline[drag.at] !== drag.a || inline[drag.at + 1] !== drag.b
+                       || !control.isDocked(drag.a) || !control.isDocked(drag.b)
+        if (!parted && Math.max(0, inline.length - 1) === grips.count)
             return null
         control.dragSession = null
-        control.putBack(drag)
+        if (parted)
+            control.putBack(drag)
         return drag
     }
 
@@ -482,6 +490,27 @@ Item {
         id: internal
 
         property var panels: []
+
+        // The grips are made again when their number changes: the one that held the focus
+        // hands it to the grip now at its place, or to the group.
+        function focusedGrip() {
+            for (let i = 0; i < grips.count; ++i) {
+                const grip = grips.itemAt(i)
+                if (grip !== null && grip.activeFocus)
+                    return i
+            }
+            return -1
+        }
+
+        function refocus(index) {
+            if (index < 0 || (grips.itemAt(index) !== null && grips.itemAt(index).activeFocus))
+                return
+            const grip = grips.itemAt(Math.min(index, grips.count - 1))
+            if (grip !== null)
+                grip.forceActiveFocus(Qt.OtherFocusReason)
+            else
+                control.forceActiveFocus(Qt.OtherFocusReason)
+        }
     }
 
     Item {

@@ -88,8 +88,9 @@ Item {
     function configure(view) {
         view.host = control
         view.renderScale = control.zoom / 100
-        // A source that names no file (a relative one) ends as a missing file does, opening nothing.
-        if (!PdfSource.assign(view.document, control.src)) {
+        // A relative name is the host's, beside the document that declared the viewer; a
+        // source that names no file ends as a missing file does, opening nothing.
+        if (!PdfSource.assign(view.document, Qt.resolvedUrl(control.src, control))) {
             control.pdfStatus(view, false, true, "file not found")
             return
         }

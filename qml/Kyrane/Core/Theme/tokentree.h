@@ -5,7 +5,10 @@
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <vector>
+
+#include "followed.h"
 
 class TokenTree;
 
@@ -24,39 +27,80 @@ struct TokenSpec
 {
     int role;         // role of the table, or -1 for the fixed text
     const char *text;
+    bool isText;      // a text token, else a colour
+};
+
+// The members of a table or family, each a colour or a text that follows its
+// owner's value until the host writes it (Followed), made with the owner.
+class FollowedTokens
+{
+public:
+    void make(FollowOwner *owner, const std::vector<bool> &texts);
+    void attach(int index);
+    void attach();
+    bool isText(int index) const { return m_slot[index] < 0; }
+    QVariant value(int index) const;
+    QColor color(int index) const { return m_colors[m_slot[index]].value(); }
+    QString text(int index) const { return m_texts[~m_slot[index]].value(); }
+    // What the member holds, read by the owners themselves: no binding depends on it.
+    QColor colorNow(int index) const { return m_colors[m_slot[index]].valueBypassingBindings(); }
+    QString textNow(int index) const { return m_texts[~m_slot[index]].valueBypassingBindings(); }
+    Followed<QColor> *colorMember(int index) { return &m_colors[m_slot[index]]; }
+    Followed<QString> *textMember(int index) { return &m_texts[~m_slot[index]]; }
+    void write(int index, const QVariant &value);
+    void follow(int index);
+
+private:
+    FollowOwner *m_owner = nullptr;
+    std::vector<int> m_slot; // a colour's place, or ~ a text's
+    std::unique_ptr<Followed<QColor>[]> m_colors;
+    std::unique_ptr<Followed<QString>[]> m_texts;
 };
 
 // The roles of one scheme. The generated Semantic and SemanticDark declare the
 // members; values live here so that a host assignment reaches the roles built
 // on it and the families of the tree.
-class SemanticTable : public QObject
+class SemanticTable : public QObject, public FollowOwner
 {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    QVariant value(int role) const;
-    QColor color(int role) const { return value(role).value<QColor>(); }
-    QString text(int role) const { return value(role).toString(); }
+    QVariant value(int role) const { return tokens().value(role); }
+    QColor color(int role) const { return tokens().color(role); }
+    QString text(int role) const { return tokens().text(role); }
+    QColor colorNow(int role) const { return tokens().colorNow(role); }
+    QString textNow(int role) const { return tokens().textNow(role); }
+
+    QVariant followedValue(int role) const override;
+    QColor followedColor(int role) const override;
+    QString followedText(int role) const override;
+    void followedChanged(int role) override;
 
 protected:
     SemanticTable(const RoleSpec *specs, int count, QObject *parent);
-    void set(int role, const QVariant &value);
+    void writeColor(int role, const QColor &value) { tokens().write(role, value); }
+    void writeText(int role, const QString &value) { tokens().write(role, value); }
+    Followed<QColor> *colorMember(int role) { return tokens().colorMember(role); }
+    Followed<QString> *textMember(int role) { return tokens().textMember(role); }
     virtual void notify(int role) = 0;
 
 private:
     friend class TokenTree;
-    bool dependsOn(int role, int on) const;
+    // The roles take their values on the table's first read: the other scheme's
+    // table is made with the tree and mostly never read.
+    FollowedTokens &tokens() const;
 
     const RoleSpec *m_specs;
     int m_count;
-    std::vector<QVariant> m_assigned; // empty until the host assigns a role
+    mutable FollowedTokens m_tokens;
+    mutable bool m_attached = false;
     TokenTree *m_tree = nullptr;
 };
 
 // One token family: each token reads its role from the table it is attached to,
 // until the host assigns it a value, which it then keeps in both schemes.
-class TokenFamily : public QObject
+class TokenFamily : public QObject, public FollowOwner
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -66,21 +110,27 @@ public:
     void setTable(SemanticTable *table);
     void roleChanged(int role);
 
+    QVariant followedValue(int token) const override;
+    QColor followedColor(int token) const override;
+    QString followedText(int token) const override;
+    void followedChanged(int token) override { notify(token); }
+
 protected:
     TokenFamily(const TokenSpec *specs, int count, QObject *parent);
-    QColor color(int token) const { return value(token).value<QColor>(); }
-    QString text(int token) const { return value(token).toString(); }
-    void set(int token, const QVariant &value);
+    QColor color(int token) const { return m_tokens.color(token); }
+    QString text(int token) const { return m_tokens.text(token); }
+    void writeColor(int token, const QColor &value) { m_tokens.write(token, value); }
+    void writeText(int token, const QString &value) { m_tokens.write(token, value); }
+    Followed<QColor> *colorMember(int token) { return m_tokens.colorMember(token); }
+    Followed<QString> *textMember(int token) { return m_tokens.textMember(token); }
     // token -1 is the family's `semantic`.
     virtual void notify(int token) = 0;
 
 private:
-    QVariant value(int token) const;
-
     const TokenSpec *m_specs;
     int m_count;
     SemanticTable *m_table = nullptr;
-    std::vector<QVariant> m_assigned;
+    FollowedTokens m_tokens;
 };
 
 // The root of the tree: the scheme, the two tables and the families, each made

@@ -92,7 +92,9 @@ Item {
             toast.footerBox.parent = toast.__footerSlot
         }
         if (given("icon")) {
-            iconMark.createObject(toast.iconBox, Options.takesUrl(options.icon) ? { source: options.icon } : {})
+            // A relative name is the host's, beside the document that declared the stack.
+            iconMark.createObject(toast.iconBox, Options.takesUrl(options.icon)
+                                  ? { source: Qt.resolvedUrl(options.icon, control) } : {})
             toast.iconBox.parent = toast.__iconSlot
         }
         control.toasts = control.toasts.concat([toast])

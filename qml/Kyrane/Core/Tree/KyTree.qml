@@ -431,8 +431,14 @@ Item {
             TreeSupport.keepFocus(control, false)
     }
     // The host switched virtual rendering: the height follows, and the focused row is
-    // brought into the window once the window has followed.
+    // brought into the window once the window has followed. Out of virtual mode the
+    // viewport neither clips nor scrolls: an offset left from a scroll would draw the
+    // first rows above the tree, out of reach.
     onVirtualRowsChanged: {
+        if (!control.virtualRows) {
+            viewport.contentX = 0
+            viewport.contentY = 0
+        }
         if (control.__rebuilding || control.__settling)
             return
         control.__placeHeight()
@@ -537,7 +543,11 @@ Item {
                     // A field that is no text shows as its text, or as nothing when it has none.
                     value: typeof row.node.value === "string" ? row.node.value : TreeSupport.shownText(row.node.value)
                     label: typeof row.node.label === "string" ? row.node.label : TreeSupport.shownText(row.node.label)
-                    icon: typeof row.node.icon === "string" ? row.node.icon : TreeSupport.shownText(row.node.icon)
+                    icon: {
+                        const given = typeof row.node.icon === "string" ? row.node.icon : TreeSupport.shownText(row.node.icon)
+                        // A relative name is the host's, beside the document that declared the tree.
+                        return given === "" ? "" : Qt.resolvedUrl(given, control)
+                    }
                     hasChild: TreeSupport.hasChildren(row.node)
                     expandable: control.expandable
                     checkable: control.checkable

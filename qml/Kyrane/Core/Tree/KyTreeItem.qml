@@ -364,7 +364,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: String(control.icon) !== ""
                 size: "medium"
-                source: control.icon
+                // Named beside the document that declared the row (the tree's, for its own rows).
+                source: Qt.resolvedUrl(control.icon, control)
                 color: control.iconColor
             }
 

@@ -11,7 +11,8 @@ KyIcon {
     objectName: "avatar-glyph"
     anchors.centerIn: parent
     visible: glyph.avatar.hasIcon
-    source: glyph.avatar.icon
+    // A relative name is the host's, beside the document that declared the avatar.
+    source: Qt.resolvedUrl(glyph.avatar.icon, glyph.avatar)
     color: glyph.avatar.textColor
     size: {
         var size = glyph.avatar.size

@@ -15,7 +15,8 @@ Item {
 
         visible: false
         asynchronous: true
-        source: photo.avatar.image
+        // A relative name is the host's, beside the document that declared the avatar.
+        source: Qt.resolvedUrl(photo.avatar.image, photo.avatar)
         onStatusChanged: {
             photo.avatar._photoStatus = picture.status
             if (picture.status === Image.Ready)

@@ -10,7 +10,9 @@ Rectangle {
     required property var group
     readonly property var before: grip.group.inlineMembers[grip.index] || null
     readonly property var after: grip.group.inlineMembers[grip.index + 1] || null
-    readonly property bool active: grip.visible && grip.group.resizable && !grip.group.disabled
+    // A group torn down under a hidden page reads as a deleted object, every member
+    // undefined, while its grips still hear the page's visibility: that is no grip to use.
+    readonly property bool active: grip.visible && grip.group.resizable === true && grip.group.disabled === false
                                    && grip.group.canResize(grip.before, grip.after)
     readonly property var limits: grip.before && grip.after
                                   ? grip.group.bounds(grip.before, grip.after, grip.before.size, grip.after.size)

@@ -218,7 +218,9 @@ QImage readLocalSvg(const QUrl &source, const QSize &size)
     if (file.isEmpty() || !file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) || size.isEmpty())
         return QImage();
     QImageReader reader(file);
-    reader.setScaledSize(size);
+    // Drawn fitted into the box, its ratio kept: a wide picture is not squashed square.
+    const QSize natural = reader.size();
+    reader.setScaledSize(natural.isEmpty() ? size : natural.scaled(size, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     return reader.read();
 }
 
@@ -404,7 +406,9 @@ void IconPicture::load()
     QQmlEngine *engine = engineOf(this);
     auto pixmap = std::make_unique<QQuickPixmap>();
     // Local files and data load at once; only a network source waits.
-    pixmap->load(engine, m_source, QRect(), request, QQuickPixmap::Options());
+    QQuickImageProviderOptions fitted;
+    fitted.setPreserveAspectRatioFit(true);
+    pixmap->load(engine, m_source, QRect(), request, QQuickPixmap::Options(), fitted);
     if (pixmap->isLoading()) {
         m_pending = std::move(pixmap);
         m_pending->connectFinished(this, SLOT(finishLoad()));
@@ -620,6 +624,7 @@ void IconBase::setColor(const QColor &color)
 
 void IconBase::defaultTintChanged()
 {
+    emit tintChanged();
     if (m_colorSet)
         return;
     emit colorChanged();
@@ -802,10 +807,20 @@ void IconBase::updatePicture()
 {
     if (!isComponentComplete())
         return;
-    m_picture->show(m_resolvedSource, QSize(m_naturalAspect ? 0 : m_pixelSize, m_pixelSize),
+    m_picture->show(pictureSource(), QSize(m_naturalAspect ? 0 : m_pixelSize, m_pixelSize),
                     m_colored ? QColor(Qt::transparent) : color());
     // Monochrome art is dimmed by its caller's colour token; coloured art cannot be.
     m_picture->setOpacity(m_colored && !isEnabled() ? 0.4 : 1);
+}
+
+// A relative address names a file beside the document that declared the icon, as
+// an Image's does: the picture itself has no document to read it against.
+QUrl IconBase::pictureSource() const
+{
+    if (!m_resolvedSource.isRelative() || m_resolvedSource.isEmpty())
+        return m_resolvedSource;
+    const QQmlContext *context = qmlContext(this);
+    return context ? context->resolvedUrl(m_resolvedSource) : m_resolvedSource;
 }
 
 void IconBase::updateImplicitSize()

@@ -160,6 +160,8 @@ class IconBase : public QQuickItem, public IconPictureWatcher
     Q_PROPERTY(QString value READ value NOTIFY valueChanged FINAL)
     // Whether the registry holds the resolved source as coloured artwork.
     Q_PROPERTY(bool _colored READ isColored NOTIFY coloredChanged FINAL)
+    // The theme's default tint, which the document binds the colour to.
+    Q_PROPERTY(QColor _tint READ tint NOTIFY tintChanged FINAL)
 
 public:
     // The parts the icon module's documents make (PartDocuments).
@@ -191,6 +193,7 @@ public:
     int status() const { return m_picture->status(); }
     QString value() const;
     bool isColored() const { return m_colored; }
+    QColor tint() const { return m_colors ? m_colors->defaultTint() : QColor(); }
 
     // The one activation path; an empty or missing cause counts as "api".
     Q_INVOKABLE void activate(const QJSValue &source = QJSValue());
@@ -214,6 +217,7 @@ Q_SIGNALS:
     void statusChanged();
     void valueChanged();
     void coloredChanged();
+    void tintChanged();
     void selected(const QString &value);
 
 protected:
@@ -231,6 +235,7 @@ private:
     void pictureChanged() override;
     void updateColored();
     void resolve();
+    QUrl pictureSource() const;
     void updatePicture();
     void updateImplicitSize();
     void measure();

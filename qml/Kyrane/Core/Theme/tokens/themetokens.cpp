@@ -371,1375 +371,1375 @@ const RoleSpec darkRoles[] = {
     { nullptr, 0xfffee2a3u, -1 }, // textExtendedYellowDefault
 };
 const TokenSpec autocompleteTokens[] = {
-    { 10, nullptr }, // inputBackgroundEnabled
-    { 10, nullptr }, // inputBackgroundHover
-    { 10, nullptr }, // inputBackgroundFocus
-    { 12, nullptr }, // inputBackgroundDisabled
-    { 15, nullptr }, // inputBorderEnabled
-    { 74, nullptr }, // inputBorderHover
-    { 73, nullptr }, // inputBorderFocus
-    { 18, nullptr }, // inputBorderDisabled
-    { 22, nullptr }, // inputBorderWarning
-    { 19, nullptr }, // inputBorderError
-    { 21, nullptr }, // inputBorderSuccess
-    { 23, nullptr }, // inputIconFocus
-    { 34, nullptr }, // inputTextEnabled
-    { 34, nullptr }, // inputTextHover
-    { 34, nullptr }, // inputTextFocus
-    { 38, nullptr }, // inputTextDisabled
-    { 42, nullptr }, // inputTextWarning
-    { 39, nullptr }, // inputTextError
-    { 41, nullptr }, // inputTextSuccess
-    { 7, nullptr }, // menuitemDefaultBackgroundHover
-    { 7, nullptr }, // menuitemDefaultBackgroundActive
-    { 45, nullptr }, // menuitemDefaultBackgroundSelected
-    { 34, nullptr }, // menuitemDefaultTextEnabled
-    { 34, nullptr }, // menuitemDefaultTextHover
-    { 34, nullptr }, // menuitemDefaultTextActive
-    { 34, nullptr }, // menuitemDefaultTextSelected
-    { 38, nullptr }, // menuitemDefaultTextDisabled
-    { 27, nullptr }, // menuitemArrowIconEnabled
-    { 27, nullptr }, // menuitemArrowIconHover
-    { 27, nullptr }, // menuitemArrowIconActive
-    { 27, nullptr }, // menuitemArrowIconSelected
-    { 27, nullptr }, // menuitemArrowIconDisabled
-    { 24, nullptr }, // menuitemIconIconEnabled
-    { 24, nullptr }, // menuitemIconIconHover
-    { 24, nullptr }, // menuitemIconIconActive
-    { 24, nullptr }, // menuitemIconIconSelected
-    { 28, nullptr }, // menuitemIconIconDisabled
-    { 10, nullptr }, // dropdownmenuBackgroundEnabled
-    { 73, nullptr }, // inputFocusoutline
-    { 10, nullptr }, // inputlistcontainerBackgroundEnabled
+    { 10, nullptr, false }, // inputBackgroundEnabled
+    { 10, nullptr, false }, // inputBackgroundHover
+    { 10, nullptr, false }, // inputBackgroundFocus
+    { 12, nullptr, false }, // inputBackgroundDisabled
+    { 15, nullptr, false }, // inputBorderEnabled
+    { 74, nullptr, false }, // inputBorderHover
+    { 73, nullptr, false }, // inputBorderFocus
+    { 18, nullptr, false }, // inputBorderDisabled
+    { 22, nullptr, false }, // inputBorderWarning
+    { 19, nullptr, false }, // inputBorderError
+    { 21, nullptr, false }, // inputBorderSuccess
+    { 23, nullptr, false }, // inputIconFocus
+    { 34, nullptr, false }, // inputTextEnabled
+    { 34, nullptr, false }, // inputTextHover
+    { 34, nullptr, false }, // inputTextFocus
+    { 38, nullptr, false }, // inputTextDisabled
+    { 42, nullptr, false }, // inputTextWarning
+    { 39, nullptr, false }, // inputTextError
+    { 41, nullptr, false }, // inputTextSuccess
+    { 7, nullptr, false }, // menuitemDefaultBackgroundHover
+    { 7, nullptr, false }, // menuitemDefaultBackgroundActive
+    { 45, nullptr, false }, // menuitemDefaultBackgroundSelected
+    { 34, nullptr, false }, // menuitemDefaultTextEnabled
+    { 34, nullptr, false }, // menuitemDefaultTextHover
+    { 34, nullptr, false }, // menuitemDefaultTextActive
+    { 34, nullptr, false }, // menuitemDefaultTextSelected
+    { 38, nullptr, false }, // menuitemDefaultTextDisabled
+    { 27, nullptr, false }, // menuitemArrowIconEnabled
+    { 27, nullptr, false }, // menuitemArrowIconHover
+    { 27, nullptr, false }, // menuitemArrowIconActive
+    { 27, nullptr, false }, // menuitemArrowIconSelected
+    { 27, nullptr, false }, // menuitemArrowIconDisabled
+    { 24, nullptr, false }, // menuitemIconIconEnabled
+    { 24, nullptr, false }, // menuitemIconIconHover
+    { 24, nullptr, false }, // menuitemIconIconActive
+    { 24, nullptr, false }, // menuitemIconIconSelected
+    { 28, nullptr, false }, // menuitemIconIconDisabled
+    { 10, nullptr, false }, // dropdownmenuBackgroundEnabled
+    { 73, nullptr, false }, // inputFocusoutline
+    { 10, nullptr, false }, // inputlistcontainerBackgroundEnabled
 };
 const TokenSpec avatarTokens[] = {
-    { 83, nullptr }, // blueBackgroundEnabled
-    { 16, nullptr }, // blueBorderEnabled
-    { 25, nullptr }, // blueIconEnabled
-    { 35, nullptr }, // blueTextEnabled
-    { 84, nullptr }, // darkgrayBackgroundEnabled
-    { 16, nullptr }, // darkgrayBorderEnabled
-    { 25, nullptr }, // darkgrayIconEnabled
-    { 35, nullptr }, // darkgrayTextEnabled
-    { 85, nullptr }, // greenBackgroundEnabled
-    { 16, nullptr }, // greenBorderEnabled
-    { 25, nullptr }, // greenIconEnabled
-    { 35, nullptr }, // greenTextEnabled
-    { 86, nullptr }, // lightgrayBackgroundEnabled
-    { 16, nullptr }, // lightgrayBorderEnabled
-    { 25, nullptr }, // lightgrayIconEnabled
-    { 35, nullptr }, // lightgrayTextEnabled
-    { 87, nullptr }, // limeBackgroundEnabled
-    { 16, nullptr }, // limeBorderEnabled
-    { 25, nullptr }, // limeIconEnabled
-    { 35, nullptr }, // limeTextEnabled
-    { 88, nullptr }, // magentaBackgroundEnabled
-    { 16, nullptr }, // magentaBorderEnabled
-    { 25, nullptr }, // magentaIconEnabled
-    { 35, nullptr }, // magentaTextEnabled
-    { 89, nullptr }, // orangeBackgroundEnabled
-    { 16, nullptr }, // orangeBorderEnabled
-    { 25, nullptr }, // orangeIconEnabled
-    { 35, nullptr }, // orangeTextEnabled
-    { 90, nullptr }, // purpleBackgroundEnabled
-    { 16, nullptr }, // purpleBorderEnabled
-    { 25, nullptr }, // purpleIconEnabled
-    { 35, nullptr }, // purpleTextEnabled
-    { 91, nullptr }, // redBackgroundEnabled
-    { 16, nullptr }, // redBorderEnabled
-    { 25, nullptr }, // redIconEnabled
-    { 35, nullptr }, // redTextEnabled
-    { 92, nullptr }, // tealBackgroundEnabled
-    { 16, nullptr }, // tealBorderEnabled
-    { 25, nullptr }, // tealIconEnabled
-    { 35, nullptr }, // tealTextEnabled
-    { 93, nullptr }, // yellowBackgroundEnabled
-    { 16, nullptr }, // yellowBorderEnabled
-    { 25, nullptr }, // yellowIconEnabled
-    { 35, nullptr }, // yellowTextEnabled
+    { 83, nullptr, false }, // blueBackgroundEnabled
+    { 16, nullptr, false }, // blueBorderEnabled
+    { 25, nullptr, false }, // blueIconEnabled
+    { 35, nullptr, false }, // blueTextEnabled
+    { 84, nullptr, false }, // darkgrayBackgroundEnabled
+    { 16, nullptr, false }, // darkgrayBorderEnabled
+    { 25, nullptr, false }, // darkgrayIconEnabled
+    { 35, nullptr, false }, // darkgrayTextEnabled
+    { 85, nullptr, false }, // greenBackgroundEnabled
+    { 16, nullptr, false }, // greenBorderEnabled
+    { 25, nullptr, false }, // greenIconEnabled
+    { 35, nullptr, false }, // greenTextEnabled
+    { 86, nullptr, false }, // lightgrayBackgroundEnabled
+    { 16, nullptr, false }, // lightgrayBorderEnabled
+    { 25, nullptr, false }, // lightgrayIconEnabled
+    { 35, nullptr, false }, // lightgrayTextEnabled
+    { 87, nullptr, false }, // limeBackgroundEnabled
+    { 16, nullptr, false }, // limeBorderEnabled
+    { 25, nullptr, false }, // limeIconEnabled
+    { 35, nullptr, false }, // limeTextEnabled
+    { 88, nullptr, false }, // magentaBackgroundEnabled
+    { 16, nullptr, false }, // magentaBorderEnabled
+    { 25, nullptr, false }, // magentaIconEnabled
+    { 35, nullptr, false }, // magentaTextEnabled
+    { 89, nullptr, false }, // orangeBackgroundEnabled
+    { 16, nullptr, false }, // orangeBorderEnabled
+    { 25, nullptr, false }, // orangeIconEnabled
+    { 35, nullptr, false }, // orangeTextEnabled
+    { 90, nullptr, false }, // purpleBackgroundEnabled
+    { 16, nullptr, false }, // purpleBorderEnabled
+    { 25, nullptr, false }, // purpleIconEnabled
+    { 35, nullptr, false }, // purpleTextEnabled
+    { 91, nullptr, false }, // redBackgroundEnabled
+    { 16, nullptr, false }, // redBorderEnabled
+    { 25, nullptr, false }, // redIconEnabled
+    { 35, nullptr, false }, // redTextEnabled
+    { 92, nullptr, false }, // tealBackgroundEnabled
+    { 16, nullptr, false }, // tealBorderEnabled
+    { 25, nullptr, false }, // tealIconEnabled
+    { 35, nullptr, false }, // tealTextEnabled
+    { 93, nullptr, false }, // yellowBackgroundEnabled
+    { 16, nullptr, false }, // yellowBorderEnabled
+    { 25, nullptr, false }, // yellowIconEnabled
+    { 35, nullptr, false }, // yellowTextEnabled
 };
 const TokenSpec backdropTokens[] = {
-    { 11, nullptr }, // backgroundEnabled
+    { 11, nullptr, false }, // backgroundEnabled
 };
 const TokenSpec badgeTokens[] = {
-    { 53, nullptr }, // errorBackgroundEnabled
-    { 25, nullptr }, // errorIconEnabled
-    { 35, nullptr }, // errorTextEnabled
-    { 59, nullptr }, // infoBackgroundEnabled
-    { 25, nullptr }, // infoIconEnabled
-    { 35, nullptr }, // infoTextEnabled
-    { 9, nullptr }, // neutralBackgroundEnabled
-    { 25, nullptr }, // neutralIconEnabled
-    { 35, nullptr }, // neutralTextEnabled
-    { 65, nullptr }, // successBackgroundEnabled
-    { 25, nullptr }, // successIconEnabled
-    { 35, nullptr }, // successTextEnabled
-    { 71, nullptr }, // warningBackgroundEnabled
-    { 25, nullptr }, // warningIconEnabled
-    { 35, nullptr }, // warningTextEnabled
+    { 53, nullptr, false }, // errorBackgroundEnabled
+    { 25, nullptr, false }, // errorIconEnabled
+    { 35, nullptr, false }, // errorTextEnabled
+    { 59, nullptr, false }, // infoBackgroundEnabled
+    { 25, nullptr, false }, // infoIconEnabled
+    { 35, nullptr, false }, // infoTextEnabled
+    { 9, nullptr, false }, // neutralBackgroundEnabled
+    { 25, nullptr, false }, // neutralIconEnabled
+    { 35, nullptr, false }, // neutralTextEnabled
+    { 65, nullptr, false }, // successBackgroundEnabled
+    { 25, nullptr, false }, // successIconEnabled
+    { 35, nullptr, false }, // successTextEnabled
+    { 71, nullptr, false }, // warningBackgroundEnabled
+    { 25, nullptr, false }, // warningIconEnabled
+    { 35, nullptr, false }, // warningTextEnabled
 };
 const TokenSpec bannerTokens[] = {
-    { 113, nullptr }, // errorBackgroundEnabled
-    { 135, nullptr }, // errorBorderEnabled
-    { 146, nullptr }, // errorIconEnabled
-    { 33, nullptr }, // errorTextEnabled
-    { 105, nullptr }, // informationalBackgroundEnabled
-    { 127, nullptr }, // informationalBorderEnabled
-    { 138, nullptr }, // informationalIconEnabled
-    { 33, nullptr }, // informationalTextEnabled
-    { 106, nullptr }, // neutralBackgroundEnabled
-    { 128, nullptr }, // neutralBorderEnabled
-    { 139, nullptr }, // neutralIconEnabled
-    { 33, nullptr }, // neutralTextEnabled
-    { 107, nullptr }, // successBackgroundEnabled
-    { 129, nullptr }, // successBorderEnabled
-    { 140, nullptr }, // successIconEnabled
-    { 33, nullptr }, // successTextEnabled
-    { 115, nullptr }, // warningBackgroundEnabled
-    { 137, nullptr }, // warningBorderEnabled
-    { 148, nullptr }, // warningIconEnabled
-    { 33, nullptr }, // warningTextEnabled
-    { 27, nullptr }, // closeableIconEnabled
-    { 23, nullptr }, // closeableIconHover
+    { 113, nullptr, false }, // errorBackgroundEnabled
+    { 135, nullptr, false }, // errorBorderEnabled
+    { 146, nullptr, false }, // errorIconEnabled
+    { 33, nullptr, false }, // errorTextEnabled
+    { 105, nullptr, false }, // informationalBackgroundEnabled
+    { 127, nullptr, false }, // informationalBorderEnabled
+    { 138, nullptr, false }, // informationalIconEnabled
+    { 33, nullptr, false }, // informationalTextEnabled
+    { 106, nullptr, false }, // neutralBackgroundEnabled
+    { 128, nullptr, false }, // neutralBorderEnabled
+    { 139, nullptr, false }, // neutralIconEnabled
+    { 33, nullptr, false }, // neutralTextEnabled
+    { 107, nullptr, false }, // successBackgroundEnabled
+    { 129, nullptr, false }, // successBorderEnabled
+    { 140, nullptr, false }, // successIconEnabled
+    { 33, nullptr, false }, // successTextEnabled
+    { 115, nullptr, false }, // warningBackgroundEnabled
+    { 137, nullptr, false }, // warningBorderEnabled
+    { 148, nullptr, false }, // warningIconEnabled
+    { 33, nullptr, false }, // warningTextEnabled
+    { 27, nullptr, false }, // closeableIconEnabled
+    { 23, nullptr, false }, // closeableIconHover
 };
 const TokenSpec breadcrumbTokens[] = {
-    { 34, nullptr }, // currentDefaultTextEnabled
-    { 24, nullptr }, // currentWithdropdownIconEnabled
-    { 34, nullptr }, // currentWithdropdownTextEnabled
-    { 24, nullptr }, // currentWithiconIconEnabled
-    { 33, nullptr }, // currentWithiconTextEnabled
-    { 73, nullptr }, // currentWithicondropdownFocusoutline
-    { 24, nullptr }, // currentWithicondropdownIconEnabled
-    { 73, nullptr }, // previousDefaultFocusoutline
-    { 73, nullptr }, // previousDefaultBorderFocus
-    { 37, nullptr }, // previousDefaultTextEnabled
-    { 34, nullptr }, // previousDefaultTextHover
-    { 34, nullptr }, // previousDefaultTextFocus
-    { 73, nullptr }, // previousWithdropdownFocusoutline
-    { 73, nullptr }, // previousWithdropdownBorderFocus
-    { 27, nullptr }, // previousWithdropdownIconEnabled
-    { 24, nullptr }, // previousWithdropdownIconHover
-    { 24, nullptr }, // previousWithdropdownIconFocus
-    { 37, nullptr }, // previousWithdropdownTextEnabled
-    { 34, nullptr }, // previousWithdropdownTextHover
-    { 34, nullptr }, // previousWithdropdownTextFocus
-    { 38, nullptr }, // previousWithdropdownTextDisabled
-    { 73, nullptr }, // previousWithiconFocusoutline
-    { 73, nullptr }, // previousWithiconBorderFocus
-    { 27, nullptr }, // previousWithiconIconEnabled
-    { 24, nullptr }, // previousWithiconIconHover
-    { 24, nullptr }, // previousWithiconIconFocus
-    { 37, nullptr }, // previousWithiconTextEnabled
-    { 34, nullptr }, // previousWithiconTextHover
-    { 34, nullptr }, // previousWithiconTextFocus
-    { 38, nullptr }, // previousWithiconTextDisabled
-    { 73, nullptr }, // previousWithicondropdownFocusoutline
-    { 27, nullptr }, // previousWithicondropdownIconEnabled
-    { 24, nullptr }, // previousWithicondropdownIconHover
-    { 24, nullptr }, // previousWithicondropdownIconFocus
+    { 34, nullptr, false }, // currentDefaultTextEnabled
+    { 24, nullptr, false }, // currentWithdropdownIconEnabled
+    { 34, nullptr, false }, // currentWithdropdownTextEnabled
+    { 24, nullptr, false }, // currentWithiconIconEnabled
+    { 33, nullptr, false }, // currentWithiconTextEnabled
+    { 73, nullptr, false }, // currentWithicondropdownFocusoutline
+    { 24, nullptr, false }, // currentWithicondropdownIconEnabled
+    { 73, nullptr, false }, // previousDefaultFocusoutline
+    { 73, nullptr, false }, // previousDefaultBorderFocus
+    { 37, nullptr, false }, // previousDefaultTextEnabled
+    { 34, nullptr, false }, // previousDefaultTextHover
+    { 34, nullptr, false }, // previousDefaultTextFocus
+    { 73, nullptr, false }, // previousWithdropdownFocusoutline
+    { 73, nullptr, false }, // previousWithdropdownBorderFocus
+    { 27, nullptr, false }, // previousWithdropdownIconEnabled
+    { 24, nullptr, false }, // previousWithdropdownIconHover
+    { 24, nullptr, false }, // previousWithdropdownIconFocus
+    { 37, nullptr, false }, // previousWithdropdownTextEnabled
+    { 34, nullptr, false }, // previousWithdropdownTextHover
+    { 34, nullptr, false }, // previousWithdropdownTextFocus
+    { 38, nullptr, false }, // previousWithdropdownTextDisabled
+    { 73, nullptr, false }, // previousWithiconFocusoutline
+    { 73, nullptr, false }, // previousWithiconBorderFocus
+    { 27, nullptr, false }, // previousWithiconIconEnabled
+    { 24, nullptr, false }, // previousWithiconIconHover
+    { 24, nullptr, false }, // previousWithiconIconFocus
+    { 37, nullptr, false }, // previousWithiconTextEnabled
+    { 34, nullptr, false }, // previousWithiconTextHover
+    { 34, nullptr, false }, // previousWithiconTextFocus
+    { 38, nullptr, false }, // previousWithiconTextDisabled
+    { 73, nullptr, false }, // previousWithicondropdownFocusoutline
+    { 27, nullptr, false }, // previousWithicondropdownIconEnabled
+    { 24, nullptr, false }, // previousWithicondropdownIconHover
+    { 24, nullptr, false }, // previousWithicondropdownIconFocus
 };
 const TokenSpec buttonGroupTokens[] = {
-    { 15, nullptr }, // buttongroupDefaultBorderEnabled
-    { 74, nullptr }, // buttongroupPrimaryBorderEnabled
-    { 76, nullptr }, // buttongroupSecondaryBorderEnabled
+    { 15, nullptr, false }, // buttongroupDefaultBorderEnabled
+    { 74, nullptr, false }, // buttongroupPrimaryBorderEnabled
+    { 76, nullptr, false }, // buttongroupSecondaryBorderEnabled
 };
 const TokenSpec buttonTokens[] = {
-    { 7, nullptr }, // borderlessBackgroundHover
-    { 7, nullptr }, // borderlessBackgroundFocus
-    { 45, nullptr }, // borderlessBackgroundActive
-    { 73, nullptr }, // borderlessBorderFocus
-    { 24, nullptr }, // borderlessIconEnabled
-    { 79, nullptr }, // borderlessIconHover
-    { 79, nullptr }, // borderlessIconFocus
-    { 78, nullptr }, // borderlessIconActive
-    { 28, nullptr }, // borderlessIconDisabled
-    { 34, nullptr }, // borderlessTextEnabled
-    { 82, nullptr }, // borderlessTextHover
-    { 82, nullptr }, // borderlessTextFocus
-    { 81, nullptr }, // borderlessTextActive
-    { 38, nullptr }, // borderlessTextDisabled
-    { 10, nullptr }, // defaultBackgroundEnabled
-    { 10, nullptr }, // defaultBackgroundHover
-    { 10, nullptr }, // defaultBackgroundFocus
-    { 10, nullptr }, // defaultBackgroundActive
-    { 12, nullptr }, // defaultBackgroundDisabled
-    { 15, nullptr }, // defaultBorderEnabled
-    { 75, nullptr }, // defaultBorderHover
-    { 73, nullptr }, // defaultBorderFocus
-    { 73, nullptr }, // defaultBorderActive
-    { 18, nullptr }, // defaultBorderDisabled
-    { 24, nullptr }, // defaultIconEnabled
-    { 79, nullptr }, // defaultIconHover
-    { 79, nullptr }, // defaultIconFocus
-    { 77, nullptr }, // defaultIconActive
-    { 28, nullptr }, // defaultIconDisabled
-    { 34, nullptr }, // defaultTextEnabled
-    { 82, nullptr }, // defaultTextHover
-    { 82, nullptr }, // defaultTextFocus
-    { 80, nullptr }, // defaultTextActive
-    { 38, nullptr }, // defaultTextDisabled
-    { 47, nullptr }, // primaryBackgroundEnabled
-    { 48, nullptr }, // primaryBackgroundHover
-    { 48, nullptr }, // primaryBackgroundFocus
-    { 46, nullptr }, // primaryBackgroundActive
-    { 12, nullptr }, // primaryBackgroundDisabled
-    { 75, nullptr }, // primaryBorderEnabled
-    { 75, nullptr }, // primaryBorderHover
-    { 73, nullptr }, // primaryBorderFocus
-    { 75, nullptr }, // primaryBorderActive
-    { 18, nullptr }, // primaryBorderDisabled
-    { 25, nullptr }, // primaryIconEnabled
-    { 25, nullptr }, // primaryIconHover
-    { 25, nullptr }, // primaryIconFocus
-    { 25, nullptr }, // primaryIconActive
-    { 28, nullptr }, // primaryIconDisabled
-    { 35, nullptr }, // primaryTextEnabled
-    { 35, nullptr }, // primaryTextHover
-    { 35, nullptr }, // primaryTextFocus
-    { 35, nullptr }, // primaryTextActive
-    { 38, nullptr }, // primaryTextDisabled
-    { 45, nullptr }, // secondaryBackgroundEnabled
-    { 45, nullptr }, // secondaryBackgroundHover
-    { 45, nullptr }, // secondaryBackgroundFocus
-    { 45, nullptr }, // secondaryBackgroundActive
-    { 12, nullptr }, // secondaryBackgroundDisabled
-    { 76, nullptr }, // secondaryBorderEnabled
-    { 75, nullptr }, // secondaryBorderHover
-    { 73, nullptr }, // secondaryBorderFocus
-    { 73, nullptr }, // secondaryBorderActive
-    { 18, nullptr }, // secondaryBorderDisabled
-    { 78, nullptr }, // secondaryIconEnabled
-    { 79, nullptr }, // secondaryIconHover
-    { 79, nullptr }, // secondaryIconFocus
-    { 77, nullptr }, // secondaryIconActive
-    { 28, nullptr }, // secondaryIconDisabled
-    { 81, nullptr }, // secondaryTextEnabled
-    { 82, nullptr }, // secondaryTextHover
-    { 82, nullptr }, // secondaryTextFocus
-    { 80, nullptr }, // secondaryTextActive
-    { 38, nullptr }, // secondaryTextDisabled
-    { 73, nullptr }, // borderlessFocusoutline
-    { 73, nullptr }, // defaultFocusoutline
-    { 73, nullptr }, // primaryFocusoutline
-    { 73, nullptr }, // secondaryFocusOutline
+    { 7, nullptr, false }, // borderlessBackgroundHover
+    { 7, nullptr, false }, // borderlessBackgroundFocus
+    { 45, nullptr, false }, // borderlessBackgroundActive
+    { 73, nullptr, false }, // borderlessBorderFocus
+    { 24, nullptr, false }, // borderlessIconEnabled
+    { 79, nullptr, false }, // borderlessIconHover
+    { 79, nullptr, false }, // borderlessIconFocus
+    { 78, nullptr, false }, // borderlessIconActive
+    { 28, nullptr, false }, // borderlessIconDisabled
+    { 34, nullptr, false }, // borderlessTextEnabled
+    { 82, nullptr, false }, // borderlessTextHover
+    { 82, nullptr, false }, // borderlessTextFocus
+    { 81, nullptr, false }, // borderlessTextActive
+    { 38, nullptr, false }, // borderlessTextDisabled
+    { 10, nullptr, false }, // defaultBackgroundEnabled
+    { 10, nullptr, false }, // defaultBackgroundHover
+    { 10, nullptr, false }, // defaultBackgroundFocus
+    { 10, nullptr, false }, // defaultBackgroundActive
+    { 12, nullptr, false }, // defaultBackgroundDisabled
+    { 15, nullptr, false }, // defaultBorderEnabled
+    { 75, nullptr, false }, // defaultBorderHover
+    { 73, nullptr, false }, // defaultBorderFocus
+    { 73, nullptr, false }, // defaultBorderActive
+    { 18, nullptr, false }, // defaultBorderDisabled
+    { 24, nullptr, false }, // defaultIconEnabled
+    { 79, nullptr, false }, // defaultIconHover
+    { 79, nullptr, false }, // defaultIconFocus
+    { 77, nullptr, false }, // defaultIconActive
+    { 28, nullptr, false }, // defaultIconDisabled
+    { 34, nullptr, false }, // defaultTextEnabled
+    { 82, nullptr, false }, // defaultTextHover
+    { 82, nullptr, false }, // defaultTextFocus
+    { 80, nullptr, false }, // defaultTextActive
+    { 38, nullptr, false }, // defaultTextDisabled
+    { 47, nullptr, false }, // primaryBackgroundEnabled
+    { 48, nullptr, false }, // primaryBackgroundHover
+    { 48, nullptr, false }, // primaryBackgroundFocus
+    { 46, nullptr, false }, // primaryBackgroundActive
+    { 12, nullptr, false }, // primaryBackgroundDisabled
+    { 75, nullptr, false }, // primaryBorderEnabled
+    { 75, nullptr, false }, // primaryBorderHover
+    { 73, nullptr, false }, // primaryBorderFocus
+    { 75, nullptr, false }, // primaryBorderActive
+    { 18, nullptr, false }, // primaryBorderDisabled
+    { 25, nullptr, false }, // primaryIconEnabled
+    { 25, nullptr, false }, // primaryIconHover
+    { 25, nullptr, false }, // primaryIconFocus
+    { 25, nullptr, false }, // primaryIconActive
+    { 28, nullptr, false }, // primaryIconDisabled
+    { 35, nullptr, false }, // primaryTextEnabled
+    { 35, nullptr, false }, // primaryTextHover
+    { 35, nullptr, false }, // primaryTextFocus
+    { 35, nullptr, false }, // primaryTextActive
+    { 38, nullptr, false }, // primaryTextDisabled
+    { 45, nullptr, false }, // secondaryBackgroundEnabled
+    { 45, nullptr, false }, // secondaryBackgroundHover
+    { 45, nullptr, false }, // secondaryBackgroundFocus
+    { 45, nullptr, false }, // secondaryBackgroundActive
+    { 12, nullptr, false }, // secondaryBackgroundDisabled
+    { 76, nullptr, false }, // secondaryBorderEnabled
+    { 75, nullptr, false }, // secondaryBorderHover
+    { 73, nullptr, false }, // secondaryBorderFocus
+    { 73, nullptr, false }, // secondaryBorderActive
+    { 18, nullptr, false }, // secondaryBorderDisabled
+    { 78, nullptr, false }, // secondaryIconEnabled
+    { 79, nullptr, false }, // secondaryIconHover
+    { 79, nullptr, false }, // secondaryIconFocus
+    { 77, nullptr, false }, // secondaryIconActive
+    { 28, nullptr, false }, // secondaryIconDisabled
+    { 81, nullptr, false }, // secondaryTextEnabled
+    { 82, nullptr, false }, // secondaryTextHover
+    { 82, nullptr, false }, // secondaryTextFocus
+    { 80, nullptr, false }, // secondaryTextActive
+    { 38, nullptr, false }, // secondaryTextDisabled
+    { 73, nullptr, false }, // borderlessFocusoutline
+    { 73, nullptr, false }, // defaultFocusoutline
+    { 73, nullptr, false }, // primaryFocusoutline
+    { 73, nullptr, false }, // secondaryFocusOutline
 };
 const TokenSpec cardTokens[] = {
-    { 18, nullptr }, // bodyBorderEnabled
-    { 34, nullptr }, // bodyTextEnabled
-    { 10, nullptr }, // containerBackgroundEnabled
-    { 18, nullptr }, // containerBorderEnabled
-    { 34, nullptr }, // footerTextEnabled
-    { 18, nullptr }, // headerBorderEnabled
-    { 24, nullptr }, // headerIconEnabled
-    { 34, nullptr }, // headerTextEnabled
+    { 18, nullptr, false }, // bodyBorderEnabled
+    { 34, nullptr, false }, // bodyTextEnabled
+    { 10, nullptr, false }, // containerBackgroundEnabled
+    { 18, nullptr, false }, // containerBorderEnabled
+    { 34, nullptr, false }, // footerTextEnabled
+    { 18, nullptr, false }, // headerBorderEnabled
+    { 24, nullptr, false }, // headerIconEnabled
+    { 34, nullptr, false }, // headerTextEnabled
 };
 const TokenSpec checkboxTokens[] = {
-    { 47, nullptr }, // checkedBackgroundEnabled
-    { 47, nullptr }, // checkedBackgroundFocus
-    { 12, nullptr }, // checkedBackgroundDisabled
-    { 12, nullptr }, // checkedBackgroundReadonly
-    { 74, nullptr }, // checkedBorderEnabled
-    { 73, nullptr }, // checkedBorderFocus
-    { 18, nullptr }, // checkedBorderDisabled
-    { 18, nullptr }, // checkedBorderReadonly
-    { 25, nullptr }, // checkedIconEnabled
-    { 25, nullptr }, // checkedIconFocus
-    { 28, nullptr }, // checkedIconDisabled
-    { 28, nullptr }, // checkedIconReadonly
-    { 34, nullptr }, // checkedTextEnabled
-    { 34, nullptr }, // checkedTextFocus
-    { 38, nullptr }, // checkedTextDisabled
-    { 34, nullptr }, // checkedTextReadonly
-    { 10, nullptr }, // indeterminateBackgroundEnabled
-    { 10, nullptr }, // indeterminateBackgroundHover
-    { 10, nullptr }, // indeterminateBackgroundFocus
-    { 12, nullptr }, // indeterminateBackgroundDisabled
-    { 12, nullptr }, // indeterminateBackgroundReadonly
-    { 18, nullptr }, // indeterminateBorderEnabled
-    { 74, nullptr }, // indeterminateBorderHover
-    { 73, nullptr }, // indeterminateBorderFocus
-    { 18, nullptr }, // indeterminateBorderDisabled
-    { 18, nullptr }, // indeterminateBorderReadonly
-    { 78, nullptr }, // indeterminateIconEnabled
-    { 78, nullptr }, // indeterminateIconHover
-    { 78, nullptr }, // indeterminateIconFocus
-    { 28, nullptr }, // indeterminateIconDisabled
-    { 28, nullptr }, // indeterminateIconReadonly
-    { 34, nullptr }, // indeterminateTextEnabled
-    { 34, nullptr }, // indeterminateTextHover
-    { 34, nullptr }, // indeterminateTextFocus
-    { 38, nullptr }, // indeterminateTextDisabled
-    { 34, nullptr }, // indeterminateTextReadonly
-    { 10, nullptr }, // uncheckedBackgroundEnabled
-    { 10, nullptr }, // uncheckedBackgroundHover
-    { 10, nullptr }, // uncheckedBackgroundFocus
-    { 12, nullptr }, // uncheckedBackgroundDisabled
-    { 12, nullptr }, // uncheckedBackgroundReadonly
-    { 18, nullptr }, // uncheckedBorderEnabled
-    { 74, nullptr }, // uncheckedBorderHover
-    { 73, nullptr }, // uncheckedBorderFocus
-    { 18, nullptr }, // uncheckedBorderDisabled
-    { 18, nullptr }, // uncheckedBorderReadonly
-    { 34, nullptr }, // uncheckedTextEnabled
-    { 34, nullptr }, // uncheckedTextHover
-    { 34, nullptr }, // uncheckedTextFocus
-    { 38, nullptr }, // uncheckedTextDisabled
-    { 34, nullptr }, // uncheckedTextReadonly
-    { 73, nullptr }, // checkedFocusoutline
-    { 3, nullptr }, // indeterminateFocusoutline
-    { 3, nullptr }, // uncheckedFocusoutline
+    { 47, nullptr, false }, // checkedBackgroundEnabled
+    { 47, nullptr, false }, // checkedBackgroundFocus
+    { 12, nullptr, false }, // checkedBackgroundDisabled
+    { 12, nullptr, false }, // checkedBackgroundReadonly
+    { 74, nullptr, false }, // checkedBorderEnabled
+    { 73, nullptr, false }, // checkedBorderFocus
+    { 18, nullptr, false }, // checkedBorderDisabled
+    { 18, nullptr, false }, // checkedBorderReadonly
+    { 25, nullptr, false }, // checkedIconEnabled
+    { 25, nullptr, false }, // checkedIconFocus
+    { 28, nullptr, false }, // checkedIconDisabled
+    { 28, nullptr, false }, // checkedIconReadonly
+    { 34, nullptr, false }, // checkedTextEnabled
+    { 34, nullptr, false }, // checkedTextFocus
+    { 38, nullptr, false }, // checkedTextDisabled
+    { 34, nullptr, false }, // checkedTextReadonly
+    { 10, nullptr, false }, // indeterminateBackgroundEnabled
+    { 10, nullptr, false }, // indeterminateBackgroundHover
+    { 10, nullptr, false }, // indeterminateBackgroundFocus
+    { 12, nullptr, false }, // indeterminateBackgroundDisabled
+    { 12, nullptr, false }, // indeterminateBackgroundReadonly
+    { 18, nullptr, false }, // indeterminateBorderEnabled
+    { 74, nullptr, false }, // indeterminateBorderHover
+    { 73, nullptr, false }, // indeterminateBorderFocus
+    { 18, nullptr, false }, // indeterminateBorderDisabled
+    { 18, nullptr, false }, // indeterminateBorderReadonly
+    { 78, nullptr, false }, // indeterminateIconEnabled
+    { 78, nullptr, false }, // indeterminateIconHover
+    { 78, nullptr, false }, // indeterminateIconFocus
+    { 28, nullptr, false }, // indeterminateIconDisabled
+    { 28, nullptr, false }, // indeterminateIconReadonly
+    { 34, nullptr, false }, // indeterminateTextEnabled
+    { 34, nullptr, false }, // indeterminateTextHover
+    { 34, nullptr, false }, // indeterminateTextFocus
+    { 38, nullptr, false }, // indeterminateTextDisabled
+    { 34, nullptr, false }, // indeterminateTextReadonly
+    { 10, nullptr, false }, // uncheckedBackgroundEnabled
+    { 10, nullptr, false }, // uncheckedBackgroundHover
+    { 10, nullptr, false }, // uncheckedBackgroundFocus
+    { 12, nullptr, false }, // uncheckedBackgroundDisabled
+    { 12, nullptr, false }, // uncheckedBackgroundReadonly
+    { 18, nullptr, false }, // uncheckedBorderEnabled
+    { 74, nullptr, false }, // uncheckedBorderHover
+    { 73, nullptr, false }, // uncheckedBorderFocus
+    { 18, nullptr, false }, // uncheckedBorderDisabled
+    { 18, nullptr, false }, // uncheckedBorderReadonly
+    { 34, nullptr, false }, // uncheckedTextEnabled
+    { 34, nullptr, false }, // uncheckedTextHover
+    { 34, nullptr, false }, // uncheckedTextFocus
+    { 38, nullptr, false }, // uncheckedTextDisabled
+    { 34, nullptr, false }, // uncheckedTextReadonly
+    { 73, nullptr, false }, // checkedFocusoutline
+    { 3, nullptr, false }, // indeterminateFocusoutline
+    { 3, nullptr, false }, // uncheckedFocusoutline
 };
 const TokenSpec collapseTokens[] = {
-    { 73, nullptr }, // defaultFocusoutline
-    { 10, nullptr }, // defaultBodyBackgroundEnabled
-    { 7, nullptr }, // defaultHeaderBackgroundEnabled
-    { 7, nullptr }, // defaultHeaderBackgroundFocus
-    { 7, nullptr }, // defaultHeaderBackgroundDisabled
-    { 130, nullptr }, // defaultHeaderBorderEnabled
-    { 73, nullptr }, // defaultHeaderBorderFocus
-    { 130, nullptr }, // defaultHeaderBorderDisabled
-    { 24, nullptr }, // defaultHeaderIconEnabled
-    { 24, nullptr }, // defaultHeaderIconFocus
-    { 28, nullptr }, // defaultHeaderIconDisabled
-    { 34, nullptr }, // defaultHeaderTextEnabled
-    { 34, nullptr }, // defaultHeaderTextFocus
-    { 38, nullptr }, // defaultHeaderTextDisabled
-    { 73, nullptr }, // borderlessBodyFocusoutline
-    { 7, nullptr }, // borderlessBodyBackgroundEnabled
-    { 73, nullptr }, // borderlessHeaderFocusoutline
-    { 7, nullptr }, // borderlessHeaderBackgroundEnabled
-    { 7, nullptr }, // borderlessHeaderBackgroundFocus
-    { 7, nullptr }, // borderlessHeaderBackgroundDisabled
-    { 73, nullptr }, // borderlessHeaderBorderFocus
-    { 24, nullptr }, // borderlessHeaderIconEnabled
-    { 24, nullptr }, // borderlessHeaderIconFocus
-    { 28, nullptr }, // borderlessHeaderIconDisabled
-    { 34, nullptr }, // borderlessHeaderTextEnabled
-    { 34, nullptr }, // borderlessHeaderTextFocus
-    { 38, nullptr }, // borderlessHeaderTextDisabled
-    { 73, nullptr }, // ghostHeaderFocusoutline
-    { 73, nullptr }, // ghostHeaderBorderFocus
-    { 24, nullptr }, // ghostHeaderIconEnabled
-    { 24, nullptr }, // ghostHeaderIconFocus
-    { 28, nullptr }, // ghostHeaderIconDisabled
-    { 34, nullptr }, // ghostHeaderTextEnabled
-    { 34, nullptr }, // ghostHeaderTextFocus
-    { 38, nullptr }, // ghostHeaderTextDisabled
+    { 73, nullptr, false }, // defaultFocusoutline
+    { 10, nullptr, false }, // defaultBodyBackgroundEnabled
+    { 7, nullptr, false }, // defaultHeaderBackgroundEnabled
+    { 7, nullptr, false }, // defaultHeaderBackgroundFocus
+    { 7, nullptr, false }, // defaultHeaderBackgroundDisabled
+    { 130, nullptr, false }, // defaultHeaderBorderEnabled
+    { 73, nullptr, false }, // defaultHeaderBorderFocus
+    { 130, nullptr, false }, // defaultHeaderBorderDisabled
+    { 24, nullptr, false }, // defaultHeaderIconEnabled
+    { 24, nullptr, false }, // defaultHeaderIconFocus
+    { 28, nullptr, false }, // defaultHeaderIconDisabled
+    { 34, nullptr, false }, // defaultHeaderTextEnabled
+    { 34, nullptr, false }, // defaultHeaderTextFocus
+    { 38, nullptr, false }, // defaultHeaderTextDisabled
+    { 73, nullptr, false }, // borderlessBodyFocusoutline
+    { 7, nullptr, false }, // borderlessBodyBackgroundEnabled
+    { 73, nullptr, false }, // borderlessHeaderFocusoutline
+    { 7, nullptr, false }, // borderlessHeaderBackgroundEnabled
+    { 7, nullptr, false }, // borderlessHeaderBackgroundFocus
+    { 7, nullptr, false }, // borderlessHeaderBackgroundDisabled
+    { 73, nullptr, false }, // borderlessHeaderBorderFocus
+    { 24, nullptr, false }, // borderlessHeaderIconEnabled
+    { 24, nullptr, false }, // borderlessHeaderIconFocus
+    { 28, nullptr, false }, // borderlessHeaderIconDisabled
+    { 34, nullptr, false }, // borderlessHeaderTextEnabled
+    { 34, nullptr, false }, // borderlessHeaderTextFocus
+    { 38, nullptr, false }, // borderlessHeaderTextDisabled
+    { 73, nullptr, false }, // ghostHeaderFocusoutline
+    { 73, nullptr, false }, // ghostHeaderBorderFocus
+    { 24, nullptr, false }, // ghostHeaderIconEnabled
+    { 24, nullptr, false }, // ghostHeaderIconFocus
+    { 28, nullptr, false }, // ghostHeaderIconDisabled
+    { 34, nullptr, false }, // ghostHeaderTextEnabled
+    { 34, nullptr, false }, // ghostHeaderTextFocus
+    { 38, nullptr, false }, // ghostHeaderTextDisabled
 };
 const TokenSpec colorpickerTokens[] = {
-    { 10, nullptr }, // colorPickerTriggerContainerBackgroundEnabled
-    { 10, nullptr }, // colorPickerTriggerContainerBackgroundHover
-    { 10, nullptr }, // colorPickerTriggerContainerBackgroundFocus
-    { 12, nullptr }, // colorPickerTriggerContainerBackgroundDisabled
-    { 12, nullptr }, // colorPickerTriggerContainerBackgroundReadonly
-    { 15, nullptr }, // colorPickerTriggerContainerBorderEnabled
-    { 74, nullptr }, // colorPickerTriggerContainerBorderHover
-    { 73, nullptr }, // colorPickerTriggerContainerBorderFocus
-    { 18, nullptr }, // colorPickerTriggerContainerBorderDisabled
-    { 18, nullptr }, // colorPickerTriggerContainerBorderReadonly
-    { 34, nullptr }, // colorPickerTriggerContainerTextEnabled
-    { 34, nullptr }, // colorPickerTriggerContainerTextHover
-    { 34, nullptr }, // colorPickerTriggerContainerTextFocus
-    { 38, nullptr }, // colorPickerTriggerContainerTextDisabled
-    { 34, nullptr }, // colorPickerTriggerContainerTextReadonly
-    { 47, nullptr }, // colorPickerTriggerColorBlockBackgroundEnabled
-    { 18, nullptr }, // colorPickerTriggerColorBlockBorderEnabled
-    { 10, nullptr }, // colorPickerPanelContainerBackgroundEnabled
-    { 47, nullptr }, // colorPickerPanelColorAreaBackgroundEnabled
-    { 18, nullptr }, // colorPickerPanelColorAreaBorderEnabled
-    { 16, nullptr }, // colorPickerPanelSlidersHandleBorderEnabled
-    { 47, nullptr }, // colorPickerPanelSlidersPreviewBackgroundEnabled
-    { 18, nullptr }, // colorPickerPanelSlidersPreviewBorderEnabled
-    { 18, nullptr }, // colorPickerPanelSlidersSliderBorderEnabled
-    { 73, nullptr }, // colorPickerFocusoutline
+    { 10, nullptr, false }, // colorPickerTriggerContainerBackgroundEnabled
+    { 10, nullptr, false }, // colorPickerTriggerContainerBackgroundHover
+    { 10, nullptr, false }, // colorPickerTriggerContainerBackgroundFocus
+    { 12, nullptr, false }, // colorPickerTriggerContainerBackgroundDisabled
+    { 12, nullptr, false }, // colorPickerTriggerContainerBackgroundReadonly
+    { 15, nullptr, false }, // colorPickerTriggerContainerBorderEnabled
+    { 74, nullptr, false }, // colorPickerTriggerContainerBorderHover
+    { 73, nullptr, false }, // colorPickerTriggerContainerBorderFocus
+    { 18, nullptr, false }, // colorPickerTriggerContainerBorderDisabled
+    { 18, nullptr, false }, // colorPickerTriggerContainerBorderReadonly
+    { 34, nullptr, false }, // colorPickerTriggerContainerTextEnabled
+    { 34, nullptr, false }, // colorPickerTriggerContainerTextHover
+    { 34, nullptr, false }, // colorPickerTriggerContainerTextFocus
+    { 38, nullptr, false }, // colorPickerTriggerContainerTextDisabled
+    { 34, nullptr, false }, // colorPickerTriggerContainerTextReadonly
+    { 47, nullptr, false }, // colorPickerTriggerColorBlockBackgroundEnabled
+    { 18, nullptr, false }, // colorPickerTriggerColorBlockBorderEnabled
+    { 10, nullptr, false }, // colorPickerPanelContainerBackgroundEnabled
+    { 47, nullptr, false }, // colorPickerPanelColorAreaBackgroundEnabled
+    { 18, nullptr, false }, // colorPickerPanelColorAreaBorderEnabled
+    { 16, nullptr, false }, // colorPickerPanelSlidersHandleBorderEnabled
+    { 47, nullptr, false }, // colorPickerPanelSlidersPreviewBackgroundEnabled
+    { 18, nullptr, false }, // colorPickerPanelSlidersPreviewBorderEnabled
+    { 18, nullptr, false }, // colorPickerPanelSlidersSliderBorderEnabled
+    { 73, nullptr, false }, // colorPickerFocusoutline
 };
 const TokenSpec datepickerTokens[] = {
-    { 10, nullptr }, // dateTimePickerInputFieldBackgroundEnabled
-    { 10, nullptr }, // dateTimePickerInputFieldBackgroundHover
-    { 10, nullptr }, // dateTimePickerInputFieldBackgroundFocus
-    { 12, nullptr }, // dateTimePickerInputFieldBackgroundDisabled
-    { 12, nullptr }, // dateTimePickerInputFieldBackgroundReadonly
-    { 15, nullptr }, // dateTimePickerInputFieldBorderEnabled
-    { 74, nullptr }, // dateTimePickerInputFieldBorderHover
-    { 73, nullptr }, // dateTimePickerInputFieldBorderFocus
-    { 18, nullptr }, // dateTimePickerInputFieldBorderDisabled
-    { 18, nullptr }, // dateTimePickerInputFieldBorderReadonly
-    { 34, nullptr }, // dateTimePickerInputFieldTextEnabled
-    { 34, nullptr }, // dateTimePickerInputFieldTextHover
-    { 34, nullptr }, // dateTimePickerInputFieldTextFocus
-    { 34, nullptr }, // dateTimePickerInputFieldTextReadonly
-    { 28, nullptr }, // dateTimePickerInputClearableIconEnabled
-    { 27, nullptr }, // dateTimePickerInputClearableIconHover
-    { 38, nullptr }, // dateTimePickerInputPlaceholderTextEnabled
-    { 10, nullptr }, // dateTimePickerCalendarContainerHeaderBackgroundEnabled
-    { 27, nullptr }, // dateTimePickerCalendarContainerHeaderIconEnabled
-    { 24, nullptr }, // dateTimePickerCalendarContainerHeaderIconHover
-    { 34, nullptr }, // dateTimePickerCalendarContainerHeaderTextEnabled
-    { 82, nullptr }, // dateTimePickerCalendarContainerHeaderTextHover
-    { 10, nullptr }, // dateTimePickerCalendarContainerBodyBackgroundEnabled
-    { 18, nullptr }, // dateTimePickerCalendarContainerBodyBorderEnabled
-    { 134, nullptr }, // dateTimePickerCalendarContainerBodyBorderSelected
-    { 34, nullptr }, // dateTimePickerCalendarContainerBodyTextEnabled
-    { 38, nullptr }, // dateTimePickerCalendarContainerBodyTextDisabled
-    { 10, nullptr }, // dateTimePickerCalendarContainerFooterBackgroundEnabled
-    { 18, nullptr }, // dateTimePickerCalendarContainerFooterBorderEnabled
-    { 7, nullptr }, // dateTimePickerCalendarMenuItemBackgroundHover
-    { 47, nullptr }, // dateTimePickerCalendarMenuItemBackgroundSelected
-    { 74, nullptr }, // dateTimePickerCalendarMenuItemBorderCurrent
-    { 34, nullptr }, // dateTimePickerCalendarMenuItemTextEnabled
-    { 34, nullptr }, // dateTimePickerCalendarMenuItemTextHover
-    { 38, nullptr }, // dateTimePickerCalendarMenuItemTextDisabled
-    { 35, nullptr }, // dateTimePickerCalendarMenuItemTextSelected
-    { 34, nullptr }, // dateTimePickerCalendarMenuItemTextCurrent
-    { 7, nullptr }, // dateTimePickerCalendarTimeItemBackgroundHover
-    { 45, nullptr }, // dateTimePickerCalendarTimeItemBackgroundSelected
-    { 34, nullptr }, // dateTimePickerCalendarTimeItemTextEnabled
-    { 34, nullptr }, // dateTimePickerCalendarTimeItemTextHover
-    { 34, nullptr }, // dateTimePickerCalendarTimeItemTextSelected
-    { 73, nullptr }, // dateTimePickerFocusoutline
-    { 38, nullptr }, // dateTimePickerInputFieldTextDisabled4
+    { 10, nullptr, false }, // dateTimePickerInputFieldBackgroundEnabled
+    { 10, nullptr, false }, // dateTimePickerInputFieldBackgroundHover
+    { 10, nullptr, false }, // dateTimePickerInputFieldBackgroundFocus
+    { 12, nullptr, false }, // dateTimePickerInputFieldBackgroundDisabled
+    { 12, nullptr, false }, // dateTimePickerInputFieldBackgroundReadonly
+    { 15, nullptr, false }, // dateTimePickerInputFieldBorderEnabled
+    { 74, nullptr, false }, // dateTimePickerInputFieldBorderHover
+    { 73, nullptr, false }, // dateTimePickerInputFieldBorderFocus
+    { 18, nullptr, false }, // dateTimePickerInputFieldBorderDisabled
+    { 18, nullptr, false }, // dateTimePickerInputFieldBorderReadonly
+    { 34, nullptr, false }, // dateTimePickerInputFieldTextEnabled
+    { 34, nullptr, false }, // dateTimePickerInputFieldTextHover
+    { 34, nullptr, false }, // dateTimePickerInputFieldTextFocus
+    { 34, nullptr, false }, // dateTimePickerInputFieldTextReadonly
+    { 28, nullptr, false }, // dateTimePickerInputClearableIconEnabled
+    { 27, nullptr, false }, // dateTimePickerInputClearableIconHover
+    { 38, nullptr, false }, // dateTimePickerInputPlaceholderTextEnabled
+    { 10, nullptr, false }, // dateTimePickerCalendarContainerHeaderBackgroundEnabled
+    { 27, nullptr, false }, // dateTimePickerCalendarContainerHeaderIconEnabled
+    { 24, nullptr, false }, // dateTimePickerCalendarContainerHeaderIconHover
+    { 34, nullptr, false }, // dateTimePickerCalendarContainerHeaderTextEnabled
+    { 82, nullptr, false }, // dateTimePickerCalendarContainerHeaderTextHover
+    { 10, nullptr, false }, // dateTimePickerCalendarContainerBodyBackgroundEnabled
+    { 18, nullptr, false }, // dateTimePickerCalendarContainerBodyBorderEnabled
+    { 134, nullptr, false }, // dateTimePickerCalendarContainerBodyBorderSelected
+    { 34, nullptr, false }, // dateTimePickerCalendarContainerBodyTextEnabled
+    { 38, nullptr, false }, // dateTimePickerCalendarContainerBodyTextDisabled
+    { 10, nullptr, false }, // dateTimePickerCalendarContainerFooterBackgroundEnabled
+    { 18, nullptr, false }, // dateTimePickerCalendarContainerFooterBorderEnabled
+    { 7, nullptr, false }, // dateTimePickerCalendarMenuItemBackgroundHover
+    { 47, nullptr, false }, // dateTimePickerCalendarMenuItemBackgroundSelected
+    { 74, nullptr, false }, // dateTimePickerCalendarMenuItemBorderCurrent
+    { 34, nullptr, false }, // dateTimePickerCalendarMenuItemTextEnabled
+    { 34, nullptr, false }, // dateTimePickerCalendarMenuItemTextHover
+    { 38, nullptr, false }, // dateTimePickerCalendarMenuItemTextDisabled
+    { 35, nullptr, false }, // dateTimePickerCalendarMenuItemTextSelected
+    { 34, nullptr, false }, // dateTimePickerCalendarMenuItemTextCurrent
+    { 7, nullptr, false }, // dateTimePickerCalendarTimeItemBackgroundHover
+    { 45, nullptr, false }, // dateTimePickerCalendarTimeItemBackgroundSelected
+    { 34, nullptr, false }, // dateTimePickerCalendarTimeItemTextEnabled
+    { 34, nullptr, false }, // dateTimePickerCalendarTimeItemTextHover
+    { 34, nullptr, false }, // dateTimePickerCalendarTimeItemTextSelected
+    { 73, nullptr, false }, // dateTimePickerFocusoutline
+    { 38, nullptr, false }, // dateTimePickerInputFieldTextDisabled4
 };
 const TokenSpec dividerTokens[] = {
-    { 18, nullptr }, // horizontalBorderEnabled
-    { 18, nullptr }, // verticalBorderEnabled
+    { 18, nullptr, false }, // horizontalBorderEnabled
+    { 18, nullptr, false }, // verticalBorderEnabled
 };
 const TokenSpec drawerTokens[] = {
-    { 10, nullptr }, // contentBackgroundEnabled
-    { 33, nullptr }, // contentTextEnabled
-    { 10, nullptr }, // footerBackgroundEnabled
-    { 130, nullptr }, // footerBorderEnabled
-    { 10, nullptr }, // headerBackgroundEnabled
-    { 130, nullptr }, // headerBorderEnabled
-    { 27, nullptr }, // headerIconEnabled
-    { 33, nullptr }, // headerTextEnabled
+    { 10, nullptr, false }, // contentBackgroundEnabled
+    { 33, nullptr, false }, // contentTextEnabled
+    { 10, nullptr, false }, // footerBackgroundEnabled
+    { 130, nullptr, false }, // footerBorderEnabled
+    { 10, nullptr, false }, // headerBackgroundEnabled
+    { 130, nullptr, false }, // headerBorderEnabled
+    { 27, nullptr, false }, // headerIconEnabled
+    { 33, nullptr, false }, // headerTextEnabled
 };
 const TokenSpec dropdownTokens[] = {
-    { 73, nullptr }, // borderlessBorderFocused
-    { 24, nullptr }, // borderlessIconEnabled
-    { 79, nullptr }, // borderlessIconHover
-    { 79, nullptr }, // borderlessIconFocused
-    { 77, nullptr }, // borderlessIconActive
-    { 28, nullptr }, // borderlessIconDisabled
-    { 34, nullptr }, // borderlessTextEnabled
-    { 82, nullptr }, // borderlessTextHover
-    { 82, nullptr }, // borderlessTextFocused
-    { 80, nullptr }, // borderlessTextActive
-    { 38, nullptr }, // borderlessTextDisabled
-    { 10, nullptr }, // defaultBackgroundEnabled
-    { 10, nullptr }, // defaultBackgroundHover
-    { 10, nullptr }, // defaultBackgroundFocused
-    { 10, nullptr }, // defaultBackgroundActive
-    { 12, nullptr }, // defaultBackgroundDisabled
-    { 15, nullptr }, // defaultBorderEnabled
-    { 75, nullptr }, // defaultBorderHover
-    { 73, nullptr }, // defaultBorderFocused
-    { 73, nullptr }, // defaultBorderActive
-    { 18, nullptr }, // defaultBorderDisabled
-    { 24, nullptr }, // defaultIconEnabled
-    { 79, nullptr }, // defaultIconHover
-    { 79, nullptr }, // defaultIconFocused
-    { 77, nullptr }, // defaultIconActive
-    { 28, nullptr }, // defaultIconDisabled
-    { 34, nullptr }, // defaultTextEnabled
-    { 82, nullptr }, // defaultTextHover
-    { 82, nullptr }, // defaultTextFocused
-    { 80, nullptr }, // defaultTextActive
-    { 38, nullptr }, // defaultTextDisabled
+    { 73, nullptr, false }, // borderlessBorderFocused
+    { 24, nullptr, false }, // borderlessIconEnabled
+    { 79, nullptr, false }, // borderlessIconHover
+    { 79, nullptr, false }, // borderlessIconFocused
+    { 77, nullptr, false }, // borderlessIconActive
+    { 28, nullptr, false }, // borderlessIconDisabled
+    { 34, nullptr, false }, // borderlessTextEnabled
+    { 82, nullptr, false }, // borderlessTextHover
+    { 82, nullptr, false }, // borderlessTextFocused
+    { 80, nullptr, false }, // borderlessTextActive
+    { 38, nullptr, false }, // borderlessTextDisabled
+    { 10, nullptr, false }, // defaultBackgroundEnabled
+    { 10, nullptr, false }, // defaultBackgroundHover
+    { 10, nullptr, false }, // defaultBackgroundFocused
+    { 10, nullptr, false }, // defaultBackgroundActive
+    { 12, nullptr, false }, // defaultBackgroundDisabled
+    { 15, nullptr, false }, // defaultBorderEnabled
+    { 75, nullptr, false }, // defaultBorderHover
+    { 73, nullptr, false }, // defaultBorderFocused
+    { 73, nullptr, false }, // defaultBorderActive
+    { 18, nullptr, false }, // defaultBorderDisabled
+    { 24, nullptr, false }, // defaultIconEnabled
+    { 79, nullptr, false }, // defaultIconHover
+    { 79, nullptr, false }, // defaultIconFocused
+    { 77, nullptr, false }, // defaultIconActive
+    { 28, nullptr, false }, // defaultIconDisabled
+    { 34, nullptr, false }, // defaultTextEnabled
+    { 82, nullptr, false }, // defaultTextHover
+    { 82, nullptr, false }, // defaultTextFocused
+    { 80, nullptr, false }, // defaultTextActive
+    { 38, nullptr, false }, // defaultTextDisabled
 };
 const TokenSpec emptyTokens[] = {
-    { 28, nullptr }, // defaultIconEnabled
-    { 36, nullptr }, // defaultTextEnabled
+    { 28, nullptr, false }, // defaultIconEnabled
+    { 36, nullptr, false }, // defaultTextEnabled
 };
 const TokenSpec flexTokens[] = {
-    { 9, nullptr }, // containerBorderEnabled
-    { 10, nullptr }, // itemBackgroundEnabled
+    { 9, nullptr, false }, // containerBorderEnabled
+    { 10, nullptr, false }, // itemBackgroundEnabled
 };
 const TokenSpec globalHeaderTokens[] = {
-    { 10, nullptr }, // globalheaderDefaultAccountContainerBackgroundEnabledEnabled
-    { 36, nullptr }, // globalheaderDefaultAccountUseridTextEnabled
-    { 33, nullptr }, // globalheaderDefaultAccountUsernameTextEnabled
-    { 10, nullptr }, // globalheaderDefaultContainerBackgroundEnabled
-    { 18, nullptr }, // globalheaderDefaultContainerBorderEnabled
-    { 33, nullptr }, // globalheaderDefaultTitleTextEnabled
+    { 10, nullptr, false }, // globalheaderDefaultAccountContainerBackgroundEnabledEnabled
+    { 36, nullptr, false }, // globalheaderDefaultAccountUseridTextEnabled
+    { 33, nullptr, false }, // globalheaderDefaultAccountUsernameTextEnabled
+    { 10, nullptr, false }, // globalheaderDefaultContainerBackgroundEnabled
+    { 18, nullptr, false }, // globalheaderDefaultContainerBorderEnabled
+    { 33, nullptr, false }, // globalheaderDefaultTitleTextEnabled
 };
 const TokenSpec inlineMessageTokens[] = {
-    { 51, nullptr }, // inlinemessageErrorBackgroundEnabled
-    { 135, nullptr }, // inlinemessageErrorBorderEnabled
-    { 146, nullptr }, // inlinemessageErrorIconEnabled
-    { 33, nullptr }, // inlinemessageErrorTextEnabled
-    { 57, nullptr }, // inlinemessageInformationalBackgroundEnabled
-    { 127, nullptr }, // inlinemessageInformationalBorderEnabled
-    { 138, nullptr }, // inlinemessageInformationalIconEnabled
-    { 33, nullptr }, // inlinemessageInformationalTextEnabled
-    { 63, nullptr }, // inlinemessageSuccessBackgroundEnabled
-    { 129, nullptr }, // inlinemessageSuccessBorderEnabled
-    { 140, nullptr }, // inlinemessageSuccessIconEnabled
-    { 33, nullptr }, // inlinemessageSuccessTextEnabled
-    { 69, nullptr }, // inlinemessageWarningBackgroundEnabled
-    { 137, nullptr }, // inlinemessageWarningBorderEnabled
-    { 148, nullptr }, // inlinemessageWarningIconEnabled
-    { 33, nullptr }, // inlinemessageWarningTextEnabled
+    { 51, nullptr, false }, // inlinemessageErrorBackgroundEnabled
+    { 135, nullptr, false }, // inlinemessageErrorBorderEnabled
+    { 146, nullptr, false }, // inlinemessageErrorIconEnabled
+    { 33, nullptr, false }, // inlinemessageErrorTextEnabled
+    { 57, nullptr, false }, // inlinemessageInformationalBackgroundEnabled
+    { 127, nullptr, false }, // inlinemessageInformationalBorderEnabled
+    { 138, nullptr, false }, // inlinemessageInformationalIconEnabled
+    { 33, nullptr, false }, // inlinemessageInformationalTextEnabled
+    { 63, nullptr, false }, // inlinemessageSuccessBackgroundEnabled
+    { 129, nullptr, false }, // inlinemessageSuccessBorderEnabled
+    { 140, nullptr, false }, // inlinemessageSuccessIconEnabled
+    { 33, nullptr, false }, // inlinemessageSuccessTextEnabled
+    { 69, nullptr, false }, // inlinemessageWarningBackgroundEnabled
+    { 137, nullptr, false }, // inlinemessageWarningBorderEnabled
+    { 148, nullptr, false }, // inlinemessageWarningIconEnabled
+    { 33, nullptr, false }, // inlinemessageWarningTextEnabled
 };
 const TokenSpec inputNumberTokens[] = {
-    { 10, nullptr }, // inputnumberFormFieldBackgroundEnabled
-    { 10, nullptr }, // inputnumberFormFieldBackgroundHover
-    { 10, nullptr }, // inputnumberFormFieldBackgroundFocus
-    { 12, nullptr }, // inputnumberFormFieldBackgroundDisabled
-    { 12, nullptr }, // inputnumberFormFieldBackgroundReadonly
-    { 10, nullptr }, // inputnumberFormFieldBackgroundError
-    { 10, nullptr }, // inputnumberFormFieldBackgroundWarning
-    { 10, nullptr }, // inputnumberFormFieldBackgroundSuccess
-    { 10, nullptr }, // inputnumberFormFieldBackgroundInvaild
-    { 10, nullptr }, // inputnumberFormFieldBackgroundVaild
-    { 15, nullptr }, // inputnumberFormFieldBorderEnabled
-    { 74, nullptr }, // inputnumberFormFieldBorderHover
-    { 73, nullptr }, // inputnumberFormFieldBorderFocus
-    { 18, nullptr }, // inputnumberFormFieldBorderDisabled
-    { 18, nullptr }, // inputnumberFormFieldBorderReadonly
-    { 124, nullptr }, // inputnumberFormFieldBorderError
-    { 126, nullptr }, // inputnumberFormFieldBorderWarning
-    { 118, nullptr }, // inputnumberFormFieldBorderSuccess
-    { 124, nullptr }, // inputnumberFormFieldBorderInvaild
-    { 118, nullptr }, // inputnumberFormFieldBorderVaild
-    { 27, nullptr }, // inputnumberFormFieldIconEnabled
-    { 78, nullptr }, // inputnumberFormFieldIconHover
-    { 27, nullptr }, // inputnumberFormFieldIconFocus
-    { 78, nullptr }, // inputnumberFormFieldIconBorderless
-    { 34, nullptr }, // inputnumberFormFieldTextEnabled
-    { 34, nullptr }, // inputnumberFormFieldTextHover
-    { 34, nullptr }, // inputnumberFormFieldTextFocus
-    { 38, nullptr }, // inputnumberFormFieldTextDisabled
-    { 34, nullptr }, // inputnumberFormFieldTextReadonly
-    { 34, nullptr }, // inputnumberFormFieldTextError
-    { 34, nullptr }, // inputnumberFormFieldTextWarning
-    { 34, nullptr }, // inputnumberFormFieldTextSuccess
-    { 34, nullptr }, // inputnumberFormFieldTextInvaild
-    { 34, nullptr }, // inputnumberFormFieldTextVaild
-    { 34, nullptr }, // inputnumberFormFieldTextBorderless
-    { 73, nullptr }, // inputnumberFormFocusoutline
-    { 73, nullptr }, // inputnumberFormPlaceholderFocusoutline
-    { 38, nullptr }, // inputnumberFormPlaceholderTextEnabled
-    { 39, nullptr }, // inputnumberLabelRequiredEnabled
-    { 39, nullptr }, // inputnumberLabelRequiredDisabled
-    { 34, nullptr }, // inputnumberLabelTitleEnabled
-    { 37, nullptr }, // inputnumberLabelTitleDisabled
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundEnabled
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundHover
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundFocus
+    { 12, nullptr, false }, // inputnumberFormFieldBackgroundDisabled
+    { 12, nullptr, false }, // inputnumberFormFieldBackgroundReadonly
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundError
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundWarning
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundSuccess
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundInvaild
+    { 10, nullptr, false }, // inputnumberFormFieldBackgroundVaild
+    { 15, nullptr, false }, // inputnumberFormFieldBorderEnabled
+    { 74, nullptr, false }, // inputnumberFormFieldBorderHover
+    { 73, nullptr, false }, // inputnumberFormFieldBorderFocus
+    { 18, nullptr, false }, // inputnumberFormFieldBorderDisabled
+    { 18, nullptr, false }, // inputnumberFormFieldBorderReadonly
+    { 124, nullptr, false }, // inputnumberFormFieldBorderError
+    { 126, nullptr, false }, // inputnumberFormFieldBorderWarning
+    { 118, nullptr, false }, // inputnumberFormFieldBorderSuccess
+    { 124, nullptr, false }, // inputnumberFormFieldBorderInvaild
+    { 118, nullptr, false }, // inputnumberFormFieldBorderVaild
+    { 27, nullptr, false }, // inputnumberFormFieldIconEnabled
+    { 78, nullptr, false }, // inputnumberFormFieldIconHover
+    { 27, nullptr, false }, // inputnumberFormFieldIconFocus
+    { 78, nullptr, false }, // inputnumberFormFieldIconBorderless
+    { 34, nullptr, false }, // inputnumberFormFieldTextEnabled
+    { 34, nullptr, false }, // inputnumberFormFieldTextHover
+    { 34, nullptr, false }, // inputnumberFormFieldTextFocus
+    { 38, nullptr, false }, // inputnumberFormFieldTextDisabled
+    { 34, nullptr, false }, // inputnumberFormFieldTextReadonly
+    { 34, nullptr, false }, // inputnumberFormFieldTextError
+    { 34, nullptr, false }, // inputnumberFormFieldTextWarning
+    { 34, nullptr, false }, // inputnumberFormFieldTextSuccess
+    { 34, nullptr, false }, // inputnumberFormFieldTextInvaild
+    { 34, nullptr, false }, // inputnumberFormFieldTextVaild
+    { 34, nullptr, false }, // inputnumberFormFieldTextBorderless
+    { 73, nullptr, false }, // inputnumberFormFocusoutline
+    { 73, nullptr, false }, // inputnumberFormPlaceholderFocusoutline
+    { 38, nullptr, false }, // inputnumberFormPlaceholderTextEnabled
+    { 39, nullptr, false }, // inputnumberLabelRequiredEnabled
+    { 39, nullptr, false }, // inputnumberLabelRequiredDisabled
+    { 34, nullptr, false }, // inputnumberLabelTitleEnabled
+    { 37, nullptr, false }, // inputnumberLabelTitleDisabled
 };
 const TokenSpec inputTokens[] = {
-    { 10, nullptr }, // formFieldBackgroundEnabled
-    { 10, nullptr }, // formFieldBackgroundHover
-    { 10, nullptr }, // formFieldBackgroundFocus
-    { 12, nullptr }, // formFieldBackgroundDisabled
-    { 12, nullptr }, // formFieldBackgroundReadonly
-    { 10, nullptr }, // formFieldBackgroundError
-    { 10, nullptr }, // formFieldBackgroundWarning
-    { 10, nullptr }, // formFieldBackgroundSuccess
-    { 10, nullptr }, // formFieldBackgroundInvaild
-    { 10, nullptr }, // formFieldBackgroundVaild
-    { 15, nullptr }, // formFieldBorderEnabled
-    { 74, nullptr }, // formFieldBorderHover
-    { 73, nullptr }, // formFieldBorderFocus
-    { 18, nullptr }, // formFieldBorderDisabled
-    { 18, nullptr }, // formFieldBorderReadonly
-    { 124, nullptr }, // formFieldBorderError
-    { 126, nullptr }, // formFieldBorderWarning
-    { 118, nullptr }, // formFieldBorderSuccess
-    { 124, nullptr }, // formFieldBorderInvaild
-    { 118, nullptr }, // formFieldBorderVaild
-    { 24, nullptr }, // formFieldIconEnabled
-    { 24, nullptr }, // formFieldIconHover
-    { 24, nullptr }, // formFieldIconFocus
-    { 28, nullptr }, // formFieldIconDisabled
-    { 24, nullptr }, // formFieldIconReadonly
-    { 24, nullptr }, // formFieldIconError
-    { 24, nullptr }, // formFieldIconWarning
-    { 24, nullptr }, // formFieldIconSuccess
-    { 24, nullptr }, // formFieldIconInvaild
-    { 24, nullptr }, // formFieldIconVaild
-    { 34, nullptr }, // formFieldTextEnabled
-    { 34, nullptr }, // formFieldTextHover
-    { 34, nullptr }, // formFieldTextFocus
-    { 38, nullptr }, // formFieldTextDisabled
-    { 34, nullptr }, // formFieldTextReadonly
-    { 34, nullptr }, // formFieldTextError
-    { 34, nullptr }, // formFieldTextWarning
-    { 34, nullptr }, // formFieldTextSuccess
-    { 34, nullptr }, // formFieldTextInvaild
-    { 34, nullptr }, // formFieldTextVaild
-    { 24, nullptr }, // formFieldIconBorderless
-    { 24, nullptr }, // formFieldIconClearable
-    { 24, nullptr }, // formFieldIconPlaceholder
-    { 10, nullptr }, // formClearableBackgroundEnabled
-    { 15, nullptr }, // formClearableBorderEnabled
-    { 28, nullptr }, // formClearableIconEnabled
-    { 27, nullptr }, // formClearableIconHover
-    { 34, nullptr }, // formClearableTextEnabled
-    { 23, nullptr }, // formCursorIconEnabled
-    { 37, nullptr }, // formMessageTextEnabled
-    { 179, nullptr }, // formMessageTextInvaild
-    { 173, nullptr }, // formMessageTextVaild
-    { 10, nullptr }, // formPlaceholderBackgroundEnabled
-    { 15, nullptr }, // formPlaceholderBorderEnabled
-    { 24, nullptr }, // formPlaceholderIconEnabled
-    { 27, nullptr }, // formPlaceholderIconHover
-    { 38, nullptr }, // formPlaceholderTextEnabled
-    { 39, nullptr }, // labelRequiredEnabled
-    { 39, nullptr }, // labelRequiredDisabled
-    { 34, nullptr }, // labelTitleEnabled
-    { 37, nullptr }, // labelTitleDisabled
+    { 10, nullptr, false }, // formFieldBackgroundEnabled
+    { 10, nullptr, false }, // formFieldBackgroundHover
+    { 10, nullptr, false }, // formFieldBackgroundFocus
+    { 12, nullptr, false }, // formFieldBackgroundDisabled
+    { 12, nullptr, false }, // formFieldBackgroundReadonly
+    { 10, nullptr, false }, // formFieldBackgroundError
+    { 10, nullptr, false }, // formFieldBackgroundWarning
+    { 10, nullptr, false }, // formFieldBackgroundSuccess
+    { 10, nullptr, false }, // formFieldBackgroundInvaild
+    { 10, nullptr, false }, // formFieldBackgroundVaild
+    { 15, nullptr, false }, // formFieldBorderEnabled
+    { 74, nullptr, false }, // formFieldBorderHover
+    { 73, nullptr, false }, // formFieldBorderFocus
+    { 18, nullptr, false }, // formFieldBorderDisabled
+    { 18, nullptr, false }, // formFieldBorderReadonly
+    { 124, nullptr, false }, // formFieldBorderError
+    { 126, nullptr, false }, // formFieldBorderWarning
+    { 118, nullptr, false }, // formFieldBorderSuccess
+    { 124, nullptr, false }, // formFieldBorderInvaild
+    { 118, nullptr, false }, // formFieldBorderVaild
+    { 24, nullptr, false }, // formFieldIconEnabled
+    { 24, nullptr, false }, // formFieldIconHover
+    { 24, nullptr, false }, // formFieldIconFocus
+    { 28, nullptr, false }, // formFieldIconDisabled
+    { 24, nullptr, false }, // formFieldIconReadonly
+    { 24, nullptr, false }, // formFieldIconError
+    { 24, nullptr, false }, // formFieldIconWarning
+    { 24, nullptr, false }, // formFieldIconSuccess
+    { 24, nullptr, false }, // formFieldIconInvaild
+    { 24, nullptr, false }, // formFieldIconVaild
+    { 34, nullptr, false }, // formFieldTextEnabled
+    { 34, nullptr, false }, // formFieldTextHover
+    { 34, nullptr, false }, // formFieldTextFocus
+    { 38, nullptr, false }, // formFieldTextDisabled
+    { 34, nullptr, false }, // formFieldTextReadonly
+    { 34, nullptr, false }, // formFieldTextError
+    { 34, nullptr, false }, // formFieldTextWarning
+    { 34, nullptr, false }, // formFieldTextSuccess
+    { 34, nullptr, false }, // formFieldTextInvaild
+    { 34, nullptr, false }, // formFieldTextVaild
+    { 24, nullptr, false }, // formFieldIconBorderless
+    { 24, nullptr, false }, // formFieldIconClearable
+    { 24, nullptr, false }, // formFieldIconPlaceholder
+    { 10, nullptr, false }, // formClearableBackgroundEnabled
+    { 15, nullptr, false }, // formClearableBorderEnabled
+    { 28, nullptr, false }, // formClearableIconEnabled
+    { 27, nullptr, false }, // formClearableIconHover
+    { 34, nullptr, false }, // formClearableTextEnabled
+    { 23, nullptr, false }, // formCursorIconEnabled
+    { 37, nullptr, false }, // formMessageTextEnabled
+    { 179, nullptr, false }, // formMessageTextInvaild
+    { 173, nullptr, false }, // formMessageTextVaild
+    { 10, nullptr, false }, // formPlaceholderBackgroundEnabled
+    { 15, nullptr, false }, // formPlaceholderBorderEnabled
+    { 24, nullptr, false }, // formPlaceholderIconEnabled
+    { 27, nullptr, false }, // formPlaceholderIconHover
+    { 38, nullptr, false }, // formPlaceholderTextEnabled
+    { 39, nullptr, false }, // labelRequiredEnabled
+    { 39, nullptr, false }, // labelRequiredDisabled
+    { 34, nullptr, false }, // labelTitleEnabled
+    { 37, nullptr, false }, // labelTitleDisabled
 };
 const TokenSpec menuTokens[] = {
-    { 7, nullptr }, // menuitemDefaultBackgroundHover
-    { 7, nullptr }, // menuitemDefaultBackgroundActive
-    { 45, nullptr }, // menuitemDefaultBackgroundSelected
-    { 34, nullptr }, // menuitemDefaultTextEnabled
-    { 34, nullptr }, // menuitemDefaultTextHover
-    { 34, nullptr }, // menuitemDefaultTextSelected
-    { 38, nullptr }, // menuitemDefaultTextDisabled
-    { 27, nullptr }, // menuitemArrowIconEnabled
-    { 27, nullptr }, // menuitemArrowIconHover
-    { 27, nullptr }, // menuitemArrowIconSelected
-    { 27, nullptr }, // menuitemArrowIconDisabled
-    { 24, nullptr }, // menuitemIconEnabled
-    { 24, nullptr }, // menuitemIconHover
-    { 24, nullptr }, // menuitemIconSelected
-    { 28, nullptr }, // menuitemIconDisabled
-    { 10, nullptr }, // dropdownmenuBackgroundEnabled
-    { 37, nullptr }, // grouptitleTextEnabled
-    { 24, nullptr }, // menuitemMenuiconIconActive
+    { 7, nullptr, false }, // menuitemDefaultBackgroundHover
+    { 7, nullptr, false }, // menuitemDefaultBackgroundActive
+    { 45, nullptr, false }, // menuitemDefaultBackgroundSelected
+    { 34, nullptr, false }, // menuitemDefaultTextEnabled
+    { 34, nullptr, false }, // menuitemDefaultTextHover
+    { 34, nullptr, false }, // menuitemDefaultTextSelected
+    { 38, nullptr, false }, // menuitemDefaultTextDisabled
+    { 27, nullptr, false }, // menuitemArrowIconEnabled
+    { 27, nullptr, false }, // menuitemArrowIconHover
+    { 27, nullptr, false }, // menuitemArrowIconSelected
+    { 27, nullptr, false }, // menuitemArrowIconDisabled
+    { 24, nullptr, false }, // menuitemIconEnabled
+    { 24, nullptr, false }, // menuitemIconHover
+    { 24, nullptr, false }, // menuitemIconSelected
+    { 28, nullptr, false }, // menuitemIconDisabled
+    { 10, nullptr, false }, // dropdownmenuBackgroundEnabled
+    { 37, nullptr, false }, // grouptitleTextEnabled
+    { 24, nullptr, false }, // menuitemMenuiconIconActive
 };
 const TokenSpec modalTokens[] = {
-    { 10, nullptr }, // contentBackgroundEnabled
-    { 34, nullptr }, // contentTextEnabled
-    { 10, nullptr }, // footerBackgroundEnabled
-    { 130, nullptr }, // footerBorderEnabled
-    { 10, nullptr }, // headerBackgroundEnabled
-    { 130, nullptr }, // headerBorderEnabled
-    { 27, nullptr }, // headerIconEnabled
-    { 24, nullptr }, // headerIconHover
-    { 34, nullptr }, // headerTextEnabled
+    { 10, nullptr, false }, // contentBackgroundEnabled
+    { 34, nullptr, false }, // contentTextEnabled
+    { 10, nullptr, false }, // footerBackgroundEnabled
+    { 130, nullptr, false }, // footerBorderEnabled
+    { 10, nullptr, false }, // headerBackgroundEnabled
+    { 130, nullptr, false }, // headerBorderEnabled
+    { 27, nullptr, false }, // headerIconEnabled
+    { 24, nullptr, false }, // headerIconHover
+    { 34, nullptr, false }, // headerTextEnabled
 };
 const TokenSpec modelessTokens[] = {
-    { 119, nullptr }, // containerBorderEnabled
-    { 10, nullptr }, // contentBackgroundEnabled
-    { 130, nullptr }, // contentBorderEnabled
-    { 33, nullptr }, // contentTextEnabled
-    { 10, nullptr }, // headerBackgroundEnabled
-    { 78, nullptr }, // headerIconActive
-    { 24, nullptr }, // headerIconEnabled
-    { 79, nullptr }, // headerIconHover
-    { 33, nullptr }, // headerTextEnabled
+    { 119, nullptr, false }, // containerBorderEnabled
+    { 10, nullptr, false }, // contentBackgroundEnabled
+    { 130, nullptr, false }, // contentBorderEnabled
+    { 33, nullptr, false }, // contentTextEnabled
+    { 10, nullptr, false }, // headerBackgroundEnabled
+    { 78, nullptr, false }, // headerIconActive
+    { 24, nullptr, false }, // headerIconEnabled
+    { 79, nullptr, false }, // headerIconHover
+    { 33, nullptr, false }, // headerTextEnabled
 };
 const TokenSpec navTokens[] = {
-    { 73, nullptr }, // focusoutline
-    { 10, nullptr }, // parentBackgroundEnabled
-    { 45, nullptr }, // parentBackgroundActive
-    { 73, nullptr }, // parentBorderFocused
-    { 74, nullptr }, // parentBorderActive
-    { 24, nullptr }, // parentIconEnabled
-    { 78, nullptr }, // parentIconHover
-    { 24, nullptr }, // parentIconFocused
-    { 78, nullptr }, // parentIconActive
-    { 28, nullptr }, // parentIconDisabled
-    { 34, nullptr }, // parentTextEnabled
-    { 81, nullptr }, // parentTextHover
-    { 34, nullptr }, // parentTextFocused
-    { 81, nullptr }, // parentTextActive
-    { 38, nullptr }, // parentTextDisabled
-    { 10, nullptr }, // submenuBackgroundEnabled
-    { 7, nullptr }, // submenuBackgroundActive
-    { 37, nullptr }, // submenuTextEnabled
+    { 73, nullptr, false }, // focusoutline
+    { 10, nullptr, false }, // parentBackgroundEnabled
+    { 45, nullptr, false }, // parentBackgroundActive
+    { 73, nullptr, false }, // parentBorderFocused
+    { 74, nullptr, false }, // parentBorderActive
+    { 24, nullptr, false }, // parentIconEnabled
+    { 78, nullptr, false }, // parentIconHover
+    { 24, nullptr, false }, // parentIconFocused
+    { 78, nullptr, false }, // parentIconActive
+    { 28, nullptr, false }, // parentIconDisabled
+    { 34, nullptr, false }, // parentTextEnabled
+    { 81, nullptr, false }, // parentTextHover
+    { 34, nullptr, false }, // parentTextFocused
+    { 81, nullptr, false }, // parentTextActive
+    { 38, nullptr, false }, // parentTextDisabled
+    { 10, nullptr, false }, // submenuBackgroundEnabled
+    { 7, nullptr, false }, // submenuBackgroundActive
+    { 37, nullptr, false }, // submenuTextEnabled
 };
 const TokenSpec paginationTokens[] = {
-    { 10, nullptr }, // indexActiveBackgroundEnabled
-    { 10, nullptr }, // indexActiveBackgroundHover
-    { 10, nullptr }, // indexActiveBackgroundActive
-    { 12, nullptr }, // indexActiveBackgroundDisabled
-    { 74, nullptr }, // indexActiveBorderEnabled
-    { 75, nullptr }, // indexActiveBorderHover
-    { 74, nullptr }, // indexActiveBorderActive
-    { 18, nullptr }, // indexActiveBorderDisabled
-    { 78, nullptr }, // indexActiveIconActive
-    { 81, nullptr }, // indexActiveTextEnabled
-    { 81, nullptr }, // indexActiveTextActive
-    { 38, nullptr }, // indexActiveTextDisabled
-    { 24, nullptr }, // indexInactiveIconEnabled
-    { 78, nullptr }, // indexInactiveIconHover
-    { 28, nullptr }, // indexInactiveIconDisabled
-    { 34, nullptr }, // indexInactiveTextEnabled
-    { 81, nullptr }, // indexInactiveTextHover
-    { 38, nullptr }, // indexInactiveTextDisabled
-    { 38, nullptr }, // indexMoreTextEnabled
-    { 10, nullptr }, // jumperBackgroundEnabled
-    { 10, nullptr }, // jumperBackgroundHover
-    { 10, nullptr }, // jumperBackgroundActive
-    { 12, nullptr }, // jumperBackgroundDisabled
-    { 15, nullptr }, // jumperBorderEnabled
-    { 74, nullptr }, // jumperBorderHover
-    { 73, nullptr }, // jumperBorderActive
-    { 18, nullptr }, // jumperBorderDisabled
-    { 23, nullptr }, // jumperIconActive
-    { 34, nullptr }, // jumperTextEnabled
-    { 34, nullptr }, // jumperTextHover
-    { 34, nullptr }, // jumperTextActive
-    { 38, nullptr }, // jumperTextDisabled
-    { 10, nullptr }, // selectorBackgroundEnabled
-    { 10, nullptr }, // selectorBackgroundHover
-    { 10, nullptr }, // selectorBackgroundActive
-    { 12, nullptr }, // selectorBackgroundDisabled
-    { 15, nullptr }, // selectorBorderEnabled
-    { 74, nullptr }, // selectorBorderHover
-    { 74, nullptr }, // selectorBorderActive
-    { 18, nullptr }, // selectorBorderDisabled
-    { 28, nullptr }, // selectorIconEnabled
-    { 28, nullptr }, // selectorIconHover
-    { 28, nullptr }, // selectorIconActive
-    { 28, nullptr }, // selectorIconDisabled
-    { 34, nullptr }, // selectorTextEnabled
-    { 34, nullptr }, // selectorTextHover
-    { 38, nullptr }, // selectorTextActive
-    { 38, nullptr }, // selectorTextDisabled
-    { 10, nullptr }, // selectormenuBackgroundEnabled
-    { 7, nullptr }, // selectormenuBackgroundHover
-    { 7, nullptr }, // selectormenuBackgroundActive
-    { 45, nullptr }, // selectormenuBackgroundSelected
-    { 34, nullptr }, // selectormenuTextEnabled
-    { 34, nullptr }, // selectormenuTextHover
-    { 34, nullptr }, // selectormenuTextActive
-    { 34, nullptr }, // selectormenuTextSelected
-    { 38, nullptr }, // selectormenuTextDisabled
-    { 34, nullptr }, // totalTextEnabled
-    { 34, nullptr }, // totalTextHover
-    { 34, nullptr }, // totalTextActive
-    { 38, nullptr }, // totalTextDisabled
+    { 10, nullptr, false }, // indexActiveBackgroundEnabled
+    { 10, nullptr, false }, // indexActiveBackgroundHover
+    { 10, nullptr, false }, // indexActiveBackgroundActive
+    { 12, nullptr, false }, // indexActiveBackgroundDisabled
+    { 74, nullptr, false }, // indexActiveBorderEnabled
+    { 75, nullptr, false }, // indexActiveBorderHover
+    { 74, nullptr, false }, // indexActiveBorderActive
+    { 18, nullptr, false }, // indexActiveBorderDisabled
+    { 78, nullptr, false }, // indexActiveIconActive
+    { 81, nullptr, false }, // indexActiveTextEnabled
+    { 81, nullptr, false }, // indexActiveTextActive
+    { 38, nullptr, false }, // indexActiveTextDisabled
+    { 24, nullptr, false }, // indexInactiveIconEnabled
+    { 78, nullptr, false }, // indexInactiveIconHover
+    { 28, nullptr, false }, // indexInactiveIconDisabled
+    { 34, nullptr, false }, // indexInactiveTextEnabled
+    { 81, nullptr, false }, // indexInactiveTextHover
+    { 38, nullptr, false }, // indexInactiveTextDisabled
+    { 38, nullptr, false }, // indexMoreTextEnabled
+    { 10, nullptr, false }, // jumperBackgroundEnabled
+    { 10, nullptr, false }, // jumperBackgroundHover
+    { 10, nullptr, false }, // jumperBackgroundActive
+    { 12, nullptr, false }, // jumperBackgroundDisabled
+    { 15, nullptr, false }, // jumperBorderEnabled
+    { 74, nullptr, false }, // jumperBorderHover
+    { 73, nullptr, false }, // jumperBorderActive
+    { 18, nullptr, false }, // jumperBorderDisabled
+    { 23, nullptr, false }, // jumperIconActive
+    { 34, nullptr, false }, // jumperTextEnabled
+    { 34, nullptr, false }, // jumperTextHover
+    { 34, nullptr, false }, // jumperTextActive
+    { 38, nullptr, false }, // jumperTextDisabled
+    { 10, nullptr, false }, // selectorBackgroundEnabled
+    { 10, nullptr, false }, // selectorBackgroundHover
+    { 10, nullptr, false }, // selectorBackgroundActive
+    { 12, nullptr, false }, // selectorBackgroundDisabled
+    { 15, nullptr, false }, // selectorBorderEnabled
+    { 74, nullptr, false }, // selectorBorderHover
+    { 74, nullptr, false }, // selectorBorderActive
+    { 18, nullptr, false }, // selectorBorderDisabled
+    { 28, nullptr, false }, // selectorIconEnabled
+    { 28, nullptr, false }, // selectorIconHover
+    { 28, nullptr, false }, // selectorIconActive
+    { 28, nullptr, false }, // selectorIconDisabled
+    { 34, nullptr, false }, // selectorTextEnabled
+    { 34, nullptr, false }, // selectorTextHover
+    { 38, nullptr, false }, // selectorTextActive
+    { 38, nullptr, false }, // selectorTextDisabled
+    { 10, nullptr, false }, // selectormenuBackgroundEnabled
+    { 7, nullptr, false }, // selectormenuBackgroundHover
+    { 7, nullptr, false }, // selectormenuBackgroundActive
+    { 45, nullptr, false }, // selectormenuBackgroundSelected
+    { 34, nullptr, false }, // selectormenuTextEnabled
+    { 34, nullptr, false }, // selectormenuTextHover
+    { 34, nullptr, false }, // selectormenuTextActive
+    { 34, nullptr, false }, // selectormenuTextSelected
+    { 38, nullptr, false }, // selectormenuTextDisabled
+    { 34, nullptr, false }, // totalTextEnabled
+    { 34, nullptr, false }, // totalTextHover
+    { 34, nullptr, false }, // totalTextActive
+    { 38, nullptr, false }, // totalTextDisabled
 };
 const TokenSpec popconfirmTokens[] = {
-    { 10, nullptr }, // backgroundEnabled
-    { 159, nullptr }, // iconEnabled
-    { 34, nullptr }, // textEnabled
+    { 10, nullptr, false }, // backgroundEnabled
+    { 159, nullptr, false }, // iconEnabled
+    { 34, nullptr, false }, // textEnabled
 };
 const TokenSpec popoverTokens[] = {
-    { 10, nullptr }, // backgroundEnabled
-    { 34, nullptr }, // textEnabled
+    { 10, nullptr, false }, // backgroundEnabled
+    { 34, nullptr, false }, // textEnabled
 };
 const TokenSpec progressCircularTokens[] = {
-    { 118, nullptr }, // progressCircluarCompleteBorderEnabled
-    { 151, nullptr }, // progressCircluarCompleteIconEnabled
-    { 124, nullptr }, // progressCircluarErrorBorderEnabled
-    { 157, nullptr }, // progressCircluarErrorIconEnabled
-    { 7, nullptr }, // progressCircluarInitialInnerBackgroundEnabled
-    { 33, nullptr }, // progressCircluarInitialInnerTextEnabled
-    { 116, nullptr }, // progressCircluarInprogressBorderEnabled
+    { 118, nullptr, false }, // progressCircluarCompleteBorderEnabled
+    { 151, nullptr, false }, // progressCircluarCompleteIconEnabled
+    { 124, nullptr, false }, // progressCircluarErrorBorderEnabled
+    { 157, nullptr, false }, // progressCircluarErrorIconEnabled
+    { 7, nullptr, false }, // progressCircluarInitialInnerBackgroundEnabled
+    { 33, nullptr, false }, // progressCircluarInitialInnerTextEnabled
+    { 116, nullptr, false }, // progressCircluarInprogressBorderEnabled
 };
 const TokenSpec progressTokens[] = {
-    { 66, nullptr }, // lineCompletedBarBackgroundEnabled
-    { 35, nullptr }, // lineCompletedBarTextEnabled
-    { 7, nullptr }, // lineCompletedInnerBackgroundEnabled
-    { 35, nullptr }, // lineCompletedInnerTextEnabled
-    { 54, nullptr }, // lineErrorBarBackgroundEnabled
-    { 35, nullptr }, // lineErrorBarTextEnabled
-    { 7, nullptr }, // lineErrorInnerBackgroundEnabled
-    { 35, nullptr }, // lineErrorInnerTextEnabled
-    { 7, nullptr }, // lineInitialInnerBackgroundEnabled
-    { 35, nullptr }, // lineInitialInnerTextEnabled
-    { 60, nullptr }, // lineInprogressBarBackgroundEnabled
-    { 35, nullptr }, // lineInprogressBarTextEnabled
-    { 7, nullptr }, // lineInprogressInnerBackgroundEnabled
-    { 35, nullptr }, // lineInprogressInnerTextEnabled
-    { 8, nullptr }, // linePausedBarBackgroundEnabled
-    { 35, nullptr }, // linePausedBarTextEnabled
-    { 7, nullptr }, // linePausedInnerBackgroundEnabled
-    { 35, nullptr }, // linePausedInnerTextEnabled
+    { 66, nullptr, false }, // lineCompletedBarBackgroundEnabled
+    { 35, nullptr, false }, // lineCompletedBarTextEnabled
+    { 7, nullptr, false }, // lineCompletedInnerBackgroundEnabled
+    { 35, nullptr, false }, // lineCompletedInnerTextEnabled
+    { 54, nullptr, false }, // lineErrorBarBackgroundEnabled
+    { 35, nullptr, false }, // lineErrorBarTextEnabled
+    { 7, nullptr, false }, // lineErrorInnerBackgroundEnabled
+    { 35, nullptr, false }, // lineErrorInnerTextEnabled
+    { 7, nullptr, false }, // lineInitialInnerBackgroundEnabled
+    { 35, nullptr, false }, // lineInitialInnerTextEnabled
+    { 60, nullptr, false }, // lineInprogressBarBackgroundEnabled
+    { 35, nullptr, false }, // lineInprogressBarTextEnabled
+    { 7, nullptr, false }, // lineInprogressInnerBackgroundEnabled
+    { 35, nullptr, false }, // lineInprogressInnerTextEnabled
+    { 8, nullptr, false }, // linePausedBarBackgroundEnabled
+    { 35, nullptr, false }, // linePausedBarTextEnabled
+    { 7, nullptr, false }, // linePausedInnerBackgroundEnabled
+    { 35, nullptr, false }, // linePausedInnerTextEnabled
 };
 const TokenSpec radioButtonTokens[] = {
-    { 45, nullptr }, // radiobuttonOutlinedCheckedBackgroundEnabled
-    { 45, nullptr }, // radiobuttonOutlinedCheckedBackgroundHover
-    { 45, nullptr }, // radiobuttonOutlinedCheckedBackgroundFocus
-    { 45, nullptr }, // radiobuttonOutlinedCheckedBackgroundSelected
-    { 12, nullptr }, // radiobuttonOutlinedCheckedBackgroundDisabled
-    { 76, nullptr }, // radiobuttonOutlinedCheckedBorderEnabled
-    { 75, nullptr }, // radiobuttonOutlinedCheckedBorderHover
-    { 73, nullptr }, // radiobuttonOutlinedCheckedBorderFocus
-    { 73, nullptr }, // radiobuttonOutlinedCheckedBorderSelected
-    { 18, nullptr }, // radiobuttonOutlinedCheckedBorderDisabled
-    { 78, nullptr }, // radiobuttonOutlinedCheckedIconEnabled
-    { 48, nullptr }, // radiobuttonOutlinedCheckedIconHover
-    { 79, nullptr }, // radiobuttonOutlinedCheckedIconFocus
-    { 77, nullptr }, // radiobuttonOutlinedCheckedIconSelected
-    { 28, nullptr }, // radiobuttonOutlinedCheckedIconDisabled
-    { 81, nullptr }, // radiobuttonOutlinedCheckedTextEnabled
-    { 82, nullptr }, // radiobuttonOutlinedCheckedTextHover
-    { 82, nullptr }, // radiobuttonOutlinedCheckedTextFocus
-    { 80, nullptr }, // radiobuttonOutlinedCheckedTextSelected
-    { 38, nullptr }, // radiobuttonOutlinedCheckedTextDisabled
-    { 10, nullptr }, // radiobuttonOutlinedUncheckedBackgroundEnabled
-    { 10, nullptr }, // radiobuttonOutlinedUncheckedBackgroundHover
-    { 10, nullptr }, // radiobuttonOutlinedUncheckedBackgroundFocus
-    { 10, nullptr }, // radiobuttonOutlinedUncheckedBackgroundSelected
-    { 12, nullptr }, // radiobuttonOutlinedUncheckedBackgroundDisabled
-    { 15, nullptr }, // radiobuttonOutlinedUncheckedBorderEnabled
-    { 75, nullptr }, // radiobuttonOutlinedUncheckedBorderHover
-    { 73, nullptr }, // radiobuttonOutlinedUncheckedBorderFocus
-    { 73, nullptr }, // radiobuttonOutlinedUncheckedBorderSelected
-    { 18, nullptr }, // radiobuttonOutlinedUncheckedBorderDisabled
-    { 24, nullptr }, // radiobuttonOutlinedUncheckedIconEnabled
-    { 79, nullptr }, // radiobuttonOutlinedUncheckedIconHover
-    { 79, nullptr }, // radiobuttonOutlinedUncheckedIconFocus
-    { 77, nullptr }, // radiobuttonOutlinedUncheckedIconSelected
-    { 28, nullptr }, // radiobuttonOutlinedUncheckedIconDisabled
-    { 34, nullptr }, // radiobuttonOutlinedUncheckedTextEnabeld
-    { 82, nullptr }, // radiobuttonOutlinedUncheckedTextHover
-    { 82, nullptr }, // radiobuttonOutlinedUncheckedTextFocus
-    { 80, nullptr }, // radiobuttonOutlinedUncheckedTextSelected
-    { 38, nullptr }, // radiobuttonOutlinedUncheckedTextDisabled
-    { 47, nullptr }, // radiobuttonSolidCheckedBackgroundEnabled
-    { 48, nullptr }, // radiobuttonSolidCheckedBackgroundHover
-    { 48, nullptr }, // radiobuttonSolidCheckedBackgroundFocus
-    { 46, nullptr }, // radiobuttonSolidCheckedBackgroundSelected
-    { 12, nullptr }, // radiobuttonSolidCheckedBackgroundDisabled
-    { 74, nullptr }, // radiobuttonSolidCheckedBorderEnabled
-    { 75, nullptr }, // radiobuttonSolidCheckedBorderHover
-    { 73, nullptr }, // radiobuttonSolidCheckedBorderFocus
-    { 73, nullptr }, // radiobuttonSolidCheckedBorderSelected
-    { 18, nullptr }, // radiobuttonSolidCheckedBorderDisabled
-    { 25, nullptr }, // radiobuttonSolidCheckedIconEnabled
-    { 25, nullptr }, // radiobuttonSolidCheckedIconHover
-    { 25, nullptr }, // radiobuttonSolidCheckedIconFocus
-    { 25, nullptr }, // radiobuttonSolidCheckedIconSelected
-    { 28, nullptr }, // radiobuttonSolidCheckedIconDisabled
-    { 35, nullptr }, // radiobuttonSolidCheckedTextEnabled
-    { 35, nullptr }, // radiobuttonSolidCheckedTextHover
-    { 35, nullptr }, // radiobuttonSolidCheckedTextFocus
-    { 35, nullptr }, // radiobuttonSolidCheckedTextSelected
-    { 38, nullptr }, // radiobuttonSolidCheckedTextDisabled
-    { 10, nullptr }, // radiobuttonSolidUncheckedBackgroundEnabled
-    { 10, nullptr }, // radiobuttonSolidUncheckedBackgroundHover
-    { 10, nullptr }, // radiobuttonSolidUncheckedBackgroundFocus
-    { 10, nullptr }, // radiobuttonSolidUncheckedBackgroundSelected
-    { 12, nullptr }, // radiobuttonSolidUncheckedBackgroundDisabled
-    { 15, nullptr }, // radiobuttonSolidUncheckedBorderEnabled
-    { 75, nullptr }, // radiobuttonSolidUncheckedBorderHover
-    { 73, nullptr }, // radiobuttonSolidUncheckedBorderFocus
-    { 73, nullptr }, // radiobuttonSolidUncheckedBorderSelected
-    { 18, nullptr }, // radiobuttonSolidUncheckedBorderDisabled
-    { 24, nullptr }, // radiobuttonSolidUncheckedIconEnabled
-    { 79, nullptr }, // radiobuttonSolidUncheckedIconHover
-    { 79, nullptr }, // radiobuttonSolidUncheckedIconFocus
-    { 77, nullptr }, // radiobuttonSolidUncheckedIconSelected
-    { 28, nullptr }, // radiobuttonSolidUncheckedIconDisabled
-    { 34, nullptr }, // radiobuttonSolidUncheckedTextEnabeld
-    { 82, nullptr }, // radiobuttonSolidUncheckedTextHover
-    { 82, nullptr }, // radiobuttonSolidUncheckedTextFocus
-    { 80, nullptr }, // radiobuttonSolidUncheckedTextSelected
-    { 38, nullptr }, // radiobuttonSolidUncheckedTextDisabled
-    { 3, nullptr }, // radiobuttonOutlinedCheckedFocusoutline
-    { 3, nullptr }, // radiobuttonOutlinedUncheckedFocusoutline
-    { 3, nullptr }, // radiobuttonSolidCheckedFocusoutline
-    { 3, nullptr }, // radiobuttonSolidUncheckedFocusoutline
+    { 45, nullptr, false }, // radiobuttonOutlinedCheckedBackgroundEnabled
+    { 45, nullptr, false }, // radiobuttonOutlinedCheckedBackgroundHover
+    { 45, nullptr, false }, // radiobuttonOutlinedCheckedBackgroundFocus
+    { 45, nullptr, false }, // radiobuttonOutlinedCheckedBackgroundSelected
+    { 12, nullptr, false }, // radiobuttonOutlinedCheckedBackgroundDisabled
+    { 76, nullptr, false }, // radiobuttonOutlinedCheckedBorderEnabled
+    { 75, nullptr, false }, // radiobuttonOutlinedCheckedBorderHover
+    { 73, nullptr, false }, // radiobuttonOutlinedCheckedBorderFocus
+    { 73, nullptr, false }, // radiobuttonOutlinedCheckedBorderSelected
+    { 18, nullptr, false }, // radiobuttonOutlinedCheckedBorderDisabled
+    { 78, nullptr, false }, // radiobuttonOutlinedCheckedIconEnabled
+    { 48, nullptr, false }, // radiobuttonOutlinedCheckedIconHover
+    { 79, nullptr, false }, // radiobuttonOutlinedCheckedIconFocus
+    { 77, nullptr, false }, // radiobuttonOutlinedCheckedIconSelected
+    { 28, nullptr, false }, // radiobuttonOutlinedCheckedIconDisabled
+    { 81, nullptr, false }, // radiobuttonOutlinedCheckedTextEnabled
+    { 82, nullptr, false }, // radiobuttonOutlinedCheckedTextHover
+    { 82, nullptr, false }, // radiobuttonOutlinedCheckedTextFocus
+    { 80, nullptr, false }, // radiobuttonOutlinedCheckedTextSelected
+    { 38, nullptr, false }, // radiobuttonOutlinedCheckedTextDisabled
+    { 10, nullptr, false }, // radiobuttonOutlinedUncheckedBackgroundEnabled
+    { 10, nullptr, false }, // radiobuttonOutlinedUncheckedBackgroundHover
+    { 10, nullptr, false }, // radiobuttonOutlinedUncheckedBackgroundFocus
+    { 10, nullptr, false }, // radiobuttonOutlinedUncheckedBackgroundSelected
+    { 12, nullptr, false }, // radiobuttonOutlinedUncheckedBackgroundDisabled
+    { 15, nullptr, false }, // radiobuttonOutlinedUncheckedBorderEnabled
+    { 75, nullptr, false }, // radiobuttonOutlinedUncheckedBorderHover
+    { 73, nullptr, false }, // radiobuttonOutlinedUncheckedBorderFocus
+    { 73, nullptr, false }, // radiobuttonOutlinedUncheckedBorderSelected
+    { 18, nullptr, false }, // radiobuttonOutlinedUncheckedBorderDisabled
+    { 24, nullptr, false }, // radiobuttonOutlinedUncheckedIconEnabled
+    { 79, nullptr, false }, // radiobuttonOutlinedUncheckedIconHover
+    { 79, nullptr, false }, // radiobuttonOutlinedUncheckedIconFocus
+    { 77, nullptr, false }, // radiobuttonOutlinedUncheckedIconSelected
+    { 28, nullptr, false }, // radiobuttonOutlinedUncheckedIconDisabled
+    { 34, nullptr, false }, // radiobuttonOutlinedUncheckedTextEnabeld
+    { 82, nullptr, false }, // radiobuttonOutlinedUncheckedTextHover
+    { 82, nullptr, false }, // radiobuttonOutlinedUncheckedTextFocus
+    { 80, nullptr, false }, // radiobuttonOutlinedUncheckedTextSelected
+    { 38, nullptr, false }, // radiobuttonOutlinedUncheckedTextDisabled
+    { 47, nullptr, false }, // radiobuttonSolidCheckedBackgroundEnabled
+    { 48, nullptr, false }, // radiobuttonSolidCheckedBackgroundHover
+    { 48, nullptr, false }, // radiobuttonSolidCheckedBackgroundFocus
+    { 46, nullptr, false }, // radiobuttonSolidCheckedBackgroundSelected
+    { 12, nullptr, false }, // radiobuttonSolidCheckedBackgroundDisabled
+    { 74, nullptr, false }, // radiobuttonSolidCheckedBorderEnabled
+    { 75, nullptr, false }, // radiobuttonSolidCheckedBorderHover
+    { 73, nullptr, false }, // radiobuttonSolidCheckedBorderFocus
+    { 73, nullptr, false }, // radiobuttonSolidCheckedBorderSelected
+    { 18, nullptr, false }, // radiobuttonSolidCheckedBorderDisabled
+    { 25, nullptr, false }, // radiobuttonSolidCheckedIconEnabled
+    { 25, nullptr, false }, // radiobuttonSolidCheckedIconHover
+    { 25, nullptr, false }, // radiobuttonSolidCheckedIconFocus
+    { 25, nullptr, false }, // radiobuttonSolidCheckedIconSelected
+    { 28, nullptr, false }, // radiobuttonSolidCheckedIconDisabled
+    { 35, nullptr, false }, // radiobuttonSolidCheckedTextEnabled
+    { 35, nullptr, false }, // radiobuttonSolidCheckedTextHover
+    { 35, nullptr, false }, // radiobuttonSolidCheckedTextFocus
+    { 35, nullptr, false }, // radiobuttonSolidCheckedTextSelected
+    { 38, nullptr, false }, // radiobuttonSolidCheckedTextDisabled
+    { 10, nullptr, false }, // radiobuttonSolidUncheckedBackgroundEnabled
+    { 10, nullptr, false }, // radiobuttonSolidUncheckedBackgroundHover
+    { 10, nullptr, false }, // radiobuttonSolidUncheckedBackgroundFocus
+    { 10, nullptr, false }, // radiobuttonSolidUncheckedBackgroundSelected
+    { 12, nullptr, false }, // radiobuttonSolidUncheckedBackgroundDisabled
+    { 15, nullptr, false }, // radiobuttonSolidUncheckedBorderEnabled
+    { 75, nullptr, false }, // radiobuttonSolidUncheckedBorderHover
+    { 73, nullptr, false }, // radiobuttonSolidUncheckedBorderFocus
+    { 73, nullptr, false }, // radiobuttonSolidUncheckedBorderSelected
+    { 18, nullptr, false }, // radiobuttonSolidUncheckedBorderDisabled
+    { 24, nullptr, false }, // radiobuttonSolidUncheckedIconEnabled
+    { 79, nullptr, false }, // radiobuttonSolidUncheckedIconHover
+    { 79, nullptr, false }, // radiobuttonSolidUncheckedIconFocus
+    { 77, nullptr, false }, // radiobuttonSolidUncheckedIconSelected
+    { 28, nullptr, false }, // radiobuttonSolidUncheckedIconDisabled
+    { 34, nullptr, false }, // radiobuttonSolidUncheckedTextEnabeld
+    { 82, nullptr, false }, // radiobuttonSolidUncheckedTextHover
+    { 82, nullptr, false }, // radiobuttonSolidUncheckedTextFocus
+    { 80, nullptr, false }, // radiobuttonSolidUncheckedTextSelected
+    { 38, nullptr, false }, // radiobuttonSolidUncheckedTextDisabled
+    { 3, nullptr, false }, // radiobuttonOutlinedCheckedFocusoutline
+    { 3, nullptr, false }, // radiobuttonOutlinedUncheckedFocusoutline
+    { 3, nullptr, false }, // radiobuttonSolidCheckedFocusoutline
+    { 3, nullptr, false }, // radiobuttonSolidUncheckedFocusoutline
 };
 const TokenSpec radioTokens[] = {
-    { 3, nullptr }, // focusoutline
-    { 10, nullptr }, // defaultBackground
-    { 12, nullptr }, // defaultBackgroundDisabled
-    { 12, nullptr }, // defaultBackgroundReadonly
-    { 15, nullptr }, // defaultBorderEnabled
-    { 74, nullptr }, // defaultBorderHover
-    { 73, nullptr }, // defaultBorderFocus
-    { 18, nullptr }, // defaultBorderDisabled
-    { 18, nullptr }, // defaultBorderReadonly
-    { 34, nullptr }, // defaultText
-    { 34, nullptr }, // defaultTextEnabled
-    { 38, nullptr }, // defaultTextDisabled
-    { 10, nullptr }, // solidBackground
-    { 12, nullptr }, // solidBackgroundDisabled
-    { 12, nullptr }, // solidBackgroundReadonly
-    { 74, nullptr }, // solidBorderEnabled
-    { 74, nullptr }, // solidBorderHover
-    { 73, nullptr }, // solidBorderFocus
-    { 18, nullptr }, // solidBorderDisabled
-    { 18, nullptr }, // solidBorderReadonly
-    { 78, nullptr }, // solidIcon
-    { 28, nullptr }, // solidIconDisabled
-    { 28, nullptr }, // solidIconReadonly
-    { 34, nullptr }, // solidText
-    { 34, nullptr }, // solidTextEnabled
-    { 38, nullptr }, // solidTextDisabled
+    { 3, nullptr, false }, // focusoutline
+    { 10, nullptr, false }, // defaultBackground
+    { 12, nullptr, false }, // defaultBackgroundDisabled
+    { 12, nullptr, false }, // defaultBackgroundReadonly
+    { 15, nullptr, false }, // defaultBorderEnabled
+    { 74, nullptr, false }, // defaultBorderHover
+    { 73, nullptr, false }, // defaultBorderFocus
+    { 18, nullptr, false }, // defaultBorderDisabled
+    { 18, nullptr, false }, // defaultBorderReadonly
+    { 34, nullptr, false }, // defaultText
+    { 34, nullptr, false }, // defaultTextEnabled
+    { 38, nullptr, false }, // defaultTextDisabled
+    { 10, nullptr, false }, // solidBackground
+    { 12, nullptr, false }, // solidBackgroundDisabled
+    { 12, nullptr, false }, // solidBackgroundReadonly
+    { 74, nullptr, false }, // solidBorderEnabled
+    { 74, nullptr, false }, // solidBorderHover
+    { 73, nullptr, false }, // solidBorderFocus
+    { 18, nullptr, false }, // solidBorderDisabled
+    { 18, nullptr, false }, // solidBorderReadonly
+    { 78, nullptr, false }, // solidIcon
+    { 28, nullptr, false }, // solidIconDisabled
+    { 28, nullptr, false }, // solidIconReadonly
+    { 34, nullptr, false }, // solidText
+    { 34, nullptr, false }, // solidTextEnabled
+    { 38, nullptr, false }, // solidTextDisabled
 };
 const TokenSpec selectTokens[] = {
-    { 10, nullptr }, // clearableBackgroundEnabled
-    { 10, nullptr }, // clearableBackgroundHover
-    { 15, nullptr }, // clearableBorderEnabled
-    { 75, nullptr }, // clearableBorderHover
-    { 28, nullptr }, // clearableIconEnabled
-    { 27, nullptr }, // clearableIconHover
-    { 34, nullptr }, // clearableTextEnabled
-    { 34, nullptr }, // clearableTextHover
-    { 10, nullptr }, // formBackgroundEnabled
-    { 10, nullptr }, // formBackgroundHover
-    { 10, nullptr }, // formBackgroundFocus
-    { 10, nullptr }, // formBackgroundActive
-    { 12, nullptr }, // formBackgroundDisabled
-    { 12, nullptr }, // formBackgroundReadonly
-    { 10, nullptr }, // formBackgroundError
-    { 10, nullptr }, // formBackgroundLoading
-    { 10, nullptr }, // formBackgroundPlaceholder
-    { 10, nullptr }, // formBackgroundSelected
-    { 15, nullptr }, // formBorderEnabled
-    { 75, nullptr }, // formBorderHover
-    { 73, nullptr }, // formBorderFocus
-    { 73, nullptr }, // formBorderActive
-    { 18, nullptr }, // formBorderDisabled
-    { 18, nullptr }, // formBorderReadonly
-    { 19, nullptr }, // formBorderError
-    { 15, nullptr }, // formBorderLoading
-    { 15, nullptr }, // formBorderPlaceholder
-    { 73, nullptr }, // formBorderSelected
-    { 28, nullptr }, // formIconEnabled
-    { 28, nullptr }, // formIconHover
-    { 23, nullptr }, // formIconFocus
-    { 28, nullptr }, // formIconActive
-    { 28, nullptr }, // formIconDisabled
-    { 28, nullptr }, // formIconReadonly
-    { 28, nullptr }, // formIconError
-    { 28, nullptr }, // formIconLoading
-    { 28, nullptr }, // formIconPlaceholder
-    { 28, nullptr }, // formIconSelected
-    { 34, nullptr }, // formTextEnabled
-    { 38, nullptr }, // formTextHover
-    { 38, nullptr }, // formTextDisabled
-    { 34, nullptr }, // formTextReadonly
-    { 38, nullptr }, // formTextPlaceholder
-    { 34, nullptr }, // formTextSelected
-    { 73, nullptr }, // formFocusoutline
+    { 10, nullptr, false }, // clearableBackgroundEnabled
+    { 10, nullptr, false }, // clearableBackgroundHover
+    { 15, nullptr, false }, // clearableBorderEnabled
+    { 75, nullptr, false }, // clearableBorderHover
+    { 28, nullptr, false }, // clearableIconEnabled
+    { 27, nullptr, false }, // clearableIconHover
+    { 34, nullptr, false }, // clearableTextEnabled
+    { 34, nullptr, false }, // clearableTextHover
+    { 10, nullptr, false }, // formBackgroundEnabled
+    { 10, nullptr, false }, // formBackgroundHover
+    { 10, nullptr, false }, // formBackgroundFocus
+    { 10, nullptr, false }, // formBackgroundActive
+    { 12, nullptr, false }, // formBackgroundDisabled
+    { 12, nullptr, false }, // formBackgroundReadonly
+    { 10, nullptr, false }, // formBackgroundError
+    { 10, nullptr, false }, // formBackgroundLoading
+    { 10, nullptr, false }, // formBackgroundPlaceholder
+    { 10, nullptr, false }, // formBackgroundSelected
+    { 15, nullptr, false }, // formBorderEnabled
+    { 75, nullptr, false }, // formBorderHover
+    { 73, nullptr, false }, // formBorderFocus
+    { 73, nullptr, false }, // formBorderActive
+    { 18, nullptr, false }, // formBorderDisabled
+    { 18, nullptr, false }, // formBorderReadonly
+    { 19, nullptr, false }, // formBorderError
+    { 15, nullptr, false }, // formBorderLoading
+    { 15, nullptr, false }, // formBorderPlaceholder
+    { 73, nullptr, false }, // formBorderSelected
+    { 28, nullptr, false }, // formIconEnabled
+    { 28, nullptr, false }, // formIconHover
+    { 23, nullptr, false }, // formIconFocus
+    { 28, nullptr, false }, // formIconActive
+    { 28, nullptr, false }, // formIconDisabled
+    { 28, nullptr, false }, // formIconReadonly
+    { 28, nullptr, false }, // formIconError
+    { 28, nullptr, false }, // formIconLoading
+    { 28, nullptr, false }, // formIconPlaceholder
+    { 28, nullptr, false }, // formIconSelected
+    { 34, nullptr, false }, // formTextEnabled
+    { 38, nullptr, false }, // formTextHover
+    { 38, nullptr, false }, // formTextDisabled
+    { 34, nullptr, false }, // formTextReadonly
+    { 38, nullptr, false }, // formTextPlaceholder
+    { 34, nullptr, false }, // formTextSelected
+    { 73, nullptr, false }, // formFocusoutline
 };
 const TokenSpec skeletonTokens[] = {
-    { 119, nullptr }, // backgroundEnabled
-    { 12, nullptr }, // backgroundDisabled
-    { 130, nullptr }, // borderEnabled
-    { 18, nullptr }, // borderDisabled
+    { 119, nullptr, false }, // backgroundEnabled
+    { 12, nullptr, false }, // backgroundDisabled
+    { 130, nullptr, false }, // borderEnabled
+    { 18, nullptr, false }, // borderDisabled
 };
 const TokenSpec sliderTokens[] = {
-    { 10, nullptr }, // handleBackgroundEnabled
-    { 10, nullptr }, // handleBackgroundHover
-    { 10, nullptr }, // handleBackgroundActive
-    { 10, nullptr }, // handleBackgroundDisabled
-    { 97, nullptr }, // handleBackgroundReadonly
-    { 134, nullptr }, // handleBorderEnabled
-    { 75, nullptr }, // handleBorderHover
-    { 75, nullptr }, // handleBorderActive
-    { 119, nullptr }, // handleBorderDisabled
-    { 134, nullptr }, // handleBorderReadonly
-    { 10, nullptr }, // markBackgroundEnabled
-    { 10, nullptr }, // markBackgroundActive
-    { 130, nullptr }, // markBorderEnabled
-    { 134, nullptr }, // markBorderActive
-    { 36, nullptr }, // markTextEnabled
-    { 36, nullptr }, // markTextActive
-    { 38, nullptr }, // markTextDisabled
-    { 37, nullptr }, // messageTextEnabled
-    { 97, nullptr }, // railBackgroundEnabled
-    { 8, nullptr }, // railBackgroundHover
-    { 44, nullptr }, // trackBackgroundEnabled
-    { 48, nullptr }, // trackBackgroundHover
-    { 48, nullptr }, // trackBackgroundActive
-    { 9, nullptr }, // trackBackgroundDisabled
-    { 9, nullptr }, // trackBackgroundReadonly
+    { 10, nullptr, false }, // handleBackgroundEnabled
+    { 10, nullptr, false }, // handleBackgroundHover
+    { 10, nullptr, false }, // handleBackgroundActive
+    { 10, nullptr, false }, // handleBackgroundDisabled
+    { 97, nullptr, false }, // handleBackgroundReadonly
+    { 134, nullptr, false }, // handleBorderEnabled
+    { 75, nullptr, false }, // handleBorderHover
+    { 75, nullptr, false }, // handleBorderActive
+    { 119, nullptr, false }, // handleBorderDisabled
+    { 134, nullptr, false }, // handleBorderReadonly
+    { 10, nullptr, false }, // markBackgroundEnabled
+    { 10, nullptr, false }, // markBackgroundActive
+    { 130, nullptr, false }, // markBorderEnabled
+    { 134, nullptr, false }, // markBorderActive
+    { 36, nullptr, false }, // markTextEnabled
+    { 36, nullptr, false }, // markTextActive
+    { 38, nullptr, false }, // markTextDisabled
+    { 37, nullptr, false }, // messageTextEnabled
+    { 97, nullptr, false }, // railBackgroundEnabled
+    { 8, nullptr, false }, // railBackgroundHover
+    { 44, nullptr, false }, // trackBackgroundEnabled
+    { 48, nullptr, false }, // trackBackgroundHover
+    { 48, nullptr, false }, // trackBackgroundActive
+    { 9, nullptr, false }, // trackBackgroundDisabled
+    { 9, nullptr, false }, // trackBackgroundReadonly
 };
 const TokenSpec spinnerTokens[] = {
-    { 10, nullptr }, // background
-    { 78, nullptr }, // icon
-    { 36, nullptr }, // text
+    { 10, nullptr, false }, // background
+    { 78, nullptr, false }, // icon
+    { 36, nullptr, false }, // text
 };
 const TokenSpec splitPanelTokens[] = {
-    { 12, nullptr }, // splitpanelBackgroundDisabled
-    { 8, nullptr }, // splitpanelBackgroundEnabled
-    { 9, nullptr }, // splitpanelBackgroundHover
-    { 33, nullptr }, // splitpanelTextEnabled
+    { 12, nullptr, false }, // splitpanelBackgroundDisabled
+    { 8, nullptr, false }, // splitpanelBackgroundEnabled
+    { 9, nullptr, false }, // splitpanelBackgroundHover
+    { 33, nullptr, false }, // splitpanelTextEnabled
 };
 const TokenSpec stepsTokens[] = {
-    { 47, nullptr }, // currentIconBackgroundEnabled
-    { 74, nullptr }, // currentIconBorderEnabled
-    { 35, nullptr }, // currentIconTextEnabled
-    { 130, nullptr }, // currentTitleBorderEnabled
-    { 34, nullptr }, // currentTitleTextEnabled
-    { 34, nullptr }, // currentDescriptionTextEnabled
-    { 18, nullptr }, // currentTailBorderEnabled
-    { 78, nullptr }, // processIconIconEnabled
-    { 81, nullptr }, // processIconTextEnabled
-    { 130, nullptr }, // processTitleBorderEnabled
-    { 34, nullptr }, // processTitleTextEnabled
-    { 37, nullptr }, // processDescriptionTextEnabled
-    { 18, nullptr }, // processTailBorderEnabled
-    { 74, nullptr }, // finishedIconBorderEnabled
-    { 78, nullptr }, // finishedIconIconEnabled
-    { 74, nullptr }, // finishedTitleBorderEnabled
-    { 34, nullptr }, // finishedTitleTextEnabled
-    { 37, nullptr }, // finishedDescriptionTextEnabled
-    { 74, nullptr }, // finishedTailBorderEnabled
-    { 124, nullptr }, // errorIconBorderEnabled
-    { 157, nullptr }, // errorIconIconEnabled
-    { 130, nullptr }, // errorTitleBorderEnabled
-    { 179, nullptr }, // errorTitleTextEnabled
-    { 179, nullptr }, // errorDescriptionTextEnabled
-    { 18, nullptr }, // errorTailBorderEnabled
-    { 13, nullptr }, // waitIconBorderEnabled
-    { 36, nullptr }, // waitIconTextEnabled
-    { 130, nullptr }, // waitTitleBorderEnabled
-    { 36, nullptr }, // waitTitleTextEnabled
-    { 37, nullptr }, // waitDescriptionTextEnabled
-    { 18, nullptr }, // waitTailBorderEnabled
-    { 12, nullptr }, // disabledIconBackgroundEnabled
-    { 18, nullptr }, // disabledIconBorderEnabled
-    { 38, nullptr }, // disabledIconTextEnabled
-    { 130, nullptr }, // disabledTitleBorderEnabled
-    { 38, nullptr }, // disabledTitleTextEnabled
-    { 38, nullptr }, // disabledDescriptionTextEnabled
-    { 18, nullptr }, // disabledTailBorderEnabled
+    { 47, nullptr, false }, // currentIconBackgroundEnabled
+    { 74, nullptr, false }, // currentIconBorderEnabled
+    { 35, nullptr, false }, // currentIconTextEnabled
+    { 130, nullptr, false }, // currentTitleBorderEnabled
+    { 34, nullptr, false }, // currentTitleTextEnabled
+    { 34, nullptr, false }, // currentDescriptionTextEnabled
+    { 18, nullptr, false }, // currentTailBorderEnabled
+    { 78, nullptr, false }, // processIconIconEnabled
+    { 81, nullptr, false }, // processIconTextEnabled
+    { 130, nullptr, false }, // processTitleBorderEnabled
+    { 34, nullptr, false }, // processTitleTextEnabled
+    { 37, nullptr, false }, // processDescriptionTextEnabled
+    { 18, nullptr, false }, // processTailBorderEnabled
+    { 74, nullptr, false }, // finishedIconBorderEnabled
+    { 78, nullptr, false }, // finishedIconIconEnabled
+    { 74, nullptr, false }, // finishedTitleBorderEnabled
+    { 34, nullptr, false }, // finishedTitleTextEnabled
+    { 37, nullptr, false }, // finishedDescriptionTextEnabled
+    { 74, nullptr, false }, // finishedTailBorderEnabled
+    { 124, nullptr, false }, // errorIconBorderEnabled
+    { 157, nullptr, false }, // errorIconIconEnabled
+    { 130, nullptr, false }, // errorTitleBorderEnabled
+    { 179, nullptr, false }, // errorTitleTextEnabled
+    { 179, nullptr, false }, // errorDescriptionTextEnabled
+    { 18, nullptr, false }, // errorTailBorderEnabled
+    { 13, nullptr, false }, // waitIconBorderEnabled
+    { 36, nullptr, false }, // waitIconTextEnabled
+    { 130, nullptr, false }, // waitTitleBorderEnabled
+    { 36, nullptr, false }, // waitTitleTextEnabled
+    { 37, nullptr, false }, // waitDescriptionTextEnabled
+    { 18, nullptr, false }, // waitTailBorderEnabled
+    { 12, nullptr, false }, // disabledIconBackgroundEnabled
+    { 18, nullptr, false }, // disabledIconBorderEnabled
+    { 38, nullptr, false }, // disabledIconTextEnabled
+    { 130, nullptr, false }, // disabledTitleBorderEnabled
+    { 38, nullptr, false }, // disabledTitleTextEnabled
+    { 38, nullptr, false }, // disabledDescriptionTextEnabled
+    { 18, nullptr, false }, // disabledTailBorderEnabled
 };
 const TokenSpec switchFamilyTokens[] = {
-    { 47, nullptr }, // checkedBackgroundEnabled
-    { 47, nullptr }, // checkedBackgroundHover
-    { 47, nullptr }, // checkedBackgroundPressed
-    { 47, nullptr }, // checkedBackgroundFocus
-    { 47, nullptr }, // checkedBackgroundDisabled
-    { 47, nullptr }, // checkedBackgroundReadonly
-    { 47, nullptr }, // checkedBackgroundLoading
-    { 73, nullptr }, // checkedBorderFocus
-    { 25, nullptr }, // checkedIconEnabled
-    { 25, nullptr }, // checkedIconHover
-    { 25, nullptr }, // checkedIconPressed
-    { 25, nullptr }, // checkedIconFocus
-    { 25, nullptr }, // checkedIconDisabled
-    { 25, nullptr }, // checkedIconReadonly
-    { 25, nullptr }, // checkedIconLoading
-    { 34, nullptr }, // checkedTextEnabled
-    { 34, nullptr }, // checkedTextHover
-    { 34, nullptr }, // checkedTextPressed
-    { 34, nullptr }, // checkedTextFocus
-    { 38, nullptr }, // checkedTextDisabled
-    { 34, nullptr }, // checkedTextReadonly
-    { 38, nullptr }, // checkedTextLoading
-    { 9, nullptr }, // uncheckedBackgroundEnabled
-    { 9, nullptr }, // uncheckedBackgroundHover
-    { 9, nullptr }, // uncheckedBackgroundPressed
-    { 9, nullptr }, // uncheckedBackgroundFocus
-    { 9, nullptr }, // uncheckedBackgroundDisabled
-    { 9, nullptr }, // uncheckedBackgroundReadonly
-    { 9, nullptr }, // uncheckedBackgroundLoading
-    { 73, nullptr }, // uncheckedBorderFocus
-    { 25, nullptr }, // uncheckedIconEnabled
-    { 25, nullptr }, // uncheckedIconHover
-    { 25, nullptr }, // uncheckedIconPressed
-    { 25, nullptr }, // uncheckedIconFocus
-    { 25, nullptr }, // uncheckedIconDisabled
-    { 25, nullptr }, // uncheckedIconReadonly
-    { 25, nullptr }, // uncheckedIconLoading
-    { 34, nullptr }, // uncheckedTextEnabled
-    { 34, nullptr }, // uncheckedTextHover
-    { 34, nullptr }, // uncheckedTextPressed
-    { 34, nullptr }, // uncheckedTextFocus
-    { 38, nullptr }, // uncheckedTextDisabled
-    { 34, nullptr }, // uncheckedTextReadonly
-    { 38, nullptr }, // uncheckedTextLoading
-    { 46, nullptr }, // checkedFocusoutline
-    { 46, nullptr }, // uncheckedFocusoutline
+    { 47, nullptr, false }, // checkedBackgroundEnabled
+    { 47, nullptr, false }, // checkedBackgroundHover
+    { 47, nullptr, false }, // checkedBackgroundPressed
+    { 47, nullptr, false }, // checkedBackgroundFocus
+    { 47, nullptr, false }, // checkedBackgroundDisabled
+    { 47, nullptr, false }, // checkedBackgroundReadonly
+    { 47, nullptr, false }, // checkedBackgroundLoading
+    { 73, nullptr, false }, // checkedBorderFocus
+    { 25, nullptr, false }, // checkedIconEnabled
+    { 25, nullptr, false }, // checkedIconHover
+    { 25, nullptr, false }, // checkedIconPressed
+    { 25, nullptr, false }, // checkedIconFocus
+    { 25, nullptr, false }, // checkedIconDisabled
+    { 25, nullptr, false }, // checkedIconReadonly
+    { 25, nullptr, false }, // checkedIconLoading
+    { 34, nullptr, false }, // checkedTextEnabled
+    { 34, nullptr, false }, // checkedTextHover
+    { 34, nullptr, false }, // checkedTextPressed
+    { 34, nullptr, false }, // checkedTextFocus
+    { 38, nullptr, false }, // checkedTextDisabled
+    { 34, nullptr, false }, // checkedTextReadonly
+    { 38, nullptr, false }, // checkedTextLoading
+    { 9, nullptr, false }, // uncheckedBackgroundEnabled
+    { 9, nullptr, false }, // uncheckedBackgroundHover
+    { 9, nullptr, false }, // uncheckedBackgroundPressed
+    { 9, nullptr, false }, // uncheckedBackgroundFocus
+    { 9, nullptr, false }, // uncheckedBackgroundDisabled
+    { 9, nullptr, false }, // uncheckedBackgroundReadonly
+    { 9, nullptr, false }, // uncheckedBackgroundLoading
+    { 73, nullptr, false }, // uncheckedBorderFocus
+    { 25, nullptr, false }, // uncheckedIconEnabled
+    { 25, nullptr, false }, // uncheckedIconHover
+    { 25, nullptr, false }, // uncheckedIconPressed
+    { 25, nullptr, false }, // uncheckedIconFocus
+    { 25, nullptr, false }, // uncheckedIconDisabled
+    { 25, nullptr, false }, // uncheckedIconReadonly
+    { 25, nullptr, false }, // uncheckedIconLoading
+    { 34, nullptr, false }, // uncheckedTextEnabled
+    { 34, nullptr, false }, // uncheckedTextHover
+    { 34, nullptr, false }, // uncheckedTextPressed
+    { 34, nullptr, false }, // uncheckedTextFocus
+    { 38, nullptr, false }, // uncheckedTextDisabled
+    { 34, nullptr, false }, // uncheckedTextReadonly
+    { 38, nullptr, false }, // uncheckedTextLoading
+    { 46, nullptr, false }, // checkedFocusoutline
+    { 46, nullptr, false }, // uncheckedFocusoutline
 };
 const TokenSpec tabsTokens[] = {
-    { 7, nullptr }, // cardAddBackgroundEnabled
-    { 7, nullptr }, // cardAddBackgroundHover
-    { 130, nullptr }, // cardAddBorderEnabled
-    { 130, nullptr }, // cardAddBorderHover
-    { 24, nullptr }, // cardAddIconEnabled
-    { 78, nullptr }, // cardAddIconHover
-    { 27, nullptr }, // cardClosableIconEnabled
-    { 24, nullptr }, // cardClosableIconHover
-    { 27, nullptr }, // cardClosableIconSelected
-    { 28, nullptr }, // cardClosableIconDisabled
-    { 7, nullptr }, // cardListBackgroundEnabled
-    { 7, nullptr }, // cardListBackgroundHover
-    { 10, nullptr }, // cardListBackgroundSelected
-    { 7, nullptr }, // cardListBackgroundDisabled
-    { 130, nullptr }, // cardListBorderEnabeld
-    { 130, nullptr }, // cardListBorderHover
-    { 130, nullptr }, // cardListBorderSelected
-    { 130, nullptr }, // cardListBorderDisabled
-    { 24, nullptr }, // cardListIconEnabled
-    { 78, nullptr }, // cardListIconHover
-    { 78, nullptr }, // cardListIconSelected
-    { 28, nullptr }, // cardListIconDisabled
-    { 34, nullptr }, // cardListTextEnabled
-    { 81, nullptr }, // cardListTextHover
-    { 81, nullptr }, // cardListTextSelected
-    { 38, nullptr }, // cardListTextDisabled
-    { 34, nullptr }, // cardPanelTextEnabled
-    { 130, nullptr }, // cardShadowBorderEnabled
-    { 27, nullptr }, // lineClosableIconEnabled
-    { 24, nullptr }, // lineClosableIconHover
-    { 27, nullptr }, // lineClosableIconSelected
-    { 28, nullptr }, // lineClosableIconDisabled
-    { 74, nullptr }, // lineListBorderSelected
-    { 24, nullptr }, // lineListIconEnabled
-    { 78, nullptr }, // lineListIconHover
-    { 78, nullptr }, // lineListIconSelected
-    { 28, nullptr }, // lineListIconDisabled
-    { 34, nullptr }, // lineListTextEnabled
-    { 81, nullptr }, // lineListTextHover
-    { 81, nullptr }, // lineListTextSelected
-    { 38, nullptr }, // lineListTextDisabled
-    { 34, nullptr }, // linePanelTextEnabled
-    { 18, nullptr }, // lineShadowBorderEnabled
-    { 10, nullptr }, // overflowBackgroundEnabled
-    { 24, nullptr }, // overflowIconEnabled
+    { 7, nullptr, false }, // cardAddBackgroundEnabled
+    { 7, nullptr, false }, // cardAddBackgroundHover
+    { 130, nullptr, false }, // cardAddBorderEnabled
+    { 130, nullptr, false }, // cardAddBorderHover
+    { 24, nullptr, false }, // cardAddIconEnabled
+    { 78, nullptr, false }, // cardAddIconHover
+    { 27, nullptr, false }, // cardClosableIconEnabled
+    { 24, nullptr, false }, // cardClosableIconHover
+    { 27, nullptr, false }, // cardClosableIconSelected
+    { 28, nullptr, false }, // cardClosableIconDisabled
+    { 7, nullptr, false }, // cardListBackgroundEnabled
+    { 7, nullptr, false }, // cardListBackgroundHover
+    { 10, nullptr, false }, // cardListBackgroundSelected
+    { 7, nullptr, false }, // cardListBackgroundDisabled
+    { 130, nullptr, false }, // cardListBorderEnabeld
+    { 130, nullptr, false }, // cardListBorderHover
+    { 130, nullptr, false }, // cardListBorderSelected
+    { 130, nullptr, false }, // cardListBorderDisabled
+    { 24, nullptr, false }, // cardListIconEnabled
+    { 78, nullptr, false }, // cardListIconHover
+    { 78, nullptr, false }, // cardListIconSelected
+    { 28, nullptr, false }, // cardListIconDisabled
+    { 34, nullptr, false }, // cardListTextEnabled
+    { 81, nullptr, false }, // cardListTextHover
+    { 81, nullptr, false }, // cardListTextSelected
+    { 38, nullptr, false }, // cardListTextDisabled
+    { 34, nullptr, false }, // cardPanelTextEnabled
+    { 130, nullptr, false }, // cardShadowBorderEnabled
+    { 27, nullptr, false }, // lineClosableIconEnabled
+    { 24, nullptr, false }, // lineClosableIconHover
+    { 27, nullptr, false }, // lineClosableIconSelected
+    { 28, nullptr, false }, // lineClosableIconDisabled
+    { 74, nullptr, false }, // lineListBorderSelected
+    { 24, nullptr, false }, // lineListIconEnabled
+    { 78, nullptr, false }, // lineListIconHover
+    { 78, nullptr, false }, // lineListIconSelected
+    { 28, nullptr, false }, // lineListIconDisabled
+    { 34, nullptr, false }, // lineListTextEnabled
+    { 81, nullptr, false }, // lineListTextHover
+    { 81, nullptr, false }, // lineListTextSelected
+    { 38, nullptr, false }, // lineListTextDisabled
+    { 34, nullptr, false }, // linePanelTextEnabled
+    { 18, nullptr, false }, // lineShadowBorderEnabled
+    { 10, nullptr, false }, // overflowBackgroundEnabled
+    { 24, nullptr, false }, // overflowIconEnabled
 };
 const TokenSpec tagTokens[] = {
-    { 105, nullptr }, // blueBackgroundEnabled
-    { 105, nullptr }, // blueBackgroundHover
-    { 127, nullptr }, // blueBorderEnabled
-    { 127, nullptr }, // blueBorderHover
-    { 138, nullptr }, // blueIconEnabled
-    { 138, nullptr }, // blueIconHover
-    { 171, nullptr }, // blueTextEnabled
-    { 171, nullptr }, // blueTextHover
-    { 114, nullptr }, // cyanBackgroundEnabled
-    { 114, nullptr }, // cyanBackgroundHover
-    { 136, nullptr }, // cyanBorderEnabled
-    { 136, nullptr }, // cyanBorderHover
-    { 147, nullptr }, // cyanIconEnabled
-    { 147, nullptr }, // cyanIconHover
-    { 180, nullptr }, // cyanTextEnabled
-    { 180, nullptr }, // cyanTextHover
-    { 107, nullptr }, // greenBackgroundEnabled
-    { 107, nullptr }, // greenBackgroundHover
-    { 129, nullptr }, // greenBorderEnabled
-    { 129, nullptr }, // greenBorderHover
-    { 140, nullptr }, // greenIconEnabled
-    { 140, nullptr }, // greenIconHover
-    { 173, nullptr }, // greenTextEnabled
-    { 173, nullptr }, // greenTextHover
-    { 111, nullptr }, // orangeBackgroundEnabled
-    { 111, nullptr }, // orangeBackgroundHover
-    { 133, nullptr }, // orangeBorderEnabled
-    { 133, nullptr }, // orangeBorderHover
-    { 144, nullptr }, // orangeIconEnabled
-    { 144, nullptr }, // orangeIconHover
-    { 177, nullptr }, // orangeTextEnabled
-    { 177, nullptr }, // orangeTextHover
-    { 112, nullptr }, // purpleBackgroundEnabled
-    { 112, nullptr }, // purpleBackgroundHover
-    { 134, nullptr }, // purpleBorderEnabled
-    { 134, nullptr }, // purpleBorderHover
-    { 78, nullptr }, // purpleIconEnabled
-    { 78, nullptr }, // purpleIconHover
-    { 81, nullptr }, // purpleTextEnabled
-    { 81, nullptr }, // purpleTextHover
-    { 113, nullptr }, // redBackgroundEnabled
-    { 113, nullptr }, // redBackgroundHover
-    { 135, nullptr }, // redBorderEnabled
-    { 135, nullptr }, // redBorderHover
-    { 146, nullptr }, // redIconEnabled
-    { 146, nullptr }, // redIconHover
-    { 179, nullptr }, // redTextEnabled
-    { 179, nullptr }, // redTextHover
-    { 115, nullptr }, // yellowBackgroundEnabled
-    { 115, nullptr }, // yellowBackgroundHover
-    { 137, nullptr }, // yellowBorderEnabled
-    { 137, nullptr }, // yellowBorderHover
-    { 148, nullptr }, // yellowIconEnabled
-    { 148, nullptr }, // yellowIconHover
-    { 181, nullptr }, // yellowTextEnabled
-    { 181, nullptr }, // yellowTextHover
-    { 106, nullptr }, // blueBackgroundDisabled
-    { 128, nullptr }, // blueBorderDisabled
-    { 28, nullptr }, // blueIconDisabled
-    { 38, nullptr }, // blueTextDisabled
-    { 106, nullptr }, // cyanBackgroundDisabled
-    { 128, nullptr }, // cyanBorderDisabled
-    { 28, nullptr }, // cyanIconDisabled
-    { 38, nullptr }, // cyanTextDisabled
-    { 106, nullptr }, // greenBackgroundDisabled
-    { 128, nullptr }, // greenBorderDisabled
-    { 28, nullptr }, // greenIconDisabled
-    { 38, nullptr }, // greenTextDisabled
-    { 106, nullptr }, // orangeBackgroundDisabled
-    { 128, nullptr }, // orangeBorderDisabled
-    { 28, nullptr }, // orangeIconDisabled
-    { 38, nullptr }, // orangeTextDisabled
-    { 106, nullptr }, // purpleBackgroundDisabled
-    { 128, nullptr }, // purpleBorderDisabled
-    { 28, nullptr }, // purpleIconDisabled
-    { 38, nullptr }, // purpleTextDisabled
-    { 106, nullptr }, // redBackgroundDisabled
-    { 128, nullptr }, // redBorderDisabled
-    { 28, nullptr }, // redIconDisabled
-    { 38, nullptr }, // redTextDisabled
-    { 106, nullptr }, // yellowBackgroundDisabled
-    { 128, nullptr }, // yellowBorderDisabled
-    { 28, nullptr }, // yellowIconDisabled
-    { 38, nullptr }, // yellowTextDisabled
-    { 106, nullptr }, // grayBackgroundEnabled
-    { 106, nullptr }, // grayBackgroundHover
-    { 106, nullptr }, // grayBackgroundDisabled
-    { 106, nullptr }, // grayBackgroundReadonly
-    { 128, nullptr }, // grayBorderEnabled
-    { 128, nullptr }, // grayBorderHover
-    { 128, nullptr }, // grayBorderDisabled
-    { 128, nullptr }, // grayBorderReadonly
-    { 24, nullptr }, // grayIconEnabled
-    { 24, nullptr }, // grayIconHover
-    { 28, nullptr }, // grayIconDisabled
-    { 28, nullptr }, // grayIconReadonly
-    { 34, nullptr }, // grayTextEnabled
-    { 34, nullptr }, // grayTextHover
-    { 38, nullptr }, // grayTextDisabled
-    { 34, nullptr }, // grayTextReadonly
-    { 27, nullptr }, // removableIconEnabled
-    { 24, nullptr }, // removableIconHover
-    { 28, nullptr }, // removableIconDisabled
-    { 45, nullptr }, // selectableSelectedBackgroundEnabled
-    { 134, nullptr }, // selectableSelectedBorderEnabled
-    { 156, nullptr }, // selectableSelectedIconEnabled
-    { 81, nullptr }, // selectableSelectedTextEnabled
-    { 10, nullptr }, // selectableUnselectedBackgroundEnabled
-    { 10, nullptr }, // selectableUnselectedBackgroundHover
-    { 15, nullptr }, // selectableUnselectedBorderEnabled
-    { 15, nullptr }, // selectableUnselectedBorderHover
-    { 24, nullptr }, // selectableUnselectedIconEnabled
-    { 78, nullptr }, // selectableUnselectedIconHover
-    { 34, nullptr }, // selectableUnselectedTextEnabled
-    { 81, nullptr }, // selectableUnselectedTextHover
+    { 105, nullptr, false }, // blueBackgroundEnabled
+    { 105, nullptr, false }, // blueBackgroundHover
+    { 127, nullptr, false }, // blueBorderEnabled
+    { 127, nullptr, false }, // blueBorderHover
+    { 138, nullptr, false }, // blueIconEnabled
+    { 138, nullptr, false }, // blueIconHover
+    { 171, nullptr, false }, // blueTextEnabled
+    { 171, nullptr, false }, // blueTextHover
+    { 114, nullptr, false }, // cyanBackgroundEnabled
+    { 114, nullptr, false }, // cyanBackgroundHover
+    { 136, nullptr, false }, // cyanBorderEnabled
+    { 136, nullptr, false }, // cyanBorderHover
+    { 147, nullptr, false }, // cyanIconEnabled
+    { 147, nullptr, false }, // cyanIconHover
+    { 180, nullptr, false }, // cyanTextEnabled
+    { 180, nullptr, false }, // cyanTextHover
+    { 107, nullptr, false }, // greenBackgroundEnabled
+    { 107, nullptr, false }, // greenBackgroundHover
+    { 129, nullptr, false }, // greenBorderEnabled
+    { 129, nullptr, false }, // greenBorderHover
+    { 140, nullptr, false }, // greenIconEnabled
+    { 140, nullptr, false }, // greenIconHover
+    { 173, nullptr, false }, // greenTextEnabled
+    { 173, nullptr, false }, // greenTextHover
+    { 111, nullptr, false }, // orangeBackgroundEnabled
+    { 111, nullptr, false }, // orangeBackgroundHover
+    { 133, nullptr, false }, // orangeBorderEnabled
+    { 133, nullptr, false }, // orangeBorderHover
+    { 144, nullptr, false }, // orangeIconEnabled
+    { 144, nullptr, false }, // orangeIconHover
+    { 177, nullptr, false }, // orangeTextEnabled
+    { 177, nullptr, false }, // orangeTextHover
+    { 112, nullptr, false }, // purpleBackgroundEnabled
+    { 112, nullptr, false }, // purpleBackgroundHover
+    { 134, nullptr, false }, // purpleBorderEnabled
+    { 134, nullptr, false }, // purpleBorderHover
+    { 78, nullptr, false }, // purpleIconEnabled
+    { 78, nullptr, false }, // purpleIconHover
+    { 81, nullptr, false }, // purpleTextEnabled
+    { 81, nullptr, false }, // purpleTextHover
+    { 113, nullptr, false }, // redBackgroundEnabled
+    { 113, nullptr, false }, // redBackgroundHover
+    { 135, nullptr, false }, // redBorderEnabled
+    { 135, nullptr, false }, // redBorderHover
+    { 146, nullptr, false }, // redIconEnabled
+    { 146, nullptr, false }, // redIconHover
+    { 179, nullptr, false }, // redTextEnabled
+    { 179, nullptr, false }, // redTextHover
+    { 115, nullptr, false }, // yellowBackgroundEnabled
+    { 115, nullptr, false }, // yellowBackgroundHover
+    { 137, nullptr, false }, // yellowBorderEnabled
+    { 137, nullptr, false }, // yellowBorderHover
+    { 148, nullptr, false }, // yellowIconEnabled
+    { 148, nullptr, false }, // yellowIconHover
+    { 181, nullptr, false }, // yellowTextEnabled
+    { 181, nullptr, false }, // yellowTextHover
+    { 106, nullptr, false }, // blueBackgroundDisabled
+    { 128, nullptr, false }, // blueBorderDisabled
+    { 28, nullptr, false }, // blueIconDisabled
+    { 38, nullptr, false }, // blueTextDisabled
+    { 106, nullptr, false }, // cyanBackgroundDisabled
+    { 128, nullptr, false }, // cyanBorderDisabled
+    { 28, nullptr, false }, // cyanIconDisabled
+    { 38, nullptr, false }, // cyanTextDisabled
+    { 106, nullptr, false }, // greenBackgroundDisabled
+    { 128, nullptr, false }, // greenBorderDisabled
+    { 28, nullptr, false }, // greenIconDisabled
+    { 38, nullptr, false }, // greenTextDisabled
+    { 106, nullptr, false }, // orangeBackgroundDisabled
+    { 128, nullptr, false }, // orangeBorderDisabled
+    { 28, nullptr, false }, // orangeIconDisabled
+    { 38, nullptr, false }, // orangeTextDisabled
+    { 106, nullptr, false }, // purpleBackgroundDisabled
+    { 128, nullptr, false }, // purpleBorderDisabled
+    { 28, nullptr, false }, // purpleIconDisabled
+    { 38, nullptr, false }, // purpleTextDisabled
+    { 106, nullptr, false }, // redBackgroundDisabled
+    { 128, nullptr, false }, // redBorderDisabled
+    { 28, nullptr, false }, // redIconDisabled
+    { 38, nullptr, false }, // redTextDisabled
+    { 106, nullptr, false }, // yellowBackgroundDisabled
+    { 128, nullptr, false }, // yellowBorderDisabled
+    { 28, nullptr, false }, // yellowIconDisabled
+    { 38, nullptr, false }, // yellowTextDisabled
+    { 106, nullptr, false }, // grayBackgroundEnabled
+    { 106, nullptr, false }, // grayBackgroundHover
+    { 106, nullptr, false }, // grayBackgroundDisabled
+    { 106, nullptr, false }, // grayBackgroundReadonly
+    { 128, nullptr, false }, // grayBorderEnabled
+    { 128, nullptr, false }, // grayBorderHover
+    { 128, nullptr, false }, // grayBorderDisabled
+    { 128, nullptr, false }, // grayBorderReadonly
+    { 24, nullptr, false }, // grayIconEnabled
+    { 24, nullptr, false }, // grayIconHover
+    { 28, nullptr, false }, // grayIconDisabled
+    { 28, nullptr, false }, // grayIconReadonly
+    { 34, nullptr, false }, // grayTextEnabled
+    { 34, nullptr, false }, // grayTextHover
+    { 38, nullptr, false }, // grayTextDisabled
+    { 34, nullptr, false }, // grayTextReadonly
+    { 27, nullptr, false }, // removableIconEnabled
+    { 24, nullptr, false }, // removableIconHover
+    { 28, nullptr, false }, // removableIconDisabled
+    { 45, nullptr, false }, // selectableSelectedBackgroundEnabled
+    { 134, nullptr, false }, // selectableSelectedBorderEnabled
+    { 156, nullptr, false }, // selectableSelectedIconEnabled
+    { 81, nullptr, false }, // selectableSelectedTextEnabled
+    { 10, nullptr, false }, // selectableUnselectedBackgroundEnabled
+    { 10, nullptr, false }, // selectableUnselectedBackgroundHover
+    { 15, nullptr, false }, // selectableUnselectedBorderEnabled
+    { 15, nullptr, false }, // selectableUnselectedBorderHover
+    { 24, nullptr, false }, // selectableUnselectedIconEnabled
+    { 78, nullptr, false }, // selectableUnselectedIconHover
+    { 34, nullptr, false }, // selectableUnselectedTextEnabled
+    { 81, nullptr, false }, // selectableUnselectedTextHover
 };
 const TokenSpec textareaTokens[] = {
-    { 10, nullptr }, // formFieldBackgroundEnabled
-    { 10, nullptr }, // formFieldBackgroundHover
-    { 10, nullptr }, // formFieldBackgroundFocused
-    { 12, nullptr }, // formFieldBackgroundDisabled
-    { 12, nullptr }, // formFieldBackgroundReadonly
-    { 10, nullptr }, // formFieldBackgroundInvaild
-    { 10, nullptr }, // formFieldBackgroundVaild
-    { 10, nullptr }, // formFieldBackgroundClearable
-    { 10, nullptr }, // formFieldBackgroundCounter
-    { 10, nullptr }, // formFieldBackgroundPlaceholder
-    { 15, nullptr }, // formFieldBorderEnabled
-    { 74, nullptr }, // formFieldBorderHover
-    { 73, nullptr }, // formFieldBorderFocused
-    { 18, nullptr }, // formFieldBorderDisabled
-    { 18, nullptr }, // formFieldBorderReadonly
-    { 124, nullptr }, // formFieldBorderInvaild
-    { 118, nullptr }, // formFieldBorderVaild
-    { 15, nullptr }, // formFieldBorderClearable
-    { 15, nullptr }, // formFieldBorderCounter
-    { 15, nullptr }, // formFieldBorderPlaceholder
-    { 24, nullptr }, // formFieldIconEnabled
-    { 34, nullptr }, // formFieldTextEnabled
-    { 34, nullptr }, // formFieldTextHover
-    { 34, nullptr }, // formFieldTextFocused
-    { 38, nullptr }, // formFieldTextDisabled
-    { 34, nullptr }, // formFieldTextReadonly
-    { 34, nullptr }, // formFieldTextInvaild
-    { 34, nullptr }, // formFieldTextVaild
-    { 34, nullptr }, // formFieldTextClearable
-    { 34, nullptr }, // formFieldTextCounter
-    { 38, nullptr }, // formFieldTextPlaceholder
-    { 34, nullptr }, // formFieldTextBorderless
-    { 73, nullptr }, // formFieldFocusoutline
-    { 28, nullptr }, // formClearableIconEnabled
-    { 27, nullptr }, // formClearableIconHover
-    { 38, nullptr }, // formCounterTextEnabled
-    { 23, nullptr }, // formCursorIconEnabled
-    { 37, nullptr }, // formMessageTextEnabled
-    { 179, nullptr }, // formMessageTextInvaild
-    { 173, nullptr }, // formMessageTextVaild
-    { 23, nullptr }, // formResizeIconEnabled
-    { 39, nullptr }, // labelRequiredEnabled
-    { 39, nullptr }, // labelRequiredDisabled
-    { 34, nullptr }, // labelTitleEnabled
-    { 37, nullptr }, // labelTitleDisabled
+    { 10, nullptr, false }, // formFieldBackgroundEnabled
+    { 10, nullptr, false }, // formFieldBackgroundHover
+    { 10, nullptr, false }, // formFieldBackgroundFocused
+    { 12, nullptr, false }, // formFieldBackgroundDisabled
+    { 12, nullptr, false }, // formFieldBackgroundReadonly
+    { 10, nullptr, false }, // formFieldBackgroundInvaild
+    { 10, nullptr, false }, // formFieldBackgroundVaild
+    { 10, nullptr, false }, // formFieldBackgroundClearable
+    { 10, nullptr, false }, // formFieldBackgroundCounter
+    { 10, nullptr, false }, // formFieldBackgroundPlaceholder
+    { 15, nullptr, false }, // formFieldBorderEnabled
+    { 74, nullptr, false }, // formFieldBorderHover
+    { 73, nullptr, false }, // formFieldBorderFocused
+    { 18, nullptr, false }, // formFieldBorderDisabled
+    { 18, nullptr, false }, // formFieldBorderReadonly
+    { 124, nullptr, false }, // formFieldBorderInvaild
+    { 118, nullptr, false }, // formFieldBorderVaild
+    { 15, nullptr, false }, // formFieldBorderClearable
+    { 15, nullptr, false }, // formFieldBorderCounter
+    { 15, nullptr, false }, // formFieldBorderPlaceholder
+    { 24, nullptr, false }, // formFieldIconEnabled
+    { 34, nullptr, false }, // formFieldTextEnabled
+    { 34, nullptr, false }, // formFieldTextHover
+    { 34, nullptr, false }, // formFieldTextFocused
+    { 38, nullptr, false }, // formFieldTextDisabled
+    { 34, nullptr, false }, // formFieldTextReadonly
+    { 34, nullptr, false }, // formFieldTextInvaild
+    { 34, nullptr, false }, // formFieldTextVaild
+    { 34, nullptr, false }, // formFieldTextClearable
+    { 34, nullptr, false }, // formFieldTextCounter
+    { 38, nullptr, false }, // formFieldTextPlaceholder
+    { 34, nullptr, false }, // formFieldTextBorderless
+    { 73, nullptr, false }, // formFieldFocusoutline
+    { 28, nullptr, false }, // formClearableIconEnabled
+    { 27, nullptr, false }, // formClearableIconHover
+    { 38, nullptr, false }, // formCounterTextEnabled
+    { 23, nullptr, false }, // formCursorIconEnabled
+    { 37, nullptr, false }, // formMessageTextEnabled
+    { 179, nullptr, false }, // formMessageTextInvaild
+    { 173, nullptr, false }, // formMessageTextVaild
+    { 23, nullptr, false }, // formResizeIconEnabled
+    { 39, nullptr, false }, // labelRequiredEnabled
+    { 39, nullptr, false }, // labelRequiredDisabled
+    { 34, nullptr, false }, // labelTitleEnabled
+    { 37, nullptr, false }, // labelTitleDisabled
 };
 const TokenSpec toastTokens[] = {
-    { 113, nullptr }, // errorBackgroundEnabled
-    { 135, nullptr }, // errorBorderEnabled
-    { 146, nullptr }, // errorIconEnabled
-    { 33, nullptr }, // errorTextEnabled
-    { 105, nullptr }, // informationalBackgroundEnabled
-    { 127, nullptr }, // informationalBorderEnabled
-    { 138, nullptr }, // informationalIconEnabled
-    { 33, nullptr }, // informationalTextEnabled
-    { 106, nullptr }, // neutralBackgroundEnabled
-    { 128, nullptr }, // neutralBorderEnabled
-    { 139, nullptr }, // neutralIconEnabled
-    { 33, nullptr }, // neutralTextEnabled
-    { 107, nullptr }, // successBackgroundEnabled
-    { 129, nullptr }, // successBorderEnabled
-    { 140, nullptr }, // successIconEnabled
-    { 33, nullptr }, // successTextEnabled
-    { 115, nullptr }, // warningBackgroundEnabled
-    { 137, nullptr }, // warningBorderEnabled
-    { 148, nullptr }, // warningIconEnabled
-    { 33, nullptr }, // warningTextEnabled
-    { 27, nullptr }, // closableIconEnabled
-    { 23, nullptr }, // closableIconHover
-    { 36, nullptr }, // timestampTextEnabled
+    { 113, nullptr, false }, // errorBackgroundEnabled
+    { 135, nullptr, false }, // errorBorderEnabled
+    { 146, nullptr, false }, // errorIconEnabled
+    { 33, nullptr, false }, // errorTextEnabled
+    { 105, nullptr, false }, // informationalBackgroundEnabled
+    { 127, nullptr, false }, // informationalBorderEnabled
+    { 138, nullptr, false }, // informationalIconEnabled
+    { 33, nullptr, false }, // informationalTextEnabled
+    { 106, nullptr, false }, // neutralBackgroundEnabled
+    { 128, nullptr, false }, // neutralBorderEnabled
+    { 139, nullptr, false }, // neutralIconEnabled
+    { 33, nullptr, false }, // neutralTextEnabled
+    { 107, nullptr, false }, // successBackgroundEnabled
+    { 129, nullptr, false }, // successBorderEnabled
+    { 140, nullptr, false }, // successIconEnabled
+    { 33, nullptr, false }, // successTextEnabled
+    { 115, nullptr, false }, // warningBackgroundEnabled
+    { 137, nullptr, false }, // warningBorderEnabled
+    { 148, nullptr, false }, // warningIconEnabled
+    { 33, nullptr, false }, // warningTextEnabled
+    { 27, nullptr, false }, // closableIconEnabled
+    { 23, nullptr, false }, // closableIconHover
+    { 36, nullptr, false }, // timestampTextEnabled
 };
 const TokenSpec tooltipTokens[] = {
-    { 11, nullptr }, // backgroundEnabled
-    { 35, nullptr }, // textEnabled
+    { 11, nullptr, false }, // backgroundEnabled
+    { 35, nullptr, false }, // textEnabled
 };
 const TokenSpec treeSelectTokens[] = {
-    { 10, nullptr }, // treeselectBackgroundEnabled
+    { 10, nullptr, false }, // treeselectBackgroundEnabled
 };
 const TokenSpec treeTokens[] = {
-    { 7, nullptr }, // itemBackgroundHover
-    { 45, nullptr }, // itemBackgroundSelected
-    { 10, nullptr }, // itemBackgroundLoading
-    { 24, nullptr }, // itemIconEnabled
-    { 24, nullptr }, // itemIconHover
-    { 24, nullptr }, // itemIconFocus
-    { 24, nullptr }, // itemIconSelected
-    { 24, nullptr }, // itemIconLoading
-    { 28, nullptr }, // itemIconDisabled
-    { 34, nullptr }, // itemTextEnabled
-    { 34, nullptr }, // itemTextHover
-    { 34, nullptr }, // itemTextFocus
-    { 34, nullptr }, // itemTextSelected
-    { 34, nullptr }, // itemTextLoading
-    { 38, nullptr }, // itemTextDisabled
-    { 73, nullptr }, // focusoutline
-    { 24, nullptr }, // caretIconEnabled
-    { 28, nullptr }, // draggableIconEnabled
-    { 18, nullptr }, // lineBorderEnabled
-    { 78, nullptr }, // loadingIconEnabled
+    { 7, nullptr, false }, // itemBackgroundHover
+    { 45, nullptr, false }, // itemBackgroundSelected
+    { 10, nullptr, false }, // itemBackgroundLoading
+    { 24, nullptr, false }, // itemIconEnabled
+    { 24, nullptr, false }, // itemIconHover
+    { 24, nullptr, false }, // itemIconFocus
+    { 24, nullptr, false }, // itemIconSelected
+    { 24, nullptr, false }, // itemIconLoading
+    { 28, nullptr, false }, // itemIconDisabled
+    { 34, nullptr, false }, // itemTextEnabled
+    { 34, nullptr, false }, // itemTextHover
+    { 34, nullptr, false }, // itemTextFocus
+    { 34, nullptr, false }, // itemTextSelected
+    { 34, nullptr, false }, // itemTextLoading
+    { 38, nullptr, false }, // itemTextDisabled
+    { 73, nullptr, false }, // focusoutline
+    { 24, nullptr, false }, // caretIconEnabled
+    { 28, nullptr, false }, // draggableIconEnabled
+    { 18, nullptr, false }, // lineBorderEnabled
+    { 78, nullptr, false }, // loadingIconEnabled
 };
 const TokenSpec editorTokens[] = {
-    { 10, nullptr }, // codeViewerBg
-    { 34, nullptr }, // codeViewerFg
-    { 17, nullptr }, // codeViewerBorder
-    { 10, nullptr }, // codeViewerRenderedBg
-    { 10, nullptr }, // codeViewerTriggerBg
-    { 36, nullptr }, // codeViewerTriggerFg
-    { 7, nullptr }, // codeViewerTriggerHoverBg
-    { 34, nullptr }, // codeViewerTriggerHoverFg
-    { 10, nullptr }, // codeScriptBg
-    { 34, nullptr }, // codeScriptFg
-    { 17, nullptr }, // codeScriptBorder
-    { 7, nullptr }, // codeScriptSourceBg
-    { 36, nullptr }, // codeScriptCopyFg
-    { 8, nullptr }, // codeScriptCopyHoverBg
-    { 45, nullptr }, // codeScriptLineHighlightBg
-    { 74, nullptr }, // codeScriptLineHighlightBorder
-    { 38, nullptr }, // codeScriptGutterFg
-    { 179, nullptr }, // codeScriptTokenKeyword
-    { 81, nullptr }, // codeScriptTokenFunction
-    { 166, nullptr }, // codeScriptTokenType
-    { 180, nullptr }, // codeScriptTokenVariable
-    { 162, nullptr }, // codeScriptTokenProperty
-    { 162, nullptr }, // codeScriptTokenTag
-    { 177, nullptr }, // codeScriptTokenAttribute
-    { 160, nullptr }, // codeScriptTokenString
-    { 171, nullptr }, // codeScriptTokenNumber
-    { 174, nullptr }, // codeScriptTokenComment
-    { 176, nullptr }, // codeScriptTokenRegexp
-    { -1, "inherit" }, // codeScriptTokenOperator
-    { -1, "inherit" }, // codeScriptTokenPunctuation
-    { -1, "inherit" }, // codeScriptTokenIdentifier
+    { 10, nullptr, false }, // codeViewerBg
+    { 34, nullptr, false }, // codeViewerFg
+    { 17, nullptr, false }, // codeViewerBorder
+    { 10, nullptr, false }, // codeViewerRenderedBg
+    { 10, nullptr, false }, // codeViewerTriggerBg
+    { 36, nullptr, false }, // codeViewerTriggerFg
+    { 7, nullptr, false }, // codeViewerTriggerHoverBg
+    { 34, nullptr, false }, // codeViewerTriggerHoverFg
+    { 10, nullptr, false }, // codeScriptBg
+    { 34, nullptr, false }, // codeScriptFg
+    { 17, nullptr, false }, // codeScriptBorder
+    { 7, nullptr, false }, // codeScriptSourceBg
+    { 36, nullptr, false }, // codeScriptCopyFg
+    { 8, nullptr, false }, // codeScriptCopyHoverBg
+    { 45, nullptr, false }, // codeScriptLineHighlightBg
+    { 74, nullptr, false }, // codeScriptLineHighlightBorder
+    { 38, nullptr, false }, // codeScriptGutterFg
+    { 179, nullptr, false }, // codeScriptTokenKeyword
+    { 81, nullptr, false }, // codeScriptTokenFunction
+    { 166, nullptr, false }, // codeScriptTokenType
+    { 180, nullptr, false }, // codeScriptTokenVariable
+    { 162, nullptr, false }, // codeScriptTokenProperty
+    { 162, nullptr, false }, // codeScriptTokenTag
+    { 177, nullptr, false }, // codeScriptTokenAttribute
+    { 160, nullptr, false }, // codeScriptTokenString
+    { 171, nullptr, false }, // codeScriptTokenNumber
+    { 174, nullptr, false }, // codeScriptTokenComment
+    { 176, nullptr, false }, // codeScriptTokenRegexp
+    { -1, "inherit", true }, // codeScriptTokenOperator
+    { -1, "inherit", true }, // codeScriptTokenPunctuation
+    { -1, "inherit", true }, // codeScriptTokenIdentifier
 };
 } // namespace
 
