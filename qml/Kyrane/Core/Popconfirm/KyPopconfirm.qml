@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Kyrane.Core.Templates
 // Theme, the popup bases and the button come with this module's own imports
 // (its qmldir): Qt 6.4 rejects a second import of the theme module, whose
 // qmldir lists scripts, reached by two paths.
@@ -69,13 +70,18 @@ KyTriggeredPopup {
         }
     }
 
+    // The handler may remove the row the bubble sits in: then nothing is left to close.
     function okClick() {
+        const self = control
         control.selected("ok")
-        control.setClose()
+        if (Lifetime.alive(self))
+            self.setClose()
     }
 
     function cancelClick() {
+        const self = control
         control.selected("cancel")
-        control.setClose()
+        if (Lifetime.alive(self))
+            self.setClose()
     }
 }
