@@ -65,12 +65,13 @@ KyFieldFrame {
         row.focus = false
     }
 
+    // `checked` last: the handler of the `changed` it sends may remove the box.
     function reset() {
-        control.checked = control.initialChecked
         control.value = control.initialValue
         control.touched = false
         control.submitted = false
         control.customError = false
+        control.checked = control.initialChecked
     }
 
     value: "on"

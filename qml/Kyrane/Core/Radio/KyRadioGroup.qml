@@ -27,11 +27,12 @@ KyFieldFrame {
         control.value = value
     }
 
+    // The value last: the handler of the `changed` it sends may remove the group.
     function reset() {
-        control.value = control.defaultValue
         control.touched = false
         control.submitted = false
         control.customError = false
+        control.value = control.defaultValue
     }
 
     value: control.defaultValue

@@ -97,11 +97,12 @@ KyFieldFrame {
         SelectSupport.close(control)
     }
 
+    // The value last: the handler of the `changed` it sends may remove the select.
     function reset() {
-        SelectSupport.apply(control, control.defaultValue)
         control.touched = false
         control.submitted = false
         control.customError = false
+        SelectSupport.apply(control, control.defaultValue)
     }
 
     function setFocus() {

@@ -46,12 +46,13 @@ KyFieldFrame {
         row.focus = false
     }
 
+    // `checked` last: the handler of the `changed` it sends may remove the switch.
     function reset() {
-        control.checked = row.initialChecked
         control.value = control.initialValue
         control.touched = false
         control.submitted = false
         control.customError = false
+        control.checked = row.initialChecked
     }
 
     value: "on"

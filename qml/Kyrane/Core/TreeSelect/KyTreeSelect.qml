@@ -114,11 +114,12 @@ KyFieldFrame {
         popup.close()
     }
 
+    // The value last: the handler of the `changed` it sends may remove the field.
     function reset() {
-        control.applyDefault()
         control.touched = false
         control.submitted = false
         control.customError = false
+        control.applyDefault()
     }
 
     function removeItem(value) {
