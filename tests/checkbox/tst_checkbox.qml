@@ -694,6 +694,8 @@ TestCase {
                 if (host.rows.itemAt(i).name === name)
                     box = host.rows.itemAt(i).box
             }
+            // Rows made anew from a new list are placed at the next frame.
+            waitForRendering(box)
             if (data.route === "reset()") {
                 host.armed = false
                 box.toggle()

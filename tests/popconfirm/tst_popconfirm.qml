@@ -286,6 +286,8 @@ TestCase {
         for (const name of ["b", "a", "c"]) {
             const row = rowNamed(host, name)
             const confirm = row.confirm
+            // Rows made anew from a new list are placed at the next frame.
+            waitForRendering(row)
             if (!data.hidden) {
                 mouseClick(row)
                 verify(confirm.isOpen)
