@@ -39,8 +39,7 @@ Item {
         // Gone once the group is being destroyed.
         if (typeof control.layout !== "function")
             return
-        // Qt 6.4's lint types Qt.callLater as a plain property.
-        Qt.callLater(control.layout) // qmllint disable
+        Lifetime.later(control, control.layout)
     }
 
     implicitWidth: control.vertical ? GroupLayout.largest(internal.shownExtents("implicitWidth"))

@@ -27,12 +27,14 @@ KyFieldFrame {
         control.value = value
     }
 
-    // The value last: the handler of the `changed` it sends may remove the group.
+    // The value last, for the `changed` it sends; a handler of any of these
+    // changes may remove the group, which is then written on as an object only.
     function reset() {
-        control.touched = false
-        control.submitted = false
-        control.customError = false
-        control.value = control.defaultValue
+        const self = control
+        self.touched = false
+        self.submitted = false
+        self.customError = false
+        self.value = self.defaultValue
     }
 
     value: control.defaultValue

@@ -57,16 +57,21 @@ QtObject {
             const file = { id: "f" + control.nextId, name: name, size: -1, type: control.mimeOf(name),
                            progress: 0, status: "pending", message: "", url: url }
             control.nextId += 1
+            // A host may handle this change, or the one below, by removing the upload.
+            if (!Lifetime.alive(control))
+                return
             batch.candidates.push({ file: file, error: "" })
         }
         if (batch.candidates.length === 0)
             return
         batch.remaining = batch.candidates.length
         control.pendingBatches = control.pendingBatches.concat([batch])
+        if (!Lifetime.alive(control))
+            return
         // The size of each file: the host's provider, a metadata read, or a folder listing.
         const lookUp = candidate => {
             const url = candidate.file.url
-            const later = bytes => Qt.callLater(() => control.metadataKnown(batch, candidate, bytes))
+            const later = bytes => Lifetime.later(control, () => control.metadataKnown(batch, candidate, bytes))
             if (!/^file:|^qrc:/.test(url)) {
                 control.metadataKnown(batch, candidate, -1)
                 return
@@ -138,6 +143,9 @@ QtObject {
                 }
                 if (reason) {
                     control.rejected({ file: candidate.file, reason: reason })
+                    // The handler may remove the upload: what is gone takes no file.
+                    if (!Lifetime.alive(control))
+                        return
                     continue
                 }
                 const file = Object.assign({}, candidate.file, { status: "ready" })
@@ -152,8 +160,12 @@ QtObject {
             control.files = working
             if (!multiple)
                 control.selectedFileId = ""
+            if (!Lifetime.alive(control))
+                return
             const change = { files: working.slice(), added: added, removed: multiple ? [] : previous }
             control.selected({ files: added })
+            if (!Lifetime.alive(control))
+                return
             control.changed(change)
         }
     }
@@ -164,7 +176,8 @@ QtObject {
         control.pendingBatches = []
         control.files = []
         control.selectedFileId = ""
-        control.changed({ files: [], added: [], removed: previous })
+        if (Lifetime.alive(control))
+            control.changed({ files: [], added: [], removed: previous })
     }
 
     function removeFile(control, id) {
@@ -178,8 +191,11 @@ QtObject {
         control.files = rest
         if (control.selectedFileId === file.id)
             control.selectedFileId = ""
+        if (!Lifetime.alive(control))
+            return
         control.removed({ file: file, files: rest })
-        control.changed({ files: rest, added: [], removed: [file] })
+        if (Lifetime.alive(control))
+            control.changed({ files: rest, added: [], removed: [file] })
     }
 
     function setProgress(control, id, progress, status) {
@@ -193,7 +209,8 @@ QtObject {
         const next = files.slice()
         next[at] = Object.assign({}, old, { progress: value, status: Rules.statusAfter(old.status, value, status) })
         control.files = next
-        control.changed({ files: next, added: [], removed: [] })
+        if (Lifetime.alive(control))
+            control.changed({ files: next, added: [], removed: [] })
     }
 
     function getFiles(control) {
