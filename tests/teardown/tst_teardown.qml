@@ -148,9 +148,13 @@ TestCase {
         } else if (data.family.handler) {
             data.family.signal(subject)
         } else {
-            // The form's message asks the theme's translator, which removes it.
-            Theme.messageProvider = (key, context, fallback) => { made.now(); return fallback }
+            // The form's error shows; a new translator (a language switch),
+            // asked for it again, removes the form.
             data.family.signal(subject)
+            Theme.messageProvider = (key, context, fallback) => {
+                made.now()
+                return fallback
+            }
         }
         tryCompare(testCase, "watched", null)
         wait(0)

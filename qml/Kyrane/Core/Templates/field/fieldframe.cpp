@@ -287,6 +287,13 @@ void FieldFrame::setValidationContext(const QJSValue &value)
 void FieldFrame::errorMoved()
 {
     m_errorDirty = true;
+    // The new copy is asked for before any line reads it: the host's
+    // translator may remove the form, which a binding asking it would loop on.
+    const QPointer<FieldFrame> self(this);
+    if (invalid())
+        errorText();
+    if (!Lifetime::held(self))
+        return;
     emit errorTextChanged();
     updateLines();
 }
