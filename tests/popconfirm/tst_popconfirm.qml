@@ -188,6 +188,25 @@ TestCase {
         compare(buttons.mapToItem(confirm.contentItem, 0, 0).x + buttons.width, 310)
     }
 
+    // A row of a long list pays for no bubble until it opens; the question
+    // then stands in the bubble's body, sized before the opening is placed.
+    function test_partsMadeOnFirstOpening() {
+        const anchor = make(placedAnchor)
+        const confirm = anchor.confirm
+        compare(part(confirm, "okButton"), null)
+        compare(anchor.question.parent, null)
+        confirm.setOpen()
+        const body = anchor.question.parent
+        verify(body)
+        verify(confirm.contentItem.children[0] === body)
+        compare(confirm.height, 40 + 8 + part(confirm, "okButton").height + 24, "sized at once")
+        const column = confirm.contentItem
+        confirm.setClose()
+        tryCompare(confirm, "isOpen", false)
+        confirm.setOpen()
+        verify(confirm.contentItem === column, "made once")
+    }
+
     function test_emptyBody() {
         const confirm = make(emptyAnchor).confirm
         confirm.setOpen()
@@ -200,6 +219,7 @@ TestCase {
 
     function test_texts() {
         const confirm = make().confirm
+        confirm.setOpen()
         compare(part(confirm, "okButton").text, "OK")
         compare(part(confirm, "cancelButton").text, "Cancel")
         confirm.confirmText = ""
