@@ -31,7 +31,7 @@ KyTriggeredPopup {
     surfaceRadius: Foundation.borderRadiusSmall
     padding: Foundation.spacingSmall
 
-    // Made by the first opening (__makeParts) and kept: held here, as the
+    // Made by the first opening (onAboutToShow) and kept: held here, as the
     // template holds no object of the script's.
     property var __column: null
 
@@ -77,7 +77,8 @@ KyTriggeredPopup {
         }
     }
 
-    function __makeParts() {
+    // Before the template sizes and places the opening.
+    onAboutToShow: {
         if (control.__column)
             return
         const column = control.__parts.createObject(null)
@@ -92,9 +93,6 @@ KyTriggeredPopup {
         control.__column = column
         control.contentItem = column
     }
-
-    // Before the template sizes and places the opening.
-    onAboutToShow: control.__makeParts()
 
     // The handler may remove the row the bubble sits in: then nothing is left to close.
     function okClick() {
