@@ -1,4 +1,5 @@
 #include <QtTest>
+#include "creation_timing.h"
 #include "opening_timing.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +16,8 @@
 //   20 in a row in a fresh engine.
 // - Pop-confirm: the first opening of a KyPopconfirm beside a Basic Popup holding a
 //   question and two Basic Buttons, opened by their own calls; only that call is timed.
+// - Pop-confirm creation: 500 Delete buttons each with a KyPopconfirm, beside the
+//   same 500 buttons alone, made in one turn (a list of rows that may be deleted).
 class BenchFeedback : public QObject
 {
     Q_OBJECT
@@ -123,6 +126,26 @@ class BenchFeedback : public QObject
         QTest::setBenchmarkResult(OpeningTiming::median(firsts), QTest::WalltimeNanoseconds);
     }
 
+    static QByteArray deleteRows(const QByteArray &confirm)
+    {
+        return "import QtQuick\nimport Kyrane.Core.Button\nimport Kyrane.Core.Popconfirm\n"
+               "Column { Repeater { model: 500; KyButton { text: \"Delete\"\n" + confirm + " } } }";
+    }
+
+    // Median of 11 rounds, each making the rows in a fresh engine's window.
+    static double madeRows(const QByteArray &qml)
+    {
+        QList<qint64> times;
+        for (int round = 0; round < 11; ++round) {
+            QQmlEngine engine;
+            engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+            QQuickWindow window;
+            auto component = CreationTiming::component(engine, qml);
+            times.append(CreationTiming::createAll(engine, *component, *window.contentItem(), 1));
+        }
+        return OpeningTiming::median(times);
+    }
+
 private slots:
     void makeTwentyInARow()
     {
@@ -181,6 +204,15 @@ private slots:
     void coldBasicPopupTwoButtons() { cold(basic(1), "open", "close"); }
 
     void warmKyPopconfirm() { QTest::setBenchmarkResult(OpeningTiming::median(openings(kyrane(100), "setOpen", "setClose")), QTest::WalltimeNanoseconds); }
+    void deleteButtonsWithPopconfirm()
+    {
+        const double alone = madeRows(deleteRows(""));
+        const double confirmed = madeRows(deleteRows("KyPopconfirm { Text { text: \"Delete this row?\" } }"));
+        qInfo("500 Delete buttons: alone %.1f ms, each with a pop-confirm %.1f ms, ratio %.2f", alone / 1e6,
+              confirmed / 1e6, confirmed / alone);
+        QTest::setBenchmarkResult(confirmed, QTest::WalltimeNanoseconds);
+    }
+
     void warmBasicPopupTwoButtons() { QTest::setBenchmarkResult(OpeningTiming::median(openings(basic(100), "open", "close")), QTest::WalltimeNanoseconds); }
 };
 

@@ -678,4 +678,70 @@ TestCase {
         tryCompare(tip, "isOpen", false)
         verify(!tip.visible)
     }
+
+    // Rows of checked boxes whose `changed` handler removes the row the box
+    // sits in: from a ListModel, or from a JS array given anew.
+    function changeRows(placement) {
+        const listModel = placement === "ListModel"
+        const text = "import QtQuick; import Kyrane.Core.Checkbox; Item {"
+            + " id: host; width: 600; height: 400;"
+            + " property var names: ['a', 'b', 'c'];"
+            + " property alias rows: rows;"
+            + " property bool armed: true;"
+            + " ListModel { id: entries; ListElement { name: 'a' } ListElement { name: 'b' } ListElement { name: 'c' } }"
+            + " function remove(index) { if (" + listModel + ") entries.remove(index);"
+            + "   else host.names = host.names.filter((name, i) => i !== index) }"
+            + " function remaining() { const out = []; for (let i = 0; i < rows.count; ++i) out.push(rows.itemAt(i).name); return out }"
+            + " Column { x: 100; y: 60; spacing: 8; Repeater { id: rows; model: " + (listModel ? "entries" : "host.names") + ";"
+            + "   Item { required property int index; "
+            + (listModel ? "required property string name" : "required property string modelData; readonly property string name: modelData") + ";"
+            + "     property alias box: box; width: 200; height: 30;"
+            + "     KyCheckbox { id: box; text: 'Done'; value: 'yes';"
+            + "       onChanged: if (host.armed) host.remove(index) } } } } }"
+        const host = createTemporaryQmlObject(text, testCase)
+        verify(host)
+        return host
+    }
+
+    // A change whose handler removes the box's row: the row goes, and what the
+    // box does after the change neither crashes nor warns.
+    function test_changeRemovesItsRow_data() {
+        const rows = []
+        for (const placement of ["ListModel", "JS array"]) {
+            for (const route of ["reset()", "toggle()", "pointer", "Space"])
+                rows.push({ tag: placement + ", " + route, placement: placement, route: route })
+        }
+        return rows
+    }
+
+    function test_changeRemovesItsRow(data) {
+        const host = changeRows(data.placement)
+        const expected = [["a", "c"], ["c"], []]
+        for (const name of ["b", "a", "c"]) {
+            let box = null
+            for (let i = 0; i < host.rows.count; ++i) {
+                if (host.rows.itemAt(i).name === name)
+                    box = host.rows.itemAt(i).box
+            }
+            // Rows made anew from a new list are placed at the next frame.
+            waitForRendering(box)
+            if (data.route === "reset()") {
+                host.armed = false
+                box.toggle()
+                box.value = "other"
+                box.touched = true
+                host.armed = true
+                box.reset()
+            } else if (data.route === "toggle()") {
+                box.toggle()
+            } else if (data.route === "pointer") {
+                mouseClick(Find.childNamed(box, "row"))
+            } else {
+                box.setFocus()
+                keyClick(Qt.Key_Space)
+            }
+            compare(host.remaining(), expected.shift(), name + " went")
+            wait(0)
+        }
+    }
 }

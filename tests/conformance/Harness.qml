@@ -318,4 +318,93 @@ QtObject {
         }
         return { values: values, unvalued: unvalued }
     }
+
+    // ---- A handler that removes the component that emitted.
+
+    // The host of one teardown: the component in a row placed `placement`
+    // ("direct": a child destroyed; "ListModel": a Repeater row removed from
+    // its model; "array": a row of a script list given anew without it), with
+    // a handler for each signal `handlers` names: "remove" marks `fired` and
+    // removes it, "note" adds the signal's name to `seen`. It is declared with
+    // the table's values for the members it has (`writable`) and what its
+    // teardown entry adds for those signals.
+    function teardownHost(type, fixed, handlers, placement, writable) {
+        const entry = TypeTable.entryOf(type)
+        const extra = TypeTable.teardownOf(type).fixed
+        // A signal's own declarations go with its own handler; the run that
+        // notes every change takes those all signals share.
+        const texts = [fixed, extra["*"]]
+        for (const name in handlers) {
+            if (handlers[name] === "remove")
+                texts.push(extra[name])
+        }
+        let body = texts.filter(text => text).join("\n").replace(/@tests@/g, Qt.resolvedUrl("..").toString().replace(/\/$/, "")) + "\n"
+        // A member the declarations above give is theirs.
+        const declared = body.split("\n").map(line => (/^\s*(\w+)\s*:/.exec(line) || [])[1])
+        for (const name in entry.values) {
+            if (writable.indexOf(name) < 0 || declared.indexOf(name) >= 0)
+                continue
+            const given = entry.values[name]
+            const record = typeof given === "object" && given !== null && !Array.isArray(given)
+            body += name + ": " + (record ? "(" + JSON.stringify(given) + ")" : JSON.stringify(given)) + "\n"
+        }
+        const remove = placement === "direct" ? "teardownSubject.destroy()" : "teardownHost.drop(teardownRow)"
+        // Only the row of entry "a" acts: the other one is made again whenever
+        // the script list is given anew, and would remove itself too.
+        for (const name in handlers) {
+            body += "on" + name[0].toUpperCase() + name.slice(1) + ": if (teardownRow.chosen) "
+                + (handlers[name] === "remove" ? "{ teardownHost.fired = true; " + remove + " }" : "teardownHost.saw('" + name + "')") + "\n"
+        }
+        const subject = type + " {\nid: teardownSubject\n" + body + "}"
+        const marker = placement === "ListModel" ? "required property string name\nreadonly property bool chosen: teardownRow.name === 'a'\n"
+                    : placement === "array" ? "required property string modelData\nreadonly property bool chosen: teardownRow.modelData === 'a'\n"
+                    : "readonly property bool chosen: true\n"
+        // The other row stands outside the window, where no action reaches it.
+        const row = "Item {\nid: teardownRow\n" + marker + "x: teardownRow.chosen ? 160 : 2000\ny: 200\nwidth: 240\nheight: 40\n"
+            + "Component.onCompleted: if (teardownRow.chosen) teardownHost.subject = teardownSubject\n" + subject + "\n}"
+        const model = placement === "ListModel" ? "teardownEntries" : "teardownHost.names"
+        // Qt's Repeater cannot take a new list while it makes a row from the
+        // one it has: a row that asks to go while it is made goes a turn later.
+        const drop = placement === "ListModel" ? "teardownEntries.remove(at)"
+            : "if (!teardownHost.made) { Qt.callLater(teardownHost.drop, row); return }\n"
+              + "teardownHost.names = teardownHost.names.filter((name, i) => i !== at)"
+        return "import QtQuick\nimport Kyrane.Core\nItem {\nid: teardownHost\nwidth: 760\nheight: 560\n"
+            + "property bool fired: false\nproperty bool made: false\nproperty string seen: ''\n"
+            + "property QtObject subject: null\nproperty var names: ['a', 'b']\n"
+            + "ListModel { id: teardownEntries; ListElement { name: 'a' } ListElement { name: 'b' } }\n"
+            + "function saw(name) { if (teardownHost.seen.indexOf(' ' + name + ' ') < 0) teardownHost.seen += ' ' + name + ' ' }\n"
+            + "function drop(row) {\nfor (let at = 0; at < teardownRows.count; ++at) {\n"
+            + "if (teardownRows.itemAt(at) === row) {\n" + drop + "\nreturn\n}\n}\n}\n"
+            + (placement === "direct" ? row + "\n" : "Repeater {\nid: teardownRows\nmodel: " + model + "\n" + row + "\n}\n")
+            + (placement === "direct" ? "Item { id: teardownRows; readonly property int count: 0; function itemAt(i) { return null } }\n" : "")
+            + "}"
+    }
+
+    // The child's folder of files ("@scratch@").
+    property string __scratch: ""
+
+    function setScratch(url) {
+        harness.__scratch = url
+    }
+
+    // Calls `name` on the component with the arguments the table gives (none
+    // where it gives none); what it throws is the host's to catch.
+    function teardownCall(subject, type, name) {
+        const calls = TypeTable.teardownOf(type).calls
+        // "@tests@" in an argument is the tests folder, "@scratch@" the child's.
+        const root = Qt.resolvedUrl("..").toString().replace(/\/$/, "")
+        const placed = (value) => typeof value === "string" ? value.replace(/@tests@/g, root).replace(/@scratch@/g, harness.__scratch)
+                                : Array.isArray(value) ? value.map(placed) : value
+        try {
+            const given = name in calls ? calls[name] : []
+            subject[name].apply(subject, placed(typeof given === "function" ? given(subject) : given))
+        } catch (error) {
+            // Only a crash, a hang or a warning counts here.
+        }
+    }
+
+    // Signal name -> why no action of the stage can reach it.
+    function teardownUnreached(type) {
+        return TypeTable.teardownOf(type).unreached
+    }
 }

@@ -236,3 +236,107 @@ function derived(type, current, options, pictureUrl) {
     }
     return undefined
 }
+
+// The teardown stage, by type: what it declares besides, as a host would to
+// use what the signal reports (`fixed`: text for every signal under "*" and
+// for one signal under its name), the arguments of the methods it calls
+// (`calls`: name -> list, or a function of the component giving it, from the
+// reference text; none given, none passed) and why none of its actions can
+// reach a signal (`unreached`). "@tests@" is the tests folder, "@scratch@" a
+// folder of the child's with the files a.txt and b.png.
+var teardown = {
+    KyAvatar: { fixed: { "*": "clickable: true" } },
+    KyAvatarGroup: { fixed: { "*": "clickable: true" } },
+    KyCodeScript: { fixed: { "*": "showLineNumbers: true\ncode: 'let a = 1\\nlet b = 2'" } },
+    KyColorpicker: { calls: { setColor: ["rgb(10, 20, 30)", "rgb"] } },
+    KyDateCalendar: { unreached: { entered: "only the pointer entering a day cell of a range sends it; the stage's pointer lands on the grid's middle only" } },
+    KyDrawer: { unreached: { maskClicked: "the drawer's panel covers the press outside the stage makes" } },
+    KyFieldFrame: { unreached: { blured: "a bare frame has no editor: the fields built on it send it, each checked on its own",
+                                 changed: "as blured", focused: "as blured" } },
+    // The scratch folder's name makes the upload read a file's size at once
+    // (on the next turn) rather than from a listing on another thread.
+    KyFileUpload: {
+        fixed: { "*": "multiple: true", rejected: "accept: '.png'",
+                 removed: "files: [{ id: 'f0', name: 'a.txt', size: 1, type: 'text/plain', progress: 0, status: 'ready', "
+                          + "message: '', url: 'file:///d/a.txt' }]" },
+        calls: { addFiles: [["@scratch@/a.txt", "@scratch@/b.png"]] }
+    },
+    KyForm: { fixed: { invalid: "KyInput { name: 'mail'; required: true }" } },
+    KyGlobalHeader: { fixed: { "*": "search: true\ninformation: true\nnotification: true" } },
+    KyIcon: { fixed: { "*": "selectable: true" } },
+    KyInlineMessage: { fixed: { "*": "btnLabel: 'Undo'" } },
+    KyInput: { fixed: { "*": "clearable: true" } },
+    KyMenu: {
+        fixed: { itemChecked: "checkable: true" },
+        unreached: { opened: "a menu of its own rows (no trigger button) has no popup to open" }
+    },
+    KyModeless: {
+        calls: { setOpen: [] },
+        fixed: { "*": "maximizable: true\nminimizable: true" },
+        unreached: { positionChanged: "a drag or a resize ends it; the stage drags nothing" }
+    },
+    KyNavItem: { unreached: { activated: "the nav sends it to its rows from its own pointer and keys: a row outside a nav hears nothing",
+                              expandRequested: "as activated" } },
+    KyPagination: { fixed: { "*": "totalItems: 50" }, calls: { goTo: [3] } },
+    KyPanel: {
+        calls: { setPin: [false] },
+        // Its flyout shows while it stays unpinned and expanded: the header's marks are left out.
+        fixed: { shown: "pinned: false\npinnable: false\ncollapsible: false",
+                 hidden: "pinned: false\npinnable: false\ncollapsible: false" },
+        unreached: { resized: "a group's grip, step or setSizes sends it: a panel alone has none" }
+    },
+    KyPanelGroup: { calls: { step: [0, 24], setSizes: [[150, 250]], restore: (group) => [group.snapshot()] } },
+    KyPdfViewer: {
+        fixed: { loaded: "src: '@tests@/pdfviewer/fixtures/three-pages.pdf'",
+                 printRequested: "src: '@tests@/pdfviewer/fixtures/three-pages.pdf'",
+                 downloadRequested: "src: '@tests@/pdfviewer/fixtures/three-pages.pdf'",
+                 failed: "src: '@tests@/pdfviewer/fixtures/broken.pdf'" }
+    },
+    KyProgressBar: { unreached: { changed: "only a host's write of the value changes it: the bar takes no input" } },
+    KyProgressCircular: { unreached: { changed: "only a host's write of the value changes it: the ring takes no input" } },
+    // A second tab to go to, a command that keeps a checked state, a group with its launcher.
+    KyRibbon: { fixed: { "*": "currentTab: 'view'\n"
+                              + "KyRibbonTab { tabId: 'view'; title: 'View'; KyRibbonGroup { groupId: 'show'; title: 'Show'; "
+                              + "launcherVisible: true; KyRibbonButton { commandId: 'grid'; text: 'Grid'; checkable: true } } }" } },
+    KyRibbonButton: { fixed: { "*": "checkable: true" } },
+    KyRadioGroup: { unreached: { focused: "the group never sends it: its choices take the focus, not the group",
+                                 blured: "as focused" } },
+    // Rows a pick can take are KyOption items. A typed text and a tag's mark
+    // need the tag mode. The list is opened with the box holding the focus, as
+    // a click does, so the keys after it pick.
+    KySelect: {
+        fixed: { "*": "KyOption { id: teardownAlpha; value: 'a'; label: 'Alpha' }\nKyOption { id: teardownBeta; value: 'b'; label: 'Beta' }\n"
+                      + "options: [teardownAlpha, teardownBeta]",
+                 inputChanged: "mode: 'tag'", removed: "mode: 'tag'" },
+        calls: { setValue: [["a"]], openDropdown: (select) => { select.setFocus(); return [] } },
+        unreached: { changed: "the select reports a pick by selected, removed and cleared, and never sends its field's changed" }
+    },
+    // Without marks under the rail, a click at its middle lands on the track.
+    KySlider: { fixed: { "*": "marks: ({})" }, unreached: { blured: "documented as never sent", focused: "documented as never sent" } },
+    KySparklineChart: { calls: { addValue: [7], updateValue: [0, 9], removeValue: [0] } },
+    KyStep: { fixed: { "*": "clickable: true" } },
+    KySteps: { fixed: { "*": "clickable: true" } },
+    KyTabGroup: {
+        fixed: { "*": "addNewTab: true", closed: "KyTab { tabkey: 'three'; text: 'Three'; closable: true }",
+                 tabClosed: "KyTab { tabkey: 'three'; text: 'Three'; closable: true }" },
+        calls: { closeTab: ["one"] }
+    },
+    KyTag: { fixed: { "*": "removable: true\nselectable: true\ntext: 'Tag'" } },
+    KyTextarea: { fixed: { "*": "clearable: true" } },
+    KyTree: {
+        fixed: { "*": "checkable: true" },
+        calls: { expandNode: ["a"], collapseNode: ["a"], setChecked: ["a", true], addChild: ["a", "Three"],
+                 editNode: ["b", "Bee"], removeNode: ["b"], moveNode: ["b", "a", "into"], toggleExpand: ["a"],
+                 select: ["a"] }
+    },
+    KyTreeItem: {
+        fixed: { "*": "label: 'Item'\nclickable: true\nhasChild: true\nexpandable: true\neditable: true\nappendable: true\nremovable: true" },
+        unreached: { itemEdited: "a new label typed into the row's field sends it; the stage types no text",
+                     itemAdded: "as itemEdited: a child's label typed into the row's field" }
+    }
+}
+
+function teardownOf(type) {
+    const entry = teardown[type] || {}
+    return { fixed: entry.fixed || {}, calls: entry.calls || {}, unreached: entry.unreached || {} }
+}

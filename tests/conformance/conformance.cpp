@@ -17,6 +17,15 @@
 // and every argument of every method, rendering a frame after each. A child
 // that dies or stops answering is started again after the row it was at, so
 // one fault costs one row, not the run.
+//
+// Last, for a type that draws, a handler on each of its public signals removes
+// the component that emitted it, placed three ways (a child destroyed, a
+// Repeater row taken out of a ListModel, a row of a script list given anew
+// without it), while the type's user actions are driven until the signal
+// comes: a click, Space and Return on each part that takes the focus, each
+// popup it owns opened and closed, each public method called. It names which
+// action reached each signal. --teardown runs only this stage, --placement
+// <name> only one of the three.
 
 #include <QtCore>
 #include <QGuiApplication>
@@ -128,6 +137,7 @@ struct Docs
     QSet<QString> readOnly; // documented as read-only, whatever the type allows
     QHash<QString, QStringList> options;
     QStringList files;
+    QSet<QString> signalNames; // the rows of its signal tables
 };
 
 // The module folder that declares `type`: its qmldir or type description names it.
@@ -199,7 +209,15 @@ void readTables(const QString &text, const QString &type, Docs *docs)
             kind = Signal;
             continue;
         }
-        if (kind == None || kind == Signal)
+        if (kind == Signal) {
+            for (auto it = span.globalMatch(cells.first()); it.hasNext();) {
+                const QString name = it.next().captured(1).section(QLatin1Char('('), 0, 0).trimmed();
+                if (!name.isEmpty() && !name.contains(QLatin1Char(' ')) && !name.contains(QLatin1Char('.')))
+                    docs->signalNames.insert(name);
+            }
+            continue;
+        }
+        if (kind == None)
             continue;
         const QString description = cells.last();
         const auto owned = owners.match(description);
@@ -380,8 +398,10 @@ void say(const QStringList &fields)
 class Child
 {
 public:
-    Child(const QString &type, int from, bool declared, bool runKnown, bool internal)
-        : m_type(type), m_from(from), m_declared(declared), m_runKnown(runKnown), m_internal(internal), m_known(readKnown())
+    Child(const QString &type, int from, bool declared, bool runKnown, bool internal, bool teardownOnly = false,
+          const QString &placement = QString())
+        : m_type(type), m_from(from), m_declared(declared), m_runKnown(runKnown), m_internal(internal),
+          m_teardownOnly(teardownOnly), m_placement(placement), m_known(readKnown())
     {
         m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
         m_engine.addImportPath(QStringLiteral(KYRANE_TEST_QML_DIR));
@@ -418,7 +438,7 @@ public:
             fault(QStringLiteral("error"), QStringLiteral("neither made nor reached: ") + m_reachErrors);
             return 2;
         }
-        if (m_declared) {
+        if (m_declared && !m_teardownOnly) {
             declare();
             fieldRows();
             takeOvers();
@@ -426,7 +446,9 @@ public:
         } else {
             unmake(m_plainValues.data());
         }
-        hostile();
+        if (!m_teardownOnly)
+            hostile();
+        teardown();
         say({ QStringLiteral("DONE"), QString::number(m_calls), QString::number(m_skipped) });
         return 0;
     }
@@ -694,7 +716,7 @@ private:
                 text = declaration(m_fixed, values, way);
             }
             if (qEnvironmentVariableIsSet("KYRANE_CONFORMANCE_VERBOSE"))
-                say({ QStringLiteral("NOTE"), way + QStringLiteral(": ") + QString(text).replace(QLatin1Char('\n'), QLatin1String("; ")) });
+                say({ QStringLiteral("NOTE"), way + QStringLiteral(": ") + QString(text).replace(QLatin1Char('\n'), QStringLiteral(" \u23CE ")) });
             m_makeErrors.clear();
             QObject *object = make(text, way);
             if (!object) {
@@ -1270,11 +1292,432 @@ private:
         }
     }
 
+    // ---- A handler that removes the component that emitted.
+
+    // The public signals: those the type's levels declare and those its
+    // reference text lists, without change notifiers and "_" names.
+    QStringList teardownSignals(const QObject *object) const
+    {
+        QSet<int> notifiers;
+        const QMetaObject *meta = object->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            if (meta->property(i).hasNotifySignal())
+                notifiers.insert(meta->property(i).notifySignalIndex());
+        }
+        QStringList names;
+        for (const QMetaObject *level = meta; level; level = level->superClass()) {
+            for (int i = level->methodOffset(); i < level->methodCount(); ++i) {
+                const QMetaMethod method = level->method(i);
+                const QString name = QString::fromLatin1(method.name());
+                if (method.methodType() != QMetaMethod::Signal || method.access() != QMetaMethod::Public
+                    || notifiers.contains(i) || name.startsWith(QLatin1Char('_')) || names.contains(name))
+                    continue;
+                if (!isQtLevel(level) || m_docs.signalNames.contains(name))
+                    names.append(name);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // The change notifiers of the members the library declares: a host
+    // handles those as it handles any signal.
+    QStringList teardownNotifiers(const QObject *object) const
+    {
+        QStringList names;
+        for (const QMetaObject *level = object->metaObject(); level; level = level->superClass()) {
+            if (isQtLevel(level))
+                continue;
+            for (int i = level->propertyOffset(); i < level->propertyCount(); ++i) {
+                const QMetaProperty property = level->property(i);
+                if (!property.hasNotifySignal() || QString::fromLatin1(property.name()).startsWith(QLatin1Char('_')))
+                    continue;
+                const QString name = QString::fromLatin1(property.notifySignal().name());
+                if (!name.startsWith(QLatin1Char('_')) && !names.contains(name))
+                    names.append(name);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static QString partName(const QObject *part)
+    {
+        if (!part->objectName().isEmpty())
+            return part->objectName();
+        QString name = QString::fromLatin1(part->metaObject()->className());
+        return name.left(name.indexOf(QLatin1String("_QML")));
+    }
+
+    // The parts under `item` that take the focus by Tab or a press (a mouse
+    // area, an item with a pointer handler), shown and enabled, first `max`.
+    static void actedParts(QQuickItem *item, QList<QPointer<QQuickItem>> *parts, int max)
+    {
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (parts->size() >= max)
+                return;
+            if (!child->isVisible() || !child->isEnabled())
+                continue;
+            if (child->activeFocusOnTab() || child->acceptedMouseButtons() & Qt::LeftButton)
+                parts->append(child);
+            actedParts(child, parts, max);
+        }
+    }
+
+    QObject *teardownHost(const QString &placement, const QJSValue &handlers)
+    {
+        QStringList writable;
+        for (const Member &member : std::as_const(m_members)) {
+            if (member.writable)
+                writable.append(member.name);
+        }
+        m_makeErrors.clear();
+        const QString text = js("teardownHost", { m_type, m_fixed, handlers, placement, m_engine.toScriptValue(writable) }).toString();
+        if (qEnvironmentVariableIsSet("KYRANE_CONFORMANCE_VERBOSE"))
+            say({ QStringLiteral("NOTE"), QStringLiteral("teardown host: ") + QString(text).replace(QLatin1Char('\n'), QStringLiteral(" \u23CE ")) });
+        QObject *host = make(text, QStringLiteral("teardown"));
+        if (!host)
+            fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
+        return host;
+    }
+
+    void dropHost(QPointer<QObject> host)
+    {
+        if (!host)
+            return;
+        host->setParent(nullptr);
+        unmake(host);
+    }
+
+    // The type's user actions on the component the host holds, in order: a
+    // click, Space and Return on each part (the innermost first), each popup
+    // opened, its parts, Down and Return, then closed, the methods that open,
+    // Down and Return, Escape, a press outside, the other methods. After
+    // each, `after(index, label)` says whether to stop; a frame is drawn
+    // after those from `drawFrom` on. The number of actions run.
+    int driveActions(const QPointer<QObject> &subject, int drawFrom,
+                     const std::function<bool(int, const QString &)> &after)
+    {
+        int index = 0;
+        bool stop = false;
+        const auto act = [&](const QString &label, const std::function<void()> &run) {
+            if (stop || !subject)
+                return true;
+            run();
+            settle(1, index >= drawFrom);
+            stop = after(index++, label) || !subject;
+            return stop;
+        };
+        // Two rounds: parts made on first need (a clear mark shown once the
+        // field is hovered or holds the focus) are driven in the second.
+        const auto driveParts = [&](QQuickItem *root, bool withRoot) {
+            QList<QPointer<QQuickItem>> parts;
+            QList<QQuickItem *> driven;
+            actedParts(root, &parts, 24);
+            // The innermost parts first: a container's own toggle (a fold, a
+            // collapse) would hide the parts it holds before they are reached.
+            std::reverse(parts.begin(), parts.end());
+            if (withRoot)
+                parts.prepend(root);
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                const QPointer<QQuickItem> part = parts.at(i);
+                if (i + 1 == parts.size() && driven.size() < 48 && root) {
+                    QList<QPointer<QQuickItem>> again;
+                    actedParts(root, &again, 24);
+                    for (const QPointer<QQuickItem> &later : std::as_const(again)) {
+                        if (!driven.contains(later.data()) && !parts.contains(later) && later != part)
+                            parts.append(later);
+                    }
+                }
+                if (!part)
+                    continue;
+                driven.append(part.data());
+                const QString name = partName(part);
+                const bool keys = part->activeFocusOnTab();
+                const auto click = [&] {
+                    if (!part || !part->window())
+                        return;
+                    const QPoint at = part->mapToScene(QPointF(part->width() / 2, part->height() / 2)).toPoint();
+                    if (!QRect(QPoint(0, 0), m_window.size()).contains(at))
+                        return;
+                    // The pointer comes over the part first, as a hand's does.
+                    QTest::mouseMove(&m_window, at);
+                    if (part)
+                        QTest::mouseClick(&m_window, Qt::LeftButton, {}, at);
+                };
+                const auto key = [&](Qt::Key which) {
+                    return [&, which] {
+                        if (!part || !part->window() || !part->isVisible())
+                            return;
+                        part->forceActiveFocus(Qt::TabFocusReason);
+                        QTest::keyClick(&m_window, which);
+                    };
+                };
+                if (act(QStringLiteral("click ") + name, click)
+                    || (keys && (act(QStringLiteral("Space on ") + name, key(Qt::Key_Space))
+                                 || act(QStringLiteral("Return on ") + name, key(Qt::Key_Return)))))
+                    return true;
+            }
+            return false;
+        };
+        // The popups it owns, itself first when it is one.
+        const auto popupsOf = [&] {
+            QList<QPointer<QObject>> popups;
+            if (!subject)
+                return popups;
+            if (subject->inherits("QQuickPopup"))
+                popups.append(subject.data());
+            const QList<QObject *> owned = subject->findChildren<QObject *>();
+            for (QObject *child : owned) {
+                if (child->inherits("QQuickPopup") && popups.size() < 4)
+                    popups.append(child);
+            }
+            return popups;
+        };
+        const auto methodCall = [&](const Member &method) {
+            return [&, method] {
+                if (subject)
+                    js("teardownCall", { m_engine.toScriptValue(subject.data()), m_type, method.name });
+            };
+        };
+
+        auto *item = qobject_cast<QQuickItem *>(subject.data());
+        if (item && driveParts(item, true))
+            return index;
+        for (const QPointer<QObject> &popup : popupsOf()) {
+            if (!popup)
+                continue;
+            const QString name = partName(popup);
+            if (act(QStringLiteral("open ") + name, [&] { QMetaObject::invokeMethod(popup, "open"); }))
+                return index;
+            auto *content = popup ? popup->property("contentItem").value<QQuickItem *>() : nullptr;
+            if (content && content->parentItem() && content->isVisible() && driveParts(content->parentItem(), false))
+                return index;
+            // A list that keeps the focus in its field picks a row by Down and Return.
+            if (act(QStringLiteral("open ") + name + QStringLiteral(", Down, Return"), [&] {
+                    if (popup && !popup->property("visible").toBool())
+                        QMetaObject::invokeMethod(popup, "open");
+                    QTest::keyClick(&m_window, Qt::Key_Down);
+                    QTest::keyClick(&m_window, Qt::Key_Return);
+                }))
+                return index;
+            if (act(QStringLiteral("close ") + name, [&] { if (popup) QMetaObject::invokeMethod(popup, "close"); }))
+                return index;
+        }
+        // What opens comes first, then the keys and a press outside reach what it opened.
+        QList<Member> methods;
+        for (const Member &method : std::as_const(m_methods)) {
+            if (documented(method, true) && !skipped(method.name))
+                methods.append(method);
+        }
+        static const QRegularExpression opens(QStringLiteral("^(open|setOpen|show)"));
+        const auto openers = std::stable_partition(methods.begin(), methods.end(),
+                                                   [](const Member &method) { return opens.match(method.name).hasMatch(); });
+        const qsizetype first = openers - methods.begin();
+        for (qsizetype i = 0; i < first; ++i) {
+            if (act(methods.at(i).name + QStringLiteral("()"), methodCall(methods.at(i))))
+                return index;
+        }
+        if (act(QStringLiteral("Down, Return"), [&] {
+                QTest::keyClick(&m_window, Qt::Key_Down);
+                QTest::keyClick(&m_window, Qt::Key_Return);
+            })
+            || act(QStringLiteral("Escape"), [&] { QTest::keyClick(&m_window, Qt::Key_Escape); })
+            || act(QStringLiteral("a press outside"), [&] {
+                   const QPoint corner(m_window.width() - 10, m_window.height() - 10);
+                   QTest::mouseMove(&m_window, corner);
+                   QTest::mouseClick(&m_window, Qt::LeftButton, {}, corner);
+               }))
+            return index;
+        for (qsizetype i = first; i < methods.size(); ++i) {
+            if (act(methods.at(i).name + QStringLiteral("()"), methodCall(methods.at(i))))
+                return index;
+        }
+        return index;
+    }
+
+    // One placement of one signal: the actions run until the handler has
+    // removed the component, at most `limit` of them (all when negative); the
+    // action that reached it, or "".
+    QString teardownOnce(const QString &signal, const QString &placement, int limit = -1)
+    {
+        static const bool verbose = qEnvironmentVariableIsSet("KYRANE_CONFORMANCE_VERBOSE");
+        QJSValue handlers = m_engine.newObject();
+        handlers.setProperty(signal, QStringLiteral("remove"));
+        QPointer<QObject> host = teardownHost(placement, handlers);
+        if (!host)
+            return QString();
+        QString reached;
+        const auto fired = [&] { return !host || host->property("fired").toBool(); };
+        if (fired())
+            reached = QStringLiteral("its creation");
+        host->setProperty("made", true);
+        settle(1, true);
+        QPointer<QObject> subject = host ? host->property("subject").value<QObject *>() : nullptr;
+        if (reached.isEmpty() && fired())
+            reached = QStringLiteral("its first turn");
+        if (!subject && reached.isEmpty())
+            fault(QStringLiteral("error"), QStringLiteral("the host holds no component"));
+        if (reached.isEmpty() && limit != 0) {
+            // Actions before the one that reached the signal in the probe need no frame.
+            driveActions(subject, limit < 0 ? 0 : limit - 1, [&](int index, const QString &label) {
+                if (verbose)
+                    say({ QStringLiteral("NOTE"), QStringLiteral("teardown %1 (%2): %3").arg(signal, placement, label) });
+                if (fired())
+                    reached = label;
+                return !reached.isEmpty() || (limit > 0 && index + 1 >= limit);
+            });
+        }
+        if (!reached.isEmpty())
+            settle(1, true);
+        dropHost(host);
+        return reached;
+    }
+
+    void teardown()
+    {
+        QPointer<QObject> plain = m_made ? make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")),
+                                                QStringLiteral("plain")) : nullptr;
+        const bool drawn = plain && (qobject_cast<QQuickItem *>(plain) || plain->inherits("QQuickPopup"));
+        const QStringList signalNames = drawn ? teardownSignals(plain) : QStringList();
+        const QStringList notifierNames = drawn ? teardownNotifiers(plain) : QStringList();
+        unmake(plain);
+        flushMessages(QStringLiteral("warning"));
+        if (!drawn) {
+            say({ QStringLiteral("NOTE"), QStringLiteral("teardown: draws nothing a host places") });
+            return;
+        }
+        QStringList placements { QStringLiteral("direct"), QStringLiteral("ListModel"), QStringLiteral("array") };
+        if (!m_placement.isEmpty())
+            placements = placements.contains(m_placement) ? QStringList { m_placement } : QStringList();
+        // The notifiers under the placement that tears a document down at once.
+        const bool notifiers = placements.contains(QStringLiteral("ListModel"));
+        const int count = int(signalNames.size() * placements.size()) + (notifiers ? 1 + int(notifierNames.size()) : 0);
+        if (m_index + count <= m_from) {
+            m_index += count;
+            return;
+        }
+        // Every opening and closing ends within the action that starts it, so
+        // an action's signal comes before the next action.
+        js("reduceMotion", { true });
+        m_inHostile = false;
+        // Files a table entry may name ("@scratch@"), in a folder whose name
+        // the upload reads sizes in directly rather than from a listing.
+        const QString scratch = m_scratch.path() + QStringLiteral("/100%");
+        QDir().mkpath(scratch);
+        for (const QString &name : { QStringLiteral("a.txt"), QStringLiteral("b.png") }) {
+            QFile file(scratch + QLatin1Char('/') + name);
+            if (file.open(QIODevice::WriteOnly))
+                file.write("conformance");
+        }
+        js("setScratch", { QUrl::fromLocalFile(scratch).toString() });
+        // Focus reaches an item only in the active window: focused, blured, Space.
+        m_window.requestActivate();
+        settle(1, false);
+        const QJSValue unreached = js("teardownUnreached", { m_type });
+        say({ QStringLiteral("NOTE"), QStringLiteral("teardown: %1 signals, %2 ways").arg(signalNames.size()).arg(placements.size()) });
+        for (const QString &signal : signalNames) {
+            QStringList reached;
+            int ran = 0;
+            for (const QString &placement : std::as_const(placements)) {
+                const QString key = QStringLiteral("%1 teardown %2 (%3)").arg(m_type, signal, placement);
+                if (!begin(m_index++, key))
+                    continue;
+                ++ran;
+                const QString by = teardownOnce(signal, placement);
+                if (!by.isEmpty() && !reached.contains(by))
+                    reached.append(by);
+                flushMessages(QStringLiteral("warning"));
+            }
+            if (!ran)
+                continue;
+            const QString why = note(unreached, signal);
+            if (!reached.isEmpty()) {
+                say({ QStringLiteral("NOTE"), QStringLiteral("teardown reach: %1 <- %2").arg(signal, reached.join(QStringLiteral("; "))) });
+            } else if (!why.isEmpty()) {
+                say({ QStringLiteral("NOTE"), QStringLiteral("teardown reach: %1 <- none (%2)").arg(signal, why) });
+            } else {
+                fault(QStringLiteral("unreached"), QStringLiteral("no action reaches it, and TypeTable's teardown entry says not why"),
+                      QStringLiteral("%1 teardown %2").arg(m_type, signal));
+            }
+        }
+        if (notifiers)
+            teardownChanges(notifierNames);
+    }
+
+    // Every change notifier the actions reach: one run records which action
+    // first sends each, then each is given a handler that removes the row,
+    // with the actions up to that one.
+    void teardownChanges(const QStringList &names)
+    {
+        const QString placement = QStringLiteral("ListModel");
+        QHash<QString, int> firstAt; // the action's index; -1: the row's making
+        QHash<QString, QString> firstBy;
+        const QString probeKey = QStringLiteral("%1 teardown changes (probe)").arg(m_type);
+        const int probeIndex = m_index++;
+        // A child started again after a change's row still needs the probe;
+        // one started again after the probe itself does not run it twice.
+        const bool again = m_from > probeIndex + 1 && m_from <= probeIndex + int(names.size());
+        if (again || begin(probeIndex, probeKey)) {
+            QJSValue handlers = m_engine.newObject();
+            for (const QString &name : names)
+                handlers.setProperty(name, QStringLiteral("note"));
+            QPointer<QObject> host = teardownHost(placement, handlers);
+            const auto collect = [&](int at, const QString &label) {
+                const QStringList seen = host ? host->property("seen").toString().split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                              : QStringList();
+                for (const QString &name : seen) {
+                    if (!firstAt.contains(name)) {
+                        firstAt.insert(name, at);
+                        firstBy.insert(name, label);
+                    }
+                }
+            };
+            if (host) {
+                collect(-1, QStringLiteral("its making"));
+                host->setProperty("made", true);
+                settle(1, true);
+                collect(-1, QStringLiteral("its making"));
+                QPointer<QObject> subject = host->property("subject").value<QObject *>();
+                driveActions(subject, 0, [&](int index, const QString &label) {
+                    collect(index, label);
+                    return false;
+                });
+            }
+            dropHost(host);
+            flushMessages(QStringLiteral("warning"));
+        }
+        // A change the row's making sends is its declared values settling:
+        // the row is removed from the first user action on.
+        int atMaking = 0;
+        for (const QString &name : names) {
+            const QString key = QStringLiteral("%1 teardown %2 (%3)").arg(m_type, name, placement);
+            const int index = m_index++;
+            if (!firstAt.contains(name))
+                continue;
+            if (firstAt.value(name) < 0) {
+                ++atMaking;
+                continue;
+            }
+            if (!begin(index, key))
+                continue;
+            teardownOnce(name, placement, firstAt.value(name) + 1);
+            flushMessages(QStringLiteral("warning"));
+        }
+        if (!firstAt.isEmpty())
+            say({ QStringLiteral("NOTE"), QStringLiteral("teardown changes: %1 of %2 reached by an action, %3 only while the row is made")
+                         .arg(firstAt.size() - atMaking).arg(names.size()).arg(atMaking) });
+    }
+
+    QTemporaryDir m_scratch;
     QString m_type;
     int m_from;
     bool m_declared;
     bool m_runKnown;
     bool m_internal;
+    bool m_teardownOnly;
+    QString m_placement;
     QList<Known> m_known;
     QQmlEngine m_engine;
     QQuickWindow m_window;
@@ -1320,8 +1763,10 @@ int runChild(int argc, char **argv)
     qInstallMessageHandler(capture);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QGuiApplication app(argc, argv);
+    const qsizetype placementAt = args.indexOf(QStringLiteral("--placement"));
     Child child(type, from, !args.contains(QStringLiteral("--no-declared")), args.contains(QStringLiteral("--run-known")),
-                args.contains(QStringLiteral("--internal")));
+                args.contains(QStringLiteral("--internal")), args.contains(QStringLiteral("--teardown")),
+                placementAt >= 0 ? args.value(placementAt + 1) : QString());
     return child.run();
 }
 
@@ -1358,7 +1803,8 @@ bool internalMark(const Known &mark, const QString &type)
     return mark.pattern.startsWith(type + QStringLiteral("._"));
 }
 
-int drive(const QString &type, bool runKnown, bool internal)
+// `stage`: the teardown flags, handed to every child.
+int drive(const QString &type, bool runKnown, bool internal, const QStringList &stage)
 {
     const QList<Known> known = readKnown();
     QList<Fault> faults;
@@ -1379,6 +1825,7 @@ int drive(const QString &type, bool runKnown, bool internal)
             args.append(QStringLiteral("--run-known"));
         if (internal)
             args.append(QStringLiteral("--internal"));
+        args += stage;
         child.start(QCoreApplication::applicationFilePath(), args);
         if (!child.waitForStarted()) {
             faults.append({ type, QStringLiteral("error"), QStringLiteral("the child did not start") });
@@ -1500,6 +1947,9 @@ int drive(const QString &type, bool runKnown, bool internal)
         const bool ours = mark.pattern.startsWith(type + QLatin1Char('.')) || mark.pattern.startsWith(type + QLatin1Char(' '));
         if (!ours || shown.contains(mark.pattern) || (mark.skip && !runKnown) || (internalMark(mark, type) && !internal))
             continue;
+        // The teardown stage alone shows only its own marks.
+        if (stage.contains(QStringLiteral("--teardown")) && !mark.pattern.contains(QLatin1String(" teardown ")))
+            continue;
         ++failed;
         report.append(QStringLiteral("XPASS %1: holds now, drop its line from known_faults.txt  [%2]").arg(mark.pattern, mark.note));
     }
@@ -1534,10 +1984,19 @@ int main(int argc, char **argv)
     QStringList types = args;
     types.removeAll(QStringLiteral("--run-known"));
     types.removeAll(QStringLiteral("--internal"));
+    QStringList stage;
+    if (types.removeAll(QStringLiteral("--teardown")))
+        stage.append(QStringLiteral("--teardown"));
+    if (const qsizetype at = types.indexOf(QStringLiteral("--placement")); at >= 0 && at + 1 < types.size()) {
+        stage += { QStringLiteral("--placement"), types.at(at + 1) };
+        types.remove(at, 2);
+    }
     if (types.size() != 1) {
-        std::fprintf(stderr, "usage: conformance [--run-known] [--internal] <Type>\n"
-                             "  --internal, or KYRANE_CONFORMANCE_INTERNAL=1: the hostile rows go to \"_\" members too\n");
+        std::fprintf(stderr, "usage: conformance [--run-known] [--internal] [--teardown] [--placement <way>] <Type>\n"
+                             "  --internal, or KYRANE_CONFORMANCE_INTERNAL=1: the hostile rows go to \"_\" members too\n"
+                             "  --teardown: only the handlers that remove the component; --placement: one way of placing it\n"
+                             "  (direct, ListModel, array)\n");
         return 2;
     }
-    return drive(types.first(), runKnown, internal);
+    return drive(types.first(), runKnown, internal, stage);
 }

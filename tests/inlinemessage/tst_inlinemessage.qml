@@ -279,4 +279,69 @@ TestCase {
         compare(note.y, anchor.height + 4)
         verify(!note.activeFocus)
     }
+
+    // Rows of a list, each with a message whose action removes its own row:
+    // from a ListModel, or from a JS array given anew.
+    function actionRows(placement, signalName) {
+        const listModel = placement === "ListModel"
+        const text = "import QtQuick; import QtQuick.Templates as T; import Kyrane.Core.InlineMessage; Item {"
+            + " id: host; width: 700; height: 500;"
+            + " property var names: ['a', 'b', 'c'];"
+            + " property alias rows: rows;"
+            + " property int clicks: 0;"
+            + " ListModel { id: entries; ListElement { name: 'a' } ListElement { name: 'b' } ListElement { name: 'c' } }"
+            + " function remove(index) { if (" + listModel + ") entries.remove(index);"
+            + "   else host.names = host.names.filter((name, i) => i !== index) }"
+            + " function remaining() { const out = []; for (let i = 0; i < rows.count; ++i) out.push(rows.itemAt(i).name); return out }"
+            + " Column { x: 100; y: 60; spacing: 8; Repeater { id: rows; model: " + (listModel ? "entries" : "host.names") + ";"
+            + "   T.Button { required property int index; "
+            + (listModel ? "required property string name" : "required property string modelData; readonly property string name: modelData") + ";"
+            + "     property alias note: note; implicitWidth: 120; implicitHeight: 30;"
+            + "     KyInlineMessage { id: note; message: 'Saved'; btnLabel: 'Undo';"
+            + (signalName === "actionClick" ? " onActionClick: { host.clicks += 1; host.remove(index) }"
+                                            : " onActionClick: host.clicks += 1; onBtnClick: host.remove(index)")
+            + " } } } } }"
+        const host = createTemporaryQmlObject(text, testCase)
+        verify(host)
+        return host
+    }
+
+    // The action's handler removes the row the message belongs to: the row
+    // goes, and what the message does after the action neither crashes nor warns.
+    function test_actionRemovesItsRow_data() {
+        const rows = []
+        for (const placement of ["ListModel", "JS array"]) {
+            for (const signalName of ["actionClick", "btnClick"]) {
+                for (const route of ["pointer", "Space"])
+                    rows.push({ tag: placement + ", " + signalName + ", " + route, placement: placement, signalName: signalName, route: route })
+            }
+        }
+        return rows
+    }
+
+    function test_actionRemovesItsRow(data) {
+        const host = actionRows(data.placement, data.signalName)
+        const expected = [["a", "c"], ["c"], []]
+        let clicks = 0
+        for (const name of ["b", "a", "c"]) {
+            let row = null
+            for (let i = 0; i < host.rows.count; ++i) {
+                if (host.rows.itemAt(i).name === name)
+                    row = host.rows.itemAt(i)
+            }
+            row.note.show()
+            verify(row.note.isOpen)
+            const button = Find.childNamed(row.note.contentItem, "actionButton")
+            if (data.route === "pointer") {
+                mouseClick(button)
+            } else {
+                button.forceActiveFocus()
+                keyClick(Qt.Key_Space)
+            }
+            compare(host.clicks, ++clicks, "actionClick once")
+            compare(host.remaining(), expected.shift(), name + " went")
+            // The message of the row that went is deleted on the next turn, as after any event.
+            wait(0)
+        }
+    }
 }

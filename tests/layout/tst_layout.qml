@@ -348,4 +348,66 @@ TestCase {
         verify(Math.abs(title.y + title.height / 2 - 24) <= 0.5)
         compare([section(layout, "fill").width, section(layout, "fill").height], [200, 252])
     }
+
+    // Sections from a Repeater whose model shrinks and one the host declares
+    // and puts into the layout, then the layout goes (its Loader unloaded, or
+    // the layout destroyed): the host's section outlives it and keeps working.
+    Component {
+        id: shrinkingComponent
+        Item {
+            id: shrinkingHost
+            property alias loader: loader
+            property alias guest: guest
+            property int siders: 3
+            readonly property Item layout: loader.item ? loader.item.layout : null
+            width: 480
+            height: 300
+            Loader {
+                id: loader
+                anchors.fill: parent
+                sourceComponent: Item {
+                    property alias layout: layout
+                    KyLayout {
+                        id: layout
+                        anchors.fill: parent
+                        Repeater {
+                            model: shrinkingHost.siders
+                            KyLayoutSider { size: 100 }
+                        }
+                        KyLayoutContent { objectName: "content" }
+                    }
+                }
+            }
+            KyLayoutHeader { id: guest; size: "small"; parent: shrinkingHost.layout }
+        }
+    }
+
+    function test_sectionsLeaveAndLayoutGoes_data() {
+        return [
+            { tag: "Loader unloaded", unload: true },
+            { tag: "layout destroyed", unload: false }
+        ]
+    }
+
+    function test_sectionsLeaveAndLayoutGoes(data) {
+        const host = createTemporaryObject(shrinkingComponent, testCase)
+        const layout = host.layout
+        compare(layout.siderStartWidth, 100)
+        compare(layout.headerHeight, 48)
+        host.siders = 1
+        wait(0)
+        compare(layout.siderStartWidth, 100, "the sider left counts")
+        host.siders = 2
+        compare(layout.sections.length, 4)
+        if (data.unload)
+            host.loader.active = false
+        else
+            layout.destroy()
+        wait(0)
+        compare(host.layout, null)
+        // The host's section outlives the layout and still reports its changes.
+        host.guest.size = "large"
+        host.guest.visible = false
+        compare(host.guest.extent, 64)
+    }
 }

@@ -188,6 +188,25 @@ TestCase {
         compare(buttons.mapToItem(confirm.contentItem, 0, 0).x + buttons.width, 310)
     }
 
+    // A row of a long list pays for no bubble until it opens; the question
+    // then stands in the bubble's body, sized before the opening is placed.
+    function test_partsMadeOnFirstOpening() {
+        const anchor = make(placedAnchor)
+        const confirm = anchor.confirm
+        compare(part(confirm, "okButton"), null)
+        compare(anchor.question.parent, null)
+        confirm.setOpen()
+        const body = anchor.question.parent
+        verify(body)
+        verify(confirm.contentItem.children[0] === body)
+        compare(confirm.height, 40 + 8 + part(confirm, "okButton").height + 24, "sized at once")
+        const column = confirm.contentItem
+        confirm.setClose()
+        tryCompare(confirm, "isOpen", false)
+        confirm.setOpen()
+        verify(confirm.contentItem === column, "made once")
+    }
+
     function test_emptyBody() {
         const confirm = make(emptyAnchor).confirm
         confirm.setOpen()
@@ -200,6 +219,7 @@ TestCase {
 
     function test_texts() {
         const confirm = make().confirm
+        confirm.setOpen()
         compare(part(confirm, "okButton").text, "OK")
         compare(part(confirm, "cancelButton").text, "Cancel")
         confirm.confirmText = ""
@@ -228,5 +248,81 @@ TestCase {
         verify(!anchor.confirm.isOpen)
         anchor.confirm.cancelClick()
         compare(selectedSpy.count, 1)
+    }
+
+    // A list of Delete rows, each with a pop-confirm whose choice `removeOn`
+    // removes that row: from a ListModel, or from a JS array given anew.
+    function deleteRows(placement, removeOn) {
+        const listModel = placement === "ListModel"
+        const text = "import QtQuick; import Kyrane.Core.Button; import Kyrane.Core.Popconfirm; Item {"
+            + " id: host; width: 600; height: 400;"
+            + " property var names: ['a', 'b', 'c'];"
+            + " property alias rows: rows;"
+            + " ListModel { id: entries; ListElement { name: 'a' } ListElement { name: 'b' } ListElement { name: 'c' } }"
+            + " function remove(index) { if (" + listModel + ") entries.remove(index);"
+            + "   else host.names = host.names.filter((name, i) => i !== index) }"
+            + " function remaining() { const out = []; for (let i = 0; i < rows.count; ++i) out.push(rows.itemAt(i).name); return out }"
+            + " Column { y: 150; x: 200; spacing: 8; Repeater { id: rows; model: " + (listModel ? "entries" : "host.names") + ";"
+            + "   KyButton { required property int index; " + (listModel ? "required property string name" : "required property string modelData; readonly property string name: modelData") + ";"
+            + "     property alias confirm: confirm; objectName: 'row-' + name; text: 'Delete ' + name;"
+            + "     KyPopconfirm { id: confirm; Text { text: 'Delete this row?' }"
+            + "       onSelected: (choice) => { if (choice === '" + removeOn + "') host.remove(index) } } } } } }"
+        const host = createTemporaryQmlObject(text, testCase)
+        verify(host)
+        return host
+    }
+
+    function rowNamed(host, name) {
+        for (let i = 0; i < host.rows.count; ++i) {
+            if (host.rows.itemAt(i).name === name)
+                return host.rows.itemAt(i)
+        }
+        return null
+    }
+
+    // The choice's handler removes the row that holds the pop-confirm: the row
+    // goes, and what the pop-confirm does after the choice neither crashes nor warns.
+    function test_choiceRemovesItsRow_data() {
+        const routes = [
+            { word: "OK by pointer", removeOn: "ok", button: "okButton" },
+            { word: "OK by Space", removeOn: "ok", button: "okButton", key: Qt.Key_Space },
+            { word: "okClick() while open", removeOn: "ok", call: "okClick" },
+            { word: "okClick() while hidden", removeOn: "ok", call: "okClick", hidden: true },
+            { word: "Cancel by pointer", removeOn: "cancel", button: "cancelButton" },
+            { word: "Cancel by Space", removeOn: "cancel", button: "cancelButton", key: Qt.Key_Space },
+            { word: "cancelClick()", removeOn: "cancel", call: "cancelClick" }
+        ]
+        const rows = []
+        for (const placement of ["ListModel", "JS array"]) {
+            for (const route of routes)
+                rows.push(Object.assign({ tag: placement + ", " + route.word, placement: placement }, route))
+        }
+        return rows
+    }
+
+    function test_choiceRemovesItsRow(data) {
+        const host = deleteRows(data.placement, data.removeOn)
+        const expected = [["a", "c"], ["c"], []]
+        for (const name of ["b", "a", "c"]) {
+            const row = rowNamed(host, name)
+            const confirm = row.confirm
+            // Rows made anew from a new list are placed at the next frame.
+            waitForRendering(row)
+            if (!data.hidden) {
+                mouseClick(row)
+                verify(confirm.isOpen)
+            }
+            if (data.call) {
+                confirm[data.call]()
+            } else if (data.key) {
+                part(confirm, data.button).forceActiveFocus()
+                keyClick(data.key)
+            } else {
+                mouseClick(part(confirm, data.button))
+            }
+            compare(host.remaining(), expected.shift(), name + " went")
+            // The bubble of the row that went is deleted on the next turn, as after any event.
+            wait(0)
+        }
     }
 }

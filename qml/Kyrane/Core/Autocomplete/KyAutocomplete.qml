@@ -57,15 +57,21 @@ KyFieldFrame {
             field.forceActiveFocus(Qt.OtherFocusReason)
     }
 
+    // A host may handle the focus change, or any change below, by removing
+    // the field: what is gone goes no further.
     function setBlur() {
+        const self = control
         field.focus = false
-        AutocompleteSupport.close(control)
+        if (Lifetime.alive(self))
+            AutocompleteSupport.close(self)
     }
 
     // The suggestions must not cover the message line that validation reveals.
     function setValidationFocus() {
+        const self = control
         control.setFocus()
-        AutocompleteSupport.close(control)
+        if (Lifetime.alive(self))
+            AutocompleteSupport.close(self)
     }
 
     function getValidStatus() {
@@ -90,8 +96,13 @@ KyFieldFrame {
         const meetsMin = text.length >= control.min
         const should = control.trigger === "focus" ? meetsMin : control.typed && meetsMin
         const list = should ? control.filter(text) : []
+        const self = control
         control.filteredList = list
+        if (!Lifetime.alive(self))
+            return
         control.activeIndex = Rules.clampActive(control.activeIndex, list.length)
+        if (!Lifetime.alive(self))
+            return
         const wants = should && field.activeFocus && !control.disabled && !control.readonly
         if (wants && !control.open)
             AutocompleteSupport.show(control)
@@ -112,9 +123,13 @@ KyFieldFrame {
     }
 
     function pick(item) {
+        const self = control
         control.value = item
+        if (!Lifetime.alive(self))
+            return
         AutocompleteSupport.close(control)
-        control.selected(control.detail())
+        if (Lifetime.alive(self))
+            self.selected(self.detail())
     }
 
     // A host's `filteredList` that is no list counts as empty; a step that is no finite number moves nothing.
@@ -130,8 +145,10 @@ KyFieldFrame {
         // The spinner row hides the rows: no highlight moves among them.
         if (control.loading)
             return
+        const self = control
         control.activeIndex = Rules.wrap(control.activeIndex, by, count)
-        control.__list.showRow(control.activeIndex)
+        if (Lifetime.alive(self))
+            self.__list.showRow(self.activeIndex)
     }
 
     function markup(item) {

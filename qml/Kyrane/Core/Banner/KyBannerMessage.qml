@@ -145,8 +145,10 @@ Rectangle {
         }
     }
 
+    // The handler may remove the banner's row: a banner gone is hidden already.
     function removeBanner() {
+        const self = control
         control.dismissed()
-        control.visible = false
+        self.visible = false
     }
 }

@@ -4,6 +4,7 @@ import Kyrane.Core.Icon
 // For Tokenizer: the plug-in's C++ types are not part of this folder's implicit import.
 import Kyrane.Core.CodeViewer
 import "private/CodeMarkup.js" as CodeMarkup
+import Kyrane.Core.Templates
 
 Item {
     id: control
@@ -43,13 +44,15 @@ Item {
         control.setExpanded(!control.expanded)
     }
 
+    // A host may handle either change by removing the viewer: what is gone goes no further.
     function setExpanded(expanded) {
-        control.lastExpandSource = "user"
-        control.expanded = !!expanded
+        const self = control
+        self.lastExpandSource = "user"
+        self.expanded = !!expanded
         // Also when the value did not change: no expandedChanged follows then,
-        // and the source must not stay "user". (Qt 6.4's qmllint takes
-        // Qt.callLater for a property of unknown kind, hence the line markers.)
-        Qt.callLater(internal.resetExpandSource) // qmllint disable
+        // and the source must not stay "user".
+        if (Lifetime.alive(self))
+            Lifetime.later(control, internal.resetExpandSource)
     }
 
     function collect() {
@@ -79,7 +82,7 @@ Item {
 
     onExpandedChanged: {
         if (control.lastExpandSource === "user")
-            Qt.callLater(internal.resetExpandSource) // qmllint disable
+            Lifetime.later(control, internal.resetExpandSource)
     }
 
     Component.onCompleted: {
@@ -124,7 +127,7 @@ Item {
         id: slot
 
         visible: false
-        onChildrenChanged: Qt.callLater(control.collect) // qmllint disable
+        onChildrenChanged: Lifetime.later(control, control.collect)
     }
 
     Rectangle {

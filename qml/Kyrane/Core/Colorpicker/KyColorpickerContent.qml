@@ -58,13 +58,15 @@ Item {
         }
         if (hsb === null)
             return
-        control.syncing = true
+        // A host may handle each change by removing the panel: written on as an object only.
+        const self = control
+        self.syncing = true
         // A grey, white or black has no hue of its own: keep the one the user had.
         if (hsb[1] > 0 && hsb[2] > 0)
-            control.hue = hsb[0]
-        control.saturation = hsb[1]
-        control.brightness = hsb[2]
-        control.syncing = false
+            self.hue = hsb[0]
+        self.saturation = hsb[1]
+        self.brightness = hsb[2]
+        self.syncing = false
     }
 
     function emit() {
@@ -85,13 +87,16 @@ Item {
             if (v !== null && v !== undefined && !isFinite(v))
                 return
         }
+        // A host may handle each change by removing the panel: what is gone sends nothing.
+        const self = control
         if (h !== null && h !== undefined)
-            control.hue = ColorUtil.clamp(h, 0, 359)
+            self.hue = ColorUtil.clamp(h, 0, 359)
         if (s !== null && s !== undefined)
-            control.saturation = ColorUtil.clamp(s, 0, 100)
+            self.saturation = ColorUtil.clamp(s, 0, 100)
         if (b !== null && b !== undefined)
-            control.brightness = ColorUtil.clamp(b, 0, 100)
-        control.emit()
+            self.brightness = ColorUtil.clamp(b, 0, 100)
+        if (Lifetime.alive(self))
+            self.emit()
     }
 
     function setRgb(r, g, b) {
@@ -103,8 +108,10 @@ Item {
         const o = typeof given === "number" ? given : OutsideData.number(given)
         if (!control.interactive || !isFinite(o))
             return
+        const self = control
         control.colorOpacity = ColorUtil.clamp(o, 0, 1)
-        control.emit()
+        if (Lifetime.alive(self))
+            self.emit()
     }
 
     // A format with no text changes nothing.
@@ -112,8 +119,10 @@ Item {
         const f = OutsideData.text(given)
         if (f === undefined || control.format === f)
             return
+        const self = control
         control.format = f
-        control.emit()
+        if (Lifetime.alive(self))
+            self.emit()
     }
 
     implicitWidth: 314

@@ -4,6 +4,7 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Button
 import "private"
 import "private/DateLib.js" as Lib
+import Kyrane.Core.Templates
 
 // Hour, minute and second columns under a header with the chosen time, and an
 // OK button that only confirms: a row tap sets its part at once.
@@ -52,14 +53,20 @@ Item {
         const value = Lib.finiteOf(given)
         if (value === undefined)
             return
+        // A host may handle the change, or a report, by removing the picker:
+        // what is gone sends nothing more.
+        const self = control
         if (part === "hour")
-            control.hour = value
+            self.hour = value
         else if (part === "minute")
-            control.minute = value
+            self.minute = value
         else
-            control.second = value
+            self.second = value
+        if (!Lifetime.alive(self))
+            return
         control.changed(control.detail())
-        control.selected({ closable: false, hour: control.hour, minute: control.minute, second: control.second })
+        if (Lifetime.alive(self))
+            self.selected({ closable: false, hour: self.hour, minute: self.minute, second: self.second })
     }
 
     function confirm() {
@@ -86,8 +93,8 @@ Item {
         control.scrollToSelection()
     }
 
-    onVisibleChanged: Qt.callLater(control.__firstScroll) // qmllint disable
-    Component.onCompleted: Qt.callLater(control.__firstScroll) // qmllint disable
+    onVisibleChanged: Lifetime.later(control, control.__firstScroll)
+    Component.onCompleted: Lifetime.later(control, control.__firstScroll)
 
     Rectangle {
         width: control.width

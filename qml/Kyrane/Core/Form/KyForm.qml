@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Templates
 
 // A group of fields found by their `formField` marker: collects their values,
 // validates, submits and resets them together.
@@ -85,19 +86,31 @@ Item {
         return failing.length === 0
     }
 
+    // A field's handler of the focus or of its change may remove the form, or
+    // another field: what is gone is asked nothing more.
     function submit() {
+        const self = control
         const failing = control.failingFields()
         if (failing.length > 0) {
             control.focusField(failing[0])
-            control.invalid(failing)
+            if (Lifetime.alive(self))
+                self.invalid(failing)
         } else {
             control.submitted(control.values())
         }
     }
 
     function reset() {
-        control.fields().forEach(function(item) { item.reset() })
-        control.didReset()
+        const self = control
+        const all = control.fields()
+        for (let i = 0; i < all.length; ++i) {
+            if (!Lifetime.alive(self))
+                return
+            if (Lifetime.alive(all[i]))
+                all[i].reset()
+        }
+        if (Lifetime.alive(self))
+            self.didReset()
     }
 
     implicitWidth: container.childrenRect.x + container.childrenRect.width

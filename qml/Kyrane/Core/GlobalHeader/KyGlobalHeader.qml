@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import "private/HeaderRules.js" as HeaderRules
+import Kyrane.Core.Templates
 
 // The application bar: logo items and a title, a strip of tab headers whose
 // overflow folds into a menu, and at the right end search, help, notifications
@@ -122,9 +123,7 @@ Rectangle {
 
     // Changes of one turn give one collect.
     function __collectLater() {
-        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-        // qmllint disable type
-        Qt.callLater(control.collect)
+        Lifetime.later(control, control.collect)
         // qmllint enable type
     }
 

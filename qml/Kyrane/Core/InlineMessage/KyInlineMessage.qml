@@ -129,9 +129,12 @@ KyTriggeredPopup {
                         visible: actionSlot.children.length === 0
                         size: "small"
                         text: control.btnLabel.trim() !== "" ? control.btnLabel : "OK"
+                        // The first handler may remove the row the message sits in.
                         onClicked: {
+                            const self = control
                             control.actionClick()
-                            control.btnClick()
+                            if (Lifetime.alive(self))
+                                self.btnClick()
                         }
                     }
                 }

@@ -98,8 +98,11 @@ KyFieldFrame {
             return
         const current = NumberRules.parseValue(control.value)
         const next = NumberRules.stepFrom(current === null ? 0 : current, control.step, sign, count)
+        // The `changed` a new value sends may remove the field: what is gone goes no further.
+        const self = control
         control.assign(control.normalize(control.clamp(next)))
-        box.editor.text = control.format(control.value)
+        if (Lifetime.alive(self))
+            box.editor.text = control.format(control.value)
     }
 
     function stepUp(n) {
@@ -111,8 +114,10 @@ KyFieldFrame {
     }
 
     function setClear() {
+        const self = control
         control.assign("")
-        box.editor.text = ""
+        if (Lifetime.alive(self))
+            box.editor.text = ""
     }
 
     // Writes only a different value, so the value-changed step runs only then.
@@ -138,33 +143,41 @@ KyFieldFrame {
         if (control.syncingEditor)
             return
         const next = NumberRules.valueOfText(box.editor.text)
-        control.editingValue = true
-        if (control.value !== next)
-            control.value = next
-        control.editingValue = false
+        const self = control
+        self.editingValue = true
+        if (self.value !== next)
+            self.value = next
+        self.editingValue = false
     }
 
     function valueToText() {
         const moved = control.__takeValue()
         const shown = control.shownText()
+        const self = control
         if (!control.editingValue && box.editor.text !== shown) {
-            control.syncingEditor = true
-            box.editor.text = shown
-            control.syncingEditor = false
+            const editor = box.editor
+            self.syncingEditor = true
+            editor.text = shown
+            self.syncingEditor = false
         }
-        control.__announce(moved)
+        if (Lifetime.alive(self))
+            self.__announce(moved)
     }
 
     // Only a number the user typed is rounded as the box is left: a value
     // from code, or one the box shows as the field wrote it, keeps its digits.
     function formatOnBlur() {
+        const self = control
         const n = NumberRules.parseValue(control.value)
         if (n !== null && !control.readonly && !control.disabled && box.editor.text !== control.shownText()) {
             control.assign(control.normalize(n))
+            if (!Lifetime.alive(self))
+                return
             box.editor.text = control.format(control.value)
         }
-        control.touched = true
-        control.blured(control.detail())
+        self.touched = true
+        if (Lifetime.alive(self))
+            self.blured(self.detail())
     }
 
     value: ""

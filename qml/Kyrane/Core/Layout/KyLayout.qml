@@ -80,30 +80,49 @@ Rectangle {
                 section.positionChanged.connect(control.place)
         }
 
+        // A destroyed section reads as no section and took its connections
+        // with it; one that lives on must not call into this layout any more.
+        function release(section) {
+            if (section.layoutSection !== true)
+                return
+            section.extentChanged.disconnect(control.place)
+            section.visibleChanged.disconnect(control.place)
+            section.kindChanged.disconnect(control.place)
+            if (section.positionChanged !== undefined)
+                section.positionChanged.disconnect(control.place)
+        }
+
         // The sections outlive the layout's context while a page is torn down and
         // still report their visibility: they must not call into it any more.
         function unwatch() {
-            for (const section of internal.watched) {
-                section.extentChanged.disconnect(control.place)
-                section.visibleChanged.disconnect(control.place)
-                section.kindChanged.disconnect(control.place)
-                if (section.positionChanged !== undefined)
-                    section.positionChanged.disconnect(control.place)
-            }
+            for (const section of internal.watched)
+                internal.release(section)
             internal.watched = []
         }
 
         function placeOnce() {
             const list = []
+            const current = []
             const children = control.children
             for (let i = 0; i < children.length; ++i) {
                 const child = children[i]
                 if (child.layoutSection !== true)
                     continue
-                internal.watch(child)
+                current.push(child)
                 if (child.kind !== "")
                     list.push(child)
             }
+            // Sections that left (a Repeater's model shrank, a host moved one out) are let go.
+            const kept = []
+            for (const section of internal.watched) {
+                if (current.indexOf(section) >= 0)
+                    kept.push(section)
+                else
+                    internal.release(section)
+            }
+            internal.watched = kept
+            for (const section of current)
+                internal.watch(section)
             const found = Rules.slots(list)
             const space = (section) => section !== null && section.visible ? section.extent : 0
             // The members the implicit height reads go first, so it settles before the sections move.

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import "private"
 import "private/MenuRules.js" as MenuRules
+import Kyrane.Core.Templates
 
 // A list of actions. Where it is declared decides how it shows: in a
 // dropdown's content or on its own it is an inline list; in a button it is a
@@ -91,9 +92,7 @@ Item {
         } else if (control.__popup !== null) {
             // The popup made under the pointer has not seen it enter: the
             // leave is checked here once hover has settled on both sides.
-            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-            // qmllint disable type
-            Qt.callLater(control.__leaveCheck)
+            Lifetime.later(control, control.__leaveCheck)
             // qmllint enable type
         }
     }

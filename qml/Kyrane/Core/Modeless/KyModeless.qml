@@ -70,9 +70,12 @@ Item {
             control.minimum = true
     }
 
+    // A host may handle any change below by removing the window: it is then
+    // written on as an object only, and asked nothing more.
     function setRestore() {
-        control.maximum = false
-        control.minimum = false
+        const self = control
+        self.maximum = false
+        self.minimum = false
     }
 
     function computeStatus() {
@@ -91,23 +94,28 @@ Item {
     }
 
     function activate() {
+        const self = control
         if (control.owner)
             control.owner.raise(control)
         else
             control.isActive = true
-        control.activated()
+        if (Lifetime.alive(self))
+            self.activated()
     }
 
     function playEnter() {
+        const self = control
         const reopening = control.phase === "closing"
         motionAnim.stop()
-        control.surfaceVisible = true
-        control.phase = "opening"
+        self.surfaceVisible = true
+        self.phase = "opening"
         if (!reopening)
-            control.motionProgress = 0
+            self.motionProgress = 0
+        if (!Lifetime.alive(self))
+            return
         if (control.animationMs === 0) {
-            control.motionProgress = 1
-            control.phase = "open"
+            self.motionProgress = 1
+            self.phase = "open"
             return
         }
         motionAnim.to = 1
@@ -117,8 +125,11 @@ Item {
     function playExit() {
         if (control.phase === "closed" || control.phase === "closing")
             return
+        const self = control
         motionAnim.stop()
         control.phase = "closing"
+        if (!Lifetime.alive(self))
+            return
         if (control.animationMs === 0) {
             control.finishExit()
             return
@@ -128,12 +139,17 @@ Item {
     }
 
     function finishExit() {
+        const self = control
         control.phase = "closed"
+        if (!Lifetime.alive(self))
+            return
         Rules.releaseFocus(control.Window.activeFocusItem, control)
-        control.surfaceVisible = false
-        control.closed({ id: control.name })
-        if (control.disposable)
-            control.destroy()
+        self.surfaceVisible = false
+        if (!Lifetime.alive(self))
+            return
+        self.closed({ id: self.name })
+        if (Lifetime.alive(self) && self.disposable)
+            self.destroy()
     }
 
     function clamp() {

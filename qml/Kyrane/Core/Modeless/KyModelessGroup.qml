@@ -220,8 +220,7 @@ Item {
         id: area
 
         anchors.fill: parent
-        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-        onChildrenChanged: Qt.callLater(control.collect) // qmllint disable
+        onChildrenChanged: Lifetime.later(control, control.collect)
     }
 
     Component {

@@ -98,16 +98,20 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: control.title
 
+    // A host may handle any change below by removing the panel: it is then
+    // written on as an object only, and asked nothing more.
     function setPin(value, source) {
-        control.actionSource = source === undefined || source === null || source === "" ? "api" : OutsideData.text(source, "api")
-        control.pinned = value !== false
-        control.actionSource = "property"
+        const self = control
+        self.actionSource = source === undefined || source === null || source === "" ? "api" : OutsideData.text(source, "api")
+        self.pinned = value !== false
+        self.actionSource = "property"
     }
 
     function setCollapse(value, source) {
-        control.actionSource = source === undefined || source === null || source === "" ? "api" : OutsideData.text(source, "api")
-        control.collapsed = value !== false
-        control.actionSource = "property"
+        const self = control
+        self.actionSource = source === undefined || source === null || source === "" ? "api" : OutsideData.text(source, "api")
+        self.collapsed = value !== false
+        self.actionSource = "property"
     }
 
     function toggle() {
@@ -119,34 +123,42 @@ Item {
         if (!ShownArea.ownVisible(control))
             return
         const seen = control.visible
+        const self = control
         control.visible = false
         // Hidden already with its page, it changed no visibility the group hears.
-        if (!seen)
+        if (!seen && Lifetime.alive(self))
             control.askLayout("visibility")
-        control.closed()
+        if (Lifetime.alive(self))
+            self.closed()
     }
 
     function show() {
         if (control.pinned || control.collapsed || !control.visible || control.flyoutOpen || !flyout.parent)
             return
+        const self = control
         control.positionFlyout()
-        control.savedFocus = control.Window.window ? control.Window.window.activeFocusItem : null
-        control.flyoutOpen = true
+        self.savedFocus = control.Window.window ? control.Window.window.activeFocusItem : null
+        self.flyoutOpen = true
+        if (!Lifetime.alive(self))
+            return
         flyout.forceActiveFocus(Qt.OtherFocusReason)
-        control.shown()
+        if (Lifetime.alive(self))
+            self.shown()
     }
 
     function hide() {
         control.hoverOpen.stop()
         if (!control.flyoutOpen)
             return
+        const self = control
         const hadFocus = flyout.activeFocus
-        control.flyoutOpen = false
         const saved = control.savedFocus
+        self.flyoutOpen = false
         if (hadFocus && saved && saved.visible && saved.enabled)
             saved.forceActiveFocus(Qt.OtherFocusReason)
-        control.savedFocus = null
-        control.hidden()
+        self.savedFocus = null
+        if (Lifetime.alive(self))
+            self.hidden()
     }
 
     function toggleFlyout() {
@@ -192,22 +204,34 @@ Item {
 
     // A pin or collapse change closes an open flyout, before completion as after.
     onPinnedChanged: {
+        const self = control
         if (control.pinned)
             control.hide()
+        if (!Lifetime.alive(self))
+            return
+        // The members derived from it move with it.
         settled.pinned = control.pinned
+        if (!Lifetime.alive(self))
+            return
         control.askLayout("pin")
-        if (control.reportsOwnEvents())
+        if (Lifetime.alive(self) && control.reportsOwnEvents())
             control.emitStateChange("pin", control.actionSource, !control.pinned)
     }
     onCollapsedChanged: {
+        const self = control
         if (control.collapsed)
             control.hide()
+        if (!Lifetime.alive(self))
+            return
         settled.collapsed = control.collapsed
+        if (!Lifetime.alive(self))
+            return
         control.askLayout("collapse")
-        if (control.reportsOwnEvents()) {
+        if (Lifetime.alive(self) && control.reportsOwnEvents()) {
             if (!control.collapsed && !control.pinned)
                 control.show()
-            control.emitStateChange("collapse", control.actionSource, !control.collapsed)
+            if (Lifetime.alive(self))
+                control.emitStateChange("collapse", control.actionSource, !control.collapsed)
         }
     }
     onVisibleChanged: {

@@ -105,9 +105,12 @@ Item {
         return Math.max(0, control.gripSize)
     }
 
+    // A host may handle a change of the group or of a member (a size, a place)
+    // by removing the group: what is gone lays out and reports no more.
     function layout(reason) {
         if (!control.ready || control.layingOut)
             return
+        const self = control
         control.layingOut = true
         const strips = []
         const inline = []
@@ -145,13 +148,19 @@ Item {
                 reserved += control.gap()
         }
         control.fit(flex, Math.max(0, (control.horizontal ? w : h) - reserved))
+        if (!Lifetime.alive(self))
+            return
         const focused = internal.focusedGrip()
         control.inlineMembers = inline
+        if (!Lifetime.alive(self))
+            return
         internal.refocus(focused)
         control.place()
-        control.layingOut = false
+        self.layingOut = false
+        if (!Lifetime.alive(self))
+            return
         control.notifyLayout(reason || "layout")
-        if (dropped !== null)
+        if (dropped !== null && Lifetime.alive(self))
             control.finishDrag(dropped, true)
     }
 
@@ -230,14 +239,17 @@ Item {
         const text = JSON.stringify(records)
         if (text === control.lastLayout)
             return
-        control.lastLayout = text
-        control.layoutChanged({ members: records, reason: reason })
+        const self = control
+        self.lastLayout = text
+        if (Lifetime.alive(self))
+            self.layoutChanged({ members: records, reason: reason })
     }
 
     function setSizes(values) {
         const previous = control.panels.map(m => m.size)
         const list = Array.isArray(values) ? values : []
         const targets = control.members().filter(control.isDocked)
+        const self = control
         for (let i = 0; i < list.length && i < targets.length; ++i) {
             const value = OutsideData.number(list[i])
             if (Number.isFinite(value) && value >= 0) {
@@ -245,8 +257,11 @@ Item {
                 targets[i].custom = true
             }
         }
+        if (!Lifetime.alive(self))
+            return
         control.layout("api")
-        control.report(previous)
+        if (Lifetime.alive(self))
+            control.report(previous)
     }
 
     // A nested group hears of its new size through its own layout, not through `resized`.
@@ -258,7 +273,8 @@ Item {
             return
         let changed = false
         const list = control.panels
-        for (let i = 0; i < list.length; ++i) {
+        const self = control
+        for (let i = 0; i < list.length && Lifetime.alive(self); ++i) {
             const m = list[i]
             const was = typeof before[i] === "number" ? before[i] : OutsideData.number(before[i])
             if (!ShownArea.ownVisible(m) || !control.isDocked(m) || !Number.isFinite(was) || Math.abs(m.size - was) <= 0.001)
@@ -267,8 +283,8 @@ Item {
             if (typeof m.resized === "function" && typeof m.snapshot !== "function")
                 m.resized(m.size)
         }
-        if (changed)
-            control.resized(control.sizes.slice())
+        if (changed && Lifetime.alive(self))
+            self.resized(self.sizes.slice())
     }
 
     function snapshot() {
@@ -321,9 +337,12 @@ Item {
             return false
         const changes = Array.isArray(pendingChanges) ? pendingChanges : []
         const before = control.panels.map(m => ({ pinned: m.pinned, collapsed: m.collapsed }))
-        control.restoring = true
-        control.layingOut = true
+        const self = control
+        self.restoring = true
+        self.layingOut = true
         for (const entry of snapshot) {
+            if (!Lifetime.alive(self))
+                return true
             const m = control.memberById(entry.id)
             if (!m)
                 continue
@@ -343,9 +362,13 @@ Item {
             if (entry.children !== undefined && typeof m.restore === "function")
                 m.restore(entry.children, changes)
         }
-        control.layingOut = false
+        self.layingOut = false
+        if (!Lifetime.alive(self))
+            return true
         control.layout("restore")
-        control.restoring = false
+        self.restoring = false
+        if (!Lifetime.alive(self))
+            return true
         control.panels.forEach((m, i) => {
             if (typeof m.emitStateChange !== "function")
                 return
@@ -355,8 +378,10 @@ Item {
                 changes.push({ panel: m, kind: "collapse", previous: before[i].collapsed })
         })
         if (!Array.isArray(pendingChanges)) {
-            for (const record of changes)
-                record.panel.emitStateChange(record.kind, "api", record.previous)
+            for (const record of changes) {
+                if (Lifetime.alive(self) && Lifetime.alive(record.panel))
+                    record.panel.emitStateChange(record.kind, "api", record.previous)
+            }
         }
         return true
     }
@@ -378,14 +403,18 @@ Item {
         const d = Math.max(range.min, Math.min(range.max, delta))
         if (!Number.isFinite(d) || (Math.abs(a.size - (startA + d)) <= 0.001 && Math.abs(b.size - (startB - d)) <= 0.001))
             return false
+        const self = control
         a.size = startA + d
         b.size = startB - d
         a.basisSize = a.size
         b.basisSize = b.size
         a.custom = true
         b.custom = true
+        if (!Lifetime.alive(self))
+            return true
         control.place()
-        control.notifyLayout("resize")
+        if (Lifetime.alive(self))
+            control.notifyLayout("resize")
         return true
     }
 
@@ -409,24 +438,35 @@ Item {
         if (!Number.isFinite(d) || Math.abs(d) < 0.001 || range.min > range.max)
             return
         const fields = control.detail(a, b, source === undefined || source === null || source === "" ? "api" : source)
+        const self = control
         control.resizeStarted(Object.assign({}, fields, { startSizes: startSizes }))
+        if (!Lifetime.alive(self))
+            return
         control.moveBetween(a, b, a.size, b.size, d)
+        if (!Lifetime.alive(self))
+            return
         control.resizing(Object.assign({}, fields, { sizes: control.sizes.slice(), previousSizes: startSizes }))
+        if (!Lifetime.alive(self))
+            return
         control.report(previous)
-        control.resizeFinished(Object.assign({}, fields, { sizes: control.sizes.slice(), startSizes: startSizes,
-                                                           changed: true, cancelled: false }))
+        if (Lifetime.alive(self))
+            self.resizeFinished(Object.assign({}, fields, { sizes: self.sizes.slice(), startSizes: startSizes,
+                                                            changed: true, cancelled: false }))
     }
 
     function beginDrag(a, b) {
         if (!control.canResize(a, b))
             return
-        control.dragSession = {
+        const self = control
+        const session = {
             a: a, b: b, at: control.inlineMembers.indexOf(a), startA: a.size, startB: b.size,
             basisA: a.basisSize, basisB: b.basisSize,
             customA: a.custom, customB: b.custom,
             previous: control.panels.map(m => m.size), startSizes: control.sizes.slice()
         }
-        control.resizeStarted(Object.assign(control.detail(a, b, "pointer"), { startSizes: control.dragSession.startSizes }))
+        self.dragSession = session
+        if (Lifetime.alive(self))
+            self.resizeStarted(Object.assign(self.detail(a, b, "pointer"), { startSizes: session.startSizes }))
     }
 
     function dragBy(delta) {
@@ -434,21 +474,26 @@ Item {
         if (!drag)
             return
         const previous = control.sizes.slice()
-        if (control.moveBetween(drag.a, drag.b, drag.startA, drag.startB, delta))
-            control.resizing(Object.assign(control.detail(drag.a, drag.b, "pointer"), { previousSizes: previous }))
+        const self = control
+        if (control.moveBetween(drag.a, drag.b, drag.startA, drag.startB, delta) && Lifetime.alive(self))
+            self.resizing(Object.assign(self.detail(drag.a, drag.b, "pointer"), { previousSizes: previous }))
     }
 
     function endDrag(cancelled) {
         const drag = control.dragSession
         if (!drag)
             return
-        control.dragSession = null
-        if (cancelled) {
+        const self = control
+        self.dragSession = null
+        if (cancelled && Lifetime.alive(self)) {
             control.putBack(drag)
-            control.place()
-            control.notifyLayout("cancel")
+            if (Lifetime.alive(self))
+                control.place()
+            if (Lifetime.alive(self))
+                control.notifyLayout("cancel")
         }
-        control.finishDrag(drag, !!cancelled)
+        if (Lifetime.alive(self))
+            control.finishDrag(drag, !!cancelled)
     }
 
     // The pair's sizes, bases and custom flags as the drag found them.
@@ -463,10 +508,12 @@ Item {
 
     function finishDrag(drag, cancelled) {
         const changed = JSON.stringify(control.sizes) !== JSON.stringify(drag.startSizes)
+        const self = control
         if (!cancelled)
             control.report(drag.previous)
-        control.resizeFinished(Object.assign(control.detail(drag.a, drag.b, "pointer"),
-                                             { startSizes: drag.startSizes, changed: changed, cancelled: cancelled }))
+        if (Lifetime.alive(self))
+            self.resizeFinished(Object.assign(self.detail(drag.a, drag.b, "pointer"),
+                                              { startSizes: drag.startSizes, changed: changed, cancelled: cancelled }))
     }
 
     // Only a whole number names a grip: any other value would be turned into one.

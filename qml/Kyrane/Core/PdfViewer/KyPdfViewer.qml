@@ -57,17 +57,22 @@ Item {
         return PdfRules.boundedPage(page, control.pageCount)
     }
 
+    // A host may handle any change below, or a report, by removing the
+    // viewer: it is then written on as an object only, and asked nothing more.
     function reload() {
+        const self = control
         PdfRules.discardView(control)
-        control.pageCount = 0
-        control.loadError = ""
-        const source = String(control.src)
+        self.pageCount = 0
+        self.loadError = ""
+        const source = String(self.src)
         if (source === "") {
-            control.loadStatus = "idle"
-            control.page = 1
+            self.loadStatus = "idle"
+            self.page = 1
             return
         }
-        control.loadStatus = "loading"
+        self.loadStatus = "loading"
+        if (!Lifetime.alive(self))
+            return
         try {
             if (PdfRules.isRemote(source))
                 throw new Error(PdfRules.remoteMessage)
@@ -76,12 +81,13 @@ Item {
             control.configure(view)
         } catch (e) {
             // A failure the view reported already stands, with its view.
-            if (control.loadStatus === "error")
+            if (!Lifetime.alive(self) || control.loadStatus === "error")
                 return
             PdfRules.discardView(control)
-            control.loadError = String(e)
-            control.loadStatus = "error"
-            control.failed({ src: source, error: control.loadError })
+            self.loadError = String(e)
+            self.loadStatus = "error"
+            if (Lifetime.alive(self))
+                self.failed({ src: source, error: self.loadError })
         }
     }
 
@@ -102,32 +108,38 @@ Item {
     function pdfStatus(view, ready, failed, error) {
         if (view !== control.document)
             return
+        const self = control
         if (ready && control.loadStatus !== "ready") {
             control.pageCount = view.document.pageCount
+            if (!Lifetime.alive(self))
+                return
             control.page = control.boundedPage(control.page)
             // A handler of the page may have started another load.
-            if (view !== control.document)
+            if (!Lifetime.alive(self) || view !== control.document)
                 return
             PdfRules.showPage(view, control.page, control.zoom)
-            control.loadStatus = "ready"
-            control.loaded({ src: String(control.src), pageCount: control.pageCount })
+            self.loadStatus = "ready"
+            if (Lifetime.alive(self))
+                self.loaded({ src: String(self.src), pageCount: self.pageCount })
         } else if (failed && control.loadStatus !== "error") {
-            control.pageCount = 0
-            control.page = 1
-            control.loadError = String(error)
-            control.loadStatus = "error"
-            control.failed({ src: String(control.src), error: control.loadError })
+            self.pageCount = 0
+            self.page = 1
+            self.loadError = String(error)
+            self.loadStatus = "error"
+            if (Lifetime.alive(self))
+                self.failed({ src: String(self.src), error: self.loadError })
         }
     }
 
     function syncView(view) {
         if (view !== control.document || control.loadStatus !== "ready" || control.syncing)
             return
-        control.syncing = true
-        if (view.currentPage >= 0)
-            control.page = control.boundedPage(view.currentPage + 1)
-        control.zoom = PdfRules.boundedZoom(view.renderScale * 100)
-        control.syncing = false
+        const self = control
+        self.syncing = true
+        if (Lifetime.alive(self) && view.currentPage >= 0)
+            self.page = control.boundedPage(view.currentPage + 1)
+        self.zoom = PdfRules.boundedZoom(view.renderScale * 100)
+        self.syncing = false
     }
 
     function printPdf() {

@@ -1,5 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
+import Kyrane.Core.Templates
 // Theme, the popup bases and the button come with this module's own imports
 // (its qmldir): Qt 6.4 rejects a second import of the theme module, whose
 // qmldir lists scripts, reached by two paths.
@@ -10,7 +12,10 @@ import QtQuick.Templates as T
 KyTriggeredPopup {
     id: control
 
-    default property alias content: body.data
+    // The question. Its items wait, unplaced, for the first opening, which
+    // makes the bubble's parts and places them in its body: a list of rows
+    // each with a pop-confirm pays for no bubble nobody opened.
+    default property list<QtObject> content
     property string confirmText: "OK"
     property string cancelText: "Cancel"
     property bool closable: true
@@ -27,55 +32,81 @@ KyTriggeredPopup {
     surfaceRadius: Foundation.borderRadiusSmall
     padding: Foundation.spacingSmall
 
-    contentItem: column
+    // Made by the first opening (onAboutToShow) and kept: held here, as the
+    // template holds no object of the script's.
+    property var __column: null
 
-    // Held as a property and handed to contentItem: the template defers its own
-    // contentItem, and a deferred object cannot carry the ids the bindings need.
-    readonly property Column __column: Column {
-        id: column
+    readonly property Component __parts: Component {
+        Column {
+            id: column
 
-        spacing: Foundation.spacingXsmall
+            readonly property Item body: body
 
-        // The question keeps the places its items give themselves; the body
-        // is at least as wide as the buttons.
-        Item {
-            id: body
+            spacing: Foundation.spacingXsmall
 
-            implicitWidth: body.childrenRect.x + body.childrenRect.width
-            implicitHeight: body.childrenRect.y + body.childrenRect.height
-            width: Math.max(body.implicitWidth, buttons.implicitWidth)
-            height: body.implicitHeight
-        }
+            // The question keeps the places its items give themselves; the body
+            // is at least as wide as the buttons.
+            Item {
+                id: body
 
-        Row {
-            id: buttons
-
-            x: column.width - buttons.width
-            spacing: Foundation.spacing3xsmall
-
-            KyButton {
-                objectName: "cancelButton"
-                size: "small"
-                text: control.cancelText
-                onClicked: control.cancelClick()
+                implicitWidth: body.childrenRect.x + body.childrenRect.width
+                implicitHeight: body.childrenRect.y + body.childrenRect.height
+                width: Math.max(body.implicitWidth, buttons.implicitWidth)
+                height: body.implicitHeight
             }
-            KyButton {
-                objectName: "okButton"
-                size: "small"
-                variant: "primary"
-                text: control.confirmText
-                onClicked: control.okClick()
+
+            Row {
+                id: buttons
+
+                x: column.width - buttons.width
+                spacing: Foundation.spacing3xsmall
+
+                KyButton {
+                    objectName: "cancelButton"
+                    size: "small"
+                    text: control.cancelText
+                    onClicked: control.cancelClick()
+                }
+                KyButton {
+                    objectName: "okButton"
+                    size: "small"
+                    variant: "primary"
+                    text: control.confirmText
+                    onClicked: control.okClick()
+                }
             }
         }
     }
 
+    // Before the template sizes and places the opening.
+    onAboutToShow: {
+        if (control.__column)
+            return
+        const column = control.__parts.createObject(null)
+        // Its items; other objects declared in it stay where they are.
+        for (let i = 0; i < control.content.length; ++i) {
+            const item = control.content[i]
+            if (item.childrenRect !== undefined)
+                item.parent = column.body
+        }
+        // Sized now, not at the next frame: the opening is placed by this size.
+        column.forceLayout()
+        control.__column = column
+        control.contentItem = column
+    }
+
+    // The handler may remove the row the bubble sits in: then nothing is left to close.
     function okClick() {
+        const self = control
         control.selected("ok")
-        control.setClose()
+        if (Lifetime.alive(self))
+            self.setClose()
     }
 
     function cancelClick() {
+        const self = control
         control.selected("cancel")
-        control.setClose()
+        if (Lifetime.alive(self))
+            self.setClose()
     }
 }

@@ -147,17 +147,26 @@ Item {
         motion.place(pose)
     }
 
+    // A host may handle any change of a member below by removing the layer:
+    // what is gone goes no further.
     function show() {
         if (control.phaseValue === "opening" || control.phaseValue === "open")
             return
+        const self = control
         const reopening = control.phaseValue === "closing"
         motionRun.stop()
         const window = control.sheetWindow()
         if (!reopening)
             control.previousFocus = window ? window.activeFocusItem : null
+        if (!Lifetime.alive(self))
+            return
         control.stackLevel = LayerStack.push(control)
+        if (!Lifetime.alive(self))
+            return
         LayerStack.restack()
         control.phaseValue = "opening"
+        if (!Lifetime.alive(self))
+            return
         sheetItem.visible = true
         // Reopened during its exit with the focus still in the sheet: on to the
         // next item, as a Tab would, rather than back to the first.
@@ -165,9 +174,14 @@ Item {
             control.moveFocus(true)
         else
             LayerFocus.enter(sheetItem)
+        // The focus it took is a change a host may handle too.
+        if (!Lifetime.alive(self))
+            return
         if (!reopening)
             control.applyMotion(control.motionFor(control.animation))
         control.motionTarget = Theme.motionFor("none", "", 0)
+        if (!Lifetime.alive(self))
+            return
         if (control.animationMs === 0) {
             control.applyMotion(control.motionTarget)
             control.finishEnter()
@@ -179,11 +193,18 @@ Item {
     function hide() {
         if (control.phaseValue === "closed" || control.phaseValue === "closing")
             return
+        const self = control
         // A list or a calendar opened from the sheet goes with it.
         LayerFocus.closePopupsOn(sheetItem)
+        if (!Lifetime.alive(self))
+            return
         motionRun.stop()
         control.phaseValue = "closing"
+        if (!Lifetime.alive(self))
+            return
         control.motionTarget = control.motionFor(control.animation)
+        if (!Lifetime.alive(self))
+            return
         if (control.animationMs === 0) {
             control.applyMotion(control.motionTarget)
             control.finishExit()
@@ -199,18 +220,25 @@ Item {
     }
 
     function finishEnter() {
+        const self = control
         control.phaseValue = "open"
-        control.entered()
+        if (Lifetime.alive(self))
+            self.entered()
     }
 
     // Every state change comes before exited(), whose handler may open again.
     function finishExit() {
+        const self = control
         const wasTop = LayerStack.top(control)
         LayerStack.remove(control)
         LayerStack.restack()
         sheetItem.visible = false
         control.applyMotion(Theme.motionFor("none", "", 0))
+        if (!Lifetime.alive(self))
+            return
         control.phaseValue = "closed"
+        if (!Lifetime.alive(self))
+            return
         if (wasTop) {
             const previous = control.previousFocus
             const next = LayerStack.latest()
@@ -221,9 +249,12 @@ Item {
                 else if (window)
                     control.focusContent(window)
             }
+            if (!Lifetime.alive(self))
+                return
         }
         control.previousFocus = null
-        control.exited()
+        if (Lifetime.alive(self))
+            self.exited()
     }
 
     // The window's root already holds the active focus as the outermost scope:
@@ -287,17 +318,22 @@ Item {
         // A closing popup or a moving surface drops the focus on its way back.
         if (LayerFocus.focusPassing(sheetItem))
             return
+        const self = control
         control.adjustingFocus = true
+        if (!Lifetime.alive(self))
+            return
         const last = control.lastContainedFocus
         // Qt may hand the focus to the same outside item a second time once its
         // own move ends; that second notice keeps the first one's direction.
         const backward = focused === trapState.escapedTo ? trapState.backward
                        : last !== null && last.nextItemInFocusChain(false) === focused
         control.moveFocus(!backward)
-        control.adjustingFocus = false
+        self.adjustingFocus = false
+        if (!Lifetime.alive(self))
+            return
         trapState.escapedTo = focused
         trapState.backward = backward
-        Qt.callLater(trapState.forget)
+        Lifetime.later(control, trapState.forget)
         // The move's own change came while adjusting: note where it ended, so
         // the next Shift+Tab counts from there.
         const landed = window.activeFocusItem
@@ -311,9 +347,10 @@ Item {
         const window = control.sheetWindow()
         if (!window || !control.shown)
             return
+        const self = control
         if (!control.previousFocus)
             control.previousFocus = window.activeFocusItem
-        if (LayerStack.top(control))
+        if (Lifetime.alive(self) && LayerStack.top(control))
             LayerFocus.focusFirst(sheetItem)
     }
 
@@ -349,7 +386,7 @@ Item {
         control.__complete = true
         if (control.open) {
             control.show()
-            Qt.callLater(control.settleDeclaredFocus) // qmllint disable
+            Lifetime.later(control, control.settleDeclaredFocus)
         }
     }
     Component.onDestruction: {

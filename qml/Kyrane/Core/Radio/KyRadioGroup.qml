@@ -27,11 +27,14 @@ KyFieldFrame {
         control.value = value
     }
 
+    // The value last, for the `changed` it sends; a handler of any of these
+    // changes may remove the group, which is then written on as an object only.
     function reset() {
-        control.value = control.defaultValue
-        control.touched = false
-        control.submitted = false
-        control.customError = false
+        const self = control
+        self.touched = false
+        self.submitted = false
+        self.customError = false
+        self.value = self.defaultValue
     }
 
     value: control.defaultValue

@@ -389,7 +389,7 @@ Item {
             // Several changes in one turn make one adoption pass.
             onChildrenChanged: {
                 if (control._ready)
-                    Qt.callLater(control.collect) // qmllint disable
+                    Lifetime.later(control, control.collect)
             }
         }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Kyrane.Core.Templates
 
 // One page of a ribbon: its groups side by side in a row that never shrinks
 // and scrolls sideways when the page is too narrow.
@@ -46,7 +47,7 @@ Item {
     onDisabledChanged: control.refresh()
     onTabIdChanged: {
         if (control.owner)
-            Qt.callLater(control.owner.collect)
+            Lifetime.later(control.owner, control.owner.collect)
     }
 
     function refresh() {

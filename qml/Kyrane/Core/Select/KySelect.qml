@@ -97,11 +97,15 @@ KyFieldFrame {
         SelectSupport.close(control)
     }
 
+    // The value last, for the `changed` it sends; a handler of any of these
+    // changes may remove the select, which is then asked nothing more.
     function reset() {
-        SelectSupport.apply(control, control.defaultValue)
-        control.touched = false
-        control.submitted = false
-        control.customError = false
+        const self = control
+        self.touched = false
+        self.submitted = false
+        self.customError = false
+        if (Lifetime.alive(self))
+            SelectSupport.apply(self, self.defaultValue)
     }
 
     function setFocus() {

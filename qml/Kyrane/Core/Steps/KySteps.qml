@@ -47,9 +47,7 @@ Item {
     }
 
     function schedule() {
-        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-        // qmllint disable type
-        Qt.callLater(control.layout)
+        Lifetime.later(control, control.layout)
         // qmllint enable type
     }
 

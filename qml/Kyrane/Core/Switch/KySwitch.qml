@@ -46,12 +46,18 @@ KyFieldFrame {
         row.focus = false
     }
 
+    // `checked` last, for the `changed` it sends. A handler of any of these
+    // changes may remove the switch: its own members are written on it as an
+    // object; `checked` is an alias into the document, reached only while it lives.
     function reset() {
-        control.checked = row.initialChecked
-        control.value = control.initialValue
-        control.touched = false
-        control.submitted = false
-        control.customError = false
+        const self = control
+        const initial = row.initialChecked
+        self.value = self.initialValue
+        self.touched = false
+        self.submitted = false
+        self.customError = false
+        if (Lifetime.alive(self))
+            control.checked = initial
     }
 
     value: "on"

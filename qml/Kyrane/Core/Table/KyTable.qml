@@ -117,9 +117,12 @@ Item {
         const way = direction === undefined ? "asc" : TableSupport.textOf(direction)
         if (name === undefined || way === undefined)
             return
-        control.sortKey = name
-        control.sortDirection = way
-        control.sortChanged({ key: control.sortKey, direction: control.sortDirection })
+        // A host may handle a change by removing the table: what is gone reports no more.
+        const self = control
+        self.sortKey = name
+        self.sortDirection = way
+        if (Lifetime.alive(self))
+            self.sortChanged({ key: self.sortKey, direction: self.sortDirection })
     }
 
     // Read as a condition: undefined, as no argument, hides the overlay.
@@ -136,8 +139,10 @@ Item {
         if (text === undefined || TableSupport.textOf(key) === undefined)
             return
         const filters = TableSupport.keyedCopy(control.columnFilters, key, text === "" ? undefined : text)
-        control.columnFilters = filters
-        control.filterChanged({ key: key, value: text, filters: TableSupport.keyedCopy(filters) })
+        const self = control
+        self.columnFilters = filters
+        if (Lifetime.alive(self))
+            self.filterChanged({ key: key, value: text, filters: TableSupport.keyedCopy(filters) })
     }
 
     function getColumnFilters() {
@@ -145,8 +150,10 @@ Item {
     }
 
     function clearFilters() {
-        control.columnFilters = {}
-        control.filterChanged({ key: "", value: "", filters: {} })
+        const self = control
+        self.columnFilters = {}
+        if (Lifetime.alive(self))
+            self.filterChanged({ key: "", value: "", filters: {} })
     }
 
     function setColumnWidth(key, width) {
@@ -154,8 +161,10 @@ Item {
             return
         const wide = (typeof width === "number" ? width : OutsideData.number(width)) > 0
         const widths = TableSupport.keyedCopy(control.columnWidths, key, wide ? width : undefined)
-        control.columnWidths = widths
-        control.columnResized({ key: key, width: width, widths: TableSupport.keyedCopy(widths) })
+        const self = control
+        self.columnWidths = widths
+        if (Lifetime.alive(self))
+            self.columnResized({ key: key, width: width, widths: TableSupport.keyedCopy(widths) })
     }
 
     function keyOf(row) {
@@ -182,8 +191,9 @@ Item {
     }
 
     function activateRow(row, index) {
+        const self = control
         control.rowClicked({ row: row, index: index, key: control.keyOf(row) })
-        if (control.selectable)
+        if (Lifetime.alive(self) && control.selectable)
             control.toggleRow(row)
     }
 
@@ -207,13 +217,17 @@ Item {
         const result = keyIndex.known(keys)
         if (TableSupport.sameKeys(result, control.selectedKeys))
             return
-        control.selectedKeys = result
-        control.selectionChanged({ selectedKeys: result.slice(), selectedRows: control.getSelectedRows() })
+        const self = control
+        self.selectedKeys = result
+        if (Lifetime.alive(self))
+            self.selectionChanged({ selectedKeys: result.slice(), selectedRows: self.getSelectedRows() })
     }
 
     function reconcileRows() {
+        const self = control
         control.nextRowIdentity = keyIndex.reconcile(control.rows, control.rowKey, control.nextRowIdentity, shown)
-        control.applySelection(control.selectedKeys)
+        if (Lifetime.alive(self))
+            control.applySelection(control.selectedKeys)
     }
 
     function computeVisible() {
@@ -321,7 +335,7 @@ Item {
             rowHolder.place = place
             rowHolder.forceActiveFocus(Qt.TabFocusReason)
             keyIndex.heldKey = key
-            Qt.callLater(internal.placeHeldRow) // qmllint disable
+            Lifetime.later(control, internal.placeHeldRow)
         }
 
         // The held row's box takes the focus back if the window shows the row (a

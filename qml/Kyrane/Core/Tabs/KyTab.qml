@@ -1,5 +1,6 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Templates
 import "private"
 
 // One header of a tab strip. Its owner (a tab group or a global header) places
@@ -52,12 +53,16 @@ Item {
     Accessible.selected: control.active
     Accessible.onPressAction: control.click()
 
+    // A host's handler may remove the header, or its group: what is gone is asked nothing more.
     function click() {
         if (control.effectiveDisabled)
             return
+        const self = control
         control.selected({ tabkey: control.tabkey, index: control.index })
+        if (!Lifetime.alive(self))
+            return
         const owner = control.owner
-        if (!owner)
+        if (!owner || !Lifetime.alive(owner))
             return
         if (typeof owner.setActiveTab === "function")
             owner.setActiveTab(control.index)
@@ -70,8 +75,9 @@ Item {
         const owner = control.owner
         if (!control.closable || control.effectiveDisabled || !owner)
             return
+        const self = control
         owner.reportClose({ tabkey: control.tabkey, index: control.index })
-        if (!control.manualClose)
+        if (Lifetime.alive(self) && Lifetime.alive(owner) && !control.manualClose)
             owner.remove(control)
     }
 

@@ -55,9 +55,14 @@ Item {
         const tab = Number.isInteger(index) ? control.tabList[index] : undefined
         if (!tab || tab.effectiveDisabled)
             return
+        // A host may handle the change, or a report, by removing the group: what is gone reports no more.
+        const self = control
         control.__setActive(tab.index)
+        if (!Lifetime.alive(self))
+            return
         control.selected({ tabkey: tab.tabkey, index: tab.index })
-        control.tabSelected({ index: tab.index, value: tab.tabkey })
+        if (Lifetime.alive(self))
+            self.tabSelected({ index: tab.index, value: tab.tabkey })
     }
 
     function activate(tab) {
@@ -90,16 +95,20 @@ Item {
     function activateAndFocus(index) {
         if (!Number.isInteger(index) || index < 0 || index >= control.tabList.length)
             return
+        const self = control
         control.setActiveTab(index)
-        control.tabList[index].forceActiveFocus(Qt.OtherFocusReason)
+        if (Lifetime.alive(self))
+            control.tabList[index].forceActiveFocus(Qt.OtherFocusReason)
     }
 
     // A report with no record reports nothing.
     function reportClose(detail) {
         if (detail === null || typeof detail !== "object")
             return
+        const self = control
         control.closed({ tabkey: detail.tabkey, index: detail.index })
-        control.tabClosed({ index: detail.index, value: detail.tabkey })
+        if (Lifetime.alive(self))
+            self.tabClosed({ index: detail.index, value: detail.tabkey })
     }
 
     // Takes a header out of the strip; the active index follows the headers it
@@ -118,20 +127,27 @@ Item {
             next = control.active - 1
         else if (at === control.active)
             next = Fold.nearestEnabled(flags, at)
+        const self = control
         tab.visible = false
         tab.parent = null
+        if (!Lifetime.alive(self))
+            return
         control.collect()
+        if (!Lifetime.alive(self))
+            return
         control.__setActive(next)
-        if (hadFocus && next >= 0 && !control.tabList[next].effectiveDisabled)
+        if (Lifetime.alive(self) && hadFocus && next >= 0 && !control.tabList[next].effectiveDisabled)
             control.tabList[next].forceActiveFocus(Qt.TabFocusReason)
     }
 
     // The group's own writes of `active`, which the guard below lets through.
     function __setActive(index) {
-        internal.settingActive = true
-        control.active = index
-        internal.settingActive = false
-        internal.lastActive = control.active
+        const self = control
+        const state = internal
+        state.settingActive = true
+        self.active = index
+        state.settingActive = false
+        state.lastActive = self.active
     }
 
     // A write from outside that names no header, or a disabled one, is refused
@@ -163,8 +179,10 @@ Item {
         }
         if (!tab)
             return
+        const self = control
         control.reportClose({ tabkey: tab.tabkey, index: tab.index })
-        control.remove(tab)
+        if (Lifetime.alive(self))
+            control.remove(tab)
     }
 
     function disabledFlags() {
@@ -363,10 +381,8 @@ Item {
     onChildrenChanged: control.__collectLater()
 
     function __collectLater() {
-        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-        // qmllint disable type
         if (internal.completed && !internal.collecting)
-            Qt.callLater(control.collect)
+            Lifetime.later(control, control.collect)
         // qmllint enable type
     }
 

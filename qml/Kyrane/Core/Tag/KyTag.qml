@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import Kyrane.Core.Templates
 
 Item {
     id: control
@@ -113,10 +114,12 @@ Item {
         if (!control.removable || control.disabled || control.readonly)
             return
         var manual = force ? false : control.manualClose
+        const self = control
         control.removed(manual)
-        // After the handlers: a handler that shows the tag again is overruled.
+        // After the handlers: a handler that shows the tag again is overruled,
+        // one that removed it leaves it to go hidden.
         if (!manual)
-            control.visible = false
+            self.visible = false
     }
 
     // Most tags are never removable: the glyph is made on first need, from a
@@ -158,8 +161,11 @@ Item {
         acceptedButtons: control.interactive ? Qt.LeftButton : Qt.NoButton
         cursorShape: control.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: {
-            control.checked = !control.checked
-            control.selected()
+            // A host may handle the change by removing the tag: then it reports nothing more.
+            const self = control
+            self.checked = !self.checked
+            if (Lifetime.alive(self))
+                self.selected()
         }
     }
 

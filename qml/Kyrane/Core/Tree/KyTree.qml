@@ -3,6 +3,7 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Tree
 import Kyrane.Core.Tree.impl
+import Kyrane.Core.Templates
 
 // A hierarchy of plain records shown as indented rows. The model is immutable:
 // every change is made on a copy that is committed back to `nodes`, whose
@@ -183,20 +184,31 @@ Item {
         if (!hit)
             return
         const record = hit.record
+        // A host may handle the new model, or any change, by removing the tree:
+        // what is gone reports no more.
+        const self = control
         if (Theme.reducedMotion) {
             control.commit(hit.list)
         } else if (record.expanded) {
-            control.revealing = value
+            self.revealing = value
+            if (!Lifetime.alive(self))
+                return
             control.commit(hit.list)
-            Qt.callLater(control.__endReveal) // qmllint disable
+            if (Lifetime.alive(self))
+                Lifetime.later(control, control.__endReveal)
         } else {
-            control.__shrink = 0
-            control.collapsing = value
+            self.__shrink = 0
+            self.collapsing = value
+            if (!Lifetime.alive(self))
+                return
             control.commit(hit.list)
+            if (!Lifetime.alive(self))
+                return
             control.collapseTimer.restart()
             control.__shrinkMotion.restart()
         }
-        control.expandChanged({ value: record.value, label: record.label, expanded: record.expanded })
+        if (Lifetime.alive(self))
+            self.expandChanged({ value: record.value, label: record.label, expanded: record.expanded })
     }
 
     function expandNode(value) {
@@ -215,17 +227,21 @@ Item {
         const hit = TreeSupport.attempt(() => TreeSupport.checkedIn(control.nodes, value, checked))
         if (!hit)
             return
+        const self = control
         control.commit(hit.list)
-        control.itemChecked({ value: hit.record.value, label: hit.record.label, checked: checked })
+        if (Lifetime.alive(self))
+            self.itemChecked({ value: hit.record.value, label: hit.record.label, checked: checked })
     }
 
     function select(value) {
         const record = control.findNode(value)
         if (!record)
             return
-        control.selectedValue = value
-        control.itemSelected({ value: record.value, label: TreeSupport.read(record, "label"),
-                               checked: TreeSupport.read(record, "checked") === true })
+        const self = control
+        self.selectedValue = value
+        if (Lifetime.alive(self))
+            self.itemSelected({ value: record.value, label: TreeSupport.read(record, "label"),
+                                checked: TreeSupport.read(record, "checked") === true })
     }
 
     function addChild(parentValue, label) {
@@ -233,8 +249,11 @@ Item {
             return null
         // The counter steps over values the model already holds: a value names one node.
         let value = ""
+        const self = control
         do {
-            control.serial += 1
+            self.serial += 1
+            if (!Lifetime.alive(self))
+                return null
             value = TreeSupport.textOf(parentValue) + "-" + control.serial
         } while (control.findNode(value))
         const child = { value: value, label: label, children: [] }
@@ -246,11 +265,13 @@ Item {
                 return null
             control.commit(hit.list)
         }
-        control.itemAdded({ parentValue: parentValue, childLabel: label, childValue: value, childLevel: level })
+        if (Lifetime.alive(self))
+            self.itemAdded({ parentValue: parentValue, childLabel: label, childValue: value, childLevel: level })
         return child
     }
 
     function removeNode(value) {
+        const self = control
         const record = control.findNode(value)
         if (!record)
             return
@@ -260,7 +281,8 @@ Item {
                 return
             control.commit(hit.list)
         }
-        control.itemRemoved({ value: record.value, label: TreeSupport.read(record, "label") })
+        if (Lifetime.alive(self))
+            self.itemRemoved({ value: record.value, label: TreeSupport.read(record, "label") })
     }
 
     function editNode(value, label) {
@@ -268,8 +290,10 @@ Item {
                                                                   (found) => TreeSupport.changed(found, { label: label })))
         if (!hit)
             return
+        const self = control
         control.commit(hit.list)
-        control.itemEdited({ value: hit.record.value, label: label })
+        if (Lifetime.alive(self))
+            self.itemEdited({ value: hit.record.value, label: label })
     }
 
     function levelOf(value) {
@@ -306,8 +330,10 @@ Item {
         })
         if (!next)
             return false
+        const self = control
         control.commit(next)
-        control.nodeMoved({ value: value, label: label, targetValue: targetValue, position: position })
+        if (Lifetime.alive(self))
+            self.nodeMoved({ value: value, label: label, targetValue: targetValue, position: position })
         return true
     }
 
@@ -369,9 +395,7 @@ Item {
                 continue
             const target = record.value
             control.scrollTo(target)
-            // The 6.4 lint takes Qt.callLater for a property of unknown kind.
-            // qmllint disable
-            Qt.callLater(() => {
+            Lifetime.later(control, () => {
                 const row = control.item(target)
                 if (row)
                     row.focusRow()
@@ -443,7 +467,7 @@ Item {
             return
         control.__placeHeight()
         if (control.__focusKey !== undefined)
-            Qt.callLater(control.__keepInView) // qmllint disable
+            Lifetime.later(control, control.__keepInView)
     }
     // Keys reach the tree while it holds the focus for a row out of the window: the
     // row is brought back and takes them.

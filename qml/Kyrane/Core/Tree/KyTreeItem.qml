@@ -88,27 +88,32 @@ Item {
         box.forceActiveFocus()
     }
 
+    // Each report may reach a handler that removes the row, or its tree: what
+    // is gone hands the tree nothing more.
     function toggleExpand() {
         if (!control.hasChild || !control.expandable)
             return
+        const self = control
         control.expandChanged({ value: control.value, label: control.label, expanded: !control.expanded })
-        if (control.owner)
+        if (Lifetime.alive(self) && control.owner && Lifetime.alive(control.owner))
             control.owner.toggleExpand(control.__key)
     }
 
     function setChecked(checked) {
         if (control.disabled)
             return
+        const self = control
         control.checkChanged({ value: control.value, label: control.label, checked: checked })
-        if (control.owner)
+        if (Lifetime.alive(self) && control.owner && Lifetime.alive(control.owner))
             control.owner.setChecked(control.__key, checked)
     }
 
     function select() {
         if (control.disabled || !control.clickable)
             return
+        const self = control
         control.itemSelected({ value: control.value, label: control.label, checked: control.checked })
-        if (control.owner)
+        if (Lifetime.alive(self) && control.owner && Lifetime.alive(control.owner))
             control.owner.select(control.__key)
     }
 
@@ -127,11 +132,12 @@ Item {
         if (!control.editing)
             return
         const text = control.__editInput.text.trim()
+        const self = control
         control.editing = false
-        if (text === "" || text === control.label)
+        if (!Lifetime.alive(self) || text === "" || text === control.label)
             return
         control.itemEdited({ value: control.value, label: text })
-        if (control.owner)
+        if (Lifetime.alive(self) && control.owner && Lifetime.alive(control.owner))
             control.owner.editNode(control.__key, text)
     }
 
@@ -149,19 +155,21 @@ Item {
         if (!control.adding)
             return
         const text = control.__addInput.text.trim()
+        const self = control
         control.adding = false
-        if (text === "")
+        if (!Lifetime.alive(self) || text === "")
             return
         control.itemAdded({ parentValue: control.value, childLabel: text, childValue: "", childLevel: control.level + 1 })
-        if (control.owner)
+        if (Lifetime.alive(self) && control.owner && Lifetime.alive(control.owner))
             control.owner.addChild(control.__key, text)
     }
 
     function remove() {
         if (!control.removable || control.disabled)
             return
+        const self = control
         control.itemRemoved({ value: control.value, label: control.label })
-        if (control.owner)
+        if (Lifetime.alive(self) && control.owner && Lifetime.alive(control.owner))
             control.owner.removeNode(control.__key)
     }
 
@@ -296,8 +304,10 @@ Item {
         TapHandler {
             enabled: !control.disabled
             onTapped: {
+                const self = control
                 box.forceActiveFocus()
-                control.select()
+                if (Lifetime.alive(self))
+                    control.select()
             }
         }
 

@@ -55,29 +55,38 @@ KyFieldFrame {
     // The selection as the field reads it: a host may write anything to `selectedItem`.
     readonly property var __picks: TreeSelectSupport.picks(control.selectedItem)
 
+    // A host may handle any change below, or a report, by removing the field:
+    // it is then written on as an object only, and asked nothing more.
     function setValue(values) {
         const wanted = TreeSelectSupport.wanted(values)
+        const self = control
         if (control.checkable) {
-            control.silent = true
+            self.silent = true
+            if (!Lifetime.alive(self))
+                return
             const copy = tree.clone()
             if (copy) {
                 TreeSelectSupport.clearChecks(tree, copy)
                 tree.nodes = copy
-                for (let i = 0; i < wanted.length; ++i)
+                for (let i = 0; i < wanted.length && Lifetime.alive(self); ++i)
                     tree.setChecked(wanted[i], true)
             }
-            control.silent = false
-            control.updateSelectedFromChecked()
+            self.silent = false
+            if (Lifetime.alive(self))
+                self.updateSelectedFromChecked()
             return
         }
         const record = wanted.length > 0 ? tree.findNode(wanted[0]) : null
-        control.selectedItem = record ? [{ value: record.value, label: record.label }] : []
-        tree.selectedValue = record ? record.value : ""
+        const treeItem = tree
+        self.selectedItem = record ? [{ value: record.value, label: record.label }] : []
+        treeItem.selectedValue = record ? record.value : ""
     }
 
     function clearValue() {
         if (control.__inert)
             return
+        const self = control
+        const treeItem = tree
         if (control.checkable) {
             const copy = tree.clone()
             if (copy) {
@@ -85,20 +94,23 @@ KyFieldFrame {
                 tree.nodes = copy
             }
         }
-        control.selectedItem = []
-        tree.selectedValue = ""
-        control.searchTerm = ""
-        control.touched = true
-        control.report()
+        self.selectedItem = []
+        treeItem.selectedValue = ""
+        self.searchTerm = ""
+        self.touched = true
+        if (Lifetime.alive(self))
+            self.report()
     }
 
     function open() {
         if (control.__inert || control.appendParent)
             return
-        popup.open()
+        const self = control
+        const list = popup
+        list.open()
         // Refused beside a box that is not shown.
-        if (popup.visible)
-            control.touched = true
+        if (Lifetime.alive(self) && list.visible)
+            self.touched = true
     }
 
     function close() {
@@ -110,15 +122,22 @@ KyFieldFrame {
     }
 
     function setBlur() {
+        const self = control
+        const list = popup
         search.focus = false
-        popup.close()
+        if (Lifetime.alive(self))
+            list.close()
     }
 
+    // The value last, for the `changed` it sends; a handler of any of these
+    // changes may remove the field, which is then asked nothing more.
     function reset() {
-        control.applyDefault()
-        control.touched = false
-        control.submitted = false
-        control.customError = false
+        const self = control
+        self.touched = false
+        self.submitted = false
+        self.customError = false
+        if (Lifetime.alive(self))
+            self.applyDefault()
     }
 
     function removeItem(value) {
@@ -126,10 +145,13 @@ KyFieldFrame {
             tree.setChecked(value, false)
             return
         }
-        control.selectedItem = []
-        tree.selectedValue = ""
-        control.touched = true
-        control.report()
+        const self = control
+        const treeItem = tree
+        self.selectedItem = []
+        treeItem.selectedValue = ""
+        self.touched = true
+        if (Lifetime.alive(self))
+            self.report()
     }
 
     function updateSelectedFromChecked() {
@@ -141,8 +163,9 @@ KyFieldFrame {
     }
 
     function __tapBox() {
+        const self = control
         search.forceActiveFocus(Qt.MouseFocusReason)
-        if (control.appendParent)
+        if (!Lifetime.alive(self) || control.appendParent)
             return
         if (popup.visible)
             popup.close()
@@ -212,8 +235,12 @@ KyFieldFrame {
             cursorShape: control.__inert ? Qt.ArrowCursor : Qt.PointingHandCursor
         }
 
-        TapHandler {
-            enabled: !control.__inert
+        // Taps over the box and the field in it, watched from the window's
+        // events: a host may remove the field on the press's focus change, and
+        // Qt 6.4's TapHandler warns at the release of an item out of its window.
+        AnchorWatch {
+            target: box
+            tapEnabled: !control.__inert
             onTapped: control.__tapBox()
         }
 
@@ -288,25 +315,23 @@ KyFieldFrame {
                     }
                 }
                 onTextChanged: {
+                    const self = control
                     control.searchTerm = search.text
-                    if (search.text !== "" && !popup.visible && !control.appendParent && search.activeFocus)
+                    if (Lifetime.alive(self) && search.text !== "" && !popup.visible && !control.appendParent
+                            && search.activeFocus)
                         control.open()
                 }
                 onActiveFocusChanged: {
+                    const self = control
                     if (search.activeFocus) {
                         control.touched = true
-                        control.focused(control.detail())
+                        if (Lifetime.alive(self))
+                            self.focused(self.detail())
                         return
                     }
                     control.blured(control.detail())
-                    if (!popup.visible)
+                    if (Lifetime.alive(self) && !popup.visible)
                         search.text = ""
-                }
-
-                // The field takes the presses it sits under; its taps still reach the box.
-                TapHandler {
-                    enabled: !control.__inert
-                    onTapped: control.__tapBox()
                 }
 
                 Text {
@@ -405,27 +430,36 @@ KyFieldFrame {
                     visible: !control.loading && tree.rows.length > 0
 
                     onNodesChanged: {
+                        const self = control
                         if (!TreeSelectSupport.same(control.nodes, tree.nodes))
                             control.nodes = tree.nodes
-                        if (control.checkable)
+                        if (Lifetime.alive(self) && control.checkable)
                             control.updateSelectedFromChecked()
                     }
                     onItemChecked: {
-                        control.updateSelectedFromChecked()
-                        if (control.silent)
+                        const self = control
+                                        control.updateSelectedFromChecked()
+                        if (!Lifetime.alive(self) || self.silent)
                             return
-                        control.touched = true
-                        control.report()
+                        self.touched = true
+                        if (Lifetime.alive(self))
+                            self.report()
                     }
                     onItemSelected: (detail) => {
                         if (control.checkable)
                             return
-                        control.selectedItem = [{ value: detail.value, label: detail.label }]
-                        control.touched = true
-                        control.searchTerm = ""
-                        search.text = ""
-                        control.report()
-                        popup.close()
+                        const self = control
+                                        const field = search
+                        const list = popup
+                        self.selectedItem = [{ value: detail.value, label: detail.label }]
+                        self.touched = true
+                        self.searchTerm = ""
+                        field.text = ""
+                        if (!Lifetime.alive(self))
+                            return
+                        self.report()
+                        if (Lifetime.alive(self))
+                            list.close()
                     }
                 }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Kyrane.Core.Templates
 
 // The wait after the last keystroke, made the first time a field debounces.
 Timer {
@@ -8,5 +9,9 @@ Timer {
     required property var owner
 
     interval: timer.owner.debounceTime
-    onTriggered: timer.owner.refilter()
+    // A field a host removed while the wait ran lists nothing more.
+    onTriggered: {
+        if (Lifetime.alive(timer.owner))
+            timer.owner.refilter()
+    }
 }

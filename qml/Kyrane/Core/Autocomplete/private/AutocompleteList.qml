@@ -109,7 +109,8 @@ Item {
                         x: Foundation.spacingXsmall
                         width: row.width - 2 * Foundation.spacingXsmall
                         anchors.verticalCenter: parent.verticalCenter
-                        text: part.owner.markup(row.entry)
+                        // The list outlives, for a turn, a field a host removed.
+                        text: Lifetime.alive(part.owner) ? part.owner.markup(row.entry) : ""
                         textFormat: Text.StyledText
                         elide: Text.ElideRight
                         font.family: Theme.fontFamily

@@ -47,10 +47,14 @@ QtObject {
         control.__announce(moved)
     }
 
+    // A host may handle any change of the field by removing it: what is gone
+    // is asked nothing more.
     function edited(control) {
         control.typed = true
-        if (control.value !== control.__editor.text)
+        if (Lifetime.alive(control) && control.value !== control.__editor.text)
             control.value = control.__editor.text
+        if (!Lifetime.alive(control))
+            return
         if (control.debounceTime > 0) {
             if (control.__debounce === null)
                 control.__debounce = Qt.createComponent("AutocompleteDebounce.qml")
@@ -78,11 +82,14 @@ QtObject {
     function focusMoved(control) {
         if (control.__editor.activeFocus) {
             control.focused(control.detail())
-            control.refilter()
+            if (Lifetime.alive(control))
+                control.refilter()
         } else {
             control.touched = true
-            control.blured(control.detail())
-            close(control)
+            if (Lifetime.alive(control))
+                control.blured(control.detail())
+            if (Lifetime.alive(control))
+                close(control)
         }
     }
 

@@ -39,8 +39,15 @@ Item {
         }
 
         onVisibleChanged: part.owner.__open = popup.visible
-        onOpened: part.owner.opened()
-        onClosed: part.owner.closed()
+        // The popup outlives, for a turn, a picker a host removed, and closes then.
+        onOpened: {
+            if (Lifetime.alive(part.owner))
+                part.owner.opened()
+        }
+        onClosed: {
+            if (Lifetime.alive(part.owner))
+                part.owner.closed()
+        }
     }
 
     // The panel in place takes over: the popup of the hidden swatch closes.

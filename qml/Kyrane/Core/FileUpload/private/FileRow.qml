@@ -18,7 +18,9 @@ Rectangle {
     required property string message
 
     readonly property alias remover: remover
-    readonly property bool chosen: row.upload.selectedFileId === row.fileId
+    // The upload goes before its rows when its parent goes: a row left
+    // without it for that moment reads nothing of it.
+    readonly property bool chosen: row.upload !== null && row.upload.selectedFileId === row.fileId
     readonly property string fileStatus: row.status
     // Most rows show neither bar nor message: both are made on first need.
     readonly property bool detailed: row.status !== "ready" || row.message !== ""
@@ -58,7 +60,7 @@ Rectangle {
 
         KyIcon {
             anchors.verticalCenter: parent.verticalCenter
-            source: row.upload.iconFor({ type: row.type })
+            source: row.upload ? row.upload.iconFor({ type: row.type }) : ""
             size: "large"
             color: row.fileStatus === "success" ? Theme.semantic.iconSuccess
                  : row.fileStatus === "error" ? Theme.semantic.iconError : Theme.semantic.iconBrandDefault
@@ -86,7 +88,7 @@ Rectangle {
                 Text {
                     id: sizeText
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.upload.formatSize(row.size)
+                    text: row.upload ? row.upload.formatSize(row.size) : ""
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -102,7 +104,7 @@ Rectangle {
             source: Icons.fileUploadRemove
             size: "large"
             color: Theme.semantic.textSubtle
-            selectable: !row.upload.disabled
+            selectable: row.upload !== null && !row.upload.disabled
             onSelected: row.upload.removeFile(row.fileId)
         }
     }

@@ -81,12 +81,17 @@ QtObject {
             const file = { id: "f" + control.nextId, name: name, size: -1, type: rules.mimeOf(name),
                            progress: 0, status: "pending", message: "", url: url }
             control.nextId += 1
+            // A host may handle this change, or the one below, by removing the upload.
+            if (!Lifetime.alive(control))
+                return
             batch.candidates.push({ file: file, error: "" })
         }
         if (batch.candidates.length === 0)
             return
         batch.remaining = batch.candidates.length
         control.pendingBatches = control.pendingBatches.concat([batch])
+        if (!Lifetime.alive(control))
+            return
         // The size of each file: the host's provider, a metadata read, or a folder listing.
         // The answers of one turn go to metadataKnown together (answerTogether).
         const later = []
@@ -128,7 +133,7 @@ QtObject {
                 lookUp(candidate)
         })
         if (later.length > 0) {
-            Qt.callLater(() => methods.answerTogether(control, () => {
+            Lifetime.later(control, () => methods.answerTogether(control, () => {
                 for (const answer of later)
                     rules.metadataKnown(batch, answer.candidate, answer.bytes)
             }))
@@ -192,6 +197,9 @@ QtObject {
                 }
                 if (reason) {
                     control.rejected({ file: candidate.file, reason: reason })
+                    // The handler may remove the upload: what is gone takes no file.
+                    if (!Lifetime.alive(control))
+                        return
                     // A handler may have changed the queue (removed a file, cleared
                     // it): the batch goes on from the queue as it stands now.
                     if (control.files !== queue) {
@@ -213,8 +221,12 @@ QtObject {
             control.files = working
             if (!multiple)
                 control.selectedFileId = ""
+            if (!Lifetime.alive(control))
+                return
             const change = { files: working.slice(), added: added, removed: multiple ? [] : previous }
             control.selected({ files: added })
+            if (!Lifetime.alive(control))
+                return
             control.changed(change)
         }
     }
@@ -225,7 +237,8 @@ QtObject {
         control.pendingBatches = []
         control.files = []
         control.selectedFileId = ""
-        control.changed({ files: [], added: [], removed: previous })
+        if (Lifetime.alive(control))
+            control.changed({ files: [], added: [], removed: previous })
     }
 
     function removeFile(control, id) {
@@ -239,8 +252,11 @@ QtObject {
         control.files = rest
         if (control.selectedFileId === file.id)
             control.selectedFileId = ""
+        if (!Lifetime.alive(control))
+            return
         control.removed({ file: file, files: rest })
-        control.changed({ files: rest, added: [], removed: [file] })
+        if (Lifetime.alive(control))
+            control.changed({ files: rest, added: [], removed: [file] })
     }
 
     function setProgress(control, id, progress, status) {
@@ -254,7 +270,8 @@ QtObject {
         const next = files.slice()
         next[at] = Object.assign({}, old, { progress: value, status: Rules.statusAfter(old.status, value, status) })
         control.files = next
-        control.changed({ files: next, added: [], removed: [] })
+        if (Lifetime.alive(control))
+            control.changed({ files: next, added: [], removed: [] })
     }
 
     function getFiles(control) {

@@ -242,21 +242,29 @@ Item {
         const menu = list.menu
         if (menu === null)
             return
+        // A host may handle the row's change, or the report, by removing the
+        // menu (or the dropdown it serves): what is gone goes no further.
         if (row.showsCheck) {
             row.checked = !row.checked
-            menu.itemChecked({ value: row.value, checked: row.checked })
+            if (Lifetime.alive(menu))
+                menu.itemChecked({ value: row.value, checked: row.checked })
             return
         }
         if (row.selectable)
             menu.__list.eachRow(function(other) { other.select = other === row })
+        if (!Lifetime.alive(menu))
+            return
         const detail = { value: row.value, label: row.text }
         menu.itemSelected(detail)
+        if (!Lifetime.alive(menu))
+            return
         const host = menu.__host
         if (host !== null)
             host.select(detail)
         else if (menu.open)
             menu.setClose()
-        menu.__list.closeSubs(null)
+        if (Lifetime.alive(menu))
+            menu.__list.closeSubs(null)
     }
 
     function openSub(sub, byKey) {

@@ -299,8 +299,8 @@ QtObject {
         if (!list)
             return
         list.open()
-        // Refused beside a box that is not shown.
-        if (!control.__open)
+        // Refused beside a box that is not shown; a host may handle the opening by removing the select.
+        if (!Lifetime.alive(control) || !control.__open)
             return
         edgeHighlight(control, true)
         control.opened()
@@ -344,7 +344,11 @@ QtObject {
         if (control.disabled || control.readonly || !option || option.disabled)
             return
         const entry = entryOf(option)
+        // Each change below may reach a host's handler that removes the
+        // select: what is gone is asked nothing more.
         control.touched = true
+        if (!Lifetime.alive(control))
+            return
         if (isMulti(control.mode)) {
             const index = pickIndexOf(control, entry.value)
             if (index >= 0) {
@@ -352,14 +356,17 @@ QtObject {
                 return
             }
             commit(control, control.__selection.concat([entry]))
-            if (control.__typed !== "")
+            if (Lifetime.alive(control) && control.__typed !== "")
                 setTyped(control, "")
         } else {
             commit(control, [entry])
+            if (!Lifetime.alive(control))
+                return
             setTyped(control, "")
             close(control)
         }
-        control.selected(detail(control))
+        if (Lifetime.alive(control))
+            control.selected(detail(control))
     }
 
     // A typed tag: trimmed, duplicates ignored, the highlighted row's own label picks the row.
@@ -382,8 +389,11 @@ QtObject {
             return
         }
         control.touched = true
+        if (!Lifetime.alive(control))
+            return
         commit(control, control.__selection.concat([{ value: text, label: text, isCustomTag: true }]))
-        control.selected(detail(control))
+        if (Lifetime.alive(control))
+            control.selected(detail(control))
     }
 
     function removeAt(control, index) {
@@ -393,8 +403,11 @@ QtObject {
         const rest = control.__selection.slice()
         rest.splice(index, 1)
         control.touched = true
+        if (!Lifetime.alive(control))
+            return
         commit(control, rest)
-        control.removed(detail(control, { value: item.value, label: item.label, isCustomTag: item.isCustomTag }))
+        if (Lifetime.alive(control))
+            control.removed(detail(control, { value: item.value, label: item.label, isCustomTag: item.isCustomTag }))
     }
 
     function removeValue(control, value) {
@@ -406,7 +419,8 @@ QtObject {
             return
         setTyped(control, "")
         commit(control, [])
-        control.cleared()
+        if (Lifetime.alive(control))
+            control.cleared()
     }
 
     function focusBox(control) {
@@ -437,9 +451,13 @@ QtObject {
             control.__highlight = index
     }
 
+    // A host may handle the report, or any change, by removing the select:
+    // what is gone is asked nothing more.
     function edited(control, text) {
         control.__typed = text
         control.inputChanged(text)
+        if (!Lifetime.alive(control))
+            return
         if (!control.__open)
             open(control)
         else
@@ -453,7 +471,8 @@ QtObject {
         }
         close(control)
         control.touched = true
-        control.blured(control.detail())
+        if (Lifetime.alive(control))
+            control.blured(control.detail())
     }
 
     // Returns true when the key was used.

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Checkbox
+import Kyrane.Core.Templates
 
 // The header strip: the select-all cell and one cell per column, moved with
 // the body's horizontal scroll, with its bottom line over them.
@@ -105,7 +106,7 @@ Item {
                     return
                 header.held = { key: cell.key, part: part }
                 header.table.forceActiveFocus(Qt.OtherFocusReason)
-                Qt.callLater(header.release)
+                Lifetime.later(header, header.release)
             }
             onItemAdded: (index, item) => {
                 const cell = item as TableHeaderCell

@@ -26,10 +26,13 @@ Rectangle {
     }
 
     visible: box.rowIndex >= 0
-    y: box.rowIndex * box.table.rowHeight
-    width: box.table.body.contentWidth
-    height: box.table.rowHeight
-    color: box.selected ? box.table.selectedBackground
+    // The table goes before its rows when its parent goes: a row left without
+    // it for that moment reads nothing of it.
+    y: box.table ? box.rowIndex * box.table.rowHeight : 0
+    width: box.table ? box.table.body.contentWidth : 0
+    height: box.table ? box.table.rowHeight : 0
+    color: !box.table ? "transparent"
+         : box.selected ? box.table.selectedBackground
          : hover.hovered || (box.table.striped && box.rowIndex % 2 === 1) ? Theme.semantic.backgroundSubtlest
          : "transparent"
 
@@ -44,8 +47,8 @@ Rectangle {
     TableRowState {
         id: state
 
-        keys: box.table.__keys
-        shown: box.table.__shown
+        keys: box.table ? box.table.__keys : null
+        shown: box.table ? box.table.__shown : null
         row: box.rowIndex
         box: box
         selectionCell: selectionCell
@@ -72,20 +75,20 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: box.width
         height: 1
-        color: box.table.lineColor
-        visible: box.table.rowLines && box.table.lineStyle === "solid"
+        color: box.table ? box.table.lineColor : "transparent"
+        visible: box.table !== null && box.table.rowLines && box.table.lineStyle === "solid"
     }
 
     Item {
         id: selectionCell
 
-        visible: box.table.selectable
-        width: box.table.selectionWidth
-        height: box.table.rowHeight
+        visible: box.table !== null && box.table.selectable
+        width: box.table ? box.table.selectionWidth : 0
+        height: box.table ? box.table.rowHeight : 0
         // Kept while it holds the focus: the table takes the focus first.
-        activeFocusOnTab: box.table.selectable || selectionCell.activeFocus
+        activeFocusOnTab: (box.table !== null && box.table.selectable) || selectionCell.activeFocus
 
-        Accessible.role: box.table.selectionMode === "multiple" ? Accessible.CheckBox : Accessible.RadioButton
+        Accessible.role: box.table !== null && box.table.selectionMode === "multiple" ? Accessible.CheckBox : Accessible.RadioButton
         Accessible.checked: box.selected
         Accessible.onToggleAction: box.toggle()
 
@@ -109,7 +112,7 @@ Rectangle {
             id: indicator
 
             anchors.centerIn: parent
-            visible: box.table.selectionMode === "multiple"
+            visible: box.table !== null && box.table.selectionMode === "multiple"
             enabled: false
             checked: box.selected
         }
@@ -122,7 +125,7 @@ Rectangle {
 
         Rectangle {
             anchors.centerIn: parent
-            visible: box.table.selectionMode === "single"
+            visible: box.table !== null && box.table.selectionMode === "single"
             width: 16
             height: 16
             radius: 8

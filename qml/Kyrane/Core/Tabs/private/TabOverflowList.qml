@@ -30,9 +30,7 @@ KyTriggeredPopup {
     // after the list has closed, so the focus follows one turn later.
     onClosed: {
         if (control.heldFocus)
-            // The 6.4 lint takes Qt.callLater for a property that may not be callable.
-            // qmllint disable type
-            Qt.callLater(control.focusActive)
+            Lifetime.later(control, control.focusActive)
             // qmllint enable type
         control.heldFocus = false
     }

@@ -1,4 +1,5 @@
 #include "collapsepanelbase.h"
+#include "lifetime.h"
 #include "partdocuments.h"
 
 #include "followmember.h"
@@ -205,7 +206,11 @@ void CollapsePanelBase::setActive(bool active)
                     qmlAttachedPropertiesObject<QQuickAccessibleAttached>(m_header, false)))
             attached->set_checked(active);
     }
+    // A host may handle the change by removing the section: then nothing is made for it.
+    const QPointer<CollapsePanelBase> self(this);
     emit activeChanged();
+    if (!Lifetime::held(self))
+        return;
     turn();
     if (m_complete)
         opened();
@@ -217,10 +222,14 @@ void CollapsePanelBase::setActive(bool active)
 void CollapsePanelBase::opened()
 {
     if (m_active && m_owner && m_taken && m_owner->property("accordion").toBool()) {
+        const QPointer<CollapsePanelBase> self(this);
         for (QObject *entry : objectsOf(m_owner->property("panels"))) {
             auto *other = qobject_cast<CollapsePanelBase *>(entry);
             if (other && other != this)
                 other->report(false);
+            // Each report may remove the stack.
+            if (!Lifetime::held(self))
+                return;
         }
     }
     // The first read of a complete item's childrenRect starts following its children
@@ -249,8 +258,10 @@ bool CollapsePanelBase::report(bool open)
 {
     if (m_active == open || (open && m_effectiveDisabled))
         return false;
+    const QPointer<CollapsePanelBase> self(this);
     setActive(open);
-    emit changed(QVariantMap { { QStringLiteral("active"), open } });
+    if (Lifetime::held(self))
+        emit changed(QVariantMap { { QStringLiteral("active"), open } });
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "daygrid.h"
+#include "lifetime.h"
 
 #include "nativetext.h"
 #include "rectanglenodes.h"
@@ -36,14 +37,16 @@ DayGrid::DayGrid(QQuickItem *parent)
 
 DayGrid::~DayGrid() = default;
 
+// A host may handle the change by removing the calendar: what is gone goes no further.
 #define KY_GRID_SETTER(name, member, type, signal, after) \
     void DayGrid::name(type value)                        \
     {                                                     \
         if (member == value)                              \
             return;                                       \
         member = value;                                   \
+        const QPointer<DayGrid> self(this);               \
         emit signal();                                    \
-        if (m_complete) {                                 \
+        if (m_complete && Lifetime::held(self)) {         \
             after;                                        \
         }                                                 \
     }

@@ -1,4 +1,5 @@
 #include "fieldframe.h"
+#include "lifetime.h"
 #include "partdocuments.h"
 #include "fieldframetable.h"
 
@@ -151,13 +152,17 @@ QQmlListProperty<QObject> FieldFrame::body()
     return QQuickItemPrivate::get(m_body)->data();
 }
 
+// A host may handle the change by removing the field: what is gone goes no further.
 #define KY_FRAME_SETTER(name, member, type, signal, after) \
     void FieldFrame::name(type value)                      \
     {                                                      \
         if (member == value)                               \
             return;                                        \
         member = value;                                    \
+        const QPointer<FieldFrame> self(this);             \
         emit signal();                                     \
+        if (!Lifetime::held(self))                         \
+            return;                                        \
         after;                                             \
     }
 
@@ -181,11 +186,13 @@ void FieldFrame::writeValidity(T &member, const T &value, void (FieldFrame::*sig
         return;
     const bool wasInvalid = invalid();
     member = value;
+    const QPointer<FieldFrame> self(this);
     emit (this->*signal)();
-    if (wasInvalid != invalid()) {
-        emit invalidChanged();
+    if (!Lifetime::held(self) || wasInvalid == invalid())
+        return;
+    emit invalidChanged();
+    if (Lifetime::held(self))
         updateLines();
-    }
 }
 
 void FieldFrame::setValue(const QVariant &value)
@@ -295,6 +302,13 @@ void FieldFrame::setValidationContext(const QJSValue &value)
 void FieldFrame::errorMoved()
 {
     m_errorDirty = true;
+    // The new copy is asked for before any line reads it: the host's
+    // translator may remove the form, which a binding asking it would loop on.
+    const QPointer<FieldFrame> self(this);
+    if (invalid())
+        errorText();
+    if (!Lifetime::held(self))
+        return;
     emit errorTextChanged();
     updateLines();
 }

@@ -1,4 +1,5 @@
 #include "radiotoggle.h"
+#include "lifetime.h"
 
 #include "fieldframe.h"
 #include "focuskeeper.h"
@@ -150,7 +151,11 @@ void RadioToggle::choose()
 {
     if (disabledState() || readonly())
         return;
+    // The handler may remove the choice, or its group: what is gone chooses nothing.
+    const QPointer<RadioToggle> self(this);
     emit selected(m_value);
+    if (!Lifetime::held(self))
+        return;
     if (auto *group = qobject_cast<RadioChoices *>(parentItem()))
         group->choose(this);
     else

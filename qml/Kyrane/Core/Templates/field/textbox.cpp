@@ -1,4 +1,5 @@
 #include "textbox.h"
+#include "lifetime.h"
 
 #include "fieldframe.h"
 #include "fieldpart.h"
@@ -345,8 +346,11 @@ void TextBox::announceFocus(bool focused)
     if (focused) {
         emit m_owner->focused(m_owner->ownDetail());
     } else {
-        m_owner->setTouched(true);
-        emit m_owner->blured(m_owner->ownDetail());
+        // A host may handle `touched` by removing the field: then it reports nothing more.
+        const QPointer<FieldFrame> owner(m_owner);
+        owner->setTouched(true);
+        if (Lifetime::held(owner))
+            emit owner->blured(owner->ownDetail());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "togglefield.h"
+#include "lifetime.h"
 
 #include "enginetable.h"
 #include "fieldframe.h"
@@ -428,8 +429,14 @@ void ToggleField::setChecked(bool value)
     m_checked = value;
     const bool modeMoved = !m_indeterminate;
     updateStatus();
+    // A host may handle either change by removing the field: then nothing is left to report.
+    const QPointer<ToggleField> self(this);
     emit formValueChanged();
+    if (!Lifetime::held(self))
+        return;
     emit checkedChanged();
+    if (!Lifetime::held(self))
+        return;
     lookChanged(modeMoved);
     announce();
 }
@@ -711,8 +718,10 @@ void ToggleField::toggle()
     if (disabledState() || m_readonly || !acceptsToggle())
         return;
     if (m_indeterminate) {
+        const QPointer<ToggleField> self(this);
         assign("indeterminate", false);
-        assign("checked", true);
+        if (Lifetime::held(self))
+            assign("checked", true);
     } else {
         assign("checked", !m_checked);
     }
@@ -780,8 +789,10 @@ void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
             // come back to the row through the focus scope.
             setFocus(false);
             if (m_owner) {
+                const QPointer<ToggleField> self(this);
                 m_owner->setTouched(true);
-                emit m_owner->blured(focusDetail(false));
+                if (Lifetime::held(self) && Lifetime::held(m_owner))
+                    emit m_owner->blured(focusDetail(false));
             }
         }
     } else if (change == ItemEnabledHasChanged) {

@@ -1,4 +1,5 @@
 #include "uploadzone.h"
+#include "lifetime.h"
 #include "partdocuments.h"
 
 #include "uploadfield.h"
@@ -512,8 +513,11 @@ void UploadZone::itemChange(ItemChange change, const ItemChangeData &data)
             m_ring = makePart(RingPart);
         emit m_upload->focused(m_upload->ownDetail());
     } else {
-        m_upload->setTouched(true);
-        emit m_upload->blured(m_upload->ownDetail());
+        // A host may handle `touched` by removing the upload: then it reports nothing more.
+        const QPointer<FieldFrame> upload(m_upload);
+        upload->setTouched(true);
+        if (Lifetime::held(upload))
+            emit upload->blured(upload->ownDetail());
     }
 }
 

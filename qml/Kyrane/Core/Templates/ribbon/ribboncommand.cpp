@@ -1,4 +1,5 @@
 #include "ribboncommand.h"
+#include "lifetime.h"
 
 #include "iconbase.h"
 #include "inheritedlocale.h"
@@ -471,8 +472,10 @@ void RibbonCommandBase::callOwner(QObject *owner, const char *signal, const QJSV
 void RibbonCommandBase::reportTrigger(const QString &source)
 {
     const QJSValue report = detail(source);
+    // The handler may remove the command: the ribbon then hears nothing of it.
+    const QPointer<RibbonCommandBase> self(this);
     Q_EMIT triggered(report);
-    QObject *owner = walk().owner;
+    QObject *owner = Lifetime::held(self) ? walk().owner : nullptr;
     if (!owner)
         return;
     if (action() && !askReporter(owner, source == QLatin1String("action") ? nullptr : this))
@@ -487,7 +490,10 @@ void RibbonCommandBase::reportInteraction(const QString &kind, bool value)
     QJSValue report = detail(QStringLiteral("interaction"));
     report.setProperty(QStringLiteral("kind"), kind);
     report.setProperty(QStringLiteral("value"), value);
+    const QPointer<RibbonCommandBase> self(this);
     Q_EMIT interaction(report);
+    if (!Lifetime::held(self))
+        return;
     if (QObject *owner = walk().owner)
         callOwner(owner, "commandInteraction", report);
 }
@@ -497,16 +503,24 @@ bool RibbonCommandBase::trigger()
     if (!isEnabled() || !isVisible())
         return false;
     setSource(QStringLiteral("api"));
+    // Every report below may reach a handler that removes the command.
+    const QPointer<RibbonCommandBase> self(this);
     reportInteraction(QStringLiteral("pressed"), true);
+    if (!Lifetime::held(self))
+        return true;
     if (QQuickAction *bound = action()) {
         bound->trigger(this);
     } else {
         if (isCheckable() && !(autoExclusive() && isChecked()))
             setChecked(!isChecked());
-        Q_EMIT clicked();
+        if (Lifetime::held(self))
+            Q_EMIT clicked();
     }
+    if (!Lifetime::held(self))
+        return true;
     reportInteraction(QStringLiteral("released"), false);
-    setSource(QStringLiteral("interaction"));
+    if (Lifetime::held(self))
+        setSource(QStringLiteral("interaction"));
     return true;
 }
 
@@ -516,8 +530,9 @@ void RibbonCommandBase::onChecked()
     if (!m_ready)
         return;
     const QJSValue report = detail(QStringLiteral("state"));
+    const QPointer<RibbonCommandBase> self(this);
     Q_EMIT checkedStateChanged(report);
-    QObject *owner = walk().owner;
+    QObject *owner = Lifetime::held(self) ? walk().owner : nullptr;
     if (owner && (!action() || askReporter(owner, nullptr)))
         callOwner(owner, "commandChecked", report);
 }

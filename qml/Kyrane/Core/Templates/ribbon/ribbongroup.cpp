@@ -1,4 +1,5 @@
 #include "ribbongroup.h"
+#include "lifetime.h"
 
 #include "followmember.h"
 #include "objectgone.h"
@@ -210,8 +211,11 @@ void RibbonGroupBase::launch()
     QJSValue detail = engine->newObject();
     detail.setProperty(QStringLiteral("groupId"), m_groupId);
     detail.setProperty(QStringLiteral("tabId"), tab ? tab->property("tabId").toString() : QString());
+    // The handler may remove the group, or its tab: the ribbon then hears nothing of it.
+    const QPointer<RibbonGroupBase> self(this);
+    const QPointer<QQuickItem> heldTab(tab);
     Q_EMIT launchRequested(detail);
-    QObject *owner = tab ? tab->property("owner").value<QObject *>() : nullptr;
+    QObject *owner = Lifetime::held(self) && heldTab ? heldTab->property("owner").value<QObject *>() : nullptr;
     // The ribbon, a document with no native base, declares the signal for its host.
     if (owner)
         QMetaObject::invokeMethod(owner, "groupRequested", Q_ARG(QVariant, QVariant::fromValue(detail)));

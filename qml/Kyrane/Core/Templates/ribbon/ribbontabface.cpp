@@ -1,4 +1,5 @@
 #include "ribbontabface.h"
+#include "lifetime.h"
 
 #include "followmember.h"
 #include "ribbontokens.h"
@@ -116,8 +117,12 @@ void RibbonTabFace::applyTab()
     const bool disabled = m_tab->property("disabled").toBool();
     // A hidden header would keep the focus and the keys; a disabled one would
     // drop it to the window.
-    if ((!shown || disabled) && m_header->hasActiveFocus())
+    if ((!shown || disabled) && m_header->hasActiveFocus()) {
+        const QPointer<RibbonTabFace> self(this);
         emit focusLeaving(m_header->property("index"), int(m_header->focusReason()));
+        if (!Lifetime::held(self) || !m_header)
+            return;
+    }
     m_header->setVisible(shown);
     if (m_header->property("disabled").toBool() != disabled)
         m_header->setProperty("disabled", disabled);

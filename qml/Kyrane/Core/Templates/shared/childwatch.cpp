@@ -1,4 +1,5 @@
 #include "childwatch.h"
+#include "lifetime.h"
 #include "focuskeeper.h"
 
 #include <QJSEngine>
@@ -181,7 +182,11 @@ void ChildWatch::itemChildAdded(QQuickItem *item, QQuickItem *child)
     write(child, m_assign);
     if (m_implicitWidths)
         listen(child, true);
+    // The container's handler may set off a host's, which may remove the container.
+    const QPointer<ChildWatch> self(this);
     emit added(child);
+    if (!Lifetime::held(self))
+        return;
     m_remeasure = true;
     m_renumber = true;
     schedule();
@@ -198,7 +203,10 @@ void ChildWatch::itemChildRemoved(QQuickItem *item, QQuickItem *child)
     m_known.remove(child);
     if (m_keeper)
         m_keeper->leaving(child);
+    const QPointer<ChildWatch> self(this);
     emit removed(child);
+    if (!Lifetime::held(self))
+        return;
     m_remeasure = true;
     m_renumber = true;
     schedule();
@@ -408,7 +416,8 @@ void ChildWatch::flush()
         return;
     measure();
     number();
+    const QPointer<ChildWatch> self(this);
     emit settled();
-    if (m_keeper)
+    if (Lifetime::held(self) && m_keeper)
         m_keeper->restore();
 }

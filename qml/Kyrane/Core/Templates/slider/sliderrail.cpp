@@ -1,4 +1,5 @@
 #include "sliderrail.h"
+#include "lifetime.h"
 #include "enginetable.h"
 #include "fieldframe.h"
 #include "outsidedata.h"
@@ -245,13 +246,17 @@ void SliderRail::colorsMoved()
 
 // ---- Members ----
 
+// A host may handle the change by removing the slider: what is gone goes no further.
 #define SLIDER_SETTER(Type, name, member, signal, after) \
     void SliderRail::name(Type value)                      \
     {                                                      \
         if (member == value)                               \
             return;                                        \
         member = value;                                    \
+        const QPointer<SliderRail> self(this);             \
         emit signal();                                     \
+        if (!Lifetime::held(self))                         \
+            return;                                        \
         after;                                             \
     }
 

@@ -1063,7 +1063,7 @@ QtObject {
             // tree drawn whole inside a scrolling view may lie out of it: once the
             // focus has landed, the row is brought into view.
             if (!shows(tree, row))
-                Qt.callLater(() => showFocused(tree))
+                Lifetime.later(tree, () => showFocused(tree))
         } else if (item !== tree) {
             tree.__focusKey = undefined
             tree.__focusIndex = -1
