@@ -157,6 +157,7 @@ Item {
             control.previousFocus = window ? window.activeFocusItem : null
         control.stackLevel = LayerStack.push(control)
         LayerStack.restack()
+        LayerFocus.setClosing(sheetItem, false)
         control.phaseValue = "opening"
         sheetItem.visible = true
         // Reopened during its exit with the focus still in the sheet: on to the
@@ -183,6 +184,8 @@ Item {
         LayerFocus.closePopupsOn(sheetItem)
         motionRun.stop()
         control.phaseValue = "closing"
+        // From here on the sheet takes no more input: one decision per opening.
+        LayerFocus.setClosing(sheetItem, true)
         control.motionTarget = control.motionFor(control.animation)
         if (control.animationMs === 0) {
             control.applyMotion(control.motionTarget)
@@ -208,13 +211,15 @@ Item {
         const wasTop = LayerStack.top(control)
         LayerStack.remove(control)
         LayerStack.restack()
+        LayerFocus.fence(sheetItem, false)
+        LayerFocus.setClosing(sheetItem, false)
         sheetItem.visible = false
         control.applyMotion(Theme.motionFor("none", "", 0))
         control.phaseValue = "closed"
         if (wasTop) {
             const previous = control.previousFocus
-            const next = LayerStack.latest()
             const window = control.sheetWindow()
+            const next = LayerStack.latestIn(window)
             if (!previous || !LayerFocus.giveBack(previous)) {
                 if (next && typeof next.moveFocus === "function")
                     next.moveFocus(true)
@@ -343,6 +348,7 @@ Item {
             control.open ? control.show() : control.hide()
     }
     onAnimationChanged: control.warnUnsupported()
+    onTrapFocusChanged: LayerStack.restack()
 
     property bool __complete: false
     Component.onCompleted: {
@@ -353,6 +359,7 @@ Item {
         }
     }
     Component.onDestruction: {
+        LayerFocus.setClosing(sheetItem, false)
         LayerStack.remove(control)
         LayerStack.restack()
     }
@@ -395,6 +402,7 @@ Item {
     KeySurface {
         item: sheetItem
         holdsKeyboard: true
+        covers: control.mask || control.trapFocus
         onEscapePressed: control.escapePressed()
     }
 

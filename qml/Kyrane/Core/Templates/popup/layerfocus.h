@@ -45,4 +45,15 @@ public:
     // The walk within `region` (a sheet, a surface covering the window): to
     // the next item inside it or opened from it, else `fallback` takes the focus.
     static void moveWithin(QQuickItem *region, QQuickItem *fallback, bool forward);
+    // A surface that starts to close (`closing` true) takes no pointer or key
+    // input until it opens again (false) or goes.
+    Q_INVOKABLE static void setClosing(QQuickItem *surface, bool closing);
+    // While `on`, Qt's own Tab and Shift+Tab go round `sheet` and never leave
+    // it: the trap decides before the focus moves.
+    Q_INVOKABLE static void fence(QQuickItem *sheet, bool on);
+    // A part that stops offering itself (a column no longer sorted, an editor
+    // of another mode) hands its focus to the nearest seen item around it, as
+    // a hidden one does; call it before it leaves the Tab chain. True when
+    // the focus moved.
+    Q_INVOKABLE static bool handOn(QQuickItem *item);
 };

@@ -510,6 +510,7 @@ void PopupDriver::aboutToShow()
             if (keys->keyLast())
                 PopupKeys::closeLeftOpen(window, m_template->popupItem(), m_template->parentItem());
         }
+        forgetInnerFocus();
     }
     if (m_motion) {
         // Qt puts back the opacity and scale of before the exit once the exit has
@@ -584,6 +585,23 @@ void PopupDriver::leaving()
         LayerFocus::focusFirst(sheet);
     else
         d->hadActiveFocusBeforeExitTransition = true;
+}
+
+// A popup that takes the focus takes it itself at every opening, as at its
+// first: Qt would hand it to the item inside that had it when the popup last
+// closed, with no ring, where one Space decides unseen.
+void PopupDriver::forgetInnerFocus()
+{
+    QQuickItem *item = m_template->popupItem();
+    if (!m_template->hasFocus() || item->isVisible())
+        return;
+    QQuickItem *holder = nullptr;
+    for (QQuickItem *it = QQuickItemPrivate::get(item)->subFocusItem; it && it != item; it = it->parentItem()) {
+        if (it->hasFocus())
+            holder = it;
+    }
+    if (holder)
+        holder->setFocus(false);
 }
 
 bool PopupDriver::returnFocus(QQuickWindow *window, int depth)

@@ -126,6 +126,7 @@ private:
     QQuickItem *anchorItem() const;
     void takePlacing();
     void leaving();
+    void forgetInnerFocus();
     void setSheet(QQuickItem *sheet);
     void followSheet();
     void place(QQuickItem *overlay);
