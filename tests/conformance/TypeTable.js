@@ -10,8 +10,10 @@
 // reason), the members written first after creation, as a host gives the data
 // before what picks from it (`first`), the warnings the type's documentation
 // announces (`warns`) and those a hostile row may rightly cause
-// (`hostileWarns`). Member lists, types, defaults and options come from the
-// reference texts and the types themselves.
+// (`hostileWarns`), and, for the input rows, the methods that open the
+// surfaces the type owns (`opens`) and those that hide or close something
+// (`closes`) where the method names do not tell. Member lists, types,
+// defaults and options come from the reference texts and the types themselves.
 var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
 var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
 var tree = [{ value: "a", label: "Alpha", children: [{ value: "a1", label: "One" }, { value: "a2", label: "Two" }] },
@@ -133,6 +135,8 @@ function entryOf(type) {
                 entry.fixed += (entry.fixed ? "\n" : "") + part.fixed
             else if (key === "warns" || key === "hostileWarns" || key === "first")
                 entry[key] = entry[key].concat(part[key])
+            else if (key === "opens" || key === "closes")
+                entry[key] = (entry[key] || []).concat(part[key])
             else
                 Object.assign(entry[key], part[key])
         }

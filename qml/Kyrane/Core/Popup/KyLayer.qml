@@ -297,7 +297,7 @@ Item {
         // Qt may hand the focus to the same outside item a second time once its
         // own move ends; that second notice keeps the first one's direction.
         const backward = focused === trapState.escapedTo ? trapState.backward
-                       : last !== null && last.nextItemInFocusChain(false) === focused
+                       : last !== null && LayerFocus.justBefore(sheetItem, last, focused)
         control.moveFocus(!backward)
         control.adjustingFocus = false
         trapState.escapedTo = focused

@@ -148,6 +148,18 @@ void LayerFocus::fence(QQuickItem *sheet, bool on)
         QQuickItemPrivate::get(sheet)->isTabFence = on;
 }
 
+bool LayerFocus::justBefore(QQuickItem *sheet, QQuickItem *item, QQuickItem *other)
+{
+    if (!sheet || !item)
+        return false;
+    QQuickItemPrivate *fenced = QQuickItemPrivate::get(sheet);
+    const bool wasFence = fenced->isTabFence;
+    fenced->isTabFence = false;
+    const bool before = item->nextItemInFocusChain(false) == other;
+    fenced->isTabFence = wasFence;
+    return before;
+}
+
 bool LayerFocus::handOn(QQuickItem *item)
 {
     WindowKeys *keys = item && item->hasActiveFocus() ? WindowKeys::of(item->window()) : nullptr;

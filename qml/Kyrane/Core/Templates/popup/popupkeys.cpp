@@ -12,9 +12,7 @@ namespace {
 
 QQuickPopup *popupOf(const QQuickItem *item)
 {
-    if (!item->inherits("QQuickPopupItem"))
-        return nullptr;
-    return static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(const_cast<QQuickItem *>(item)))->popup;
+    return PopupKeys::popupOf(item);
 }
 
 bool exiting(QQuickPopup *popup)
@@ -72,6 +70,13 @@ PopupKeys::Escape PopupKeys::escapeOn(QQuickItem *item)
         return Escape::Passes;
     QQuickPopupPrivate::get(popup)->closeOrReject();
     return Escape::Closed;
+}
+
+QQuickPopup *PopupKeys::popupOf(const QQuickItem *item)
+{
+    if (!item || !item->inherits("QQuickPopupItem"))
+        return nullptr;
+    return static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(const_cast<QQuickItem *>(item)))->popup;
 }
 
 bool PopupKeys::closing(const QQuickItem *item)

@@ -1,18 +1,21 @@
 #include "windowkeys.h"
 
 #include "layerfocus.h"
+#include "popupdriver.h"
 #include "popupgeometry.h"
 #include "popupkeys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlContext>
+#include <QtCore/private/qobject_p.h>
 #include <QtQml/qqml.h>
 #include <QtQuick/private/qquickdeliveryagent_p_p.h>
 #include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
 
 #include <algorithm>
 
@@ -68,16 +71,26 @@ QQuickItem *stopIn(QQuickItem *item, bool first, const QQuickItem *skip)
     return !first && tabStop(item) ? item : nullptr;
 }
 
+// Whether `item` is declared by a document of the library: its containers
+// move what they clip into view themselves (a list that scrolls, a branch
+// that unfolds), where a host's container is the host's choice.
+bool ours(const QQuickItem *item)
+{
+    const QQmlContext *context = qmlContext(item);
+    if (!context)
+        return false;
+    const QUrl url = context->baseUrl();
+    return url.scheme() == QLatin1String("qrc") && url.path().startsWith(QLatin1String("/qt/qml/Kyrane/"));
+}
+
 // An item the keyboard focuses inside a scrolling area of the library's own
 // (a strip of tab headers, a list) is scrolled into view; a host's own
 // scrolling and clipping containers are the host's to move.
 void scrollIntoView(QQuickItem *item)
 {
-    static const QString ours = QStringLiteral("qrc:/qt/qml/Kyrane/");
     for (QQuickItem *it = item->parentItem(); it; it = it->parentItem()) {
         auto *view = qobject_cast<QQuickFlickable *>(it);
-        const QQmlContext *context = view ? qmlContext(view) : nullptr;
-        if (!context || !context->baseUrl().toString().startsWith(ours))
+        if (!view || !ours(view))
             continue;
         const QRectF r = item->mapRectToItem(view, QRectF(0, 0, item->width(), item->height()));
         const auto shift = [](qreal low, qreal high, qreal size) {
@@ -133,15 +146,32 @@ WindowKeys::WindowKeys(QQuickWindow *window)
     // The controls' overlay filters the window's presses once it exists, and
     // the filter installed last runs first: made first, it leaves the presses
     // on the overlay's surfaces to this router.
-    QQuickOverlay::overlay(window);
+    m_overlay = QQuickOverlay::overlay(window);
     window->installEventFilter(this);
     connect(window, &QQuickWindow::activeFocusItemChanged, this, &WindowKeys::focusMoved);
     watchFocus(window->activeFocusItem());
+    if (m_overlay)
+        QQuickItemPrivate::get(m_overlay)->addItemChangeListener(this, QQuickItemPrivate::Children);
 }
 
 WindowKeys::~WindowKeys()
 {
     watchFocus(nullptr);
+    if (m_overlay)
+        QQuickItemPrivate::get(m_overlay)->removeItemChangeListener(this, QQuickItemPrivate::Children);
+}
+
+// A popup of the host's or of Qt's (a file dialog) that opens while a layer's
+// sheet shows draws above that sheet, as the library's own popups do: under
+// it, the sheet's mask would hide it and take its presses.
+void WindowKeys::itemChildAdded(QQuickItem *parent, QQuickItem *child)
+{
+    QQuickPopup *popup = parent == m_overlay && windowAlive() ? PopupKeys::popupOf(child) : nullptr;
+    if (!popup || PopupDriver::returnerOf(popup))
+        return;
+    const QQuickItem *sheet = topHolder();
+    if (sheet && popup->z() <= sheet->z())
+        popup->setZ(sheet->z() + 0.5);
 }
 
 // Every window of the application gets its router as it first takes the
@@ -271,7 +301,8 @@ WindowKeys::Sight WindowKeys::sight(const QQuickItem *item, QQuickItem **cover)
             surface = const_cast<QQuickItem *>(holder);
         if (!closing.isEmpty() && closing.contains(holder))
             return Sight::Closing;
-        if (holder != item && holder->clip() && !clipped) {
+        // A view that scrolls brings what it clips back as a key moves in it.
+        if (holder != item && holder->clip() && !clipped && !ours(holder) && !qobject_cast<const QQuickFlickable *>(holder)) {
             const QRectF shown = holder->mapRectToScene(holder->clipRect());
             area = bounded ? area & shown : shown;
             bounded = true;
@@ -355,6 +386,17 @@ bool WindowKeys::handOn(QQuickItem *lost)
     QQuickItem *target = lost ? successor(lost) : nullptr;
     if (!target)
         return false;
+    // A scope around the item takes the focus itself only once the item it
+    // holds lets go; else the scope hands it straight back to that item.
+    if (target->isAncestorOf(lost)) {
+        QQuickItem *holder = nullptr;
+        for (QQuickItem *it = lost; it && it != target; it = it->parentItem()) {
+            if (it->hasFocus())
+                holder = it;
+        }
+        if (holder)
+            holder->setFocus(false);
+    }
     target->forceActiveFocus(PopupKeys::returnReason(m_window));
     return true;
 }
@@ -370,18 +412,24 @@ void WindowKeys::watchFocus(QQuickItem *item)
 
 void WindowKeys::focusMoved()
 {
+    if (!windowAlive())
+        return;
     QQuickItem *now = m_window->activeFocusItem();
     QQuickItem *before = m_focus;
     if (now == before)
         return;
     watchFocus(now);
-    if (now && m_keyLast)
-        scrollIntoView(now);
     if (!before)
         return;
-    // Qt hands the focus of an item that turns disabled to the scope around it.
-    if (now && now->isAncestorOf(before) && (!before->isEnabled() || !before->isVisible()))
-        owe(before);
+    // Qt hands the focus of an item that turns disabled to the focus scope
+    // around it (a component that moves it there itself has had its say).
+    if (now && !before->isEnabled() && now->isAncestorOf(before)) {
+        QQuickItem *scope = before->parentItem();
+        while (scope && !scope->isFocusScope() && scope->parentItem())
+            scope = scope->parentItem();
+        if (scope == now)
+            owe(before);
+    }
     const QQuickItem *overlay = overlayOf(m_window);
     QQuickItem *into = now ? surfaceHolding(now, overlay) : nullptr;
     if (!into || into == surfaceHolding(before, overlay))
@@ -390,14 +438,25 @@ void WindowKeys::focusMoved()
     m_entries.append(qMakePair(QPointer<QQuickItem>(into), QPointer<QQuickItem>(before)));
 }
 
+// The window's items go after the window itself when it is deleted: their
+// changes then come to a router whose window is only a QObject any more.
+bool WindowKeys::windowAlive() const
+{
+    return !QObjectPrivate::get(m_window)->wasDeleted;
+}
+
 void WindowKeys::itemVisibilityChanged(QQuickItem *item)
 {
+    if (!windowAlive())
+        return;
     if (item == m_focus && !item->isVisible())
         owe(item);
 }
 
 void WindowKeys::itemEnabledChanged(QQuickItem *item)
 {
+    if (!windowAlive())
+        return;
     if (item == m_focus && !item->isEnabled())
         owe(item);
 }
@@ -414,6 +473,7 @@ void WindowKeys::itemDestroyed(QQuickItem *item)
 void WindowKeys::owe(QQuickItem *lost)
 {
     m_owed = lost;
+    m_owedAt = m_window->activeFocusItem();
     if (std::exchange(m_repairQueued, true))
         return;
     QMetaObject::invokeMethod(this, &WindowKeys::repair, Qt::QueuedConnection);
@@ -422,12 +482,14 @@ void WindowKeys::owe(QQuickItem *lost)
 void WindowKeys::repair()
 {
     m_repairQueued = false;
+    if (!windowAlive())
+        return;
     QQuickItem *lost = std::exchange(m_owed, nullptr);
     if (!lost || lost->window() != m_window)
         return;
-    // Only while the focus stays where it fell: on the item, or on a scope around it.
-    QQuickItem *now = m_window->activeFocusItem();
-    if (now != lost && !(now && now->isAncestorOf(lost)))
+    // Only while the focus stays where it fell (on the item, or on the scope
+    // Qt dropped it to): a component that moved it meanwhile had its say.
+    if (m_window->activeFocusItem() != std::exchange(m_owedAt, nullptr))
         return;
     const Sight where = sight(lost);
     if (where == Sight::Seen || where == Sight::Closing)
@@ -450,6 +512,7 @@ bool WindowKeys::keyMayPass(QKeyEvent *key)
     case Sight::Hidden:
         if (key->type() == QEvent::KeyPress && focus) {
             m_owed = focus;
+            m_owedAt = focus;
             repair();
         }
         return false;
@@ -478,8 +541,17 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
         }
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
             QPointer<QQuickItem> cover = focusedCover();
-            if (!cover)
-                return false;
+            if (!cover) {
+                // Where Tab lands, once its item and the views around it have
+                // moved, a scrolling area of the library's shows it.
+                QQuickItem *before = m_window->activeFocusItem();
+                if (deliver(key)) {
+                    QQuickItem *now = m_window->activeFocusItem();
+                    if (now && now != before)
+                        scrollIntoView(now);
+                }
+                return true;
+            }
             // The focused item moves the focus first; the walk brings it back
             // into the cover when it went under it.
             if (deliver(key) && cover && !PopupKeys::opensFrom(m_window->activeFocusItem(), cover)) {

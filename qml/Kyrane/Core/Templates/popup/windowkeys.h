@@ -58,8 +58,10 @@ public:
     bool surfaceMoving() const;
 
     // Whether the user sees `item`: shown and enabled with every ancestor in
-    // a shown window, some of it inside every clipping ancestor, under no
-    // surface that covers the window, in no surface that is closing.
+    // a shown window, some of it inside every clipping container of the
+    // host's that does not scroll (the library's own and a scrolling view
+    // bring what they clip into view), under no surface that covers the
+    // window, in no surface that is closing.
     static bool seen(const QQuickItem *item) { return sight(item) == Sight::Seen; }
     static Sight sight(const QQuickItem *item, QQuickItem **cover = nullptr);
     // From `closing` true until false (or the item goes), `surface` takes no
@@ -77,11 +79,13 @@ protected:
     void itemVisibilityChanged(QQuickItem *item) override;
     void itemEnabledChanged(QQuickItem *item) override;
     void itemDestroyed(QQuickItem *item) override;
+    void itemChildAdded(QQuickItem *parent, QQuickItem *child) override;
 
 private:
     friend class KeySurface;
     explicit WindowKeys(QQuickWindow *window);
     ~WindowKeys() override;
+    bool windowAlive() const;
     void focusMoved();
     void watchFocus(QQuickItem *item);
     // The focused item `lost` stopped being seen: the focus moves once the
@@ -102,10 +106,13 @@ private:
     bool deliver(QKeyEvent *key);
 
     QQuickWindow *m_window;
+    QPointer<QQuickItem> m_overlay;
     QList<KeySurface *> m_surfaces;
     // The focused item, watched for its visibility, enablement and life.
     QQuickItem *m_focus = nullptr;
     QPointer<QQuickItem> m_owed;
+    // Where the focus rested when it became owed.
+    QPointer<QQuickItem> m_owedAt;
     // Each surface of the overlay the focus went into, with where it came from.
     QList<QPair<QPointer<QQuickItem>, QPointer<QQuickItem>>> m_entries;
     // The surface the last press landed on, which its release goes to as well.
