@@ -957,7 +957,7 @@ private:
                 if (!begin(index, key) || !target || !target->isVisible())
                     continue;
                 const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-                if (!QRectF(QPointF(), m_window.size()).contains(at))
+                if (!reachable(target, at))
                     continue;
                 background->setProperty("heard", 0);
                 click(at);
@@ -1276,6 +1276,67 @@ private:
         QHash<int, QString> m_names;
     };
 
+    // Whether `item` takes a press: a mouse button of its own, or a pointer
+    // handler that is no hover handler. Qt's text takes the left button for
+    // the links it may hold and lets every other press pass: no part of that kind.
+    static bool takesPointer(const QQuickItem *item)
+    {
+        // Qt gives an item every button once it holds a handler: its handlers tell.
+        bool handlers = false;
+        for (QObject *child : item->children()) {
+            if (!child->inherits("QQuickPointerHandler"))
+                continue;
+            handlers = true;
+            if (!child->inherits("QQuickHoverHandler") && child->property("enabled").toBool())
+                return true;
+        }
+        if (handlers)
+            return false;
+        // A view that does not flick takes no press either.
+        if (item->inherits("QQuickFlickable") && !item->property("interactive").toBool())
+            return false;
+        return item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickText");
+    }
+
+    // The topmost item under `at` in `item`'s branch that takes a press, as
+    // Qt hit-tests: children over their parent, the higher z first, a
+    // clipping item's children only inside it.
+    static QQuickItem *takerAt(QQuickItem *item, const QPointF &at)
+    {
+        if (!item->isVisible() || !item->isEnabled())
+            return nullptr;
+        const bool inside = item->contains(item->mapFromScene(at));
+        if (item->clip() && !inside)
+            return nullptr;
+        QList<QQuickItem *> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (qsizetype i = children.size() - 1; i >= 0; --i) {
+            if (children.at(i)->z() < 0)
+                break;
+            if (QQuickItem *found = takerAt(children.at(i), at))
+                return found;
+        }
+        if (inside && takesPointer(item))
+            return item;
+        for (qsizetype i = children.size() - 1; i >= 0; --i) {
+            if (children.at(i)->z() >= 0)
+                continue;
+            if (QQuickItem *found = takerAt(children.at(i), at))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Whether a click at `at` lands on `target`: the first item under it
+    // that takes a press is the target or one of its own.
+    bool reachable(QQuickItem *target, const QPointF &at) const
+    {
+        if (!QRectF(QPointF(), m_window.size()).contains(at))
+            return false;
+        QQuickItem *taker = takerAt(m_window.contentItem(), at);
+        return taker == target || (taker && target->isAncestorOf(taker));
+    }
+
     // The items of `subject` and its surfaces that take the pointer: a mouse
     // button of their own, or a pointer handler that is no hover handler.
     QList<QPair<QPointer<QQuickItem>, QString>> pointerTargets(QObject *subject)
@@ -1293,13 +1354,9 @@ private:
         }
         QHash<QString, int> seenNames;
         std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            if (!item->isVisible() || targets.size() >= most)
+            if (!item->isVisible() || !item->isEnabled() || targets.size() >= most)
                 return;
-            bool takes = item->acceptedMouseButtons() != Qt::NoButton;
-            for (QObject *child : item->children()) {
-                takes = takes || (child->inherits("QQuickPointerHandler") && !child->inherits("QQuickHoverHandler"));
-            }
-            if (takes && item->width() > 0 && item->height() > 0) {
+            if (takesPointer(item) && item->width() > 0 && item->height() > 0) {
                 const QString name = describe(item);
                 const int n = ++seenNames[name];
                 targets.append({ item, n > 1 ? QStringLiteral("%1 #%2").arg(name).arg(n) : name });

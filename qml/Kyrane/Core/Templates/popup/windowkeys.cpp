@@ -370,15 +370,15 @@ QQuickItem *WindowKeys::successor(QQuickItem *lost) const
 }
 
 // A surface with nothing left to focus gives the focus back to where it came
-// from into the surface; a layer's sheet keeps it itself, so its keys still work.
+// from into the surface; a registered surface (a layer's sheet, the
+// full-screen frame) keeps it itself, so its keys still work.
 QQuickItem *WindowKeys::surfaceFallback(QQuickItem *surface) const
 {
     for (const auto &[entered, from] : m_entries) {
         if (entered == surface && from && from->window() == m_window && seen(from))
             return from;
     }
-    const KeySurface *registered = surfaceOf(surface);
-    return registered && registered->holdsKeyboard() && seen(surface) ? surface : nullptr;
+    return surfaceOf(surface) && seen(surface) ? surface : nullptr;
 }
 
 bool WindowKeys::handOn(QQuickItem *lost)
