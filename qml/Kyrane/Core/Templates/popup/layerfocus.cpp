@@ -159,9 +159,3 @@ bool LayerFocus::justBefore(QQuickItem *sheet, QQuickItem *item, QQuickItem *oth
     fenced->isTabFence = wasFence;
     return before;
 }
-
-bool LayerFocus::handOn(QQuickItem *item)
-{
-    WindowKeys *keys = item && item->hasActiveFocus() ? WindowKeys::of(item->window()) : nullptr;
-    return keys && keys->handOn(item);
-}

@@ -54,9 +54,4 @@ public:
     // Whether `other` comes just before `item` in the window's Tab chain, the
     // fence of `sheet` aside: the focus left the sheet backwards.
     Q_INVOKABLE static bool justBefore(QQuickItem *sheet, QQuickItem *item, QQuickItem *other);
-    // A part that stops offering itself (a column no longer sorted, an editor
-    // of another mode) hands its focus to the nearest seen item around it, as
-    // a hidden one does; call it before it leaves the Tab chain. True when
-    // the focus moved.
-    Q_INVOKABLE static bool handOn(QQuickItem *item);
 };

@@ -67,12 +67,6 @@ public:
     // From `closing` true until false (or the item goes), `surface` takes no
     // pointer or key input: a layer's sheet, a toast's card on its way out.
     static void setClosing(QQuickItem *surface, bool closing);
-    // The item the focus goes to when `lost` stops being seen: the nearest seen
-    // Tab stop around it, after it in the chain before any before it; inside a
-    // surface of the overlay, else where the focus came from into that surface.
-    QQuickItem *successor(QQuickItem *lost) const;
-    // Moves the focus from `lost` as the rule does, now. True when it moved.
-    bool handOn(QQuickItem *lost);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,6 +82,12 @@ private:
     bool windowAlive() const;
     void focusMoved();
     void watchFocus(QQuickItem *item);
+    // The item the focus goes to when `lost` stops being seen: the nearest seen
+    // Tab stop around it, after it in the chain before any before it; inside a
+    // surface of the overlay, else where the focus came from into that surface.
+    QQuickItem *successor(QQuickItem *lost) const;
+    // Moves the focus from `lost` as the rule does, now. True when it moved.
+    bool handOn(QQuickItem *lost);
     // The focused item `lost` stopped being seen: the focus moves once the
     // turn's changes have landed, or as the next key arrives.
     void owe(QQuickItem *lost);
