@@ -1,11 +1,14 @@
 #include <QtTest>
 #include "creation_timing.h"
+#include "opening_timing.h"
 #include <QQmlEngine>
 
 // Creation of 1,000 form fields of each kind beside 1,000 of the nearest Qt Quick
 // Controls Basic control, in turns in one engine and one run; `ratio` prints them.
 // KYRANE_BENCH_PAIR=<type> (KyInput, KyTextarea, ...) keeps only that type's pair,
-// for a profile of one field.
+// for a profile of one field. `keystroke`: one key typed in the middle of a text
+// area holding 1, 16 and 50 MB (KYRANE_BENCH_SIZES, in MB), until the window has
+// drawn it, beside Qt's TextEdit holding the same text; median of the keys.
 class BenchFields : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,65 @@ private slots:
     {
         for (int i = 0; i < m_pairs.size(); ++i)
             m_pairs.report(i);
+    }
+
+    void keystroke()
+    {
+        QList<int> sizes { 1, 16, 50 };
+        if (qEnvironmentVariableIsSet("KYRANE_BENCH_SIZES")) {
+            sizes.clear();
+            for (const QByteArray &size : qgetenv("KYRANE_BENCH_SIZES").split(','))
+                sizes.append(size.toInt());
+        }
+        const QByteArray scene = R"(
+            import QtQuick
+            import Kyrane.Core.Textarea
+            Window {
+                width: 640; height: 320; visible: true
+                property string text: ""
+                property Item editor: null
+                function make(ours) {
+                    const made = ours ? area.createObject(contentItem, { value: text }) : plain.createObject(contentItem, { text: text })
+                    editor = ours ? made.__editor : made
+                    editor.forceActiveFocus()
+                    editor.cursorPosition = text.length / 2
+                }
+                Component { id: area; KyTextarea { width: 600; rows: 10 } }
+                Component { id: plain; TextEdit { width: 600; height: 240; wrapMode: TextEdit.Wrap } }
+            })";
+        for (const int megabytes : sizes) {
+            QString text;
+            const QString line = QStringLiteral("The lamp stands on the desk beside a stack of papers and a cup of tea.\n");
+            text.reserve(megabytes * 1024 * 1024 + line.size());
+            while (text.size() < megabytes * 1024 * 1024)
+                text.append(line);
+            double medians[2];
+            for (const bool ours : { true, false }) {
+                QQmlEngine engine;
+                std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, scene);
+                auto *window = qobject_cast<QQuickWindow *>(root.get());
+                root->setProperty("text", text);
+                QMetaObject::invokeMethod(window, "make", Q_ARG(QVariant, ours));
+                QCoreApplication::processEvents();
+                QList<qint64> times;
+                for (int key = 0; key < 11; ++key) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    QTest::keyClick(window, char('a' + key));
+                    QCoreApplication::sendPostedEvents();
+                    QEvent request(QEvent::UpdateRequest);
+                    QCoreApplication::sendEvent(window, &request);
+                    times.append(timer.nsecsElapsed());
+                }
+                const QObject *editor = root->property("editor").value<QObject *>();
+                if (editor->property("length").toInt() != text.size() + 11)
+                    qFatal("the keys did not all reach the editor");
+                medians[ours ? 0 : 1] = OpeningTiming::median(times) / 1e6;
+            }
+            qInfo("one keystroke in %d MB: KyTextarea %.1f ms, TextEdit %.1f ms; ratio %.2f (at most 1.5 %s)",
+                  megabytes, medians[0], medians[1], medians[0] / medians[1],
+                  medians[0] / medians[1] <= 1.5 ? "kept" : "EXCEEDED");
+        }
     }
 };
 

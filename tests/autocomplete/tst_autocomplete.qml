@@ -384,22 +384,100 @@ TestCase {
         compare(selectedSpy.count, 0)
     }
 
-    // The field takes these keys even when they change nothing.
+    // The field takes these keys even when they change nothing, but Escape
+    // with no list to close goes on to the item (or layer) around it.
     function test_keysConsumed_data() {
         return [
-            { tag: "Escape with the list closed", key: Qt.Key_Escape },
-            { tag: "Down with nothing to show", key: Qt.Key_Down },
-            { tag: "Return outside a form", key: Qt.Key_Return },
+            { tag: "Escape with the list closed", key: Qt.Key_Escape, open: false, seen: 1 },
+            { tag: "Escape with the list open", key: Qt.Key_Escape, open: true, seen: 0 },
+            { tag: "Down with nothing to show", key: Qt.Key_Down, open: false, seen: 0 },
+            { tag: "Return outside a form", key: Qt.Key_Return, open: false, seen: 0 },
         ]
     }
 
     function test_keysConsumed(data) {
         const host = createTemporaryQmlObject("import QtQuick; Item { property int seen: 0; Keys.onPressed: seen++ }", testCase)
-        const field = createTemporaryObject(fieldComponent, host, { source: [], trigger: "input" })
+        const field = createTemporaryObject(fieldComponent, host, { source: data.open ? ["Seoul"] : [],
+                                                                     trigger: data.open ? "focus" : "input" })
         field.setFocus()
-        verify(!field.open)
+        compare(field.open, data.open)
         keyClick(data.key)
-        compare(host.seen, 0)
+        compare(host.seen, data.seen)
+        verify(!field.open)
+    }
+
+    // The list closes as the field turns read-only or disabled, and no row is
+    // picked then, by Enter or a tap: the user may not change the value.
+    function test_noPickWhenLocked_data() {
+        return [
+            { tag: "read-only, Enter", flag: "readonly", way: "enter" },
+            { tag: "read-only, a tap on a row", flag: "readonly", way: "tap" },
+            { tag: "disabled, Enter", flag: "disabled", way: "enter" },
+            { tag: "disabled, a tap on a row", flag: "disabled", way: "tap" },
+        ]
+    }
+
+    function test_noPickWhenLocked(data) {
+        const field = make({ source: ["Seoul", "Busan", "Incheon"] })
+        field.setFocus()
+        verify(field.open)
+        const view = field.__list.view
+        waitForRendering(view)
+        keyClick(Qt.Key_Down)
+        compare(field.activeIndex, 1)
+        const row = view.mapToItem(testCase, 20, 32 + 16)
+        field[data.flag] = true
+        tryCompare(field, "open", false)
+        if (data.way === "enter")
+            keyClick(Qt.Key_Return)
+        else
+            mouseClick(testCase, row.x, row.y)
+        // A pick from code is the host's own.
+        field.acceptKey()
+        compare(field.value, "")
+        compare(changedSpy.count, 0)
+        compare(selectedSpy.count, 0)
+    }
+
+    // While the spinner row shows, the rows behind it are neither walked nor picked.
+    function test_noPickWhileLoading() {
+        const field = make({ source: ["Seoul", "Busan", "Incheon"] })
+        field.setFocus()
+        verify(field.open)
+        compare(field.activeIndex, 0)
+        field.loading = true
+        keyClick(Qt.Key_Down)
+        compare(field.activeIndex, 0)
+        keyClick(Qt.Key_Return)
+        compare(field.value, "")
+        compare(selectedSpy.count, 0)
+        verify(field.open)
+        field.loading = false
+        keyClick(Qt.Key_Return)
+        compare(field.value, "Seoul")
+    }
+
+    // A pick or Escape ends a refilter still waiting: the list stays closed.
+    function test_pendingRefilterEnds_data() {
+        return [
+            { tag: "Enter", key: Qt.Key_Return, value: "Busan" },
+            { tag: "Escape", key: Qt.Key_Escape, value: "bu" },
+        ]
+    }
+
+    function test_pendingRefilterEnds(data) {
+        const field = make({ debounceTime: 40 })
+        field.setFocus()
+        typeText("b")
+        tryCompare(field, "filteredList", ["Busan"])
+        typeText("u")
+        keyClick(data.key)
+        verify(!field.open)
+        compare(field.value, data.value)
+        // Longer than the wait: nothing reopens the list.
+        const waited = createTemporaryQmlObject("import QtQuick; Timer { interval: 120; running: true }", testCase)
+        tryVerify(() => !waited.running)
+        verify(!field.open)
     }
 
     function test_inputTrigger() {

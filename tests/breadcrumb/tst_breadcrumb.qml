@@ -45,6 +45,38 @@ Item {
         KyBreadcrumbItem {}
     }
 
+    // An item by its marker alone, counting what the breadcrumb writes into it:
+    // its members hold any value, so every write notifies.
+    component CountingItem: Item {
+        readonly property bool breadcrumbItem: true
+        property var parentSeparator
+        property var isLast
+        property int writes: 0
+
+        signal selected()
+
+        width: 20
+        height: 22
+        onParentSeparatorChanged: writes += 1
+        onIsLastChanged: writes += 1
+    }
+
+    Component {
+        id: repeatedComponent
+
+        KyBreadcrumb {
+            property alias model: repeater.model
+
+            Repeater {
+                id: repeater
+
+                model: 0
+
+                CountingItem {}
+            }
+        }
+    }
+
     Component {
         id: emptyComponent
 
@@ -245,6 +277,35 @@ Item {
             compare(crumb.items.length, 3)
             compare(crumb.items[2].isLast, true)
             plain.destroy()
+        }
+
+        // Items a Repeater adds take their own writes and the former last item's,
+        // not a pass over every item for each one that arrives; a rebuilt path
+        // leaves nothing held for the items that are gone.
+        function test_repeatedItems_data() {
+            return [
+                { tag: "20 items", count: 20 },
+                { tag: "80 items", count: 80 },
+            ]
+        }
+
+        function test_repeatedItems(data) {
+            const crumb = createTemporaryObject(repeatedComponent, keySink)
+            crumb.model = data.count
+            compare(crumb.items.length, data.count)
+            let writes = 0
+            for (let i = 0; i < data.count; ++i) {
+                compare(crumb.items[i].isLast === true, i === data.count - 1, "item " + i)
+                compare(crumb.items[i].parentSeparator, "slash")
+                writes += crumb.items[i].writes
+            }
+            verify(writes <= 3 * data.count, writes + " writes for " + data.count + " items")
+            for (let round = 0; round < 3; ++round) {
+                crumb.model = 0
+                crumb.model = data.count
+            }
+            compare(crumb.items.length, data.count)
+            tryVerify(() => crumb.wired.length === data.count, 5000, "only the items that exist stay connected")
         }
 
         function test_emptyAndSingle() {

@@ -28,6 +28,37 @@ TestCase {
         onVariantChanged: passes += 1
     }
 
+    // Counts the changes of its width, which a justified group sizes.
+    component WidthCountingButton: Item {
+        property string groupPosition: ""
+        property int widthChanges: 0
+
+        implicitWidth: 50
+        implicitHeight: 32
+        width: implicitWidth
+        height: implicitHeight
+        onWidthChanged: widthChanges += 1
+    }
+
+    Component {
+        id: justifiedRepeaterComponent
+
+        KyButtonGroup {
+            property alias count: repeater.model
+
+            width: 600
+            justified: true
+
+            Repeater {
+                id: repeater
+
+                model: 0
+
+                WidthCountingButton {}
+            }
+        }
+    }
+
     // Buttons with fixed natural widths, so every expected position is exact.
     Component {
         id: widthsComponent
@@ -492,6 +523,28 @@ TestCase {
         tryVerify(function() { return group.buttons.length === 1 })
         nextTurn()
         compare(group.buttons[0].groupPosition, "")
+    }
+
+    // Buttons a Repeater adds in one turn to a justified group are each sized a
+    // bounded number of times, not once more for every button that follows them.
+    function test_justifiedSharesPerButton_data() {
+        return [
+            { tag: "12 buttons", count: 12 },
+            { tag: "60 buttons", count: 60 },
+        ]
+    }
+
+    function test_justifiedSharesPerButton(data) {
+        const group = createTemporaryObject(justifiedRepeaterComponent, testCase)
+        group.count = data.count
+        compare(group.buttons.length, data.count)
+        nextTurn()
+        let changes = 0
+        for (const button of group.buttons) {
+            fuzzyCompare(button.width, (600 + data.count - 1) / data.count, 1e-9)
+            changes += button.widthChanges
+        }
+        verify(changes <= 3 * data.count, changes + " width changes for " + data.count + " buttons")
     }
 
     function test_childrenRemovedLater_data() {

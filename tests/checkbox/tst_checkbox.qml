@@ -61,9 +61,10 @@ TestCase {
         id: rowComponent
         Row {
             property alias box: inRow
+            property alias next: besideRow
             spacing: 8
             KyCheckbox { id: inRow; text: "A"; required: true }
-            KyCheckbox { text: "B" }
+            KyCheckbox { id: besideRow; text: "B" }
         }
     }
     Component {
@@ -360,31 +361,35 @@ TestCase {
         compare(box.errorText, "Invalid by custom")
     }
 
-    // The error takes the width it needs, up to the width of the first
-    // container that has one of its own (a Column or Row is as wide as its items).
+    // The error stays within the checkbox, which widens to hold it as it does
+    // its title: it does not wrap under the short label, and a checkbox beside
+    // it moves aside instead of lying under it. Once the error goes, the
+    // checkbox is as wide as its row again.
     function test_errorLineWidth_data() {
         return [
-            { tag: "column", component: columnComponent, wraps: false },
-            { tag: "row", component: rowComponent, wraps: false },
-            { tag: "narrow container", component: narrowComponent, wraps: true },
+            { tag: "column", component: columnComponent },
+            { tag: "row", component: rowComponent },
+            { tag: "narrow container", component: narrowComponent },
         ]
     }
 
     function test_errorLineWidth(data) {
         const holder = createTemporaryObject(data.component, testCase)
         const box = holder.box
+        const rowWidth = box.width
         box.reportValidity()
         const line = Find.childNamed(box, "messageLine")
         verify(line)
         compare(line.text, "This field is required")
-        verify(line.implicitWidth > box.width, "the label is shorter than the error")
-        if (data.wraps) {
-            verify(line.lineCount > 1)
-            compare(line.width, 60, "as wide as the container")
-        } else {
-            compare(line.lineCount, 1)
-            compare(line.width, line.implicitWidth)
-        }
+        verify(line.implicitWidth > rowWidth, "the label is shorter than the error")
+        compare(line.lineCount, 1)
+        compare(line.width, line.implicitWidth)
+        compare(box.width, line.implicitWidth, "the checkbox holds its line")
+        if (holder.next)
+            tryVerify(() => holder.next.x >= box.x + box.width, 1000, "the next checkbox stands beside the line")
+        box.submitted = false
+        verify(!line.visible)
+        compare(box.width, rowWidth)
     }
 
     // A toggle assigns, as a document would: a host's bindings on the two give way.
@@ -648,5 +653,29 @@ TestCase {
             verify(!tip.openTimer.running, "no opening pending")
             compare(tip.isOpen, false)
         }
+    }
+
+    // A title that becomes empty while its bubble shows closes it: there is
+    // nothing left to show, and hover no longer would (a title that follows
+    // the state: ticking the box under the pointer clears it).
+    function test_emptyTitleClosesTheTip_data() {
+        return [
+            { tag: "written empty", tick: false },
+            { tag: "bound to the state, ticked", tick: true },
+        ]
+    }
+
+    function test_emptyTitleClosesTheTip(data) {
+        const box = createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Checkbox; "
+                                             + "KyCheckbox { text: 'Label'; title: checked ? '' : 'Tick to agree' }", testCase)
+        const tip = tooltipOf(box)
+        mouseMove(rowOf(box), 8, 12)
+        tryCompare(tip, "isOpen", true)
+        if (data.tick)
+            mouseClick(rowOf(box), 8, 12)
+        else
+            box.title = ""
+        tryCompare(tip, "isOpen", false)
+        verify(!tip.visible)
     }
 }

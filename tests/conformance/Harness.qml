@@ -162,6 +162,53 @@ QtObject {
         return Declare.text("import Kyrane.Core", type, fixed, members, way)
     }
 
+    // ---- Values nobody edited: the cases a field is used in, and what moved.
+
+    // The table's cases, else one of the table's values the type has.
+    function fieldCases(type, names) {
+        const entry = TypeTable.entryOf(type)
+        if (entry.fieldCases.length > 0)
+            return entry.fieldCases.map(one => ({ tag: one.tag, members: one.members || {}, after: one.after || {} }))
+        const members = {}
+        for (const name in entry.values) {
+            if (names.indexOf(name) >= 0)
+                members[name] = entry.values[name]
+        }
+        return [{ tag: "the table's values", members: members, after: {} }]
+    }
+
+    // The value members as they read now, and every value event from now on:
+    // a value member's change signal, `changed` and `selected`.
+    function valueWatch(subject, type) {
+        const names = TypeTable.entryOf(type).valueMembers.filter(name => name in subject)
+        const watch = { subject: subject, names: names, before: harness.look(subject, names), events: [] }
+        const listen = (name, what) => {
+            const signal = subject[name]
+            if (typeof signal === "function" && typeof signal.connect === "function")
+                signal.connect(() => watch.events.push(what))
+        }
+        for (const name of names)
+            listen(name + "Changed", name + " changed")
+        listen("changed", "changed()")
+        listen("selected", "selected()")
+        return watch
+    }
+
+    function valueChanges(watch) {
+        const changes = []
+        const after = harness.look(watch.subject, watch.names)
+        for (let i = 0; i < after.length; ++i) {
+            if (after[i] !== watch.before[i])
+                changes.push(watch.before[i] + " became " + after[i].slice(after[i].indexOf("=") + 1))
+        }
+        const counts = {}
+        for (const event of watch.events)
+            counts[event] = (counts[event] || 0) + 1
+        for (const event in counts)
+            changes.push(event + (counts[event] > 1 ? " \u00d7" + counts[event] : ""))
+        return changes
+    }
+
     // "" or the first write a host's assignment after creation refused.
     function setAll(subject, members) {
         for (const name in members) {
@@ -185,9 +232,14 @@ QtObject {
         const unvalued = []
         // A member the fixed declarations give is theirs.
         const fixed = entry.fixed.split("\n").map(line => (/^\s*(\w+)\s*:/.exec(line) || [])[1])
-        // The members a host gives first come first: a later write follows this order.
-        const names = Object.keys(members).filter(name => entry.first.indexOf(name) >= 0)
-            .concat(Object.keys(members).filter(name => entry.first.indexOf(name) < 0))
+        // The members a host gives first come first: a later write follows this
+        // order. A form field's value comes next, before the members that shape
+        // how it shows (places, a format), as a host that sets the data first
+        // writes them: written the other way, such a member may look right by chance.
+        const valueFirst = plain && plain.formField === true ? entry.valueMembers : []
+        const rank = name => entry.first.indexOf(name) >= 0 ? 0 : valueFirst.indexOf(name) >= 0 ? 1 : 2
+        const names = [0, 1, 2].map(level => Object.keys(members).filter(name => rank(name) === level))
+            .reduce((all, some) => all.concat(some), [])
         for (const name of names) {
             if (name in entry.unwritten || fixed.indexOf(name) >= 0)
                 continue

@@ -10,10 +10,14 @@
 // reason), the members written first after creation, as a host gives the data
 // before what picks from it (`first`), the warnings the type's documentation
 // announces (`warns`) and those a hostile row may rightly cause
-// (`hostileWarns`), and, for the input rows, the methods that open the
-// surfaces the type owns (`opens`) and those that hide or close something
-// (`closes`) where the method names do not tell. Member lists, types,
-// defaults and options come from the reference texts and the types themselves.
+// (`hostileWarns`). A form field names the members that hold its value
+// besides `value` (`valueMembers`) and the cases it is used in as a person
+// would, by Tab, keys and pointer (`fieldCases`: each a tag, the members
+// declared and those written after creation; else the table's values). For
+// the input rows, a type names the methods that open the surfaces it owns
+// (`opens`) and those that hide or close something (`closes`) where the
+// method names do not tell. Member lists, types, defaults and options come
+// from the reference texts and the types themselves.
 var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
 var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
 var tree = [{ value: "a", label: "Alpha", children: [{ value: "a1", label: "One" }, { value: "a2", label: "Two" }] },
@@ -26,12 +30,23 @@ var types = {
     KyTriggeredPopup: { fixed: "anchor: parent" },
     KyTooltip: { fixed: "anchor: parent" },
     KyPopover: { fixed: "anchor: parent" },
-    KyAutocomplete: { values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" } },
+    KyAutocomplete: {
+        values: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" },
+        unequal: { filteredList: "a source assigned after creation refilters at once; a declared one waits for the first focus",
+                   activeIndex: "as filteredList: the refilter highlights the first suggestion" },
+        fieldCases: [{ tag: "a text the list matches", members: { source: ["Seoul", "Busan", "Daegu"], value: "Bu" } },
+                     { tag: "a text, refiltered after a wait", members: { source: ["Seoul", "Busan", "Daegu"], value: "S", debounceTime: 50 } }]
+    },
     KyAvatarGroup: { fixed: "KyAvatar { text: 'Alex Morgan' }\nKyAvatar { text: 'Sam Lee' }\nKyAvatar { text: 'Jordan Park' }" },
     KyBreadcrumb: { fixed: "KyBreadcrumbItem { text: 'Home' }\nKyBreadcrumbItem { text: 'Reports' }" },
     KyButtonGroup: { fixed: "KyButton { text: 'Day' }\nKyButton { text: 'Week' }" },
     KyCalendar: { values: { datetime: day, rangestart: day, rangeend: later } },
-    KyCheckbox: { values: { value: "yes" } },
+    KyCheckbox: {
+        values: { value: "yes" },
+        valueMembers: ["checked", "indeterminate"],
+        fieldCases: [{ tag: "ticked, with a title", members: { value: "yes", checked: true, text: "Agree", title: "Terms" } },
+                     { tag: "neither", members: { value: "yes", indeterminate: true, text: "All" } }]
+    },
     KyCollapse: { fixed: "KyCollapsePanel { title: 'One' }\nKyCollapsePanel { title: 'Two' }" },
     KyColorpicker: {
         values: { defaultValue: "#993366" },
@@ -42,6 +57,19 @@ var types = {
     KyDateCalendar: { values: { datetime: day, rangestart: day, rangeend: later, currentYear: 2024, currentMonth: 5 } },
     KyDatepicker: {
         values: { datetime: day, rangestart: day, rangeend: later, year: "2024", month: "5", day: "17", hour: "9", minute: "30", second: "0" },
+        valueMembers: ["datetime", "rangestart", "rangeend", "startText", "endText"],
+        // Texts that do not read back as the record they show: a two-digit
+        // year, a time the text leaves out, a format changed since.
+        fieldCases: [{ tag: "a 1985 day shown dd/MM/yy", members: { format: "dd/MM/yy", year: "1985", month: "10", day: "9" } },
+                     { tag: "a day at 14:30:45", members: { year: "2024", month: "5", day: "17", hour: "14", minute: "30", second: "45" } },
+                     { tag: "a date and time to the second shown to the minute",
+                       members: { variant: "datetime", format: "yyyy-MM-dd hh:mm", year: "2024", month: "5", day: "17",
+                                  hour: "14", minute: "30", second: "45" } },
+                     { tag: "a time of day", members: { variant: "time", hour: "14", minute: "30", second: "45" } },
+                     { tag: "a range", members: { variant: "range", rangestart: day, rangeend: later,
+                                                  startText: "2024-05-17", endText: "2024-06-03" } },
+                     { tag: "1 February shown dd-MM, then the format MM-dd",
+                       members: { format: "dd-MM-yyyy", year: "2024", month: "2", day: "1" }, after: { format: "MM-dd-yyyy" } }],
         once: { year: "the initial date, read once at creation", month: "read once at creation", day: "read once at creation",
                 hour: "read once at creation", minute: "read once at creation", second: "read once at creation" }
     },
@@ -60,7 +88,12 @@ var types = {
     IconRegistry: { once: { autoDiscover: "read at start-up: a registry that discovers fills its empty search paths with the default folders once, as it completes" } },
     KyIcon: { values: { svgMarkup: "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 16 16'><rect width='16' height='8'/></svg>" } },
     KyInput: { values: { value: "Hello" } },
-    KyInputNumber: { values: { value: 5 } },
+    KyInputNumber: {
+        // Places that change how the value reads: written after it, they must show at once.
+        values: { value: 5, decimalPlaces: 2 },
+        fieldCases: [{ tag: "5", members: { value: 5 } },
+                     { tag: "2.349 at two places, set after creation", members: { decimalPlaces: 2 }, after: { value: 2.349 } }]
+    },
     KyLayer: {
         unwritten: { phaseValue: "the layer's own step, written as it opens and closes" },
         unequal: { stackLevel: "a serial that grows with every opening and is never reset" }
@@ -88,12 +121,23 @@ var types = {
     KyRibbon: { fixed: "KyRibbonTab { tabId: 'home'; title: 'Home'; KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } } }" },
     KyRibbonTab: { fixed: "KyRibbonGroup { title: 'Clipboard'; KyRibbonButton { text: 'Paste' } }" },
     KyRibbonGroup: { fixed: "KyRibbonButton { text: 'Paste' }" },
-    KySelect: { first: ["options"], values: { options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" }], defaultValue: "b" } },
-    KySlider: { values: { value: 30, rangeValue: [20, 60], marks: { 0: "Low", 50: "Mid", 100: "High" } } },
+    KySelect: {
+        first: ["options"], values: { options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" }], defaultValue: "b" },
+        fieldCases: [{ tag: "one of two", members: { options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" }], defaultValue: "b" } },
+                     { tag: "several", members: { mode: "multiple", options: [{ value: "a", label: "Alpha" }, { value: "b", label: "Beta" },
+                                                                             { value: "c", label: "Gamma" }], defaultValue: ["a", "c"] } }]
+    },
+    KySlider: {
+        values: { value: 30, rangeValue: [20, 60], marks: { 0: "Low", 50: "Mid", 100: "High" } },
+        valueMembers: ["rangeValue"],
+        fieldCases: [{ tag: "30", members: { value: 30 } },
+                     { tag: "a range at quarter steps", members: { range: true, step: 0.25, rangeValue: [20.25, 60.5] } }]
+    },
     KySparklineChart: { values: { values: [1, 3, 2, 5, 4] } },
     KySteps: { fixed: "KyStep { title: 'Cart' }\nKyStep { title: 'Address' }\nKyStep { title: 'Payment' }" },
     KyToastItem: { values: { duration: 600000 } },
-    KySwitch: { values: { value: "yes" } },
+    KySwitch: { values: { value: "yes" }, valueMembers: ["checked"],
+                fieldCases: [{ tag: "on", members: { value: "yes", checked: true } }] },
     KyTabGroup: { fixed: "KyTab { tabkey: 'one'; text: 'One' }\nKyTab { tabkey: 'two'; text: 'Two' }\n"
                          + "KyTabContent { name: 'one' }\nKyTabContent { name: 'two' }" },
     KyTable: { values: { columns: [{ key: "name", label: "Name" }, { key: "city", label: "City" }],
@@ -104,6 +148,10 @@ var types = {
     KyTree: { values: { nodes: tree }, first: ["nodes"] },
     KyTreeSelect: {
         values: { nodes: tree, defaultValue: "a1" }, first: ["nodes"],
+        valueMembers: ["selectedItem"],
+        fieldCases: [{ tag: "one node", members: { nodes: tree, defaultValue: "a1" } },
+                     { tag: "checked nodes", members: { nodes: tree, checkable: true, defaultValue: ["a1", "b"] } },
+                     { tag: "a tree under the box", members: { nodes: tree, defaultValue: "a1", appendParent: true, expandAll: true } }],
         once: { checkable: "a change after creation is the host switching modes: it clears the picks and marks the field touched" }
     }
 }
@@ -125,7 +173,8 @@ var kinds = [
 ]
 
 function entryOf(type) {
-    const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, first: [], warns: [], hostileWarns: [] }
+    const entry = { fixed: "", values: {}, once: {}, unequal: {}, unwritten: {}, skip: {}, first: [], warns: [], hostileWarns: [],
+                    valueMembers: ["value", "formValue"], fieldCases: [] }
     const parts = kinds.filter(kind => kind.match.test(type)).map(kind => kind.entry)
     if (type in types)
         parts.push(types[type])
@@ -133,7 +182,8 @@ function entryOf(type) {
         for (const key in part) {
             if (key === "fixed")
                 entry.fixed += (entry.fixed ? "\n" : "") + part.fixed
-            else if (key === "warns" || key === "hostileWarns" || key === "first")
+            else if (key === "warns" || key === "hostileWarns" || key === "first" || key === "valueMembers"
+                     || key === "fieldCases")
                 entry[key] = entry[key].concat(part[key])
             else if (key === "opens" || key === "closes")
                 entry[key] = (entry[key] || []).concat(part[key])

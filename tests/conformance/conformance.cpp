@@ -11,7 +11,9 @@
 //
 // The child first declares the type three ways (members as literals, as
 // bindings, written after creation) and compares the documented members and
-// the drawn window, then hands every row of Hostile to every writable member
+// the drawn window; a form field is then used as a person would, by Tab, keys
+// and pointer, read-only and disabled too, where no value may move. Then it
+// hands every row of Hostile to every writable member
 // and every argument of every method, rendering a frame after each. A child
 // that dies or stops answering is started again after the row it was at, so
 // one fault costs one row, not the run.
@@ -24,13 +26,16 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -415,10 +420,12 @@ public:
             fault(QStringLiteral("error"), QStringLiteral("neither made nor reached: ") + m_reachErrors);
             return 2;
         }
-        if (m_declared)
+        if (m_declared) {
             declare();
-        else
+            fieldRows();
+        } else {
             unmake(m_plainValues.data());
+        }
         hostile();
         // A popup is drawn as much as an item is: its surface takes the keys and the pointer.
         if (m_made && (m_visual || m_popup)) {
@@ -543,6 +550,7 @@ private:
             m_made = true;
             m_visual = qobject_cast<QQuickItem *>(plain) != nullptr;
             m_popup = plain->inherits("QQuickPopup");
+            m_field = m_visual && plain->property("formField").toBool();
             m_members = propertiesOf(plain);
             m_methods = methodsOf(plain);
             m_plainValues = plain;
@@ -728,6 +736,254 @@ private:
                 fault(QStringLiteral("mismatch"), first, prefix + QStringLiteral("drawn"));
             }
         }
+    }
+
+    // ---- Values nobody edited: a form field as its user meets it.
+    //
+    // Each of the table's cases (a value set, and one with a time or many
+    // places where the type has them) is made between a Tab stop of the host
+    // before it and one after it. Focus pass: Tab through every part and out,
+    // Shift+Tab back. Read-only and disabled: the flag set while the field
+    // holds the focus (its popup open), then every part driven by keys at each
+    // of its Tab stops and clicked, every popup it opens with every row in it.
+    // Neither may change a value member or send a value event.
+
+    static constexpr int maxStops = 40;
+    static constexpr int maxClicks = 80;
+
+    void fieldRows()
+    {
+        if (!m_made || !m_field)
+            return;
+        QStringList names;
+        QStringList flags;
+        for (const Member &member : std::as_const(m_members)) {
+            names.append(member.name);
+            if ((member.name == QLatin1String("readonly") || member.name == QLatin1String("disabled")) && member.writable
+                && member.typeName == "bool")
+                flags.append(member.name);
+        }
+        const QJSValue cases = js("fieldCases", { m_type, m_engine.toScriptValue(names) });
+        const int count = cases.property(QStringLiteral("length")).toInt();
+        m_window.requestActivate();
+        if (!QTest::qWaitForWindowActive(&m_window))
+            say({ QStringLiteral("NOTE"), QStringLiteral("user rows: the window is not active") });
+        QGuiApplication::clipboard()->setText(QStringLiteral("7"));
+        m_keys = 0;
+        m_clicks = 0;
+        const std::clock_t began = std::clock();
+        for (int i = 0; i < count; ++i) {
+            const QJSValue one = cases.property(quint32(i));
+            const QString tag = one.property(QStringLiteral("tag")).toString();
+            focusPass(one, tag);
+            for (const QString &flag : std::as_const(flags))
+                inert(one, tag, flag);
+        }
+        say({ QStringLiteral("NOTE"), QStringLiteral("user rows: %1 cases, %2 keys, %3 clicks, %4 s of processor time")
+                     .arg(count).arg(m_keys).arg(m_clicks).arg(double(std::clock() - began) / CLOCKS_PER_SEC, 0, 'f', 2) });
+    }
+
+    // The case as a host declares it (and writes after creation), between two stops of the host's.
+    QQuickItem *makeCase(const QJSValue &one)
+    {
+        m_makeErrors.clear();
+        QObject *object = make(declaration(m_fixed, one.property(QStringLiteral("members")), QStringLiteral("literal")),
+                               QStringLiteral("user"));
+        auto *subject = qobject_cast<QQuickItem *>(object);
+        if (!subject) {
+            fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
+            delete object;
+            return nullptr;
+        }
+        const QString refused = js("setAll", { m_engine.toScriptValue(object), one.property(QStringLiteral("after")) }).toString();
+        if (!refused.isEmpty())
+            fault(QStringLiteral("refused"), refused);
+        for (QQuickItem **stop : { &m_stopBefore, &m_stopAfter }) {
+            *stop = new QQuickItem(&m_holder);
+            (*stop)->setSize(QSizeF(10, 10));
+            (*stop)->setPosition(QPointF(stop == &m_stopBefore ? 700 : 720, 520));
+            (*stop)->setActiveFocusOnTab(true);
+        }
+        m_stopBefore->stackBefore(subject);
+        m_stopAfter->stackAfter(subject);
+        settle(2, true);
+        return subject;
+    }
+
+    void unmakeCase(QQuickItem *subject)
+    {
+        flushMessages(QStringLiteral("warning"));
+        unmake(subject);
+        delete m_stopBefore;
+        delete m_stopAfter;
+        m_stopBefore = m_stopAfter = nullptr;
+        flushMessages(QStringLiteral("warning"));
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&m_window, Qt::Key(key), modifiers);
+        ++m_keys;
+        settle(1, false);
+    }
+
+    // Tab (or Shift+Tab) until `target` holds the focus, `atStop` at each stop
+    // on the way; false when it never comes.
+    bool tabTo(QQuickItem *target, bool back, int *stops = nullptr, const std::function<void()> &atStop = {})
+    {
+        for (int i = 0; i < maxStops; ++i) {
+            key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            if (m_window.activeFocusItem() == target)
+                return true;
+            if (stops)
+                ++*stops;
+            if (atStop)
+                atStop();
+        }
+        return false;
+    }
+
+    // Faults for every value member that moved and every value event since `watch` began.
+    void valueFaults(const QJSValue &watch)
+    {
+        const QStringList changes = js("valueChanges", { watch }).toVariant().toStringList();
+        for (const QString &change : changes)
+            fault(QStringLiteral("changed"), change);
+    }
+
+    void focusPass(const QJSValue &one, const QString &tag)
+    {
+        stage(m_type + QStringLiteral(" as a user: focus pass, ") + tag);
+        QQuickItem *subject = makeCase(one);
+        if (!subject)
+            return;
+        m_stopBefore->forceActiveFocus(Qt::OtherFocusReason);
+        settle(1, false);
+        const QJSValue watch = js("valueWatch", { m_engine.toScriptValue(subject), m_type });
+        int stops = 0;
+        if (!tabTo(m_stopAfter, false, &stops))
+            fault(QStringLiteral("focus"), QStringLiteral("Tab does not leave the field in %1 presses").arg(maxStops));
+        else if (!tabTo(m_stopBefore, true))
+            fault(QStringLiteral("focus"), QStringLiteral("Shift+Tab does not leave the field in %1 presses").arg(maxStops));
+        if (stops == 0)
+            say({ QStringLiteral("NOTE"), QStringLiteral("focus pass, %1: no Tab stop").arg(tag) });
+        valueFaults(watch);
+        unmakeCase(subject);
+    }
+
+    // The shown popups of the window: the overlay's children.
+    QList<QQuickItem *> shownPopups() const
+    {
+        QList<QQuickItem *> popups;
+        const QList<QQuickItem *> layers = m_window.contentItem()->childItems();
+        for (QQuickItem *layer : layers) {
+            if (!layer->inherits("QQuickOverlay"))
+                continue;
+            const QList<QQuickItem *> children = layer->childItems();
+            for (QQuickItem *popup : children) {
+                if (popup->isVisible() && popup->width() > 0 && popup->height() > 0)
+                    popups.append(popup);
+            }
+        }
+        return popups;
+    }
+
+    // The middle of every shown item of `root` that has a size and lies in the
+    // window, each place once.
+    QList<QPoint> clickPoints(QQuickItem *root) const
+    {
+        QList<QPoint> points;
+        const QRect window(QPoint(0, 0), m_window.size());
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
+            if (!item->isVisible() || points.size() >= maxClicks)
+                return;
+            if (item->width() >= 1 && item->height() >= 1) {
+                const QPoint point = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+                if (window.contains(point) && !points.contains(point))
+                    points.append(point);
+            }
+            const QList<QQuickItem *> children = item->childItems();
+            for (QQuickItem *child : children)
+                visit(child);
+        };
+        visit(root);
+        return points;
+    }
+
+    void click(const QPoint &point)
+    {
+        QTest::mouseMove(&m_window, point);
+        QTest::mouseClick(&m_window, Qt::LeftButton, Qt::NoModifier, point);
+        ++m_clicks;
+        settle(1, false);
+    }
+
+    // Every row of every popup shown now and not clicked through before.
+    void clickPopups(QSet<QQuickItem *> *done)
+    {
+        const QList<QQuickItem *> popups = shownPopups();
+        for (QQuickItem *popup : popups) {
+            if (done->contains(popup))
+                continue;
+            done->insert(popup);
+            // Laid out, its rows made.
+            settle(1, true);
+            const QList<QPoint> points = clickPoints(popup);
+            for (const QPoint &point : points) {
+                if (popup->isVisible())
+                    click(point);
+            }
+        }
+    }
+
+    // The keys a user tries on a part that takes them.
+    void tryKeys()
+    {
+        static const QList<QPair<int, Qt::KeyboardModifiers>> keys = {
+            { Qt::Key_Down, Qt::NoModifier }, { Qt::Key_Up, Qt::NoModifier }, { Qt::Key_Return, Qt::NoModifier },
+            { Qt::Key_Enter, Qt::KeypadModifier }, { Qt::Key_Space, Qt::NoModifier }, { Qt::Key_Left, Qt::NoModifier },
+            { Qt::Key_Right, Qt::NoModifier }, { Qt::Key_Home, Qt::NoModifier }, { Qt::Key_End, Qt::NoModifier },
+            { Qt::Key_PageUp, Qt::NoModifier }, { Qt::Key_PageDown, Qt::NoModifier }, { Qt::Key_Backspace, Qt::NoModifier },
+            { Qt::Key_Delete, Qt::NoModifier }, { Qt::Key_X, Qt::NoModifier }, { Qt::Key_5, Qt::NoModifier },
+            { Qt::Key_Z, Qt::ControlModifier }, { Qt::Key_X, Qt::ControlModifier }, { Qt::Key_V, Qt::ControlModifier },
+            { Qt::Key_Escape, Qt::NoModifier },
+        };
+        for (const auto &[code, modifiers] : keys)
+            key(code, modifiers);
+    }
+
+    void inert(const QJSValue &one, const QString &tag, const QString &flag)
+    {
+        stage(m_type + QStringLiteral(" as a user: ") + flag + QStringLiteral(", ") + tag);
+        QQuickItem *subject = makeCase(one);
+        if (!subject)
+            return;
+        QJSValue set = m_engine.newObject();
+        set.setProperty(flag, true);
+        // Set while the field holds the focus, its popup open.
+        m_stopBefore->forceActiveFocus(Qt::OtherFocusReason);
+        key(Qt::Key_Tab);
+        settle(1, true);
+        js("setAll", { m_engine.toScriptValue(subject), set });
+        settle(1, true);
+        const QJSValue watch = js("valueWatch", { m_engine.toScriptValue(subject), m_type });
+        QSet<QQuickItem *> clicked;
+        tryKeys();
+        clickPopups(&clicked);
+        const QList<QPoint> points = clickPoints(subject);
+        for (const QPoint &point : points) {
+            click(point);
+            clickPopups(&clicked);
+        }
+        QWheelEvent wheel(QPointF(subject->mapToScene(QPointF(subject->width() / 2, subject->height() / 2))), QPointF(),
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&m_window, &wheel);
+        m_stopBefore->forceActiveFocus(Qt::OtherFocusReason);
+        if (!tabTo(m_stopAfter, false, nullptr, [this] { tryKeys(); }))
+            fault(QStringLiteral("focus"), QStringLiteral("Tab does not leave the field in %1 presses").arg(maxStops));
+        clickPopups(&clicked);
+        valueFaults(watch);
+        unmakeCase(subject);
     }
 
     // ---- Hostile rows into every writable member and method argument.
@@ -1389,6 +1645,11 @@ private:
     bool m_made = false;
     bool m_visual = false;
     bool m_popup = false;
+    bool m_field = false;
+    QQuickItem *m_stopBefore = nullptr;
+    QQuickItem *m_stopAfter = nullptr;
+    int m_keys = 0;
+    int m_clicks = 0;
     QPointer<QObject> m_subject;
     QPointer<QObject> m_plainValues;
     QString m_reachedAs;
@@ -1499,7 +1760,8 @@ int drive(const QString &type, bool runKnown, bool internal)
                 inDeclared = false;
             } else if (what == QLatin1String("STAGE")) {
                 key = parts.value(1);
-                inDeclared = key.contains(QLatin1String(" declared"));
+                // The stages before the hostile rows: a child lost there starts again without them.
+                inDeclared = key.contains(QLatin1String(" declared")) || key.contains(QLatin1String(" as a user: "));
             } else if (what == QLatin1String("FAULT")) {
                 faults.append({ parts.value(1), parts.value(2), parts.value(3) });
             } else if (what == QLatin1String("FATAL")) {

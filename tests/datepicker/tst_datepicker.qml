@@ -45,6 +45,21 @@ TestCase {
 
     Component { id: spyComponent; SignalSpy {} }
 
+    // A stop of the host before the field and one after it.
+    Component {
+        id: stopsComponent
+
+        Column {
+            property alias before: before
+            property alias after: after
+            property alias slot: slot
+
+            Rectangle { id: before; width: 10; height: 10; activeFocusOnTab: true }
+            Item { id: slot; width: 400; height: 60 }
+            Rectangle { id: after; width: 10; height: 10; activeFocusOnTab: true }
+        }
+    }
+
     function cleanup() {
         Theme.scheme = "light"
     }
@@ -208,6 +223,80 @@ TestCase {
         verify(!f.touched)
     }
 
+    // Leaving an input, or Enter in it, with no key typed commits nothing:
+    // the text shown was made from the stored record and need not read back
+    // as it (a two-digit year, a time the text leaves out, a format changed
+    // since). The record, the texts and the events stay as they were.
+    function test_unedited_text_stays_data() {
+        const day = { year: "2024", month: "5", day: "17", hour: "14", minute: "30", second: "45" }
+        return [
+            { tag: "a 1985 day shown dd/MM/yy", props: { format: "dd/MM/yy", year: "1985", month: "10", day: "9" },
+              text: "09/10/85" },
+            { tag: "a day at 14:30:45", props: day, text: "2024-05-17" },
+            { tag: "read-only, a day at 14:30:45", props: Object.assign({ readonly: true }, day), text: "2024-05-17" },
+            { tag: "seconds the format leaves out",
+              props: Object.assign({ variant: "datetime", format: "yyyy-MM-dd hh:mm" }, day), text: "2024-05-17 14:30" },
+            { tag: "a time of day to the minute", props: { variant: "time", format: "hh:mm", hour: "14", minute: "30", second: "45" },
+              text: "14:30" },
+            { tag: "the order of the format switched since",
+              props: { format: "dd-MM-yyyy", year: "2024", month: "2", day: "1" }, later: { format: "MM-dd-yyyy" },
+              text: "01-02-2024" },
+            { tag: "empty", props: {}, text: "" },
+            { tag: "a range", props: { variant: "range" }, range: [[2024, 5, 17], [2024, 6, 3]], text: "2024-05-17" },
+        ]
+    }
+
+    function test_unedited_text_stays(data) {
+        const stops = createTemporaryObject(stopsComponent, testCase)
+        const f = createTemporaryObject(fieldComponent, stops.slot, data.props)
+        const before = stops.before
+        const next = stops.after
+        if (data.range) {
+            const ends = data.range.map(d => ({ year: d[0], month: d[1], day: d[2] }))
+            f.applyRange(ends[0], ends[1])
+        }
+        for (const key in data.later || {})
+            f[key] = data.later[key]
+        const kept = JSON.stringify([f.datetime, f.rangestart, f.rangeend, f.startText, f.endText])
+        const changed = spy(f, "changed")
+        const blured = spy(f, "blured")
+        before.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(child(f, "startInput").activeFocus)
+        keyClick(Qt.Key_Return)
+        for (let i = 0; i < 10 && !next.activeFocus; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(next.activeFocus, "Tab leaves the field")
+        for (let i = 0; i < 10 && !before.activeFocus; ++i)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        verify(before.activeFocus, "Shift+Tab leaves it too")
+        compare(JSON.stringify([f.datetime, f.rangestart, f.rangeend, f.startText, f.endText]), kept)
+        compare(f.startText, data.text)
+        compare(child(f, "startInput").text, data.text)
+        compare(changed.count, 0)
+        verify(blured.count >= 2)
+        verify(f.touched)
+    }
+
+    // Only a range has an end input: a commit to it on any other field changes nothing.
+    function test_commit_to_no_end_input_data() {
+        return [
+            { tag: "a text", text: "x" },
+            { tag: "a date", text: "2024-06-03" },
+            { tag: "nothing", text: "" },
+        ]
+    }
+
+    function test_commit_to_no_end_input(data) {
+        const f = create({ year: "2024", month: "5", day: "17" })
+        const changed = spy(f, "changed")
+        f.commit("end", data.text)
+        compare(f.startText, "2024-05-17")
+        compare(ymd(f.datetime), [2024, 5, 17])
+        compare(f.endText, "")
+        compare(changed.count, 0)
+    }
+
     function test_range_commit_data() {
         return [
             { tag: "start after the end swaps", start: null, end: "2026-10-09", which: "start", text: "2026-10-20",
@@ -321,8 +410,10 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(f, "open", false)
         verify(input.activeFocus)
-        keyClick(Qt.Key_Escape)
         compare(host.escapes, 0)
+        // With nothing to close, Escape goes on to the host.
+        keyClick(Qt.Key_Escape)
+        compare(host.escapes, 1)
         mouseClick(input)
         tryCompare(f, "open", true)
     }
@@ -638,13 +729,28 @@ TestCase {
         tryCompare(f, "open", false)
     }
 
-    function test_clear_icon_order() {
+    // A tap on the clear icon takes the focus from the input first: a text the
+    // user typed is committed then, one shown as the field wrote it is not.
+    function test_clear_icon_order_data() {
+        return [
+            { tag: "the text as shown", typed: "", order: ["touched", "blured", "changed \"\""] },
+            { tag: "a typed text", typed: "2026/10/20",
+              order: ["changed \"2026-10-20\"", "touched", "blured", "changed \"\""] },
+        ]
+    }
+
+    function test_clear_icon_order(data) {
         const host = make({ })
         const f = host.field
         f.applyDate(DateUtil.parse("yyyy-MM-dd", "date", "2026-10-09"))
         const input = child(f, "startInput")
         mouseClick(input)
         tryCompare(f, "open", true)
+        if (data.typed !== "") {
+            input.selectAll()
+            for (const ch of data.typed)
+                keyClick(ch)
+        }
         const order = []
         f.touchedChanged.connect(() => order.push("touched"))
         f.blured.connect(() => order.push("blured"))
@@ -652,7 +758,7 @@ TestCase {
         // The trailing row places the clear icon when it next lays out.
         waitForRendering(f)
         mouseClick(child(f, "clearIcon"))
-        compare(order, ["changed \"2026-10-09\"", "touched", "blured", "changed \"\""])
+        compare(order, data.order)
         compare(f.value, "")
         compare(f.datetime, null)
     }
@@ -811,10 +917,10 @@ TestCase {
         const clear = findChild(f, "clearIcon")
         verify(!clear || !clear.visible)
         verify(!child(f, "calendarIcon").selectable)
-        // Leaving commits the unchanged text as any commit does.
+        // Leaving commits nothing: the text is as the field wrote it.
         f.setBlur()
-        compare(changed.count, 1)
-        compare(changed.signalArguments[0][0], { value: "2026-10-09" })
+        compare(changed.count, 0)
+        compare(f.startText, "2026-10-09")
         f.readonly = false
         f.disabled = true
         f.setFocus()

@@ -319,7 +319,11 @@ TestCase {
         if (host.next)
             verify(host.next.x >= field.x + title.implicitWidth + host.spacing, "the next field starts after the title")
         field.reportValidity()
-        verify(Find.childNamed(field, "messageLine").visible, "the error line shows under it")
+        const line = Find.childNamed(field, "messageLine")
+        verify(line.visible, "the error line shows under it")
+        compare(field.width, Math.max(title.implicitWidth, line.implicitWidth), "the field holds its line too")
+        field.submitted = false
+        verify(!line.visible)
 
         field.label = "On"
         compare(field.width, choices, "a short label leaves the field to its choices")

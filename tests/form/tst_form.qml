@@ -444,6 +444,32 @@ TestCase {
         compare(frame.validStatus, data.after)
     }
 
+    // A host's `validStatus`, declared or written later, stands over the
+    // field's own rule, whether the field binds it or its native box works it
+    // out: a host's value replaces a document's binding.
+    function test_hostStatusStands_data() {
+        const rows = []
+        for (const type of ["KyInput", "KyTextarea", "KyInputNumber"]) {
+            rows.push({ tag: type + " declared", type: type, declared: true })
+            rows.push({ tag: type + " written later", type: type, declared: false })
+        }
+        return rows
+    }
+
+    function test_hostStatusStands(data) {
+        const field = createTemporaryQmlObject("import Kyrane.Core.Input; import Kyrane.Core.Textarea; import Kyrane.Core.InputNumber; "
+                                               + data.type + " { required: true" + (data.declared ? "; validStatus: 'host'" : "") + " }",
+                                               testCase)
+        if (!data.declared) {
+            compare(field.validStatus, "valueMissing")
+            field.validStatus = "host"
+        }
+        compare(field.validStatus, "host")
+        field.value = 7
+        field.value = ""
+        compare(field.validStatus, "host")
+    }
+
     // A document that declares its own `value` is read by the base's rules.
     function test_redeclaredValue() {
         const frame = createTemporaryObject(ownValueFrame, testCase, { required: true })
@@ -750,6 +776,103 @@ TestCase {
         verify(!loose.activeFocus && !form.second.activeFocus)
         compare(form.focusField(form.second), true)
         verify(form.second.activeFocus)
+    }
+
+    // The first failing field is focused for validation: a date picker's
+    // calendar or an autocomplete's list stays shut, so the error line that
+    // validation reveals under it shows.
+    function test_validationFocusKeepsPopupsShut_data() {
+        const fields = [
+            { tag: "date picker", text: "KyDatepicker { name: 'when' }" },
+            { tag: "autocomplete", text: "KyAutocomplete { name: 'city'; source: ['Seoul', 'Busan'] }" },
+        ]
+        const rows = []
+        for (const call of ["submit", "reportValidity"]) {
+            for (const field of fields)
+                rows.push({ tag: field.tag + ", " + call, text: field.text, call: call })
+        }
+        return rows
+    }
+
+    function test_validationFocusKeepsPopupsShut(data) {
+        const form = createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Datepicker; import Kyrane.Core.Autocomplete; "
+                                              + "import Kyrane.Core.Input; KyForm { property Item first: inner; Column { "
+                                              + data.text.replace("{", "{ id: inner; required: true; ")
+                                              + " KyInput { name: 'other'; required: true } } }", testCase)
+        form[data.call]()
+        const field = form.first
+        verify(field.activeFocus, "the first failing field has the focus")
+        compare(field.open, false)
+        waitForRendering(field)
+        compare(field.open, false)
+        const line = Find.childNamed(field, "messageLine")
+        verify(line && line.visible, "its error line shows")
+    }
+
+    // The line under a field wraps within the field's width, so fields side by
+    // side keep their lines apart; a checkbox, as wide as its content,
+    // widens to hold its line instead.
+    function test_linesStayUnderTheirField_data() {
+        const wide = "An error line much wider than the field it belongs to, by far"
+        const input = "KyInput { id: first; error: '" + wide + "'; required: true; submitted: true }"
+        const number = "KyInputNumber { id: first; step: 0.05; value: 0.07; touched: true }"
+        const box = "KyCheckbox { id: first; text: 'Agree'; required: true; submitted: true }"
+        const next = " KyInput { id: second }"
+        return [
+            { tag: "inputs in a Row", text: "Row { spacing: 8; " + input + next + " }", wraps: true },
+            { tag: "inputs in a RowLayout", text: "RowLayout { anchors.fill: parent; spacing: 8; " + input + next + " }", wraps: true },
+            { tag: "number fields in a Row", text: "Row { spacing: 8; " + number + next + " }", wraps: true },
+            { tag: "checkboxes in a Row", text: "Row { spacing: 8; " + box + next + " }", wraps: false },
+            { tag: "checkboxes in a RowLayout", text: "RowLayout { anchors.fill: parent; spacing: 8; " + box + next + " }", wraps: false },
+        ]
+    }
+
+    function test_linesStayUnderTheirField(data) {
+        const host = createTemporaryQmlObject("import QtQuick; import QtQuick.Layouts; import Kyrane.Core.Checkbox; "
+                                              + "import Kyrane.Core.Input; import Kyrane.Core.InputNumber; "
+                                              + "Item { width: 600; height: 200; property Item first: first; property Item second: second; "
+                                              + data.text + " }", testCase)
+        const first = host.first
+        const line = Find.childNamed(first, "messageLine")
+        verify(line && line.visible, "the line shows")
+        tryVerify(() => line.x + line.width <= first.width)
+        const end = line.mapToItem(host, line.width, 0).x
+        verify(end <= host.second.mapToItem(host, 0, 0).x, "the line ends before the next field begins")
+        compare(line.lineCount > 1, data.wraps)
+        // A layout gives whole pixels.
+        if (!data.wraps)
+            verify(Math.abs(first.width - line.implicitWidth) < 1, "the field holds its line")
+        compare(first.implicitHeight, line.y + line.height, "the field holds every line")
+    }
+
+    // A required field with a title made at no width (in a drawer not open
+    // yet) and widened later lays its mark out without a binding loop.
+    function test_requiredMarkFromNoWidth_data() {
+        return [
+            { tag: "input", type: "KyInput" },
+            { tag: "text area", type: "KyTextarea" },
+            { tag: "number", type: "KyInputNumber" },
+            { tag: "checkbox", type: "KyCheckbox" },
+            { tag: "select", type: "KySelect" },
+            { tag: "autocomplete", type: "KyAutocomplete" },
+            { tag: "date picker", type: "KyDatepicker" },
+            { tag: "tree select", type: "KyTreeSelect" },
+        ]
+    }
+
+    function test_requiredMarkFromNoWidth(data) {
+        failOnWarning(/Binding loop/)
+        failOnWarning(/Cannot create new component instance/)
+        const host = createTemporaryQmlObject("import QtQuick; import Kyrane.Core; Item { width: 0; property Item field: inner; "
+                                              + data.type + " { id: inner; width: parent.width; label: 'Name'; required: true } }",
+                                              testCase)
+        waitForRendering(testCase)
+        host.width = 300
+        waitForRendering(testCase)
+        const title = titleOf(host.field)
+        const mark = title.children[0]
+        compare(mark.text, "*")
+        compare(mark.x, Math.min(title.implicitWidth, title.width) + 2)
     }
 
     function test_formReset() {

@@ -409,6 +409,53 @@ TestCase {
         compare(field.getStatus(), "")
     }
 
+    // A value the user did not type keeps its digits when the box is left:
+    // the box shows it rounded, and a Tab in and out rounds nothing, also
+    // while read-only.
+    function test_untypedValueStays_data() {
+        return [
+            { tag: "two places", props: { decimalPlaces: 2 }, value: 2.349, text: "2.35" },
+            { tag: "two places, read-only", props: { decimalPlaces: 2, readonly: true }, value: 2.349, text: "2.35" },
+            { tag: "ceil at one place", props: { decimalPlaces: 1, rounding: "ceil" }, value: 2.31, text: "2.4" },
+            { tag: "a numeric text", props: { decimalPlaces: 2 }, value: "2.349", text: "2.349" },
+        ]
+    }
+
+    function test_untypedValueStays(data) {
+        const field = create(data.props)
+        field.value = data.value
+        changedSpy.clear()
+        keyClick(Qt.Key_Tab)
+        verify(editorOf(field).activeFocus)
+        keyClick(Qt.Key_Tab)
+        verify(!editorOf(field).activeFocus)
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        verify(editorOf(field).activeFocus)
+        keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+        verify(!editorOf(field).activeFocus)
+        compare(field.value, data.value)
+        compare(editorOf(field).text, data.text)
+        compare(changedSpy.count, 0)
+        verify(field.touched)
+    }
+
+    // Places, step and rounding read the same whether declared with the value
+    // or written after it: the box shows what the field would have started with.
+    function test_formatWrittenLater_data() {
+        return [
+            { tag: "two places", members: { value: 3, decimalPlaces: 2 }, text: "3.00" },
+            { tag: "step places", members: { value: 3, step: 0.05 }, text: "3.00" },
+            { tag: "floor at one place", members: { value: 3.27, decimalPlaces: 1, rounding: "floor" }, text: "3.2" },
+        ]
+    }
+
+    function test_formatWrittenLater(data) {
+        for (const way of Declare.ways) {
+            const field = Declare.make(testCase, "import Kyrane.Core.InputNumber", "KyInputNumber", "", data.members, way)
+            compare(editorOf(field).text, data.text, way)
+        }
+    }
+
     function test_equalWriteIsNoChange() {
         const field = create({ value: 3 })
         field.value = 3

@@ -723,4 +723,44 @@ TestCase {
             tryCompare(window.bubble, "isOpen", expected[i], 1000, "tap " + (i + 1))
         }
     }
+
+    // A field in a drawer or a modal with nothing of its own open lets Escape
+    // through to the layer; one whose focus opened its list or calendar closes
+    // that first, and the layer stays.
+    function test_escapeFromAFieldWithNothingOpen_data() {
+        const fields = [
+            { tag: "input", text: "KyInput { value: 'Ada' }", shows: "" },
+            { tag: "text area", text: "KyTextarea { value: 'Ada' }", shows: "" },
+            { tag: "checkbox", text: "KyCheckbox { text: 'Agree' }", shows: "" },
+            { tag: "select", text: "KySelect { options: [{ value: 'a', label: 'Alpha' }] }", shows: "" },
+            { tag: "autocomplete", text: "KyAutocomplete { source: ['Seoul', 'Busan'] }", shows: "open" },
+            { tag: "date picker, date", text: "KyDatepicker { }", shows: "open" },
+            { tag: "date picker, time", text: "KyDatepicker { variant: 'time' }", shows: "open" },
+            { tag: "tree select", text: "KyTreeSelect { nodes: [{ value: 'a', label: 'Alpha' }] }", shows: "" },
+        ]
+        const rows = []
+        for (const layer of ["KyDrawer", "KyModal"]) {
+            for (const field of fields)
+                rows.push({ tag: field.tag + " in a " + layer.slice(2).toLowerCase(), layer: layer, text: field.text, shows: field.shows })
+        }
+        return rows
+    }
+
+    function test_escapeFromAFieldWithNothingOpen(data) {
+        const layer = createTemporaryQmlObject("import QtQuick; import Kyrane.Core; " + data.layer
+                                               + " { closable: true; property Item field: inner; "
+                                               + data.text.replace("{", "{ id: inner; ") + " }", testCase)
+        layer.setOpen()
+        tryVerify(() => layer.open)
+        layer.field.setFocus()
+        tryVerify(() => layer.field.activeFocus, 1000, "the field has the focus")
+        if (data.shows !== "") {
+            tryVerify(() => layer.field[data.shows], 1000, "the focus opened the field's own popup")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !layer.field[data.shows], 1000, "the first Escape closes it")
+            verify(layer.open, "and leaves the layer open")
+        }
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !layer.open, 1000, "Escape reaches the layer")
+    }
 }

@@ -99,8 +99,10 @@ KyFieldFrame {
             AutocompleteSupport.close(control)
     }
 
+    // A list that shows no rows (loading) or that the user may not pick from picks nothing.
     function acceptKey() {
-        if (control.open && control.activeIndex >= 0 && control.activeIndex < Rules.countOf(control.filteredList)) {
+        if (control.open && AutocompleteSupport.picking(control)
+                && control.activeIndex >= 0 && control.activeIndex < Rules.countOf(control.filteredList)) {
             control.pick(Rules.entryAt(control.filteredList, control.activeIndex))
             return
         }
@@ -125,6 +127,9 @@ KyFieldFrame {
             control.refilter()
             return
         }
+        // The spinner row hides the rows: no highlight moves among them.
+        if (control.loading)
+            return
         control.activeIndex = Rules.wrap(control.activeIndex, by, count)
         control.__list.showRow(control.activeIndex)
     }

@@ -1,16 +1,17 @@
 import QtQuick
 import Kyrane.Core.Templates
-import "private/CrumbRules.js" as CrumbRules
 
 // The path to the current page: the items declared inside stand in one row,
 // each followed by a separator but the last. The host decides where a pick goes.
+// The items, their separators, the last one's flag and the connections are the
+// row's watch (CrumbWatch), updated as each item arrives or leaves.
 Item {
     id: control
 
     default property alias content: row.data
-    property string separator: "slash"
-    readonly property var items: CrumbRules.itemsOf(row.children)
-    property var wired: []
+    property alias separator: crumbs.separator
+    readonly property alias items: crumbs.items
+    readonly property alias wired: crumbs.wired
 
     signal selected(int index)
 
@@ -20,41 +21,8 @@ Item {
     Accessible.role: Accessible.List
     Accessible.name: "Breadcrumb"
 
-    // Applied once the declaration is complete, then on every change.
-    property bool __complete: false
-    onItemsChanged: {
-        if (control.__complete)
-            control.apply()
-    }
-    onSeparatorChanged: {
-        if (control.__complete)
-            control.apply()
-    }
-    Component.onCompleted: {
-        control.__complete = true
-        control.apply()
-    }
-
     function apply() {
-        const items = control.items
-        let added = null
-        for (let i = 0; i < items.length; ++i) {
-            const item = items[i]
-            item.parentSeparator = control.separator
-            item.isLast = i === items.length - 1
-            if (control.wired.indexOf(item) >= 0)
-                continue
-            // The index is looked up when the item emits; an item that has left
-            // the breadcrumb reports nothing.
-            item.selected.connect(function() {
-                const at = control.items.indexOf(item)
-                if (at >= 0)
-                    control.selected(at)
-            })
-            added = (added || control.wired.slice()).concat([item])
-        }
-        if (added !== null)
-            control.wired = added
+        crumbs.apply()
     }
 
     Row {
@@ -62,6 +30,13 @@ Item {
 
         objectName: "breadcrumb-row"
         height: control.height
+    }
+
+    CrumbWatch {
+        id: crumbs
+
+        target: row
+        onSelected: (index) => control.selected(index)
     }
 
     // Items made with the breadcrumb itself as their parent join the row; an item

@@ -85,6 +85,9 @@ DateField {
 
     function commit(which, text) {
         const end = which === "end"
+        // Only a range has an end input.
+        if (end && !control.isRange)
+            return
         // A value with no text is no date either: it falls to the silent restore below.
         const typed = Lib.textOf(text, null)
         if (typed !== null && typed.trim() === "") {
@@ -100,10 +103,10 @@ DateField {
         const d = Lib.parse(control.format, control.isRange ? "date" : control.variant, text)
         if (!d) {
             // Silently back to the last applied text.
-            if (end)
-                control.__endInput.text = control.endText
-            else
+            if (!end)
                 box.startInput.text = control.startText
+            else if (control.__endInput)
+                control.__endInput.text = control.endText
             return
         }
         if (!control.isRange) {

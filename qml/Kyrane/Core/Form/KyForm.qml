@@ -63,11 +63,15 @@ Item {
     }
 
     // True when `item` is one of this form's fields and was asked to take the
-    // focus; anything else is left alone.
+    // focus; anything else is left alone. A field whose focus opens a popup
+    // (a calendar, a suggestion list) is focused with it closed, so that it
+    // does not cover the error line validation just revealed.
     function focusField(item) {
         if (control.fields().indexOf(item) < 0)
             return false
-        if (typeof item.setFocus === "function")
+        if (typeof item.setValidationFocus === "function")
+            item.setValidationFocus()
+        else if (typeof item.setFocus === "function")
             item.setFocus()
         else
             item.forceActiveFocus(Qt.OtherFocusReason)

@@ -155,9 +155,11 @@ KyFieldFrame {
         control.__announce(moved)
     }
 
+    // Only a number the user typed is rounded as the box is left: a value
+    // from code, or one the box shows as the field wrote it, keeps its digits.
     function formatOnBlur() {
         const n = NumberRules.parseValue(control.value)
-        if (n !== null) {
+        if (n !== null && !control.readonly && !control.disabled && box.editor.text !== control.shownText()) {
             control.assign(control.normalize(n))
             box.editor.text = control.format(control.value)
         }
@@ -193,5 +195,11 @@ KyFieldFrame {
         onEdited: control.textToValue()
         onStepRequested: direction => control.performStep(direction, 1)
         onFocusLeft: control.formatOnBlur()
+        // New places or rounding show at once, as declared ones do from the
+        // start, and as a value from code does.
+        onFormatMoved: {
+            if (control.ready)
+                control.valueToText()
+        }
     }
 }

@@ -277,8 +277,9 @@ KyFieldFrame {
                 font.pixelSize: control.fontPixelSize
                 color: Theme.semantic.textDefault
 
+                // Escape with no list open goes on to the layer the field is in.
                 Keys.onPressed: (event) => {
-                    if (event.key === Qt.Key_Escape) {
+                    if (event.key === Qt.Key_Escape && popup.visible) {
                         popup.close()
                         event.accepted = true
                     } else if (event.key === Qt.Key_Down) {

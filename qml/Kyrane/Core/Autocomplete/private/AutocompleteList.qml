@@ -23,8 +23,15 @@ Item {
     readonly property real rowHeight: Foundation.componentMedium
     // The row under the pointer, for its hover tone.
     property int hoverIndex: -1
+    // The user may not change a read-only or disabled field: the list goes.
+    readonly property bool inert: part.owner.readonly || part.owner.disabled
     readonly property alias popup: popup
     readonly property alias view: view
+
+    onInertChanged: {
+        if (part.inert)
+            popup.close()
+    }
 
     function showRow(index) {
         view.positionViewAtIndex(index, ListView.Contain)
@@ -139,7 +146,7 @@ Item {
                 TapHandler {
                     onTapped: (eventPoint) => {
                         const index = part.rowAt(eventPoint.position.x, eventPoint.position.y)
-                        if (index >= 0 && index < part.count)
+                        if (index >= 0 && index < part.count && !part.special && !part.inert)
                             part.owner.pick(Rules.entryAt(part.owner.filteredList, index))
                     }
                 }

@@ -18,9 +18,17 @@ QtObject {
             control.__list.popup.open()
     }
 
+    // A refilter still waiting would open the list again by itself.
     function close(control) {
+        if (control.__debounce !== null)
+            control.__debounce.stop()
         if (control.__list !== null)
             control.__list.popup.close()
+    }
+
+    // Rows are picked only while they show and the user may change the value.
+    function picking(control) {
+        return !control.loading && !control.readonly && !control.disabled
     }
 
     // Every value is kept as a string; null and undefined read as empty.
@@ -60,7 +68,7 @@ QtObject {
             control.moveActive(-1)
         else if (key === Qt.Key_Return || key === Qt.Key_Enter)
             control.acceptKey()
-        else if (key === Qt.Key_Escape)
+        else if (key === Qt.Key_Escape && control.open)
             close(control)
         else
             return false

@@ -1,8 +1,9 @@
 import QtQuick
 import Kyrane.Core.Theme
+import Kyrane.Core.Templates
 
 // Fill and border of a button whose corners facing its neighbours are square.
-CornerShape {
+CornerBox {
     id: joined
 
     // The KyButton this part belongs to.

@@ -10,4 +10,10 @@ KyTooltip {
 
     content: tip.owner.title
     trigger: tip.owner.title !== "" ? "hover" : "none"
+
+    // With no title there is nothing to show: an open bubble goes too.
+    onContentChanged: {
+        if (tip.content === "")
+            tip.setClose()
+    }
 }

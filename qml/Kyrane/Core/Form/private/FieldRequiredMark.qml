@@ -3,13 +3,13 @@ import Kyrane.Core.Theme
 import Kyrane.Core.Templates
 
 // The "*" after a required field's title, made by the frame the first time
-// the field is required while its title shows; the title is its parent.
+// the field is required while its title shows; the title is its parent, and
+// the frame places it after the title's text.
 Text {
     id: mark
 
     required property KyFieldFrame owner
 
-    x: Math.min(mark.parent.implicitWidth, mark.parent.width) + 2
     visible: mark.owner.required
     text: "*"
     textFormat: Text.PlainText

@@ -540,29 +540,93 @@ void ButtonRing::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         update();
 }
 
-// One rounded rectangle, or where the corners differ one per corner, each
-// clipped to its quarter: the quarters meet on straight edges, which every
-// rectangle draws alike.
 QSGNode *ButtonRing::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     delete oldNode;
     const QRectF bounds(0, 0, width(), height());
     if (bounds.isEmpty() || m_color.alpha() == 0 || m_width <= 0)
         return nullptr;
-    QSGContext *context = QQuickItemPrivate::get(this)->sceneGraphContext();
-    const auto ring = [&](qreal radius) {
+    return CornerBox::draw(this, bounds, m_corners, Qt::transparent, m_color, m_width);
+}
+
+CornerBox::CornerBox(QQuickItem *parent)
+    : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void CornerBox::setCorner(int index, qreal radius)
+{
+    if (m_corners[index] == radius)
+        return;
+    m_corners[index] = radius;
+    changed();
+}
+
+void CornerBox::setFillColor(const QColor &color)
+{
+    if (m_fill == color)
+        return;
+    m_fill = color;
+    changed();
+}
+
+void CornerBox::setStrokeColor(const QColor &color)
+{
+    if (m_stroke == color)
+        return;
+    m_stroke = color;
+    changed();
+}
+
+void CornerBox::setStrokeWidth(qreal width)
+{
+    if (m_strokeWidth == width)
+        return;
+    m_strokeWidth = width;
+    changed();
+}
+
+void CornerBox::changed()
+{
+    update();
+    Q_EMIT lookChanged();
+}
+
+void CornerBox::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+QSGNode *CornerBox::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    delete oldNode;
+    const QRectF bounds(0, 0, width(), height());
+    const bool stroked = m_strokeWidth > 0 && m_stroke.alpha() > 0;
+    if (bounds.isEmpty() || (m_fill.alpha() == 0 && !stroked))
+        return nullptr;
+    return draw(this, bounds, m_corners, m_fill, stroked ? m_stroke : QColor(Qt::transparent), stroked ? m_strokeWidth : 0);
+}
+
+QSGNode *CornerBox::draw(QQuickItem *item, const QRectF &bounds, const qreal corners[4], const QColor &fill,
+                         const QColor &pen, qreal penWidth)
+{
+    QSGContext *context = QQuickItemPrivate::get(item)->sceneGraphContext();
+    const auto box = [&](qreal radius) {
         QSGInternalRectangleNode *node = context->createInternalRectangleNode();
         node->setRect(bounds);
-        node->setColor(Qt::transparent);
-        node->setPenColor(m_color);
-        node->setPenWidth(m_width);
+        node->setColor(fill);
+        node->setPenColor(pen);
+        node->setPenWidth(penWidth);
         node->setRadius(radius);
         node->setAntialiasing(radius > 0);
         node->update();
         return node;
     };
-    if (std::all_of(m_corners, m_corners + 4, [this](qreal corner) { return corner == m_corners[0]; }))
-        return ring(m_corners[0]);
+    if (std::all_of(corners, corners + 4, [corners](qreal corner) { return corner == corners[0]; }))
+        return box(corners[0]);
     auto *root = new QSGNode;
     const qreal middleX = std::round(bounds.width() / 2), middleY = std::round(bounds.height() / 2);
     const QRectF quarters[4] = {
@@ -579,7 +643,7 @@ QSGNode *ButtonRing::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         QSGGeometry::updateRectGeometry(geometry, quarters[i]);
         clip->setGeometry(geometry);
         clip->setFlag(QSGNode::OwnsGeometry);
-        clip->appendChildNode(ring(m_corners[i]));
+        clip->appendChildNode(box(corners[i]));
         root->appendChildNode(clip);
     }
     return root;

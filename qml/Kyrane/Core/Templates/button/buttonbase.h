@@ -107,6 +107,62 @@ private:
     qreal m_corners[4] = {};
 };
 
+// Fill and inner border of a box whose corners have radii of their own (6.4's
+// Rectangle knows only one): a joined button's background. Drawn with the
+// scene graph's rounded rectangles, one per corner where the corners differ.
+class CornerBox : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(qreal topLeftRadius READ topLeftRadius WRITE setTopLeftRadius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal topRightRadius READ topRightRadius WRITE setTopRightRadius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal bottomLeftRadius READ bottomLeftRadius WRITE setBottomLeftRadius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal bottomRightRadius READ bottomRightRadius WRITE setBottomRightRadius NOTIFY lookChanged FINAL)
+    Q_PROPERTY(QColor fillColor READ fillColor WRITE setFillColor NOTIFY lookChanged FINAL)
+    Q_PROPERTY(QColor strokeColor READ strokeColor WRITE setStrokeColor NOTIFY lookChanged FINAL)
+    Q_PROPERTY(qreal strokeWidth READ strokeWidth WRITE setStrokeWidth NOTIFY lookChanged FINAL)
+
+public:
+    explicit CornerBox(QQuickItem *parent = nullptr);
+
+    qreal topLeftRadius() const { return m_corners[0]; }
+    void setTopLeftRadius(qreal radius) { setCorner(0, radius); }
+    qreal topRightRadius() const { return m_corners[1]; }
+    void setTopRightRadius(qreal radius) { setCorner(1, radius); }
+    qreal bottomLeftRadius() const { return m_corners[2]; }
+    void setBottomLeftRadius(qreal radius) { setCorner(2, radius); }
+    qreal bottomRightRadius() const { return m_corners[3]; }
+    void setBottomRightRadius(qreal radius) { setCorner(3, radius); }
+    QColor fillColor() const { return m_fill; }
+    void setFillColor(const QColor &color);
+    QColor strokeColor() const { return m_stroke; }
+    void setStrokeColor(const QColor &color);
+    qreal strokeWidth() const { return m_strokeWidth; }
+    void setStrokeWidth(qreal width);
+
+    // One rounded rectangle, or where the corners differ one per corner, each
+    // clipped to its quarter: the quarters meet on straight edges, which every
+    // rectangle draws alike.
+    static QSGNode *draw(QQuickItem *item, const QRectF &bounds, const qreal corners[4], const QColor &fill,
+                         const QColor &pen, qreal penWidth);
+
+Q_SIGNALS:
+    void lookChanged();
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void setCorner(int index, qreal radius);
+    void changed();
+
+    qreal m_corners[4] = {};
+    QColor m_fill = Qt::transparent;
+    QColor m_stroke = Qt::transparent;
+    qreal m_strokeWidth = 0;
+};
+
 // The focus ring in the 1-px band outside the button's border: square where the
 // background is square, one pixel rounder elsewhere, in the button's outline
 // colour, shown while the button's visual state is "focus". Drawn as the scene

@@ -568,14 +568,20 @@ DateBox::Input *DateBox::inputOf(const QObject *object)
 }
 
 // The field's `commit(which, text)`, which parses and applies the input's text.
+// Only a text the user changed: the one shown was made from the stored record,
+// and read back it need not give that record (a two-digit year, a format with
+// no seconds or one changed since, a time of day in a date).
 void DateBox::commit(const Input &input)
 {
+    if (input.input->text() == input.text)
+        return;
     if (FieldFrame *field = owner())
         QMetaObject::invokeMethod(field, "commit", Q_ARG(QVariant, whichOf(input)), Q_ARG(QVariant, input.input->text()));
 }
 
-// Escape closes the calendar and goes no further; a tap on an input (a press
-// and release that did not drag) opens it. The input handles both as well.
+// Escape closes an open calendar and goes no further; with nothing to close it
+// goes on to the layer the field is in. A tap on an input (a press and release
+// that did not drag) opens the calendar. The input handles both as well.
 bool DateBox::eventFilter(QObject *watched, QEvent *event)
 {
     Input *input = inputOf(watched);
@@ -583,7 +589,7 @@ bool DateBox::eventFilter(QObject *watched, QEvent *event)
         return TextBox::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_open) {
             closeCalendar();
             event->accept();
             return true;

@@ -15,9 +15,9 @@ class QQuickText;
 // each shows a hint, a text of its own, while it is empty. The box keeps the
 // field's texts in the inputs, places the range arrow between them, makes the
 // clear icon, the arrow and the calendar popup on first need. Focus, taps and
-// Enter in an input open the calendar, announce the focus and commit through
-// the field's `commit` by name. Escape in an input closes the calendar and
-// goes no further. The calendar icon, last in the row, is made here too and
+// Enter in an input open the calendar, announce the focus and commit a text
+// the user changed through the field's `commit` by name. Escape in an input
+// closes an open calendar and goes no further. The calendar icon, last in the row, is made here too and
 // follows the theme, the size and the field's rules without a binding.
 class DateBox : public TextBox
 {

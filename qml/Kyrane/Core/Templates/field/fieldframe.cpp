@@ -7,6 +7,7 @@
 #include "fieldpart.h"
 #include "fieldrules.h"
 #include "nativetext.h"
+#include "partmaker.h"
 #include "propertybindings.h"
 #include "tokenread.h"
 
@@ -199,10 +200,22 @@ void FieldFrame::setInitialValue(const QVariant &value)
     emit initialValueChanged();
 }
 
+// A host's value, declared or written later, or a binding's: the native box's
+// rule no longer writes over it, as a host's write replaces a document's binding.
 void FieldFrame::setValidStatus(const QString &value)
 {
-    if (!isComponentComplete())
-        m_statusGiven = true;
+    m_statusGiven = true;
+    const QString before = m_validStatus;
+    writeValidity(m_validStatus, value, &FieldFrame::validStatusChanged);
+    if (m_validStatus != before)
+        errorMoved();
+}
+
+void FieldFrame::writeOwnStatus(const QString &value)
+{
+    m_statusOwned = true;
+    if (m_statusGiven)
+        return;
     const QString before = m_validStatus;
     writeValidity(m_validStatus, value, &FieldFrame::validStatusChanged);
     if (m_validStatus != before)
@@ -245,13 +258,15 @@ void FieldFrame::setFitsTitle(bool value)
     fitWidth();
 }
 
-// The title's natural width is read only for a field that fits it: reading it
-// lays the text out once more.
+// The natural widths of the title and the line under the body are read only
+// for a field that fits them: reading one lays the text out once more.
 void FieldFrame::fitWidth()
 {
     qreal width = m_preferredWidth;
     if (m_fitsTitle && m_title && m_showTitle && !m_label.isEmpty())
         width = qMax(width, m_title->implicitWidth());
+    if (m_fitsTitle && m_messageLine && (m_showsError || m_showsMessage))
+        width = qMax(width, qMin(m_messageLine->implicitWidth(), standardWidth));
     // A caller's own implicit width wins.
     if (implicitWidth() == m_writtenImplicitWidth) {
         m_writtenImplicitWidth = width;
@@ -401,11 +416,20 @@ qreal FieldFrame::bodyBottom() const
     return m_bodyBottom;
 }
 
+// The line completes in the width it will have, as far as it is known: a
+// long text laid out in one width and then in another is laid out twice. A
+// field that fits its line gets at most a standard field's width.
 QQuickItem *FieldFrame::makeLine(Part part)
 {
-    QQuickItem *item = FieldPart::create(this, PartDocuments::source(this, part), this, this, nullptr);
-    if (item)
+    const qreal lineWidth = m_fitsTitle ? qMax(width(), standardWidth) : width();
+    QQuickItem *item = makeOwnedPart(this, PartDocuments::source(this, part), this, this, nullptr,
+                                     [lineWidth](QQuickItem *line) { line->setWidth(lineWidth); });
+    if (item) {
         QQuickItemPrivate::get(item)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
+        // Another text moves the natural width a field that fits its lines follows.
+        if (m_fitsTitle)
+            connect(item, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);
+    }
     return item;
 }
 
@@ -434,6 +458,16 @@ void FieldFrame::makeTitle()
     QQuickItemPrivate::get(title)->addItemChangeListener(this, QQuickItemPrivate::Geometry);
     // A new font family moves the natural width of the text.
     connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::fitWidth);
+    connect(title, &QQuickItem::implicitWidthChanged, this, &FieldFrame::placeMark);
+}
+
+// The required mark follows the title's text, or its end where the text is
+// cut. Placed here rather than bound: reading the natural width of a cut text
+// lays it out again, which moved the title under a binding that read it.
+void FieldFrame::placeMark()
+{
+    if (m_requiredMark && m_title)
+        m_requiredMark->setX(qMin(m_title->implicitWidth(), m_title->width()) + 2);
 }
 
 void FieldFrame::paintTitle()
@@ -460,21 +494,30 @@ void FieldFrame::layout()
     const bool titleShown = m_showTitle && !m_label.isEmpty();
     if (titleShown && !m_title)
         makeTitle();
+    const bool lineShown = m_showsError || m_showsMessage;
+    if (lineShown && !m_messageLine && !m_makingPart) {
+        m_makingPart = true;
+        m_messageLine = makeLine(MessageLinePart);
+        m_makingPart = false;
+    }
+    if (m_fitsTitle)
+        fitWidth();
+    // Given, not bound: the width moves the natural width a fitting field follows.
+    if (m_messageLine && m_messageLine->width() != width())
+        m_messageLine->setWidth(width());
     if (m_title) {
         m_title->setText(m_label);
         m_title->setVisible(titleShown);
-        if (m_fitsTitle)
-            fitWidth();
         if (m_title->width() != width())
             m_title->setWidth(width());
     }
     // Laid out text costs even while hidden: the mark waits for a required field.
-    if (titleShown && m_title && m_required && !m_requiredMark) {
+    if (titleShown && m_title && m_required && !m_requiredMark && !m_makingPart) {
+        m_makingPart = true;
         m_requiredMark = FieldPart::create(this, PartDocuments::source(this, RequiredMarkPart), m_title, this, nullptr);
+        m_makingPart = false;
     }
-    const bool lineShown = m_showsError || m_showsMessage;
-    if (lineShown && !m_messageLine)
-        m_messageLine = makeLine(MessageLinePart);
+    placeMark();
 
     const qreal top = titleShown && m_title ? m_title->height() + m_lineSpacing : 0;
     m_body->setY(top);
@@ -545,7 +588,7 @@ void FieldFrame::captureReads(QObject *object, std::initializer_list<int> proper
 void FieldFrame::bindStatus()
 {
     static const int index = staticMetaObject.indexOfProperty("validStatus");
-    if (m_statusGiven || PropertyBindings::has(this, index))
+    if (m_statusGiven || m_statusOwned || PropertyBindings::has(this, index))
         return;
     if (!qmlContext(this) || !table() || m_table->statusRule.isUndefined())
         return;
@@ -576,6 +619,9 @@ void FieldFrame::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         m_body->setWidth(newGeometry.width());
         if (m_title)
             m_title->setWidth(newGeometry.width());
+        if (m_messageLine)
+            m_messageLine->setWidth(newGeometry.width());
+        placeMark();
     }
 }
 

@@ -136,6 +136,10 @@ public:
     bool ready() const { return m_ready; }
     QString validStatus() const { return m_validStatus; }
     void setValidStatus(const QString &value);
+    // The status a field's native box works out and writes on every change of
+    // what it reads, as a binding would; a host's `validStatus` wins over it,
+    // as a host's declaration or write wins over a document's binding.
+    void writeOwnStatus(const QString &value);
     bool valid() const { return m_validStatus.isEmpty(); }
     bool invalid() const { return (m_touched || m_submitted) && !valid(); }
     bool touched() const { return m_touched; }
@@ -185,8 +189,12 @@ public:
     // The engine's Theme singleton, for the native parts of fields; null out of an engine.
     QObject *theme() const;
     // For a field whose preferred width is its content's (a toggle row): it
-    // widens to hold its title, which is then never cut to the row.
+    // widens to hold its title, which is then never cut to the row, and the
+    // line under it while that shows, up to a standard field's width, where
+    // the line wraps as any other field's does.
     void setFitsTitle(bool value);
+    // The width of a field that gives none of its own.
+    static constexpr qreal standardWidth = 240;
 
     // Called once the field's own start-up handlers have run.
     Q_INVOKABLE void __finish();
@@ -272,6 +280,7 @@ private:
     // The title is a plain text the frame writes on change: a document per
     // title costs its context, bindings and script objects.
     void makeTitle();
+    void placeMark();
     Q_SLOT void paintTitle();
     // The implicit width: the preferred width, or the title's if it fits its title and that is wider.
     Q_SLOT void fitWidth();
@@ -308,11 +317,14 @@ private:
     bool m_showsError = false;
     bool m_showsMessage = false;
     bool m_statusGiven = false;
+    bool m_statusOwned = false;
     bool m_fitsTitle = false;
+    // A part is being made: the layout its making causes makes no second one.
+    bool m_makingPart = false;
     mutable bool m_listensToProvider = false;
     int m_sizeIndex = 1;
     qreal m_lineSpacing = 4;
-    qreal m_preferredWidth = 240;
+    qreal m_preferredWidth = standardWidth;
     qreal m_writtenImplicitWidth = -1;
     qreal m_writtenImplicitHeight = -1;
     qreal m_bodyBottom = 0;

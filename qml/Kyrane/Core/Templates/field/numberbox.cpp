@@ -234,22 +234,37 @@ void NumberBox::classBegin()
     followOwner();
 }
 
-// The document's `canStepUp` and `canStepDown` decide whether the handles act.
+// The document's `canStepUp` and `canStepDown` decide whether the handles act;
+// its `decimalPlaces`, `step` and `rounding` how the value reads.
 void NumberBox::followOwner()
 {
     if (m_ownerFollowed || !owner())
         return;
     m_ownerFollowed = true;
-    static QHash<const QMetaObject *, QPair<int, int>> ableSignals;
+    struct Signals
+    {
+        int able[2];
+        int format[3];
+    };
+    static QHash<const QMetaObject *, Signals> ownerSignals;
     const QMetaObject *meta = owner()->metaObject();
-    auto found = ableSignals.find(meta);
-    if (found == ableSignals.end())
-        found = ableSignals.insert(meta, { meta->indexOfSignal("canStepUpChanged()"),
-                                           meta->indexOfSignal("canStepDownChanged()") });
-    static const int slot = staticMetaObject.indexOfSlot("readAble()");
-    for (int signal : { found.value().first, found.value().second }) {
+    auto found = ownerSignals.find(meta);
+    if (found == ownerSignals.end()) {
+        found = ownerSignals.insert(meta, { { meta->indexOfSignal("canStepUpChanged()"),
+                                              meta->indexOfSignal("canStepDownChanged()") },
+                                            { meta->indexOfSignal("decimalPlacesChanged()"),
+                                              meta->indexOfSignal("stepChanged()"),
+                                              meta->indexOfSignal("roundingChanged()") } });
+    }
+    static const int ableSlot = staticMetaObject.indexOfSlot("readAble()");
+    static const int formatSignal = staticMetaObject.indexOfSignal("formatMoved()");
+    for (int signal : found.value().able) {
         if (signal >= 0)
-            QMetaObject::connect(owner(), signal, this, slot);
+            QMetaObject::connect(owner(), signal, this, ableSlot);
+    }
+    for (int signal : found.value().format) {
+        if (signal >= 0)
+            QMetaObject::connect(owner(), signal, this, formatSignal);
     }
 }
 

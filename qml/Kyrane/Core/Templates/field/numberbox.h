@@ -61,7 +61,8 @@ private:
 // The body of the number field (KyInputNumber): on the text box, the editor's
 // edits, arrow keys, handle presses and focus loss are signals the field
 // document hands to its number rules (`textToValue`, `performStep`,
-// `formatOnBlur`), and the step handles, made here, stay the row's last item. Holding a handle steps once
+// `formatOnBlur`; `formatMoved` when the owner's format members move), and
+// the step handles, made here, stay the row's last item. Holding a handle steps once
 // at the press, again after 480 ms, then every 80 ms.
 class NumberBox : public TextBox
 {
@@ -83,6 +84,8 @@ signals:
     void edited();
     void stepRequested(int direction);
     void focusLeft();
+    // The owner's places, step or rounding moved: what the value shows may differ.
+    void formatMoved();
 
 protected:
     void classBegin() override;

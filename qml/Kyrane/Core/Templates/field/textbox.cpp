@@ -402,7 +402,7 @@ void TextBox::announceValue(bool moved)
 void TextBox::updateValidity()
 {
     if (m_complete && m_owner)
-        m_owner->setValidStatus(computeStatus());
+        m_owner->writeOwnStatus(computeStatus());
 }
 
 void TextBox::writeContext(int min, int max, const QString &type)
