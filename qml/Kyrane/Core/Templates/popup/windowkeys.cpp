@@ -517,6 +517,13 @@ bool WindowKeys::keyMayPass(QKeyEvent *key)
         }
         return false;
     case Sight::Covered:
+        // Escape is the surfaces' before it is the item's: the one drawn on
+        // top hears it, wherever the focus rests.
+        if (key->key() == Qt::Key_Escape) {
+            if (key->type() == QEvent::KeyPress)
+                escape();
+            return false;
+        }
         if (key->type() == QEvent::KeyPress && cover)
             LayerFocus::focusFirst(cover);
         return false;
