@@ -27,6 +27,7 @@ TestCase {
             // Every item that held the focus while the layer showed.
             property var held: []
             readonly property Item layer: host.kind === "modal" ? modal : drawer
+            readonly property Item drawerLayer: drawer
             readonly property bool layerShown: layer.shown
 
             width: 640
@@ -91,9 +92,12 @@ TestCase {
     }
 
     function openWindow(kind, animation) {
-        const host = createTemporaryObject(layerWindow, testCase, { kind: kind, animation: animation })
+        // Top-level windows of their own: a window made in the test's own is
+        // its transient child, active whenever that one is.
+        const host = createTemporaryObject(layerWindow, null, { kind: kind, animation: animation })
         host.requestActivate()
         tryVerify(() => host.active)
+        Find.childNamed(host.contentItem, "backgroundButton").forceActiveFocus(Qt.TabFocusReason)
         host.layer.open = true
         tryVerify(() => host.layer.phase === "open")
         return host
@@ -124,7 +128,7 @@ TestCase {
         const first = openWindow("modal", "none")
         const second = openWindow("modal", "none")
         first.requestActivate()
-        tryVerify(() => first.active)
+        tryVerify(() => first.active && !second.active)
         firstStop(first.layer.sheet).forceActiveFocus(Qt.TabFocusReason)
         first.held = []
         for (let i = 0; i < 6; ++i)
@@ -134,5 +138,50 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryVerify(() => !first.layer.shown, 1000, "Escape closes the first window's modal")
         verify(second.layer.shown, "and leaves the other window's modal open")
+    }
+
+    // A window hidden while its modal and drawer are open, after the other
+    // window's modal opened: its layers stay as they are, out of the other
+    // window's keys, and take Escape again once it shows.
+    function test_hiddenWindow_data() {
+        return [
+            
+            { tag: "closed", how: "close" },
+            { tag: "made invisible", how: "visible" }
+        ]
+    }
+
+    function test_hiddenWindow(data) {
+        const first = openWindow("modal", "none")
+        const second = openWindow("modal", "none")
+        second.drawerLayer.open = true
+        tryVerify(() => second.drawerLayer.phase === "open")
+        if (data.how === "close")
+            second.close()
+        else
+            second.visible = false
+        first.requestActivate()
+        tryVerify(() => first.active && !second.active)
+        firstStop(first.layer.sheet).forceActiveFocus(Qt.TabFocusReason)
+        second.held = []
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !first.layer.shown, 1000, "Escape closes this window's modal")
+        compare(first.activeFocusItem, Find.childNamed(first.contentItem, "backgroundButton"),
+                "the focus goes back to where it was before the modal")
+        verify(second.layer.shown && second.drawerLayer.shown, "the hidden window's layers stay")
+        compare(second.held, [], "no item of the hidden window took the focus")
+        keyClick(Qt.Key_Escape)
+        verify(second.layer.shown && second.drawerLayer.shown, "nor does a second Escape reach them")
+
+        second.visible = true
+        second.requestActivate()
+        tryVerify(() => second.active)
+        verify(inside(second.activeFocusItem, second.drawerLayer.sheet), "the focus is in the drawer, on top")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !second.drawerLayer.shown, 1000, "Escape closes the drawer")
+        verify(second.layer.shown)
+        verify(inside(second.activeFocusItem, second.layer.sheet), "the focus goes back into the modal")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => !second.layer.shown, 1000, "and Escape closes the modal")
     }
 }
