@@ -16,7 +16,8 @@
 // declared and those written after creation; else the table's values). For
 // the input rows, a type names the methods that open the surfaces it owns
 // (`opens`) and those that hide or close something (`closes`) where the
-// method names do not tell. Member lists, types, defaults and options come
+// method names do not tell, and the members that give it its parts (`input`;
+// else the table's values it has). Member lists, types, defaults and options come
 // from the reference texts and the types themselves.
 var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
 var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
@@ -112,6 +113,7 @@ var types = {
     KyDrawer: { unequal: { stackLevel: "a serial that grows with every opening and is never reset" } },
     KyModeless: { unwritten: { minimum: "maximum and minimum exclude each other: the table writes maximum" } },
     KyNav: { fixed: "KyNavItem { text: 'Home'; value: 'home' }\nKyNavItem { text: 'Files'; value: 'files' }" },
+    KyPagination: { input: { totalItems: 200, activePage: 3, jumper: true, total: true, pageSizeOptions: "10,20,50" } },
     KyPanelGroup: { fixed: "KyPanel { panelId: 'left'; title: 'Left' }\nKyPanel { panelId: 'right'; title: 'Right' }" },
     KyProgressBar: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
     KyProgressCircular: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
@@ -187,6 +189,8 @@ function entryOf(type) {
                 entry[key] = entry[key].concat(part[key])
             else if (key === "opens" || key === "closes")
                 entry[key] = (entry[key] || []).concat(part[key])
+            else if (key === "input")
+                entry.input = Object.assign(entry.input || {}, part.input)
             else
                 Object.assign(entry[key], part[key])
         }

@@ -429,6 +429,10 @@ public:
         hostile();
         // A popup is drawn as much as an item is: its surface takes the keys and the pointer.
         if (m_made && (m_visual || m_popup)) {
+            QStringList names;
+            for (const Member &member : std::as_const(m_members))
+                names.append(member.name);
+            m_inputMembers = js("inputMembers", { m_type, m_engine.toScriptValue(names) });
             focusUnderChange();
             pointerOverBackground();
         }
@@ -990,10 +994,16 @@ private:
 
     QObject *fresh()
     {
+        return freshWith(m_engine.newObject(), QStringLiteral("hostile"));
+    }
+
+    // An instance declared with `members`, else the one reached.
+    QObject *freshWith(const QJSValue &members, const QString &way)
+    {
         if (!m_made)
             return m_subject;
         m_makeErrors.clear();
-        QObject *object = make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")), QStringLiteral("hostile"));
+        QObject *object = make(declaration(m_fixed, members, QStringLiteral("literal")), way);
         if (!object)
             fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
         settle(1, m_visual);
@@ -1123,7 +1133,7 @@ private:
         const QList<Change> changes = changesOf();
         int stops = 0;
         for (const QString &opener : openersOf()) {
-            QPointer<QObject> subject = fresh();
+            QPointer<QObject> subject = inputSubject();
             open(subject, opener);
             const QList<QPointer<QQuickItem>> reached = tabStops(subject);
             QStringList names;
@@ -1149,7 +1159,7 @@ private:
                         stop->forceActiveFocus(Qt::TabFocusReason);
                     } else {
                         unmake(subject);
-                        subject = fresh();
+                        subject = inputSubject();
                         open(subject, opener);
                         stop = focusStop(subject, int(at));
                     }
@@ -1202,7 +1212,7 @@ private:
         background->setSize(m_window.size());
         int clicks = 0;
         for (const QString &opener : openersOf()) {
-            QPointer<QObject> subject = fresh();
+            QPointer<QObject> subject = inputSubject();
             open(subject, opener);
             settle(1, true);
             const QList<QPair<QPointer<QQuickItem>, QString>> targets = pointerTargets(subject);
@@ -1229,6 +1239,13 @@ private:
         js("reduceMotion", { false });
         say({ QStringLiteral("NOTE"), QStringLiteral("pointer over a background: %1 clicks, %2 s of processor time")
                      .arg(clicks).arg(processorNow() - began, 0, 'f', 2) });
+    }
+
+    // The instance the input rows use, with the members that give it its
+    // parts (its rows, pages and buttons).
+    QObject *inputSubject()
+    {
+        return freshWith(m_inputMembers, QStringLiteral("input"));
     }
 
     struct Change
@@ -1659,6 +1676,7 @@ private:
     QList<Member> m_methods;
     QString m_key;
     QImage m_lastFrame;
+    QJSValue m_inputMembers;
     QQuickItem *m_start = nullptr;
     QQuickItem *m_anchor = nullptr;
     int m_index = 0;

@@ -319,6 +319,28 @@ TestCase {
                   "the focus stays in the field, on a shown item: " + made.host.activeFocusItem)
     }
 
+    // --- a part whose own scope takes the focus as it hides ---
+
+    Component {
+        id: paginationSubject
+
+        KyPagination { totalItems: 200; jumper: true; pageSizeOptions: "10,20,50" }
+    }
+
+    // The Go-to field turned off while its input has the focus: the field's
+    // own scope, hidden with it, is no place for the focus either.
+    function test_paginationJumperOff() {
+        const made = openWindow(paginationSubject)
+        const pagination = made.fixture
+        const input = Find.childWhere(pagination.jumperField, item => item.activeFocusOnTab)
+        verify(input !== null)
+        tabTo(made.host, input)
+        pagination.jumper = false
+        tryVerify(() => seen(made.host.activeFocusItem), 1000, "the focus goes to a shown item, not " + made.host.activeFocusItem)
+        verify(within(made.host.activeFocusItem, pagination), "of the pagination")
+        verify(made.host.activeFocusItem.activeFocusOnTab, "a Tab stop")
+    }
+
     // --- a stop Tab reaches in a scrolling area of the library's own shows ---
 
     Component {

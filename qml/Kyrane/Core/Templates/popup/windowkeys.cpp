@@ -488,8 +488,11 @@ void WindowKeys::repair()
     if (!lost || lost->window() != m_window)
         return;
     // Only while the focus stays where it fell (on the item, or on the scope
-    // Qt dropped it to): a component that moved it meanwhile had its say.
-    if (m_window->activeFocusItem() != std::exchange(m_owedAt, nullptr))
+    // Qt dropped it to): a component that moved it meanwhile to an item the
+    // user sees had its say; one that moved it to a part it hides with the
+    // item (a field's own scope) did not.
+    QQuickItem *now = m_window->activeFocusItem();
+    if (now != std::exchange(m_owedAt, nullptr) && (!now || seen(now)))
         return;
     const Sight where = sight(lost);
     if (where == Sight::Seen || where == Sight::Closing)
