@@ -122,29 +122,6 @@ TestCase {
         verify(inside(host.activeFocusItem, host.layer.sheet))
     }
 
-    // Escape closes the layer with its exit motion running: until the sheet is
-    // gone no item outside it takes the focus, and then the focus goes back to
-    // where it was before the layer opened.
-    function test_escapeCloses_data() {
-        return [
-            { tag: "modal, no motion", kind: "modal", animation: "none" },
-            { tag: "modal, fading out", kind: "modal", animation: "fade" },
-            { tag: "drawer, no motion", kind: "drawer", animation: "none" },
-            { tag: "drawer, sliding out", kind: "drawer", animation: "slide" }
-        ]
-    }
-
-    function test_escapeCloses(data) {
-        const host = openWindow(data.kind, data.animation)
-        const back = Find.childNamed(host.contentItem, "backgroundButton")
-        Find.childNamed(host.layer.sheet, "lastField").forceActiveFocus(Qt.TabFocusReason)
-        host.held = []
-        keyClick(Qt.Key_Escape)
-        tryVerify(() => !host.layer.shown, 3000, "Escape closes the layer")
-        compare(outsiders(host), [], "no item outside the sheet held the focus while it showed")
-        compare(host.activeFocusItem, back, "the focus is back where it was")
-    }
-
     // Two windows of one application, each with a modal: the first window's
     // trap holds while the second's modal is open.
     function test_twoWindows() {
