@@ -164,17 +164,29 @@ QtObject {
 
     // ---- Values nobody edited: the cases a field is used in, and what moved.
 
-    // The table's cases, else one of the table's values the type has.
-    function fieldCases(type, names) {
-        const entry = TypeTable.entryOf(type)
-        if (entry.fieldCases.length > 0)
-            return entry.fieldCases.map(one => ({ tag: one.tag, members: one.members || {}, after: one.after || {} }))
+    // The table's values of the members `names` holds.
+    function valuesAmong(entry, names) {
         const members = {}
         for (const name in entry.values) {
             if (names.indexOf(name) >= 0)
                 members[name] = entry.values[name]
         }
-        return [{ tag: "the table's values", members: members, after: {} }]
+        return members
+    }
+
+    // The table's cases, else one of the table's values the type has.
+    function fieldCases(type, names) {
+        const entry = TypeTable.entryOf(type)
+        if (entry.fieldCases.length > 0)
+            return entry.fieldCases.map(one => ({ tag: one.tag, members: one.members || {}, after: one.after || {} }))
+        return [{ tag: "the table's values", members: harness.valuesAmong(entry, names), after: {} }]
+    }
+
+    // What the input rows declare, so that the type shows its parts (rows,
+    // pages, buttons): the table's `input`, else the table's values it has.
+    function inputMembers(type, names) {
+        const entry = TypeTable.entryOf(type)
+        return entry.input ? entry.input : harness.valuesAmong(entry, names)
     }
 
     // The value members as they read now, and every value event from now on:

@@ -18,7 +18,11 @@
 // show it (`addresses`: `with`, a declaration; `file`, the file it names beside
 // the document; `ready`, the member and value that tell a file that is no
 // picture was read). Member lists, types, defaults and options come from the
-// reference texts and the types themselves.
+// reference texts and the types themselves. For
+// the input rows, a type names the methods that open the surfaces it owns
+// (`opens`) and those that hide or close something (`closes`) where the
+// method names do not tell, and the members that give it its parts (`input`;
+// else the table's values it has).
 var day = { year: 2024, month: 5, day: 17, hour: 9, minute: 30, second: 0 }
 var later = { year: 2024, month: 6, day: 3, hour: 0, minute: 0, second: 0 }
 var tree = [{ value: "a", label: "Alpha", children: [{ value: "a1", label: "One" }, { value: "a2", label: "Two" }] },
@@ -120,6 +124,7 @@ var types = {
         addresses: { unpinnedIcon: { with: "pinned: false" }, expandIcon: { with: "collapsed: true" } },
         unwritten: { flyoutOpen: "a pin or collapse change closes an open flyout, before completion as after: declared with them it ends closed, written after them it stays open" }
     },
+    KyPagination: { input: { totalItems: 200, activePage: 3, jumper: true, total: true, pageSizeOptions: "10,20,50" } },
     KyPanelGroup: { fixed: "KyPanel { panelId: 'left'; title: 'Left' }\nKyPanel { panelId: 'right'; title: 'Right' }" },
     KyPdfViewer: { addresses: { src: { file: "three-pages.pdf", ready: ["status", "ready"] } } },
     KyProgressBar: { values: { segment: [{ percent: 30, status: "success" }, { percent: 60, status: "error" }] } },
@@ -202,6 +207,10 @@ function entryOf(type) {
             else if (key === "warns" || key === "hostileWarns" || key === "first" || key === "valueMembers"
                      || key === "fieldCases")
                 entry[key] = entry[key].concat(part[key])
+            else if (key === "opens" || key === "closes")
+                entry[key] = (entry[key] || []).concat(part[key])
+            else if (key === "input")
+                entry.input = Object.assign(entry.input || {}, part.input)
             else
                 Object.assign(entry[key], part[key])
         }

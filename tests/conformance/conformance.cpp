@@ -36,6 +36,9 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -446,8 +449,18 @@ public:
         } else {
             unmake(m_plainValues.data());
         }
-        if (!m_teardownOnly)
+        if (!m_teardownOnly) {
             hostile();
+            // A popup is drawn as much as an item is: its surface takes the keys and the pointer.
+            if (m_made && (m_visual || m_popup)) {
+                QStringList names;
+                for (const Member &member : std::as_const(m_members))
+                    names.append(member.name);
+                m_inputMembers = js("inputMembers", { m_type, m_engine.toScriptValue(names) });
+                focusUnderChange();
+                pointerOverBackground();
+            }
+        }
         teardown();
         say({ QStringLiteral("DONE"), QString::number(m_calls), QString::number(m_skipped) });
         return 0;
@@ -575,6 +588,7 @@ private:
         if (plain) {
             m_made = true;
             m_visual = qobject_cast<QQuickItem *>(plain) != nullptr;
+            m_popup = plain->inherits("QQuickPopup");
             m_field = m_visual && plain->property("formField").toBool();
             m_members = propertiesOf(plain);
             m_methods = methodsOf(plain);
@@ -1175,10 +1189,16 @@ private:
 
     QObject *fresh()
     {
+        return freshWith(m_engine.newObject(), QStringLiteral("hostile"));
+    }
+
+    // An instance declared with `members`, else the one reached.
+    QObject *freshWith(const QJSValue &members, const QString &way)
+    {
         if (!m_made)
             return m_subject;
         m_makeErrors.clear();
-        QObject *object = make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")), QStringLiteral("hostile"));
+        QObject *object = make(declaration(m_fixed, members, QStringLiteral("literal")), way);
         if (!object)
             fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
         settle(1, m_visual);
@@ -1711,6 +1731,533 @@ private:
     }
 
     QTemporaryDir m_scratch;
+    // ---- Input reaches only what the user sees.
+
+    // The focus on each part the keyboard reaches, while every boolean and
+    // listed member of the type changes in turn and every method that hides or
+    // closes something runs: the focus rests on an item the user sees, no
+    // warning shows, and Space and Return on a part that is not seen emit
+    // nothing. Each popup the type opens is opened first, and its parts
+    // reached the same way.
+    void focusUnderChange()
+    {
+        stage(m_type + QStringLiteral(" focus under change"));
+        const double began = processorNow();
+        js("reduceMotion", { true });
+        m_window.requestActivate();
+        settle(2, false);
+        const QList<Change> changes = changesOf();
+        int stops = 0;
+        for (const QString &opener : openersOf()) {
+            QPointer<QObject> subject = inputSubject();
+            open(subject, opener);
+            const QList<QPointer<QQuickItem>> reached = tabStops(subject);
+            QStringList names;
+            for (const QPointer<QQuickItem> &stop : reached)
+                names.append(describe(stop));
+            unmake(subject);
+            flushMessages(QStringLiteral("warning"));
+            stops += int(reached.size());
+            for (qsizetype at = 0; at < reached.size(); ++at) {
+                const QString part = QStringLiteral("#%1 %2%3").arg(at + 1).arg(names.at(at),
+                        opener.isEmpty() ? QString() : QStringLiteral(" (after ") + opener + QStringLiteral("())"));
+                subject = nullptr;
+                QPointer<QQuickItem> stop;
+                for (Change change : changes) {
+                    const QString key = m_type + QStringLiteral(" focus on ") + part + QStringLiteral(": ") + change.name;
+                    const int index = m_index++;
+                    if (!begin(index, key))
+                        continue;
+                    // The stop of the last change, while it still is one. A closing
+                    // method leaves the instance changed for good, and a stop that
+                    // went is found again the same way: from a fresh instance.
+                    if (subject && stop && stop->isVisible() && stop->isEnabled() && stop->activeFocusOnTab()) {
+                        stop->forceActiveFocus(Qt::TabFocusReason);
+                    } else {
+                        unmake(subject);
+                        subject = inputSubject();
+                        open(subject, opener);
+                        stop = focusStop(subject, int(at));
+                    }
+                    flushMessages(QStringLiteral("warning"));
+                    if (!stop)
+                        continue;
+                    apply(subject, change);
+                    settle(2, false);
+                    flushMessages(QStringLiteral("warning"));
+                    checkFocusSeen(subject);
+                    if (change.method.isEmpty()) {
+                        restore(subject, change);
+                        settle(1, false);
+                        flushMessages(QStringLiteral("warning"));
+                    } else {
+                        unmake(subject);
+                        subject = nullptr;
+                    }
+                }
+                unmake(subject);
+                flushMessages(QStringLiteral("warning"));
+            }
+        }
+        js("reduceMotion", { false });
+        say({ QStringLiteral("NOTE"), QStringLiteral("focus under change: %1 stops, %2 changes, %3 s of processor time")
+                     .arg(stops).arg(changes.size()).arg(processorNow() - began, 0, 'f', 2) });
+    }
+
+    // The type over a background that watches the pointer with a TapHandler
+    // and a MouseArea; each popup it opens opened, and every item in it that
+    // takes the pointer clicked: the background hears nothing.
+    void pointerOverBackground()
+    {
+        stage(m_type + QStringLiteral(" pointer over a background"));
+        const double began = processorNow();
+        js("reduceMotion", { true });
+        QQmlComponent component(&m_engine);
+        component.setData("import QtQuick\nItem { property int heard: 0\n"
+                          " TapHandler { onPressedChanged: if (pressed) parent.heard++; onTapped: parent.heard++ }\n"
+                          " MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onPressed: parent.heard++ } }",
+                          QUrl(QStringLiteral("file:///conformance/background.qml")));
+        std::unique_ptr<QObject> made(component.create());
+        auto *background = qobject_cast<QQuickItem *>(made.get());
+        if (!background) {
+            fault(QStringLiteral("error"), component.errorString());
+            return;
+        }
+        background->setParentItem(m_window.contentItem());
+        background->setZ(-1);
+        background->setSize(m_window.size());
+        int clicks = 0;
+        for (const QString &opener : openersOf()) {
+            QPointer<QObject> subject = inputSubject();
+            open(subject, opener);
+            settle(1, true);
+            const QList<QPair<QPointer<QQuickItem>, QString>> targets = pointerTargets(subject);
+            for (const auto &[target, name] : targets) {
+                const QString key = m_type + QStringLiteral(" pointer on ") + name
+                        + (opener.isEmpty() ? QString() : QStringLiteral(" (after ") + opener + QStringLiteral("())"));
+                const int index = m_index++;
+                if (!begin(index, key) || !target || !target->isVisible())
+                    continue;
+                const QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+                if (!reachable(target, at))
+                    continue;
+                background->setProperty("heard", 0);
+                click(at);
+                settle(2, false);
+                ++clicks;
+                if (const int heard = background->property("heard").toInt())
+                    fault(QStringLiteral("reached the background"), QStringLiteral("%1 press, tap or click event(s) went to what lies behind").arg(heard));
+                flushMessages(QStringLiteral("warning"));
+            }
+            unmake(subject);
+            flushMessages(QStringLiteral("warning"));
+        }
+        js("reduceMotion", { false });
+        say({ QStringLiteral("NOTE"), QStringLiteral("pointer over a background: %1 clicks, %2 s of processor time")
+                     .arg(clicks).arg(processorNow() - began, 0, 'f', 2) });
+    }
+
+    // The instance the input rows use, with the members that give it its
+    // parts (its rows, pages and buttons).
+    QObject *inputSubject()
+    {
+        return freshWith(m_inputMembers, QStringLiteral("input"));
+    }
+
+    struct Change
+    {
+        QString name;     // as the key shows it: "member = value" or "method()"
+        QString member;
+        QVariant value;
+        QVariant original;
+        QString method;
+    };
+
+    static double processorNow()
+    {
+        rusage used {};
+        getrusage(RUSAGE_SELF, &used);
+        return double(used.ru_utime.tv_sec + used.ru_stime.tv_sec) + double(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
+    }
+
+    QStringList tableList(const char *name) const
+    {
+        return m_entry.property(QLatin1String(name)).toVariant().toStringList();
+    }
+
+    // The ways the type opens a surface of its own: the table's, else the
+    // opening methods it has; "" is the type as it stands.
+    QStringList openersOf() const
+    {
+        QStringList openers { QString() };
+        if (m_entry.hasOwnProperty(QStringLiteral("opens"))) {
+            openers += tableList("opens");
+            return openers;
+        }
+        static const QStringList usual { QStringLiteral("setOpen"), QStringLiteral("open"), QStringLiteral("setFullScreen") };
+        for (const QString &name : usual) {
+            const bool has = std::any_of(m_methods.begin(), m_methods.end(), [&](const Member &method) {
+                return method.name == name && method.ours && !skipped(name);
+            });
+            if (has) {
+                openers.append(name);
+                break;
+            }
+        }
+        return openers;
+    }
+
+    // Every writable boolean member of the type flipped, every listed one given
+    // each other option, and every method that hides or closes something.
+    QList<Change> changesOf() const
+    {
+        QList<Change> changes;
+        for (const Member &member : m_members) {
+            if (!member.writable || !member.ours || member.name.startsWith(QLatin1Char('_')) || !documented(member, false)
+                || skipped(member.name) || m_docs.readOnly.contains(member.name))
+                continue;
+            if (member.typeName == "bool") {
+                changes.append({ member.name + QStringLiteral(" flipped"), member.name, QVariant(), QVariant(), QString() });
+                continue;
+            }
+            const QStringList options = m_docs.options.value(member.name);
+            if (member.typeName != "QString" || options.size() < 2)
+                continue;
+            for (const QString &option : options)
+                changes.append({ member.name + QStringLiteral(" = ") + option, member.name, option, QVariant(), QString() });
+        }
+        const QStringList named = m_entry.hasOwnProperty(QStringLiteral("closes")) ? tableList("closes") : QStringList();
+        static const QRegularExpression closing(QStringLiteral("^(set)?(close|hide|remove|dismiss|collapse|fold|cancel|ok|restore)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        for (const Member &method : m_methods) {
+            if (!method.ours || method.name.startsWith(QLatin1Char('_')) || skipped(method.name))
+                continue;
+            const bool wanted = m_entry.hasOwnProperty(QStringLiteral("closes")) ? named.contains(method.name)
+                                                                                  : closing.match(method.name).hasMatch() && documented(method, true);
+            if (wanted)
+                changes.append({ method.name + QStringLiteral("()"), QString(), QVariant(), QVariant(), method.name });
+        }
+        return changes;
+    }
+
+    void open(QObject *subject, const QString &opener)
+    {
+        if (!subject || opener.isEmpty())
+            return;
+        // A popup declared with nothing to attach to opens beside an item the host gives it.
+        if (m_popup && !subject->property("anchor").value<QQuickItem *>()) {
+            if (!m_anchor) {
+                m_anchor = new QQuickItem(m_window.contentItem());
+                m_anchor->setPosition(QPointF(40, 300));
+                m_anchor->setSize(QSizeF(120, 32));
+            }
+            subject->setProperty("anchor", QVariant::fromValue(m_anchor));
+        }
+        QJSValue self = m_engine.toScriptValue(subject);
+        const QJSValue result = self.property(opener).callWithInstance(self);
+        if (result.isError())
+            fault(QStringLiteral("exception"), result.toString());
+        settle(2, false);
+    }
+
+    void apply(QObject *subject, Change &change)
+    {
+        if (!change.method.isEmpty()) {
+            // As a host calls it: a script call with no argument.
+            QJSValue self = m_engine.toScriptValue(subject);
+            const QJSValue result = self.property(change.method).callWithInstance(self);
+            if (result.isError())
+                fault(QStringLiteral("exception"), result.toString());
+            return;
+        }
+        change.original = subject->property(change.member.toLatin1().constData());
+        const QVariant value = change.value.isValid() ? change.value : QVariant(!change.original.toBool());
+        subject->setProperty(change.member.toLatin1().constData(), value);
+    }
+
+    void restore(QObject *subject, const Change &change)
+    {
+        if (subject && change.original.isValid())
+            subject->setProperty(change.member.toLatin1().constData(), change.original);
+    }
+
+    // Whether `item` is `subject` or lies in it, or in a surface it opened
+    // (a popup's item, a layer's sheet, a card drawn in the overlay).
+    static bool belongs(const QQuickItem *item, const QObject *subject)
+    {
+        for (const QQuickItem *it = item; it; it = it->parentItem()) {
+            for (const QObject *owner = it; owner; owner = owner->parent()) {
+                if (owner == subject)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static QString describe(const QQuickItem *item)
+    {
+        if (!item)
+            return QStringLiteral("(gone)");
+        if (!item->objectName().isEmpty())
+            return item->objectName();
+        QString name = QString::fromLatin1(item->metaObject()->className());
+        const qsizetype cut = name.indexOf(QLatin1String("_QML"));
+        return cut > 0 ? name.left(cut) : name;
+    }
+
+    void sendKey(int key)
+    {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(&m_window, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QGuiApplication::sendEvent(&m_window, &release);
+        settle(1, false);
+    }
+
+    void click(const QPointF &at)
+    {
+        const QPointF global = m_window.mapToGlobal(at);
+        const QPointingDevice *mouse = QPointingDevice::primaryPointingDevice();
+        QMouseEvent press(QEvent::MouseButtonPress, at, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier, mouse);
+        QGuiApplication::sendEvent(&m_window, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier, mouse);
+        QGuiApplication::sendEvent(&m_window, &release);
+    }
+
+    // The item that starts every Tab walk, before the subject in the chain.
+    QQuickItem *startItem()
+    {
+        if (!m_start) {
+            m_start = new QQuickItem(m_window.contentItem());
+            m_start->setSize(QSizeF(1, 1));
+            m_start->setActiveFocusOnTab(true);
+            m_start->stackBefore(&m_holder);
+        }
+        return m_start;
+    }
+
+    // The Tab stops of `subject` in chain order, from the start item on.
+    QList<QPointer<QQuickItem>> tabStops(QObject *subject)
+    {
+        constexpr int most = 12;
+        QList<QPointer<QQuickItem>> stops;
+        // A surface that took the focus as it opened (a bubble, a sheet) is walked from there.
+        QQuickItem *entry = m_window.activeFocusItem();
+        if (entry && entry != m_start && belongs(entry, subject)) {
+            if (entry->activeFocusOnTab())
+                stops.append(entry);
+        } else {
+            startItem()->forceActiveFocus(Qt::TabFocusReason);
+        }
+        for (int i = 0; i < 3 * most && stops.size() < most; ++i) {
+            sendKey(Qt::Key_Tab);
+            QQuickItem *now = m_window.activeFocusItem();
+            if (!now || now == m_start || stops.contains(now))
+                break;
+            if (belongs(now, subject))
+                stops.append(now);
+            else if (!stops.isEmpty())
+                break;
+        }
+        return stops;
+    }
+
+    // Tab to the stop at `at` of `subject`; null when Tab no longer reaches it.
+    QQuickItem *focusStop(QObject *subject, int at)
+    {
+        const QList<QPointer<QQuickItem>> stops = tabStops(subject);
+        if (at >= stops.size() || !stops.at(at))
+            return nullptr;
+        // The walk went past it: back by Tab's own hand.
+        stops.at(at)->forceActiveFocus(Qt::TabFocusReason);
+        return stops.at(at);
+    }
+
+    // Seen as a user sees it: shown and enabled with every ancestor, some of
+    // it inside every clipping ancestor and the window, under no surface of
+    // the overlay that covers the window with something drawn.
+    bool seenHere(const QQuickItem *item) const
+    {
+        if (!item || !item->isVisible() || !item->isEnabled() || item->window() != &m_window)
+            return false;
+        QRectF area(QPointF(), m_window.size());
+        const QQuickItem *surface = nullptr;
+        const QQuickItem *overlay = m_window.property("_q_QQuickOverlay").value<QQuickItem *>();
+        for (const QQuickItem *it = item->parentItem(); it; it = it->parentItem()) {
+            if (it->clip())
+                area &= it->mapRectToScene(it->clipRect());
+            if (overlay && it->parentItem() == overlay)
+                surface = it;
+        }
+        if (item->parentItem() == overlay)
+            surface = item;
+        const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (area.isEmpty() || r.right() < area.left() || r.left() > area.right() || r.bottom() < area.top() || r.top() > area.bottom())
+            return false;
+        if (!overlay)
+            return true;
+        const QList<QQuickItem *> order = overlay->childItems();
+        const QRectF whole(QPointF(), m_window.size());
+        for (const QQuickItem *child : order) {
+            if (child == surface || !child->isVisible() || !child->mapRectToScene(child->boundingRect()).contains(whole))
+                continue;
+            if (surface && (child->z() < surface->z() || (child->z() == surface->z() && order.indexOf(child) < order.indexOf(surface))))
+                continue;
+            // A sheet with its mask drawn, or a frame drawn whole.
+            const QList<QQuickItem *> inner = child->childItems();
+            const bool drawn = child->inherits("QQuickRectangle") || std::any_of(inner.begin(), inner.end(), [&](const QQuickItem *c) {
+                return c->isVisible() && c->inherits("QQuickRectangle") && c->mapRectToScene(c->boundingRect()).contains(whole);
+            });
+            if (drawn && !child->isAncestorOf(item))
+                return false;
+        }
+        return true;
+    }
+
+    void checkFocusSeen(QObject *subject)
+    {
+        QQuickItem *focus = m_window.activeFocusItem();
+        if (seenHere(focus))
+            return;
+        const QString held = describe(focus);
+        // What a key on the unseen part sets off, if anything.
+        SignalCount count(subject);
+        sendKey(Qt::Key_Space);
+        sendKey(Qt::Key_Return);
+        fault(QStringLiteral("unseen focus"), QStringLiteral("the focus rests on %1, which the user does not see%2").arg(held,
+              count.heard.isEmpty() ? QString() : QStringLiteral("; Space and Return emitted ") + count.heard.join(QStringLiteral(", "))));
+    }
+
+    // Counts the signals of the library's own levels of an object.
+    class SignalCount : public QObject
+    {
+    public:
+        explicit SignalCount(QObject *subject)
+        {
+            if (!subject)
+                return;
+            const QMetaObject *meta = subject->metaObject();
+            for (int i = 0; i < meta->methodCount(); ++i) {
+                const QMetaMethod method = meta->method(i);
+                if (method.methodType() == QMetaMethod::Signal && i >= firstOwn(meta))
+                    m_names.insert(QMetaObject::connect(subject, i, this, staticMetaObject.methodCount()) ? i : -1,
+                                   QString::fromLatin1(method.name()));
+            }
+        }
+        int qt_metacall(QMetaObject::Call call, int id, void **args) override
+        {
+            id = QObject::qt_metacall(call, id, args);
+            if (id == 0 && call == QMetaObject::InvokeMetaMethod)
+                heard.append(m_names.value(senderSignalIndex()));
+            return id - 1;
+        }
+        QStringList heard;
+
+    private:
+        static int firstOwn(const QMetaObject *meta)
+        {
+            int first = meta->methodCount();
+            for (const QMetaObject *level = meta; level && !isQtLevel(level); level = level->superClass())
+                first = level->methodOffset();
+            return first;
+        }
+        QHash<int, QString> m_names;
+    };
+
+    // Whether `item` takes a press: a mouse button of its own, or a pointer
+    // handler that is no hover handler. Qt's text takes the left button for
+    // the links it may hold and lets every other press pass: no part of that kind.
+    static bool takesPointer(const QQuickItem *item)
+    {
+        // Qt gives an item every button once it holds a handler: its handlers tell.
+        bool handlers = false;
+        for (QObject *child : item->children()) {
+            if (!child->inherits("QQuickPointerHandler"))
+                continue;
+            handlers = true;
+            if (!child->inherits("QQuickHoverHandler") && child->property("enabled").toBool())
+                return true;
+        }
+        if (handlers)
+            return false;
+        // A view that does not flick takes no press either.
+        if (item->inherits("QQuickFlickable") && !item->property("interactive").toBool())
+            return false;
+        return item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickText");
+    }
+
+    // The topmost item under `at` in `item`'s branch that takes a press, as
+    // Qt hit-tests: children over their parent, the higher z first, a
+    // clipping item's children only inside it.
+    static QQuickItem *takerAt(QQuickItem *item, const QPointF &at)
+    {
+        if (!item->isVisible() || !item->isEnabled())
+            return nullptr;
+        const bool inside = item->contains(item->mapFromScene(at));
+        if (item->clip() && !inside)
+            return nullptr;
+        QList<QQuickItem *> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        for (qsizetype i = children.size() - 1; i >= 0; --i) {
+            if (children.at(i)->z() < 0)
+                break;
+            if (QQuickItem *found = takerAt(children.at(i), at))
+                return found;
+        }
+        if (inside && takesPointer(item))
+            return item;
+        for (qsizetype i = children.size() - 1; i >= 0; --i) {
+            if (children.at(i)->z() >= 0)
+                continue;
+            if (QQuickItem *found = takerAt(children.at(i), at))
+                return found;
+        }
+        return nullptr;
+    }
+
+    // Whether a click at `at` lands on `target`: the first item under it
+    // that takes a press is the target or one of its own.
+    bool reachable(QQuickItem *target, const QPointF &at) const
+    {
+        if (!QRectF(QPointF(), m_window.size()).contains(at))
+            return false;
+        QQuickItem *taker = takerAt(m_window.contentItem(), at);
+        return taker == target || (taker && target->isAncestorOf(taker));
+    }
+
+    // The items of `subject` and its surfaces that take the pointer: a mouse
+    // button of their own, or a pointer handler that is no hover handler.
+    QList<QPair<QPointer<QQuickItem>, QString>> pointerTargets(QObject *subject)
+    {
+        constexpr int most = 40;
+        QList<QPair<QPointer<QQuickItem>, QString>> targets;
+        QList<QQuickItem *> roots;
+        if (auto *item = qobject_cast<QQuickItem *>(subject))
+            roots.append(item);
+        if (const QQuickItem *overlay = m_window.property("_q_QQuickOverlay").value<QQuickItem *>()) {
+            for (QQuickItem *child : overlay->childItems()) {
+                if (child->isVisible() && belongs(child, subject))
+                    roots.append(child);
+            }
+        }
+        QHash<QString, int> seenNames;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible() || !item->isEnabled() || targets.size() >= most)
+                return;
+            if (takesPointer(item) && item->width() > 0 && item->height() > 0) {
+                const QString name = describe(item);
+                const int n = ++seenNames[name];
+                targets.append({ item, n > 1 ? QStringLiteral("%1 #%2").arg(name).arg(n) : name });
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        for (QQuickItem *root : roots)
+            walk(root);
+        return targets;
+    }
+
     QString m_type;
     int m_from;
     bool m_declared;
@@ -1732,6 +2279,7 @@ private:
     Docs m_docs;
     bool m_made = false;
     bool m_visual = false;
+    bool m_popup = false;
     bool m_field = false;
     QQuickItem *m_stopBefore = nullptr;
     QQuickItem *m_stopAfter = nullptr;
@@ -1746,6 +2294,9 @@ private:
     QList<Member> m_methods;
     QString m_key;
     QImage m_lastFrame;
+    QJSValue m_inputMembers;
+    QQuickItem *m_start = nullptr;
+    QQuickItem *m_anchor = nullptr;
     int m_index = 0;
     int m_calls = 0;
     int m_skipped = 0;

@@ -967,7 +967,7 @@ TestCase {
             { tag: "toolbar button by keys", enter: "keys", toolbar: true },
             { tag: "method outside", enter: "method", toolbar: true },
             { tag: "method outside, no toolbar", enter: "method", toolbar: false },
-            { tag: "outside item uses Escape", enter: "method", toolbar: true, outsideUses: true },
+            { tag: "covered item that uses Escape hears none", enter: "method", toolbar: true, outsideUses: true },
         ])
     }
 
@@ -998,14 +998,10 @@ TestCase {
         verify(holder.activeFocus, "focus left " + holder)
         if (data.enter === "keys")
             compare(toggle.focusReason, Qt.TabFocusReason)
+        // An item the frame covers is out of sight: it hears no key, even
+        // one it would use, and the frame restores.
         keyClick(Qt.Key_Escape)
-        if (data.outsideUses) {
-            compare(events, ["fullscreen true", "outside escape"])
-            compare(viewer.fullscreen, true)
-            viewer.setRestore()
-        } else {
-            compare(events, ["fullscreen true", "fullscreen false"])
-        }
+        compare(events, ["fullscreen true", "fullscreen false"])
         compare(viewer.fullscreen, false)
         compare(frame.parent, viewer)
         verify(holder.activeFocus, "focus left " + holder)

@@ -617,19 +617,22 @@ TestCase {
         layer.open = false
     }
 
+    // Each window keeps its own top layer: one opened in a second window
+    // leaves the first window's trap holding its own sheet.
     function test_secondWindow() {
         const lower = makeLayer()
         lower.open = true
         const other = createTemporaryObject(windowComponent, testCase)
         other.layer.open = true
         verify(LayerStack.top(other.layer))
+        verify(LayerStack.top(lower), "the first window keeps its top")
         behindLast.forceActiveFocus()
-        verify(behindLast.activeFocus, "the first window's trap rests")
+        verify(!behindLast.activeFocus, "the first window's trap holds")
         other.layer.open = false
         verify(LayerStack.top(lower))
         lower.first.forceActiveFocus()
         behindLast.forceActiveFocus()
-        verify(!behindLast.activeFocus, "and traps again")
+        verify(!behindLast.activeFocus, "and still does")
         lower.open = false
     }
 

@@ -153,6 +153,8 @@ Item {
             mouseClick(item(view, "method-setOpen"))
             mouseClick(item(view, "method-setMaximum"))
             compare(readback.text, "dialog.open === true   dialog.maximized === true")
+            // The maximised window covers the page's buttons: a click there is the window's.
+            dialog.setMaximum()
             mouseClick(item(view, "method-setOk"))
             compare(consoleOf(view).lines[0], "ok")
         }

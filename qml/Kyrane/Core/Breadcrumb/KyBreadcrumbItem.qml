@@ -83,8 +83,10 @@ Item {
 
                 cursorShape: control.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
             }
+            // The press is the item's alone: a host's handler behind it never hears it.
             TapHandler {
                 enabled: control.interactive
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: {
                     control.forceActiveFocus(Qt.MouseFocusReason)
                     control.emitSelected()

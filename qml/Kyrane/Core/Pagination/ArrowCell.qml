@@ -34,8 +34,10 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // The press is the cell's alone: a host's handler behind it never hears it.
     TapHandler {
         enabled: !cell.blocked
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: cell.pagination.goTo(cell.pagination.activePage + cell.direction)
     }
 }

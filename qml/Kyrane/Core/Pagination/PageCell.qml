@@ -56,8 +56,10 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // The press is the cell's alone: a host's handler behind it never hears it.
     TapHandler {
         enabled: cell.__live
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: cell.pagination.goTo(cell.page)
     }
 }

@@ -207,6 +207,7 @@ Item {
 
         item: frame
         origin: control
+        covers: control.fullscreen
         onEscapePressed: control.setRestore()
         onOriginHidden: control.setRestore()
     }

@@ -164,6 +164,7 @@ Item {
         if (!Lifetime.alive(self))
             return
         LayerStack.restack()
+        LayerFocus.setClosing(sheetItem, false)
         control.phaseValue = "opening"
         if (!Lifetime.alive(self))
             return
@@ -202,6 +203,8 @@ Item {
         control.phaseValue = "closing"
         if (!Lifetime.alive(self))
             return
+        // From here on the sheet takes no more input: one decision per opening.
+        LayerFocus.setClosing(sheetItem, true)
         control.motionTarget = control.motionFor(control.animation)
         if (!Lifetime.alive(self))
             return
@@ -232,6 +235,8 @@ Item {
         const wasTop = LayerStack.top(control)
         LayerStack.remove(control)
         LayerStack.restack()
+        LayerFocus.fence(sheetItem, false)
+        LayerFocus.setClosing(sheetItem, false)
         sheetItem.visible = false
         control.applyMotion(Theme.motionFor("none", "", 0))
         if (!Lifetime.alive(self))
@@ -241,8 +246,8 @@ Item {
             return
         if (wasTop) {
             const previous = control.previousFocus
-            const next = LayerStack.latest()
             const window = control.sheetWindow()
+            const next = LayerStack.latestIn(window)
             if (!previous || !LayerFocus.giveBack(previous)) {
                 if (next && typeof next.moveFocus === "function")
                     next.moveFocus(true)
@@ -326,7 +331,7 @@ Item {
         // Qt may hand the focus to the same outside item a second time once its
         // own move ends; that second notice keeps the first one's direction.
         const backward = focused === trapState.escapedTo ? trapState.backward
-                       : last !== null && last.nextItemInFocusChain(false) === focused
+                       : last !== null && LayerFocus.justBefore(sheetItem, last, focused)
         control.moveFocus(!backward)
         self.adjustingFocus = false
         if (!Lifetime.alive(self))
@@ -380,6 +385,7 @@ Item {
             control.open ? control.show() : control.hide()
     }
     onAnimationChanged: control.warnUnsupported()
+    onTrapFocusChanged: LayerStack.restack()
 
     property bool __complete: false
     Component.onCompleted: {
@@ -390,6 +396,7 @@ Item {
         }
     }
     Component.onDestruction: {
+        LayerFocus.setClosing(sheetItem, false)
         LayerStack.remove(control)
         LayerStack.restack()
     }
@@ -432,6 +439,7 @@ Item {
     KeySurface {
         item: sheetItem
         holdsKeyboard: true
+        covers: control.mask || control.trapFocus
         onEscapePressed: control.escapePressed()
     }
 

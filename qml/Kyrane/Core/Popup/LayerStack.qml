@@ -27,12 +27,32 @@ QtObject {
         return stack.serial
     }
 
+    // Each window keeps its own top: a layer opened in another window leaves
+    // this window's trap and keys where they are.
+    function windowOf(layer) {
+        return layer && typeof layer.sheetWindow === "function" ? layer.sheetWindow() : null
+    }
+
     function top(layer) {
-        return stack.layers.length > 0 && stack.layers[stack.layers.length - 1] === layer
+        const window = stack.windowOf(layer)
+        for (let i = stack.layers.length - 1; i >= 0; --i) {
+            if (stack.windowOf(stack.layers[i]) === window)
+                return stack.layers[i] === layer
+        }
+        return false
     }
 
     function latest() {
         return stack.layers.length > 0 ? stack.layers[stack.layers.length - 1] : null
+    }
+
+    // The layer opened last in `window`, or null.
+    function latestIn(window) {
+        for (let i = stack.layers.length - 1; i >= 0; --i) {
+            if (stack.windowOf(stack.layers[i]) === window)
+                return stack.layers[i]
+        }
+        return null
     }
 
     // The z of each open sheet from their levels in stack order. Levels grow
@@ -53,13 +73,17 @@ QtObject {
     }
 
     // Writes the z of every open sheet; a closed sheet keeps the z it had.
+    // The top sheet of each window that traps the keyboard fences Qt's own
+    // Tab in: the focus never passes through an item outside it.
     function restack() {
         const open = stack.layers
         const z = stack.sheetLevels(open.map(function(layer) { return layer.stackLevel }))
         for (let i = 0; i < open.length; ++i) {
             // Layers go one by one when an engine shuts down.
-            if (open[i].sheet)
+            if (open[i].sheet) {
                 open[i].sheet.z = z[i]
+                LayerFocus.fence(open[i].sheet, open[i].trapFocus === true && stack.top(open[i]))
+            }
         }
     }
 }

@@ -89,17 +89,34 @@ Item {
             found.push(tab)
         }
         // A header whose tab leaves hands the focus to the nearest one that stays;
-        // the others are kept as they are, the focused one with them.
+        // the others are kept as they are, the focused one with them. A tab made
+        // anew under the same tabId (a host's list given again) is the same tab:
+        // its new header takes the focus.
         const list = control._tabs
+        let renewed = null
+        let reason = Qt.OtherFocusReason
         for (let i = 0; i < headers.count; ++i) {
             const held = headers.itemAt(i) as KyButton
             if (held && held.activeFocus && found.indexOf(list[i]) < 0) {
-                internal.focusNearest(i, found, held.focusReason)
+                reason = held.focusReason
+                renewed = found.find(tab => tab.tabId === list[i].tabId) || null
+                if (renewed)
+                    control.forceActiveFocus(reason)
+                else
+                    internal.focusNearest(i, found, reason)
                 break
             }
         }
         tabList.adopt(found)
         control.refreshSelection()
+        if (renewed && control.activeFocus) {
+            const at = found.indexOf(renewed)
+            const header = headers.itemAt(at)
+            if (header && control.available(renewed))
+                header.forceActiveFocus(reason)
+            else
+                internal.focusNearest(at, found, reason)
+        }
     }
 
     function available(tab) {

@@ -298,9 +298,11 @@ Item {
         }
     }
 
+    // The press is the chart's alone: a host's handler behind it never hears it.
     TapHandler {
         enabled: control.interactive && control.hasData
         acceptedButtons: Qt.LeftButton
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: (eventPoint) => SparklineInput.tap(control, eventPoint.position)
     }
 

@@ -169,8 +169,10 @@ Item {
     HoverHandler {
         cursorShape: control.interactive ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
+    // The press is the step's alone: a host's handler behind it never hears it.
     TapHandler {
         enabled: control.interactive
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: control.selected(control.index)
     }
 }

@@ -261,6 +261,7 @@ Item {
         const reopening = control.phase === "closing"
         control.motionAnim.stop()
         control.phase = "opening"
+        LayerFocus.setClosing(card, false)
         card.visible = true
         if (!reopening)
             ToastStack.add(control)
@@ -283,6 +284,8 @@ Item {
         control.clock.stop()
         control.motionAnim.stop()
         control.phase = "closing"
+        // A card on its way out takes no second Undo.
+        LayerFocus.setClosing(card, true)
         if (control.animationMs > 0) {
             control.motionAnim.to = 0
             control.motionAnim.start()
@@ -292,6 +295,7 @@ Item {
     }
 
     function finishExit() {
+        LayerFocus.setClosing(card, false)
         card.visible = false
         control.phase = "closed"
         control.motionProgress = 1
@@ -347,8 +351,16 @@ Item {
     }
     // Destroyed while its card shows: the corner closes the gap, without closed().
     Component.onDestruction: {
+        LayerFocus.setClosing(card, false)
         if (ToastStack.items.indexOf(control) >= 0)
             ToastStack.remove(control)
+    }
+
+    // The card is a surface of the window: a press on it is its own, and the
+    // focus that leaves it when it goes returns to where it came from.
+    readonly property KeySurface __cardKeys: KeySurface {
+        item: card
+        hearsEscape: false
     }
 
     // A property, not a child: the item's children go to its content slot.

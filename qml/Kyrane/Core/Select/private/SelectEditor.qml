@@ -24,7 +24,9 @@ TextInput {
     color: editor.owner.disabled ? Theme.select.formTextDisabled : Theme.select.formTextEnabled
     selectionColor: Theme.semantic.backgroundBrandBold
     selectedTextColor: Theme.semantic.textDefault
-    activeFocusOnTab: editor.owner.__editable
+    // Kept while it holds the focus: hidden in another mode, it hands the focus
+    // to the box first (Qt refuses to drop the Tab stop of the focused item).
+    activeFocusOnTab: editor.owner.__editable || editor.activeFocus
     enabled: !editor.owner.disabled && editor.owner.__editable
     visible: editor.owner.__editable
     readOnly: editor.owner.readonly

@@ -26,9 +26,22 @@ Item {
 
     readonly property alias filterTrigger: trigger
     readonly property alias sortTarget: label
+    readonly property bool sortable: !!cell.column.sortable
+    readonly property bool filterable: !!cell.column.filterable
 
     function sort() {
         cell.table.toggleSort(cell.column)
+    }
+
+    // A part the column no longer offers gives the focus to the table, as the
+    // selection cells do; each keeps its Tab stop until it has let go.
+    onSortableChanged: {
+        if (!cell.sortable && label.activeFocus)
+            cell.table.forceActiveFocus(Qt.OtherFocusReason)
+    }
+    onFilterableChanged: {
+        if (!cell.filterable && trigger.activeFocus)
+            cell.table.forceActiveFocus(Qt.OtherFocusReason)
     }
 
     x: cell.table.selectionWidth + (cell.table.layout.xs[cell.columnIndex] || 0)
@@ -61,7 +74,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 16
             height: 16
-            activeFocusOnTab: cell.column.filterable
+            activeFocusOnTab: cell.filterable || trigger.activeFocus
 
             Accessible.role: Accessible.Button
             Accessible.name: "Filter " + cell.labelText
@@ -155,7 +168,7 @@ Item {
             font.pixelSize: 14
             font.weight: Font.Medium
             color: cell.table.headerText
-            activeFocusOnTab: cell.column.sortable
+            activeFocusOnTab: cell.sortable || label.activeFocus
 
             Accessible.role: Accessible.ColumnHeader
             Accessible.name: cell.labelText

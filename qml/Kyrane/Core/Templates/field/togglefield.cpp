@@ -753,6 +753,9 @@ void ToggleField::keyPressEvent(QKeyEvent *event)
 void ToggleField::focusInEvent(QFocusEvent *event)
 {
     FieldHit::focusInEvent(event);
+    // The window coming back gives the focus back as it had it.
+    if (event->reason() == Qt::ActiveWindowFocusReason)
+        return;
     const bool pointer = event->reason() == Qt::MouseFocusReason;
     if (pointer == m_pointerFocus)
         return;
@@ -776,7 +779,10 @@ void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
     FieldHit::itemChange(change, data);
     if (change == ItemActiveFocusHasChanged) {
         m_hasFocus = data.boolValue;
-        if (!m_hasFocus)
+        // A window that goes inactive takes the active focus from its items
+        // and gives it back as it comes back: the row keeps its focus then.
+        const bool windowLeft = !m_hasFocus && window() && !window()->isActive();
+        if (!m_hasFocus && !windowLeft)
             m_pointerFocus = false;
         emit hasFocusChanged();
         emit visualStateChanged();
@@ -787,7 +793,8 @@ void ToggleField::itemChange(ItemChange change, const ItemChangeData &data)
         } else {
             // Focus given to the field item later (a label's click) must not
             // come back to the row through the focus scope.
-            setFocus(false);
+            if (!windowLeft)
+                setFocus(false);
             if (m_owner) {
                 const QPointer<ToggleField> self(this);
                 m_owner->setTouched(true);

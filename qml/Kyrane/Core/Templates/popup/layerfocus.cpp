@@ -3,6 +3,7 @@
 #include "popupkeys.h"
 #include "windowkeys.h"
 
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 
 LayerFocus::LayerFocus(QObject *parent)
@@ -104,6 +105,16 @@ void LayerFocus::moveWithin(QQuickItem *region, QQuickItem *fallback, bool forwa
 {
     QQuickWindow *window = fallback->window();
     QQuickItem *start = window && window->activeFocusItem() ? window->activeFocusItem() : fallback;
+    // A fenced region is out of the chain from outside it: the walk from an
+    // item behind a maskless sheet goes round without it.
+    QQuickItemPrivate *fenced = QQuickItemPrivate::get(region);
+    const bool wasFence = fenced->isTabFence && !PopupKeys::opensFrom(start, region);
+    if (wasFence)
+        fenced->isTabFence = false;
+    const auto restore = qScopeGuard([&] {
+        if (wasFence)
+            fenced->isTabFence = true;
+    });
     QQuickItem *item = start;
     QQuickItem *first = nullptr;
     // A bound on the walk in case the chain never comes back to a known item.
@@ -124,4 +135,27 @@ void LayerFocus::moveWithin(QQuickItem *region, QQuickItem *fallback, bool forwa
         item = next;
     }
     fallback->forceActiveFocus(Qt::PopupFocusReason);
+}
+
+void LayerFocus::setClosing(QQuickItem *surface, bool closing)
+{
+    WindowKeys::setClosing(surface, closing);
+}
+
+void LayerFocus::fence(QQuickItem *sheet, bool on)
+{
+    if (sheet)
+        QQuickItemPrivate::get(sheet)->isTabFence = on;
+}
+
+bool LayerFocus::justBefore(QQuickItem *sheet, QQuickItem *item, QQuickItem *other)
+{
+    if (!sheet || !item)
+        return false;
+    QQuickItemPrivate *fenced = QQuickItemPrivate::get(sheet);
+    const bool wasFence = fenced->isTabFence;
+    fenced->isTabFence = false;
+    const bool before = item->nextItemInFocusChain(false) == other;
+    fenced->isTabFence = wasFence;
+    return before;
 }

@@ -45,4 +45,13 @@ public:
     // The walk within `region` (a sheet, a surface covering the window): to
     // the next item inside it or opened from it, else `fallback` takes the focus.
     static void moveWithin(QQuickItem *region, QQuickItem *fallback, bool forward);
+    // A surface that starts to close (`closing` true) takes no pointer or key
+    // input until it opens again (false) or goes.
+    Q_INVOKABLE static void setClosing(QQuickItem *surface, bool closing);
+    // While `on`, Qt's own Tab and Shift+Tab go round `sheet` and never leave
+    // it: the trap decides before the focus moves.
+    Q_INVOKABLE static void fence(QQuickItem *sheet, bool on);
+    // Whether `other` comes just before `item` in the window's Tab chain, the
+    // fence of `sheet` aside: the focus left the sheet backwards.
+    Q_INVOKABLE static bool justBefore(QQuickItem *sheet, QQuickItem *item, QQuickItem *other);
 };

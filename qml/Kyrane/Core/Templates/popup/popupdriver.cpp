@@ -510,6 +510,7 @@ void PopupDriver::aboutToShow()
             if (keys->keyLast())
                 PopupKeys::closeLeftOpen(window, m_template->popupItem(), m_template->parentItem());
         }
+        restoreInnerFocus();
     }
     if (m_motion) {
         // Qt puts back the opacity and scale of before the exit once the exit has
@@ -584,6 +585,32 @@ void PopupDriver::leaving()
         LayerFocus::focusFirst(sheet);
     else
         d->hadActiveFocusBeforeExitTransition = true;
+}
+
+// A popup that takes the focus takes it at every opening where it did at its
+// first: Qt would hand it to the item inside that had it when the popup last
+// closed (a button reached by Tab), with no ring, where one Space decides unseen.
+void PopupDriver::restoreInnerFocus()
+{
+    QQuickItem *item = m_template->popupItem();
+    if (!m_template->hasFocus() || item->isVisible())
+        return;
+    // The item that holds the popup's own focus: the outermost one inside it.
+    QQuickItem *holder = nullptr;
+    for (QQuickItem *it = QQuickItemPrivate::get(item)->subFocusItem; it && it != item; it = it->parentItem()) {
+        if (it->hasFocus())
+            holder = it;
+    }
+    if (!std::exchange(m_openedOnce, true)) {
+        m_innerFocus = holder;
+        return;
+    }
+    if (holder == m_innerFocus)
+        return;
+    if (holder)
+        holder->setFocus(false);
+    if (m_innerFocus && item->isAncestorOf(m_innerFocus))
+        m_innerFocus->setFocus(true);
 }
 
 bool PopupDriver::returnFocus(QQuickWindow *window, int depth)

@@ -126,6 +126,7 @@ private:
     QQuickItem *anchorItem() const;
     void takePlacing();
     void leaving();
+    void restoreInnerFocus();
     void setSheet(QQuickItem *sheet);
     void followSheet();
     void place(QQuickItem *overlay);
@@ -150,6 +151,9 @@ private:
     PopupMembers<MemberCount> m_members;
     // The focus item when the popup began to show, given the focus back.
     QPointer<QQuickItem> m_previousFocus;
+    // The item inside that held the popup's focus as it first opened.
+    QPointer<QQuickItem> m_innerFocus;
+    bool m_openedOnce = false;
     // While the popup shows: its anchor, watched for its geometry when the
     // popup is placed and for its visibility and life when it gives the focus
     // back, and the overlay, watched for its size. Listeners, not

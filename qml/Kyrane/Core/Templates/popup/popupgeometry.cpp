@@ -1,5 +1,7 @@
 #include "popupgeometry.h"
 
+#include "windowkeys.h"
+
 #include <QColor>
 #include <QHash>
 #include <QMetaMethod>
@@ -194,6 +196,11 @@ QQuickItem *PopupGeometry::hostSheet(QQuickItem *anchor, QQuickItem *overlay)
     for (QQuickItem *item = anchor; item; item = item->parentItem()) {
         if (item->parentItem() != overlay)
             continue;
+        // A registered surface (the full-screen frame, a flyout) hosts what
+        // opens from it as a sheet does: its tooltips show above it.
+        const WindowKeys *keys = WindowKeys::find(item->window());
+        if (keys && keys->surfaceOf(item))
+            return item;
         const QMetaObject *meta = item->metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             if (meta->method(i).name() == "__kyraneMoveTabFocus")

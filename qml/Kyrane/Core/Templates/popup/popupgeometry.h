@@ -46,8 +46,9 @@ public:
     // every popup, two layers below and right of the edge; a box shadow gives a
     // few widening layers; anything else none.
     Q_INVOKABLE static QVariantList shadowLayers(const QString &css);
-    // The layer sheet the anchor sits on (a direct child of the overlay with
-    // the sheet's Tab entry point), or null.
+    // The layer sheet or registered surface the anchor sits on (a direct
+    // child of the overlay with the sheet's Tab entry point, or one a
+    // KeySurface names), or null.
     Q_INVOKABLE static QQuickItem *hostSheet(QQuickItem *anchor, QQuickItem *overlay);
 
     // The base shadow of every popup: insets from the surface's edges and the

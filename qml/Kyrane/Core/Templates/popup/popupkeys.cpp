@@ -10,11 +10,9 @@
 
 namespace {
 
-QQuickPopup *popupOf(QQuickItem *item)
+QQuickPopup *popupOf(const QQuickItem *item)
 {
-    if (!item->inherits("QQuickPopupItem"))
-        return nullptr;
-    return static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(item))->popup;
+    return PopupKeys::popupOf(item);
 }
 
 bool exiting(QQuickPopup *popup)
@@ -72,6 +70,19 @@ PopupKeys::Escape PopupKeys::escapeOn(QQuickItem *item)
         return Escape::Passes;
     QQuickPopupPrivate::get(popup)->closeOrReject();
     return Escape::Closed;
+}
+
+QQuickPopup *PopupKeys::popupOf(const QQuickItem *item)
+{
+    if (!item || !item->inherits("QQuickPopupItem"))
+        return nullptr;
+    return static_cast<QQuickPopupItemPrivate *>(QQuickItemPrivate::get(const_cast<QQuickItem *>(item)))->popup;
+}
+
+bool PopupKeys::closing(const QQuickItem *item)
+{
+    const QQuickPopup *popup = popupOf(item);
+    return popup && exiting(const_cast<QQuickPopup *>(popup));
 }
 
 bool PopupKeys::focusAdrift(QQuickWindow *window, const QQuickItem *closing)

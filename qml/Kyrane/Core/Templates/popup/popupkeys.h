@@ -20,6 +20,11 @@ public:
     // or does not close on Escape lets the key pass; any other closes.
     enum class Escape { NoPopup, Passes, Closed };
     static Escape escapeOn(QQuickItem *item);
+    // Whether `item`, a child of the window overlay, is the item of a popup
+    // that has started to close.
+    static bool closing(const QQuickItem *item);
+    // The popup whose item `item` is, or null.
+    static QQuickPopup *popupOf(const QQuickItem *item);
     // Gives the focus back to `item`, else `fallback`, when either still
     // shows and takes input. One that sits in a popup closed or closing by now
     // passes on to where that popup gives the focus back (a submenu's row to

@@ -3,7 +3,10 @@
 #include <QPointer>
 #include <QSet>
 #include <QtQuick/private/qquicktext_p.h>
+#include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QtQuickTemplates2/private/qquicktooltip_p.h>
+
+#include "popupgeometry.h"
 
 namespace {
 
@@ -18,6 +21,26 @@ public:
         connect(tip, &QQuickPopup::contentItemChanged, this, &TipWatch::apply);
         connect(tip, &QQuickToolTip::textChanged, this, &TipWatch::apply);
         connect(tip, &QQuickPopup::aboutToShow, this, &TipWatch::apply);
+        connect(tip, &QQuickPopup::aboutToShow, this, &TipWatch::raise);
+    }
+
+    // A tip of an item on a surface of the overlay (a layer's sheet, the
+    // full-screen frame) shows above that surface, as the popups do; elsewhere
+    // it stands at its own z.
+    void raise()
+    {
+        QQuickItem *item = m_tip->parentItem();
+        QQuickWindow *window = item ? item->window() : nullptr;
+        QQuickItem *overlay = window ? QQuickOverlay::overlay(window) : nullptr;
+        QQuickItem *surface = PopupGeometry::hostSheet(item, overlay);
+        if (surface && !m_raised) {
+            m_raised = true;
+            m_ownZ = m_tip->z();
+        }
+        if (surface)
+            m_tip->setZ(std::max(m_ownZ, surface->z() + 0.5));
+        else if (std::exchange(m_raised, false))
+            m_tip->setZ(m_ownZ);
     }
 
     void add(QQuickItem *item)
@@ -61,6 +84,8 @@ private:
     QPointer<QQuickText> m_text;
     QQuickText::TextFormat m_ownFormat = QQuickText::AutoText;
     QSet<QQuickItem *> m_items;
+    qreal m_ownZ = 0;
+    bool m_raised = false;
 };
 
 } // namespace
