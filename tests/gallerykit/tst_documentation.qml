@@ -581,6 +581,66 @@ TestCase {
         tryCompare(help, "visible", false)
     }
 
+    // The pointer rests on a name until the card opens, then leaves without crossing the card:
+    // a card opened by hover closes after its delay, one opened by keys stays. The first card
+    // of a table counts too, whose hover watch starts under the resting pointer.
+    function test_helpClosesWhenThePointerLeavesTheName_data() {
+        return [
+            { tag: "first card, by hover", keyboard: false, second: false, closes: true },
+            { tag: "another card, by hover", keyboard: false, second: true, closes: true },
+            { tag: "by keys", keyboard: true, second: false, closes: false },
+        ]
+    }
+
+    function test_helpClosesWhenThePointerLeavesTheName(data) {
+        const table = createTemporaryObject(tableComponent, testCase, {
+            headers: ["Method", "Description"], apiKind: "method",
+            rows: [["`setFocus()`", "Focuses."], ["`setBlur()`", "Blurs."]]
+        })
+        const help = table.popup
+        const cells = [cellsOf(table, 0)[0], cellsOf(table, 1)[0]]
+        if (data.second) {
+            mouseMove(cells[1], 10, 10)
+            tryCompare(help, "visible", true)
+        }
+        mouseMove(cells[0], 10, 10)
+        if (data.keyboard) {
+            cells[0].forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(help.visible, true)
+        } else {
+            tryCompare(help, "visible", true)
+        }
+        compare(help.anchor, cells[0])
+        mouseMove(testCase, 990, 690)
+        compare(help.visible, true, "not at once")
+        compare(help.closeTimer.running, data.closes)
+        if (data.closes)
+            tryCompare(help, "visible", false)
+        help.setClose()
+    }
+
+    // The card's title is the member in the mono face at 16 px, the first card of a table
+    // as every later one.
+    function test_helpTitleSize() {
+        const table = createTemporaryObject(tableComponent, testCase, {
+            headers: ["Property", "Type", "Default", "Description"], apiKind: "property",
+            rows: [["`checked`", "bool", "`false`", "Checked."], ["`size`", "string", "`\"medium\"`", "The size."]]
+        })
+        const title = table.popup.codeBlock.parent.children[0]
+        const plain = createTemporaryQmlObject("import QtQuick; import Kyrane.Core; Text { text: 'checked'; "
+            + "font.family: Theme.monoFontFamily; font.pixelSize: 16; font.weight: Font.DemiBold }", testCase)
+        const widths = []
+        for (const row of [0, 1, 0]) {
+            table.showHelp(table.rows[row], cellsOf(table, row)[0], true)
+            if (row === 0)
+                widths.push(title.implicitWidth)
+            table.popup.setClose()
+        }
+        compare(widths[0], widths[1], "the first card as the later ones")
+        fuzzyCompare(widths[0], plain.implicitWidth, 0.5)
+    }
+
     function test_helpPresses() {
         const table = createTemporaryObject(tableComponent, testCase, {
             headers: ["Method", "Description"], apiKind: "method", rows: [["`setFocus()`", "Focuses."]]
