@@ -257,6 +257,33 @@ Item {
             verify(panel.codeOpen)
         }
 
+        // The code header is a Tab stop of the page that shows its ring; Space and Return flip it.
+        function test_codeHeaderByKeys_data() {
+            return [
+                { tag: "space", key: Qt.Key_Space },
+                { tag: "return", key: Qt.Key_Return },
+                { tag: "enter", key: Qt.Key_Enter },
+            ]
+        }
+
+        function test_codeHeaderByKeys(data) {
+            const view = createTemporaryObject(viewComponent, root, { entry: entry("PlainStory.qml") })
+            const panel = findChild(view, "gallery-addons")
+            const header = findChild(panel, "gallery-code-header")
+            const ring = findChild(header, "gallery-code-ring")
+            verify(ring)
+            header.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(header.activeFocus, "Tab reaches the header")
+            verify(ring.visible)
+            keyClick(data.key)
+            verify(!panel.codeOpen)
+            keyClick(data.key)
+            verify(panel.codeOpen)
+            header.focus = false
+            verify(!ring.visible)
+        }
+
         function test_codeBoxHeight() {
             const view = createTemporaryObject(viewComponent, root, { entry: entry("WideStory.qml") })
             const code = findChild(view, "gallery-code-view")
