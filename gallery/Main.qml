@@ -441,6 +441,13 @@ ApplicationWindow {
                 source: control.shellShown ? "CaseView.qml" : ""
             }
 
+            // Before the page's entry, so the first page already makes its reference text as it shows.
+            Binding {
+                target: control.caseView
+                property: "shownBottom"
+                value: pageArea.contentY + pageArea.height - caseLoader.y
+            }
+
             Binding {
                 target: control.caseView
                 property: "pack"

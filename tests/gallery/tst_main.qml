@@ -203,6 +203,33 @@ Item {
             tryVerify(function() { return shownIn(area, target) }, 1000, "in view")
         }
 
+        // The reader in the reference text switches the language: the page stays where it was,
+        // and what shows there is made before the frame.
+        function test_languageKeepsThePlaceInTheReferenceText() {
+            const window = openWindow()
+            const area = openOn(window, "datepicker/overview")
+            const view = window.caseView
+            const docs = view.children[view.children.length - 1].item
+            const whole = () => docs !== null && docs.blocks.length > 0
+                          && Array.prototype.every.call(docs.children, slot => slot.content !== null)
+            tryVerify(whole, 5000, "the reference text is whole")
+            area.contentY = docs.mapToItem(area.contentItem, 0, 0).y + 1500
+            const y = area.contentY
+            waitForRendering(window.contentItem)
+            I18n.forced = "ko"
+            waitForRendering(window.contentItem)
+            compare(area.contentY, y, "the place is kept")
+            const shownBottom = y + area.height - docs.mapToItem(area.contentItem, 0, 0).y
+            let top = 0
+            for (const slot of Array.prototype.filter.call(docs.children, slot => slot.content !== undefined)) {
+                if (top >= shownBottom)
+                    break
+                verify(slot.content !== null, "a block in view at " + top)
+                top += slot.height
+            }
+            tryVerify(whole, 5000, "the rest follows")
+        }
+
         // PageUp, PageDown, Home and End scroll the page where the focus leaves them unused; a
         // field that uses them keeps them, and so does the sidebar.
         function test_pageKeys_data() {

@@ -73,6 +73,47 @@ TestCase {
         compare(doc.implicitHeight, 0)
     }
 
+    // With a shown bottom the document makes the blocks that start above it when asked (its
+    // owner asks once it is placed), and the others after the next frame; with none, every
+    // block comes with the document.
+    function test_blocksBelowTheShownPartComeLater_data() {
+        return [
+            { tag: "no shown bottom", bottom: Infinity, made: 6, asked: 6 },
+            { tag: "the first block", bottom: 1, made: 0, asked: 1 },
+            { tag: "the document below the shown part", bottom: -1, made: 0, asked: 0 },
+            { tag: "the document above it", bottom: 100000, made: 0, asked: 6 },
+        ]
+    }
+
+    function test_blocksBelowTheShownPartComeLater(data) {
+        const doc = createTemporaryObject(docComponent, testCase, {
+            shownBottom: data.bottom, text: "# A\n\nOne.\n\n## B\n\nTwo.\n\n## C\n\nThree."
+        })
+        const made = () => slotsOf(doc).filter(slot => slot.content !== null).length
+        compare(slotsOf(doc).length, 6)
+        compare(made(), data.made, "with the document")
+        doc.buildShown()
+        compare(made(), data.asked, "when asked")
+        for (let i = 0, top = 0; i < 6; top += slotsOf(doc)[i].height, ++i)
+            compare(slotsOf(doc)[i].content !== null, i < data.asked, "block " + i + " at " + top)
+        tryVerify(() => made() === 6, 2000, "the rest after the frame")
+        compare(slotsOf(doc)[5].content.block.text, "Three.")
+    }
+
+    // Placed, a document given a new text (another language) makes the blocks that start
+    // above the shown bottom with the text, so the page keeps its height above the reader;
+    // the others come after the frame.
+    function test_newTextMakesWhatShowsAtOnce() {
+        const doc = createTemporaryObject(docComponent, testCase, { shownBottom: 1, text: "# A\n\nOne." })
+        doc.buildShown()
+        doc.text = "# B\n\nTwo.\n\n## C\n\nThree."
+        const made = () => slotsOf(doc).filter(slot => slot.content !== null).length
+        compare(slotsOf(doc).length, 4)
+        compare(made(), 1, "the block that shows, with the text")
+        compare(slotsOf(doc)[0].content.block.text, "B")
+        tryVerify(() => made() === 4, 2000, "the rest after the frame")
+    }
+
     function test_contentByKind() {
         const doc = createTemporaryObject(docComponent, testCase, {
             text: "# T\n\n```cpp\nint x;\n```\n\n| Property | Type | Default | Description |\n|---|---|---|---|\n| `a` | int | `0` | d |\n\n## Behavior\n**A.** b"
