@@ -4,9 +4,11 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 
 // The gallery program end to end: time to its first frame against a bare window that
 // imports the same modules, and the cost of a render run per page. Also the kit's
@@ -77,6 +79,29 @@ class BenchGallery : public QObject
         return qEnvironmentVariable("KYRANE_BENCH_QML_DIR", QStringLiteral(KYRANE_QML_DIR));
     }
 
+    // The gallery's own documents (the case view), read from the source folder as the tests
+    // read them; KYRANE_BENCH_GALLERY_DIR points at another tree's, with its build's modules.
+    static QString galleryDir()
+    {
+        return qEnvironmentVariable("KYRANE_BENCH_GALLERY_DIR", QStringLiteral(KYRANE_GALLERY_DIR));
+    }
+
+    // Milliseconds that `step` and the frame it leads to take: the window is drawn at once.
+    static double timeToFrame(QQuickWindow *window, const std::function<void()> &step)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        window->grabWindow();
+        return timer.nsecsElapsed() / 1e6;
+    }
+
+    static double medianOf(QList<double> samples)
+    {
+        std::sort(samples.begin(), samples.end());
+        return samples.at(samples.size() / 2);
+    }
+
     // Runs `script` (a function body over `text`) in a fresh engine with the kit imported;
     // the text is made before the timed part.
     static void timeKit(const QByteArray &make, const QByteArray &script)
@@ -133,6 +158,134 @@ private slots:
                       "peers: [\"loading\", \"disabled\", \"fullWidth\", \"a\"] }, { disabled: false, a: 2 })");
     }
 
+
+    // Every component's reference page (its overview, with the reference text) opened in the
+    // gallery window, warm (seen once before), from the choice of the page to its first frame;
+    // and the language switched on it, to that frame, with the page at its top and with the
+    // reader in the reference text. Beside it, the nearest plain construction: the same
+    // reference text in one Qt Markdown Text. KYRANE_BENCH_PAGES narrows the pages to id prefixes.
+    void referencePages()
+    {
+        // The window keeps its settings in the store: this run's own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + "/config"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.path() + "/data"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Kyrane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Kyrane Gallery"));
+        QQmlEngine engine;
+        engine.addImportPath(moduleDir());
+        QQmlComponent component(&engine);
+        component.setData(
+            "import QtQuick\n"
+            "import Kyrane.Gallery.Kit\n"
+            "import \"gallery\"\n"
+            "Main {\n"
+            "    id: main\n"
+            "    property Text plain: null\n"
+            "    readonly property Flickable area: main.caseView ? main.caseView.parent.parent.parent as Flickable : null\n"
+            "    readonly property Item docsHolder: main.caseView ? main.caseView.children[main.caseView.children.length - 1] : null\n"
+            "    Component.onCompleted: I18n.forced = \"en\"\n"
+            "    function ready() { return main.caseView !== null }\n"
+            "    function overviews() { return main.pages.filter(r => r.kind === \"case\" && /\\/overview$/.test(r.id)).map(r => r.id) }\n"
+            // A light page stands between two visits.
+            "    function open(id) { main.currentIndex = main.pages.findIndex(r => r.id === (id === \"\" ? \"empty/overview\" : id)) }\n"
+            "    function docs() { return main.caseView.story ? main.caseView.story.docs : \"\" }\n"
+            "    function language(code) { I18n.forced = code }\n"
+            "    function showPlain(text) {\n"
+            "        if (main.plain === null)\n"
+            "            main.plain = Qt.createQmlObject('import QtQuick; Text { x: 40; y: 32; width: 887; '\n"
+            "                + 'textFormat: Text.MarkdownText; wrapMode: Text.WordWrap }', main.area.contentItem)\n"
+            "        main.plain.text = text\n"
+            "    }\n"
+            // The reference text's top at the top of the view, or the page's top.
+            "    function scrollToDocs(on) {\n"
+            "        main.area.contentY = on ? Math.min(main.caseView.y + main.docsHolder.y,\n"
+            "                                           main.area.contentHeight - main.area.height) : 0\n"
+            "    }\n"
+            // Whether blocks of the reference text are still to be made after the frame.
+            "    function pending() {\n"
+            "        const docs = main.docsHolder.item\n"
+            "        return !!docs && Array.from(docs.children).some(slot => slot.content === null)\n"
+            "    }\n"
+            "}\n",
+            QUrl::fromLocalFile(QDir(galleryDir()).absoluteFilePath("../bench-reference.qml")));
+        QScopedPointer<QObject> root(component.create());
+        QVERIFY2(root, qPrintable(component.errorString()));
+        auto *window = qobject_cast<QQuickWindow *>(root.data());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const auto call = [&](const char *name, const QVariant &arg = QVariant()) {
+            QVariant result;
+            if (arg.isValid())
+                QMetaObject::invokeMethod(window, name, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, arg));
+            else
+                QMetaObject::invokeMethod(window, name, Q_RETURN_ARG(QVariant, result));
+            return result;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(call("ready").toBool(), 20000);
+        const QString only = qEnvironmentVariable("KYRANE_BENCH_PAGES");
+        const QStringList prefixes = only.split(',');
+        const int rounds = qEnvironmentVariableIsSet("KYRANE_BENCH_ROUNDS")
+                           ? qMax(1, qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS")) : 5;
+        struct Row { QString id; double open; double language; double inDocs; double plain; };
+        QList<Row> table;
+        for (const QString &id : call("overviews").toStringList()) {
+            if (!only.isEmpty() && !std::any_of(prefixes.cbegin(), prefixes.cend(),
+                                                [&](const QString &p) { return id.startsWith(p); }))
+                continue;
+            // Seen once, as a reader who comes back to a page has seen it.
+            call("open", id);
+            const QString docs = call("docs").toString();
+            if (docs.isEmpty())
+                continue;
+            window->grabWindow();
+            QList<double> opens, switches, inDocs, plains;
+            for (int i = 0; i < rounds; ++i) {
+                call("open", QString());
+                QTRY_VERIFY_WITH_TIMEOUT(!call("pending").toBool(), 20000);
+                window->grabWindow();
+                opens << timeToFrame(window, [&] { call("open", id); });
+                QTRY_VERIFY_WITH_TIMEOUT(!call("pending").toBool(), 20000);
+                window->grabWindow();
+                switches << timeToFrame(window, [&] { call("language", QStringLiteral("ko")); });
+                switches << timeToFrame(window, [&] { call("language", QStringLiteral("en")); });
+                // Again with the reader in the reference text.
+                call("scrollToDocs", true);
+                QTRY_VERIFY_WITH_TIMEOUT(!call("pending").toBool(), 20000);
+                window->grabWindow();
+                inDocs << timeToFrame(window, [&] { call("language", QStringLiteral("ko")); });
+                inDocs << timeToFrame(window, [&] { call("language", QStringLiteral("en")); });
+                call("scrollToDocs", false);
+                call("open", QString());
+                QTRY_VERIFY_WITH_TIMEOUT(!call("pending").toBool(), 20000);
+                window->grabWindow();
+                plains << timeToFrame(window, [&] { call("showPlain", docs); });
+                call("showPlain", QString());
+                window->grabWindow();
+            }
+            table.append({ id, medianOf(opens), medianOf(switches), medianOf(inDocs), medianOf(plains) });
+        }
+        QVERIFY(!table.isEmpty());
+        const auto worst = [](const Row &row) { return qMax(row.open, qMax(row.language, row.inDocs)); };
+        std::sort(table.begin(), table.end(), [&](const Row &a, const Row &b) { return worst(a) > worst(b); });
+        int over = 0;
+        QList<double> opens, switches, inDocs, ratios;
+        qInfo("%-30s %8s %9s %9s %9s %7s", "reference page (median ms)", "open", "language", "in text", "Markdown",
+              "ratio");
+        for (const Row &row : std::as_const(table)) {
+            over += worst(row) > 100 ? 1 : 0;
+            opens << row.open;
+            switches << row.language;
+            inDocs << row.inDocs;
+            ratios << row.open / row.plain;
+            qInfo("%-30s %8.1f %9.1f %9.1f %9.1f %7.2f", qPrintable(row.id), row.open, row.language, row.inDocs,
+                  row.plain, row.open / row.plain);
+        }
+        const auto most = [](const QList<double> &values) { return *std::max_element(values.cbegin(), values.cend()); };
+        qInfo("%lld pages: open median %.1f ms, worst %.1f; language median %.1f, worst %.1f; in the reference "
+              "text median %.1f, worst %.1f; %d over 100 ms (target: none); open / one Markdown Text, median %.2f",
+              qint64(table.size()), medianOf(opens), most(opens), medianOf(switches), most(switches),
+              medianOf(inDocs), most(inDocs), over, medianOf(ratios));
+    }
 
     void firstFrameGallery()
     {

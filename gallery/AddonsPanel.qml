@@ -43,9 +43,24 @@ Column {
         objectName: "gallery-code-header"
         width: control.width
         height: 36
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: I18n.t("ui.code")
         Accessible.onPressAction: control.codeOpen = !control.codeOpen
+        Keys.onSpacePressed: control.codeOpen = !control.codeOpen
+        Keys.onReturnPressed: control.codeOpen = !control.codeOpen
+        Keys.onEnterPressed: control.codeOpen = !control.codeOpen
+
+        // Only a key gives the header the focus: a tap flips it without taking the focus.
+        Rectangle {
+            objectName: "gallery-code-ring"
+            anchors.fill: parent
+            visible: codeHeader.activeFocus
+            radius: Foundation.borderRadiusMedium
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.semantic.focusOutline
+        }
 
         Row {
             anchors.verticalCenter: parent.verticalCenter

@@ -10,6 +10,9 @@ Column {
 
     property var pack: null
     property var entry: null
+    // The y, in the view, below which nothing shows until the reader scrolls: the reference
+    // text below it is made after the page's first frame. Infinity makes it with the page.
+    property real shownBottom: Infinity
     readonly property alias canvas: canvas
     // A page whose document cannot be compiled never reaches the loader, which would
     // print the compiler's errors: the view shows them instead.
@@ -290,13 +293,23 @@ Column {
     }
 
     Loader {
+        id: docsLoader
+
         active: !control.focused && !!control.story && control.story.docs !== ""
         visible: active
         width: control.width
         sourceComponent: MarkdownText {
             width: control.width
             text: control.story ? control.story.docs : ""
+            shownBottom: control.shownBottom - docsLoader.y
             // qmllint enable unqualified
         }
+    }
+
+    // Placed, the reference text knows what of it shows; it is placed again as its blocks come.
+    onPositioningComplete: {
+        const docs = docsLoader.item as MarkdownText
+        if (docs)
+            docs.buildShown()
     }
 }

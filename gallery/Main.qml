@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Qt.labs.settings
 import Kyrane.Core
 import Kyrane.Gallery.Kit
+import "private/PageScroll.js" as PageScroll
 
 // The gallery window: top bar, sidebar and the current page. With a render folder
 // the same window walks the selected pages and saves them as PNG images.
@@ -123,6 +124,50 @@ ApplicationWindow {
     // A newly opened page starts at its top.
     onCurrentIndexChanged: pageArea.contentY = 0
 
+    // The page area brings what the keyboard reaches into view; a press gives the focus to
+    // what it lands on, which is shown already, and must not move under the pointer.
+    onActiveFocusItemChanged: {
+        const item = control.activeFocusItem
+        if (item === null || pressWatch.pressing || !control.within(item, pageArea.contentItem))
+            return
+        control.revealing = item
+        control.reveal()
+    }
+
+    // The item the page area brings into view until the next frame: the page places what a
+    // change just made (a table's rows) as the frame is prepared, and the item with it.
+    property Item revealing: null
+
+    function reveal() {
+        const item = control.revealing
+        if (item === null)
+            return
+        const top = item.mapToItem(pageArea.contentItem, 0, 0).y
+        pageArea.contentY = PageScroll.reveal(pageArea.contentY, pageArea.height, pageArea.contentHeight,
+                                              top, top + item.height, 24)
+    }
+
+    function within(item, ancestor) {
+        for (let at = item; at !== null; at = at.parent) {
+            if (at === ancestor)
+                return true
+        }
+        return false
+    }
+
+    // PageUp, PageDown, Home and End that the focused item and its parents leave unused
+    // scroll the page; the sidebar's keys stay the sidebar's.
+    function pageKey(event) {
+        const item = control.activeFocusItem
+        if (item !== null && control.within(item, sidebar))
+            return
+        const y = PageScroll.paged(event.key, pageArea.contentY, pageArea.height, pageArea.contentHeight)
+        if (y === null)
+            return
+        pageArea.contentY = y
+        event.accepted = true
+    }
+
     // The page on show is found in the sidebar: its node opens, so its row is there and marked.
     // A render run opens the nodes of the pages it captures itself.
     function openCurrentNode() {
@@ -170,6 +215,15 @@ ApplicationWindow {
 
         function onFrameSwapped() {
             fillTimer.start()
+        }
+    }
+
+    Connections {
+        target: control
+        enabled: control.revealing !== null
+
+        function onFrameSwapped() {
+            control.revealing = null
         }
     }
 
@@ -251,6 +305,9 @@ ApplicationWindow {
 
         anchors.fill: parent
         color: Theme.semantic.backgroundDefault
+        // Holds the focus until an item takes it, so the page keys work from the start.
+        focus: true
+        Keys.onPressed: function(event) { control.pageKey(event) }
 
         Rectangle {
             id: topBar
@@ -357,6 +414,7 @@ ApplicationWindow {
         Flickable {
             id: pageArea
 
+            objectName: "gallery-page-area"
             x: sidebar.width + 1
             y: topBar.height
             width: parent.width - x
@@ -366,6 +424,7 @@ ApplicationWindow {
             flickableDirection: Flickable.VerticalFlick
             contentWidth: width
             contentHeight: (control.caseView ? control.caseView.implicitHeight : 0) + 72
+            onContentHeightChanged: control.reveal()
 
             ScrollBar.vertical: ScrollBar {
                 policy: pageArea.contentHeight > pageArea.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
@@ -382,6 +441,13 @@ ApplicationWindow {
                 source: control.shellShown ? "CaseView.qml" : ""
             }
 
+            // Before the page's entry, so the first page already makes its reference text as it shows.
+            Binding {
+                target: control.caseView
+                property: "shownBottom"
+                value: pageArea.contentY + pageArea.height - caseLoader.y
+            }
+
             Binding {
                 target: control.caseView
                 property: "pack"
@@ -392,6 +458,28 @@ ApplicationWindow {
                 target: control.caseView
                 property: "entry"
                 value: control.current
+            }
+        }
+
+        // Presses go on to what lies under them; this only notes that one is under way.
+        MouseArea {
+            id: pressWatch
+
+            property bool pressing: false
+
+            x: pageArea.x
+            y: pageArea.y
+            width: pageArea.width
+            height: pageArea.height
+            acceptedButtons: Qt.AllButtons
+            onPressed: function(mouse) {
+                pressWatch.pressing = true
+                Qt.callLater(pressWatch.settle)
+                mouse.accepted = false
+            }
+
+            function settle() {
+                pressWatch.pressing = false
             }
         }
     }

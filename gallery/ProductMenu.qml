@@ -78,14 +78,20 @@ T.Button {
         cursorShape: Qt.PointingHandCursor
     }
 
-    T.Popup {
+    // An anchored popup of the library: it closes on Escape wherever the focus is, and gives
+    // the focus back to the chip as it closes, with the ring after a key.
+    KyAnchoredPopup {
         id: menu
 
         // The rows (and the mono face of their module names) are made on the first opening,
         // not with the window's first frame.
         property bool made: false
+        // The row the keys are on, as in a KyMenu: -1 until a key moves there.
+        property int keyed: -1
 
-        y: control.height + 6
+        anchor: control
+        placement: "bottom-start"
+        gap: 6
         width: 240
         padding: 4
         focus: true
@@ -94,15 +100,32 @@ T.Button {
         closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
         onAboutToShow: {
             menu.made = true
+            menu.keyed = -1
             // Placed now, so the rows stand where they are drawn from the opening frame on.
             rows.forceLayout()
         }
 
-        background: Rectangle {
-            color: Theme.semantic.backgroundDefault
-            border.width: 1
-            border.color: Theme.semantic.borderSubtle
-            radius: Foundation.borderRadiusMedium
+        // The next available row from the keyed one, wrapping; `delta` 0 is the first, and
+        // Infinity the last. Rows coming soon are passed over.
+        function step(delta) {
+            const usable = []
+            for (let i = 0; i < rowRepeater.count; ++i) {
+                const row = rowRepeater.itemAt(i) as T.ItemDelegate
+                if (row && row.enabled)
+                    usable.push(i)
+            }
+            if (usable.length === 0)
+                return
+            const at = usable.indexOf(menu.keyed)
+            menu.keyed = delta === 0 ? usable[0]
+                       : delta === Infinity ? usable[usable.length - 1]
+                       : at < 0 ? usable[delta > 0 ? 0 : usable.length - 1]
+                       : usable[(at + delta + usable.length) % usable.length]
+        }
+
+        function pick(row) {
+            menu.close()
+            control.picked(row.modelData.id)
         }
 
         // The rows are read by id for the menu's keyboard handling, so this content is made at once.
@@ -110,30 +133,61 @@ T.Button {
         contentItem: Column {
             id: rows
 
+            focus: true
+            Accessible.role: Accessible.PopupMenu
+
+            Keys.onPressed: function(event) {
+                const keyed = menu.keyed >= 0 ? rowRepeater.itemAt(menu.keyed) : null
+                event.accepted = true
+                if (event.key === Qt.Key_Down)
+                    menu.step(1)
+                else if (event.key === Qt.Key_Up)
+                    menu.step(-1)
+                else if (event.key === Qt.Key_Home)
+                    menu.step(0)
+                else if (event.key === Qt.Key_End)
+                    menu.step(Infinity)
+                else if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
+                         && keyed !== null)
+                    menu.pick(keyed)
+                else
+                    event.accepted = false
+            }
+
             Repeater {
+                id: rowRepeater
+
                 model: menu.made ? control.products : []
 
                 T.ItemDelegate {
                     id: row
 
                     required property var modelData
+                    required property int index
                     readonly property bool available: row.modelData.pack !== null && row.modelData.pack !== undefined
                     readonly property bool selected: row.modelData.id === control.currentId
+                    readonly property bool keyed: menu.keyed === row.index
 
                     width: rows.width
                     height: 44
                     enabled: row.available
                     hoverEnabled: true
+                    focusPolicy: Qt.NoFocus
                     Accessible.name: nameText.text
 
-                    onClicked: {
-                        menu.close()
-                        control.picked(row.modelData.id)
+                    onClicked: menu.pick(row)
+                    // The pointer takes the highlight over from the keys.
+                    onHoveredChanged: {
+                        if (row.hovered)
+                            menu.keyed = -1
                     }
 
                     background: Rectangle {
                         radius: Foundation.borderRadiusMedium
-                        color: row.hovered && row.available ? Theme.semantic.backgroundBrandDefault : "transparent"
+                        color: (row.hovered || row.keyed) && row.available ? Theme.semantic.backgroundBrandDefault
+                                                                           : "transparent"
+                        border.width: row.keyed ? 1 : 0
+                        border.color: Theme.semantic.focusOutline
                     }
 
                     contentItem: Item {}

@@ -252,7 +252,9 @@ Rectangle {
         boundsBehavior: Flickable.StopAtBounds
         // Rows are cheap to make while scrolling; rows made ahead only slow every rebuild.
         cacheBuffer: 0
-        model: control.rows
+        // The number of rows: another language relabels the rows in place, where a new list
+        // would make every row again and move the view.
+        model: control.rows.length
 
         // Pointer hover is tracked once for the whole list and each row compares its own place
         // with it, so a row the list re-uses or moves under a resting pointer is lit exactly
@@ -266,12 +268,12 @@ Rectangle {
         delegate: Item {
             id: rowItem
 
-            required property var modelData
             required property int index
-            readonly property string kind: rowItem.modelData.kind
             // row templates read the sidebar's own members; Bound components fail to load in this Loader/ListView on 6.4;
             // the tooltip is loaded by address, so its members are reached untyped
             // qmllint disable unqualified property
+            readonly property var modelData: control.rows[rowItem.index] ?? ({})
+            readonly property string kind: rowItem.modelData.kind ?? ""
             readonly property bool selectable: control.isSelectable(rowItem.modelData)
             readonly property bool selected: (rowItem.kind === "guide" || rowItem.kind === "case")
                                              && rowItem.modelData.index === control.currentIndex

@@ -35,15 +35,14 @@ function imagePath(dir, entry, samples) {
     return dir + "/" + prefix + String(entry.id).split("/").join("-") + ".png"
 }
 
-// Window captures: the first image, and focused routes picked out by --cases.
+// Window captures: the first image, and focused routes picked out by --cases, which are
+// taken with the window's overlay so that the popups a route stands open show as they do live.
 function target(entry, samples, cases) {
     if (!entry)
         return "root"
     if (samples)
         return "canvas"
-    if (entry.feature && cases !== "")
-        return "root"
-    if (entry.golden === "window")
+    if ((entry.feature && cases !== "") || entry.golden === "window")
         return "window"
     return "canvas"
 }

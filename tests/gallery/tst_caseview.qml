@@ -234,6 +234,29 @@ Item {
             compare(view.summaryText, "고정합니다.")
         }
 
+        // Given what of it shows, the view makes the reference text that starts above the
+        // shown bottom as it is placed, before its first frame, and the rest after that frame.
+        function test_referenceTextBelowTheShownPartComesLater_data() {
+            return [
+                { tag: "shown", bottom: 100000, placed: true },
+                { tag: "below the fold", bottom: 100, placed: false },
+            ]
+        }
+
+        function test_referenceTextBelowTheShownPartComesLater(data) {
+            const view = createTemporaryObject(viewComponent, root, { shownBottom: data.bottom, entry: entry("PlainStory.qml") })
+            const docs = view.children[view.children.length - 1].item
+            verify(docs, "the reference text")
+            compare(docs.shownBottom, data.bottom - docs.parent.y)
+            const slots = () => Array.prototype.filter.call(docs.children, slot => slot.content !== undefined)
+            const made = () => slots().filter(slot => slot.content !== null).length
+            compare(slots().length, 2)
+            compare(made(), 0, "nothing before it is placed")
+            view.forceLayout()
+            compare(made(), data.placed ? 2 : 0, "as it is placed")
+            tryVerify(() => made() === 2, 2000, "the rest after the frame")
+        }
+
         function test_codeFollowsArgs() {
             const view = createTemporaryObject(viewComponent, root, { entry: entry("PlainStory.qml") })
             view.story.args.label = "Bye"
@@ -255,6 +278,33 @@ Item {
             compare(panel.codeText, "KyWide {}", "code text follows while closed")
             mouseClick(header)
             verify(panel.codeOpen)
+        }
+
+        // The code header is a Tab stop of the page that shows its ring; Space and Return flip it.
+        function test_codeHeaderByKeys_data() {
+            return [
+                { tag: "space", key: Qt.Key_Space },
+                { tag: "return", key: Qt.Key_Return },
+                { tag: "enter", key: Qt.Key_Enter },
+            ]
+        }
+
+        function test_codeHeaderByKeys(data) {
+            const view = createTemporaryObject(viewComponent, root, { entry: entry("PlainStory.qml") })
+            const panel = findChild(view, "gallery-addons")
+            const header = findChild(panel, "gallery-code-header")
+            const ring = findChild(header, "gallery-code-ring")
+            verify(ring)
+            header.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(header.activeFocus, "Tab reaches the header")
+            verify(ring.visible)
+            keyClick(data.key)
+            verify(!panel.codeOpen)
+            keyClick(data.key)
+            verify(panel.codeOpen)
+            header.focus = false
+            verify(!ring.visible)
         }
 
         function test_codeBoxHeight() {

@@ -334,6 +334,39 @@ private slots:
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join(", ")));
     }
 
+    // A focused route picked out by --cases is captured with the popups its page stands open,
+    // as the live page shows them: its image is the window image of the same page (taken
+    // without the overlay, first in the run) with the bubbles over it.
+    void renderRunCapturesOpenPopups_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("pop-confirm position") << "popconfirm/position";
+        QTest::newRow("pop-confirm arrow") << "popconfirm/properties/arrow";
+        QTest::newRow("popover position") << "popover/position";
+    }
+
+    void renderRunCapturesOpenPopups()
+    {
+        QFETCH(QString, route);
+        QTemporaryDir home;
+        const QString out = home.path() + "/out";
+        const Run result = run(gallery(), { "--render", out, "--cases", route }, home.path(), 180000);
+        QCOMPARE(result.exitCode, 0);
+        const QImage window = QImage(out + "/gallery-window.png").convertToFormat(QImage::Format_ARGB32);
+        const QImage page = QImage(out + "/" + QString(route).replace('/', '-') + ".png").convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!window.isNull() && !page.isNull());
+        QCOMPARE(page.size(), window.size());
+        int differing = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            const QRgb *a = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+            const QRgb *b = reinterpret_cast<const QRgb *>(window.constScanLine(y));
+            for (int x = 0; x < page.width(); ++x)
+                differing += a[x] != b[x] ? 1 : 0;
+        }
+        // Two small bubbles or four smaller ones, well over a thousand pixels together.
+        QVERIFY2(differing > 1000, qPrintable(QString::number(differing)));
+    }
+
     // Nothing is selected: the window image shows route 0 and is the only file.
     void renderRunSelectingNothing()
     {

@@ -4,9 +4,10 @@ import "../../gallery/private/RenderRun.js" as RenderRun
 import "../../gallery/private/SidebarRows.js" as SidebarRows
 import "../../gallery/private/CaseText.js" as CaseText
 import "../../gallery/private/ControlText.js" as ControlText
+import "../../gallery/private/PageScroll.js" as PageScroll
 
 // The gallery's pure rules: render selection and file names, sidebar rows, case texts,
-// controls-panel lines.
+// controls-panel lines, the page area's scrolling.
 Item {
     TestCase {
         name: "RenderRun"
@@ -73,7 +74,7 @@ Item {
             return [
                 { tag: "first", entry: null, samples: false, cases: "", target: "root" },
                 { tag: "samples take the canvas", entry: { golden: "window", feature: {} }, samples: true, cases: "x", target: "canvas" },
-                { tag: "focused route with cases", entry: { feature: {} }, samples: false, cases: "x", target: "root" },
+                { tag: "focused route with cases", entry: { feature: {} }, samples: false, cases: "x", target: "window" },
                 { tag: "focused route without cases", entry: { feature: {} }, samples: false, cases: "", target: "canvas" },
                 { tag: "window", entry: { golden: "window" }, samples: false, cases: "", target: "window" },
                 { tag: "plain", entry: {}, samples: false, cases: "", target: "canvas" }
@@ -445,6 +446,44 @@ Item {
 
         function test_equivalent(data) {
             compare(ControlText.equivalent(data.kind, data.text, data.value), data.same)
+        }
+    }
+
+    // A view 500 high over 2,000 of content; spans are given in content coordinates.
+    TestCase {
+        name: "PageScroll"
+
+        function test_reveal_data() {
+            return [
+                { tag: "shown", at: 100, top: 200, bottom: 240, y: 100 },
+                { tag: "below", at: 0, top: 900, bottom: 940, y: 464 },
+                { tag: "above", at: 800, top: 300, bottom: 340, y: 276 },
+                { tag: "partly below", at: 0, top: 480, bottom: 520, y: 44 },
+                { tag: "taller than the view shows its top", at: 0, top: 900, bottom: 1600, y: 876 },
+                { tag: "near the end stops at the end", at: 0, top: 1950, bottom: 1990, y: 1500 },
+                { tag: "near the top stops at the top", at: 600, top: 10, bottom: 50, y: 0 },
+            ]
+        }
+
+        function test_reveal(data) {
+            compare(PageScroll.reveal(data.at, 500, 2000, data.top, data.bottom, 24), data.y)
+        }
+
+        function test_paged_data() {
+            return [
+                { tag: "page down", key: Qt.Key_PageDown, at: 100, y: 552 },
+                { tag: "page down at the end", key: Qt.Key_PageDown, at: 1400, y: 1500 },
+                { tag: "page up", key: Qt.Key_PageUp, at: 1000, y: 548 },
+                { tag: "page up near the top", key: Qt.Key_PageUp, at: 100, y: 0 },
+                { tag: "home", key: Qt.Key_Home, at: 700, y: 0 },
+                { tag: "end", key: Qt.Key_End, at: 700, y: 1500 },
+                { tag: "another key", key: Qt.Key_Down, at: 700, y: null },
+                { tag: "short content", key: Qt.Key_End, at: 0, y: 0, content: 300 },
+            ]
+        }
+
+        function test_paged(data) {
+            compare(PageScroll.paged(data.key, data.at, 500, data.content || 2000), data.y)
         }
     }
 }

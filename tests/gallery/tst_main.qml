@@ -4,6 +4,7 @@ import Qt.labs.settings
 import Kyrane.Core
 import Kyrane.Gallery.Kit
 import Kyrane.Gallery.Core
+import KyraneTest.Common
 import "../../gallery"
 
 // The gallery window: layout, top bar, and the settings a restart brings back.
@@ -169,6 +170,128 @@ Item {
             const item = list.itemAtIndex(first)
             verify(item && item.box.activeFocus, "Tab reached the first result")
             compare(item.box.border.width, 1, "which shows the ring")
+        }
+
+        // The window open on `id`, active, its page made; returns the page area.
+        function openOn(window, id) {
+            caseViewOf(window)
+            window.requestActivate()
+            tryVerify(function() { return window.active }, 3000)
+            window.currentIndex = window.pack.pages.findIndex(function(page) { return page.id === id })
+            tryVerify(function() { return window.caseView.loaded === Loader.Ready })
+            return findChild(window.contentItem, "gallery-page-area")
+        }
+
+        function shownIn(area, item) {
+            const top = item.mapToItem(area, 0, 0).y
+            return top >= 0 && top + item.height <= area.height
+        }
+
+        // What Tab reaches below the fold comes into view: the help names of the reference
+        // text and the code header, each reached from the item before it.
+        function test_tabBringsTheFocusIntoView_data() {
+            return [
+                { tag: "a reference table's name", name: "api-row-" },
+                { tag: "the code header", name: "gallery-code-header" },
+            ]
+        }
+
+        function test_tabBringsTheFocusIntoView(data) {
+            const window = openWindow()
+            const area = openOn(window, "datepicker/overview")
+            let target = null
+            tryVerify(function() {
+                target = Find.childWhere(window.caseView, function(item) {
+                    return item.objectName.indexOf(data.name) === 0 && !shownIn(area, item)
+                })
+                return target !== null
+            }, 5000, "an item below the fold")
+            compare(area.contentY, 0)
+            target.nextItemInFocusChain(false).forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(target.activeFocus)
+            tryVerify(function() { return shownIn(area, target) }, 1000, "in view")
+        }
+
+        // The reader in the reference text switches the language: the page stays where it was,
+        // and what shows there is made before the frame.
+        function test_languageKeepsThePlaceInTheReferenceText() {
+            const window = openWindow()
+            const area = openOn(window, "datepicker/overview")
+            const view = window.caseView
+            const docs = view.children[view.children.length - 1].item
+            const whole = () => docs !== null && docs.blocks.length > 0
+                          && Array.prototype.every.call(docs.children, slot => slot.content !== null)
+            tryVerify(whole, 5000, "the reference text is whole")
+            area.contentY = docs.mapToItem(area.contentItem, 0, 0).y + 1500
+            const y = area.contentY
+            waitForRendering(window.contentItem)
+            I18n.forced = "ko"
+            waitForRendering(window.contentItem)
+            compare(area.contentY, y, "the place is kept")
+            const shownBottom = y + area.height - docs.mapToItem(area.contentItem, 0, 0).y
+            let top = 0
+            for (const slot of Array.prototype.filter.call(docs.children, slot => slot.content !== undefined)) {
+                if (top >= shownBottom)
+                    break
+                verify(slot.content !== null, "a block in view at " + top)
+                top += slot.height
+            }
+            tryVerify(whole, 5000, "the rest follows")
+        }
+
+        // PageUp, PageDown, Home and End scroll the page where the focus leaves them unused; a
+        // field that uses them keeps them, and so does the sidebar.
+        function test_pageKeys_data() {
+            return [
+                { tag: "page down", keys: [Qt.Key_PageDown], at: "page" },
+                { tag: "page down twice, page up", keys: [Qt.Key_PageDown, Qt.Key_PageDown, Qt.Key_PageUp], at: "page" },
+                { tag: "end", keys: [Qt.Key_End], at: "end" },
+                { tag: "end, home", keys: [Qt.Key_End, Qt.Key_Home], at: "top" },
+                { tag: "page up at the top", keys: [Qt.Key_PageUp], at: "top" },
+                { tag: "end in a field of the page", keys: [Qt.Key_End], focus: "field", at: "top" },
+                { tag: "page down in the sidebar's search", keys: [Qt.Key_PageDown], focus: "search", at: "top" },
+            ]
+        }
+
+        function test_pageKeys(data) {
+            const window = openWindow()
+            const area = openOn(window, "input/overview")
+            // The reference text is made after the first frame: its end is where End goes.
+            tryVerify(function() {
+                const view = window.caseView
+                const docs = view.children[view.children.length - 1].item
+                return docs !== null && docs.blocks.length > 0
+                        && Array.prototype.every.call(docs.children, function(slot) { return slot.content !== null })
+                        && area.contentHeight > 2 * area.height
+            }, 5000, "the reference text is whole")
+            if (data.focus === "field") {
+                const field = Find.childWhere(window.caseView.story, function(item) { return item.objectName === "subject" })
+                mouseClick(field)
+                verify(field.hasFocus, "the field's editor has the focus")
+            } else if (data.focus === "search") {
+                findChild(window.contentItem, "gallery-search").forceActiveFocus(Qt.TabFocusReason)
+            }
+            const y = area.contentY
+            for (const key of data.keys)
+                keyClick(key)
+            const page = area.height - 48
+            const expected = data.at === "top" ? y : data.at === "end" ? area.contentHeight - area.height : y + page
+            compare(area.contentY, expected)
+        }
+
+        // A press gives the focus to what it lands on, which shows already: the page stays put
+        // under the pointer even where the item is partly out of view.
+        function test_pressDoesNotScroll() {
+            const window = openWindow()
+            const area = openOn(window, "input/overview")
+            const code = findChild(window.caseView, "gallery-code-text")
+            const top = code.mapToItem(area.contentItem, 0, 0).y
+            area.contentY = top + 10 - area.height
+            const y = area.contentY
+            mouseClick(code, 20, 5)
+            verify(code.activeFocus)
+            compare(area.contentY, y)
         }
 
         function test_layout() {

@@ -54,16 +54,27 @@ Item {
             I18n.forced = ""
         }
 
-        function menuRows() {
+        function menuPopup() {
             let popup = null
             for (let i = 0; i < chip.data.length; ++i) {
                 if (chip.data[i].hasOwnProperty("closePolicy"))
                     popup = chip.data[i]
             }
             verify(popup)
+            return popup
+        }
+
+        function menuRows() {
             const rows = []
-            collect(popup.contentItem, rows)
+            collect(menuPopup().contentItem, rows)
             return rows
+        }
+
+        // The chip reached by Tab, its menu opened by Space.
+        function openByKeys() {
+            chip.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(chip.menuOpen)
         }
 
         function collect(item, out) {
@@ -137,6 +148,84 @@ Item {
                 mouseClick(chip)
             tryVerify(function() { return !chip.menuOpen })
             compare(pickedSpy.count, 0)
+        }
+
+        // As in a KyMenu: the arrows, Home and End move over the rows that can be picked,
+        // wrapping; Tab moves nothing and leaves the menu open.
+        function test_keysReachTheRows_data() {
+            return [
+                { tag: "down", keys: [Qt.Key_Down], keyed: 0 },
+                { tag: "down passes a row coming soon", keys: [Qt.Key_Down, Qt.Key_Down], keyed: 2 },
+                { tag: "down wraps", keys: [Qt.Key_Down, Qt.Key_Down, Qt.Key_Down], keyed: 0 },
+                { tag: "up from no row", keys: [Qt.Key_Up], keyed: 2 },
+                { tag: "end", keys: [Qt.Key_End], keyed: 2 },
+                { tag: "home", keys: [Qt.Key_End, Qt.Key_Home], keyed: 0 },
+                { tag: "tab", keys: [Qt.Key_Tab], keyed: -1 },
+            ]
+        }
+
+        function test_keysReachTheRows(data) {
+            chip.products = [root.products[0], root.products[1], { id: "charts", pack: { moduleName: "Kyrane.Charts" } }]
+            openByKeys()
+            for (const key of data.keys)
+                keyClick(key)
+            verify(chip.menuOpen)
+            compare(menuPopup().keyed, data.keyed)
+            const rows = menuRows()
+            for (let i = 0; i < rows.length; ++i)
+                compare(rows[i].background.border.width, i === data.keyed ? 1 : 0, "the ring is on the keyed row only")
+            compare(pickedSpy.count, 0)
+        }
+
+        // Space, Return and Enter pick the keyed row; with no row keyed they pick nothing.
+        function test_keysPick_data() {
+            return [
+                { tag: "space", keys: [Qt.Key_Down, Qt.Key_Space], picked: "charts" },
+                { tag: "return", keys: [Qt.Key_Down, Qt.Key_Return], picked: "charts" },
+                { tag: "enter", keys: [Qt.Key_End, Qt.Key_Enter], picked: "charts" },
+                { tag: "no row keyed", keys: [Qt.Key_Return], picked: "" },
+            ]
+        }
+
+        function test_keysPick(data) {
+            chip.products = [root.products[1], { id: "charts", pack: { moduleName: "Kyrane.Charts" } }]
+            openByKeys()
+            for (const key of data.keys)
+                keyClick(key)
+            compare(pickedSpy.count, data.picked === "" ? 0 : 1)
+            if (data.picked !== "") {
+                compare(pickedSpy.signalArguments[0][0], data.picked)
+                tryVerify(() => !chip.menuOpen)
+            } else {
+                verify(chip.menuOpen)
+                keyClick(Qt.Key_Escape)
+            }
+        }
+
+        // The menu closed by keys gives the chip back its focus with the ring, as every other
+        // opener does; closed by the pointer, the chip shows none.
+        function test_ringAfterClosing_data() {
+            return [
+                { tag: "escape", keys: [Qt.Key_Escape], ring: true },
+                { tag: "picked by keys", keys: [Qt.Key_Down, Qt.Key_Return], ring: true },
+                { tag: "press outside", press: true, ring: false },
+            ]
+        }
+
+        function test_ringAfterClosing(data) {
+            const ring = findChild(chip, "gallery-product-ring")
+            openByKeys()
+            if (data.press)
+                mouseClick(root, 550, 350)
+            for (const key of data.keys || [])
+                keyClick(key)
+            tryVerify(() => !chip.menuOpen)
+            if (data.ring) {
+                verify(chip.activeFocus, "the chip has the focus again")
+                verify(ring.visible)
+            } else {
+                verify(!ring.visible)
+            }
         }
 
         function test_korean() {

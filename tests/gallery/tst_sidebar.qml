@@ -458,6 +458,23 @@ Item {
             compare(sidebar.rows[sidebar.selectedRow()].index, sidebar.currentIndex)
         }
 
+        // Another language relabels the rows in place: the rows on show are the same items,
+        // the list stays where it was, and a focused row keeps the focus.
+        function test_languageRelabelsInPlace() {
+            list.contentY = 200
+            const position = list.indexAt(0, list.contentY + 40)
+            const item = rowItem(position)
+            item.box.forceActiveFocus(Qt.TabFocusReason)
+            const y = list.contentY
+            I18n.forced = "ko"
+            list.forceLayout()
+            verify(list.itemAtIndex(position) === item, "the same row item")
+            compare(item.modelData.label, sidebar.rows[position].label)
+            compare(list.contentY, y)
+            verify(item.box.activeFocus)
+            compare(rowItem(0).modelData.label, "가이드")
+        }
+
         function test_collapseAll() {
             sidebar.expand("Button")
             sidebar.expand("Input")

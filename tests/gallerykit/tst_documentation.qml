@@ -74,6 +74,47 @@ TestCase {
         compare(doc.implicitHeight, 0)
     }
 
+    // With a shown bottom the document makes the blocks that start above it when asked (its
+    // owner asks once it is placed), and the others after the next frame; with none, every
+    // block comes with the document.
+    function test_blocksBelowTheShownPartComeLater_data() {
+        return [
+            { tag: "no shown bottom", bottom: Infinity, made: 6, asked: 6 },
+            { tag: "the first block", bottom: 1, made: 0, asked: 1 },
+            { tag: "the document below the shown part", bottom: -1, made: 0, asked: 0 },
+            { tag: "the document above it", bottom: 100000, made: 0, asked: 6 },
+        ]
+    }
+
+    function test_blocksBelowTheShownPartComeLater(data) {
+        const doc = createTemporaryObject(docComponent, testCase, {
+            shownBottom: data.bottom, text: "# A\n\nOne.\n\n## B\n\nTwo.\n\n## C\n\nThree."
+        })
+        const made = () => slotsOf(doc).filter(slot => slot.content !== null).length
+        compare(slotsOf(doc).length, 6)
+        compare(made(), data.made, "with the document")
+        doc.buildShown()
+        compare(made(), data.asked, "when asked")
+        for (let i = 0, top = 0; i < 6; top += slotsOf(doc)[i].height, ++i)
+            compare(slotsOf(doc)[i].content !== null, i < data.asked, "block " + i + " at " + top)
+        tryVerify(() => made() === 6, 2000, "the rest after the frame")
+        compare(slotsOf(doc)[5].content.block.text, "Three.")
+    }
+
+    // Placed, a document given a new text (another language) makes the blocks that start
+    // above the shown bottom with the text, so the page keeps its height above the reader;
+    // the others come after the frame.
+    function test_newTextMakesWhatShowsAtOnce() {
+        const doc = createTemporaryObject(docComponent, testCase, { shownBottom: 1, text: "# A\n\nOne." })
+        doc.buildShown()
+        doc.text = "# B\n\nTwo.\n\n## C\n\nThree."
+        const made = () => slotsOf(doc).filter(slot => slot.content !== null).length
+        compare(slotsOf(doc).length, 4)
+        compare(made(), 1, "the block that shows, with the text")
+        compare(slotsOf(doc)[0].content.block.text, "B")
+        tryVerify(() => made() === 4, 2000, "the rest after the frame")
+    }
+
     function test_contentByKind() {
         const doc = createTemporaryObject(docComponent, testCase, {
             text: "# T\n\n```cpp\nint x;\n```\n\n| Property | Type | Default | Description |\n|---|---|---|---|\n| `a` | int | `0` | d |\n\n## Behavior\n**A.** b"
@@ -579,6 +620,66 @@ TestCase {
         mouseMove(testCase, 990, 690)
         compare(help.visible, true)
         tryCompare(help, "visible", false)
+    }
+
+    // The pointer rests on a name until the card opens, then leaves without crossing the card:
+    // a card opened by hover closes after its delay, one opened by keys stays. The first card
+    // of a table counts too, whose hover watch starts under the resting pointer.
+    function test_helpClosesWhenThePointerLeavesTheName_data() {
+        return [
+            { tag: "first card, by hover", keyboard: false, second: false, closes: true },
+            { tag: "another card, by hover", keyboard: false, second: true, closes: true },
+            { tag: "by keys", keyboard: true, second: false, closes: false },
+        ]
+    }
+
+    function test_helpClosesWhenThePointerLeavesTheName(data) {
+        const table = createTemporaryObject(tableComponent, testCase, {
+            headers: ["Method", "Description"], apiKind: "method",
+            rows: [["`setFocus()`", "Focuses."], ["`setBlur()`", "Blurs."]]
+        })
+        const help = table.popup
+        const cells = [cellsOf(table, 0)[0], cellsOf(table, 1)[0]]
+        if (data.second) {
+            mouseMove(cells[1], 10, 10)
+            tryCompare(help, "visible", true)
+        }
+        mouseMove(cells[0], 10, 10)
+        if (data.keyboard) {
+            cells[0].forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(help.visible, true)
+        } else {
+            tryCompare(help, "visible", true)
+        }
+        compare(help.anchor, cells[0])
+        mouseMove(testCase, 990, 690)
+        compare(help.visible, true, "not at once")
+        compare(help.closeTimer.running, data.closes)
+        if (data.closes)
+            tryCompare(help, "visible", false)
+        help.setClose()
+    }
+
+    // The card's title is the member in the mono face at 16 px, the first card of a table
+    // as every later one.
+    function test_helpTitleSize() {
+        const table = createTemporaryObject(tableComponent, testCase, {
+            headers: ["Property", "Type", "Default", "Description"], apiKind: "property",
+            rows: [["`checked`", "bool", "`false`", "Checked."], ["`size`", "string", "`\"medium\"`", "The size."]]
+        })
+        const title = table.popup.codeBlock.parent.children[0]
+        const plain = createTemporaryQmlObject("import QtQuick; import Kyrane.Core; Text { text: 'checked'; "
+            + "font.family: Theme.monoFontFamily; font.pixelSize: 16; font.weight: Font.DemiBold }", testCase)
+        const widths = []
+        for (const row of [0, 1, 0]) {
+            table.showHelp(table.rows[row], cellsOf(table, row)[0], true)
+            if (row === 0)
+                widths.push(title.implicitWidth)
+            table.popup.setClose()
+        }
+        compare(widths[0], widths[1], "the first card as the later ones")
+        fuzzyCompare(widths[0], plain.implicitWidth, 0.5)
     }
 
     function test_helpPresses() {

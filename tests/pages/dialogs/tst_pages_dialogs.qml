@@ -125,6 +125,34 @@ Item {
             compare(consoleOf(view).lines[consoleOf(view).lines.length - 1], "cancel")
         }
 
+        // The window opens from its rules every time: resized at a grip, closed with ×, opened
+        // again with Open window, it has its first place and size, and no control moved. (Only
+        // the "modal" variant of the variant route has grips; its size is the content measure.)
+        function test_modalWindowReopensFromItsRules_data() {
+            return [
+                { tag: "bottom-right grip", grip: "grip1,1", dx: 200, dy: 60 },
+                { tag: "left grip", grip: "grip-1,0", dx: -150, dy: 0 },
+            ]
+        }
+
+        function test_modalWindowReopensFromItsRules(data) {
+            const view = open("modal/window")
+            const dialog = item(view, "settings")
+            tryVerify(() => dialog.open)
+            const args = JSON.stringify(view.story.args)
+            const first = [dialog.panelX, dialog.panelY, dialog.panelW, dialog.panelH]
+            const grip = Find.childNamed(dialog.panel, data.grip)
+            mouseDrag(grip, grip.width / 2, grip.height / 2, data.dx, data.dy)
+            verify(dialog.panelW > first[2] + 100, "resized")
+            mouseClick(Find.childNamed(dialog.panel, "closeIcon"))
+            tryVerify(() => !dialog.open)
+            mouseClick(item(view, "open"))
+            verify(dialog.open)
+            compare([dialog.panelX, dialog.panelY, dialog.panelW, dialog.panelH], first)
+            compare(JSON.stringify(view.story.args), args)
+            dialog.setClose()
+        }
+
         function test_modalEventsLog_data() {
             return [
                 { tag: "save", button: "save", line: "closed: ok · value: saved" },

@@ -170,6 +170,31 @@ Item {
             compare(bar.overflowTabs.length, 0)
         }
 
+        // On the tabs route the sample switch, the bar and the code agree: on at load with the
+        // five tabs; off takes them out of the bar and prints `tabs: []`; on brings them back.
+        function test_tabsSwitchDrivesTheBar() {
+            const view = open("global-header/properties/tabs")
+            const bar = child(view, "subject")
+            const row = view.story.visibleControls.find(r => r.name === "tabs")
+            verify(row && row.slot, "the sample switch of the tabs")
+            const shown = () => bar.tabList.filter(tab => tab.parent !== null && tab.visible).map(tab => tab.tabkey)
+            const all = ["home", "data", "reports", "settings", "admin"]
+            compare(view.story.controlValue(row), true)
+            compare(shown(), all)
+            verify(view.codeText.indexOf("KyTab { tabkey: \"admin\"") >= 0)
+            view.story.setControlValue(row, false)
+            compare(view.story.controlValue(row), false)
+            compare(shown(), [])
+            verify(view.codeText.indexOf("    tabs: []") >= 0, view.codeText)
+            view.story.setControlValue(row, true)
+            compare(view.story.controlValue(row), true)
+            tryVerify(() => bar.tabList.length === 5, 1000, "the tabs are the bar's again")
+            compare(shown(), all)
+            verify(view.codeText.indexOf("KyTab { tabkey: \"admin\"") >= 0)
+            mouseClick(child(view, "tab-data"))
+            compare(bar.active, 1, "the tabs brought back work")
+        }
+
         function test_logoRouteEmptiesTheTabs() {
             const view = open("global-header/slots")
             const bar = child(view, "subject")

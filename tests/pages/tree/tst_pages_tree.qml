@@ -130,6 +130,46 @@ Item {
             compare(tree.item("projects-root").removable, data.root.removable === true && !data.root.fixed)
         }
 
+        // The node controls keep driving the preview and the code once the tree changed its own
+        // model, which replaces its binding to the sample: two clicks on a caret, a child added.
+        function test_nodeControlsAfterTheTreeChanged_data() {
+            const rows = []
+            for (const change of ["caret", "child"]) {
+                rows.push({ tag: "icon, " + change, id: "tree/nodes", row: "icon", node: "projects", field: "icon", off: "", change: change },
+                          { tag: "editable, " + change, id: "tree/properties/editable", row: "editable", node: "projects-web", field: "editable", off: false, change: change },
+                          { tag: "removable, " + change, id: "tree/properties/removable", row: "removable", node: "projects-app", field: "removable", off: false, change: change },
+                          { tag: "appendable, " + change, id: "tree/properties/appendable", row: "appendable", node: "projects", field: "appendable", off: false, change: change },
+                          { tag: "fixed, " + change, id: "tree/properties/fixed", row: "fixed", node: "projects-root", field: "fixed", off: false, change: change })
+            }
+            return rows
+        }
+
+        function test_nodeControlsAfterTheTreeChanged(data) {
+            const view = open(data.id)
+            const tree = child(view, "subject")
+            const sample = tree.nodes
+            if (data.change === "caret") {
+                tree.toggleExpand("projects")
+                tree.toggleExpand("projects")
+            } else {
+                tree.addChild("projects", "New child")
+            }
+            verify(tree.nodes !== sample, "the tree wrote its own model")
+            const added = tree.findNode("projects-1")
+            const on = tree.findNode(data.node)[data.field]
+            const printed = data.field === "icon" ? "icon: Icons.treeAdd" : data.field + ": true"
+            verify(view.codeText.indexOf(printed) >= 0)
+            setRow(view, data.row, false)
+            compare(tree.findNode(data.node)[data.field], data.off, "the preview follows")
+            verify(view.codeText.indexOf(printed) < 0, "the code follows: " + view.codeText)
+            setRow(view, data.row, true)
+            compare(tree.findNode(data.node)[data.field], on, "and back")
+            verify(view.codeText.indexOf(printed) >= 0)
+            compare(tree.findNode("projects").expanded, true, "the tree's own state stays")
+            if (added)
+                verify(tree.findNode("projects-1"), "a child added stays")
+        }
+
         function test_nodesCode() {
             const view = open("tree/nodes", true)
             const text = codeLines(view)

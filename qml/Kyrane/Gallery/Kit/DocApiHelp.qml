@@ -47,6 +47,18 @@ KyPopover {
             codeBlock.copyButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // The table moves the card to the cell under a resting pointer, where the hover watch
+    // counts no hover until the pointer next moves: the cell says itself when it is left.
+    Connections {
+        target: control.anchor
+        ignoreUnknownSignals: true
+
+        function onHoveredChanged() {
+            if (control.trigger === "hover" && !control.anchorHovered(control.anchor))
+                control.requestClose()
+        }
+    }
+
     // The card sums its parts through these ids before it first opens, so the content is
     // meant to be made at once rather than deferred.
     // qmllint disable deferred-property-id
@@ -72,13 +84,20 @@ KyPopover {
                 id: title
 
                 width: body.width
-                text: control.member
                 textFormat: Text.MarkdownText
                 wrapMode: Text.WrapAnywhere
                 font.family: Theme.monoFontFamily
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 color: Theme.semantic.textDefault
+
+                // Qt 6.4 sizes the code of a Text's first Markdown by the application's font and
+                // every later one by the Text's own: the title reads a blank first, so the first
+                // member shows in its 16 px as every later one.
+                Component.onCompleted: {
+                    title.text = " "
+                    title.text = Qt.binding(() => control.member)
+                }
             }
 
             Text {

@@ -121,8 +121,25 @@ function indentLevel(indent) {
     return Math.floor(width / 2)
 }
 
+// A reader goes back and forth between a few pages and two languages: the documents read
+// last keep their blocks, which every caller shares and none changes.
+var parsed = []
+var parsedLimit = 8
+
 function parse(source) {
     var text = source === undefined || source === null ? "" : textOf(source)
+    for (var k = parsed.length - 1; k >= 0; --k) {
+        if (parsed[k].text === text)
+            return parsed[k].blocks
+    }
+    var blocks = parseText(text)
+    parsed.push({ text: text, blocks: blocks })
+    if (parsed.length > parsedLimit)
+        parsed.shift()
+    return blocks
+}
+
+function parseText(text) {
     var lines = text.replace(/\r\n?/g, "\n").split("\n")
     var blocks = []
     var behavior = false

@@ -19,8 +19,48 @@ Item {
 
     implicitHeight: column.implicitHeight
 
+    // Return, Space and Escape of a focused member cell reach the table through its parents.
+    Keys.onPressed: function(event) {
+        const cell = control.cellOf(control.Window.activeFocusItem)
+        if (cell === null || !cell.interactive)
+            return
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space)
+            control.openCell(cell, true)
+        else if (event.key === Qt.Key_Escape)
+            help.setClose()
+        else
+            return
+        event.accepted = true
+    }
+
     function columnWidth(index) {
         return control.width * TableGeometry.fraction(control.headers.length, index)
+    }
+
+    // The body cell `item` is, or null: a cell stands in a row of cells in a body row.
+    function cellOf(item) {
+        const cells = item ? item.parent : null
+        const row = cells ? cells.parent : null
+        return row && row.parent === column && item.interactive !== undefined ? item : null
+    }
+
+    function cellAt(position) {
+        const row = column.childAt(position.x, position.y)
+        if (row === null || row === headerBand)
+            return null
+        const cells = row.children[0]
+        const at = cells.mapFromItem(column, position.x, position.y)
+        return control.cellOf(cells.childAt(at.x, at.y))
+    }
+
+    function cellName(text) {
+        const names = Docs.memberNames(text)
+        return "api-row-" + (names.length > 0 ? Docs.memberName(names[0]) : "content")
+    }
+
+    function openCell(cell, keyboard) {
+        if (cell.interactive)
+            control.showHelp(cell.parent.parent.modelData, cell, keyboard)
     }
 
     function showHelp(row, anchor, keyboard) {
@@ -45,6 +85,8 @@ Item {
         width: control.width
 
         Rectangle {
+            id: headerBand
+
             width: control.width
             height: headerRow.implicitHeight
             color: Theme.semantic.backgroundSubtlest
@@ -93,6 +135,8 @@ Item {
                     Repeater {
                         model: bodyRow.modelData
 
+                        // The pointer, the keys and the focus ring are the table's: a cell holds
+                        // its text and what it tells an assistive technology.
                         Item {
                             id: cell
 
@@ -100,30 +144,17 @@ Item {
                             required property int index
                             readonly property bool interactive: cell.index === 0 && control.apiKind !== ""
                                                                 && TableGeometry.namesMember(cell.modelData)
-                            readonly property bool hovered: cell.interactive && pointer.hovered
-                            readonly property var names: Docs.memberNames(cell.modelData)
+                            readonly property bool hovered: cell.interactive && pointer.cell === cell
 
                             width: control.columnWidth(cell.index)
                             height: cell.implicitHeight
                             implicitHeight: label.height + 24
-                            objectName: cell.interactive
-                                        ? "api-row-" + (cell.names.length > 0 ? Docs.memberName(cell.names[0]) : "content")
-                                        : ""
+                            objectName: cell.interactive ? control.cellName(cell.modelData) : ""
                             activeFocusOnTab: cell.interactive
                             Accessible.role: cell.interactive ? Accessible.Button : Accessible.StaticText
                             Accessible.name: String(cell.modelData).replace(/`/g, "")
                             Accessible.description: cell.interactive ? String(bodyRow.modelData[bodyRow.modelData.length - 1]) : ""
-                            Accessible.onPressAction: cell.open(true)
-
-                            function open(keyboard) {
-                                if (cell.interactive)
-                                    control.showHelp(bodyRow.modelData, cell, keyboard)
-                            }
-
-                            Keys.onReturnPressed: cell.open(true)
-                            Keys.onEnterPressed: cell.open(true)
-                            Keys.onSpacePressed: cell.open(true)
-                            Keys.onEscapePressed: help.setClose()
+                            Accessible.onPressAction: control.openCell(cell, true)
 
                             Text {
                                 id: label
@@ -140,34 +171,6 @@ Item {
                                 font.underline: cell.interactive && (cell.hovered || cell.activeFocus)
                                 color: cell.interactive ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
                             }
-
-                            Rectangle {
-                                anchors.fill: parent
-                                anchors.margins: 3
-                                color: "transparent"
-                                radius: 3
-                                border.width: cell.activeFocus ? 1 : 0
-                                border.color: Theme.semantic.borderBrandBold
-                            }
-
-                            HoverHandler {
-                                id: pointer
-
-                                enabled: cell.interactive
-                                cursorShape: Qt.PointingHandCursor
-                                onHoveredChanged: {
-                                    if (pointer.hovered)
-                                        cell.open(false)
-                                }
-                            }
-
-                            TapHandler {
-                                enabled: cell.interactive
-                                onTapped: {
-                                    cell.forceActiveFocus(Qt.MouseFocusReason)
-                                    cell.open(true)
-                                }
-                            }
                         }
                     }
                 }
@@ -180,6 +183,53 @@ Item {
                 }
             }
         }
+    }
+
+    // One watch of the pointer for all the cells: hovering a member cell fills the help and
+    // opens it after its delay, a tap focuses the cell and opens it at once.
+    HoverHandler {
+        id: pointer
+
+        // The member cell under the pointer: the others neither open the help nor show the hand.
+        property Item cell: null
+
+        cursorShape: pointer.cell !== null ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onPointChanged: pointer.follow()
+        onHoveredChanged: pointer.follow()
+
+        function follow() {
+            const under = pointer.hovered ? control.cellAt(pointer.point.position) : null
+            const cell = under !== null && under.interactive ? under : null
+            if (cell === pointer.cell)
+                return
+            pointer.cell = cell
+            if (cell !== null)
+                control.openCell(cell, false)
+        }
+    }
+
+    TapHandler {
+        onTapped: function(eventPoint) {
+            const cell = control.cellAt(eventPoint.position)
+            if (cell === null || !cell.interactive)
+                return
+            cell.forceActiveFocus(Qt.MouseFocusReason)
+            control.openCell(cell, true)
+        }
+    }
+
+    // One ring, lent to the member cell that has the focus.
+    Rectangle {
+        readonly property Item cell: control.cellOf(control.Window.activeFocusItem)
+
+        parent: cell !== null ? cell : control
+        visible: cell !== null
+        anchors.fill: parent
+        anchors.margins: 3
+        color: "transparent"
+        radius: 3
+        border.width: 1
+        border.color: Theme.semantic.borderBrandBold
     }
 
     DocApiHelp {

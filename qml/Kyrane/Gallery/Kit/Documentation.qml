@@ -10,10 +10,91 @@ Column {
     id: control
 
     property string text: ""
+    // The y, in the document, below which nothing shows until the reader scrolls: a block
+    // that starts below it is made after the frame that shows the page, a few at a time, and
+    // at once when it comes into view. Infinity makes every block with the document.
+    property real shownBottom: Infinity
     readonly property var blocks: Docs.parse(control.text)
     readonly property var codeBlocks: control.blocks.filter(block => block.kind === "code")
+    // Blocks wait to be made: the next frame drawn starts the making of the rest.
+    property bool waiting: false
+    // Set once the owner has placed the document and asked for what shows: from then on a new
+    // text (another language) makes what shows at once, so the page keeps its height above
+    // the reader and the reader keeps the place.
+    property bool placed: false
 
     spacing: 0
+
+    onShownBottomChanged: {
+        if (control.placed)
+            control.buildShown()
+    }
+
+    // The blocks that start above shownBottom, made now; the document's blocks stand one
+    // under the other, so a block's top is the sum of the heights before it. The owner calls
+    // it once it has placed the document.
+    function buildShown() {
+        control.placed = true
+        let y = 0
+        for (let i = 0; i < blockRepeater.count; ++i) {
+            const slot = blockRepeater.itemAt(i)
+            if (slot === null)
+                continue
+            if (slot.content === null) {
+                if (y >= control.shownBottom)
+                    return
+                control.make(slot)
+            }
+            y += slot.height
+        }
+    }
+
+    // Makes blocks in order for about `budget` ms; true while some are still to be made.
+    function buildFor(budget) {
+        const end = Date.now() + budget
+        for (let i = 0; i < blockRepeater.count; ++i) {
+            const slot = blockRepeater.itemAt(i)
+            if (slot === null || slot.content !== null)
+                continue
+            if (Date.now() >= end)
+                return true
+            control.make(slot)
+        }
+        return false
+    }
+
+    // A few milliseconds a turn, so the window keeps answering while the rest is made. (A
+    // Timer started while a frame is drawn waits for the next animation tick, which a still
+    // window never gives.)
+    function buildLater() {
+        // The 6.4 lint takes Qt.callLater for a property that may not be callable.
+        // qmllint disable type
+        Qt.callLater(control.buildStep)
+        // qmllint enable type
+    }
+
+    function buildStep() {
+        if (control.buildFor(8))
+            control.buildLater()
+    }
+
+    // Whether the block `index` starts above shownBottom; the blocks before it are made.
+    function startsShown(index) {
+        let y = 0
+        for (let i = 0; i < index; ++i) {
+            const slot = blockRepeater.itemAt(i)
+            y += slot !== null ? slot.height : 0
+        }
+        return y < control.shownBottom
+    }
+
+    function make(slot) {
+        slot.content = control.componentFor(slot.modelData.kind).createObject(slot, {
+            block: slot.modelData,
+            y: slot.topGap,
+            width: Qt.binding(() => slot.width)
+        })
+    }
 
     // Only web and mail links leave the gallery; true when the link was handed on.
     function __openLink(link) {
@@ -30,7 +111,16 @@ Column {
     }
 
     Repeater {
+        id: blockRepeater
+
         model: control.blocks
+
+        onItemAdded: function(index, item) {
+            if (control.shownBottom === Infinity || (control.placed && control.startsShown(index)))
+                control.make(item)
+            else
+                control.waiting = true
+        }
 
         Item {
             id: slot
@@ -43,14 +133,16 @@ Column {
 
             width: control.width
             height: (slot.content ? slot.content.implicitHeight : 0) + slot.topGap + slot.bottomGap
+        }
+    }
 
-            Component.onCompleted: {
-                slot.content = control.componentFor(slot.modelData.kind).createObject(slot, {
-                    block: slot.modelData,
-                    y: slot.topGap,
-                    width: Qt.binding(() => slot.width)
-                })
-            }
+    Connections {
+        target: control.Window.window
+        enabled: control.waiting
+
+        function onAfterRendering() {
+            control.waiting = false
+            control.buildLater()
         }
     }
 

@@ -42,9 +42,11 @@ Story {
             height: 28
             radius: 6
             color: Theme.semantic.backgroundBrandBold
-            // Registered before the bar completes: completing, it moves the
-            // tabs out of the list that `tabs` reads.
-            Component.onCompleted: featureStory.registersFeature(featureTarget, ["logo", "tabs", "actions"])
+            // Registered before the bar completes, while `tabs` still lists the tabs.
+            Component.onCompleted: {
+                featureStory.registersFeature(featureTarget, ["logo", "actions"])
+                featureStory.registersFeature(tabsSample, ["tabs"])
+            }
 
             Text {
                 anchors.centerIn: parent
@@ -57,16 +59,26 @@ Story {
             }
         }
         tabs: [
-            KyTab { objectName: "tab-home"; tabkey: "home"; text: I18n.t("sample.globalHeader.home") },
-            KyTab { objectName: "tab-data"; tabkey: "data"; text: I18n.t("sample.globalHeader.data") },
-            KyTab { objectName: "tab-reports"; tabkey: "reports"; text: I18n.t("sample.globalHeader.reports") },
-            KyTab { objectName: "tab-settings"; tabkey: "settings"; text: I18n.t("sample.globalHeader.settings") },
-            KyTab { objectName: "tab-admin"; tabkey: "admin"; text: I18n.t("sample.globalHeader.admin") }
+            KyTab { id: homeTab; objectName: "tab-home"; tabkey: "home"; text: I18n.t("sample.globalHeader.home") },
+            KyTab { id: dataTab; objectName: "tab-data"; tabkey: "data"; text: I18n.t("sample.globalHeader.data") },
+            KyTab { id: reportsTab; objectName: "tab-reports"; tabkey: "reports"; text: I18n.t("sample.globalHeader.reports") },
+            KyTab { id: settingsTab; objectName: "tab-settings"; tabkey: "settings"; text: I18n.t("sample.globalHeader.settings") },
+            KyTab { id: adminTab; objectName: "tab-admin"; tabkey: "admin"; text: I18n.t("sample.globalHeader.admin") }
         ]
         actions: KyButton {
             objectName: "signIn"
             text: I18n.t("sample.globalHeader.signIn")
             size: "small"
         }
+    }
+
+    // The bar moves its declared tabs into its strip as it completes, and its `tabs` then
+    // lists none: the sample's tabs switch reads and writes them here instead.
+    QtObject {
+        id: tabsSample
+
+        property var tabs: [homeTab, dataTab, reportsTab, settingsTab, adminTab]
+
+        onTabsChanged: HeaderCode.showTabs(featureTarget, tabsSample.tabs)
     }
 }

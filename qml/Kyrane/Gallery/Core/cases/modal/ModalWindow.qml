@@ -48,8 +48,10 @@ Story {
             Component.onCompleted: featureStory.registersFeature(settings,
                 ["variant", "enableModalMaximize", "windowWidth", "windowHeight"])
 
+            // Its own width, never the window's: the content measure, and so every opening
+            // where no windowWidth is given, must not follow a resize at the grips.
             Text {
-                width: parent ? parent.width : implicitWidth
+                width: Math.min(implicitWidth, 360)
                 wrapMode: Text.Wrap
                 text: I18n.t("sample.modal.windowBody")
                 font.family: Theme.fontFamily

@@ -36,11 +36,14 @@ function byValue(model) {
     return nodes
 }
 
-// `shown` with the sample's texts moved from `before` to `after`, the sample in the old
-// and the new language: a node whose label or tag still reads as in the old sample takes
-// the new text, and everything else it holds stays (expansion, checks, a rename, nodes
-// added). Null when no text moves.
-function relabeled(shown, before, after) {
+// The fields of a sample node that follow the gallery language.
+var texts = ["label", "tagMessage"]
+
+// `shown` with the sample's `keys` (its texts unless given) moved from `before` to `after`,
+// the sample before and after a change of the language or of a page's controls: a node
+// whose field still reads as in the old sample takes the new value, and everything else it
+// holds stays (expansion, checks, a rename, nodes added). Null when nothing moves.
+function relabeled(shown, before, after, keys) {
     const from = byValue(before)
     const to = byValue(after)
     let moved = false
@@ -48,7 +51,7 @@ function relabeled(shown, before, after) {
         const copy = Object.assign({}, node)
         const old = from[node.value]
         const now = to[node.value]
-        for (const key of ["label", "tagMessage"]) {
+        for (const key of keys || texts) {
             if (old && now && old[key] !== undefined && node[key] === old[key] && now[key] !== old[key]) {
                 copy[key] = now[key]
                 moved = true
@@ -62,15 +65,16 @@ function relabeled(shown, before, after) {
     return moved ? result : null
 }
 
-// Keeps the sample's texts in the language of the gallery in the model that `target` (a
-// tree or a tree select) shows: the component's own changes replace its binding to the
-// sample, which would keep the first language for good. A single pick of a tree select
-// keeps its label, so it is made again once the binding, if any, has brought the new
-// sample. Returns the sample to compare the next one with.
-function follow(target, before, after) {
+// Keeps the sample's texts in the language of the gallery, and the fields a page's controls
+// set (`keys`, with the texts among them), in the model that `target` (a tree or a tree
+// select) shows: the component's own changes replace its binding to the sample, which
+// would keep the first language and the first settings for good. A single pick of a tree
+// select keeps its label, so it is made again once the binding, if any, has brought the
+// new sample. Returns the sample to compare the next one with.
+function follow(target, before, after, keys) {
     const shown = target.nodes
     if (before !== null && shown !== before && shown !== after) {
-        const moved = relabeled(shown, before, after)
+        const moved = relabeled(shown, before, after, keys)
         if (moved !== null)
             target.nodes = moved
     }

@@ -22,10 +22,11 @@ Story {
               removable: story.gated("removable") }] }
     ]
 
-    // The sample's labels follow the language into the model the component shows, also
-    // once its own changes have replaced its binding to the sample.
+    // The sample's labels follow the language, and its flags and icon the controls, into the
+    // model the component shows, also once its own changes have replaced its binding to the sample.
     property var __sample: null
-    onSampleNodesChanged: story.__sample = TreeCode.follow(subject, story.__sample, story.sampleNodes)
+    onSampleNodesChanged: story.__sample = TreeCode.follow(subject, story.__sample, story.sampleNodes,
+        TreeCode.texts.concat(["icon", "editable", "appendable", "removable", "fixed"]))
     Component.onCompleted: story.__sample = story.sampleNodes
 
     args: QtObject {
