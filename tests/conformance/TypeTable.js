@@ -294,7 +294,16 @@ var teardown = {
                  hidden: "pinned: false\npinnable: false\ncollapsible: false" },
         unreached: { resized: "a group's grip, step or setSizes sends it: a panel alone has none" }
     },
-    KyPanelGroup: { calls: { step: [0, 24], setSizes: [[150, 250]], restore: (group) => [group.snapshot()] } },
+    // The clicks before may have folded or unpinned a panel: a step resizes docked ones.
+    KyPanelGroup: { calls: { step: (group) => {
+        for (const panel of group.panels) {
+            if (panel.pinned !== undefined) {
+                panel.pinned = true
+                panel.collapsed = false
+            }
+        }
+        return [0, 24]
+    }, setSizes: [[150, 250]], restore: (group) => [group.snapshot()] } },
     KyPdfViewer: {
         fixed: { loaded: "src: '@tests@/pdfviewer/fixtures/three-pages.pdf'",
                  printRequested: "src: '@tests@/pdfviewer/fixtures/three-pages.pdf'",

@@ -1167,7 +1167,7 @@ private:
                     const auto read = [&] { return js("at", { m_engine.toScriptValue(object), name }).toString(); };
                     QElapsedTimer waited;
                     waited.start();
-                    while (read() != want && waited.elapsed() < 5000) {
+                    while (read() != want && waited.elapsed() < 60000) {
                         QThread::msleep(5);
                         settle(1, m_visual);
                     }

@@ -223,7 +223,7 @@ Item {
             const whole = () => docs !== null && docs.blocks.length > 0
                           && Array.prototype.every.call(docs.children, slot => slot.content !== null)
             tryVerify(whole, 5000, "the reference text is whole")
-            area.contentY = docs.mapToItem(area.contentItem, 0, 0).y + 1500
+            area.contentY = Math.round(docs.mapToItem(area.contentItem, 0, 0).y + 1500)
             const y = area.contentY
             waitForRendering(window.contentItem)
             I18n.forced = "ko"

@@ -687,8 +687,16 @@ bool WindowKeys::deliverWithin(QQuickItem *surface, QEvent *event)
         return false;
     const QPointer<WindowKeys> self(this);
     QQuickItem *root = std::exchange(agent->rootItem, surface);
+    // Qt moves the active focus only while its root item has the focus: the
+    // surface stands in with the window root's, so a press that focuses an
+    // item of the surface leaves the focus chain whole.
+    QPointer<QQuickItem> standIn(surface);
+    const bool surfaceFocus = QQuickItemPrivate::get(surface)->focus;
+    QQuickItemPrivate::get(surface)->focus = QQuickItemPrivate::get(root)->focus;
     m_delivering = true;
     static_cast<QObject *>(m_window)->event(event);
+    if (standIn)
+        QQuickItemPrivate::get(standIn)->focus = surfaceFocus;
     if (!self)
         return false;
     agent->rootItem = root;
