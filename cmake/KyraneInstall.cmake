@@ -107,3 +107,25 @@ function(_kyrane_install_qml_module target component)
         install(FILES ${document} DESTINATION ${destination}/${folder} RENAME ${name} ${into})
     endforeach()
 endfunction()
+
+# kyrane_install_package(<native library target>): the CMake package of the library
+# component, <prefix>/<libdir>/cmake/Kyrane, which an application finds with
+# find_package(Kyrane) (cmake/KyraneConfig.cmake.in says what it gives).
+function(kyrane_install_package templates)
+    include(CMakePackageConfigHelpers)
+    get_target_property(path ${templates} QT_QML_MODULE_TARGET_PATH)
+    get_target_property(name ${templates} OUTPUT_NAME)
+    if(NOT name)
+        set(name ${templates})
+    endif()
+    set(KYRANE_TEMPLATES_SONAME ${CMAKE_SHARED_LIBRARY_PREFIX}${name}${CMAKE_SHARED_LIBRARY_SUFFIX})
+    set(KYRANE_TEMPLATES_FILE ${path}/${KYRANE_TEMPLATES_SONAME})
+    set(destination ${CMAKE_INSTALL_LIBDIR}/cmake/Kyrane)
+    set(folder ${CMAKE_BINARY_DIR}/cmake/Kyrane)
+    configure_package_config_file(${CMAKE_SOURCE_DIR}/cmake/KyraneConfig.cmake.in ${folder}/KyraneConfig.cmake
+        INSTALL_DESTINATION ${destination} PATH_VARS KYRANE_INSTALL_QMLDIR)
+    write_basic_package_version_file(${folder}/KyraneConfigVersion.cmake
+        VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+    kyrane_install_component(library into)
+    install(FILES ${folder}/KyraneConfig.cmake ${folder}/KyraneConfigVersion.cmake DESTINATION ${destination} ${into})
+endfunction()

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Kyrane.Core
+import Kyrane.Core.Templates
 import Kyrane.Gallery.Kit
 
 // The chip naming the browsed product, with a menu of every product of the maker.
@@ -10,8 +11,13 @@ T.Button {
 
     property var products: []
     property string currentId: "core"
+    // The products as a list within bounds, entries that are no product left out.
+    readonly property var entries: {
+        const list = OutsideData.list(control.products)
+        return list === null ? [] : list.filter(control.isProduct)
+    }
     readonly property var current: {
-        const list = control.products || []
+        const list = control.entries
         for (let i = 0; i < list.length; ++i) {
             if (list[i].id === control.currentId)
                 return list[i]
@@ -21,6 +27,14 @@ T.Button {
     readonly property alias menuOpen: menu.visible
 
     signal picked(string id)
+
+    function isProduct(entry) {
+        try {
+            return entry !== null && typeof entry === "object" && typeof entry.id === "string"
+        } catch (error) {
+            return false
+        }
+    }
 
     implicitWidth: chipText.implicitWidth + control.leftPadding + control.rightPadding
     implicitHeight: 24
@@ -157,7 +171,7 @@ T.Button {
             Repeater {
                 id: rowRepeater
 
-                model: menu.made ? control.products : []
+                model: menu.made ? control.entries : []
 
                 T.ItemDelegate {
                     id: row

@@ -1,6 +1,7 @@
 import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
+import Kyrane.Core.Templates
 import Kyrane.Gallery.Kit
 import "private/SidebarRows.js" as SidebarRows
 
@@ -33,9 +34,13 @@ Rectangle {
     color: Theme.semantic.backgroundBold
 
     // Component names come from product tables: a key such as "__proto__" must stay a key.
+    // A name with no text form (no prototype, a throwing toString) names no component.
     function withEntry(component, open) {
+        const name = OutsideData.text(component)
+        if (name === undefined)
+            return
         const next = Object.assign(Object.create(null), control.expanded)
-        next[component] = open
+        next[name] = open === undefined ? !(control.expanded[name] === true) : open
         control.expanded = next
     }
 
@@ -44,7 +49,7 @@ Rectangle {
     }
 
     function toggle(component) {
-        control.withEntry(component, !(control.expanded[component] === true))
+        control.withEntry(component)
     }
 
     function collapseAll() {

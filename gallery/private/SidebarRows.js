@@ -1,4 +1,5 @@
 .pragma library
+.import Kyrane.Core.Templates 6.0 as Impl
 // The sidebar's navigation rows, built from a pack's route list.
 
 var rowHeights = { section: 36, category: 30, group: 24, guide: 30, component: 30, "case": 30 }
@@ -12,8 +13,12 @@ function isOverview(entry) {
     return !!entry && (entry.titleKey === "case.overview" || /\/overview$/.test(String(entry.id)))
 }
 
+// Empty for no entry, and for a title with no text form (no prototype, a throwing toString).
 function titleOf(entry, t) {
-    return entry.titleKey ? t(entry.titleKey) : String(entry.title === undefined ? "" : entry.title)
+    if (entry === null || entry === undefined)
+        return ""
+    const title = entry.titleKey ? t(entry.titleKey) : entry.title
+    return title === undefined ? "" : Impl.OutsideData.text(title, "")
 }
 
 function firstCaseOf(pages, component) {

@@ -100,6 +100,38 @@ Item {
             compare(chip.text, "product.nothing")
         }
 
+        // A product list from outside: read within bounds, what is no product left
+        // out; the chip and the menu show what is valid and nothing throws.
+        function test_outsideValues_data() {
+            const other = { id: "core", pack: { moduleName: "Other" } }
+            const selfHolding = [other]
+            selfHolding.push(selfHolding)
+            const longList = []
+            longList.length = 1e9
+            longList[0] = other
+            const throwing = { toString() { throw new Error("no text") } }
+            return [
+                { tag: "null entry", products: [null, other], text: "Core  ·  Other", rows: 1 },
+                { tag: "list holding itself", products: selfHolding, text: "Core  ·  Other", rows: 1 },
+                { tag: "entries with no product", products: [throwing, Object.create(null), undefined, 3, other],
+                  text: "Core  ·  Other", rows: 1 },
+                { tag: "record of length 1e9", products: { length: 1e9 }, text: "Core", rows: 0 },
+                { tag: "list of length 1e9", products: longList, text: "Core", rows: 0 },
+                { tag: "throwing toString", products: throwing, text: "Core", rows: 0 },
+                { tag: "no prototype", products: Object.create(null), text: "Core", rows: 0 },
+                { tag: "null", products: null, text: "Core", rows: 0 },
+                { tag: "undefined", products: undefined, text: "Core", rows: 0 },
+            ]
+        }
+
+        function test_outsideValues(data) {
+            chip.products = data.products
+            compare(chip.text, data.text)
+            mouseClick(chip)
+            verify(chip.menuOpen)
+            compare(menuRows().length, data.rows)
+        }
+
         function test_rows() {
             compare(menuRows().length, 0, "the rows are made on the first opening")
             mouseClick(chip)

@@ -482,6 +482,36 @@ Item {
             verify(sidebar.rows.every(function(row) { return row.kind !== "case" }))
         }
 
+        // Entries, titles and component names from a host: a value with no text
+        // form titles nothing and opens nothing; none throws or ends the process.
+        function test_outsideValues_data() {
+            const selfHolding = ["Button"]
+            selfHolding.push(selfHolding)
+            const throwing = { toString() { throw new Error("no text") } }
+            return [
+                { tag: "null", value: null, title: "null", opens: 0 },
+                { tag: "undefined", value: undefined, title: "", opens: 0 },
+                { tag: "throwing toString", value: throwing, title: "", opens: 0 },
+                { tag: "no prototype", value: Object.create(null), title: "", opens: 0 },
+                { tag: "list holding itself", value: selfHolding, title: "", opens: 0 },
+                { tag: "record of length 1e9", value: { length: 1e9 }, title: "[object Object]", keyed: "[object Object]",
+                  opens: 0 },
+                { tag: "a name", value: "Button", title: "Button", keyed: "Button", opens: 1 },
+            ]
+        }
+
+        function test_outsideValues(data) {
+            compare(sidebar.titleOf(data.value), "")
+            compare(sidebar.titleOf({ title: data.value }), data.title)
+            compare(sidebar.titleOf({ titleKey: data.value }), data.keyed || "")
+            const before = sidebar.rows.length
+            sidebar.expand(data.value)
+            const opened = sidebar.rows.length
+            verify(data.opens ? opened > before : opened === before, before + " → " + opened)
+            sidebar.toggle(data.value)
+            compare(sidebar.rows.length, before)
+        }
+
         function test_revealScrollsToCurrentPage() {
             const last = core.pages.length - 1
             sidebar.expand(core.pages[last].component)

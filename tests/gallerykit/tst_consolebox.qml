@@ -87,6 +87,55 @@ TestCase {
         compare(box.children[0].text, "first\n" + data.text)
     }
 
+    function selfHolding() {
+        const list = [1]
+        list.push(list)
+        return list
+    }
+
+    function longList() {
+        const list = []
+        list.length = 1e9
+        list[0] = "one"
+        return list
+    }
+
+    function throwing() {
+        return { toString() { throw new Error("no text") } }
+    }
+
+    // Values a host page can log: each is stored as given and shown as a bounded
+    // line in the console's form, and none throws or ends the process.
+    function test_outsideValues_data() {
+        return [
+            { tag: "list holding itself", value: selfHolding(), text: "[1,[Circular]]" },
+            { tag: "nested list holding the outer one", value: (() => { const l = [1]; l.push([2, l]); return l })(),
+              text: "[1,[2,[Circular]]]" },
+            { tag: "list of length 1e9", value: longList(), start: "[one,undefined,", end: ",…]" },
+            { tag: "record of length 1e9", value: { length: 1e9, 0: "one" }, text: "[object Object]" },
+            { tag: "throwing toString", value: throwing(), text: "[object Object]" },
+            { tag: "list holding a throwing toString", value: [1, throwing(), selfHolding()],
+              text: "[1,[object Object],[1,[Circular]]]" },
+            { tag: "no prototype", value: Object.create(null), text: "[object Object]" },
+            { tag: "null", value: null, text: "null" },
+            { tag: "undefined", value: undefined, text: "undefined" },
+        ]
+    }
+
+    function test_outsideValues(data) {
+        const box = createTemporaryObject(boxComponent, testCase)
+        box.log(data.value)
+        verify(box.lines[0] === data.value, "stored unchanged")
+        const text = box.children[0].text
+        if (data.text !== undefined) {
+            compare(text, data.text)
+        } else {
+            verify(text.startsWith(data.start), text.slice(0, 40))
+            verify(text.endsWith(data.end), text.slice(-40))
+            verify(text.length < 20000, "bounded: " + text.length)
+        }
+    }
+
     function test_growsWithWrappedLines() {
         const box = createTemporaryObject(boxComponent, testCase, { width: 200 })
         const line = "word ".repeat(40) + "x".repeat(80)

@@ -184,6 +184,79 @@ TestCase {
         compare(I18n.message(data.key, data.context, data.fallback), data.text)
     }
 
+    function selfHolding() {
+        const list = [1]
+        list.push(list)
+        return list
+    }
+
+    function longList() {
+        const list = []
+        list.length = 1e9
+        list[0] = "one"
+        return list
+    }
+
+    function throwing() {
+        return { toString() { throw new Error("no text") } }
+    }
+
+    function withPlaceholders(values) {
+        const context = Object.create(null)
+        context.min = values
+        return context
+    }
+
+    // Values from a host: a value with a text form fills its placeholder (a list
+    // that holds itself or is too long as the console prints it, bounded); one
+    // with none, as a key, value or context, gets what a missing key gets. Nothing
+    // throws or ends the process.
+    function test_outsideValues_data() {
+        const tooShort = "At least %s characters, %s or more ({max})"
+        return [
+            { tag: "list holding itself", value: selfHolding(), text: "[1,[Circular]]" },
+            { tag: "list of length 1e9", value: longList(), text: "[one" + ",undefined".repeat(999) + ",…]" },
+            { tag: "record of length 1e9", value: { length: 1e9 }, text: "[object Object]" },
+            { tag: "throwing toString", value: throwing(), text: undefined },
+            { tag: "no prototype", value: Object.create(null), text: undefined },
+            { tag: "list holding a throwing toString", value: [throwing()], text: "[[object Object]]" },
+            { tag: "null", value: null, text: "null" },
+            { tag: "undefined", value: undefined, text: "undefined" },
+        ].map(row => Object.assign(row, {
+            formatted: row.text === undefined ? "k" : "<" + row.text + ">",
+            message: row.text === undefined ? "fb" : tooShort.replace(/%s/g, row.text)
+        }))
+    }
+
+    function test_outsideValues(data) {
+        I18n.productCatalogs = { en: Object.assign({ "k": "<%1>" }, product.en) }
+        compare(I18n.format("k", data.value), data.formatted)
+        compare(I18n.message("validation.tooShort", { min: data.value }, "fb"), data.message)
+        compare(I18n.message("validation.tooShort", withPlaceholders(data.value), "fb"), data.message,
+                "a context with no prototype")
+        verify(I18n.t(data.value) === data.value, "a key with no entry is its own text")
+        const formattedKey = I18n.format(data.value)
+        verify(data.text === undefined ? formattedKey === data.value : formattedKey === data.text)
+        compare(I18n.message(data.value, null, "fb"), "fb")
+    }
+
+    // A context that cannot be read, or whose own text throws.
+    function test_outsideContexts_data() {
+        return [
+            { tag: "throwing getter", context: { get min() { throw new Error("no") } }, text: "fb" },
+            { tag: "throwing toString", context: { min: 3, toString() { throw new Error("no") } },
+              text: "At least 3 characters, 3 or more ({max})" },
+            { tag: "list holding itself", context: selfHolding(),
+              text: "At least {min} characters, {min} or more ({max})" },
+            { tag: "no prototype", context: withPlaceholders(4), text: "At least 4 characters, 4 or more ({max})" },
+        ]
+    }
+
+    function test_outsideContexts(data) {
+        I18n.productCatalogs = product
+        compare(I18n.message("validation.tooShort", data.context, "fb"), data.text)
+    }
+
     function test_lookup() {
         compare(I18n.lookup({ a: "x", b: "" }, "a"), "x")
         compare(I18n.lookup({ a: "x", b: "" }, "b"), "")

@@ -153,6 +153,65 @@ TestCase {
         compare(story.includesFeature(data.names), data.result)
     }
 
+    function selfHolding(first) {
+        const list = [first]
+        list.push(list)
+        return list
+    }
+
+    function longList(first) {
+        const list = []
+        list.length = 1e9
+        list[0] = first
+        return list
+    }
+
+    function throwing() {
+        return { toString() { throw new Error("no text") } }
+    }
+
+    // Member lists from a host page: read within bounds, a list that cannot be
+    // read names no member, and nothing throws.
+    function test_includesOutsideValues_data() {
+        const unreadable = ["disabled"]
+        Object.defineProperty(unreadable, 1, { get() { throw new Error("no") }, enumerable: true })
+        return [
+            { tag: "list holding itself", names: selfHolding("disabled"), result: true },
+            { tag: "list of length 1e9", names: longList("disabled"), result: false },
+            { tag: "record of length 1e9", names: { length: 1e9, 0: "disabled" }, result: false },
+            { tag: "list with a throwing entry", names: unreadable, result: false },
+            { tag: "throwing toString", names: throwing(), result: false },
+            { tag: "no prototype", names: Object.create(null), result: false },
+            { tag: "null", names: null, result: false },
+            { tag: "undefined", names: undefined, result: false },
+        ]
+    }
+
+    function test_includesOutsideValues(data) {
+        const story = page({ member: "disabled", group: "events", dependencies: ["loading"] })
+        compare(story.includesFeature(data.names), data.result)
+    }
+
+    // A "json" row shows a value with no JSON in its text form.
+    function test_jsonRowOutsideValues_data() {
+        return [
+            { tag: "list holding itself", value: selfHolding(1), text: "[1,[Circular]]" },
+            { tag: "list of length 1e9", value: longList(1), text: "[1" + ",undefined".repeat(999) + ",…]" },
+            { tag: "throwing getter", value: { get a() { throw new Error("no") } }, text: "[object Object]" },
+            { tag: "throwing toString inside", value: { a: throwing() }, text: "{\"a\":{}}" },
+            { tag: "no prototype", value: Object.assign(Object.create(null), { a: 1 }), text: "{\"a\":1}" },
+            { tag: "null", value: null, text: "null" },
+        ]
+    }
+
+    function test_jsonRowOutsideValues(data) {
+        const story = page({ member: "items", group: "properties" })
+        const row = story.visibleControls[0]
+        compare(row.type, "json")
+        sample(story, 0).items = data.value
+        compare(story.controlValue(row), data.text)
+    }
+
     function test_rowsOfARoute() {
         const story = page({ member: "loading", group: "properties", dependencies: ["size"] })
         compare(story.visibleControls.map(row => row.name), ["loading", "size"])

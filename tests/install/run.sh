@@ -1,9 +1,12 @@
 #!/bin/sh
 # Installs the build into a fresh prefix, the library first and the gallery after, then
 # lints the README's first example and runs a small application and the gallery from
-# there with nothing of the build tree in their environment.
+# there with nothing of the build tree in their environment. Then makes the README's
+# library-only build of the sources, installs it alone into another prefix and builds
+# the README's application on that prefix with find_package(Kyrane).
 # Usage: run.sh <build folder> <application> <QML folder under the prefix> <qmllint>
-#               <Qt's QML folder> <README.md>
+#               <Qt's QML folder> <README.md> <source folder> <library-only build folder>
+#               [<compiler launcher>]
 set -eu
 build=$(cd "$1" && pwd)
 app=$2
@@ -11,6 +14,9 @@ qml_under_prefix=$3
 qmllint=$4
 qt_qml=$5
 readme=$6
+source=$7
+library_build=$8
+launcher=${9:-}
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -92,3 +98,80 @@ for library in $loaded; do
     esac
 done
 echo "kyrane-gallery: $(echo "$loaded" | wc -l) plug-ins, all from $qml/"
+
+# run <log name> <command...>: the command's output shown only on failure.
+run() {
+    name=$1
+    shift
+    if ! "$@" >"$tmp/$name.log" 2>&1; then
+        cat "$tmp/$name.log"
+        echo "failed: $*"
+        exit 1
+    fi
+}
+
+# The README's library-only configure: its options, read from the README itself. The
+# build folder is kept between runs, so ninja and ccache keep the run short.
+options=$(sed -n '/^cmake -S \. -B build-lib/,/[^\\]$/p' "$readme" | tr -d '\\\n' | grep -o -- '-D[A-Za-z_]*=[A-Za-z0-9_]*')
+echo "$options" | grep -q -- '-DKYRANE_BUILD_GALLERY=OFF' || { echo "no library-only configure in $readme"; exit 1; }
+with_launcher=
+[ -z "$launcher" ] || with_launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher
+# shellcheck disable=SC2086
+run library-configure cmake -S "$source" -B "$library_build" -G Ninja $options $with_launcher
+run library-build cmake --build "$library_build" -j4
+library_prefix=$tmp/library-prefix
+run library-install cmake --install "$library_build" --prefix "$library_prefix"
+[ ! -e "$library_prefix/$qml_under_prefix/Kyrane/Gallery" ] || { echo "the library-only build installed the gallery's modules"; exit 1; }
+[ ! -e "$library_prefix/bin" ] || { echo "the library-only build installed programs"; exit 1; }
+for made in kyrane-gallery bench tests; do
+    [ ! -e "$library_build/$made" ] || { echo "the library-only build made $library_build/$made"; exit 1; }
+done
+
+# The README's application, its three files taken from the README, built against the
+# library-only prefix alone; its documents are compiled and linted against the
+# installed modules through the package's import path.
+hello=$tmp/hello
+mkdir "$hello"
+block() {
+    awk -v marker='**An application on an install**' -v fence="\`\`\`$1" '
+        index($0, marker) == 1 { found = 1 }
+        found && $0 == fence { inside = 1; next }
+        inside && $0 == "```" { exit }
+        inside' "$readme"
+}
+block cmake >"$hello/CMakeLists.txt"
+block cpp >"$hello/main.cpp"
+block qml >"$hello/Main.qml"
+for file in CMakeLists.txt main.cpp Main.qml; do
+    [ -s "$hello/$file" ] || { echo "no $file of the application on an install in $readme"; exit 1; }
+done
+grep -q 'find_package(Kyrane' "$hello/CMakeLists.txt" || { echo "the README's application does not find the package"; exit 1; }
+# Nothing of the build tree in the environment of the tools the build runs.
+unset QML_IMPORT_PATH QML2_IMPORT_PATH
+run hello-configure cmake -S "$hello" -B "$hello/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$library_prefix" $with_launcher
+run hello-build cmake --build "$hello/build"
+run hello-lint cmake --build "$hello/build" --target hello_qmllint
+if grep -E 'Warning|Error|not found|Failed to import' "$tmp/hello-lint.log"; then
+    echo "the README's application does not lint clean against the installed prefix"
+    exit 1
+fi
+[ -x "$hello/build/hello" ] || { echo "the README's application was not built"; exit 1; }
+
+# The package's native library links: a program that names the imported target.
+links=$tmp/links
+mkdir "$links"
+cat >"$links/CMakeLists.txt" <<'EOF_LINKS'
+cmake_minimum_required(VERSION 3.21)
+project(links LANGUAGES CXX)
+find_package(Kyrane REQUIRED)
+get_target_property(location Kyrane::CoreTemplates IMPORTED_LOCATION)
+if(NOT EXISTS "${location}" OR NOT IS_DIRECTORY "${KYRANE_QML_IMPORT_PATH}/Kyrane/Core")
+    message(FATAL_ERROR "the package names what is not installed: ${location} ${KYRANE_QML_IMPORT_PATH}")
+endif()
+add_executable(links main.cpp)
+target_link_libraries(links PRIVATE Kyrane::CoreTemplates)
+EOF_LINKS
+echo 'int main() { return 0; }' >"$links/main.cpp"
+run links-configure cmake -S "$links" -B "$links/build" -G Ninja -DCMAKE_PREFIX_PATH="$library_prefix" $with_launcher
+run links-build cmake --build "$links/build"
+echo "the README's application built against the library-only install in $library_prefix"

@@ -32,10 +32,11 @@ TestCase {
         return text.substring(start, text.indexOf("\n```", start))
     }
 
-    // The reference texts show their examples without the import lines.
+    // The reference texts show their examples without the import lines of Qt Quick and
+    // Kyrane, naming only others.
     function make(path, marker) {
         const code = codeAfter(path, marker)
-        const imports = code.indexOf("import ") === 0 ? "" : "import QtQuick\nimport Kyrane.Core\n"
+        const imports = ["import QtQuick\n", "import Kyrane.Core\n"].filter(line => code.indexOf(line) < 0).join("")
         const made = Qt.createQmlObject(imports + code, testCase, path)
         verify(made !== null)
         return made
@@ -103,6 +104,41 @@ TestCase {
         pager.goTo(2)
         compare(ids(table)[0], 21)
         compare(body.contentY, 0)
+        page.destroy()
+    }
+
+    Component {
+        id: wholeTable
+        KyTable {}
+    }
+
+    // The recipe sorts every row as the table itself would hold them: stably, rows
+    // that compare equal in the order the host gave them, in both directions.
+    function test_tableWithPaginationSortsStably_data() {
+        return [
+            { tag: "numbers ascending", key: "score", direction: "asc" },
+            { tag: "numbers descending", key: "score", direction: "desc" },
+            { tag: "texts ascending", key: "name", direction: "asc" },
+            { tag: "texts descending", key: "name", direction: "desc" },
+        ]
+    }
+
+    function test_tableWithPaginationSortsStably(data) {
+        const page = make("../../README.md", "### A table with pagination")
+        const table = Find.childWhere(page, item => item.selectionMode === "multiple")
+        const all = []
+        for (let i = 1; i <= 5000; ++i)
+            all.push({ id: i, name: "Row " + (i * 7) % 5, score: (i * 13) % 3 })
+        page.allRows = all
+        table.setSort(data.key, data.direction)
+        const whole = createTemporaryObject(wholeTable, testCase,
+                                            { rows: all, sortKey: data.key, sortDirection: data.direction })
+        const expected = whole.computeVisible().map(row => row.id)
+        const shown = page.shownRows.map(row => row.id)
+        compare(shown.length, expected.length)
+        const moved = shown.filter((id, i) => id !== expected[i]).length
+        compare(moved, 0, "rows out of the table's order")
+        compare(ids(table), expected.slice(0, 10))
         page.destroy()
     }
 
@@ -310,5 +346,79 @@ TestCase {
         verify(scroller.contentHeight > scroller.height, "the text is taller and scrolls")
         compare(tabs.implicitHeight, 180, "the group does not follow its panels")
         tabs.destroy()
+    }
+
+    // Columns wider than the room: the table takes what its columns need at least, and
+    // the view around it scrolls with a scroll bar; wider room gives the columns all of it.
+    function test_tableWiderThanItsRoom_data() {
+        return [
+            { tag: "en", path: "../../catalog/docs/en/table.overview.md", marker: "**Columns wider than the table.**" },
+            { tag: "ko", path: "../../catalog/docs/ko/table.overview.md", marker: "**표보다 넓은 열.**" }
+        ]
+    }
+
+    function test_tableWiderThanItsRoom(data) {
+        const view = make(data.path, data.marker)
+        const table = Find.childWhere(view, item => item.columns !== undefined)
+        compare(table.width, 440)
+        compare(table.contentWidth, 440, "no column is cut")
+        compare(view.contentWidth, 440)
+        verify(view.ScrollBar.horizontal.size < 1, "the scroll bar shows there is more")
+        view.contentX = 40
+        compare(view.contentX, 40)
+        view.width = 800
+        compare(table.width, 800)
+        compare(table.contentWidth, 800, "the columns share the wider room")
+        compare(view.ScrollBar.horizontal.size, 1)
+        view.width = 300
+        compare(table.width, 440)
+        compare(table.contentWidth, 440)
+        view.destroy()
+    }
+
+    // Header tabs added and removed at run time, as the reference says: a tab pushed
+    // onto `tabs` joins after the others on the next turn with the active one kept;
+    // one removed leaves at once, and the first takes over from an active one.
+    function test_headerTabsAtRunTime_data() {
+        return [
+            { tag: "en", path: "../../catalog/docs/en/globalHeader.overview.md", marker: "**Tabs at run time.**" },
+            { tag: "ko", path: "../../catalog/docs/ko/globalHeader.overview.md", marker: "**실행 중 탭.**" }
+        ]
+    }
+
+    function test_headerTabsAtRunTime(data) {
+        const header = make(data.path, data.marker)
+        const keys = () => header.tabList.map(tab => tab.tabkey)
+        tryCompare(header.tabList, "length", 1)
+        const data1 = header.openTab("data", "Data")
+        const logs = header.openTab("logs", "Logs")
+        tryVerify(() => header.tabList.length === 3)
+        compare(keys(), ["home", "data", "logs"])
+        compare(header.tabs.length, 0, "placed tabs are listed in tabList only")
+        verify(logs.visible && logs.parent !== null)
+        header.setActiveTab(2)
+        header.openTab("more", "More")
+        tryVerify(() => header.tabList.length === 4)
+        compare(header.active, 2, "the active tab stays the same one")
+        verify(logs.active)
+        header.closeTab("data")
+        compare(keys(), ["home", "logs", "more"])
+        compare(header.active, 1)
+        verify(logs.active)
+        header.closeTab("logs")
+        compare(keys(), ["home", "more"])
+        compare(header.active, 0, "the first takes over")
+        verify(header.tabList[0].active)
+        header.closeTab("nothing")
+        compare(keys(), ["home", "more"])
+        // A new list adds its tabs and takes none out.
+        header.tabs = [header.tabMaker.createObject(header, { tabkey: "last", text: "Last" })]
+        tryVerify(() => header.tabList.length === 3)
+        compare(keys(), ["home", "more", "last"])
+        // A tab destroyed without remove() leaves on the next turn.
+        header.tabList[1].destroy()
+        tryVerify(() => header.tabList.length === 2)
+        compare(keys(), ["home", "last"])
+        header.destroy()
     }
 }

@@ -28,7 +28,7 @@ Rectangle {
     }
 
     function log(line) {
-        console.log(line)
+        console.log(SnippetText.forConsole(line))
         control.lines = control.lines.slice(-4).concat([line])
     }
 

@@ -29,15 +29,19 @@ QtObject {
         return Messages.translate(key, control.language, control.productCatalogs, KitCatalog.catalogs)
     }
 
+    // A value with no text form (no prototype, a throwing toString) is answered
+    // as a missing key is: format gives the key, message the fallback.
     function format(key) {
-        return Messages.fillNumbered(control.t(key), Array.prototype.slice.call(arguments, 1))
+        const filled = Messages.fillNumbered(control.t(key), Array.prototype.slice.call(arguments, 1))
+        return filled === undefined ? key : filled
     }
 
     function message(key, context, fallback) {
         const value = control.t(key)
         if (value === key)
             return fallback
-        return Messages.fillNamed(value, context)
+        const filled = Messages.fillNamed(value, context)
+        return filled === undefined ? fallback : filled
     }
 
     function select(code) {

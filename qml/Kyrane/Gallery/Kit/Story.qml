@@ -101,7 +101,7 @@ Item {
         const value = target.item[row.name]
         if (row.slot)
             return !!value && value.length > 0
-        return row.type === "json" ? JSON.stringify(value) : value
+        return row.type === "json" ? StoryRules.jsonText(value) : value
     }
 
     function setControlValue(row, value) {

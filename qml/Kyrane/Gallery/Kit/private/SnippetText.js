@@ -1,19 +1,80 @@
 .pragma library
+.import Kyrane.Core.Templates 6.0 as Impl
 
 function raw(expression) {
     return { __raw: expression }
 }
 
-// The text form of any value. An object without a prototype (or with a throwing
-// toString) has no String() form and gets the generic object text instead.
-function text(v) {
+// Entries the text of a list that has no String() form shows, all its lists together.
+var maxListEntries = 1000
+
+// A list as the console prints it: bracketed, a list within itself as
+// "[Circular]", and no more than maxListEntries entries, the rest as "…".
+function listText(list, path, budget) {
+    var length = 0
     try {
-        var result = String(v)
-        if (typeof result === "string")
-            return result
+        length = Number(list.length)
     } catch (error) {
     }
-    return Object.prototype.toString.call(v)
+    path.push(list)
+    var parts = []
+    for (var i = 0; i < length; ++i) {
+        if (budget.left-- <= 0) {
+            parts.push("…")
+            break
+        }
+        var entry
+        try {
+            entry = list[i]
+        } catch (error) {
+            entry = undefined
+        }
+        if (isList(entry))
+            parts.push(path.indexOf(entry) >= 0 ? "[Circular]" : listText(entry, path, budget))
+        else
+            parts.push(Impl.OutsideData.text(entry, tagOf(entry)))
+    }
+    path.pop()
+    return "[" + parts.join(",") + "]"
+}
+
+// Array.isArray, which throws for a revoked proxy.
+function isList(v) {
+    try {
+        return Array.isArray(v)
+    } catch (error) {
+        return false
+    }
+}
+
+function tagOf(v) {
+    try {
+        return Object.prototype.toString.call(v)
+    } catch (error) {
+        return "[object Object]"
+    }
+}
+
+// The text form of a value, String() where it has one; a list that holds
+// itself or is too long for that reads as the console prints it. Undefined
+// for any other value without one (no prototype, a throwing toString).
+function textOf(v) {
+    var made = Impl.OutsideData.text(v)
+    if (made !== undefined)
+        return made
+    return isList(v) ? listText(v, [], { left: maxListEntries }) : undefined
+}
+
+// What console.log is given for a value: the value itself, which the console
+// prints whole, except a list too long for that, given as its text.
+function forConsole(v) {
+    return isList(v) && Impl.OutsideData.text(v) === undefined ? textOf(v) : v
+}
+
+// The text form of any value; one without any gets the generic object text.
+function text(v) {
+    var made = textOf(v)
+    return made !== undefined ? made : tagOf(v)
 }
 
 // Null, lists, colours and urls print as the quoted text of their string form.

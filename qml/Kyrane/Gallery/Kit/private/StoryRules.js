@@ -1,11 +1,25 @@
 .pragma library
+.import Kyrane.Core.Templates 6.0 as Impl
+.import "SnippetText.js" as SnippetText
 
 // Route rules of a story: which members a focused route shows, what a
 // neutralised member is reset to, and which editor a direct control gets.
 
+// A list of member names is read within bounds: one that cannot be read
+// (too long, a throwing getter) names no member.
 function asList(member) {
-    if (member !== null && typeof member === "object" && typeof member.length === "number")
-        return Array.prototype.slice.call(member)
+    if (member !== null && typeof member === "object") {
+        var list = Impl.OutsideData.list(member)
+        if (list !== null)
+            return list
+        var length
+        try {
+            length = member.length
+        } catch (error) {
+            return []
+        }
+        return typeof length === "number" ? [] : [member]
+    }
     return [member]
 }
 
@@ -53,6 +67,21 @@ function documentedDefault(info) {
     if (kind === "boolean" || kind === "number" || kind === "string")
         return { ok: true, value: parsed }
     return { ok: false }
+}
+
+// The JSON a "json" row edits; a value with none (a list that holds itself or
+// is too long, a throwing getter) shows its text form.
+function jsonText(value) {
+    if (value === undefined)
+        return undefined
+    var data = Impl.OutsideData.plain(value)
+    if (data !== undefined) {
+        try {
+            return JSON.stringify(data)
+        } catch (error) {
+        }
+    }
+    return SnippetText.text(value)
 }
 
 function firstTarget(targets, name) {
