@@ -1152,4 +1152,48 @@ TestCase {
         for (const t of texts)
             compare(t.textFormat, Text.PlainText)
     }
+
+    // Members a Repeater adds one by one: laid out once at the end of the turn, each
+    // heard from once it is made, and the grips made one per new neighbour.
+    Component {
+        id: repeatedPanels
+        KyPanelGroup {
+            id: rg
+            property var names: []
+            property int layouts: 0
+            width: 800
+            height: 200
+            minimumSize: 0
+            onLayoutChanged: rg.layouts += 1
+            Repeater {
+                model: rg.names
+                KyPanel { required property string modelData; panelId: modelData; title: modelData; minimumSize: 10 }
+            }
+        }
+    }
+
+    function test_repeatedMembers_data() {
+        return [{ tag: "10", count: 10 }, { tag: "40", count: 40 }]
+    }
+
+    function test_repeatedMembers(data) {
+        const g = createTemporaryObject(repeatedPanels, testCase)
+        waitForRendering(g)
+        g.layouts = 0
+        g.names = Array.from({ length: data.count }, (_, i) => "p" + i)
+        compare(g.panels.length, data.count)
+        tryCompare(g, "layouts", 1)
+        wait(0)
+        compare(g.layouts, 1, "one layout for the whole list")
+        const share = (800 - (data.count - 1) * g.gripSize) / data.count
+        fuzzyCompare(g.panels[data.count - 1].width, share, 0.01)
+        compare(g.gripAt(data.count - 2) !== null, true)
+        compare(g.gripAt(data.count - 1), null)
+        // The last member is heard from: its preferred size lays the group out again.
+        g.panels[data.count - 1].preferredSize = 2 * share
+        verify(g.panels[data.count - 1].width > share + 1)
+        g.names = g.names.slice(0, 2)
+        tryCompare(g.panels, "length", 2)
+        tryVerify(() => g.gripAt(1) === null && g.gripAt(0) !== null)
+    }
 }

@@ -65,6 +65,22 @@ Rectangle {
         property bool placing: false
         property bool again: false
         property var watched: []
+        property int childCount: 0
+        property Item lastChild: null
+
+        function sectionsAsBefore() {
+            const children = control.children
+            const count = children.length
+            const was = internal.childCount
+            const last = internal.lastChild
+            internal.childCount = count
+            internal.lastChild = count > 0 ? children[count - 1] : null
+            if (count === was + 1 && (count === 1 || children[count - 2] === last))
+                return children[count - 1].layoutSection !== true
+            if (count === was - 1)
+                return internal.watched.every(section => section !== null && section.parent === control)
+            return false
+        }
         // The sections the last run sized.
         property var placed: []
 
@@ -174,5 +190,11 @@ Rectangle {
     }
     onWidthChanged: control.place()
     onHeightChanged: control.place()
-    onChildrenChanged: control.place()
+    // A Repeater that adds or takes away many plain items would scan them all
+    // once per item: a child that is no section, added last or taken away with
+    // every section left in place, moves nothing.
+    onChildrenChanged: {
+        if (!internal.sectionsAsBefore())
+            control.place()
+    }
 }

@@ -31,8 +31,9 @@ Item {
     readonly property real stripExtent: 0
     readonly property var panels: internal.panels
     // Read again at every layout: a member's own visibility changes without a
-    // signal while the page the group is on is hidden.
-    readonly property var sizes: control.sizesOf(control.inlineMembers)
+    // signal while the page the group is on is hidden. Held while a layout or a
+    // restore writes the members' sizes one by one, so it is read once at the end.
+    readonly property var sizes: internal.holding ? internal.heldSizes : control.sizesOf(control.inlineMembers)
     readonly property real mainExtent: control.horizontal ? control.width : control.height
     property var inlineMembers: []
     property rect contentRect: Qt.rect(0, 0, control.width, control.height)
@@ -76,10 +77,18 @@ Item {
             if (children[i].panelMember === true)
                 list.push(children[i])
         }
-        for (const m of list)
-            m.owner = control
+        for (const m of list) {
+            if (m.owner !== control)
+                m.owner = control
+        }
+        internal.follow(list)
         internal.panels = list
-        control.layout("members")
+        // Members a Repeater adds one by one are laid out once, at the end of the
+        // turn: a layout for each would cost the square of their number.
+        if (internal.membersLaidOut)
+            internal.layoutMembersLater()
+        else
+            control.layout("members")
     }
 
     function crossStrip(m) {
@@ -112,6 +121,7 @@ Item {
             return
         const self = control
         control.layingOut = true
+        const holding = internal.hold()
         const strips = []
         const inline = []
         for (const m of control.members())
@@ -156,6 +166,7 @@ Item {
             return
         internal.refocus(focused)
         control.place()
+        internal.release(holding)
         self.layingOut = false
         if (!Lifetime.alive(self))
             return
@@ -166,7 +177,7 @@ Item {
 
     // A drag ends as cancelled where its grip goes: when its two members no longer
     // meet at it (one hidden, undocked or moved), which puts the pair back, and when
-    // the grips are made again for a new count, which leaves the sizes as the layout
+    // the grips change in number, which leaves the sizes as the layout
     // makes them. The pointer holds a grip that is gone or now parts other members,
     // and nothing else would ever end the drag.
     function dropParted(inline) {
@@ -196,7 +207,8 @@ Item {
         const list = OutsideData.list(given, control.panels.length)
         if (list === null)
             return
-        const flex = list.filter(m => control.panels.indexOf(m) >= 0)
+        const own = new Set(control.panels)
+        const flex = list.filter(m => own.has(m))
         if (flex.length === 0)
             return
         const bases = flex.map(m => m.custom ? m.basisSize : Math.max(0, m.preferredSize))
@@ -530,16 +542,140 @@ Item {
     Component.onCompleted: {
         control.ready = true
         control.adopt()
+        internal.membersLaidOut = true
     }
-    Component.onDestruction: control.ready = false
+    Component.onDestruction: {
+        control.ready = false
+        internal.follow([])
+    }
+    onInlineMembersChanged: internal.matchGrips()
 
     QtObject {
         id: internal
 
         property var panels: []
+        property bool holding: false
+        property var heldSizes: []
+        // The observers of the members, by member: one made as a member joins and
+        // undone as it leaves or the group goes, so the group holds no callback on
+        // an item it no longer lists (remade all for every change, the n members a
+        // Repeater adds one by one would cost n squared observers).
+        property var observed: null
 
-        // The grips are made again when their number changes: the one that held the focus
-        // hands it to the grip now at its place, or to the group.
+        // Whether this call began holding `sizes`.
+        function hold() {
+            if (internal.holding)
+                return false
+            internal.heldSizes = control.sizes
+            internal.holding = true
+            return true
+        }
+
+        function release(began) {
+            if (began)
+                internal.holding = false
+        }
+
+        readonly property var reasons: ({
+            dockedChanged: "state",
+            visibleChanged: "visibility",
+            minimumSizeChanged: "constraints",
+            maximumSizeChanged: "constraints",
+            preferredSizeChanged: "preferredSize",
+            stripExtentChanged: "strip",
+            collapseDirectionChanged: "direction",
+            resizeHandleVisibleChanged: "visibility"
+        })
+
+        // A missing signal is simply not heard.
+        function observe(m) {
+            const handlers = Object.create(null)
+            for (const name in internal.reasons) {
+                const reason = internal.reasons[name]
+                const signal = m[name]
+                if (!signal || typeof signal.connect !== "function")
+                    continue
+                handlers[name] = name === "preferredSizeChanged"
+                        ? function() { m.custom = false; control.layout(reason) }
+                        : function() { control.layout(reason) }
+                signal.connect(handlers[name])
+            }
+            return handlers
+        }
+
+        function forget(m, handlers) {
+            for (const name in handlers) {
+                const signal = m[name]
+                if (signal && typeof signal.disconnect === "function")
+                    signal.disconnect(handlers[name])
+            }
+        }
+
+        // A member a Repeater is still making is heard from once it is made: its own
+        // bindings settling would otherwise ask for layouts in the middle of them.
+        function follow(list) {
+            const before = internal.observed || new Map()
+            const after = new Map()
+            let unmade = false
+            for (const m of list) {
+                if (after.has(m))
+                    continue
+                if (before.has(m)) {
+                    after.set(m, before.get(m))
+                    before.delete(m)
+                } else if (m.complete === false || (m.complete === undefined && m.ready === false)) {
+                    unmade = true
+                } else {
+                    after.set(m, internal.observe(m))
+                }
+            }
+            before.forEach(function(handlers, m) { internal.forget(m, handlers) })
+            internal.observed = after
+            if (unmade && !internal.followLater) {
+                internal.followLater = true
+                Lifetime.later(control, internal.followMade)
+            }
+        }
+
+        property bool followLater: false
+        property bool membersLaidOut: false
+        property bool membersLater: false
+
+        function layoutMembersLater() {
+            if (internal.membersLater)
+                return
+            internal.membersLater = true
+            Lifetime.later(control, internal.layoutMembers)
+        }
+
+        function layoutMembers() {
+            internal.membersLater = false
+            control.layout("members")
+        }
+
+        // The members made since: heard from now on, and laid out as they stand.
+        function followMade() {
+            internal.followLater = false
+            if (!control.ready)
+                return
+            const heard = internal.observed ? internal.observed.size : 0
+            internal.follow(internal.panels)
+            if (internal.observed.size !== heard)
+                control.layout("members")
+        }
+
+        // One grip between each two neighbours, made and removed one by one: what else
+        // the list holds (a host's text) makes none.
+        function matchGrips() {
+            const wanted = Math.max(0, OutsideData.length(control.inlineMembers, control.panels.length) - 1)
+            if (gripSlots.count > wanted)
+                gripSlots.remove(wanted, gripSlots.count - wanted)
+            while (gripSlots.count < wanted)
+                gripSlots.append({ slot: gripSlots.count })
+        }
+
+        // When the grips change in number, a focused one that went hands the focus to
+        // the grip now at its place, or to the group.
         function focusedGrip() {
             for (let i = 0; i < grips.count; ++i) {
                 const grip = grips.itemAt(i)
@@ -567,33 +703,12 @@ Item {
         onChildrenChanged: control.adopt()
     }
 
-    // One watcher per member, remade with the member list; a missing signal is simply not heard.
-    Instantiator {
-        model: internal.panels
-        delegate: Connections {
-            required property var modelData
-
-            target: modelData
-            ignoreUnknownSignals: true
-            function onDockedChanged() { control.layout("state") }
-            function onVisibleChanged() { control.layout("visibility") }
-            function onMinimumSizeChanged() { control.layout("constraints") }
-            function onMaximumSizeChanged() { control.layout("constraints") }
-            function onPreferredSizeChanged() {
-                modelData.custom = false
-                control.layout("preferredSize")
-            }
-            function onStripExtentChanged() { control.layout("strip") }
-            function onCollapseDirectionChanged() { control.layout("direction") }
-            function onResizeHandleVisibleChanged() { control.layout("visibility") }
-        }
-    }
-
     Repeater {
         id: grips
 
-        // One between each two neighbours: what else the list holds (a host's text) makes none.
-        model: Math.max(0, OutsideData.length(control.inlineMembers, control.panels.length) - 1)
+        model: ListModel {
+            id: gripSlots
+        }
         delegate: PanelGrip {
             group: control
         }
