@@ -85,13 +85,30 @@ function metadataError(pack) {
 }
 
 function validate(input) {
-    return advance(validation(input), Infinity)
+    return advance(validation(input), null)
+}
+
+// The work one step of a registration may do: glyphs, each costing its
+// artwork's length and at least `glyphCost` characters, up to `stepCost`.
+var glyphCost = 1024
+var stepCost = 262144
+
+function budget() {
+    return { left: stepCost }
+}
+
+// Charges one glyph to `budget` (none: no limit); true when the budget is spent.
+function spend(budget, svg) {
+    if (budget === null)
+        return false
+    budget.left -= Math.max(glyphCost, svg.length)
+    return budget.left <= 0
 }
 
 // A validation taken in steps, so that a large pack read at start-up holds no
 // turn of the event loop long: validation() reads the pack and its metadata,
-// advance() checks icons until the time `until` (ms since the epoch) and
-// answers the result, or null when icons are left for another step.
+// advance() checks icons until `budget` is spent (see spend(); null for no
+// limit) and answers the result, or null when icons are left for another step.
 function validation(input) {
     var state = { result: null, pack: null, records: null, at: 0, icons: [], seen: Object.create(null), artworkLength: 0 }
     var pack
@@ -136,7 +153,7 @@ function headError(pack) {
     return metadataError(pack)
 }
 
-function advance(state, until) {
+function advance(state, budget) {
     if (state.result !== null)
         return state.result
     var records = state.records
@@ -165,7 +182,7 @@ function advance(state, until) {
         if (label !== undefined && !isPlainText(label, 200))
             return (state.result = failure("invalid-label", "Invalid plain-text icon label."))
         state.icons.push({ key: key, svg: svg, mode: mode, group: group || "", label: label || "" })
-        if (state.at < records.length && until !== Infinity && Date.now() >= until)
+        if (spend(budget, svg) && state.at < records.length)
             return null
     }
     var pack = state.pack
