@@ -110,17 +110,26 @@ function spend(budget, svg) {
 // advance() checks icons until `budget` is spent (see spend(); null for no
 // limit) and answers the result, or null when icons are left for another step.
 function validation(input) {
-    var state = { result: null, pack: null, records: null, at: 0, icons: [], seen: Object.create(null), artworkLength: 0 }
+    var state = { result: null, pack: null, records: null, at: 0, icons: [], seen: Object.create(null), artworkLength: 0,
+                  head: null, texts: null, parsed: null }
     var pack
     if (typeof input === "string") {
         if (input.length > maxBytes) {
             state.result = failure("pack-too-large", "A cartridge must not exceed 8 MiB.")
             return state
         }
+        // A large text is parsed in parts, its icons over the steps of advance().
+        var parts = input.length > splitFrom ? Impl.IconPackScan.split(input) : null
         try {
-            pack = JSON.parse(input)
+            pack = JSON.parse(parts !== null ? parts.head : input)
         } catch (error) {
             state.result = failure("invalid-json", "The cartridge is not valid JSON.")
+            return state
+        }
+        if (parts !== null) {
+            state.head = pack
+            state.texts = parts.icons
+            state.parsed = []
             return state
         }
     } else {
@@ -128,6 +137,14 @@ function validation(input) {
         // getter that throws or answers differently each time reads nothing.
         pack = Impl.OutsideData.plain(input, 1)
     }
+    return begin(state, pack)
+}
+
+// The size from which a pack's text is parsed in parts.
+var splitFrom = 262144
+
+// The pack's own members checked and its icons taken as records.
+function begin(state, pack) {
     state.result = headError(pack)
     if (state.result !== null)
         return state
@@ -156,6 +173,27 @@ function headError(pack) {
 function advance(state, budget) {
     if (state.result !== null)
         return state.result
+    if (state.texts) {
+        while (state.parsed.length < state.texts.length) {
+            var text = state.texts[state.parsed.length]
+            try {
+                state.parsed.push(JSON.parse(text))
+            } catch (error) {
+                return (state.result = failure("invalid-json", "The cartridge is not valid JSON."))
+            }
+            if (spend(budget, text) && state.parsed.length < state.texts.length)
+                return null
+        }
+        var head = state.head
+        head.icons = state.parsed
+        state.head = state.texts = state.parsed = null
+        begin(state, head)
+        if (state.result !== null)
+            return state.result
+        // The icons are checked from the next step on.
+        if (budget !== null)
+            return null
+    }
     var records = state.records
     while (state.at < records.length) {
         var record = records[state.at++]
