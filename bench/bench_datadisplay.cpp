@@ -223,14 +223,39 @@ private slots:
             QTest::qWait(300);
             QTest::mouseMove(window, QPoint(5, 100));
             QTest::qWait(200);
+            // A step ends with the first frame swapped once a canvas has painted the new mark.
+            QList<QQuickItem *> canvases;
+            const auto collect = [&canvases](QQuickItem *item, const auto &self) -> void {
+                if (item->inherits("QQuickCanvasItem"))
+                    canvases.append(item);
+                for (QQuickItem *child : item->childItems())
+                    self(child, self);
+            };
+            collect(window->contentItem(), collect);
+            std::vector<std::unique_ptr<QSignalSpy>> painted;
+            for (QQuickItem *canvas : canvases)
+                painted.push_back(std::make_unique<QSignalSpy>(canvas, SIGNAL(painted())));
+            const auto paintedSoFar = [&painted] {
+                qsizetype count = 0;
+                for (const auto &spy : painted)
+                    count += spy->count();
+                return count;
+            };
+            QElapsedTimer timer;
+            qsizetype before = 0;
+            qint64 shown = -1;
+            QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+                if (shown < 0 && paintedSoFar() > before)
+                    shown = timer.nsecsElapsed();
+            });
             for (int i = 0; i < 40; ++i) {
-                QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
-                QElapsedTimer timer;
+                before = paintedSoFar();
+                shown = -1;
                 timer.start();
                 QTest::mouseMove(window, QPoint(10 + (i * 97) % 620, 100 + i % 3));
-                if (!swapped.wait(5000))
+                if (!QTest::qWaitFor([&] { return shown >= 0; }, 5000))
                     break;
-                samples.append(timer.nsecsElapsed());
+                samples.append(shown);
                 QTest::qWait(20);
             }
             return samples;
@@ -251,7 +276,7 @@ private slots:
         }
         qInfo("hover step to its frame, 10,000 values with points: KySparklineChart median %.2f ms (worst %.2f) "
               "vs a Canvas repainting one marker %.2f ms; ratio of medians %.2f",
-              median(ours) / 1e6, *std::max_element(ours.begin(), ours.end()) / 1e6, median(theirs) / 1e6,
+              median(ours), *std::max_element(ours.begin(), ours.end()) / 1e6, median(theirs),
               median(ours) / median(theirs));
     }
 

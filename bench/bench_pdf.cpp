@@ -122,7 +122,7 @@ class BenchPdf : public QObject
             qFatal("no frame");
         const qint64 elapsed = timer.nsecsElapsed();
         object.reset();
-        // The viewer deletes a dropped view a second later; until then its pages stay
+        // The viewer deletes a dropped view once its pages are drawn; until then they stay
         // in the image cache, and the next view would find them drawn already.
         QTest::qWait(1200);
         return elapsed;

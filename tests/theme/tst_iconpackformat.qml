@@ -283,6 +283,42 @@ TestCase {
         compare(result.ok, true, result.message)
     }
 
+    // A large text (over 256 KiB) is parsed in parts; the answers are the ones the whole text gives.
+    function largeText(changes) {
+        const icons = []
+        for (let i = 0; i < 300; ++i)
+            icons.push({ key: "set/glyph-" + i, mode: "monochrome", svg: paddedSvg(1000) })
+        const text = JSON.stringify(packWith(Object.assign({ icons: icons }, changes || {})))
+        verify(text.length > 262144)
+        return text
+    }
+
+    function test_largeText_data() {
+        const broken = function(text) { return text.replace("\"set/glyph-299\"", "set/glyph-299") }
+        return [
+            { tag: "valid", text: largeText(), ok: true },
+            { tag: "a record that is no JSON", text: broken(largeText()), code: "invalid-json" },
+            { tag: "a record that is no JSON, and a head error", text: broken(largeText({ schema: 2 })),
+              code: "invalid-json" },
+            { tag: "a head error", text: largeText({ schema: 2 }), code: "unsupported-format" },
+            { tag: "a second icons member, the last one counting",
+              text: largeText().replace(/}$/, ",\"icons\":[]}"), code: "invalid-icons" },
+            { tag: "trailing text", text: largeText() + "x", code: "invalid-json" },
+            { tag: "an icon entry that is no record", text: largeText().replace("[{", "[7,{"), code: "invalid-key" }
+        ]
+    }
+
+    function test_largeText(data) {
+        const result = IconPackFormat.validate(data.text)
+        if (data.ok) {
+            verify(result.ok)
+            compare(result.pack.icons.length, 300)
+            compare(result.pack.icons[299].key, "set/glyph-299")
+        } else {
+            compare(result.code, data.code)
+        }
+    }
+
     function test_svgError_data() {
         return [
             { tag: "self-closing path in 0 0 24 24", svg: svgDoc("<path d=\"M0 0h24v24H0z\"/>"), reason: "" },

@@ -542,6 +542,39 @@ TestCase {
         compare(registry.packs.length, 2)
     }
 
+    // A pack read from a file is registered a part per turn of the event loop:
+    // 2,000 glyphs take many turns, and the pack arrives whole.
+    property int turns: -1
+
+    // Counts the turns of the event loop while `turns` is not -1.
+    function countTurns() {
+        if (testCase.turns < 0)
+            return
+        ++testCase.turns
+        Qt.callLater(testCase.countTurns)
+    }
+
+    function test_fileRegisteredOverTurns() {
+        const registry = makeRegistry()
+        const loaded = spy(registry, "packLoaded")
+        const icons = []
+        for (let i = 0; i < 2000; ++i)
+            icons.push({ key: "set/glyph-" + i, mode: "monochrome", svg: testCase.square })
+        const dir = TestFiles.makeTempDir()
+        verify(TestFiles.writeText(dir + "/large.kyiconpack", packText("large.pack", icons)))
+
+        verify(registry.loadPack(dir + "/large.kyiconpack").pending)
+        testCase.turns = 0
+        testCase.countTurns()
+        tryCompare(loaded, "count", 1, 30000)
+        const turns = testCase.turns
+        testCase.turns = -1
+        verify(turns >= 10, "registered over " + turns + " turns")
+        compare(registry.packs[1].count, 2000)
+        compare(registry.catalog("large.pack").length, 2000)
+        verify(registry.resolve("set/glyph-1999", "large.pack").indexOf("data:image/svg+xml,") === 0)
+    }
+
     function test_unreadableFiles_data() {
         return [
             { tag: "missing file", name: "missing.kyiconpack", content: null },

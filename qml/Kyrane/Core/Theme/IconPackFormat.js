@@ -85,25 +85,51 @@ function metadataError(pack) {
 }
 
 function validate(input) {
-    return advance(validation(input), Infinity)
+    return advance(validation(input), null)
+}
+
+// The work one step of a registration may do: glyphs, each costing its
+// artwork's length and at least `glyphCost` characters, up to `stepCost`.
+var glyphCost = 1024
+var stepCost = 262144
+
+function budget() {
+    return { left: stepCost }
+}
+
+// Charges one glyph to `budget` (none: no limit); true when the budget is spent.
+function spend(budget, svg) {
+    if (budget === null)
+        return false
+    budget.left -= Math.max(glyphCost, svg.length)
+    return budget.left <= 0
 }
 
 // A validation taken in steps, so that a large pack read at start-up holds no
 // turn of the event loop long: validation() reads the pack and its metadata,
-// advance() checks icons until the time `until` (ms since the epoch) and
-// answers the result, or null when icons are left for another step.
+// advance() checks icons until `budget` is spent (see spend(); null for no
+// limit) and answers the result, or null when icons are left for another step.
 function validation(input) {
-    var state = { result: null, pack: null, records: null, at: 0, icons: [], seen: Object.create(null), artworkLength: 0 }
+    var state = { result: null, pack: null, records: null, at: 0, icons: [], seen: Object.create(null), artworkLength: 0,
+                  head: null, texts: null, parsed: null }
     var pack
     if (typeof input === "string") {
         if (input.length > maxBytes) {
             state.result = failure("pack-too-large", "A cartridge must not exceed 8 MiB.")
             return state
         }
+        // A large text is parsed in parts, its icons over the steps of advance().
+        var parts = input.length > splitFrom ? Impl.IconPackScan.split(input) : null
         try {
-            pack = JSON.parse(input)
+            pack = JSON.parse(parts !== null ? parts.head : input)
         } catch (error) {
             state.result = failure("invalid-json", "The cartridge is not valid JSON.")
+            return state
+        }
+        if (parts !== null) {
+            state.head = pack
+            state.texts = parts.icons
+            state.parsed = []
             return state
         }
     } else {
@@ -111,6 +137,14 @@ function validation(input) {
         // getter that throws or answers differently each time reads nothing.
         pack = Impl.OutsideData.plain(input, 1)
     }
+    return begin(state, pack)
+}
+
+// The size from which a pack's text is parsed in parts.
+var splitFrom = 262144
+
+// The pack's own members checked and its icons taken as records.
+function begin(state, pack) {
     state.result = headError(pack)
     if (state.result !== null)
         return state
@@ -136,9 +170,30 @@ function headError(pack) {
     return metadataError(pack)
 }
 
-function advance(state, until) {
+function advance(state, budget) {
     if (state.result !== null)
         return state.result
+    if (state.texts) {
+        while (state.parsed.length < state.texts.length) {
+            var text = state.texts[state.parsed.length]
+            try {
+                state.parsed.push(JSON.parse(text))
+            } catch (error) {
+                return (state.result = failure("invalid-json", "The cartridge is not valid JSON."))
+            }
+            if (spend(budget, text) && state.parsed.length < state.texts.length)
+                return null
+        }
+        var head = state.head
+        head.icons = state.parsed
+        state.head = state.texts = state.parsed = null
+        begin(state, head)
+        if (state.result !== null)
+            return state.result
+        // The icons are checked from the next step on.
+        if (budget !== null)
+            return null
+    }
     var records = state.records
     while (state.at < records.length) {
         var record = records[state.at++]
@@ -165,7 +220,7 @@ function advance(state, until) {
         if (label !== undefined && !isPlainText(label, 200))
             return (state.result = failure("invalid-label", "Invalid plain-text icon label."))
         state.icons.push({ key: key, svg: svg, mode: mode, group: group || "", label: label || "" })
-        if (state.at < records.length && until !== Infinity && Date.now() >= until)
+        if (spend(budget, svg) && state.at < records.length)
             return null
     }
     var pack = state.pack

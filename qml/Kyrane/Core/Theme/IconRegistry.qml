@@ -261,21 +261,22 @@ QtObject {
 
         function register(input, origin) {
             const job = internal.registration(input, origin)
-            return internal.proceed(job, Infinity)
+            return internal.proceed(job, null)
         }
 
         // A registration taken in steps (validation, the icons' entries, the
         // change of the packs), so that a pack read from a file holds no turn
-        // of the event loop long: proceed() works until the time `until` and
+        // of the event loop long: proceed() works until `budget` is spent
+        // (PackFormat.spend(); null for no limit) and
         // answers the result, or null when work is left for another step.
         function registration(input, origin) {
             return { origin: origin, validation: PackFormat.validation(input), pack: null, order: null, at: 0,
                      icons: [], keys: [] }
         }
 
-        function proceed(job, until) {
+        function proceed(job, budget) {
             if (job.pack === null) {
-                const checked = PackFormat.advance(job.validation, until)
+                const checked = PackFormat.advance(job.validation, budget)
                 if (checked === null)
                     return null
                 if (!checked.ok)
@@ -305,7 +306,7 @@ QtObject {
                     packId: pack.id
                 })
                 job.keys.push("data:image/svg+xml," + artwork)
-                if (job.at < job.order.length && until !== Infinity && Date.now() >= until)
+                if (PackFormat.spend(budget, icon.svg) && job.at < job.order.length)
                     return null
             }
             // Asked again: the packs may have changed between the steps.
@@ -383,8 +384,9 @@ QtObject {
                     callback(error)
                 return
             }
-            // Registered over a few turns, one step per turn, each a few milliseconds.
-            internal.jobs.push({ job: internal.registration(text, source), callbacks: request.callbacks })
+            // Registered over a few turns, one step per turn, each a few milliseconds;
+            // the text is read into a pack on a turn of its own.
+            internal.jobs.push({ text: text, source: source, job: null, callbacks: request.callbacks })
             internal.registrationStep.start()
         }
 
@@ -399,7 +401,13 @@ QtObject {
             if (internal.jobs.length === 0)
                 return
             const current = internal.jobs[0]
-            const result = internal.proceed(current.job, Date.now() + internal.stepMs)
+            if (current.job === null) {
+                current.job = internal.registration(current.text, current.source)
+                current.text = ""
+                internal.registrationStep.start()
+                return
+            }
+            const result = internal.proceed(current.job, PackFormat.budget())
             if (result !== null) {
                 internal.jobs.shift()
                 for (const callback of current.callbacks)
@@ -408,9 +416,6 @@ QtObject {
             if (internal.jobs.length > 0)
                 internal.registrationStep.start()
         }
-
-        // The time one registration step may take.
-        readonly property int stepMs: 8
 
         function discoveryObject() {
             if (internal.discovery)

@@ -162,10 +162,10 @@ function request(viewer) {
     return { src: String(viewer.src), fileName: viewer.fileName }
 }
 
-// Qt PDF 6.4 draws pages on the image reader's thread, which still reads the
-// document of a view deleted meanwhile and crashes. The view is therefore owned
-// by the application object, not by the viewer it is shown in, so that neither a
-// reload nor the viewer's own end deletes it at once (discardView below).
+// Qt PDF 6.4 draws pages on the image reader's thread from the view's own
+// document, so a view goes only once no drawing of its pages runs (discardView
+// below). It is owned by the application object, not by the viewer it is shown
+// in, so that the viewer's own end does not delete it at once.
 function makeView(text, area) {
     const view = Qt.createQmlObject(text, Qt.application, "KyPdfViewer.document")
     view.parent = area
@@ -173,7 +173,7 @@ function makeView(text, area) {
 }
 
 // The view's later reports must not count: its host goes first; the view hides
-// and is deleted a moment later, once the pages being drawn are in.
+// and is deleted once the pages being drawn are in.
 function discardView(viewer) {
     const view = viewer.document
     // A value a host wrote there is no view of ours: it is let go, never deleted.
@@ -183,6 +183,6 @@ function discardView(viewer) {
     }
     view.host = null
     view.visible = false
-    view.destroy(1000)
+    Impl.PdfSource.retire(view)
     viewer.document = null
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QQuickItem>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -21,4 +22,9 @@ public:
 
     // False, leaving the document as it was, where `source` names no file.
     Q_INVOKABLE static bool assign(QObject *document, const QUrl &source);
+
+    // Deletes a view its viewer let go of once none of its pages is being
+    // drawn: Qt PDF draws them on the image reader's thread from the view's
+    // own document, which must not go while a drawing still reads it.
+    Q_INVOKABLE static void retire(QQuickItem *view);
 };

@@ -278,3 +278,126 @@ QJSValue IconPackScan::scan(const QString &svg) const
     result.setProperty(QStringLiteral("viewBox"), viewBox.isNull() ? QJSValue(QJSValue::NullValue) : QJSValue(viewBox));
     return result;
 }
+
+namespace {
+
+bool isJsonSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
+
+qsizetype skipJsonSpace(QStringView text, qsizetype at)
+{
+    while (at < text.size() && isJsonSpace(text[at]))
+        ++at;
+    return at;
+}
+
+// The end of the string that starts at `at` (its opening quote), or -1.
+qsizetype stringEnd(QStringView text, qsizetype at)
+{
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == u'\\')
+            ++at;
+        else if (text[at] == u'"')
+            return at + 1;
+    }
+    return -1;
+}
+
+// The end of the value that starts at `at`: a string, an object or array with
+// everything in it, or a bare word or number up to the next separator; -1 for none.
+qsizetype valueEnd(QStringView text, qsizetype at)
+{
+    if (at >= text.size())
+        return -1;
+    if (text[at] == u'"')
+        return stringEnd(text, at);
+    if (text[at] == u'{' || text[at] == u'[') {
+        int depth = 0;
+        while (at < text.size()) {
+            const char16_t c = text[at].unicode();
+            if (c == u'"') {
+                at = stringEnd(text, at);
+                if (at < 0)
+                    return -1;
+                continue;
+            }
+            if (c == u'{' || c == u'[')
+                ++depth;
+            else if ((c == u'}' || c == u']') && --depth == 0)
+                return at + 1;
+            ++at;
+        }
+        return -1;
+    }
+    const qsizetype start = at;
+    while (at < text.size() && !isJsonSpace(text[at]) && text[at] != u',' && text[at] != u'}' && text[at] != u']')
+        ++at;
+    return at > start ? at : -1;
+}
+
+} // namespace
+
+QJSValue IconPackScan::split(const QString &text) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue(QJSValue::NullValue);
+    const QStringView view(text);
+    const QJSValue none(QJSValue::NullValue);
+    qsizetype at = skipJsonSpace(view, 0);
+    if (at >= view.size() || view[at] != u'{')
+        return none;
+    at = skipJsonSpace(view, at + 1);
+    qsizetype arrayStart = -1;
+    qsizetype arrayEnd = -1;
+    QList<QStringView> icons;
+    while (at < view.size() && view[at] != u'}') {
+        if (view[at] != u'"')
+            return none;
+        const qsizetype keyEnd = stringEnd(view, at);
+        if (keyEnd < 0)
+            return none;
+        const bool isIcons = view.sliced(at, keyEnd - at) == u"\"icons\"";
+        at = skipJsonSpace(view, keyEnd);
+        if (at >= view.size() || view[at] != u':')
+            return none;
+        at = skipJsonSpace(view, at + 1);
+        const qsizetype end = valueEnd(view, at);
+        if (end < 0)
+            return none;
+        if (isIcons) {
+            // A second "icons" or one that is no array: the whole text decides.
+            if (arrayStart >= 0 || view[at] != u'[')
+                return none;
+            arrayStart = at;
+            arrayEnd = end;
+            qsizetype item = skipJsonSpace(view, at + 1);
+            while (item < end - 1) {
+                const qsizetype itemEnd = valueEnd(view, item);
+                if (itemEnd < 0 || itemEnd > end - 1)
+                    return none;
+                icons.append(view.sliced(item, itemEnd - item));
+                item = skipJsonSpace(view, itemEnd);
+                if (item < end - 1) {
+                    if (view[item] != u',')
+                        return none;
+                    item = skipJsonSpace(view, item + 1);
+                }
+            }
+        }
+        at = skipJsonSpace(view, end);
+        if (at < view.size() && view[at] == u',')
+            at = skipJsonSpace(view, at + 1);
+        else if (at >= view.size() || view[at] != u'}')
+            return none;
+    }
+    if (arrayStart < 0 || at >= view.size() || skipJsonSpace(view, at + 1) != view.size())
+        return none;
+    QJSValue list = engine->newArray(uint(icons.size()));
+    for (qsizetype i = 0; i < icons.size(); ++i)
+        list.setProperty(quint32(i), icons.at(i).toString());
+    QJSValue result = engine->newObject();
+    result.setProperty(QStringLiteral("head"),
+                       view.first(arrayStart).toString() + QStringLiteral("[]") + view.sliced(arrayEnd).toString());
+    result.setProperty(QStringLiteral("icons"), list);
+    return result;
+}

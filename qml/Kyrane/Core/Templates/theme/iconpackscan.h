@@ -26,4 +26,11 @@ public:
 
     // The same, as plain C++ (the reason, and the viewBox or a null string).
     static QString scan(const QString &svg, QString *viewBox);
+
+    // A pack's JSON text cut into parts a script parses one by one over turns:
+    // { head, icons }, the text with its top-level "icons" array emptied and the
+    // texts of that array's elements; null where the text has no such array of
+    // plainly separated elements (the script then parses it whole). It checks
+    // the text's structure only: the parts still have to parse.
+    Q_INVOKABLE QJSValue split(const QString &text) const;
 };
