@@ -75,12 +75,15 @@ class BenchGrowth : public QObject
         m_cases.append({ name, host(imports, wrap(container, wrapped)), host(imports, wrap(plain, repeater)) });
     }
 
-    // A type given its entries as one list, beside a Column of a Text per entry.
-    void list(const QByteArray &name, const QByteArray &imports, const QByteArray &body, bool files = false)
+    // A type given its entries as one list, beside a Column of a Text per entry
+    // (or `plain`, where an entry makes more than a text).
+    void list(const QByteArray &name, const QByteArray &imports, const QByteArray &body, bool files = false,
+              const QByteArray &plain = {})
     {
         m_cases.append({ name, host(imports, body),
-                         host({}, "Column { Repeater { model: host.entries\n"
-                                  "Text { required property string modelData; text: modelData } } }"),
+                         host({}, plain.isEmpty() ? "Column { Repeater { model: host.entries\n"
+                                                    "Text { required property string modelData; text: modelData } } }"
+                                                  : plain),
                          files });
     }
 
@@ -227,7 +230,14 @@ private slots:
         list("table columns", "import Kyrane.Core.Table",
              "KyTable { width: 900; height: 300; rowKey: \"id\"\n"
              "    columns: host.entries.map(e => ({ key: e, title: e }))\n"
-             "    rows: [0, 1, 2, 3, 4].map(r => { const row = { id: r }; for (const e of host.entries) row[e] = r; return row }) }");
+             "    rows: [0, 1, 2, 3, 4].map(r => { const row = { id: r }; for (const e of host.entries) row[e] = r; return row }) }",
+             false,
+             // A column is a header and a cell in each of the five rows: a Column
+             // of six texts per entry, in a Row.
+             "Row { Repeater { model: host.entries\n"
+             "Column { required property string modelData\n"
+             "    Text { text: parent.modelData }\n"
+             "    Repeater { model: 5; Text { required property int index; text: index } } } } }");
         list("tree nodes", "import Kyrane.Core.Tree",
              "KyTree { width: 480; height: 600; nodes: host.entries.map(e => ({ value: e, label: e })) }");
         list("upload files", "import Kyrane.Core.FileUpload",

@@ -27,9 +27,10 @@
 //
 // `search`: a term that most labels hold, typed one key at a time into a tree (600 px
 // high) and into a tree select's search field, over the same 100,000 nodes, against the
-// ListView refiltering its flattened rows. `createdWithNodes`: a tree made by
-// createObject with its nodes among the initial properties, then expanded whole, against
-// one whose nodes are assigned after creation. `folder`: a real folder listing of 67,000
+// ListView refiltering its flattened rows. `createdWithNodes`: a tree, and a tree
+// select, made by createObject with its nodes among the initial properties, then
+// expanded whole, against one whose nodes are assigned after creation, and beside a
+// plain var member made the same way (KYRANE_BENCH_ONLY keeps one of the three). `folder`: a real folder listing of 67,000
 // nodes (KYRANE_BENCH_FOLDER, default /usr/share, listed depth-first by name) checked at
 // its largest folder and searched, against the ListView.
 class BenchTree : public QObject
@@ -388,38 +389,64 @@ private slots:
     // heap in small holes. Each side in an engine of its own.
     void createdWithNodes()
     {
-        QList<qint64> withMade, withExpand, afterMade, afterExpand;
+        // A plain var member made the same way is the engine's own share: Qt 6.4 hands
+        // createObject's initial properties over as plain lists and maps, which a var
+        // member (and the tree's) makes into script values again.
+        struct Kind { QByteArray name; QByteArray type; bool expands; };
+        const QList<Kind> kinds {
+            { "tree", "KyTree { width: 460; height: 600; expandable: true; checkable: true }", true },
+            { "tree select", "KyTreeSelect { width: 260; expandable: true; checkable: true }", true },
+            { "var member", "Item { property var nodes }", false },
+        };
+        const QByteArray only = qgetenv("KYRANE_BENCH_ONLY");
+        QMap<QByteArray, QList<qint64>> times;
         for (int round = 0; round < rounds; ++round) {
-            for (const bool initial : { true, false }) {
-                QQmlEngine engine;
-                std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, R"(
-                    import QtQuick
-                    import Kyrane.Core.Theme
-                    import Kyrane.Core.Tree
-                    Window {
-                        id: window
-                        width: 480; height: 640; visible: true
-                        property var made: []
-                        property Item current: null
-                    )" + generator() + R"(
-                        function prepare() { made = makeNodes(); const font = Theme.fontFamily }
-                        function makeWith() { current = treeComponent.createObject(window.contentItem, { nodes: made }) }
-                        function makeThenAssign() { current = treeComponent.createObject(window.contentItem); current.nodes = made }
-                        function expandAll() { current.expandAll = true }
-                        Component {
-                            id: treeComponent
-                            KyTree { width: 460; height: 600; expandable: true; checkable: true }
-                        }
-                    })");
-                auto *window = qobject_cast<QQuickWindow *>(root.get());
-                QMetaObject::invokeMethod(window, "prepare");
-                engine.collectGarbage();
-                (initial ? withMade : afterMade).append(timed(window, initial ? "makeWith" : "makeThenAssign"));
-                (initial ? withExpand : afterExpand).append(timed(window, "expandAll"));
+            for (const Kind &kind : kinds) {
+                if (!only.isEmpty() && kind.name != only)
+                    continue;
+                for (const bool initial : { true, false }) {
+                    QQmlEngine engine;
+                    std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, R"(
+                        import QtQuick
+                        import Kyrane.Core.Theme
+                        import Kyrane.Core.Tree
+                        import Kyrane.Core.TreeSelect
+                        Window {
+                            id: window
+                            width: 480; height: 640; visible: true
+                            property var made: []
+                            property QtObject current: null
+                        )" + generator() + R"(
+                            function prepare() { made = makeNodes(); const font = Theme.fontFamily }
+                            function makeWith() { current = maker.createObject(window.contentItem, { nodes: made }) }
+                            function makeThenAssign() { current = maker.createObject(window.contentItem); current.nodes = made }
+                            function expandAll() { current.expandAll = true }
+                            Component {
+                                id: maker
+                                )" + kind.type + R"(
+                            }
+                        })");
+                    auto *window = qobject_cast<QQuickWindow *>(root.get());
+                    QMetaObject::invokeMethod(window, "prepare");
+                    engine.collectGarbage();
+                    const QByteArray side = kind.name + (initial ? " initial" : " assigned");
+                    times[side + " made"].append(timed(window, initial ? "makeWith" : "makeThenAssign"));
+                    if (kind.expands)
+                        times[side + " expand"].append(timed(window, "expandAll"));
+                }
             }
         }
-        report("made with nodes", withMade, afterMade, "initial", "assigned");
-        report("then expand all", withExpand, afterExpand, "initial", "assigned");
+        for (const Kind &kind : kinds) {
+            report((kind.name + " made with nodes").constData(), times[kind.name + " initial made"],
+                   times[kind.name + " assigned made"], "initial", "assigned");
+            if (kind.expands)
+                report((kind.name + " then expand all").constData(), times[kind.name + " initial expand"],
+                       times[kind.name + " assigned expand"], "initial", "assigned");
+        }
+        report("tree beside the var member", times["tree initial made"], times["var member initial made"], "tree",
+               "var member");
+        report("tree select beside it", times["tree select initial made"], times["var member initial made"], "select",
+               "var member");
     }
 
     void folder()

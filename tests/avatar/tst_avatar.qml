@@ -41,6 +41,26 @@ TestCase {
     }
 
     Component {
+        id: repeatedGroupComponent
+        KyAvatarGroup {
+            x: 20; y: 20
+            clickable: true
+            property alias model: people
+            ListModel {
+                id: people
+                ListElement { name: "Ada" }
+                ListElement { name: "Brian" }
+                ListElement { name: "Claude" }
+                ListElement { name: "Dennis" }
+            }
+            Repeater {
+                model: people
+                KyAvatar { required property string name; text: name }
+            }
+        }
+    }
+
+    Component {
         id: emptyGroupComponent
         KyAvatarGroup {}
     }
@@ -491,6 +511,26 @@ TestCase {
         mouseClick(first)
         compare(spy.count, 1)
         compare(spy.signalArguments[0][0].text, "Ada Lovelace")
+    }
+
+    // A Repeater's members added and removed one at a time, anywhere: each is laid
+    // out in its place and each tap relayed once.
+    function test_groupFollowsARepeater() {
+        const group = make(repeatedGroupComponent)
+        const spy = spyOn(group)
+        group.model.insert(2, { name: "Edsger" })
+        group.model.remove(1)
+        group.model.append({ name: "Frances" })
+        group.model.remove(0)
+        group.model.insert(2, { name: "Grace" })
+        // In the order of the group's children, which is the Repeater's to choose.
+        const texts = group.avatars.map(member => member.text)
+        compare(texts.slice().sort(), ["Claude", "Dennis", "Edsger", "Frances", "Grace"])
+        compare(group.avatars.map(member => member.x), [0, 26, 52, 78, 104])
+        compare(group.avatars.map(member => member.z), [0, 1, 2, 3, 4])
+        for (const member of group.avatars)
+            mouseClick(member, 8, 8)
+        compare(spy.signalArguments.map(args => args[0].text), texts)
     }
 
     // A member is any item with a string `initials`: the group writes it only

@@ -303,6 +303,60 @@ TestCase {
         compare(area.value, "abcxy", "undo still works")
     }
 
+    // The value follows each edit as the editor's own text reads it: typed over a
+    // selection of the same length, line breaks, removals, inserts and undo, a
+    // no-break space (which the editor's text reads as a space).
+    function test_editsFollowed_data() {
+        return [
+            { tag: "same length over a selection", value: "abcdef", select: [2, 3], keys: [Qt.Key_X], text: "abxdef" },
+            { tag: "line break", value: "ab", select: [1, 1], keys: [Qt.Key_Return, Qt.Key_Return], text: "a\n\nb" },
+            { tag: "across line breaks", value: "one\ntwo\nthree", select: [2, 9], keys: [Qt.Key_Q], text: "onqhree" },
+            { tag: "backspace and delete", value: "abcd", select: [2, 2], keys: [Qt.Key_Backspace, Qt.Key_Delete], text: "ad" },
+            { tag: "inserted from code", value: "ab", select: [1, 1], insert: "x\ny", text: "ax\nyb" },
+            { tag: "removed from code", value: "abcdef", select: [0, 0], remove: [1, 4], text: "aef" },
+            { tag: "undone", value: "ab", select: [2, 2], keys: [Qt.Key_C, Qt.Key_D], undo: true, text: "ab" },
+            { tag: "no-break space", value: "a\u00a0b", select: [3, 3], keys: [Qt.Key_X], text: "a bx" },
+        ]
+    }
+
+    function test_editsFollowed(data) {
+        const area = create({ value: data.value })
+        const editor = editorOf(area)
+        area.setFocus()
+        editor.select(data.select[0], data.select[1])
+        for (const key of data.keys || [])
+            keyClick(key)
+        if (data.insert !== undefined)
+            editor.insert(editor.cursorPosition, data.insert)
+        if (data.remove !== undefined)
+            editor.remove(data.remove[0], data.remove[1])
+        if (data.undo)
+            editor.undo()
+        compare(area.value, data.text)
+        compare(area.value, editor.text)
+        compare(area.length, data.text.length)
+    }
+
+    // Typing makes a word past the limit, and breaks it again, as a value would.
+    function test_typedLongWord() {
+        const area = create({ value: "a".repeat(995) + " b" })
+        const editor = editorOf(area)
+        area.setFocus()
+        editor.cursorPosition = 995
+        compare(editor.wrapMode, TextEdit.Wrap)
+        for (let i = 0; i < 10; ++i)
+            keyClick(Qt.Key_A)
+        compare(editor.wrapMode, TextEdit.WrapAnywhere, "a word of 1,005 characters")
+        editor.cursorPosition = 500
+        keyClick(Qt.Key_Space)
+        compare(editor.wrapMode, TextEdit.Wrap, "split in two")
+        keyClick(Qt.Key_Backspace)
+        compare(editor.wrapMode, TextEdit.WrapAnywhere, "joined again")
+        keyClick(Qt.Key_A)
+        compare(editor.wrapMode, TextEdit.WrapAnywhere)
+        compare(area.value, "a".repeat(1006) + " b")
+    }
+
     function test_returnInsertsLineBreak() {
         const form = createTemporaryObject(formComponent, testCase)
         submittedSpy.target = form

@@ -125,12 +125,40 @@ TestCase {
         waitForRendering(field)
     }
 
-    function test_checkFlagsClearedAtStart() {
+    function test_checkFlagsClearedAtStart_data() {
+        return [
+            { tag: "checked", flag: "checked", value: true },
+            { tag: "partly checked", flag: "indeterminate", value: true },
+            { tag: "checked by a number", flag: "checked", value: 1 }
+        ]
+    }
+
+    function test_checkFlagsClearedAtStart(data) {
         const nodes = model()
-        nodes[0].children[0].checked = true
+        nodes[0].children[0][data.flag] = data.value
         const field = make({ nodes: nodes, checkable: true })
         compare(field.selectedItem, [])
-        compare(field.nodes[0].children[0].checked, false)
+        compare(field.nodes[0].children[0][data.flag], false)
+    }
+
+    // A model with no check to clear and no default to apply is kept as the host
+    // gave it: a copy of a large one costs seconds.
+    property var sharedModel: null
+    Component {
+        id: boundModelComponent
+        KyTreeSelect {
+            width: 260
+            checkable: true
+            nodes: testCase.sharedModel
+        }
+    }
+
+    function test_uncheckedModelKeptAtStart() {
+        testCase.sharedModel = model()
+        const field = createTemporaryObject(boundModelComponent, testCase)
+        verify(field)
+        verify(field.nodes === testCase.sharedModel)
+        compare(field.selectedItem, [])
     }
 
     function test_setValue_data() {

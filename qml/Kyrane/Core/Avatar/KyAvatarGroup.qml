@@ -12,6 +12,14 @@ Item {
     property int maxCount: 0
     property var wired: []
     property Item _more: null
+    // The members of the last layout and the `wired` it wrote: a member found in
+    // its old place among them was wired then, so a Repeater's member added or
+    // removed costs no look-up through every other.
+    property var __laid: []
+    property var __wiredWritten: null
+    // The settings of the last layout: a member left in its place under the same
+    // ones is already where they put it.
+    property var __laidWith: null
 
     readonly property var avatars: {
         var result = []
@@ -75,8 +83,17 @@ Item {
         var step = control.stepFor(control.size, control.variant)
         // A host may have put something else than a list in `wired`: that counts as empty.
         var wired = Array.isArray(control.wired) ? control.wired : []
+        var laid = control.wired === control.__wiredWritten ? control.__laid : []
+        var before = control.__laidWith
+        var settled = before !== null && before.size === control.size && before.clickable === control.clickable
+                && before.step === step
+        var at = 0
         for (var i = 0; i < members.length; ++i) {
             var member = members[i]
+            if (settled && i < laid.length && laid[i] === member && (i < shown) === (i < before.shown)) {
+                at = i + 1
+                continue
+            }
             if ("size" in member)
                 member.size = control.size
             // Only ever switched on: a member's own `clickable` outlives a plain group.
@@ -86,6 +103,15 @@ Item {
             member.x = i * step
             member.y = 0
             member.z = i
+            // In its old place, or past one that left.
+            if (at < laid.length && laid[at] === member) {
+                ++at
+                continue
+            }
+            if (at + 1 < laid.length && laid[at + 1] === member) {
+                at += 2
+                continue
+            }
             if (wired.indexOf(member) < 0) {
                 wired = wired.concat([member])
                 if (member.selected && typeof member.selected.connect === "function") {
@@ -97,6 +123,9 @@ Item {
         }
         if (wired !== control.wired)
             control.wired = wired
+        control.__laid = members
+        control.__wiredWritten = control.wired
+        control.__laidWith = { size: control.size, clickable: control.clickable, step: step, shown: shown }
     }
 
     implicitWidth: control.avatars.length === 0 ? 0

@@ -215,7 +215,7 @@ KyFieldFrame {
         if (control.ready)
             control.clearValue()
     }
-    Component.onCompleted: control.applyDefault()
+    Component.onCompleted: TreeSelectSupport.start(control, tree)
 
     Rectangle {
         id: box

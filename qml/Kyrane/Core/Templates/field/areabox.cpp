@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQmlEngine>
+#include <QQuickTextDocument>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <cmath>
@@ -40,6 +43,8 @@ AreaBox::AreaBox(QQuickItem *parent)
     m_edit->installEventFilter(this);
     connect(m_edit, &QQuickItem::implicitHeightChanged, this, &AreaBox::contentMoved);
     connect(m_edit, &QQuickTextEdit::cursorRectangleChanged, this, &AreaBox::followCursor);
+    connect(m_edit->textDocument()->textDocument(), &QTextDocument::contentsChange, this,
+            &AreaBox::editorContentsChange);
 }
 
 KY_TEXT_BOX_SETTER(AreaBox, setClearable, m_clearable, bool, clearableChanged, updateShowClear(); makeParts())
@@ -172,18 +177,24 @@ void AreaBox::valueToEditor()
 // characters in a paragraph, where given after it takes a fraction of a second.
 void AreaBox::textToEditor()
 {
-    if (!m_editorComplete || m_edit->text() == m_text)
+    if (!m_editorComplete || editorText() == m_text)
         return;
     // The text is laid out once, in the mode it needs: a mode that wraps
     // anywhere comes before the text that needs it and goes after it, so that
     // a long word is never laid out at word boundaries.
     if (WrapBreaks::hasLongRun(m_text)) {
-        m_edit->setWrapMode(QQuickTextEdit::WrapAnywhere);
+        setLongRun(true);
         m_edit->setText(m_text);
     } else {
         m_edit->setText(m_text);
-        m_edit->setWrapMode(QQuickTextEdit::Wrap);
+        setLongRun(false);
     }
+}
+
+void AreaBox::setLongRun(bool longRun)
+{
+    m_longRun = longRun;
+    m_edit->setWrapMode(longRun ? QQuickTextEdit::WrapAnywhere : QQuickTextEdit::Wrap);
 }
 
 // A word of thousands of characters wrapped at word boundaries takes time in
@@ -191,13 +202,84 @@ void AreaBox::textToEditor()
 // wraps anywhere, and at word boundaries again once no such word is left.
 void AreaBox::wrapFor(const QString &text)
 {
-    m_edit->setWrapMode(WrapBreaks::hasLongRun(text) ? QQuickTextEdit::WrapAnywhere : QQuickTextEdit::Wrap);
+    setLongRun(WrapBreaks::hasLongRun(text));
+}
+
+// After a known edit, the words around it: with no long word before, only the
+// one through the edit can have grown past the limit; with one, characters
+// added that offer no break cannot have shortened it.
+void AreaBox::wrapAfterEdit(const QString &text)
+{
+    if (!m_longRun) {
+        if (WrapBreaks::hasLongRunAround(text, m_editFrom, m_editFrom + m_editAdded))
+            setLongRun(true);
+        return;
+    }
+    const QStringView added = QStringView(text).mid(m_editFrom, m_editAdded);
+    if (m_editRemoved > 0 || !std::all_of(added.begin(), added.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        wrapFor(text);
+}
+
+// The editor's plain text as its text() gives it, read whole only when the
+// document's changes were not followed.
+QString AreaBox::editorText()
+{
+    if (m_edit->textFormat() != QQuickTextEdit::PlainText) {
+        m_editorTextKept = false;
+        return m_edit->text();
+    }
+    if (!m_editorTextKept || m_editorText.size() != m_edit->length()) {
+        m_editorText = m_edit->text();
+        m_editorTextKept = true;
+    }
+    return m_editorText;
+}
+
+// The changed span of the document, read from it as QTextDocument::toPlainText
+// gives it; a span that does not fit the kept text drops it.
+void AreaBox::editorContentsChange(int from, int removed, int added)
+{
+    if (!m_editorTextKept)
+        return;
+    QTextDocument *document = m_edit->textDocument()->textDocument();
+    const qsizetype length = document->characterCount() - 1;
+    if (from < 0 || removed < 0 || added < 0 || from + qsizetype(removed) > m_editorText.size()
+            || from + qsizetype(added) > length || m_editorText.size() - removed + added != length) {
+        m_editorTextKept = false;
+        m_editKnown = false;
+        return;
+    }
+    QTextCursor span(document);
+    span.setPosition(from);
+    span.setPosition(from + added, QTextCursor::KeepAnchor);
+    QString piece = span.selectedText();
+    for (QChar &c : piece) {
+        switch (c.unicode()) {
+        case 0xfdd0: // a frame's start
+        case 0xfdd1: // a frame's end
+        case QChar::ParagraphSeparator:
+        case QChar::LineSeparator:
+            c = u'\n';
+            break;
+        case QChar::Nbsp:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    m_editorText.replace(from, removed, piece);
+    m_editFrom = from;
+    m_editRemoved = removed;
+    m_editAdded = added;
+    m_editKnown = true;
 }
 
 // A paste that overflows `max` keeps what fits of the pasted part.
 void AreaBox::editorTextMoved()
 {
-    const QString text = m_edit->text();
+    const bool editKnown = std::exchange(m_editKnown, false);
+    const QString text = editorText();
     if (m_clampNext) {
         setClampNext(false);
         const bool known = std::exchange(m_pasteKnown, false);
@@ -212,7 +294,10 @@ void AreaBox::editorTextMoved()
         }
     }
     if (text != m_text) {
-        wrapFor(text);
+        if (editKnown && m_editorTextKept)
+            wrapAfterEdit(text);
+        else
+            wrapFor(text);
         writeValue(text);
     }
 }
@@ -241,7 +326,7 @@ bool AreaBox::editorKey(QKeyEvent *event)
         // read-only area) leaves nothing behind for a later write from code.
         // Unaccepted, the key still goes on to the parents.
         setClampNext(true);
-        m_pasteText = m_edit->text();
+        m_pasteText = editorText();
         m_pasteStart = m_edit->selectionStart();
         m_pasteEnd = m_edit->selectionEnd();
         m_pasteKnown = true;
@@ -252,7 +337,7 @@ bool AreaBox::editorKey(QKeyEvent *event)
         setClampNext(false);
         return true;
     }
-    if (m_max > 0 && m_edit->selectedText().isEmpty() && m_edit->text().size() >= m_max
+    if (m_max > 0 && m_edit->selectedText().isEmpty() && m_edit->length() >= m_max
             && FieldRules::insertsText(key, event->text(), int(event->modifiers()))) {
         event->accept();
         return true;

@@ -114,6 +114,10 @@ private:
     void valueToEditor();
     void textToEditor();
     void wrapFor(const QString &text);
+    void wrapAfterEdit(const QString &text);
+    void setLongRun(bool longRun);
+    QString editorText();
+    Q_SLOT void editorContentsChange(int from, int removed, int added);
     void updateContext();
     void updateShowClear();
     void updateBoxHeight();
@@ -131,11 +135,18 @@ private:
     QPointer<QQuickItem> m_clearPart;
     QPointer<QQuickItem> m_gripPart;
     QString m_text;
+    // The editor's plain text, kept by its document's changes: read whole from
+    // the editor, a key costs a walk of the text.
+    QString m_editorText;
     QString m_resize = QStringLiteral("none");
     // What the paste key found, for the text change it brings.
     QString m_pasteText;
     int m_pasteStart = 0;
     int m_pasteEnd = 0;
+    // The last change of the editor's text, until editorTextMoved() takes it.
+    int m_editFrom = 0;
+    int m_editRemoved = 0;
+    int m_editAdded = 0;
     int m_min = 0;
     int m_max = 0;
     int m_rows = 4;
@@ -143,6 +154,10 @@ private:
     qreal m_boxHeight = 0;
     bool m_boxHeightWritten = false;
     bool m_editorComplete = false;
+    bool m_editorTextKept = false;
+    bool m_editKnown = false;
+    // Whether the editor wraps anywhere for a word longer than WrapBreaks::longRun.
+    bool m_longRun = false;
     bool m_pasteKnown = false;
     // While the paste key is with the editor.
     bool m_pasting = false;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 #include <QtQml/qqmlregistration.h>
+#include <algorithm>
 
 // Qt 6.4 wraps a text in Text.WrapAtWordBoundaryOrAnywhere by measuring, for
 // every line, the whole word that does not fit before it breaks inside it: a
@@ -57,7 +58,7 @@ inline QString breakable(const QString &text)
 // Whether `text` holds a word longer than `longRun` with no line break inside:
 // an editor, whose text is the host's and takes no inserted breaks, wraps it
 // anywhere instead, in linear time.
-inline bool hasLongRun(const QString &text)
+inline bool hasLongRun(QStringView text)
 {
     if (text.size() <= longRun)
         return false;
@@ -71,6 +72,18 @@ inline bool hasLongRun(const QString &text)
             return true;
     }
     return false;
+}
+
+// Whether the words of `text` around its characters [from, to) hold one longer
+// than `longRun`: after an edit there, where no such word was before, only the
+// word through it can have grown. A few characters more each side give the
+// breaks their context.
+inline bool hasLongRunAround(const QString &text, qsizetype from, qsizetype to)
+{
+    constexpr qsizetype context = 8;
+    const qsizetype start = std::max<qsizetype>(0, from - longRun - context);
+    const qsizetype end = std::min<qsizetype>(text.size(), to + longRun + context);
+    return start < end && hasLongRun(QStringView(text).mid(start, end - start));
 }
 
 } // namespace WrapBreaks

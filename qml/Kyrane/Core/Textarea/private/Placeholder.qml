@@ -11,7 +11,7 @@ Text {
 
     objectName: "placeholder"
     width: parent ? parent.width : 0
-    visible: hint.owner.__editor.text === "" && hint.owner.__editor.preeditText === "" && hint.owner.placeholder !== ""
+    visible: hint.owner.__editor.length === 0 && hint.owner.__editor.preeditText === "" && hint.owner.placeholder !== ""
     text: WrapText.breakable(hint.owner.placeholder)
     textFormat: Text.PlainText
     wrapMode: Text.Wrap

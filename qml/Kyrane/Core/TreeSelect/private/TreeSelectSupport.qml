@@ -105,6 +105,30 @@ QtObject {
         return found
     }
 
+    // The start: the default's picks, made on a copy of the model with every check
+    // cleared. A model that holds no check and a default that wants none are the
+    // state that copy would give, so the model stays as it is: a copy of a large
+    // one costs seconds in a heap the host's script left full of holes.
+    function start(field, tree) {
+        if (field.checkable && wanted(defaultList(field.defaultValue)).length === 0 && !holdsChecks(tree.nodes))
+            field.updateSelectedFromChecked()
+        else
+            field.applyDefault()
+    }
+
+    // Whether any record says anything of its checks but false; true too when one
+    // cannot be read.
+    function holdsChecks(list) {
+        const unset = (flag) => flag === undefined || flag === null || flag === false
+        return TreeSupport.walk(list, (record) => {
+            try {
+                return !unset(record.checked) || !unset(record.indeterminate)
+            } catch (error) {
+                return true
+            }
+        }, null)
+    }
+
     function clearChecks(tree, list) {
         tree.walk(list, (record) => {
             record.checked = false
