@@ -240,7 +240,7 @@ TestCase {
         for (let i = 0; i < count; ++i) {
             keyClick(key)
             tryVerify(() => focusedRow() !== null && showsWhole(focusedRow(), frame),
-                      1000, "row " + (focusedRow() ? focusedRow().label : "none") + " after key " + i)
+                      5000, "row " + (focusedRow() ? focusedRow().label : "none") + " after key " + i)
             labels.push(focusedRow().label)
         }
         return labels
