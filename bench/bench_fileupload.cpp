@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "creation_timing.h"
+#include "turn_timing.h"
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -78,18 +79,8 @@ class BenchFileUpload : public QObject
         QCoreApplication::processEvents();
 
         Added added;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0;
-        qint64 worst = 0;
-        QTimer tick;
-        tick.setInterval(0);
-        QObject::connect(&tick, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            worst = std::max(worst, now - last);
-            last = now;
-        });
-        tick.start();
+        LongestTurn turns;
+        QElapsedTimer &clock = turns.clock;
         const double cpu = threadCpuMs();
         QMetaObject::invokeMethod(upload.get(), "addFiles", Q_ARG(QVariant, QVariant(urls)));
         while (upload->property("validating").toBool() && clock.elapsed() < 120000)
@@ -111,7 +102,7 @@ class BenchFileUpload : public QObject
         while (rows() < files && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         added.guiMs = threadCpuMs() - cpu;
-        added.longestTurn = worst / 1e6;
+        added.longestTurn = turns.worstMs();
         if (upload->property("files").toList().size() != files)
             qFatal("not every file was queued");
         m_upload = std::move(upload);

@@ -4,8 +4,8 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <algorithm>
+#include "turn_timing.h"
 
 // First use of the token tree in a fresh engine, and a scheme switch that
 // restyles 1,000 bound items, beside the same switch with the Material style.
@@ -149,7 +149,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(text.toString().toUtf8());
         }
-        QList<qint64> longest;
+        QList<double> longest;
         for (int round = 0; round < 3; ++round) {
             QQmlEngine engine;
             engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
@@ -158,27 +158,16 @@ private slots:
                 "import QtQuick\nimport Kyrane.Core.Theme\n"
                 "IconRegistry { property int loaded: -1; searchPaths: [\"%1\"]\n"
                 "  onScanFinished: report => loaded = report.loaded }\n").arg(dir.path()).toUtf8(), QUrl());
-            QElapsedTimer clock;
-            clock.start();
-            qint64 last = 0;
-            qint64 worst = 0;
-            QTimer tick;
-            tick.setInterval(0);
-            QObject::connect(&tick, &QTimer::timeout, [&] {
-                const qint64 now = clock.nsecsElapsed();
-                worst = std::max(worst, now - last);
-                last = now;
-            });
-            tick.start();
+            LongestTurn turns;
             std::unique_ptr<QObject> registry(component.create());
             QVERIFY(registry);
             QVERIFY(QTest::qWaitFor([&] { return registry->property("loaded").toInt() >= 0; }, 60000));
             QCOMPARE(registry->property("loaded").toInt(), 1);
-            longest.append(worst);
+            longest.append(turns.worstMs());
         }
         std::sort(longest.begin(), longest.end());
         qInfo("discovery of a 7.6 MB pack at start: longest turn %.1f ms (median of 3 starts), worst %.1f ms",
-              longest.at(1) / 1e6, longest.last() / 1e6);
+              longest.at(1), longest.last());
     }
 
     void schemeSwitch()
