@@ -1061,8 +1061,61 @@ private:
             const qsizetype n = chosen.size();
             chosen = { chosen.at(0), chosen.at(n / 3), chosen.at(2 * n / 3), chosen.at(n - 1) };
         }
-        say({ QStringLiteral("NOTE"), QStringLiteral("released: %1 members%2").arg(chosen.size())
+        // A group of the type's own that holds colours (a variant's palette): its
+        // first and last colour, reached through the group as a host writes them.
+        QList<QPair<QString, Member>> grouped;
+        QStringList groups;
+        for (const Member &member : std::as_const(m_members)) {
+            if (!family && member.typeName.endsWith('*') && !member.writable && member.ours
+                && !member.name.startsWith(QLatin1Char('_')) && !skipped(member.name) && documented(member, false))
+                groups.append(member.name);
+        }
+        QObject *probe = groups.isEmpty() ? nullptr
+                                          : make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")),
+                                                 QStringLiteral("released"));
+        if (probe) {
+            for (const QString &name : std::as_const(groups)) {
+                const QObject *group = probe->property(name.toLatin1()).value<QObject *>();
+                if (!group || qobject_cast<const QQuickItem *>(group))
+                    continue;
+                const Member member { name };
+                QList<Member> colours;
+                for (const Member &inner : propertiesOf(group)) {
+                    if (inner.typeName == "QColor" && inner.writable && inner.ours)
+                        colours.append(inner);
+                }
+                if (!colours.isEmpty())
+                    grouped.append({ member.name, colours.first() });
+                if (colours.size() > 1)
+                    grouped.append({ member.name, colours.last() });
+            }
+            unmake(probe);
+        }
+        say({ QStringLiteral("NOTE"), QStringLiteral("released: %1 members%2").arg(chosen.size() + grouped.size())
                      .arg(family ? QStringLiteral(" of ") + familyAs : QString()) });
+        for (const auto &[group, member] : std::as_const(grouped)) {
+            for (const QString &way : { QStringLiteral("Binding"), QStringLiteral("State") }) {
+                const QString name = group + QLatin1Char('.') + member.name;
+                stage(QStringLiteral("%1 declared released %2 %3").arg(m_type, way, name));
+                QObject *subject = make(declaration(m_fixed, m_engine.newObject(), QStringLiteral("literal")),
+                                        QStringLiteral("released"));
+                if (!subject) {
+                    fault(QStringLiteral("error"), QStringLiteral("not made: ") + m_makeErrors);
+                    continue;
+                }
+                settle(1, m_visual);
+                QObject *owner = subject->property(group.toLatin1()).value<QObject *>();
+                const QString wrong = owner ? js("released", { m_engine.toScriptValue(owner), member.name,
+                                                               QString::fromLatin1(member.typeName), way }).toString()
+                                            : QStringLiteral("no ") + group;
+                if (!wrong.isEmpty())
+                    fault(QStringLiteral("mismatch"), wrong);
+                settle(1, m_visual);
+                flushMessages(QStringLiteral("warning"));
+                unmake(subject);
+                flushMessages(QStringLiteral("warning"));
+            }
+        }
         for (const Member &member : std::as_const(chosen)) {
             for (const QString &way : { QStringLiteral("Binding"), QStringLiteral("State") }) {
                 stage(QStringLiteral("%1 declared released %2 %3").arg(m_type, way, member.name));

@@ -552,6 +552,48 @@ TestCase {
         }
     }
 
+    // A family a host declares keeps the values given in its declaration, whether its
+    // table is given before or after them, and whatever table it is given later; the
+    // tokens not given follow the table.
+    function test_declaredFamilyKeepsItsValues_data() {
+        return [
+            { tag: "colour", type: "ModalTokens", name: "headerTextEnabled", value: "\"#123456\"", expected: "#123456",
+              other: "headerIconEnabled", role: "iconSubtler" },
+            { tag: "text", type: "EditorTokens", name: "codeScriptTokenOperator", value: "\"bold\"", expected: "bold",
+              other: "codeViewerBg", role: "backgroundDefault" },
+            { tag: "colour, table given first", type: "ModalTokens", name: "headerTextEnabled", value: "\"#123456\"",
+              expected: "#123456", other: "headerIconEnabled", role: "iconSubtler", tableFirst: true }
+        ]
+    }
+
+    function test_declaredFamilyKeepsItsValues(data) {
+        const table = "semantic: Theme.semantic; "
+        const given = data.name + ": " + data.value + "; "
+        const family = createTemporaryQmlObject("import QtQuick; import Kyrane.Core.Theme; " + data.type + " { "
+                                                + (data.tableFirst ? table + given : given + table) + "}", testCase)
+        compare(text(family[data.name]), data.expected)
+        compare(text(family[data.other]), text(Theme.semantic[data.role]), "a token not given follows its table")
+        family.semantic = Theme.darkTokens
+        compare(text(family[data.name]), data.expected, "kept in another table")
+        compare(text(family[data.other]), text(Theme.darkTokens[data.role]))
+    }
+
+    // The same declared in a document compiled ahead of time, as an application's are.
+    function test_compiledDeclarationGivesItsValues() {
+        const host = createTemporaryQmlObject("import KyraneTest.CompiledTokens; DeclaredTokens {}", testCase)
+        compare(text(host.literal.headerTextEnabled), "#123456")
+        compare(text(host.hostProperty.headerTextEnabled), "#123456")
+        compare(text(host.choice.headerTextEnabled), "#123456")
+        compare(text(host.role.headerTextEnabled), text(Theme.semantic.iconSubtler))
+        compare(text(host.made.headerTextEnabled), "#0080ff")
+        host.hostColor = "#654321"
+        host.flag = false
+        compare(text(host.hostProperty.headerTextEnabled), "#654321")
+        compare(text(host.choice.headerTextEnabled), "#654321")
+        Theme.scheme = "dark"
+        compare(text(host.role.headerTextEnabled), text(Theme.darkTokens.iconSubtler), "a bound role follows the scheme")
+    }
+
     // A role built on another that is taken over and let go follows that role again.
     function test_releasedRoleFollowsItsRole_data() {
         return [{ tag: "Binding", way: "Binding" }, { tag: "State", way: "State" }]

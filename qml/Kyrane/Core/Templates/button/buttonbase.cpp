@@ -215,24 +215,33 @@ ButtonPalette::ButtonPalette(ButtonTokenTable *table, int variant, QObject *pare
     , m_table(table)
     , m_variant(variant)
 {
+    for (int member = 0; member < memberCount; ++member)
+        m_colors[member].attach(this, member);
     if (table)
-        connect(table, &ButtonTokenTable::changed, this, &ButtonPalette::changed);
+        connect(table, &ButtonTokenTable::changed, this, &ButtonPalette::tableChanged);
 }
 
-QColor ButtonPalette::color(int member) const
+QColor ButtonPalette::followedColor(int member) const
 {
-    if (m_written & (1u << member))
-        return m_colors[member];
     return m_table ? m_table->paletteColor(m_variant, member) : QColor(Qt::transparent);
 }
 
-void ButtonPalette::setColor(int member, const QColor &value)
+void ButtonPalette::followedChanged(int)
 {
-    const bool same = color(member) == value;
-    m_written |= 1u << member;
-    m_colors[member] = value;
-    if (!same)
+    if (!m_following)
         Q_EMIT changed();
+}
+
+// The tokens moved: the members that follow take them, and the button reads
+// its colours once.
+void ButtonPalette::tableChanged()
+{
+    m_following = true;
+    for (Followed<QColor> &member : m_colors)
+        member.follow();
+    m_following = false;
+    followedMoved();
+    Q_EMIT changed();
 }
 
 ButtonContent::ButtonContent(QQuickItem *parent)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessiblename.h"
+#include "followed.h"
 
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
@@ -214,81 +215,106 @@ private:
 
 // The colours of one variant in its four interactive states, plus its focus
 // ring. A member follows its theme token until it is written; from then on it
-// keeps what was written, like a QML binding that an assignment replaces.
-class ButtonPalette : public QObject
+// keeps what was written, like a QML binding that an assignment replaces. A
+// Binding or a State that takes a member over and lets it go gives the
+// following back.
+class ButtonPalette : public QObject, public FollowOwner
 {
     Q_OBJECT
     QML_ANONYMOUS
 
-    Q_PROPERTY(QColor backgroundEnabled READ backgroundEnabled WRITE setBackgroundEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(QColor backgroundHover READ backgroundHover WRITE setBackgroundHover NOTIFY changed FINAL)
-    Q_PROPERTY(QColor backgroundActive READ backgroundActive WRITE setBackgroundActive NOTIFY changed FINAL)
-    Q_PROPERTY(QColor backgroundFocus READ backgroundFocus WRITE setBackgroundFocus NOTIFY changed FINAL)
-    Q_PROPERTY(QColor borderEnabled READ borderEnabled WRITE setBorderEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(QColor borderHover READ borderHover WRITE setBorderHover NOTIFY changed FINAL)
-    Q_PROPERTY(QColor borderActive READ borderActive WRITE setBorderActive NOTIFY changed FINAL)
-    Q_PROPERTY(QColor borderFocus READ borderFocus WRITE setBorderFocus NOTIFY changed FINAL)
-    Q_PROPERTY(QColor textEnabled READ textEnabled WRITE setTextEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(QColor textHover READ textHover WRITE setTextHover NOTIFY changed FINAL)
-    Q_PROPERTY(QColor textActive READ textActive WRITE setTextActive NOTIFY changed FINAL)
-    Q_PROPERTY(QColor textFocus READ textFocus WRITE setTextFocus NOTIFY changed FINAL)
-    Q_PROPERTY(QColor iconEnabled READ iconEnabled WRITE setIconEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(QColor iconHover READ iconHover WRITE setIconHover NOTIFY changed FINAL)
-    Q_PROPERTY(QColor iconActive READ iconActive WRITE setIconActive NOTIFY changed FINAL)
-    Q_PROPERTY(QColor iconFocus READ iconFocus WRITE setIconFocus NOTIFY changed FINAL)
-    Q_PROPERTY(QColor outlineFocus READ outlineFocus WRITE setOutlineFocus NOTIFY changed FINAL)
+    Q_PROPERTY(QColor backgroundEnabled READ backgroundEnabled WRITE setBackgroundEnabled NOTIFY changed BINDABLE bindableBackgroundEnabled FINAL)
+    Q_PROPERTY(QColor backgroundHover READ backgroundHover WRITE setBackgroundHover NOTIFY changed BINDABLE bindableBackgroundHover FINAL)
+    Q_PROPERTY(QColor backgroundActive READ backgroundActive WRITE setBackgroundActive NOTIFY changed BINDABLE bindableBackgroundActive FINAL)
+    Q_PROPERTY(QColor backgroundFocus READ backgroundFocus WRITE setBackgroundFocus NOTIFY changed BINDABLE bindableBackgroundFocus FINAL)
+    Q_PROPERTY(QColor borderEnabled READ borderEnabled WRITE setBorderEnabled NOTIFY changed BINDABLE bindableBorderEnabled FINAL)
+    Q_PROPERTY(QColor borderHover READ borderHover WRITE setBorderHover NOTIFY changed BINDABLE bindableBorderHover FINAL)
+    Q_PROPERTY(QColor borderActive READ borderActive WRITE setBorderActive NOTIFY changed BINDABLE bindableBorderActive FINAL)
+    Q_PROPERTY(QColor borderFocus READ borderFocus WRITE setBorderFocus NOTIFY changed BINDABLE bindableBorderFocus FINAL)
+    Q_PROPERTY(QColor textEnabled READ textEnabled WRITE setTextEnabled NOTIFY changed BINDABLE bindableTextEnabled FINAL)
+    Q_PROPERTY(QColor textHover READ textHover WRITE setTextHover NOTIFY changed BINDABLE bindableTextHover FINAL)
+    Q_PROPERTY(QColor textActive READ textActive WRITE setTextActive NOTIFY changed BINDABLE bindableTextActive FINAL)
+    Q_PROPERTY(QColor textFocus READ textFocus WRITE setTextFocus NOTIFY changed BINDABLE bindableTextFocus FINAL)
+    Q_PROPERTY(QColor iconEnabled READ iconEnabled WRITE setIconEnabled NOTIFY changed BINDABLE bindableIconEnabled FINAL)
+    Q_PROPERTY(QColor iconHover READ iconHover WRITE setIconHover NOTIFY changed BINDABLE bindableIconHover FINAL)
+    Q_PROPERTY(QColor iconActive READ iconActive WRITE setIconActive NOTIFY changed BINDABLE bindableIconActive FINAL)
+    Q_PROPERTY(QColor iconFocus READ iconFocus WRITE setIconFocus NOTIFY changed BINDABLE bindableIconFocus FINAL)
+    Q_PROPERTY(QColor outlineFocus READ outlineFocus WRITE setOutlineFocus NOTIFY changed BINDABLE bindableOutlineFocus FINAL)
 
 public:
     static constexpr int memberCount = 17;
 
     QColor backgroundEnabled() const { return color(0); }
     void setBackgroundEnabled(const QColor &value) { setColor(0, value); }
+    QBindable<QColor> bindableBackgroundEnabled() { return QBindable<QColor>(&m_colors[0]); }
     QColor backgroundHover() const { return color(1); }
     void setBackgroundHover(const QColor &value) { setColor(1, value); }
+    QBindable<QColor> bindableBackgroundHover() { return QBindable<QColor>(&m_colors[1]); }
     QColor backgroundActive() const { return color(2); }
     void setBackgroundActive(const QColor &value) { setColor(2, value); }
+    QBindable<QColor> bindableBackgroundActive() { return QBindable<QColor>(&m_colors[2]); }
     QColor backgroundFocus() const { return color(3); }
     void setBackgroundFocus(const QColor &value) { setColor(3, value); }
+    QBindable<QColor> bindableBackgroundFocus() { return QBindable<QColor>(&m_colors[3]); }
     QColor borderEnabled() const { return color(4); }
     void setBorderEnabled(const QColor &value) { setColor(4, value); }
+    QBindable<QColor> bindableBorderEnabled() { return QBindable<QColor>(&m_colors[4]); }
     QColor borderHover() const { return color(5); }
     void setBorderHover(const QColor &value) { setColor(5, value); }
+    QBindable<QColor> bindableBorderHover() { return QBindable<QColor>(&m_colors[5]); }
     QColor borderActive() const { return color(6); }
     void setBorderActive(const QColor &value) { setColor(6, value); }
+    QBindable<QColor> bindableBorderActive() { return QBindable<QColor>(&m_colors[6]); }
     QColor borderFocus() const { return color(7); }
     void setBorderFocus(const QColor &value) { setColor(7, value); }
+    QBindable<QColor> bindableBorderFocus() { return QBindable<QColor>(&m_colors[7]); }
     QColor textEnabled() const { return color(8); }
     void setTextEnabled(const QColor &value) { setColor(8, value); }
+    QBindable<QColor> bindableTextEnabled() { return QBindable<QColor>(&m_colors[8]); }
     QColor textHover() const { return color(9); }
     void setTextHover(const QColor &value) { setColor(9, value); }
+    QBindable<QColor> bindableTextHover() { return QBindable<QColor>(&m_colors[9]); }
     QColor textActive() const { return color(10); }
     void setTextActive(const QColor &value) { setColor(10, value); }
+    QBindable<QColor> bindableTextActive() { return QBindable<QColor>(&m_colors[10]); }
     QColor textFocus() const { return color(11); }
     void setTextFocus(const QColor &value) { setColor(11, value); }
+    QBindable<QColor> bindableTextFocus() { return QBindable<QColor>(&m_colors[11]); }
     QColor iconEnabled() const { return color(12); }
     void setIconEnabled(const QColor &value) { setColor(12, value); }
+    QBindable<QColor> bindableIconEnabled() { return QBindable<QColor>(&m_colors[12]); }
     QColor iconHover() const { return color(13); }
     void setIconHover(const QColor &value) { setColor(13, value); }
+    QBindable<QColor> bindableIconHover() { return QBindable<QColor>(&m_colors[13]); }
     QColor iconActive() const { return color(14); }
     void setIconActive(const QColor &value) { setColor(14, value); }
+    QBindable<QColor> bindableIconActive() { return QBindable<QColor>(&m_colors[14]); }
     QColor iconFocus() const { return color(15); }
     void setIconFocus(const QColor &value) { setColor(15, value); }
+    QBindable<QColor> bindableIconFocus() { return QBindable<QColor>(&m_colors[15]); }
     QColor outlineFocus() const { return color(16); }
     void setOutlineFocus(const QColor &value) { setColor(16, value); }
+    QBindable<QColor> bindableOutlineFocus() { return QBindable<QColor>(&m_colors[16]); }
 
     ButtonPalette(ButtonTokenTable *table, int variant, QObject *parent);
 
-    QColor color(int member) const;
-    void setColor(int member, const QColor &value);
+    QColor color(int member) const { return m_colors[member].value(); }
+    void setColor(int member, const QColor &value) { m_colors[member].setValue(value); }
+
+    QVariant followedValue(int member) const override { return followedColor(member); }
+    QColor followedColor(int member) const override;
+    void followedChanged(int member) override;
 
 Q_SIGNALS:
     void changed();
 
 private:
+    void tableChanged();
+
     QPointer<ButtonTokenTable> m_table;
     int m_variant;
-    quint32 m_written = 0;
-    QColor m_colors[memberCount];
+    bool m_following = false;
+    Followed<QColor> m_colors[memberCount];
 };
 
 // The button's state and look: the flags, the visual state, the size table

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <type_traits>
 
+#include "compiledbindings.h"
+
 // The owner of members that follow a value it computes (a theme token its role in
 // the active scheme) until a host writes them.
 class FollowOwner
@@ -38,9 +40,10 @@ private:
 // back, as they put back a QML binding, where a member that kept a value would get
 // back the colour it had at that moment, for good. Made bindable by
 // QBindableInterfaceForProperty (value(), setValue(), binding(), setBinding(),
-// bindingData()); the owner keeps it in place for its whole life. Qt 6.4 gives a
-// compiled colour binding declared on a bindable member a value it never computed:
-// only members that documents read, not ones they bind, are made this way.
+// bindingData()); the owner keeps it in place for its whole life. A binding that
+// Qt 6.4 compiled to give another type than the member's runs as script
+// (CompiledBindings). Only members that documents read, not ones they bind, are
+// made this way.
 template<typename T>
 class Followed : public QPropertyData<T>
 {
@@ -52,16 +55,21 @@ public:
     Followed &operator=(const Followed &) = delete;
 
     // Taken once, before anything reads the member: what it follows now, or
-    // `initial` where the owner cannot answer yet.
+    // `initial` where the owner cannot answer yet. A value or binding a host's
+    // declaration gave before the owner could answer stays.
     void attach(FollowOwner *owner, int index)
     {
-        attach(owner, index, followedOf(owner, index));
+        m_owner = owner;
+        m_index = index;
+        if (!m_written && !m_binding.hasBinding())
+            this->setValueBypassingBindings(followedOf(owner, index));
     }
     void attach(FollowOwner *owner, int index, const T &initial)
     {
         m_owner = owner;
         m_index = index;
-        this->setValueBypassingBindings(initial);
+        if (!m_written && !m_binding.hasBinding())
+            this->setValueBypassingBindings(initial);
     }
 
     T value() const
@@ -109,6 +117,7 @@ public:
             m_written = true;
             return previous;
         }
+        CompiledBindings::typeResult(binding, QMetaType::fromType<T>());
         m_binding.setBinding(binding, this, &Followed::boundChanged);
         return previous;
     }
