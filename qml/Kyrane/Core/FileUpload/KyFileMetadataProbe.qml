@@ -78,9 +78,9 @@ QtObject {
         return sizes
     }
 
-    // The sizes of `names` (texts), in their order, from the same listing as
-    // sizesByName(), null for a name it does not hold; null while the listing is
-    // not ready. A folder of thousands of files fills no Map, whose lookups
+    // The sizes of `names` (a list of texts), in their order, from the same
+    // listing as sizesByName(), null for a name it does not hold or that is no
+    // text; null while the listing is not ready. A folder of thousands of files fills no Map, whose lookups
     // here walk every entry.
     function __sizesOf(names) {
         const model = listing
@@ -92,7 +92,8 @@ QtObject {
             if (!(name in sizes))
                 sizes[name] = Number(model.get(i, "fileSize"))
         }
-        return names.map(name => name in sizes ? sizes[name] : null)
+        const list = OutsideData.list(names) || []
+        return list.map(name => typeof name === "string" && name in sizes ? sizes[name] : null)
     }
 
     function finish(bytes) {
