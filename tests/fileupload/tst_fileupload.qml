@@ -1230,6 +1230,29 @@ TestCase {
         compare(Find.childWhere(control, item => item.fileId === "f1000").name, "r999.txt")
     }
 
+    // The turns that make a long queue's rows go on from where the last one
+    // stopped: each entry of the queue is read a few times in all, not again
+    // on every turn.
+    function test_longQueueReadOnce() {
+        const records = []
+        for (let i = 0; i < 1000; ++i)
+            records.push({ id: "q" + i, name: "q" + i + ".txt", size: i, type: "text/plain", progress: 0,
+                           status: "ready", message: "", url: "file:///data/q" + i + ".txt" })
+        let reads = 0
+        const queue = new Proxy(records, {
+            get: (target, key) => {
+                if (typeof key === "string" && /^[0-9]+$/.test(key))
+                    ++reads
+                return target[key]
+            }
+        })
+        const control = create({ multiple: true })
+        control.files = queue
+        // The rows come in order: the last one comes last.
+        tryVerify(() => Find.childWhere(control, item => item.fileId === "q999") !== null)
+        verify(reads < 3 * records.length, reads + " reads of the queue's entries")
+    }
+
     // Every member a host may read, with its default, on a fresh upload.
     function test_memberDefaults_data() {
         return [

@@ -78,6 +78,24 @@ QtObject {
         return sizes
     }
 
+    // The sizes of `names` (a list of texts), in their order, from the same
+    // listing as sizesByName(), null for a name it does not hold or that is no
+    // text; null while the listing is not ready. A folder of thousands of files fills no Map, whose lookups
+    // here walk every entry.
+    function __sizesOf(names) {
+        const model = listing
+        if (model.status !== FolderListModel.Ready)
+            return null
+        const sizes = Object.create(null)
+        for (let i = 0; i < model.count; ++i) {
+            const name = model.get(i, "fileName")
+            if (!(name in sizes))
+                sizes[name] = Number(model.get(i, "fileSize"))
+        }
+        const list = OutsideData.list(names) || []
+        return list.map(name => typeof name === "string" && name in sizes ? sizes[name] : null)
+    }
+
     function finish(bytes) {
         if (probe.done)
             return

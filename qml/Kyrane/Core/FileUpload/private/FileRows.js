@@ -30,17 +30,29 @@ function record(file) {
     }
 }
 
-// Brings `model` from the files of `shown` to those of `files`; returns what it
-// now shows and whether that is the whole queue. A queue a host wrote that is
+// Brings `model` from what `state` shows to the files of `given`; returns the
+// new state: the files read, the rows made of them (all but those from `made`
+// to `end`). `state` is null for an empty model. A queue a host wrote that is
 // no list shows no rows, and an entry that is no record no row. New rows are
 // made in slices: `batch` at first, then more while the call has taken less
-// than `budget` ms; the rows still missing are left for the next call, so a
-// long queue is shown over a few turns and no turn holds the window long.
+// than `budget` ms; the rows still missing are left for `resume`, so a long
+// queue is shown over a few turns and no turn holds the window long.
 var batch = 50
 var budget = 12
 
-function sync(model, shown, given) {
+// How many files the rows of `state` show.
+function count(state) {
+    return state ? state.files.length - (state.end - state.made) : 0
+}
+
+function complete(state) {
+    return !state || state.made === state.end
+}
+
+function sync(model, state, given) {
     const files = Rules.filesOf(given)
+    const shown = !state ? [] : complete(state) ? state.files
+                : state.files.slice(0, state.made).concat(state.files.slice(state.end))
     let head = 0
     let oldEnd = shown.length
     let newEnd = files.length
@@ -55,7 +67,15 @@ function sync(model, shown, given) {
         model.set(i, record(files[i]))
     if (oldEnd - head > common)
         model.remove(head + common, oldEnd - head - common)
-    let made = head + common
+    return resume(model, { files: files, made: head + common, end: newEnd })
+}
+
+// Makes the rows `state` still lacks, in slices (see sync), without reading
+// the queue again.
+function resume(model, state) {
+    const files = state.files
+    const newEnd = state.end
+    let made = state.made
     if (newEnd > made) {
         const started = Date.now()
         do {
@@ -67,7 +87,5 @@ function sync(model, shown, given) {
             made = end
         } while (made < newEnd && Date.now() - started < budget)
     }
-    if (made === newEnd)
-        return { shown: files, complete: true }
-    return { shown: files.slice(0, made).concat(files.slice(newEnd)), complete: false }
+    return { files: files, made: made, end: newEnd }
 }

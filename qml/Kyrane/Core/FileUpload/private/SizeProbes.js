@@ -4,28 +4,58 @@
 // folder, and only a few listings (each a thread of the folder model) run at once;
 // the others wait in call order. The state is the upload's own object, made on
 // first need, so a destroyed upload takes its probes and queue with it.
+// Folders and names are kept in tables of a plain object per text key, not in
+// a Map: this engine's Map looks a key up by walking its entries, which a
+// folder of thousands of files makes quadratic.
 
 var maxListings = 4
+
+// A table by key, in the order keys came; a key that is no text (a field's own
+// nameOf or dirOf may give one) goes to a Map, as before.
+function table() {
+    return { texts: Object.create(null), others: new Map(), order: [] }
+}
+
+function lookUp(table, key) {
+    return typeof key === "string" ? table.texts[key] : table.others.get(key)
+}
+
+function put(table, key, value) {
+    if (typeof key === "string")
+        table.texts[key] = value
+    else
+        table.others.set(key, value)
+}
+
+function drop(table, key) {
+    if (typeof key === "string")
+        delete table.texts[key]
+    else
+        table.others.delete(key)
+}
 
 // `together(feed)` runs `feed`, which answers many files, and takes their
 // answers in as one change.
 function create(component, together) {
-    return { component: component, together: together, folders: new Map(), queue: [], running: 0 }
+    return { component: component, together: together, folders: table(), queue: [], running: 0 }
 }
 
 // `answer(bytes)` is called exactly once, later, with the size or -1.
 function request(state, owner, folder, name, answer) {
-    let entry = state.folders.get(folder)
+    let entry = lookUp(state.folders, folder)
     if (!entry) {
-        entry = { folder: folder, names: new Map(), probe: null }
-        state.folders.set(folder, entry)
+        entry = { folder: folder, names: table(), probe: null }
+        put(state.folders, folder, entry)
         state.queue.push(entry)
     }
-    const waiting = entry.names.get(name)
-    if (waiting)
-        waiting.push(answer)
-    else
-        entry.names.set(name, [answer])
+    const waiting = lookUp(entry.names, name)
+    if (waiting) {
+        waiting.answers.push(answer)
+    } else {
+        const named = { name: name, answers: [answer] }
+        put(entry.names, name, named)
+        entry.names.order.push(named)
+    }
     pump(state, owner)
 }
 
@@ -35,10 +65,10 @@ function pump(state, owner) {
 }
 
 function start(state, owner, entry) {
-    const first = entry.names.keys().next().value
+    const first = entry.names.order[0].name
     const probe = state.component.createObject(owner, { folder: entry.folder, fileName: first })
     if (!probe) {
-        state.folders.delete(entry.folder)
+        drop(state.folders, entry.folder)
         Qt.callLater(() => state.together(() => answerAll(entry, null, -1)))
         return
     }
@@ -46,8 +76,8 @@ function start(state, owner, entry) {
     state.running += 1
     probe.resolved.connect(bytes => {
         // Files of this folder that arrive from now on wait for a fresh listing.
-        if (state.folders.get(entry.folder) === entry)
-            state.folders.delete(entry.folder)
+        if (lookUp(state.folders, entry.folder) === entry)
+            drop(state.folders, entry.folder)
         state.together(() => answerAll(entry, probe, bytes))
         probe.destroy()
         state.running -= 1
@@ -56,13 +86,17 @@ function start(state, owner, entry) {
 }
 
 // The probe answered for its own name; the others are read from the same listing,
-// unless the listing never became ready.
+// unless the listing never became ready. A name that is no text names no listed file.
 function answerAll(entry, probe, bytes) {
-    const sizes = probe ? probe.sizesByName() : null
+    const order = entry.names.order
+    const texts = order.filter(named => typeof named.name === "string").map(named => named.name)
+    const listed = probe ? probe.__sizesOf(texts) : null
     const first = probe ? probe.fileName : ""
-    for (const [name, answers] of entry.names) {
-        const size = name === first ? bytes : sizes && sizes.has(name) ? sizes.get(name) : -1
-        for (const answer of answers)
+    let text = 0
+    for (const named of order) {
+        const known = typeof named.name === "string" && listed ? listed[text++] : undefined
+        const size = named.name === first ? bytes : known !== undefined && known !== null ? known : -1
+        for (const answer of named.answers)
             answer(size)
     }
 }

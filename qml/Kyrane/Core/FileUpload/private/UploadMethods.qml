@@ -261,7 +261,12 @@ QtObject {
 
     function setProgress(control, id, progress, status) {
         const files = Rules.filesOf(control.files)
-        const at = files.findIndex(file => file.id === id)
+        // A plain loop: a call per file is most of the search in a long queue.
+        let at = 0
+        while (at < files.length && files[at].id !== id)
+            ++at
+        if (at === files.length)
+            at = -1
         // An id no file has changes nothing, so nothing is reported, as for removeFile.
         if (at < 0)
             return

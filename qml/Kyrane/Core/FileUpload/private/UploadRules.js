@@ -95,8 +95,11 @@ function listOf(urls) {
 // no file: every read passes over it.
 function filesOf(files) {
     const list = Impl.OutsideData.list(files) || []
+    // The check is written out: a call per entry is most of a long queue's read.
+    const isArray = Array.isArray
     for (let i = 0; i < list.length; ++i) {
-        if (!isRecord(list[i]))
+        const entry = list[i]
+        if (typeof entry !== "object" || entry === null || isArray(entry))
             return list.filter(isRecord)
     }
     return list
