@@ -1,5 +1,5 @@
 pragma Singleton
-import QtQml
+import QtQuick
 import Kyrane.Core.Theme
 
 // The picker's calls into its popup part, which the picker knows only as an item.
@@ -11,8 +11,15 @@ QtObject {
     // select draws its chevron from, made in the next idle turn: a first opening after
     // it only makes objects. One before it does not wait for the registry: the select
     // shows the built-in chevron, which no pack can replace before the registry exists.
+    // The same turn lays out a text in the font of the panel's small fields: the first
+    // text a process lays out reads the font database, which each added font leaves to
+    // be read again, and loads the engines of its font.
     property Component __prepared: null
     property QtObject __icons: null
+    readonly property Text __fieldFont: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+    }
     property Timer __iconsStep: Timer {
         interval: 0
         onTriggered: support.makeIcons()
@@ -60,6 +67,7 @@ QtObject {
     function makeIcons() {
         if (support.__icons === null)
             support.__icons = Icons
+        support.__fieldFont.text = "#"
     }
 
     function open(picker) {
