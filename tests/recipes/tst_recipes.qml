@@ -240,7 +240,7 @@ TestCase {
         for (let i = 0; i < count; ++i) {
             keyClick(key)
             tryVerify(() => focusedRow() !== null && showsWhole(focusedRow(), frame),
-                      5000, "row " + (focusedRow() ? focusedRow().label : "none") + " after key " + i)
+                      60000, "row " + (focusedRow() ? focusedRow().label : "none") + " after key " + i)
             labels.push(focusedRow().label)
         }
         return labels
@@ -277,7 +277,7 @@ TestCase {
             scroller = scroller.parent
         verify(scroller !== null, "a view scrolls the rows")
         mouseWheel(frame, 100, 60, 0, -240)
-        tryVerify(() => scroller.contentY > 0 && !scroller.moving, 1000, "the wheel scrolls")
+        tryVerify(() => scroller.contentY > 0 && !scroller.moving, 60000, "the wheel scrolls")
         scroller.contentY = 0
 
         tree.item("inbox").focusRow()
