@@ -160,10 +160,20 @@ Item {
             property var modelData: []
             property int index: 0
 
-            // The cells' heights of a new text, read now rather than at the next polish.
+            // One cell per entry of the row, made here rather than by a Repeater of its own,
+            // which costs a model per row; another row of other length makes or drops cells.
             function layout() {
+                const made = Array.from(cells.children).filter(cell => cell.visible)
+                for (let i = made.length - 1; i >= bodyRow.modelData.length; --i) {
+                    made[i].visible = false
+                    made[i].destroy()
+                }
+                for (let i = made.length; i < bodyRow.modelData.length; ++i)
+                    cellComponent.createObject(cells, { index: i })
                 cells.forceLayout()
             }
+
+            Component.onCompleted: bodyRow.layout()
 
             width: control.width
             height: cells.implicitHeight
@@ -171,47 +181,46 @@ Item {
 
             Row {
                 id: cells
+            }
 
-                Repeater {
-                    // A count: another row of as many cells relabels them.
-                    model: bodyRow.modelData.length
+            Component {
+                id: cellComponent
 
-                    // The pointer, the keys and the focus ring are the table's: a cell holds
-                    // its text and what it tells an assistive technology.
-                    Item {
-                        id: cell
+                // The pointer, the keys and the focus ring are the table's: a cell holds
+                // its text and what it tells an assistive technology.
+                Item {
+                    id: cell
 
-                        required property int index
-                        readonly property var modelData: bodyRow.modelData[cell.index]
-                        readonly property bool interactive: cell.index === 0 && control.apiKind !== ""
-                                                            && TableGeometry.namesMember(cell.modelData)
-                        readonly property bool hovered: cell.interactive && pointer.cell === cell
+                    property int index: 0
+                    readonly property var modelData: bodyRow.modelData[cell.index]
+                    readonly property bool interactive: cell.index === 0 && control.apiKind !== ""
+                                                        && TableGeometry.namesMember(cell.modelData)
+                    readonly property bool hovered: cell.interactive && pointer.cell === cell
 
-                        width: control.columnWidth(cell.index)
-                        height: cell.implicitHeight
-                        implicitHeight: label.height + 24
-                        objectName: cell.interactive ? control.cellName(cell.modelData) : ""
-                        activeFocusOnTab: cell.interactive
-                        Accessible.role: cell.interactive ? Accessible.Button : Accessible.StaticText
-                        Accessible.name: String(cell.modelData).replace(/`/g, "")
-                        Accessible.description: cell.interactive ? String(bodyRow.modelData[bodyRow.modelData.length - 1]) : ""
-                        Accessible.onPressAction: control.openCell(cell, true)
+                    width: control.columnWidth(cell.index)
+                    height: cell.implicitHeight
+                    implicitHeight: label.height + 24
+                    objectName: cell.interactive ? control.cellName(cell.modelData) : ""
+                    activeFocusOnTab: cell.interactive
+                    Accessible.role: cell.interactive ? Accessible.Button : Accessible.StaticText
+                    Accessible.name: String(cell.modelData).replace(/`/g, "")
+                    Accessible.description: cell.interactive ? String(bodyRow.modelData[bodyRow.modelData.length - 1]) : ""
+                    Accessible.onPressAction: control.openCell(cell, true)
 
-                        Text {
-                            id: label
+                    Text {
+                        id: label
 
-                            x: 12
-                            y: 12
-                            width: cell.width - 24
-                            text: String(cell.modelData)
-                            textFormat: Text.MarkdownText
-                            wrapMode: Text.Wrap
-                            lineHeight: 1.4
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 13
-                            font.underline: cell.interactive && (cell.hovered || cell.activeFocus)
-                            color: cell.interactive ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
-                        }
+                        x: 12
+                        y: 12
+                        width: cell.width - 24
+                        text: String(cell.modelData)
+                        textFormat: Text.MarkdownText
+                        wrapMode: Text.Wrap
+                        lineHeight: 1.4
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        font.underline: cell.interactive && (cell.hovered || cell.activeFocus)
+                        color: cell.interactive ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
                     }
                 }
             }
