@@ -458,6 +458,10 @@ TestCase {
         compare(label(19), "b19")
         table.rows = rows("c").slice(0, 2)
         compare(bodyRows().length, 2, "the rows past a shorter list go")
+        table.rows = [["d", "e", "f"], ["g"]]
+        table.buildFor(60000)
+        const shown = index => cellsOf(table, index).filter(cell => cell.visible).map(cell => cell.children[0].text)
+        compare([shown(0), shown(1)], [["d", "e", "f"], ["g"]], "a row of other length makes or drops cells")
     }
 
     function test_interactiveCells_data() {
