@@ -201,10 +201,11 @@ private slots:
             "        main.area.contentY = on ? Math.min(main.caseView.y + main.docsHolder.y,\n"
             "                                           main.area.contentHeight - main.area.height) : 0\n"
             "    }\n"
-            // Whether blocks of the reference text are still to be made after the frame.
+            // Whether blocks of the reference text (or rows of its tables) are still to be made or
+            // relabelled after the frame.
             "    function pending() {\n"
             "        const docs = main.docsHolder.item\n"
-            "        return !!docs && Array.from(docs.children).some(slot => slot.content === null)\n"
+            "        return !!docs && (docs.building || Array.from(docs.children).some(slot => slot.content === null))\n"
             "    }\n"
             "}\n",
             QUrl::fromLocalFile(QDir(galleryDir()).absoluteFilePath("../bench-reference.qml")));
@@ -226,7 +227,8 @@ private slots:
         const QStringList prefixes = only.split(',');
         const int rounds = qEnvironmentVariableIsSet("KYRANE_BENCH_ROUNDS")
                            ? qMax(1, qEnvironmentVariableIntValue("KYRANE_BENCH_ROUNDS")) : 5;
-        struct Row { QString id; double open; double language; double inDocs; double plain; };
+        const auto most = [](const QList<double> &values) { return *std::max_element(values.cbegin(), values.cend()); };
+        struct Row { QString id; double open; double language; double inDocs; double plain; double longest; };
         QList<Row> table;
         for (const QString &id : call("overviews").toStringList()) {
             if (!only.isEmpty() && !std::any_of(prefixes.cbegin(), prefixes.cend(),
@@ -262,29 +264,33 @@ private slots:
                 call("showPlain", QString());
                 window->grabWindow();
             }
-            table.append({ id, medianOf(opens), medianOf(switches), medianOf(inDocs), medianOf(plains) });
+            const double longest = qMax(most(opens), qMax(most(switches), most(inDocs)));
+            table.append({ id, medianOf(opens), medianOf(switches), medianOf(inDocs), medianOf(plains), longest });
         }
         QVERIFY(!table.isEmpty());
         const auto worst = [](const Row &row) { return qMax(row.open, qMax(row.language, row.inDocs)); };
-        std::sort(table.begin(), table.end(), [&](const Row &a, const Row &b) { return worst(a) > worst(b); });
+        std::sort(table.begin(), table.end(), [&](const Row &a, const Row &b) { return a.longest > b.longest; });
         int over = 0;
+        int overOnce = 0;
         QList<double> opens, switches, inDocs, ratios;
-        qInfo("%-30s %8s %9s %9s %9s %7s", "reference page (median ms)", "open", "language", "in text", "Markdown",
-              "ratio");
+        // Beside the medians, the page's longest single sample, opening or switching language.
+        qInfo("%-30s %8s %9s %9s %9s %7s %8s", "reference page (median ms)", "open", "language", "in text", "Markdown",
+              "ratio", "longest");
         for (const Row &row : std::as_const(table)) {
             over += worst(row) > 100 ? 1 : 0;
+            overOnce += row.longest > 100 ? 1 : 0;
             opens << row.open;
             switches << row.language;
             inDocs << row.inDocs;
             ratios << row.open / row.plain;
-            qInfo("%-30s %8.1f %9.1f %9.1f %9.1f %7.2f", qPrintable(row.id), row.open, row.language, row.inDocs,
-                  row.plain, row.open / row.plain);
+            qInfo("%-30s %8.1f %9.1f %9.1f %9.1f %7.2f %8.1f", qPrintable(row.id), row.open, row.language, row.inDocs,
+                  row.plain, row.open / row.plain, row.longest);
         }
-        const auto most = [](const QList<double> &values) { return *std::max_element(values.cbegin(), values.cend()); };
         qInfo("%lld pages: open median %.1f ms, worst %.1f; language median %.1f, worst %.1f; in the reference "
-              "text median %.1f, worst %.1f; %d over 100 ms (target: none); open / one Markdown Text, median %.2f",
+              "text median %.1f, worst %.1f; %d over 100 ms (target: none); open / one Markdown Text, median %.2f; "
+              "%d over 100 ms at least once",
               qint64(table.size()), medianOf(opens), most(opens), medianOf(switches), most(switches),
-              medianOf(inDocs), most(inDocs), over, medianOf(ratios));
+              medianOf(inDocs), most(inDocs), over, medianOf(ratios), overOnce);
     }
 
     void firstFrameGallery()

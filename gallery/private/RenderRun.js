@@ -63,7 +63,8 @@ var maxDrawWaits = 25
 
 // True while something under `item` is still being drawn, so a capture now would
 // show it blank: a canvas whose paint has not come in (a chart paints a frame or two
-// after it joins the window), a document viewer still loading, or one that is ready
+// after it joins the window), a reference text still making its blocks or table rows,
+// a document viewer still loading, or one that is ready
 // while the picture of its current page is not in (its pages are drawn on a thread).
 // Duck-typed on the members, with the image's ready and null statuses given by the caller.
 function pendingDrawing(item, imageReady, imageNull) {
@@ -73,6 +74,9 @@ function pendingDrawing(item, imageReady, imageNull) {
     if (item.paintPending === true && item.width > 0 && item.height > 0)
         return true
     if (item.status === "loading")
+        return true
+    // A reference text makes what lies past the window's bottom after the first frame.
+    if (item.building === true)
         return true
     if (item.status === "ready" && item.pageCount > 0 && item.document
             && !pageDrawn(item.document, item.page - 1, imageReady, imageNull))

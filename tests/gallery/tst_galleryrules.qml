@@ -125,6 +125,8 @@ Item {
                 { tag: "nothing", tree: { children: [{ children: [] }] }, pending: false },
                 { tag: "an image loading elsewhere", tree: { children: [{ children: [image(loading)] }] }, pending: false },
                 { tag: "a field's status word", tree: { children: [{ status: "default", children: [] }] }, pending: false },
+                { tag: "reference text still being made", tree: { children: [{ children: [{ building: true, children: [] }] }] }, pending: true },
+                { tag: "reference text made", tree: { children: [{ building: false, children: [] }] }, pending: false },
                 { tag: "viewer loading", tree: { children: [viewer("loading", 0, view(0))] }, pending: true },
                 { tag: "viewer ready, page not drawn", tree: { children: [viewer("ready", 3, view(loading))] }, pending: true },
                 { tag: "viewer ready, no page yet", tree: { children: [viewer("ready", 3, view(0))] }, pending: true },

@@ -115,6 +115,33 @@ TestCase {
         tryVerify(() => made() === 4, 2000, "the rest after the frame")
     }
 
+    // Another text of the same blocks (another language) gives the blocks made their new text
+    // in place: those that show with the text, the rest after the frame; a table keeps its rows.
+    function test_sameBlocksTakeANewTextInPlace() {
+        const text = (words, cells) => "# " + words[0] + "\n\n" + words[1] + "\n\n| Name | Meaning |\n|---|---|\n"
+            + cells.map(cell => "| " + cell + " | " + cell + " |").join("\n") + "\n\n## " + words[2] + "\n\n" + words[3]
+        const doc = createTemporaryObject(docComponent, testCase, {
+            shownBottom: 1, text: text(["A", "One.", "B", "Two."], ["a", "b", "c"])
+        })
+        doc.buildShown()
+        tryVerify(() => !doc.building, 2000, "the rest after the frame")
+        const contents = slotsOf(doc).map(slot => slot.content)
+        const table = contents[2]
+        const rows = Array.from(table.children[0].children).slice(1)
+        compare(rows.length, 3)
+        doc.text = text(["C", "Three.", "D", "Four."], ["d", "e", "f"])
+        compare(slotsOf(doc)[0].content.block.text, "C", "the block that shows, with the text")
+        verify(doc.building, "the others after the frame")
+        tryVerify(() => !doc.building, 2000)
+        compare(slotsOf(doc).map(slot => slot.content), contents, "the same blocks")
+        compare(slotsOf(doc).map(slot => slot.content.block.text), ["C", "Three.", undefined, "D", "Four."])
+        compare(Array.from(table.children[0].children).slice(1), rows, "the same rows")
+        compare(cellsOf(table, 2)[0].children[0].text, "f")
+        doc.text = "# E\n\n| Name |\n|---|\n| g |"
+        compare(slotsOf(doc).length, 2, "other blocks, made anew")
+        compare(slotsOf(doc)[0].content.block.text, "E")
+    }
+
     function test_contentByKind() {
         const doc = createTemporaryObject(docComponent, testCase, {
             text: "# T\n\n```cpp\nint x;\n```\n\n| Property | Type | Default | Description |\n|---|---|---|---|\n| `a` | int | `0` | d |\n\n## Behavior\n**A.** b"
@@ -394,6 +421,47 @@ TestCase {
                 result.push(row.children[i])
         }
         return result
+    }
+
+    // A table made with a shown bottom makes the rows that start above it, and the others as
+    // it is asked; another list of rows of the same cells relabels the rows in place.
+    function test_rowsBelowTheShownBottomComeLater_data() {
+        return [
+            { tag: "no shown bottom", bottom: Infinity, made: 20 },
+            { tag: "above the first row", bottom: 1, made: 0 },
+            { tag: "the first row", bottom: 50, made: 1 },
+            { tag: "below the table", bottom: 100000, made: 20 },
+        ]
+    }
+
+    function test_rowsBelowTheShownBottomComeLater(data) {
+        const rows = word => Array.from({ length: 20 }, (_, i) => [word + i, "x"])
+        const table = createTemporaryObject(tableComponent, testCase, {
+            shownBottom: data.bottom, headers: ["Name", "Meaning"], rows: rows("a")
+        })
+        const bodyRows = () => Array.from(table.children[0].children).slice(1).filter(row => row.visible)
+        const label = index => cellsOf(table, index)[0].children[0].text
+        compare(bodyRows().length, data.made, "with the table")
+        compare(table.complete, data.made === 20)
+        table.buildFor(60000)
+        verify(table.complete)
+        compare(bodyRows().length, 20, "once asked")
+        compare(label(19), "a19")
+        compare(table.implicitHeight, table.children[0].implicitHeight)
+        const made = bodyRows()
+        table.rows = rows("b")
+        compare(bodyRows(), made, "the same rows")
+        compare(table.complete, data.made === 20)
+        if (data.made > 0)
+            compare(label(data.made - 1), "b" + (data.made - 1), "the rows that show, with the list")
+        table.buildFor(60000)
+        compare(label(19), "b19")
+        table.rows = rows("c").slice(0, 2)
+        compare(bodyRows().length, 2, "the rows past a shorter list go")
+        table.rows = [["d", "e", "f"], ["g"]]
+        table.buildFor(60000)
+        const shown = index => cellsOf(table, index).filter(cell => cell.visible).map(cell => cell.children[0].text)
+        compare([shown(0), shown(1)], [["d", "e", "f"], ["g"]], "a row of other length makes or drops cells")
     }
 
     function test_interactiveCells_data() {

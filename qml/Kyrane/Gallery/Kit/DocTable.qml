@@ -13,11 +13,43 @@ Item {
     property var rows: []
     property string apiKind: ""
     property var codeBlocks: []
+    // The y, in the table, below which rows may wait: a row that starts below it is made or
+    // given its new text by buildFor, or at once when shownBottom passes it. Infinity makes
+    // every row with the table.
+    property real shownBottom: Infinity
+    // Every row is made and shows the current rows.
+    readonly property bool complete: internal.built === control.rows.length
     readonly property alias popup: help
 
     signal exampleCopied(string text)
 
     implicitHeight: column.implicitHeight
+
+    // Rows are made once the table has its width.
+    Component.onCompleted: {
+        internal.ready = true
+        internal.relabel()
+    }
+    onRowsChanged: {
+        if (internal.ready)
+            internal.relabel()
+    }
+    onShownBottomChanged: {
+        if (internal.ready)
+            internal.buildShown()
+    }
+
+    // Makes or relabels rows for about `budget` ms; true while some are still to be made.
+    function buildFor(budget) {
+        const end = Date.now() + Number(budget)
+        const rows = internal.bodyRows()
+        while (internal.built < control.rows.length && Date.now() < end) {
+            internal.buildRow(rows, internal.built)
+            ++internal.built
+        }
+        column.forceLayout()
+        return !control.complete
+    }
 
     // Return, Space and Escape of a focused member cell reach the table through its parents.
     Keys.onPressed: function(event) {
@@ -95,15 +127,15 @@ Item {
                 id: headerRow
 
                 Repeater {
-                    model: control.headers
+                    // A count: another language relabels the header cells.
+                    model: control.headers.length
 
                     Text {
-                        required property var modelData
                         required property int index
 
                         width: control.columnWidth(index)
                         padding: 12
-                        text: String(modelData)
+                        text: String(control.headers[index])
                         textFormat: Text.MarkdownText
                         wrapMode: Text.Wrap
                         lineHeight: 1
@@ -116,72 +148,147 @@ Item {
             }
         }
 
-        Repeater {
-            model: control.rows
+    }
 
-            Rectangle {
-                id: bodyRow
+    // A body row, made by buildShown and buildFor in the column after the header band.
+    Component {
+        id: rowComponent
 
-                required property var modelData
-                required property int index
+        Rectangle {
+            id: bodyRow
 
-                width: control.width
-                height: cells.implicitHeight
-                color: bodyRow.index % 2 === 1 ? Theme.semantic.backgroundSubtlest : Theme.semantic.backgroundDefault
+            property var modelData: []
+            property int index: 0
 
-                Row {
-                    id: cells
+            // One cell per entry of the row, made here rather than by a Repeater of its own,
+            // which costs a model per row; another row of other length makes or drops cells.
+            function layout() {
+                const made = Array.from(cells.children).filter(cell => cell.visible)
+                for (let i = made.length - 1; i >= bodyRow.modelData.length; --i) {
+                    made[i].visible = false
+                    made[i].destroy()
+                }
+                for (let i = made.length; i < bodyRow.modelData.length; ++i)
+                    cellComponent.createObject(cells, { index: i })
+                cells.forceLayout()
+            }
 
-                    Repeater {
-                        model: bodyRow.modelData
+            Component.onCompleted: bodyRow.layout()
 
-                        // The pointer, the keys and the focus ring are the table's: a cell holds
-                        // its text and what it tells an assistive technology.
-                        Item {
-                            id: cell
+            width: control.width
+            height: cells.implicitHeight
+            color: bodyRow.index % 2 === 1 ? Theme.semantic.backgroundSubtlest : Theme.semantic.backgroundDefault
 
-                            required property var modelData
-                            required property int index
-                            readonly property bool interactive: cell.index === 0 && control.apiKind !== ""
-                                                                && TableGeometry.namesMember(cell.modelData)
-                            readonly property bool hovered: cell.interactive && pointer.cell === cell
+            Row {
+                id: cells
+            }
 
-                            width: control.columnWidth(cell.index)
-                            height: cell.implicitHeight
-                            implicitHeight: label.height + 24
-                            objectName: cell.interactive ? control.cellName(cell.modelData) : ""
-                            activeFocusOnTab: cell.interactive
-                            Accessible.role: cell.interactive ? Accessible.Button : Accessible.StaticText
-                            Accessible.name: String(cell.modelData).replace(/`/g, "")
-                            Accessible.description: cell.interactive ? String(bodyRow.modelData[bodyRow.modelData.length - 1]) : ""
-                            Accessible.onPressAction: control.openCell(cell, true)
+            Component {
+                id: cellComponent
 
-                            Text {
-                                id: label
+                // The pointer, the keys and the focus ring are the table's: a cell holds
+                // its text and what it tells an assistive technology.
+                Item {
+                    id: cell
 
-                                x: 12
-                                y: 12
-                                width: cell.width - 24
-                                text: String(cell.modelData)
-                                textFormat: Text.MarkdownText
-                                wrapMode: Text.Wrap
-                                lineHeight: 1.4
-                                font.family: Theme.fontFamily
-                                font.pixelSize: 13
-                                font.underline: cell.interactive && (cell.hovered || cell.activeFocus)
-                                color: cell.interactive ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
-                            }
-                        }
+                    property int index: 0
+                    readonly property var modelData: bodyRow.modelData[cell.index]
+                    readonly property bool interactive: cell.index === 0 && control.apiKind !== ""
+                                                        && TableGeometry.namesMember(cell.modelData)
+                    readonly property bool hovered: cell.interactive && pointer.cell === cell
+
+                    width: control.columnWidth(cell.index)
+                    height: cell.implicitHeight
+                    implicitHeight: label.height + 24
+                    objectName: cell.interactive ? control.cellName(cell.modelData) : ""
+                    activeFocusOnTab: cell.interactive
+                    Accessible.role: cell.interactive ? Accessible.Button : Accessible.StaticText
+                    Accessible.name: String(cell.modelData).replace(/`/g, "")
+                    Accessible.description: cell.interactive ? String(bodyRow.modelData[bodyRow.modelData.length - 1]) : ""
+                    Accessible.onPressAction: control.openCell(cell, true)
+
+                    Text {
+                        id: label
+
+                        x: 12
+                        y: 12
+                        width: cell.width - 24
+                        text: String(cell.modelData)
+                        textFormat: Text.MarkdownText
+                        wrapMode: Text.Wrap
+                        lineHeight: 1.4
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        font.underline: cell.interactive && (cell.hovered || cell.activeFocus)
+                        color: cell.interactive ? Theme.semantic.textBrandDefault : Theme.semantic.textDefault
                     }
                 }
-
-                Rectangle {
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: Theme.semantic.borderSubtle
-                }
             }
+
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.semantic.borderSubtle
+            }
+        }
+    }
+
+    QtObject {
+        id: internal
+
+        // Set once the table is complete, with its width.
+        property bool ready: false
+        // The rows from the first one on that are made and show their row of `rows`.
+        property int built: 0
+
+        // Another list of rows relabels the rows made, in place: those above the fold now, the
+        // others by buildFor; rows past the new list go.
+        function relabel() {
+            const rows = internal.bodyRows()
+            for (let i = rows.length - 1; i >= control.rows.length; --i) {
+                rows[i].visible = false
+                rows[i].destroy()
+            }
+            internal.built = 0
+            internal.buildShown()
+        }
+
+        function bodyRows() {
+            const result = []
+            const children = column.children
+            for (let i = 1; i < children.length; ++i) {
+                if (children[i].visible)
+                    result.push(children[i])
+            }
+            return result
+        }
+
+        // Rows are made or relabelled in order; the top of the next is the sum of the heights before it.
+        function buildShown() {
+            if (internal.built >= control.rows.length)
+                return
+            const rows = internal.bodyRows()
+            let y = headerBand.height
+            for (let i = 0; i < internal.built; ++i)
+                y += rows[i].height
+            while (internal.built < control.rows.length && y < control.shownBottom) {
+                y += internal.buildRow(rows, internal.built)
+                ++internal.built
+            }
+            column.forceLayout()
+        }
+
+        // The height of the row `index` once made or relabelled.
+        function buildRow(rows, index) {
+            if (index < rows.length) {
+                rows[index].modelData = control.rows[index]
+                rows[index].layout()
+                return rows[index].height
+            }
+            const row = rowComponent.createObject(column, { modelData: control.rows[index], index: index })
+            rows.push(row)
+            return row.height
         }
     }
 

@@ -18,16 +18,36 @@ Column {
     readonly property var codeBlocks: control.blocks.filter(block => block.kind === "code")
     // Blocks wait to be made: the next frame drawn starts the making of the rest.
     property bool waiting: false
+    // True while a block (or a table's row) is still to be made or to take the current text.
+    readonly property bool building: control.waiting || control.stepQueued
     // Set once the owner has placed the document and asked for what shows: from then on a new
     // text (another language) makes what shows at once, so the page keeps its height above
     // the reader and the reader keeps the place.
     property bool placed: false
+    property bool stepQueued: false
 
     spacing: 0
 
     onShownBottomChanged: {
         if (control.placed)
             control.buildShown()
+    }
+
+    // Another text of the same blocks (another language) relabels the blocks in place: what
+    // shows now, the rest after the frame. A text of other blocks makes the slots anew.
+    onBlocksChanged: {
+        if (blockRepeater.count !== control.blocks.length)
+            return
+        // Handed on here, before the slots' bindings could be, so the blocks are read new.
+        for (let i = 0; i < blockRepeater.count; ++i) {
+            const slot = blockRepeater.itemAt(i)
+            if (slot !== null)
+                slot.modelData = control.blocks[i]
+        }
+        if (control.shownBottom === Infinity || control.placed)
+            control.buildShown()
+        else
+            control.waiting = control.waiting || control.unfinished(0)
     }
 
     // The blocks that start above shownBottom, made now; the document's blocks stand one
@@ -40,13 +60,28 @@ Column {
             const slot = blockRepeater.itemAt(i)
             if (slot === null)
                 continue
-            if (slot.content === null) {
-                if (y >= control.shownBottom)
-                    return
-                control.make(slot)
+            if (y >= control.shownBottom) {
+                control.waiting = control.waiting || control.unfinished(i)
+                return
             }
+            if (!control.current(slot))
+                control.make(slot)
+            // A table that crosses the fold makes the rows that show.
+            if (slot.content.shownBottom !== undefined)
+                slot.content.shownBottom = control.shownBottom - y - slot.topGap
             y += slot.height
         }
+        control.waiting = control.waiting || control.unfinished(0)
+    }
+
+    // Whether a block from `first` on is still to be made or relabelled.
+    function unfinished(first) {
+        for (let i = first; i < blockRepeater.count; ++i) {
+            const slot = blockRepeater.itemAt(i)
+            if (slot !== null && (!control.current(slot) || (slot.content.complete !== undefined && !slot.content.complete)))
+                return true
+        }
+        return false
     }
 
     // Makes blocks in order for about `budget` ms; true while some are still to be made.
@@ -54,11 +89,16 @@ Column {
         const end = Date.now() + budget
         for (let i = 0; i < blockRepeater.count; ++i) {
             const slot = blockRepeater.itemAt(i)
-            if (slot === null || slot.content !== null)
+            if (slot === null)
                 continue
-            if (Date.now() >= end)
+            if (!control.current(slot)) {
+                if (Date.now() >= end)
+                    return true
+                control.make(slot)
+            }
+            // A table makes its waiting rows within what is left of the turn.
+            if (slot.content.complete === false && slot.content.buildFor(end - Date.now()))
                 return true
-            control.make(slot)
         }
         return false
     }
@@ -69,31 +109,60 @@ Column {
     function buildLater() {
         // The 6.4 lint takes Qt.callLater for a property that may not be callable.
         // qmllint disable type
+        control.stepQueued = true
         Qt.callLater(control.buildStep)
         // qmllint enable type
     }
 
     function buildStep() {
+        control.stepQueued = false
         if (control.buildFor(8))
             control.buildLater()
     }
 
-    // Whether the block `index` starts above shownBottom; the blocks before it are made.
-    function startsShown(index) {
+    // Whether the slot's block is made and shows the slot's block.
+    function current(slot) {
+        const content = slot.content
+        return content !== null && content.block === slot.modelData
+    }
+
+    // The top of the block `index`, from the heights of the blocks before it.
+    function topOf(index) {
         let y = 0
         for (let i = 0; i < index; ++i) {
             const slot = blockRepeater.itemAt(i)
             y += slot !== null ? slot.height : 0
         }
-        return y < control.shownBottom
+        return y
     }
 
+    // Whether the block `index` starts above shownBottom; the blocks before it are made.
+    function startsShown(index) {
+        return control.topOf(index) < control.shownBottom
+    }
+
+    // Makes the slot's block, or hands a block of the same kind the slot's new text.
     function make(slot) {
-        slot.content = control.componentFor(slot.modelData.kind).createObject(slot, {
-            block: slot.modelData,
-            y: slot.topGap,
-            width: Qt.binding(() => slot.width)
-        })
+        const component = control.componentFor(slot.modelData.kind)
+        const old = slot.content
+        // A table makes at once only the rows above the fold.
+        const table = component === tableBlock
+        const bottom = table ? control.shownBottom - control.topOf(slot.index) - slot.topGap : Infinity
+        if (old !== null && control.componentFor(old.block.kind) === component) {
+            if (table)
+                old.shownBottom = bottom
+            old.y = slot.topGap
+            old.block = slot.modelData
+            return
+        }
+        const properties = { block: slot.modelData, y: slot.topGap, width: Qt.binding(() => slot.width) }
+        if (table)
+            properties.shownBottom = bottom
+        slot.content = component.createObject(slot, properties)
+        if (old !== null) {
+            old.visible = false
+            old.destroy()
+        }
     }
 
     // Only web and mail links leave the gallery; true when the link was handed on.
@@ -113,7 +182,8 @@ Column {
     Repeater {
         id: blockRepeater
 
-        model: control.blocks
+        // A count: the slots stay when another text has as many blocks.
+        model: control.blocks.length
 
         onItemAdded: function(index, item) {
             if (control.shownBottom === Infinity || (control.placed && control.startsShown(index)))
@@ -125,8 +195,9 @@ Column {
         Item {
             id: slot
 
-            required property var modelData
             required property int index
+            // The document hands a slot the block of another text of as many blocks.
+            property var modelData: control.blocks[slot.index]
             readonly property real topGap: slot.modelData.kind === "heading" && slot.index > 0 ? 32 : 0
             readonly property real bottomGap: slot.modelData.kind === "list" ? 8 : 16
             property Item content: null
