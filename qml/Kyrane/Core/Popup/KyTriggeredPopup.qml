@@ -238,15 +238,25 @@ KyAnchoredPopup {
 
     // The anchor walk: the anchor itself, its parent or its grandparent, the
     // first that reports hover, so a popup in a control's slot takes the control.
-    Component.onCompleted: {
-        control.__kyraneResolveAnchor()
-        let item = control.anchor
-        for (let i = 0; i < 3 && item; ++i, item = item.parent) {
+    // Runs in place of the base's step, so the anchor changes once: an anchor
+    // taken for a moment would still get the trigger item as a child.
+    function __kyraneResolveAnchor() {
+        const start = control.anchor ? control.anchor : control.parent
+        let found = start
+        for (let i = 0, item = start; i < 3 && item; ++i, item = item.parent) {
             if (control.reportsHover(item)) {
-                control.anchor = item
+                found = item
                 break
             }
         }
+        if (found && control.anchor !== found)
+            control.anchor = found
+        if (control.anchor)
+            control.parent = control.anchor
+    }
+
+    Component.onCompleted: {
+        control.__kyraneResolveAnchor()
         if (control.animation !== "none")
             control.__makeParts()
         if (control.visible)
@@ -280,7 +290,7 @@ KyAnchoredPopup {
     // What moves a shown popup: its transforms, transitions and the bindings
     // that put them on its item. A popup that never opens and never moves pays
     // for none of it: made by the first opening, or once a motion is chosen.
-    property QtObject __parts: null
+    property var __parts: null
     readonly property Component __partsMaker: Component {
         QtObject {
             id: parts
