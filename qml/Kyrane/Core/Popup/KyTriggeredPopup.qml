@@ -281,10 +281,10 @@ KyAnchoredPopup {
     }
 
     // The pose at the current progress, from the closed pose to the neutral one.
+    // Stands at the open pose, which is also the closed pose of no motion,
+    // until the parts below give it the closed pose.
     SurfaceMotion {
         id: motion
-
-        from: control.closedMotion
     }
 
     // What moves a shown popup: its transforms, transitions and the bindings
@@ -328,6 +328,11 @@ KyAnchoredPopup {
                     duration: control.animationMs
                     easing.type: Easing.InCubic
                 }
+            }
+            readonly property Binding closedPose: Binding {
+                target: motion
+                property: "from"
+                value: control.closedMotion
             }
             readonly property Binding transformBinding: Binding {
                 target: control.motionItem
