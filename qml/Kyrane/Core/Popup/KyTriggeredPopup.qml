@@ -141,8 +141,8 @@ KyAnchoredPopup {
 
     // Without motion there is no transition: the template then settles an
     // opening or a closing within the call that starts it.
-    enter: control.animationMs > 0 && control.__parts ? control.__parts.enter : null
-    exit: control.animationMs > 0 && control.__parts ? control.__parts.exit : null
+    enter: control.animationMs > 0 && control.__transitions ? control.__transitions.enter : null
+    exit: control.animationMs > 0 && control.__transitions ? control.__transitions.exit : null
 
     // One native item draws shadow, arrow and surface: a showing popup walks
     // fewer items, and a placement moves the arrow without a binding.
@@ -233,7 +233,7 @@ KyAnchoredPopup {
     onAnimationChanged: {
         control.warnUnsupported()
         if (control.animation !== "none")
-            control.__makeParts()
+            control.__makeMotion()
     }
 
     // The anchor walk: the anchor itself, its parent or its grandparent, the
@@ -258,7 +258,7 @@ KyAnchoredPopup {
     Component.onCompleted: {
         control.__kyraneResolveAnchor()
         if (control.animation !== "none")
-            control.__makeParts()
+            control.__makeMotion()
         if (control.visible)
             control.reposition()
     }
@@ -282,14 +282,14 @@ KyAnchoredPopup {
 
     // The pose at the current progress, from the closed pose to the neutral one.
     // Stands at the open pose, which is also the closed pose of no motion,
-    // until the parts below give it the closed pose.
+    // until a chosen motion gives it its closed pose.
     SurfaceMotion {
         id: motion
     }
 
-    // What moves a shown popup: its transforms, transitions and the bindings
-    // that put them on its item. A popup that never opens and never moves pays
-    // for none of it: made by the first opening, or once a motion is chosen.
+    // What moves a shown popup: its transforms and the bindings that put them
+    // on its item. A popup that never opens and never moves pays for none of
+    // it: made by the first opening, or once a motion is chosen.
     property var __parts: null
     readonly property Component __partsMaker: Component {
         QtObject {
@@ -310,29 +310,6 @@ KyAnchoredPopup {
                 origin.x: control.width / 2
                 origin.y: control.height / 2
                 angle: motion.rotationY
-            }
-            readonly property Transition enter: Transition {
-                NumberAnimation {
-                    property: "motionProgress"
-                    to: 1
-                    duration: control.animationMs
-                    easing.type: control.animation === "pop" ? Easing.OutBack
-                               : control.animation === "bounce" ? Easing.OutBounce
-                               : Easing.OutCubic
-                }
-            }
-            readonly property Transition exit: Transition {
-                NumberAnimation {
-                    property: "motionProgress"
-                    to: 0
-                    duration: control.animationMs
-                    easing.type: Easing.InCubic
-                }
-            }
-            readonly property Binding closedPose: Binding {
-                target: motion
-                property: "from"
-                value: control.closedMotion
             }
             readonly property Binding transformBinding: Binding {
                 target: control.motionItem
@@ -361,6 +338,43 @@ KyAnchoredPopup {
             control.__parts = control.__partsMaker.createObject(control)
     }
 
-    // Before the template reads the transition of this opening.
+    // Only a popup with a motion has a closed pose other than the open one and
+    // runs a transition: made once a motion is chosen.
+    property var __transitions: null
+    readonly property Component __transitionMaker: Component {
+        QtObject {
+            readonly property Binding closedPose: Binding {
+                target: motion
+                property: "from"
+                value: control.closedMotion
+            }
+            readonly property Transition enter: Transition {
+                NumberAnimation {
+                    property: "motionProgress"
+                    to: 1
+                    duration: control.animationMs
+                    easing.type: control.animation === "pop" ? Easing.OutBack
+                               : control.animation === "bounce" ? Easing.OutBounce
+                               : Easing.OutCubic
+                }
+            }
+            readonly property Transition exit: Transition {
+                NumberAnimation {
+                    property: "motionProgress"
+                    to: 0
+                    duration: control.animationMs
+                    easing.type: Easing.InCubic
+                }
+            }
+        }
+    }
+
+    function __makeMotion() {
+        control.__makeParts()
+        if (!control.__transitions)
+            control.__transitions = control.__transitionMaker.createObject(control)
+    }
+
+    // A popup without a motion runs no transition: its opening makes only the transforms.
     onAboutToShow: control.__makeParts()
 }
