@@ -116,6 +116,26 @@ TestCase {
     }
 
     Component {
+        id: countingSlotComponent
+
+        Item {
+            property bool hovered: false
+            readonly property KyTriggeredPopup popup: innerPopup
+            readonly property Item slot: slotItem
+
+            Item {
+                id: slotItem
+
+                property int changes: 0
+
+                onChildrenChanged: ++slotItem.changes
+
+                KyTriggeredPopup { id: innerPopup }
+            }
+        }
+    }
+
+    Component {
         id: plainChainComponent
 
         Rectangle {
@@ -364,6 +384,27 @@ TestCase {
             verify(popup.anchor !== root && popup.anchor === popup.anchorTriggers.parent)
             verify(popup.anchor.hovered === undefined)
         }
+    }
+
+    // The walk ends before the trigger item joins an anchor: the item the popup
+    // is declared in never holds it, not even for a moment.
+    function test_anchorTakenOnce() {
+        const root = createTemporaryObject(countingSlotComponent, testCase)
+        verify(root.popup.anchorTriggers.parent === root)
+        compare(root.slot.changes, 0)
+    }
+
+    // A popup without a motion makes its transforms with its first opening.
+    function test_transformsMadeByFirstOpening() {
+        const popup = makePopup({ trigger: "none" })
+        compare([popup.displacement, popup.flipHorizontal, popup.flipVertical], [null, null, null])
+        popup.setOpen()
+        compare(popup.isOpen, true)
+        const transform = popup.motionItem.transform
+        compare(transform.length, 3)
+        verify(transform[0] === popup.displacement && transform[1] === popup.flipHorizontal
+               && transform[2] === popup.flipVertical)
+        compare([popup.displacement.x, popup.displacement.y, popup.flipHorizontal.angle, popup.flipVertical.angle], [0, 0, 0, 0])
     }
 
     // A popup declared visible shows where one opened after creation does: it is

@@ -36,22 +36,10 @@ KyAnchoredPopup {
                                                         String(control.animation).indexOf("slide") === 0
                                                         ? control.side : "", 12)
     readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
-    readonly property Translate displacement: Translate {
-        x: motion.x
-        y: motion.y
-    }
-    readonly property Rotation flipHorizontal: Rotation {
-        axis { x: 1; y: 0; z: 0 }
-        origin.x: control.width / 2
-        origin.y: control.height / 2
-        angle: motion.rotationX
-    }
-    readonly property Rotation flipVertical: Rotation {
-        axis { x: 0; y: 1; z: 0 }
-        origin.x: control.width / 2
-        origin.y: control.height / 2
-        angle: motion.rotationY
-    }
+    // Made with the parts below; none before.
+    readonly property Translate displacement: control.__parts ? control.__parts.displacement : null
+    readonly property Rotation flipHorizontal: control.__parts ? control.__parts.flipHorizontal : null
+    readonly property Rotation flipVertical: control.__parts ? control.__parts.flipVertical : null
     readonly property real arrowSize: 8
     readonly property alias side: arrowPlace.side
     readonly property alias arrowAlong: arrowPlace.along
@@ -153,8 +141,8 @@ KyAnchoredPopup {
 
     // Without motion there is no transition: the template then settles an
     // opening or a closing within the call that starts it.
-    enter: control.animationMs > 0 ? enterTransition : null
-    exit: control.animationMs > 0 ? exitTransition : null
+    enter: control.animationMs > 0 && control.__transitions ? control.__transitions.enter : null
+    exit: control.animationMs > 0 && control.__transitions ? control.__transitions.exit : null
 
     // One native item draws shadow, arrow and surface: a showing popup walks
     // fewer items, and a placement moves the arrow without a binding.
@@ -242,19 +230,35 @@ KyAnchoredPopup {
             console.warn("KyTriggeredPopup: unsupported animation " + name)
     }
 
-    onAnimationChanged: control.warnUnsupported()
+    onAnimationChanged: {
+        control.warnUnsupported()
+        if (control.animation !== "none")
+            control.__makeMotion()
+    }
 
     // The anchor walk: the anchor itself, its parent or its grandparent, the
     // first that reports hover, so a popup in a control's slot takes the control.
-    Component.onCompleted: {
-        control.__kyraneResolveAnchor()
-        let item = control.anchor
-        for (let i = 0; i < 3 && item; ++i, item = item.parent) {
+    // Runs in place of the base's step, so the anchor changes once: an anchor
+    // taken for a moment would still get the trigger item as a child.
+    function __kyraneResolveAnchor() {
+        const start = control.anchor ? control.anchor : control.parent
+        let found = start
+        for (let i = 0, item = start; i < 3 && item; ++i, item = item.parent) {
             if (control.reportsHover(item)) {
-                control.anchor = item
+                found = item
                 break
             }
         }
+        if (found && control.anchor !== found)
+            control.anchor = found
+        if (control.anchor)
+            control.parent = control.anchor
+    }
+
+    Component.onCompleted: {
+        control.__kyraneResolveAnchor()
+        if (control.animation !== "none")
+            control.__makeMotion()
         if (control.visible)
             control.reposition()
     }
@@ -277,52 +281,100 @@ KyAnchoredPopup {
     }
 
     // The pose at the current progress, from the closed pose to the neutral one.
+    // Stands at the open pose, which is also the closed pose of no motion,
+    // until a chosen motion gives it its closed pose.
     SurfaceMotion {
         id: motion
-
-        from: control.closedMotion
     }
 
-    Transition {
-        id: enterTransition
+    // What moves a shown popup: its transforms and the bindings that put them
+    // on its item. A popup that never opens and never moves pays for none of
+    // it: made by the first opening, or once a motion is chosen.
+    property var __parts: null
+    readonly property Component __partsMaker: Component {
+        QtObject {
+            id: parts
 
-        NumberAnimation {
-            property: "motionProgress"
-            to: 1
-            duration: control.animationMs
-            easing.type: control.animation === "pop" ? Easing.OutBack
-                       : control.animation === "bounce" ? Easing.OutBounce
-                       : Easing.OutCubic
+            readonly property Translate displacement: Translate {
+                x: motion.x
+                y: motion.y
+            }
+            readonly property Rotation flipHorizontal: Rotation {
+                axis { x: 1; y: 0; z: 0 }
+                origin.x: control.width / 2
+                origin.y: control.height / 2
+                angle: motion.rotationX
+            }
+            readonly property Rotation flipVertical: Rotation {
+                axis { x: 0; y: 1; z: 0 }
+                origin.x: control.width / 2
+                origin.y: control.height / 2
+                angle: motion.rotationY
+            }
+            readonly property Binding transformBinding: Binding {
+                target: control.motionItem
+                property: "transform"
+                when: control.motionItem !== null
+                value: transformList.items
+            }
+            readonly property Binding rotationBinding: Binding {
+                target: control.motionItem
+                property: "rotation"
+                when: control.motionItem !== null
+                value: motion.rotation
+            }
+            // A plain array does not reach a list property through a Binding; a
+            // declared list does. Declared after the Binding, so it goes after it too.
+            readonly property QtObject transformList: QtObject {
+                id: transformList
+
+                readonly property list<QtObject> items: [parts.displacement, parts.flipHorizontal, parts.flipVertical]
+            }
         }
     }
-    Transition {
-        id: exitTransition
 
-        NumberAnimation {
-            property: "motionProgress"
-            to: 0
-            duration: control.animationMs
-            easing.type: Easing.InCubic
+    function __makeParts() {
+        if (!control.__parts)
+            control.__parts = control.__partsMaker.createObject(control)
+    }
+
+    // Only a popup with a motion has a closed pose other than the open one and
+    // runs a transition: made once a motion is chosen.
+    property var __transitions: null
+    readonly property Component __transitionMaker: Component {
+        QtObject {
+            readonly property Binding closedPose: Binding {
+                target: motion
+                property: "from"
+                value: control.closedMotion
+            }
+            readonly property Transition enter: Transition {
+                NumberAnimation {
+                    property: "motionProgress"
+                    to: 1
+                    duration: control.animationMs
+                    easing.type: control.animation === "pop" ? Easing.OutBack
+                               : control.animation === "bounce" ? Easing.OutBounce
+                               : Easing.OutCubic
+                }
+            }
+            readonly property Transition exit: Transition {
+                NumberAnimation {
+                    property: "motionProgress"
+                    to: 0
+                    duration: control.animationMs
+                    easing.type: Easing.InCubic
+                }
+            }
         }
     }
 
-    Binding {
-        target: control.motionItem
-        property: "transform"
-        when: control.motionItem !== null
-        value: motionTransforms.items
+    function __makeMotion() {
+        control.__makeParts()
+        if (!control.__transitions)
+            control.__transitions = control.__transitionMaker.createObject(control)
     }
-    Binding {
-        target: control.motionItem
-        property: "rotation"
-        when: control.motionItem !== null
-        value: motion.rotation
-    }
-    // A plain array does not reach a list property through a Binding; a
-    // declared list does. Declared after the Binding, so it goes after it too.
-    QtObject {
-        id: motionTransforms
 
-        readonly property list<QtObject> items: [control.displacement, control.flipHorizontal, control.flipVertical]
-    }
+    // A popup without a motion runs no transition: its opening makes only the transforms.
+    onAboutToShow: control.__makeParts()
 }

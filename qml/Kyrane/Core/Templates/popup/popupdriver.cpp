@@ -136,7 +136,13 @@ void PopupDriver::setPopup(QObject *popup)
     m_template = qobject_cast<QQuickPopup *>(popup);
     if (m_complete && m_keys && m_template)
         returners().insert(m_template, this);
-    if (m_popup) {
+    if (m_template) {
+        // The template's own signals, connected without a search by name.
+        connect(m_template, &QQuickPopup::aboutToShow, this, &PopupDriver::aboutToShow);
+        connect(m_template, &QQuickPopup::opened, this, &PopupDriver::opened);
+        connect(m_template, &QQuickPopup::closed, this, &PopupDriver::closed);
+        connect(m_template, &QQuickPopup::aboutToHide, this, &PopupDriver::aboutToHide);
+    } else if (m_popup) {
         const QMetaObject *meta = m_popup->metaObject();
         const auto link = [&](const char *signal, const char *slot) {
             const int index = meta->indexOfSignal(signal);
