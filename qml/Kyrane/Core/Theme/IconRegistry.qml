@@ -287,8 +287,7 @@ QtObject {
                     return refused
                 // In key order; each icon's source key (sourceKey() of its source) is
                 // known as it is made.
-                job.order = job.pack.icons.map(function(icon, at) { return at })
-                job.order.sort(function(a, b) { return job.pack.icons[a].key.localeCompare(job.pack.icons[b].key) })
+                job.order = IconPackScan.localeOrder(job.pack.icons.map(function(icon) { return icon.key }))
             }
             const pack = job.pack
             while (job.at < job.order.length) {
@@ -296,10 +295,13 @@ QtObject {
                 const slash = icon.key.indexOf("/")
                 // The comment makes every pack/key URL distinct, even for equal artwork.
                 const artwork = "<!-- " + pack.id + "/" + icon.key + " -->" + icon.svg
+                // "" for a lone surrogate, which the script's own encoding refuses as it always did.
+                // Its length is asked, not compared with "": that would hash the whole text.
+                const encoded = IconPackScan.encoded(artwork)
                 job.icons.push({
                     family: icon.key.slice(0, slash),
                     name: icon.key.slice(slash + 1),
-                    source: "data:image/svg+xml," + encodeURIComponent(artwork),
+                    source: "data:image/svg+xml," + (encoded.length > 0 ? encoded : encodeURIComponent(artwork)),
                     colored: icon.mode === "original",
                     group: icon.group,
                     label: icon.label,
