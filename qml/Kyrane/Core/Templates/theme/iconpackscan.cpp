@@ -4,7 +4,11 @@
 #include <QJSEngine>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace {
@@ -332,17 +336,39 @@ qsizetype skipJsonSpace(QStringView text, qsizetype at)
     return at;
 }
 
-// The end of the string that starts at `at` (its opening quote), or -1.
+// The end of the string that starts at `at` (its opening quote), or -1. The
+// artwork is most of a pack's text: it is passed over eight units at a time.
 qsizetype stringEnd(QStringView text, qsizetype at)
 {
     const char16_t *units = text.utf16();
     const qsizetype n = text.size();
-    for (++at; at < n; ++at) {
+    ++at;
+#ifdef __SSE2__
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+#endif
+    while (at < n) {
+#ifdef __SSE2__
+        while (at + 8 <= n) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+            const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, quote),
+                                                            _mm_cmpeq_epi16(chunk, backslash)));
+            if (hits != 0) {
+                at += qCountTrailingZeroBits(uint(hits)) / 2;
+                break;
+            }
+            at += 8;
+        }
+        if (at >= n)
+            break;
+#endif
         const char16_t c = units[at];
         if (c == u'\\')
-            ++at;
+            at += 2;
         else if (c == u'"')
             return at + 1;
+        else
+            ++at;
     }
     return -1;
 }
@@ -395,7 +421,7 @@ QJSValue IconPackScan::split(const QString &text) const
     at = skipJsonSpace(view, at + 1);
     qsizetype arrayStart = -1;
     qsizetype arrayEnd = -1;
-    QList<QStringView> icons;
+    QList<qsizetype> bounds;
     while (at < view.size() && view[at] != u'}') {
         if (view[at] != u'"')
             return none;
@@ -427,7 +453,8 @@ QJSValue IconPackScan::split(const QString &text) const
                     const qsizetype itemEnd = valueEnd(view, item);
                     if (itemEnd < 0)
                         return none;
-                    icons.append(view.sliced(item, itemEnd - item));
+                    bounds.append(item);
+                    bounds.append(itemEnd);
                     item = skipJsonSpace(view, itemEnd);
                     if (item >= view.size())
                         return none;
@@ -454,13 +481,14 @@ QJSValue IconPackScan::split(const QString &text) const
     }
     if (arrayStart < 0 || at >= view.size() || skipJsonSpace(view, at + 1) != view.size())
         return none;
-    QJSValue list = engine->newArray(uint(icons.size()));
-    for (qsizetype i = 0; i < icons.size(); ++i)
-        list.setProperty(quint32(i), icons.at(i).toString());
+    // Numbers, not texts: 2,000 texts made at once would hold one turn long.
+    QJSValue list = engine->newArray(uint(bounds.size()));
+    for (qsizetype i = 0; i < bounds.size(); ++i)
+        list.setProperty(quint32(i), double(bounds.at(i)));
     QJSValue result = engine->newObject();
     result.setProperty(QStringLiteral("head"),
                        view.first(arrayStart).toString() + QStringLiteral("[]") + view.sliced(arrayEnd).toString());
-    result.setProperty(QStringLiteral("icons"), list);
+    result.setProperty(QStringLiteral("bounds"), list);
     return result;
 }
 
