@@ -304,6 +304,9 @@ TestCase {
             { tag: "a second icons member, the last one counting",
               text: largeText().replace(/}$/, ",\"icons\":[]}"), code: "invalid-icons" },
             { tag: "trailing text", text: largeText() + "x", code: "invalid-json" },
+            { tag: "a comma after the last record", text: largeText().replace(/}]}$/, "},]}"), code: "invalid-json" },
+            { tag: "a second icons member spelled with an escape, the last one counting",
+              text: largeText().replace(/}$/, ",\"icon\\u0073\":[]}"), code: "invalid-icons" },
             { tag: "an icon entry that is no record", text: largeText().replace("[{", "[7,{"), code: "invalid-key" }
         ]
     }

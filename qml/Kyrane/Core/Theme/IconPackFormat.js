@@ -111,7 +111,7 @@ function spend(budget, svg) {
 // limit) and answers the result, or null when icons are left for another step.
 function validation(input) {
     var state = { result: null, pack: null, records: null, at: 0, icons: [], seen: Object.create(null), artworkLength: 0,
-                  head: null, texts: null, parsed: null }
+                  head: null, text: null, bounds: null, parsed: null }
     var pack
     if (typeof input === "string") {
         if (input.length > maxBytes) {
@@ -127,8 +127,10 @@ function validation(input) {
             return state
         }
         if (parts !== null) {
+            // Each icon's text is taken from the whole as it is parsed.
             state.head = pack
-            state.texts = parts.icons
+            state.text = input
+            state.bounds = parts.bounds
             state.parsed = []
             return state
         }
@@ -173,20 +175,22 @@ function headError(pack) {
 function advance(state, budget) {
     if (state.result !== null)
         return state.result
-    if (state.texts) {
-        while (state.parsed.length < state.texts.length) {
-            var text = state.texts[state.parsed.length]
+    if (state.bounds) {
+        var count = state.bounds.length / 2
+        while (state.parsed.length < count) {
+            var at = 2 * state.parsed.length
+            var text = state.text.substring(state.bounds[at], state.bounds[at + 1])
             try {
                 state.parsed.push(JSON.parse(text))
             } catch (error) {
                 return (state.result = failure("invalid-json", "The cartridge is not valid JSON."))
             }
-            if (spend(budget, text) && state.parsed.length < state.texts.length)
+            if (spend(budget, text) && state.parsed.length < count)
                 return null
         }
         var head = state.head
         head.icons = state.parsed
-        state.head = state.texts = state.parsed = null
+        state.head = state.text = state.bounds = state.parsed = null
         begin(state, head)
         if (state.result !== null)
             return state.result

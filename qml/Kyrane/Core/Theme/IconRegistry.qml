@@ -57,14 +57,13 @@ QtObject {
         return index
     }
     // Source key -> colored, so isColored() is one lookup. A registered pack
-    // brings its keys along: its sources need no decoding here.
+    // brings its own such map, made over its registration's steps: its sources
+    // need no decoding here, and its long keys were hashed as they were made.
     readonly property var _sourceModes: {
         const modes = Object.create(null)
         registry.__builtinIcons.forEach(function(entry) { modes[internal.sourceKey(entry.source)] = entry.colored })
-        for (const pack of internal.external) {
-            for (let i = 0; i < pack.icons.length; ++i)
-                modes[pack.keys ? pack.keys[i] : internal.sourceKey(pack.icons[i].source)] = pack.icons[i].colored
-        }
+        for (const pack of internal.external)
+            Object.assign(modes, pack.modes)
         return modes
     }
 
@@ -196,7 +195,7 @@ QtObject {
         id: internal
 
         property string activePack: "kyrane.default"
-        // One { metadata, icons, keys } record per registered pack, sorted by id. Always
+        // One { metadata, icons, modes } record per registered pack, sorted by id. Always
         // replaced, never mutated, so every dependent binding re-evaluates.
         property var external: []
         property var lastError: null
@@ -271,7 +270,7 @@ QtObject {
         // answers the result, or null when work is left for another step.
         function registration(input, origin) {
             return { origin: origin, validation: PackFormat.validation(input), pack: null, order: null, at: 0,
-                     icons: [], keys: [] }
+                     icons: [], modes: Object.create(null) }
         }
 
         function proceed(job, budget) {
@@ -287,8 +286,7 @@ QtObject {
                     return refused
                 // In key order; each icon's source key (sourceKey() of its source) is
                 // known as it is made.
-                job.order = job.pack.icons.map(function(icon, at) { return at })
-                job.order.sort(function(a, b) { return job.pack.icons[a].key.localeCompare(job.pack.icons[b].key) })
+                job.order = IconPackScan.localeOrder(job.pack.icons.map(function(icon) { return icon.key }))
             }
             const pack = job.pack
             while (job.at < job.order.length) {
@@ -296,16 +294,19 @@ QtObject {
                 const slash = icon.key.indexOf("/")
                 // The comment makes every pack/key URL distinct, even for equal artwork.
                 const artwork = "<!-- " + pack.id + "/" + icon.key + " -->" + icon.svg
+                // "" for a lone surrogate, which the script's own encoding refuses as it always did.
+                // Its length is asked, not compared with "": that would hash the whole text.
+                const encoded = IconPackScan.encoded(artwork)
                 job.icons.push({
                     family: icon.key.slice(0, slash),
                     name: icon.key.slice(slash + 1),
-                    source: "data:image/svg+xml," + encodeURIComponent(artwork),
+                    source: "data:image/svg+xml," + (encoded.length > 0 ? encoded : encodeURIComponent(artwork)),
                     colored: icon.mode === "original",
                     group: icon.group,
                     label: icon.label,
                     packId: pack.id
                 })
-                job.keys.push("data:image/svg+xml," + artwork)
+                job.modes["data:image/svg+xml," + artwork] = icon.mode === "original"
                 if (PackFormat.spend(budget, icon.svg) && job.at < job.order.length)
                     return null
             }
@@ -326,7 +327,7 @@ QtObject {
                 origin: job.origin ? job.origin : "memory:" + pack.id
             }
             const external = internal.external.filter(function(other) { return other.metadata.id !== pack.id })
-            external.push({ metadata: metadata, icons: job.icons, keys: job.keys })
+            external.push({ metadata: metadata, icons: job.icons, modes: job.modes })
             external.sort(function(a, b) { return a.metadata.id.localeCompare(b.metadata.id) })
             internal.external = external
             internal.lastError = null

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
+#include <QFile>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 // Reads icon-pack files for the registry. The engine's XMLHttpRequest only reads
 // local files when the host opts in, and then a refused read never completes;
-// reading here works in any host and always answers, one turn later.
+// reading here works in any host and always answers, on a later turn.
 class IconPackReader : public QObject
 {
     Q_OBJECT
@@ -16,15 +19,16 @@ public:
     explicit IconPackReader(QObject *parent = nullptr);
 
     // Schedules a read of a "file:" or "qrc:" URL and returns its ticket;
-    // finished() follows on a later turn of the event loop, never before.
+    // finished() follows on a later turn of the event loop, never before, with
+    // the text decoded as UTF-8, or "" when it cannot be read.
     Q_INVOKABLE int read(const QString &url);
 
 signals:
     void finished(int ticket, const QString &url, const QString &text);
 
 private:
-    // The text of a "file:" or "qrc:" URL decoded as UTF-8, or "" when it cannot be read.
-    static QString readText(const QString &url);
+    void readPart(int ticket, const QString &url, const std::shared_ptr<QFile> &file,
+                  const std::shared_ptr<QByteArray> &bytes);
 
     int m_lastTicket = 0;
 };

@@ -1,8 +1,15 @@
 #include "iconpackscan.h"
 
+#include <QCollator>
 #include <QJSEngine>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <QtAlgorithms>
+#include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#include <vector>
 
 namespace {
 
@@ -62,36 +69,70 @@ bool hasExternal(QStringView text)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = text[i].unicode();
-        const bool wordStart = i == 0 || !isWord(text[i - 1].unicode());
-        if (c == u'<') {
+        // Most characters begin none of the patterns: passed over at one test.
+        switch (c) {
+        case u'<':
             if (i + 1 < n && text[i + 1].unicode() == u'?')
                 return true;
             if (startsAt(text, i, u"<!doctype") || startsAt(text, i, u"<!entity"))
                 return true;
-        } else if (c == u'@') {
+            break;
+        case u'@':
             if (startsAt(text, i, u"@import"))
                 return true;
-        } else if (wordStart && (c == u'o' || c == u'O') && startsAt(text, i, u"on")) {
-            qsizetype at = i + 2;
-            if (at < n && isWord(text[at].unicode())) {
-                while (at < n && isWord(text[at].unicode()))
-                    ++at;
-                at = skipSpace(text, at);
+            break;
+        case u'o': case u'O':
+            if ((i == 0 || !isWord(text[i - 1].unicode())) && startsAt(text, i, u"on")) {
+                qsizetype at = i + 2;
+                if (at < n && isWord(text[at].unicode())) {
+                    while (at < n && isWord(text[at].unicode()))
+                        ++at;
+                    at = skipSpace(text, at);
+                    if (at < n && text[at].unicode() == u'=')
+                        return true;
+                }
+            }
+            break;
+        case u'h': case u'H': case u's': case u'S':
+            if ((i == 0 || !isWord(text[i - 1].unicode())) && (startsAt(text, i, u"href") || startsAt(text, i, u"src"))) {
+                const qsizetype at = skipSpace(text, i + (lower(c) == u'h' ? 4 : 3));
                 if (at < n && text[at].unicode() == u'=')
                     return true;
             }
-        } else if (wordStart && (startsAt(text, i, u"href") || startsAt(text, i, u"src"))) {
-            const qsizetype at = skipSpace(text, i + (lower(c) == u'h' ? 4 : 3));
-            if (at < n && text[at].unicode() == u'=')
-                return true;
-        }
-        if ((c == u'u' || c == u'U') && startsAt(text, i, u"url(")) {
-            const qsizetype at = skipSpace(text, i + 4);
-            if (at < n && text[at].unicode() != u'#')
-                return true;
+            break;
+        case u'u': case u'U':
+            if (startsAt(text, i, u"url(")) {
+                const qsizetype at = skipSpace(text, i + 4);
+                if (at < n && text[at].unicode() != u'#')
+                    return true;
+            }
+            break;
+        default:
+            break;
         }
     }
     return false;
+}
+
+// QStringView::indexOf() of one character is a general substring search.
+qsizetype indexOf(QStringView text, char16_t c, qsizetype from)
+{
+    const char16_t *units = text.utf16();
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (units[i] == c)
+            return i;
+    }
+    return -1;
+}
+
+// `word` at or after `from`, found by its first character.
+qsizetype find(QStringView text, QStringView word, qsizetype from)
+{
+    for (qsizetype at = indexOf(text, word[0].unicode(), from); at >= 0; at = indexOf(text, word[0].unicode(), at + 1)) {
+        if (text.sliced(at).startsWith(word))
+            return at;
+    }
+    return -1;
 }
 
 QString withoutComments(QStringView text)
@@ -100,10 +141,10 @@ QString withoutComments(QStringView text)
     kept.reserve(text.size());
     qsizetype position = 0;
     for (;;) {
-        const qsizetype start = text.indexOf(u"<!--", position);
+        const qsizetype start = find(text, u"<!--", position);
         if (start < 0)
             break;
-        const qsizetype end = text.indexOf(u"-->", start + 4);
+        const qsizetype end = find(text, u"-->", start + 4);
         if (end < 0)
             break;
         kept.append(text.mid(position, start - position));
@@ -124,8 +165,13 @@ bool isBlank(QStringView text)
 
 bool hasAngle(QStringView text)
 {
-    return text.contains(u'<') || text.contains(u'>');
+    for (const QChar c : text) {
+        if (c == u'<' || c == u'>')
+            return true;
+    }
+    return false;
 }
+
 
 struct Tag
 {
@@ -187,7 +233,7 @@ bool readAttributes(QStringView text, QString *viewBox)
         cursor = skipSpace(text, cursor + 1);
         if (cursor >= n || (text[cursor].unicode() != u'"' && text[cursor].unicode() != u'\''))
             return false;
-        const qsizetype close = text.indexOf(text[cursor].unicode(), cursor + 1);
+        const qsizetype close = indexOf(text, text[cursor].unicode(), cursor + 1);
         if (close < 0)
             return false;
         if (viewBox && viewBox->isNull() && nameEnd - nameStart == 7 && startsAt(text, nameStart, u"viewbox"))
@@ -229,11 +275,11 @@ QString IconPackScan::scan(const QString &svg, QString *viewBox)
     QVarLengthArray<QStringView, 32> open;
     int roots = 0;
     qsizetype previousEnd = 0;
-    qsizetype position = text.indexOf(u'<');
+    qsizetype position = indexOf(text, u'<', 0);
     Tag tag;
     while (position >= 0) {
         if (!readTag(text, position, &tag)) {
-            position = text.indexOf(u'<', position + 1);
+            position = indexOf(text, u'<', position + 1);
             continue;
         }
         const QStringView between = text.mid(previousEnd, position - previousEnd);
@@ -259,7 +305,7 @@ QString IconPackScan::scan(const QString &svg, QString *viewBox)
                 open.append(tag.name);
         }
         previousEnd = tag.end;
-        position = text.indexOf(u'<', previousEnd);
+        position = indexOf(text, u'<', previousEnd);
     }
     if (roots != 1 || !open.isEmpty() || !isBlank(text.mid(previousEnd)))
         return incompleteReason;
@@ -290,14 +336,39 @@ qsizetype skipJsonSpace(QStringView text, qsizetype at)
     return at;
 }
 
-// The end of the string that starts at `at` (its opening quote), or -1.
+// The end of the string that starts at `at` (its opening quote), or -1. The
+// artwork is most of a pack's text: it is passed over eight units at a time.
 qsizetype stringEnd(QStringView text, qsizetype at)
 {
-    for (++at; at < text.size(); ++at) {
-        if (text[at] == u'\\')
-            ++at;
-        else if (text[at] == u'"')
+    const char16_t *units = text.utf16();
+    const qsizetype n = text.size();
+    ++at;
+#ifdef __SSE2__
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+#endif
+    while (at < n) {
+#ifdef __SSE2__
+        while (at + 8 <= n) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + at));
+            const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(chunk, quote),
+                                                            _mm_cmpeq_epi16(chunk, backslash)));
+            if (hits != 0) {
+                at += qCountTrailingZeroBits(uint(hits)) / 2;
+                break;
+            }
+            at += 8;
+        }
+        if (at >= n)
+            break;
+#endif
+        const char16_t c = units[at];
+        if (c == u'\\')
+            at += 2;
+        else if (c == u'"')
             return at + 1;
+        else
+            ++at;
     }
     return -1;
 }
@@ -311,9 +382,10 @@ qsizetype valueEnd(QStringView text, qsizetype at)
     if (text[at] == u'"')
         return stringEnd(text, at);
     if (text[at] == u'{' || text[at] == u'[') {
+        const char16_t *units = text.utf16();
         int depth = 0;
         while (at < text.size()) {
-            const char16_t c = text[at].unicode();
+            const char16_t c = units[at];
             if (c == u'"') {
                 at = stringEnd(text, at);
                 if (at < 0)
@@ -349,40 +421,57 @@ QJSValue IconPackScan::split(const QString &text) const
     at = skipJsonSpace(view, at + 1);
     qsizetype arrayStart = -1;
     qsizetype arrayEnd = -1;
-    QList<QStringView> icons;
+    QList<qsizetype> bounds;
     while (at < view.size() && view[at] != u'}') {
         if (view[at] != u'"')
             return none;
         const qsizetype keyEnd = stringEnd(view, at);
         if (keyEnd < 0)
             return none;
-        const bool isIcons = view.sliced(at, keyEnd - at) == u"\"icons\"";
+        const QStringView name = view.sliced(at, keyEnd - at);
+        // A name spelled with escapes may be "icons" too: the whole text decides.
+        if (name.contains(u'\\'))
+            return none;
+        const bool isIcons = name == u"\"icons\"";
         at = skipJsonSpace(view, keyEnd);
         if (at >= view.size() || view[at] != u':')
             return none;
         at = skipJsonSpace(view, at + 1);
-        const qsizetype end = valueEnd(view, at);
-        if (end < 0)
-            return none;
+        qsizetype end;
         if (isIcons) {
             // A second "icons" or one that is no array: the whole text decides.
-            if (arrayStart >= 0 || view[at] != u'[')
+            if (arrayStart >= 0 || at >= view.size() || view[at] != u'[')
                 return none;
             arrayStart = at;
-            arrayEnd = end;
+            // One pass over the elements, each followed by "," or the closing "]"
+            // (so no trailing comma).
             qsizetype item = skipJsonSpace(view, at + 1);
-            while (item < end - 1) {
-                const qsizetype itemEnd = valueEnd(view, item);
-                if (itemEnd < 0 || itemEnd > end - 1)
-                    return none;
-                icons.append(view.sliced(item, itemEnd - item));
-                item = skipJsonSpace(view, itemEnd);
-                if (item < end - 1) {
+            if (item < view.size() && view[item] == u']') {
+                end = item + 1;
+            } else {
+                for (;;) {
+                    const qsizetype itemEnd = valueEnd(view, item);
+                    if (itemEnd < 0)
+                        return none;
+                    bounds.append(item);
+                    bounds.append(itemEnd);
+                    item = skipJsonSpace(view, itemEnd);
+                    if (item >= view.size())
+                        return none;
+                    if (view[item] == u']') {
+                        end = item + 1;
+                        break;
+                    }
                     if (view[item] != u',')
                         return none;
                     item = skipJsonSpace(view, item + 1);
                 }
             }
+            arrayEnd = end;
+        } else {
+            end = valueEnd(view, at);
+            if (end < 0)
+                return none;
         }
         at = skipJsonSpace(view, end);
         if (at < view.size() && view[at] == u',')
@@ -392,12 +481,121 @@ QJSValue IconPackScan::split(const QString &text) const
     }
     if (arrayStart < 0 || at >= view.size() || skipJsonSpace(view, at + 1) != view.size())
         return none;
-    QJSValue list = engine->newArray(uint(icons.size()));
-    for (qsizetype i = 0; i < icons.size(); ++i)
-        list.setProperty(quint32(i), icons.at(i).toString());
+    // Numbers, not texts: 2,000 texts made at once would hold one turn long.
+    QJSValue list = engine->newArray(uint(bounds.size()));
+    for (qsizetype i = 0; i < bounds.size(); ++i)
+        list.setProperty(quint32(i), double(bounds.at(i)));
     QJSValue result = engine->newObject();
     result.setProperty(QStringLiteral("head"),
                        view.first(arrayStart).toString() + QStringLiteral("[]") + view.sliced(arrayEnd).toString());
-    result.setProperty(QStringLiteral("icons"), list);
+    result.setProperty(QStringLiteral("bounds"), list);
     return result;
+}
+
+namespace {
+
+// The characters encodeURIComponent() leaves as they are.
+constexpr bool isKept(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-'
+        || c == u'_' || c == u'.' || c == u'!' || c == u'~' || c == u'*' || c == u'\'' || c == u'(' || c == u')';
+}
+
+struct KeptTable
+{
+    bool kept[128] = {};
+    constexpr KeptTable()
+    {
+        for (char16_t c = 0; c < 128; ++c)
+            kept[c] = isKept(c);
+    }
+};
+constexpr KeptTable keptTable;
+
+} // namespace
+
+QString IconPackScan::encoded(const QString &text) const
+{
+    // Counted first, so the result is allocated once.
+    const qsizetype n = text.size();
+    const char16_t *units = reinterpret_cast<const char16_t *>(text.constData());
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80) {
+            length += keptTable.kept[c] ? 1 : 3;
+        } else if (c < 0x800) {
+            length += 6;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 >= n || !QChar::isLowSurrogate(units[i + 1]))
+                return QString();
+            length += 12;
+            ++i;
+        } else if (QChar::isLowSurrogate(c)) {
+            return QString();
+        } else {
+            length += 9;
+        }
+    }
+    static constexpr char16_t hex[] = u"0123456789ABCDEF";
+    QString result(length, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(result.data());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = units[i];
+        if (c < 0x80 && keptTable.kept[c]) {
+            *out++ = c;
+            continue;
+        }
+        // The UTF-8 bytes of the unit, or of the pair it begins.
+        uchar bytes[4];
+        int count;
+        if (c < 0x80) {
+            bytes[0] = uchar(c);
+            count = 1;
+        } else if (c < 0x800) {
+            bytes[0] = uchar(0xc0 | (c >> 6));
+            bytes[1] = uchar(0x80 | (c & 0x3f));
+            count = 2;
+        } else if (QChar::isHighSurrogate(c)) {
+            const char32_t point = QChar::surrogateToUcs4(c, units[++i]);
+            bytes[0] = uchar(0xf0 | (point >> 18));
+            bytes[1] = uchar(0x80 | ((point >> 12) & 0x3f));
+            bytes[2] = uchar(0x80 | ((point >> 6) & 0x3f));
+            bytes[3] = uchar(0x80 | (point & 0x3f));
+            count = 4;
+        } else {
+            bytes[0] = uchar(0xe0 | (c >> 12));
+            bytes[1] = uchar(0x80 | ((c >> 6) & 0x3f));
+            bytes[2] = uchar(0x80 | (c & 0x3f));
+            count = 3;
+        }
+        for (int b = 0; b < count; ++b) {
+            out[0] = u'%';
+            out[1] = hex[bytes[b] >> 4];
+            out[2] = hex[bytes[b] & 0xf];
+            out += 3;
+        }
+    }
+    return result;
+}
+QJSValue IconPackScan::localeOrder(const QStringList &keys) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine)
+        return QJSValue(QJSValue::NullValue);
+    // The same collation as the script's localeCompare.
+    const QCollator collator;
+    std::vector<QCollatorSortKey> sortKeys;
+    sortKeys.reserve(size_t(keys.size()));
+    for (const QString &key : keys)
+        sortKeys.push_back(collator.sortKey(key));
+    std::vector<quint32> order(sortKeys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = quint32(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](quint32 a, quint32 b) { return sortKeys[a].compare(sortKeys[b]) < 0; });
+    QJSValue list = engine->newArray(uint(order.size()));
+    for (size_t i = 0; i < order.size(); ++i)
+        list.setProperty(quint32(i), order[i]);
+    return list;
 }

@@ -28,9 +28,19 @@ public:
     static QString scan(const QString &svg, QString *viewBox);
 
     // A pack's JSON text cut into parts a script parses one by one over turns:
-    // { head, icons }, the text with its top-level "icons" array emptied and the
-    // texts of that array's elements; null where the text has no such array of
-    // plainly separated elements (the script then parses it whole). It checks
-    // the text's structure only: the parts still have to parse.
+    // { head, bounds }, the text with its top-level "icons" array emptied and the
+    // start and end of each of that array's elements, in pairs; null where the
+    // text has no such array of plainly separated elements (the script then
+    // parses it whole). It checks the text's structure only: the parts still
+    // have to parse.
     Q_INVOKABLE QJSValue split(const QString &text) const;
+
+    // A script's encodeURIComponent() of `text`: its UTF-8 bytes, each but
+    // A-Z a-z 0-9 - _ . ! ~ * ' ( ) written as %XX. "" where the text holds a
+    // lone surrogate, which has no UTF-8 form (the script's own function throws).
+    Q_INVOKABLE QString encoded(const QString &text) const;
+
+    // The positions of `keys` in the order a sort by the script's localeCompare()
+    // gives, each key's collation read once.
+    Q_INVOKABLE QJSValue localeOrder(const QStringList &keys) const;
 };
