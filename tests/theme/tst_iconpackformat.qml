@@ -366,6 +366,10 @@ TestCase {
             { tag: "text before root", svg: "icon" + svgDoc(""), reason: "Invalid SVG XML." },
             { tag: "stray angle in text", svg: svgDoc("<title>a > b</title>"), reason: "Invalid SVG XML." },
             { tag: "tag without end", svg: svgDoc("<path d=\"M0\"<g/>"), reason: "Invalid SVG XML." },
+            // No XML text holds half of a surrogate pair; an icon's source could not be made of it.
+            { tag: "lone high surrogate", svg: svgDoc("<title>a\ud800b</title>"), reason: "Invalid SVG XML." },
+            { tag: "lone low surrogate in a value", svg: svgDoc("<path d=\"M0\udc00\"/>"), reason: "Invalid SVG XML." },
+            { tag: "high surrogate at the end", svg: svgDoc("") + "\ud800", reason: "Invalid SVG XML." },
 
             { tag: "text", svg: svgDoc("<text>A</text>"), reason: "Unsupported SVG element: text" },
             { tag: "style", svg: svgDoc("<style>path{}</style>"), reason: "Unsupported SVG element: style" },

@@ -331,6 +331,10 @@ TestCase {
               code: "invalid-json", message: "The cartridge is not valid JSON.", source: "" },
             { tag: "register object", call: function(r) { return r.registerPack({ format: "other" }) },
               code: "unsupported-format", message: "Expected kyrane.icon-pack schema 1.", source: "" },
+            { tag: "register artwork holding half a surrogate pair", call: function(r) {
+                return r.registerPack(testCase.packText("half.pair", [{ key: "input/search", mode: "monochrome",
+                                                                       svg: "<svg viewBox=\"0 0 24 24\"><title>a\ud800</title></svg>" }]))
+              }, code: "invalid-svg", message: "input/search: Invalid SVG XML.", source: "" },
             { tag: "load relative path", call: function(r) { return r.loadPack("packs/a.kyiconpack") },
               code: "invalid-path", message: "Choose a local .kyiconpack file, file URL or qrc URL.", source: "packs/a.kyiconpack" },
             { tag: "load web url", call: function(r) { return r.loadPack("https://example.com/a.kyiconpack") },

@@ -263,6 +263,21 @@ QStringView trimmed(QStringView text)
     return text.mid(begin, end - begin);
 }
 
+// Whether every surrogate of `text` stands in a pair.
+bool isWholeText(QStringView text)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (!QChar::isSurrogate(c))
+            continue;
+        if (!QChar::isHighSurrogate(c) || i + 1 >= n || !QChar::isLowSurrogate(text[i + 1].unicode()))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 } // namespace
 
 QString IconPackScan::scan(const QString &svg, QString *viewBox)
@@ -270,6 +285,9 @@ QString IconPackScan::scan(const QString &svg, QString *viewBox)
     *viewBox = QString();
     if (hasExternal(svg))
         return externalReason;
+    // Half of a surrogate pair is no XML text, and no source could be encoded of it.
+    if (!isWholeText(svg))
+        return xmlReason;
     const QString uncommented = withoutComments(svg);
     const QStringView text = trimmed(uncommented);
     QVarLengthArray<QStringView, 32> open;
