@@ -75,7 +75,11 @@ Rectangle {
             const last = internal.lastChild
             internal.childCount = count
             internal.lastChild = count > 0 ? children[count - 1] : null
-            if (count === was + 1 && (count === 1 || children[count - 2] === last))
+            // The child before the new one was the last before it, or one that is no
+            // section and has since moved (a Repeater stacks its items before itself):
+            // the sections kept their order.
+            if (count === was + 1 && (count === 1 || children[count - 2] === last
+                                      || (last !== null && last.layoutSection !== true)))
                 return children[count - 1].layoutSection !== true
             if (count === was - 1)
                 return internal.watched.every(section => section !== null && section.parent === control)

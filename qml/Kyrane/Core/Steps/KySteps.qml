@@ -15,17 +15,17 @@ Item {
     property string type: "horizontal"
     property string size: "medium"
     property int startIndex: 0
-    // Set from the children's changes, not bound: a binding would also follow
-    // every step's status.
-    readonly property alias items: slot.steps
+    // Kept by the slot as children come and go, not bound: a binding would also
+    // follow every step's status.
+    readonly property alias items: slot.members
     readonly property bool vertical: control.type === "vertical"
-    readonly property int clampedCurrent: StepRules.clamp(control.current, control.startIndex, control.items.length)
+    readonly property int clampedCurrent: StepRules.clamp(control.current, control.startIndex, slot.count)
     property var wired: []
 
     signal selected(int index)
 
-    implicitWidth: control.vertical ? slot.childrenRect.width : Math.max(320, slot.childrenRect.width)
-    implicitHeight: slot.childrenRect.height
+    implicitWidth: control.vertical ? slot.contentWidth : Math.max(320, slot.contentWidth)
+    implicitHeight: slot.contentHeight
 
     property bool __complete: false
     onItemsChanged: control.__request()
@@ -58,6 +58,7 @@ Item {
         const current = control.clampedCurrent
         const parentStatus = control.complete ? "finish" : "none"
         let wired = null
+        let known = null
         let offset = 0
         for (let i = 0; i < n; ++i) {
             const step = steps[i]
@@ -79,7 +80,10 @@ Item {
                 step.width = share
                 offset += share
             }
-            if (control.wired.indexOf(step) >= 0)
+            // One look-up set per pass: a scan of `wired` per step costs the square of the count.
+            if (known === null)
+                known = new Set(control.wired)
+            if (known.has(step))
                 continue
             if (wired === null)
                 wired = control.wired.filter(StepRules.alive)
@@ -92,13 +96,12 @@ Item {
             control.wired = wired
     }
 
-    Item {
+    MemberSlot {
         id: slot
 
-        property var steps: []
-
         anchors.fill: parent
-        onChildrenChanged: slot.steps = StepRules.stepsOf(slot.children)
+        member: "currentStatus"
+        measured: true
     }
 
     // Steps made with the container itself as their parent join the others.
