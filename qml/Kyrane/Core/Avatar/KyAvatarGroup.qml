@@ -12,10 +12,10 @@ Item {
     property int maxCount: 0
     property var wired: []
     property Item _more: null
-    // The `wired` list this group last wrote, and a set of its entries: a member is
-    // looked up in it, not searched for through every other.
-    property var __wiredWritten: null
-    property var __wiredSet: null
+    // The `wired` list the slot's set of wired members was last made from, and
+    // whether this group made it (and so may add to it in place).
+    property var __wiredSynced: null
+    property bool __wiredOwn: false
 
     // Kept by the slot as members come and go: a binding over every child costs
     // the square of the count when a Repeater adds many.
@@ -70,21 +70,22 @@ Item {
 
     // A member met by a layout is connected once, however often it is met.
     function __wire(member) {
-        const own = control.__wiredWritten !== null && control.wired === control.__wiredWritten
-        if (!own || control.__wiredSet === null) {
-            // A host may have put something else than a list in `wired`: that counts as empty.
-            control.__wiredSet = new Set(Array.isArray(control.wired) ? control.wired : [])
+        if (control.wired !== control.__wiredSynced) {
+            // Written by the host: its list is what is wired; anything else than a list counts as empty.
+            slot.rewire(Array.isArray(control.wired) ? control.wired : [])
+            control.__wiredSynced = control.wired
+            control.__wiredOwn = false
         }
-        if (control.__wiredSet.has(member))
+        if (!slot.wire(member))
             return
-        control.__wiredSet.add(member)
-        if (own) {
-            // Our own list grows in place.
+        if (control.__wiredOwn) {
             control.wired.push(member)
             control.wiredChanged()
         } else {
-            control.__wiredWritten = (Array.isArray(control.wired) ? control.wired : []).concat([member])
-            control.wired = control.__wiredWritten
+            const list = (Array.isArray(control.wired) ? control.wired : []).concat([member])
+            control.__wiredSynced = list
+            control.__wiredOwn = true
+            control.wired = list
         }
         if (member.selected && typeof member.selected.connect === "function") {
             // Dropped first: a member left out of a replaced `wired` is still relayed once.

@@ -21,6 +21,8 @@ Item {
     readonly property bool vertical: control.type === "vertical"
     readonly property int clampedCurrent: StepRules.clamp(control.current, control.startIndex, slot.count)
     property var wired: []
+    // The `wired` list the slot's set of wired steps was last made from.
+    property var __wiredSynced: null
 
     signal selected(int index)
 
@@ -58,8 +60,11 @@ Item {
         const current = control.clampedCurrent
         const parentStatus = control.complete ? "finish" : "none"
         let wired = null
-        let known = null
         let offset = 0
+        if (control.wired !== control.__wiredSynced) {
+            slot.rewire(control.wired)
+            control.__wiredSynced = control.wired
+        }
         for (let i = 0; i < n; ++i) {
             const step = steps[i]
             step.index = control.startIndex + i
@@ -80,10 +85,8 @@ Item {
                 step.width = share
                 offset += share
             }
-            // One look-up set per pass: a scan of `wired` per step costs the square of the count.
-            if (known === null)
-                known = new Set(control.wired)
-            if (known.has(step))
+            // Looked up in the slot's set: a scan of `wired` per step costs the square of the count.
+            if (!slot.wire(step))
                 continue
             if (wired === null)
                 wired = control.wired.filter(StepRules.alive)
@@ -92,8 +95,10 @@ Item {
             step.implicitWidthChanged.connect(control.schedule)
             step.implicitHeightChanged.connect(control.schedule)
         }
-        if (wired !== null)
+        if (wired !== null) {
+            control.__wiredSynced = wired
             control.wired = wired
+        }
     }
 
     MemberSlot {

@@ -168,6 +168,28 @@ void MemberSlot::layout()
     }
 }
 
+bool MemberSlot::wire(QObject *member)
+{
+    if (!member || m_wired.contains(member))
+        return false;
+    m_wired.insert(member);
+    // One that is gone is forgotten: another made where it was is not wired yet.
+    connect(member, &QObject::destroyed, this, [this](QObject *gone) { m_wired.remove(gone); });
+    return true;
+}
+
+void MemberSlot::rewire(const QJSValue &list)
+{
+    m_wired.clear();
+    if (!list.isArray())
+        return;
+    const int length = list.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < length; ++i) {
+        if (QObject *member = list.property(quint32(i)).toQObject())
+            wire(member);
+    }
+}
+
 bool MemberSlot::isMember(QQuickItem *child) const
 {
     if (!child || m_member.isEmpty())

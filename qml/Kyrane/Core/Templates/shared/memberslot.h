@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJSValue>
 #include <QList>
+#include <QSet>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/private/qquickitemchangelistener_p.h>
@@ -73,6 +74,11 @@ public:
 
     // One full pass, now: every member written and met.
     Q_INVOKABLE void layout();
+    // The container's list of wired members, as a set: a script Set or Map looks up
+    // object keys one by one in this engine. `wire` adds one, false when it was in;
+    // `rewire` starts again from the objects of a list (anything else is empty).
+    Q_INVOKABLE bool wire(QObject *member);
+    Q_INVOKABLE void rewire(const QJSValue &list);
 
 signals:
     void memberChanged();
@@ -141,4 +147,5 @@ private:
     QString m_size = QStringLiteral("medium");
     bool m_clickable = false;
     int m_maxCount = 0;
+    QSet<QObject *> m_wired;
 };
