@@ -13,8 +13,9 @@
 // length) at 100, 200, 400 and 800 children, each until the window has drawn the
 // result, beside a plain Row or Column that holds the same children (or, for a
 // list, a Text per entry) in the same run, the sides taking turns. One table: the
-// growth exponent between 100 and 800 (1 is linear) and the ratio to the plain
-// container at 800. Targets: exponent at most 1.2, ratio at most 3.
+// growth exponent between 100 and 800 (1 is linear; the plain container's beside it)
+// and the ratio to the plain container at 800. Targets: exponent at most 1.2, ratio
+// at most 3.
 //
 // KYRANE_BENCH_ONLY=text keeps the cases whose name holds it; KYRANE_BENCH_ROUNDS
 // the rounds per size (5); KYRANE_BENCH_LIMIT_MS stops a case at the size where one
@@ -280,8 +281,8 @@ private slots:
         }
 
         const double octaves = std::log(double(sizes.last()) / sizes.first());
-        std::printf("\n%-16s | %-38s | %-38s | %s\n", "type", "creation: ms at 100, 800 (plain); exponent, ratio",
-                    "rebuild: ms at 100, 800 (plain); exponent, ratio", "targets");
+        std::printf("\n%-16s | %-45s | %-45s | %s\n", "type", "creation: ms at 100, 800 (plain); exponent (plain), ratio",
+                    "rebuild: ms at 100, 800 (plain); exponent (plain), ratio", "targets");
         for (const Case &c : std::as_const(m_cases)) {
             const Row &row = table[c.name];
             QByteArray cells[2];
@@ -300,15 +301,16 @@ private slots:
                 } else {
                     const double last = ms(figures->value(sizes.last()));
                     const double plainLast = ms(plainFigures.value(sizes.last()));
+                    const double plainExponent = std::log(plainLast / ms(plainFigures.value(sizes.first()))) / octaves;
                     const double exponent = std::log(last / first) / octaves;
                     const double ratio = last / plainLast;
-                    cells[side] = QString::asprintf("%6.1f, %7.1f (%6.1f); %.2f, %.2f", first, last, plainLast,
-                                                    exponent, ratio).toUtf8();
+                    cells[side] = QString::asprintf("%6.1f, %7.1f (%6.1f); %.2f (%.2f), %.2f", first, last, plainLast,
+                                                    exponent, plainExponent, ratio).toUtf8();
                     kept = kept && exponent <= 1.2 && ratio <= 3;
                 }
                 ++side;
             }
-            std::printf("%-16s | %-38s | %-38s | %s\n", c.name.constData(), cells[0].constData(), cells[1].constData(),
+            std::printf("%-16s | %-45s | %-45s | %s\n", c.name.constData(), cells[0].constData(), cells[1].constData(),
                         kept ? "kept" : "MISSED");
         }
         std::fflush(stdout);

@@ -61,6 +61,18 @@ TestCase {
     }
 
     Component {
+        id: rebuiltGroupComponent
+        KyAvatarGroup {
+            id: rebuilt
+            property var names: []
+            Repeater {
+                model: rebuilt.names
+                KyAvatar { required property string modelData; text: modelData }
+            }
+        }
+    }
+
+    Component {
         id: emptyGroupComponent
         KyAvatarGroup {}
     }
@@ -531,6 +543,22 @@ TestCase {
         for (const member of group.avatars)
             mouseClick(member, 8, 8)
         compare(spy.signalArguments.map(args => args[0].text), texts)
+    }
+
+    // A rebuilt Repeater takes its old members away one by one, the first first: the
+    // members on their way out are not moved along each time, and the new ones are
+    // each placed once.
+    function test_groupRebuiltMovesEachMemberOnce() {
+        const count = 40
+        const group = make(rebuiltGroupComponent, { names: Array.from({ length: count }, (_, i) => "A" + i) })
+        let moves = 0
+        for (const member of group.avatars)
+            member.xChanged.connect(() => ++moves)
+        group.names = Array.from({ length: count }, (_, i) => "B" + i)
+        verify(moves <= count, "old members moved " + moves + " times")
+        compare(group.avatars.length, count)
+        compare(group.avatars.map(member => member.x), Array.from({ length: count }, (_, i) => i * 26))
+        compare(group.wired.length, 2 * count)
     }
 
     // A member is any item with a string `initials`: the group writes it only

@@ -349,6 +349,40 @@ TestCase {
         compare([section(layout, "fill").width, section(layout, "fill").height], [200, 252])
     }
 
+    // Plain items a Repeater makes beside the sections: each one the Repeater stacks
+    // before itself as it adds it.
+    Component {
+        id: plainChildrenComponent
+        KyLayout {
+            id: plainLayout
+            property var names: []
+            property int placings: 0
+            width: 400
+            height: 300
+            onSectionsChanged: ++plainLayout.placings
+            KyLayoutHeader { size: "small" }
+            KyLayoutContent {}
+            Repeater {
+                model: plainLayout.names
+                Rectangle { required property string modelData; width: 10; height: 10 }
+            }
+        }
+    }
+
+    // A rebuilt list of plain items moves no section: the layout places nothing for
+    // them, however many there are.
+    function test_plainChildrenPlaceNothing() {
+        const layout = createTemporaryObject(plainChildrenComponent, testCase,
+                                             { names: Array.from({ length: 40 }, (_, i) => "a" + i) })
+        compare(layout.sections.length, 2)
+        layout.placings = 0
+        layout.names = Array.from({ length: 40 }, (_, i) => "b" + i)
+        compare(layout.children.length, 43)
+        verify(layout.placings <= 1, "placed " + layout.placings + " times")
+        compare(layout.sections.length, 2)
+        compare(layout.headerHeight, 48)
+    }
+
     // Sections from a Repeater whose model shrinks and one the host declares
     // and puts into the layout, then the layout goes (its Loader unloaded, or
     // the layout destroyed): the host's section outlives it and keeps working.

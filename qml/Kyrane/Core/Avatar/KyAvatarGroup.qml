@@ -12,28 +12,16 @@ Item {
     property int maxCount: 0
     property var wired: []
     property Item _more: null
-    // The members of the last layout and the `wired` it wrote: a member found in
-    // its old place among them was wired then, so a Repeater's member added or
-    // removed costs no look-up through every other.
-    property var __laid: []
-    property var __wiredWritten: null
-    // The settings of the last layout: a member left in its place under the same
-    // ones is already where they put it.
-    property var __laidWith: null
+    // The `wired` list the slot's set of wired members was last made from, and
+    // whether this group made it (and so may add to it in place).
+    property var __wiredSynced: null
+    property bool __wiredOwn: false
 
-    readonly property var avatars: {
-        var result = []
-        var children = slot.children
-        for (var i = 0; i < children.length; ++i) {
-            var child = children[i]
-            // Members are known by their string `initials`, whatever their type.
-            if (child && typeof child.initials === "string")
-                result.push(child)
-        }
-        return result
-    }
-    readonly property int shownCount: control.shownOf(control.avatars.length)
-    readonly property var remaining: control.avatars.slice(control.shownCount)
+    // Kept by the slot as members come and go: a binding over every child costs
+    // the square of the count when a Repeater adds many.
+    readonly property alias avatars: slot.members
+    readonly property alias shownCount: slot.shownCount
+    readonly property alias remaining: slot.remaining
     readonly property real diameter: {
         var size = control.size
         return size === "small" ? Foundation.componentSmall
@@ -71,83 +59,64 @@ Item {
 
     // The "+n" disc is made the first time members overflow.
     function _makeMore() {
-        if (control._more === null && control.remaining.length > 0)
+        if (control._more === null && slot.remainingCount > 0)
             control._more = Qt.createComponent("private/AvatarGroupMore.qml").createObject(control, { group: control })
     }
 
-    // Reads the settings afresh: a change handler may run before the bindings that follow it.
     // A member is any item with a string `initials`: it is written only the members it has.
     function layout() {
-        var members = control.avatars
-        var shown = control.shownOf(members.length)
-        var step = control.stepFor(control.size, control.variant)
-        // A host may have put something else than a list in `wired`: that counts as empty.
-        var wired = Array.isArray(control.wired) ? control.wired : []
-        var laid = control.wired === control.__wiredWritten ? control.__laid : []
-        var before = control.__laidWith
-        var settled = before !== null && before.size === control.size && before.clickable === control.clickable
-                && before.step === step
-        var at = 0
-        for (var i = 0; i < members.length; ++i) {
-            var member = members[i]
-            if (settled && i < laid.length && laid[i] === member && (i < shown) === (i < before.shown)) {
-                at = i + 1
-                continue
-            }
-            if ("size" in member)
-                member.size = control.size
-            // Only ever switched on: a member's own `clickable` outlives a plain group.
-            if (control.clickable && "clickable" in member)
-                member.clickable = true
-            member.visible = i < shown
-            member.x = i * step
-            member.y = 0
-            member.z = i
-            // In its old place, or past one that left.
-            if (at < laid.length && laid[at] === member) {
-                ++at
-                continue
-            }
-            if (at + 1 < laid.length && laid[at + 1] === member) {
-                at += 2
-                continue
-            }
-            if (wired.indexOf(member) < 0) {
-                wired = wired.concat([member])
-                if (member.selected && typeof member.selected.connect === "function") {
-                    // Dropped first: a member left out of a replaced `wired` is still relayed once.
-                    member.selected.disconnect(control.selected)
-                    member.selected.connect(control.selected)
-                }
-            }
-        }
-        if (wired !== control.wired)
-            control.wired = wired
-        control.__laid = members
-        control.__wiredWritten = control.wired
-        control.__laidWith = { size: control.size, clickable: control.clickable, step: step, shown: shown }
+        slot.layout()
     }
 
-    implicitWidth: control.avatars.length === 0 ? 0
-                 : control.diameter + (control.shownCount - 1 + (control.remaining.length > 0 ? 1 : 0)) * control.step
+    // A member met by a layout is connected once, however often it is met.
+    function __wire(member) {
+        if (control.wired !== control.__wiredSynced) {
+            // Written by the host: its list is what is wired; anything else than a list counts as empty.
+            slot.rewire(Array.isArray(control.wired) ? control.wired : [])
+            control.__wiredSynced = control.wired
+            control.__wiredOwn = false
+        }
+        if (!slot.wire(member))
+            return
+        if (control.__wiredOwn) {
+            control.wired.push(member)
+            control.wiredChanged()
+        } else {
+            const list = (Array.isArray(control.wired) ? control.wired : []).concat([member])
+            control.__wiredSynced = list
+            control.__wiredOwn = true
+            control.wired = list
+        }
+        if (member.selected && typeof member.selected.connect === "function") {
+            // Dropped first: a member left out of a replaced `wired` is still relayed once.
+            member.selected.disconnect(control.selected)
+            member.selected.connect(control.selected)
+        }
+    }
+
+    implicitWidth: slot.count === 0 ? 0
+                 : control.diameter + (slot.shownCount - 1 + (slot.remainingCount > 0 ? 1 : 0)) * control.step
     implicitHeight: control.diameter
 
-    // At once, not on the next turn: hosts read positions right after a change.
-    onAvatarsChanged: control.layout()
-    onSizeChanged: control.layout()
-    onClickableChanged: control.layout()
-    onMaxCountChanged: control.layout()
-    onStepChanged: control.layout()
     onRemainingChanged: control._makeMore()
     Component.onCompleted: {
         control.layout()
         control._makeMore()
     }
 
-    Item {
+    // Lays the members out at once, not on the next turn, as they and the settings
+    // change: hosts read positions right after a change.
+    MemberSlot {
         id: slot
 
         anchors.fill: parent
+        member: "initials"
+        arranged: true
+        step: control.step
+        size: control.size
+        clickable: control.clickable
+        maxCount: control.maxCount
+        onMet: member => control.__wire(member)
     }
 
     // Members made with the group itself as their parent join the others.

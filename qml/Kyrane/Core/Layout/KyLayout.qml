@@ -67,15 +67,22 @@ Rectangle {
         property var watched: []
         property int childCount: 0
         property Item lastChild: null
+        property bool lastIsSection: false
 
         function sectionsAsBefore() {
             const children = control.children
             const count = children.length
             const was = internal.childCount
             const last = internal.lastChild
+            const lastWasSection = internal.lastIsSection
             internal.childCount = count
             internal.lastChild = count > 0 ? children[count - 1] : null
-            if (count === was + 1 && (count === 1 || children[count - 2] === last))
+            internal.lastIsSection = count > 0 && children[count - 1].layoutSection === true
+            // The child before the new one was the last before it, or one that is no
+            // section and has since moved (a Repeater stacks its items before itself):
+            // the sections kept their order.
+            if (count === was + 1 && (count === 1 || children[count - 2] === last
+                                      || (last !== null && !lastWasSection)))
                 return children[count - 1].layoutSection !== true
             if (count === was - 1)
                 return internal.watched.every(section => section !== null && section.parent === control)

@@ -29,11 +29,12 @@ Item {
     property real basisSize: 0
     readonly property bool docked: true
     readonly property real stripExtent: 0
-    readonly property var panels: internal.panels
+    // Kept by the slot as members come and go, and made when read.
+    readonly property alias panels: slot.members
     // Read again at every layout: a member's own visibility changes without a
     // signal while the page the group is on is hidden. Held while a layout or a
     // restore writes the members' sizes one by one, so it is read once at the end.
-    readonly property var sizes: internal.holding ? internal.heldSizes : control.sizesOf(control.inlineMembers)
+    readonly property alias sizes: slot.sizes
     readonly property real mainExtent: control.horizontal ? control.width : control.height
     property var inlineMembers: []
     property rect contentRect: Qt.rect(0, 0, control.width, control.height)
@@ -52,10 +53,6 @@ Item {
     implicitWidth: 480
     implicitHeight: 240
 
-    function sizesOf(placed) {
-        return control.panels.map(m => !ShownArea.ownVisible(m) ? 0 : control.isDocked(m) ? m.size : m.stripExtent)
-    }
-
     function isHorizontal() {
         return control.horizontal
     }
@@ -71,24 +68,13 @@ Item {
     }
 
     function adopt() {
-        const list = []
-        const children = slot.children
-        for (let i = 0; i < children.length; ++i) {
-            if (children[i].panelMember === true)
-                list.push(children[i])
-        }
+        const list = control.panels
         for (const m of list) {
             if (m.owner !== control)
                 m.owner = control
         }
         internal.follow(list)
-        internal.panels = list
-        // Members a Repeater adds one by one are laid out once, at the end of the
-        // turn: a layout for each would cost the square of their number.
-        if (internal.membersLaidOut)
-            internal.layoutMembersLater()
-        else
-            control.layout("members")
+        internal.membersMoved()
     }
 
     function crossStrip(m) {
@@ -553,9 +539,6 @@ Item {
     QtObject {
         id: internal
 
-        property var panels: []
-        property bool holding: false
-        property var heldSizes: []
         // The observers of the members, by member: one made as a member joins and
         // undone as it leaves or the group goes, so the group holds no callback on
         // an item it no longer lists (remade all for every change, the n members a
@@ -564,16 +547,15 @@ Item {
 
         // Whether this call began holding `sizes`.
         function hold() {
-            if (internal.holding)
+            if (slot.holding)
                 return false
-            internal.heldSizes = control.sizes
-            internal.holding = true
+            slot.holding = true
             return true
         }
 
         function release(began) {
             if (began)
-                internal.holding = false
+                slot.holding = false
         }
 
         readonly property var reasons: ({
@@ -631,10 +613,47 @@ Item {
             }
             before.forEach(function(handlers, m) { internal.forget(m, handlers) })
             internal.observed = after
-            if (unmade && !internal.followLater) {
-                internal.followLater = true
-                Lifetime.later(control, internal.followMade)
-            }
+            if (unmade)
+                internal.followMadeLater()
+        }
+
+        // A member that joins is adopted and heard from alone, one that leaves let go
+        // alone: the others are as they were.
+        function join(m) {
+            if (m.owner !== control)
+                m.owner = control
+            if (internal.observed === null)
+                internal.observed = new Map()
+            if (internal.observed.has(m))
+                return
+            if (m.complete === false || (m.complete === undefined && m.ready === false))
+                internal.followMadeLater()
+            else
+                internal.observed.set(m, internal.observe(m))
+        }
+
+        function leave(m) {
+            const observed = internal.observed
+            if (observed === null || !observed.has(m))
+                return
+            internal.forget(m, observed.get(m))
+            observed.delete(m)
+        }
+
+        // Members a Repeater adds one by one are laid out once, at the end of the
+        // turn: a layout for each would cost the square of their number.
+        function membersMoved() {
+            if (internal.membersLaidOut)
+                internal.layoutMembersLater()
+            else
+                control.layout("members")
+        }
+
+        function followMadeLater() {
+            if (internal.followLater)
+                return
+            internal.followLater = true
+            Lifetime.later(control, internal.followMade)
         }
 
         property bool followLater: false
@@ -659,7 +678,7 @@ Item {
             if (!control.ready)
                 return
             const heard = internal.observed ? internal.observed.size : 0
-            internal.follow(internal.panels)
+            internal.follow(control.panels)
             if (internal.observed.size !== heard)
                 control.layout("members")
         }
@@ -667,7 +686,7 @@ Item {
         // One grip between each two neighbours, made and removed one by one: what else
         // the list holds (a host's text) makes none.
         function matchGrips() {
-            const wanted = Math.max(0, OutsideData.length(control.inlineMembers, control.panels.length) - 1)
+            const wanted = Math.max(0, OutsideData.length(control.inlineMembers, slot.count) - 1)
             if (gripSlots.count > wanted)
                 gripSlots.remove(wanted, gripSlots.count - wanted)
             while (gripSlots.count < wanted)
@@ -696,11 +715,14 @@ Item {
         }
     }
 
-    Item {
+    PanelSlot {
         id: slot
 
         anchors.fill: parent
-        onChildrenChanged: control.adopt()
+        member: "panelMember"
+        onMemberJoined: m => internal.join(m)
+        onMemberLeft: m => internal.leave(m)
+        onMembersChanged: internal.membersMoved()
     }
 
     Repeater {

@@ -15,17 +15,19 @@ Item {
     property string type: "horizontal"
     property string size: "medium"
     property int startIndex: 0
-    // Set from the children's changes, not bound: a binding would also follow
-    // every step's status.
-    readonly property alias items: slot.steps
+    // Kept by the slot as children come and go, not bound: a binding would also
+    // follow every step's status.
+    readonly property alias items: slot.members
     readonly property bool vertical: control.type === "vertical"
-    readonly property int clampedCurrent: StepRules.clamp(control.current, control.startIndex, control.items.length)
+    readonly property int clampedCurrent: StepRules.clamp(control.current, control.startIndex, slot.count)
     property var wired: []
+    // The `wired` list the slot's set of wired steps was last made from.
+    property var __wiredSynced: null
 
     signal selected(int index)
 
-    implicitWidth: control.vertical ? slot.childrenRect.width : Math.max(320, slot.childrenRect.width)
-    implicitHeight: slot.childrenRect.height
+    implicitWidth: control.vertical ? slot.contentWidth : Math.max(320, slot.contentWidth)
+    implicitHeight: slot.contentHeight
 
     property bool __complete: false
     onItemsChanged: control.__request()
@@ -59,6 +61,10 @@ Item {
         const parentStatus = control.complete ? "finish" : "none"
         let wired = null
         let offset = 0
+        if (control.wired !== control.__wiredSynced) {
+            slot.rewire(control.wired)
+            control.__wiredSynced = control.wired
+        }
         for (let i = 0; i < n; ++i) {
             const step = steps[i]
             step.index = control.startIndex + i
@@ -79,7 +85,8 @@ Item {
                 step.width = share
                 offset += share
             }
-            if (control.wired.indexOf(step) >= 0)
+            // Looked up in the slot's set: a scan of `wired` per step costs the square of the count.
+            if (!slot.wire(step))
                 continue
             if (wired === null)
                 wired = control.wired.filter(StepRules.alive)
@@ -88,17 +95,18 @@ Item {
             step.implicitWidthChanged.connect(control.schedule)
             step.implicitHeightChanged.connect(control.schedule)
         }
-        if (wired !== null)
+        if (wired !== null) {
+            control.__wiredSynced = wired
             control.wired = wired
+        }
     }
 
-    Item {
+    MemberSlot {
         id: slot
 
-        property var steps: []
-
         anchors.fill: parent
-        onChildrenChanged: slot.steps = StepRules.stepsOf(slot.children)
+        member: "currentStatus"
+        measured: true
     }
 
     // Steps made with the container itself as their parent join the others.

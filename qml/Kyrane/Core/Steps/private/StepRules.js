@@ -1,16 +1,5 @@
 .pragma library
 
-// The steps among a container's children: anything with a string `currentStatus`.
-function stepsOf(children) {
-    const steps = []
-    for (let i = 0; i < children.length; ++i) {
-        const child = children[i]
-        if (child && typeof child.currentStatus === "string")
-            steps.push(child)
-    }
-    return steps
-}
-
 // `current` kept within the numbers of the steps, one past the last included.
 function clamp(current, startIndex, count) {
     if (count === 0)
