@@ -1163,7 +1163,7 @@ TestCase {
                             width: 280, height: 130 })
         verify(tree.virtualRows)
         if (data.regrown || !data.forward)
-            verify(tree.scrollTo(data.order[0]))
+            verify(tree.scrollTo(data.forward ? data.order[data.order.length - 1] : data.order[0]))
         if (data.regrown)
             tree.viewport.contentY = 0
         tree.item(data.order[0]).focusRow()
@@ -1183,6 +1183,9 @@ TestCase {
             reached.push(focusedRows(tree).join(" ") || "none")
         }
         compare(reached, data.order)
+        // Where the column has placed its rows: a row it has not placed yet reads as
+        // lying at the top.
+        waitForItemPolished(tree.list)
         tryVerify(() => {
             const last = tree.item(data.order[data.order.length - 1])
             const top = last ? last.mapToItem(tree, 0, 0).y : -1
