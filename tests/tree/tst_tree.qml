@@ -1140,6 +1140,60 @@ TestCase {
         compare(focusedRows(tree), [])
     }
 
+    // Tab and Shift+Tab from row to row of a tree of a set height, each one given
+    // before the event loop has run (the view has not followed the last row reached,
+    // nor the column placed rows it made for it): every step reaches the next row that
+    // takes the focus, and the row reached last is then brought into view.
+    function test_tabWalkAheadOfTheView_data() {
+        const all = flat(13).map((record) => record.value)
+        return [
+            { tag: "Tab", forward: true, order: all },
+            { tag: "Shift+Tab", forward: false, order: all.slice().reverse() },
+            { tag: "Tab after the window shrank and grew back", forward: true, order: all, regrown: true },
+            { tag: "Tab over disabled rows", forward: true, disabled: [9, 10],
+              order: all.filter((value, i) => i !== 9 && i !== 10) },
+            { tag: "Shift+Tab over disabled rows", forward: false, disabled: [2, 3],
+              order: all.filter((value, i) => i !== 2 && i !== 3).reverse() }
+        ]
+    }
+
+    function test_tabWalkAheadOfTheView(data) {
+        const disabled = data.disabled || []
+        const tree = make({ nodes: flat(13, (i) => ({ disabled: disabled.indexOf(i) >= 0 })), virtualized: true,
+                            width: 280, height: 130 })
+        verify(tree.virtualRows)
+        if (data.regrown || !data.forward)
+            verify(tree.scrollTo(data.forward ? data.order[data.order.length - 1] : data.order[0]))
+        if (data.regrown)
+            tree.viewport.contentY = 0
+        tree.item(data.order[0]).focusRow()
+        const reached = [focusedRows(tree)[0]]
+        for (let i = 1; i < data.order.length; ++i) {
+            // What Qt does for a Tab the row leaves to it, with no turn of the event
+            // loop after it; a row with no enabled row above it in the window takes
+            // Shift+Tab itself.
+            const item = tree.Window.activeFocusItem
+            let above = 0
+            while (tree.rowRepeater.itemAt(above).box !== item && tree.rowRepeater.itemAt(above).disabled)
+                ++above
+            if (!data.forward && tree.rowRepeater.itemAt(above).box === item)
+                keyClick(Qt.Key_Backtab)
+            else
+                item.nextItemInFocusChain(data.forward).forceActiveFocus(Qt.TabFocusReason)
+            reached.push(focusedRows(tree).join(" ") || "none")
+        }
+        compare(reached, data.order)
+        // Where the column has placed its rows: a row it has not placed yet reads as
+        // lying at the top.
+        waitForItemPolished(tree.list)
+        tryVerify(() => {
+            const last = tree.item(data.order[data.order.length - 1])
+            const top = last ? last.mapToItem(tree, 0, 0).y : -1
+            return top >= 0 && top + last.height <= tree.height
+        }, 5000, "the last row reached shows whole")
+        compare(focusedRows(tree), data.order.slice(-1))
+    }
+
     // Whether a branch still opens or closes: a reveal starts its motion a turn
     // later, a collapse drops its rows when its timer ends.
     function moving(tree) {

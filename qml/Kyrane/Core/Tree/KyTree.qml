@@ -69,13 +69,10 @@ Item {
     // The window starts two rows above what shows and ends a few rows below it. What
     // shows is the viewport, cut by the window and every clipping item around the tree,
     // so a tree at its full height inside a scrolling page or popup makes only the rows
-    // in view.
-    readonly property int firstVirtualRow: control.virtualRows
-                                           ? Math.max(0, Math.floor(control.__shownTop / TreeSupport.rowHeight) - 2) : 0
-    readonly property int renderedRowCount: control.virtualRows
-                                            ? Math.max(0, Math.min(control.rows.length - control.firstVirtualRow,
-                                                                   Math.ceil(control.__shownHeight / TreeSupport.rowHeight) + 5))
-                                            : control.rows.length
+    // in view. It also reaches on to the row a Tab from the focused row goes to (see
+    // TreeSupport.windowOf).
+    readonly property int firstVirtualRow: control.virtualRows ? TreeSupport.windowOf(control).first : 0
+    readonly property int renderedRowCount: control.virtualRows ? TreeSupport.windowOf(control).count : control.rows.length
 
     readonly property alias viewport: viewport
     readonly property alias list: list
@@ -96,6 +93,9 @@ Item {
     // window moves, and the tree holds it while the node's row is out of the window.
     property var __focusKey: undefined
     property int __focusIndex: -1
+    // The place in `rows` of the row the focus last landed on, which the window reaches
+    // on from; written apart from `__focusIndex`, which the window's own moves write.
+    property int __tabFrom: -1
     property var __focusAncestors: []
     property bool __focusOnCaret: false
     // While the tree moves rows or the focus itself, focus changes are its own.
@@ -419,6 +419,9 @@ Item {
             for (let i = slots.count; i < wanted; ++i)
                 added.push({ slot: i })
             slots.append(added)
+            // The column places new rows at the next polish: a row that takes the focus
+            // before it is asked where it lies.
+            list.forceLayout()
         } else {
             slots.remove(wanted, slots.count - wanted)
         }

@@ -209,6 +209,8 @@ Item {
             if (control.owner)
                 control.owner.navigate(control.__key, event.key === Qt.Key_Up ? -1 : 1)
             break
+        case Qt.Key_Backtab:
+            return !!control.owner && control.owner.treeRoot === true && TreeSupport.tabBack(control.owner, control)
         default:
             return false
         }

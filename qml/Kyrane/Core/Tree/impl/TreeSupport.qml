@@ -1047,6 +1047,58 @@ QtObject {
         return false
     }
 
+    // The rows a virtual tree makes, { first, count }: from two rows above what shows to
+    // a few rows below it, and on to the row a Tab from the focused row reaches while
+    // that row lies in it or less than a window below it: keys may come before the view
+    // has followed the row the last one reached. Disabled rows take no Tab: the window
+    // reaches past them for at most its own length. Rows are only added at the end, so
+    // no row changes its node under a focus landing on it.
+    function windowOf(tree) {
+        const rows = tree.rows
+        const from = Math.max(0, Math.floor(tree.__shownTop / rowHeight) - 2)
+        const size = Math.ceil(tree.__shownHeight / rowHeight) + 5
+        const to = Math.min(rows.length, from + size)
+        let end = to
+        const index = tree.__tabFrom
+        if (index >= from && index < to + size) {
+            end = Math.max(end, index + 1)
+            for (let at = index + 1; at < Math.min(rows.length, index + 1 + size); ++at) {
+                if (rows[at].node.disabled !== true) {
+                    end = Math.max(end, at + 1)
+                    break
+                }
+            }
+        }
+        return { first: from, count: Math.max(0, end - from) }
+    }
+
+    // Shift+Tab on a row whose previous enabled row lies above the window (the view
+    // has not followed the keys): the view scrolls to that row now, the window moves
+    // and the focus with it, and the step goes on from there. False when Qt's own
+    // step reaches the row.
+    function tabBack(tree, row) {
+        if (!tree.virtualRows)
+            return false
+        const rows = tree.rows
+        let at = row.index + tree.firstVirtualRow - 1
+        while (at >= 0 && rows[at].node.disabled === true)
+            --at
+        if (at < 0 || at >= tree.firstVirtualRow)
+            return false
+        const value = rows[at].node.value
+        tree.scrollTo(value)
+        const item = tree.Window.activeFocusItem
+        const previous = rowHolding(tree, item) !== null ? item.nextItemInFocusChain(false) : null
+        if (previous !== null) {
+            previous.forceActiveFocus(Qt.BacktabFocusReason)
+        } else {
+            const target = tree.item(value)
+            if (target !== null)
+                target.focusRow()
+        }
+        return true
+    }
+
     // The window's focus moved: a row of the tree took it (the tree notes its node), or
     // something else did (the tree lets it go). Moves the tree makes itself are not noted.
     function followFocus(tree) {
@@ -1059,6 +1111,7 @@ QtObject {
             tree.__focusIndex = row.index + tree.firstVirtualRow
             tree.__focusAncestors = row.entry.ancestors
             tree.__focusOnCaret = item.objectName === "caret"
+            tree.__tabFrom = tree.__focusIndex
             // Tab reaches the rows the window keeps below the view, and a row of a
             // tree drawn whole inside a scrolling view may lie out of it: once the
             // focus has landed, the row is brought into view.
@@ -1067,6 +1120,7 @@ QtObject {
         } else if (item !== tree) {
             tree.__focusKey = undefined
             tree.__focusIndex = -1
+            tree.__tabFrom = -1
         }
     }
 
@@ -1133,6 +1187,9 @@ QtObject {
         tree.__focusIndex = index
         if (index >= 0)
             tree.__focusAncestors = rows[index].ancestors
+        // The rows changed: the window reaches on from the node's new place.
+        if (bring)
+            tree.__tabFrom = index
         const settling = tree.__settling
         tree.__settling = true
         // A disabled row takes no focus: it was given up as the row turned inert.
