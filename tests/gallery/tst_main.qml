@@ -220,7 +220,7 @@ Item {
             const area = openOn(window, "datepicker/overview")
             const view = window.caseView
             const docs = view.children[view.children.length - 1].item
-            const whole = () => docs !== null && docs.blocks.length > 0
+            const whole = () => docs !== null && docs.blocks.length > 0 && !docs.building
                           && Array.prototype.every.call(docs.children, slot => slot.content !== null)
             tryVerify(whole, 5000, "the reference text is whole")
             area.contentY = Math.round(docs.mapToItem(area.contentItem, 0, 0).y + 1500)
@@ -257,11 +257,11 @@ Item {
         function test_pageKeys(data) {
             const window = openWindow()
             const area = openOn(window, "input/overview")
-            // The reference text is made after the first frame: its end is where End goes.
+            // The reference text, its tables' rows too, is made after the first frame: its end is where End goes.
             tryVerify(function() {
                 const view = window.caseView
                 const docs = view.children[view.children.length - 1].item
-                return docs !== null && docs.blocks.length > 0
+                return docs !== null && docs.blocks.length > 0 && !docs.building
                         && Array.prototype.every.call(docs.children, function(slot) { return slot.content !== null })
                         && area.contentHeight > 2 * area.height
             }, 5000, "the reference text is whole")
