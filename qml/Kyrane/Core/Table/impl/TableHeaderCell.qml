@@ -25,6 +25,7 @@ Item {
                                         ? "" : TableSupport.textOf(cell.column.label, "")
 
     readonly property alias filterTrigger: trigger
+    readonly property alias filtered: trigger.active
     readonly property alias sortTarget: label
     readonly property bool sortable: !!cell.column.sortable
     readonly property bool filterable: !!cell.column.filterable
@@ -66,8 +67,8 @@ Item {
 
             readonly property alias hovered: triggerHover.hovered
             readonly property bool active: TableSupport.ownEntry(cell.table.columnFilters, cell.column.key) !== undefined
-            readonly property alias filterSurface: popup
-            readonly property alias filterInput: field
+            readonly property QtObject filterSurface: filterPart.item ? (filterPart.item as TableFilterPart).popup : null
+            readonly property Item filterInput: filterPart.item ? (filterPart.item as TableFilterPart).field : null
 
             objectName: "table-filter-" + cell.key
             visible: cell.column.filterable
@@ -78,11 +79,14 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: "Filter " + cell.labelText
-            Accessible.onPressAction: popup.toggle()
+            Accessible.onPressAction: {
+                if (filterPart.item)
+                    (filterPart.item as TableFilterPart).popup.toggle()
+            }
 
             Keys.onPressed: (event) => {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
-                    popup.toggle()
+                if ((event.key === Qt.Key_Space || event.key === Qt.Key_Return) && filterPart.item) {
+                    (filterPart.item as TableFilterPart).popup.toggle()
                     event.accepted = true
                 }
             }
@@ -93,67 +97,14 @@ Item {
                 cursorShape: Qt.PointingHandCursor
             }
 
-            KyIcon {
-                anchors.centerIn: parent
-                source: Icons.tableFilter
-                size: "xsmall"
-                color: trigger.active ? Theme.semantic.iconBrandDefault : Theme.semantic.iconSubtler
-            }
+            // Made the first time the column offers a filter.
+            FieldPart {
+                id: filterPart
 
-            KyTriggeredPopup {
-                id: popup
-
-                property bool initializing: false
-
-                objectName: "table-filter-popup-" + cell.key
-                trigger: "click"
-                position: "bottomLeft"
-                focus: true
-                padding: Foundation.spacingXsmall
-                implicitWidth: 200 + 2 * Foundation.spacingXsmall
-                implicitHeight: field.implicitHeight + 2 * Foundation.spacingXsmall
-                contentItem: content
-
-                // Filled on opening only; the change this causes is no edit.
-                onAboutToShow: {
-                    popup.initializing = true
-                    const current = TableSupport.ownEntry(cell.table.columnFilters, cell.column.key)
-                    field.value = current === undefined || current === null ? "" : TableSupport.textOf(current, "")
-                    popup.initializing = false
-                }
-                onOpened: focusTimer.restart()
-                onVisibleChanged: {
-                    if (popup.visible)
-                        focusTimer.restart()
-                }
-
-                readonly property Timer focusTimer: Timer {
-                    interval: 1
-                    onTriggered: {
-                        if (popup.visible)
-                            field.setFocus()
-                    }
-                }
-
-                readonly property Item __content: Item {
-                    id: content
-
-                    implicitWidth: 200
-                    implicitHeight: field.implicitHeight
-
-                    KyInput {
-                        id: field
-
-                        objectName: "table-filter-field-" + cell.key
-                        width: 200
-                        size: "small"
-                        placeholder: cell.labelText
-                        onChanged: (detail) => {
-                            if (popup.visible && !popup.initializing)
-                                cell.table.setColumnFilter(cell.column.key, detail.value)
-                        }
-                    }
-                }
+                source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableFilterPart.qml"
+                parentItem: trigger
+                owner: cell
+                active: cell.filterable
             }
         }
 
