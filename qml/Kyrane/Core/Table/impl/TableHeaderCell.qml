@@ -1,9 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
-import Kyrane.Core.Input
-import Kyrane.Core.Popup
 import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
@@ -138,27 +135,12 @@ Item {
             }
         }
 
-        KyIcon {
-            objectName: "table-sort-glyph-" + cell.key
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cell.column.sortable
-            size: "xsmall"
-            source: cell.table.sortKey === cell.key && cell.table.sortDirection === "asc" ? Icons.tableSortAsc
-                  : cell.table.sortKey === cell.key && cell.table.sortDirection === "desc" ? Icons.tableSortDesc
-                  : Icons.tableSortNone
-            color: cell.sorted ? Theme.semantic.iconBrandDefault : Theme.semantic.iconSubtler
-
-            Behavior on color {
-                enabled: !Theme.reducedMotion
-
-                ColorAnimation {
-                    duration: Foundation.transitionXFast
-                }
-            }
-
-            TapHandler {
-                onTapped: cell.sort()
-            }
+        // Made the first time the column can be sorted.
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableSortGlyph.qml"
+            parentItem: group
+            owner: cell
+            active: cell.sortable
         }
     }
 
