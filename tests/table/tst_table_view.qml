@@ -270,14 +270,27 @@ TestCase {
                           verify(part(t, "table-row-indicator-1").checked) } },
             { tag: "row dot", part: "table-row-selection-1",
               offer: t => { t.selectionMode = "single" },
-              use: t => { mouseClick(part(t, "table-row-selection-1")); compare(t.selectedKeys, ["2"]) } }
+              use: t => { mouseClick(part(t, "table-row-selection-1")); compare(t.selectedKeys, ["2"]) } },
+            { tag: "select-all box", part: "table-select-all-box",
+              offer: t => { t.selectionMode = "multiple" },
+              use: t => { clickCentre(part(t, "table-select-all")); compare(t.selectedKeys, ["1", "2", "3"]);
+                          verify(part(t, "table-select-all-box").checked) } },
+            { tag: "resize grip", part: "table-resize-city",
+              offer: t => { t.resizable = true },
+              use: t => { const grip = part(t, "table-resize-city")
+                          const at = grip.mapToItem(t, grip.width / 2, grip.height / 2)
+                          mousePress(t, at.x, at.y)
+                          for (let i = 1; i <= 10; ++i)
+                              mouseMove(t, at.x + 3 * i, at.y)
+                          mouseRelease(t, at.x + 30, at.y)
+                          compare(resizeSpy.count, 1) } }
         ]
     }
 
     function test_partsMadeWhenOffered(data) {
-        const table = make({ columns: [{ key: "city" }], selectionMode: "none" })
+        const table = make({ columns: [{ key: "city", width: 100 }, { key: "score" }], selectionMode: "none" })
         for (const name of ["table-filter-popup-city", "table-filter-field-city", "table-sort-glyph-city",
-                            "table-row-indicator-1"])
+                            "table-row-indicator-1", "table-select-all-box", "table-resize-city"])
             verify(!findChild(table, name), name + " made before it is offered")
         compare(findChild(table, "table-row-selection-1").children.length, 0)
         data.offer(table)

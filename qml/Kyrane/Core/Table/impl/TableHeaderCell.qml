@@ -144,41 +144,11 @@ Item {
         }
     }
 
-    Item {
-        objectName: "table-resize-" + cell.key
-        visible: cell.table.resizable
-        x: cell.width - 4
-        width: 8
-        height: cell.height
-
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            cursorShape: Qt.SplitHCursor
-        }
-
-        DragHandler {
-            id: grip
-
-            property real startWidth: 0
-
-            target: null
-            xAxis.enabled: true
-            yAxis.enabled: false
-            onActiveChanged: {
-                if (grip.active) {
-                    grip.startWidth = cell.columnWidth
-                } else {
-                    cell.table.setColumnWidth(cell.column.key, Math.round(cell.columnWidth))
-                }
-            }
-            onTranslationChanged: {
-                if (!grip.active)
-                    return
-                cell.table.columnWidths = TableSupport.keyedCopy(cell.table.columnWidths, cell.column.key,
-                                                                 Math.max(cell.table.widthOf(cell.column.minWidth),
-                                                                          grip.startWidth + grip.activeTranslation.x))
-            }
-        }
+    // Made the first time the table's columns can be resized.
+    FieldPart {
+        source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableResizeGrip.qml"
+        parentItem: cell
+        owner: cell
+        active: cell.table.resizable
     }
 }
