@@ -75,11 +75,12 @@ Item {
     // The window of rows that have boxes: as many as the tallest view the window
     // and the clipping items around the body allow, which a scroll leaves alone,
     // and a margin each way, placed over what shows. A span that starts above
-    // the window is drawn from its first row, cut to it. None while nothing
-    // shows: a window lays its items out at 0 x 0 until it is shown, and a new
-    // count makes every box anew.
+    // the window is drawn from its first row, cut to it. None before the table
+    // is complete or while nothing shows: a table takes its full height until
+    // its anchors apply, a window lays its items out at 0 x 0 until it is shown,
+    // and a new count makes every box anew.
     readonly property int __margin: 3
-    readonly property int __windowRows: viewport.extent > 0
+    readonly property int __windowRows: control.__complete && viewport.extent > 0
                                         ? Math.min(shown.count, Math.ceil(viewport.extent / control.rowHeight) + 1
                                                                 + 2 * control.__margin)
                                         : 0
