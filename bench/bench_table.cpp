@@ -347,6 +347,24 @@ class BenchTable : public QObject
         return qml;
     }
 
+    // A declared shape's window made, until its first frame; nanoseconds. Named apart so
+    // that callgrind can count it: valgrind --tool=callgrind --toggle-collect='BenchTable::declaredFirstFrame*'
+    Q_NEVER_INLINE static qint64 declaredFirstFrame(QQmlComponent &component, const QVariantMap &initial,
+                                                    std::unique_ptr<QObject> &root)
+    {
+        QEventLoop loop;
+        QElapsedTimer timer;
+        timer.start();
+        root.reset(component.createWithInitialProperties(initial));
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        if (!window)
+            qFatal("%s", qPrintable(component.errorString()));
+        QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        loop.exec();
+        return timer.nsecsElapsed();
+    }
+
     // One window of a shape: first frame (from creation for a declared one), worst
     // scroll frame, row boxes, memory.
     void runShape(const Shape &shape, bool native)
@@ -375,17 +393,8 @@ class BenchTable : public QObject
         std::unique_ptr<QObject> root;
         QQuickWindow *window = nullptr;
         if (declared) {
-            QEventLoop loop;
-            QElapsedTimer timer;
-            timer.start();
-            root.reset(component.createWithInitialProperties(initial));
+            m_times[side + " first frame"].append(declaredFirstFrame(component, initial, root));
             window = qobject_cast<QQuickWindow *>(root.get());
-            if (!window)
-                qFatal("%s", qPrintable(component.errorString()));
-            QObject::connect(window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-            QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-            loop.exec();
-            m_times[side + " first frame"].append(timer.nsecsElapsed());
         } else {
             root.reset(component.createWithInitialProperties(initial));
             window = qobject_cast<QQuickWindow *>(root.get());

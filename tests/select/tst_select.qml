@@ -1357,6 +1357,40 @@ TestCase {
         compare(view.itemAtIndex(3).Accessible.selectable, false)
     }
 
+    // The box's text is made only once there is a placeholder or a pick to show,
+    // and from then on shows the pick's label, or the placeholder while nothing is picked.
+    function test_boxTextMadeWhenNeeded_data() {
+        return [
+            { tag: "single pick", props: {}, pick: "banana", shows: "Banana", afterClear: "" },
+            { tag: "placeholder first", props: { placeholder: "Pick a fruit" }, before: "Pick a fruit",
+              pick: "cherry", shows: "Cherry", afterClear: "Pick a fruit" },
+            { tag: "multiple placeholder", props: { mode: "multiple", placeholder: "Pick fruits" }, before: "Pick fruits",
+              pick: ["apple"], shows: "", afterClear: "Pick fruits" }
+        ]
+    }
+
+    function test_boxTextMadeWhenNeeded(data) {
+        const select = make(data.props)
+        const texts = () => {
+            const found = []
+            for (let i = 0; i < select.__box.children.length; ++i) {
+                const item = select.__box.children[i]
+                if (item instanceof Text)
+                    found.push(item)
+            }
+            return found
+        }
+        const shown = () => texts().filter(item => item.visible).map(item => item.text)
+        if (data.before === undefined)
+            compare(texts().length, 0, "no text while there is nothing to show")
+        else
+            compare(shown(), [data.before])
+        select.setValue(data.pick)
+        compare(shown(), data.shows === "" ? [] : [data.shows])
+        select.clearValue()
+        compare(shown(), data.afterClear === "" ? [] : [data.afterClear])
+    }
+
     // Labels are plain text in the box and in the list.
     function test_plainLabels() {
         const select = make()

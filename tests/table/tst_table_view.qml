@@ -254,6 +254,51 @@ TestCase {
         verify(!cell.activeFocus, "clicks never move the focus")
     }
 
+    // A column without a filter or a sort, and a table without a selection, make
+    // none of those parts; the parts come when offered, and work from then on.
+    function test_partsMadeWhenOffered_data() {
+        return [
+            { tag: "filter popup", part: "table-filter-popup-city",
+              offer: t => { t.columns = [{ key: "city", filterable: true }] },
+              use: t => { clickCentre(part(t, "table-filter-city")); tryCompare(part(t, "table-filter-popup-city"), "visible", true) } },
+            { tag: "sort glyph", part: "table-sort-glyph-city",
+              offer: t => { t.columns = [{ key: "city", sortable: true }] },
+              use: t => { clickCentre(part(t, "table-sort-glyph-city")); compare(t.sortDirection, "asc") } },
+            { tag: "row checkbox", part: "table-row-indicator-1",
+              offer: t => { t.selectionMode = "multiple" },
+              use: t => { mouseClick(part(t, "table-row-selection-1")); compare(t.selectedKeys, ["2"]);
+                          verify(part(t, "table-row-indicator-1").checked) } },
+            { tag: "row dot", part: "table-row-selection-1",
+              offer: t => { t.selectionMode = "single" },
+              use: t => { mouseClick(part(t, "table-row-selection-1")); compare(t.selectedKeys, ["2"]) } },
+            { tag: "select-all box", part: "table-select-all-box",
+              offer: t => { t.selectionMode = "multiple" },
+              use: t => { clickCentre(part(t, "table-select-all")); compare(t.selectedKeys, ["1", "2", "3"]);
+                          verify(part(t, "table-select-all-box").checked) } },
+            { tag: "resize grip", part: "table-resize-city",
+              offer: t => { t.resizable = true },
+              use: t => { const grip = part(t, "table-resize-city")
+                          const at = grip.mapToItem(t, grip.width / 2, grip.height / 2)
+                          mousePress(t, at.x, at.y)
+                          for (let i = 1; i <= 10; ++i)
+                              mouseMove(t, at.x + 3 * i, at.y)
+                          mouseRelease(t, at.x + 30, at.y)
+                          compare(resizeSpy.count, 1) } }
+        ]
+    }
+
+    function test_partsMadeWhenOffered(data) {
+        const table = make({ columns: [{ key: "city", width: 100 }, { key: "score" }], selectionMode: "none" })
+        for (const name of ["table-filter-popup-city", "table-filter-field-city", "table-sort-glyph-city",
+                            "table-row-indicator-1", "table-select-all-box", "table-resize-city"])
+            verify(!findChild(table, name), name + " made before it is offered")
+        compare(findChild(table, "table-row-selection-1").children.length, 0)
+        data.offer(table)
+        waitForRendering(table)
+        part(table, data.part)
+        data.use(table)
+    }
+
     function test_mergedCellTapActivatesRowBeneath() {
         const rows = [{ id: 1, name: "a" }, { id: 2, name: "b", rowspan: 3 }, { id: 3 }, { id: 4 }, { id: 5 }]
         const table = make()

@@ -198,21 +198,13 @@ KyFieldFrame {
             onPressed: SelectSupport.pressBox(control)
         }
 
-        Text {
-            x: control.sidePadding
-            width: control.__textRight - x
-            anchors.verticalCenter: parent.verticalCenter
-            visible: control.__typed === "" && (control.__multi ? control.__count === 0 : text !== "")
-            text: !control.__multi && control.__count > 0 && control.__selection.length > 0
-                  ? SelectSupport.labelFor(control, control.__selection[0]) : control.placeholder
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.family: Theme.fontFamily
-            font.pixelSize: control.fontPixelSize
-            color: control.__multi || control.__count === 0 ? Theme.select.formTextPlaceholder
-                 : control.disabled ? Theme.select.formTextDisabled
-                 : control.readonly ? Theme.select.formTextReadonly
-                 : Theme.select.formTextEnabled
+        // Made the first time there is a label or a placeholder to show.
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Select/private/SelectValue.qml"
+            parentItem: box
+            owner: control
+            before: arrow
+            active: control.placeholder !== "" || control.__count > 0
         }
 
         FieldPart {

@@ -75,11 +75,15 @@ Item {
     // The window of rows that have boxes: as many as the tallest view the window
     // and the clipping items around the body allow, which a scroll leaves alone,
     // and a margin each way, placed over what shows. A span that starts above
-    // the window is drawn from its first row, cut to it.
+    // the window is drawn from its first row, cut to it. None before the table
+    // is complete or while nothing shows: a table takes its full height until
+    // its anchors apply, a window lays its items out at 0 x 0 until it is shown,
+    // and a new count makes every box anew.
     readonly property int __margin: 3
-    readonly property int __windowRows: Math.min(shown.count,
-                                                 Math.ceil(viewport.extent / control.rowHeight) + 1
-                                                 + 2 * control.__margin)
+    readonly property int __windowRows: control.__complete && viewport.extent > 0
+                                        ? Math.min(shown.count, Math.ceil(viewport.extent / control.rowHeight) + 1
+                                                                + 2 * control.__margin)
+                                        : 0
     readonly property int __firstRow: Math.max(0, Math.min(shown.count - control.__windowRows,
                                                            Math.floor((body.contentY + viewport.top) / control.rowHeight)
                                                            - control.__margin))

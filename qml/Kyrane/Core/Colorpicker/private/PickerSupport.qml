@@ -68,6 +68,21 @@ QtObject {
         if (support.__icons === null)
             support.__icons = Icons
         support.__fieldFont.text = "#"
+        support.warmPanel()
+    }
+
+    // The same idle turn makes a panel and drops it, once per engine: the first
+    // opening then finds the data of the panel's types, their singletons, glyphs
+    // and fonts made, and only makes the popup's objects. No picker holds it.
+    property bool __warmed: false
+
+    function warmPanel() {
+        if (support.__warmed)
+            return
+        support.__warmed = true
+        const made = Qt.createComponent("qrc:/qt/qml/Kyrane/Core/Colorpicker/KyColorpickerContent.qml").createObject(null)
+        if (made)
+            made.destroy()
     }
 
     function open(picker) {

@@ -236,23 +236,36 @@ QtObject {
     property Component __listDocument: null
 
     // Collected once at creation, unless a host wrote rows into `options` first.
+    // Every select passes here: the rows are read once and indexed from that
+    // reading, and a select that starts with nothing picked commits nothing.
     function start(control) {
         if (support.__listDocument === null)
             support.__listDocument = Qt.createComponent("qrc:/qt/qml/Kyrane/Core/Select/private/SelectList.qml", Component.Asynchronous)
-        if (optionsOf(control.options).length === 0) {
+        const given = control.options
+        let source = given
+        let options = Array.isArray(given) && given.length === 0 ? given : optionsOf(given)
+        if (options.length === 0) {
             const declared = optionsOf(control.body)
-            if (declared.length > 0)
+            if (declared.length > 0) {
                 control.options = declared
+                source = declared
+                options = declared
+            }
         }
         control.__started = true
-        reindexOptions(control)
+        // A handler of the assignment may have written other rows.
+        if (control.options !== source)
+            options = optionsOf(control.options)
+        control.__optionIndex = options.length >= support.indexedFrom ? SelectIndex.ofOptions(options) : null
         const start = control.defaultValue
         if (control.__valueWritten)
             refresh(control)
-        else if (start === "" || start === undefined || start === null || (Array.isArray(start) && start.length === 0))
-            commit(control, [])
-        else
+        else if (start === "" || start === undefined || start === null || (Array.isArray(start) && start.length === 0)) {
+            if (control.__selection.length > 0 || (isMulti(control.mode) ? !Array.isArray(control.value) : control.value !== ""))
+                commit(control, [])
+        } else {
             apply(control, start)
+        }
     }
 
     function rows(control) {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Checkbox
 import Kyrane.Core.Templates
 
 // The header strip: the select-all cell and one cell per column, moved with
@@ -13,6 +12,7 @@ Item {
     property real scrollX: 0
     readonly property bool multiple: header.table.selectionMode === "multiple"
     readonly property int shownCount: header.table.__shown.count
+    readonly property bool allSelected: header.shownCount > 0 && header.table.selectedVisibleCount === header.shownCount
     // The column and part whose focus waits through a rebuild of the cells.
     property var held: null
 
@@ -57,7 +57,7 @@ Item {
 
             Accessible.role: header.multiple ? Accessible.CheckBox : Accessible.NoRole
             Accessible.name: header.multiple ? qsTr("Select all visible rows") : ""
-            Accessible.checked: allBox.checked
+            Accessible.checked: header.allSelected
             Accessible.onToggleAction: {
                 if (header.multiple)
                     header.table.toggleAll()
@@ -70,22 +70,12 @@ Item {
                 }
             }
 
-            KyCheckbox {
-                id: allBox
-
-                objectName: "table-select-all-box"
-                anchors.centerIn: parent
-                visible: header.multiple
-                enabled: false
-                checked: header.shownCount > 0 && header.table.selectedVisibleCount === header.shownCount
-                indeterminate: header.table.selectedVisibleCount > 0 && header.table.selectedVisibleCount < header.shownCount
-            }
-
-            MouseArea {
-                anchors.fill: parent
-                enabled: header.multiple
-                cursorShape: Qt.PointingHandCursor
-                onClicked: header.table.toggleAll()
+            // Made the first time the table takes several rows.
+            FieldPart {
+                source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableSelectAll.qml"
+                parentItem: selectAll
+                owner: header
+                active: header.multiple
             }
         }
 

@@ -1,9 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Icon
-import Kyrane.Core.Input
-import Kyrane.Core.Popup
 import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
@@ -25,6 +22,7 @@ Item {
                                         ? "" : TableSupport.textOf(cell.column.label, "")
 
     readonly property alias filterTrigger: trigger
+    readonly property alias filtered: trigger.active
     readonly property alias sortTarget: label
     readonly property bool sortable: !!cell.column.sortable
     readonly property bool filterable: !!cell.column.filterable
@@ -66,8 +64,8 @@ Item {
 
             readonly property alias hovered: triggerHover.hovered
             readonly property bool active: TableSupport.ownEntry(cell.table.columnFilters, cell.column.key) !== undefined
-            readonly property alias filterSurface: popup
-            readonly property alias filterInput: field
+            readonly property QtObject filterSurface: filterPart.item ? (filterPart.item as TableFilterPart).popup : null
+            readonly property Item filterInput: filterPart.item ? (filterPart.item as TableFilterPart).field : null
 
             objectName: "table-filter-" + cell.key
             visible: cell.column.filterable
@@ -78,11 +76,14 @@ Item {
 
             Accessible.role: Accessible.Button
             Accessible.name: "Filter " + cell.labelText
-            Accessible.onPressAction: popup.toggle()
+            Accessible.onPressAction: {
+                if (filterPart.item)
+                    (filterPart.item as TableFilterPart).popup.toggle()
+            }
 
             Keys.onPressed: (event) => {
-                if (event.key === Qt.Key_Space || event.key === Qt.Key_Return) {
-                    popup.toggle()
+                if ((event.key === Qt.Key_Space || event.key === Qt.Key_Return) && filterPart.item) {
+                    (filterPart.item as TableFilterPart).popup.toggle()
                     event.accepted = true
                 }
             }
@@ -93,67 +94,14 @@ Item {
                 cursorShape: Qt.PointingHandCursor
             }
 
-            KyIcon {
-                anchors.centerIn: parent
-                source: Icons.tableFilter
-                size: "xsmall"
-                color: trigger.active ? Theme.semantic.iconBrandDefault : Theme.semantic.iconSubtler
-            }
+            // Made the first time the column offers a filter.
+            FieldPart {
+                id: filterPart
 
-            KyTriggeredPopup {
-                id: popup
-
-                property bool initializing: false
-
-                objectName: "table-filter-popup-" + cell.key
-                trigger: "click"
-                position: "bottomLeft"
-                focus: true
-                padding: Foundation.spacingXsmall
-                implicitWidth: 200 + 2 * Foundation.spacingXsmall
-                implicitHeight: field.implicitHeight + 2 * Foundation.spacingXsmall
-                contentItem: content
-
-                // Filled on opening only; the change this causes is no edit.
-                onAboutToShow: {
-                    popup.initializing = true
-                    const current = TableSupport.ownEntry(cell.table.columnFilters, cell.column.key)
-                    field.value = current === undefined || current === null ? "" : TableSupport.textOf(current, "")
-                    popup.initializing = false
-                }
-                onOpened: focusTimer.restart()
-                onVisibleChanged: {
-                    if (popup.visible)
-                        focusTimer.restart()
-                }
-
-                readonly property Timer focusTimer: Timer {
-                    interval: 1
-                    onTriggered: {
-                        if (popup.visible)
-                            field.setFocus()
-                    }
-                }
-
-                readonly property Item __content: Item {
-                    id: content
-
-                    implicitWidth: 200
-                    implicitHeight: field.implicitHeight
-
-                    KyInput {
-                        id: field
-
-                        objectName: "table-filter-field-" + cell.key
-                        width: 200
-                        size: "small"
-                        placeholder: cell.labelText
-                        onChanged: (detail) => {
-                            if (popup.visible && !popup.initializing)
-                                cell.table.setColumnFilter(cell.column.key, detail.value)
-                        }
-                    }
-                }
+                source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableFilterPart.qml"
+                parentItem: trigger
+                owner: cell
+                active: cell.filterable
             }
         }
 
@@ -187,65 +135,20 @@ Item {
             }
         }
 
-        KyIcon {
-            objectName: "table-sort-glyph-" + cell.key
-            anchors.verticalCenter: parent.verticalCenter
-            visible: cell.column.sortable
-            size: "xsmall"
-            source: cell.table.sortKey === cell.key && cell.table.sortDirection === "asc" ? Icons.tableSortAsc
-                  : cell.table.sortKey === cell.key && cell.table.sortDirection === "desc" ? Icons.tableSortDesc
-                  : Icons.tableSortNone
-            color: cell.sorted ? Theme.semantic.iconBrandDefault : Theme.semantic.iconSubtler
-
-            Behavior on color {
-                enabled: !Theme.reducedMotion
-
-                ColorAnimation {
-                    duration: Foundation.transitionXFast
-                }
-            }
-
-            TapHandler {
-                onTapped: cell.sort()
-            }
+        // Made the first time the column can be sorted.
+        FieldPart {
+            source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableSortGlyph.qml"
+            parentItem: group
+            owner: cell
+            active: cell.sortable
         }
     }
 
-    Item {
-        objectName: "table-resize-" + cell.key
-        visible: cell.table.resizable
-        x: cell.width - 4
-        width: 8
-        height: cell.height
-
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.NoButton
-            cursorShape: Qt.SplitHCursor
-        }
-
-        DragHandler {
-            id: grip
-
-            property real startWidth: 0
-
-            target: null
-            xAxis.enabled: true
-            yAxis.enabled: false
-            onActiveChanged: {
-                if (grip.active) {
-                    grip.startWidth = cell.columnWidth
-                } else {
-                    cell.table.setColumnWidth(cell.column.key, Math.round(cell.columnWidth))
-                }
-            }
-            onTranslationChanged: {
-                if (!grip.active)
-                    return
-                cell.table.columnWidths = TableSupport.keyedCopy(cell.table.columnWidths, cell.column.key,
-                                                                 Math.max(cell.table.widthOf(cell.column.minWidth),
-                                                                          grip.startWidth + grip.activeTranslation.x))
-            }
-        }
+    // Made the first time the table's columns can be resized.
+    FieldPart {
+        source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableResizeGrip.qml"
+        parentItem: cell
+        owner: cell
+        active: cell.table.resizable
     }
 }

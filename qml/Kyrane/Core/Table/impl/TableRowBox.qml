@@ -1,6 +1,5 @@
 import QtQuick
 import Kyrane.Core.Theme
-import Kyrane.Core.Checkbox
 import Kyrane.Core.Templates
 import Kyrane.Core.Table.impl
 
@@ -52,7 +51,7 @@ Rectangle {
         row: box.rowIndex
         box: box
         selectionCell: selectionCell
-        indicator: indicator
+        indicator: marks.item ? (marks.item as TableRowMarks).indicator : null
     }
 
     HoverHandler {
@@ -108,39 +107,13 @@ Rectangle {
             box.nextRow(false)
         }
 
-        KyCheckbox {
-            id: indicator
+        FieldPart {
+            id: marks
 
-            anchors.centerIn: parent
-            visible: box.table !== null && box.table.selectionMode === "multiple"
-            enabled: false
-            checked: box.selected
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: box.toggle()
-        }
-
-        Rectangle {
-            anchors.centerIn: parent
-            visible: box.table !== null && box.table.selectionMode === "single"
-            width: 16
-            height: 16
-            radius: 8
-            color: box.selected ? Theme.semantic.backgroundBrandBold : "transparent"
-            border.width: box.selected ? 0 : 1
-            border.color: Theme.semantic.borderDefault
-
-            Rectangle {
-                anchors.centerIn: parent
-                visible: box.selected
-                width: 6
-                height: 6
-                radius: 3
-                color: "white"
-            }
+            source: "qrc:/qt/qml/Kyrane/Core/Table/impl/TableRowMarks.qml"
+            parentItem: selectionCell
+            owner: box
+            active: box.table !== null && box.table.selectable
         }
     }
 }

@@ -211,23 +211,31 @@ public:
         buffer.resize(length);
         char16_t *out = buffer.data();
         work.clear();
-        work.push_back(string);
-        while (!work.empty()) {
-            const Heap::String *part = work.back();
-            work.pop_back();
-            if (part->subtype == Heap::String::StringType_AddedString) {
+        const Heap::String *part = string;
+        for (;;) {
+            // Down the left edge, the right parts kept for later: a label joined
+            // piece by piece is a tree that leans left.
+            while (part->subtype == Heap::String::StringType_AddedString) {
                 const auto *joined = static_cast<const Heap::ComplexString *>(part);
                 work.push_back(joined->right);
-                work.push_back(joined->left);
-            } else if (part->subtype == Heap::String::StringType_SubString) {
+                part = joined->left;
+            }
+            if (part->subtype == Heap::String::StringType_SubString) {
                 const auto *slice = static_cast<const Heap::ComplexString *>(part);
                 const QString whole = slice->left->toQString();
                 std::memcpy(out, whole.constData() + slice->from, size_t(slice->len) * sizeof(char16_t));
                 out += slice->len;
             } else {
-                std::memcpy(out, part->text().data(), size_t(part->text().size) * sizeof(char16_t));
-                out += part->text().size;
+                const char16_t *from = reinterpret_cast<const char16_t *>(part->text().data());
+                const int size = part->text().size;
+                for (int i = 0; i < size; ++i)
+                    out[i] = from[i];
+                out += size;
             }
+            if (work.empty())
+                break;
+            part = work.back();
+            work.pop_back();
         }
         return QStringView(buffer.data(), length);
     }

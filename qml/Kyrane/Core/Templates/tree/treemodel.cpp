@@ -444,8 +444,9 @@ private:
     {
         TreeLabels::Slot *slot = nullptr;
         if (labels && labels->usable) {
+            // Grown by halves: the first key meets the records one by one.
             if (labels->places.size() <= number)
-                labels->places.resize(number + 1);
+                labels->places.resize(std::max(number + 1, labels->places.size() * 3 / 2));
             slot = &labels->places[number];
             if (slot->held) {
                 if (slot->record == record->d())
