@@ -11,7 +11,6 @@
 class QQuickPopup;
 class QQuickPopupPositioner;
 
-#include "popupmembers.h"
 #include "propertybindings.h"
 #include "surfacemotion.h"
 
@@ -25,8 +24,7 @@ class QQuickPopupPositioner;
 // sheet, the popup's `z` follows just above that sheet, and goes back to its own
 // value or binding after. The placing members (anchor, side and gap, flip, and
 // the anchor's rectangle and side resolved) are the driver's own, published by
-// the popup as aliases; its timers are looked up once, and read again only after
-// they change. A placed popup follows its anchor at its last offset as an
+// the popup as aliases. A placed popup follows its anchor at its last offset as an
 // ancestor moves or scrolls, and closes once the anchor is out of view; nothing
 // opens while the anchor is not shown.
 class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemChangeListener
@@ -41,9 +39,6 @@ class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemCh
     // Whether this driver hands the focus back when a popup that took it
     // closes; one driver per popup does.
     Q_PROPERTY(bool keys MEMBER m_keys)
-    // Whether the popup's open or close timer runs: a compiled function reads
-    // this for the price of a field, where stopping both timers costs two calls.
-    Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
     Q_PROPERTY(QQuickItem *anchor READ anchor WRITE setAnchor NOTIFY anchorChanged FINAL)
     Q_PROPERTY(QString placement READ placement WRITE setPlacement NOTIFY placementChanged FINAL)
     Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged FINAL)
@@ -63,7 +58,6 @@ public:
     QQuickItem *sheet() const { return m_sheet; }
     SurfaceMotion *motion() const { return m_motion; }
     void setMotion(SurfaceMotion *motion) { m_motion = motion; }
-    bool timerRunning() const { return m_timerRunning; }
     QQuickItem *anchor() const { return m_anchor; }
     void setAnchor(QQuickItem *anchor);
     QString placement() const { return m_placement; }
@@ -98,7 +92,6 @@ public:
 signals:
     void popupChanged();
     void sheetChanged();
-    void timerRunningChanged();
     void anchorChanged();
     void placementChanged();
     void gapChanged();
@@ -111,17 +104,12 @@ private slots:
     void opened();
     void closed();
     void aboutToHide();
-    void memberChanged();
     void anchorDestroyed();
-    void timersMoved();
     void surroundingsMoved();
     void openHeld();
     void closeUnshown();
 
 private:
-    // A triggered popup's timers, its own QML members.
-    enum Member { OpenTimer, CloseTimer, MemberCount };
-
     QQuickItem *overlay() const;
     QQuickItem *anchorItem() const;
     void takePlacing();
@@ -148,7 +136,6 @@ private:
     bool m_flipEnabled = true;
     QRectF m_anchorRect;
     QString m_resolved = QStringLiteral("bottom-start");
-    PopupMembers<MemberCount> m_members;
     // The focus item when the popup began to show, given the focus back.
     QPointer<QQuickItem> m_previousFocus;
     // The item inside that held the popup's focus as it first opened.
@@ -170,7 +157,6 @@ private:
     bool m_complete = false;
     bool m_places = true;
     bool m_keys = true;
-    bool m_timerRunning = false;
     // A popup declared visible, held shut until its document is complete.
     bool m_heldOpen = false;
     // The positioner put in place of Qt's, owned by the template.

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+class AnchorWatch;
+class QQuickPopup;
+
+// What opens and closes a triggered popup from its anchor: the anchor's hover,
+// its click (its own `clicked`, else a tap on it) or its focus, with the open and
+// close delays and the sticky mode. Watches natively and only what the trigger
+// needs, so a popup nobody opens costs no watch item, no connection object and
+// no timer: the delay timers and the item that stands for the trigger on the
+// anchor are made the first time they are needed or read.
+class PopupTrigger : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QObject *popup READ popup WRITE setPopup FINAL)
+    Q_PROPERTY(QString trigger READ trigger WRITE setTrigger NOTIFY triggerChanged FINAL)
+    Q_PROPERTY(int opendelay READ opendelay WRITE setOpendelay NOTIFY opendelayChanged FINAL)
+    Q_PROPERTY(int closedelay READ closedelay WRITE setClosedelay NOTIFY closedelayChanged FINAL)
+    Q_PROPERTY(bool sticky READ sticky WRITE setSticky NOTIFY stickyChanged FINAL)
+    // An item on the anchor that fills it, made when first read.
+    Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged FINAL)
+    // QML Timers, made when first read or first started.
+    Q_PROPERTY(QObject *openTimer READ openTimer NOTIFY openTimerChanged FINAL)
+    Q_PROPERTY(QObject *closeTimer READ closeTimer NOTIFY closeTimerChanged FINAL)
+
+public:
+    explicit PopupTrigger(QObject *parent = nullptr);
+    ~PopupTrigger() override;
+
+    QObject *popup() const { return m_popup; }
+    void setPopup(QObject *popup);
+    QString trigger() const { return m_trigger; }
+    void setTrigger(const QString &trigger);
+    int opendelay() const { return m_opendelay; }
+    void setOpendelay(int delay);
+    int closedelay() const { return m_closedelay; }
+    void setClosedelay(int delay);
+    bool sticky() const { return m_sticky; }
+    void setSticky(bool sticky);
+    QQuickItem *item();
+    QObject *openTimer() { return timer(Open); }
+    QObject *closeTimer() { return timer(Close); }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // Opens now, or after the open delay, if the anchor takes input.
+    Q_INVOKABLE void requestOpen();
+    // Closes now, or after the close delay, unless sticky.
+    Q_INVOKABLE void requestClose();
+    // Opens at once under the rule of every opening; a pending step is dropped.
+    Q_INVOKABLE void setOpen();
+    Q_INVOKABLE void setClose();
+    Q_INVOKABLE void toggle();
+
+    // Enabled, neither `disabled` nor `readonly` (read by name: no members of Item).
+    static bool interactive(const QQuickItem *item);
+    // Has a `clicked` method or signal.
+    static bool hasClick(const QObject *item);
+
+signals:
+    void triggerChanged();
+    void opendelayChanged();
+    void closedelayChanged();
+    void stickyChanged();
+    void itemChanged();
+    void openTimerChanged();
+    void closeTimerChanged();
+
+private slots:
+    void anchorMoved();
+    void anchorHoverChanged();
+    void surfaceHoverChanged();
+    void anchorClicked();
+    void anchorFocusChanged();
+    void openDue();
+    void closeDue();
+    void aboutToHide();
+
+private:
+    enum Which { Open, Close };
+
+    QObject *timer(Which which);
+    void startTimer(Which which);
+    void stopTimer(Which which);
+    void rewire();
+    void followSurface();
+    void openNow();
+
+    QPointer<QObject> m_popup;
+    QQuickPopup *m_template = nullptr;
+    QPointer<QQuickItem> m_anchor;
+    QString m_trigger = QStringLiteral("hover");
+    int m_opendelay = 0;
+    int m_closedelay = 0;
+    bool m_sticky = false;
+    bool m_complete = false;
+    QPointer<QQuickItem> m_item;
+    QPointer<QObject> m_timers[2];
+    // Made for a hover or tap trigger only.
+    AnchorWatch *m_anchorWatch = nullptr;
+    AnchorWatch *m_surfaceWatch = nullptr;
+    QMetaObject::Connection m_clicked;
+    QMetaObject::Connection m_focus;
+    QMetaObject::Connection m_visible;
+};
