@@ -42,8 +42,10 @@ KyAnchoredPopup {
     readonly property Rotation flipHorizontal: control.__parts ? control.__parts.flipHorizontal : null
     readonly property Rotation flipVertical: control.__parts ? control.__parts.flipVertical : null
     readonly property real arrowSize: 8
-    readonly property alias side: arrowPlace.side
-    readonly property alias arrowAlong: arrowPlace.along
+    // Side, anchor middle and arrow corner, kept in step with the placement
+    // once first read.
+    readonly property alias side: triggers.side
+    readonly property alias arrowAlong: triggers.along
     readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
     readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
 
@@ -75,7 +77,7 @@ KyAnchoredPopup {
         radius: control.surfaceRadius
         shadow: control.shadow
         shadowColor: Foundation.colorBlackAlpha6
-        arrow: control.arrow ? arrowPlace : null
+        arrow: control.arrow ? triggers.arrow : null
     }
 
     function requestOpen() {
@@ -160,28 +162,13 @@ KyAnchoredPopup {
     }
 
     // Opens and closes the popup from its anchor's hover, click or focus, with
-    // the delays; watches only what the trigger needs.
+    // the delays, and runs the motion steps of showing and hiding; watches only
+    // what the trigger needs.
     PopupTrigger {
         id: triggers
 
         popup: control
-    }
-
-    // The motion steps of showing and hiding, run without a JavaScript handler.
-    PopupDriver {
-        id: motionDriver
-
-        popup: control
-        places: false
-        keys: false
         motion: motion
-    }
-
-    // Side, anchor middle and arrow corner, kept in step with the placement.
-    PopupArrow {
-        id: arrowPlace
-
-        popup: control
     }
 
     // The pose at the current progress, from the closed pose to the neutral one.

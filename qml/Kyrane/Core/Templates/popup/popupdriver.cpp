@@ -483,18 +483,6 @@ void PopupDriver::aboutToShow()
         }
         restoreInnerFocus();
     }
-    if (m_motion) {
-        // Qt puts back the opacity and scale of before the exit once the exit has
-        // ended, behind the bindings' back: the entrance starts at the closed pose.
-        // Without an entrance the popup opens at its open pose.
-        if (m_template && m_template->enter()) {
-            m_template->setOpacity(m_motion->opacity());
-            m_template->setScale(m_motion->scale());
-        } else {
-            // The popup's motionProgress is an alias of this.
-            m_motion->setProgress(1.0);
-        }
-    }
     if (m_places) {
         QQuickItem *over = overlay();
         setSheet(PopupGeometry::hostSheet(m_anchor, over));
@@ -515,20 +503,13 @@ void PopupDriver::opened()
 void PopupDriver::closed()
 {
     unwatchSurroundings();
-    if (m_motion)
-        m_motion->setProgress(0.0);
     setSheet(nullptr);
 }
 
-// Every start of hiding stops a pending open, so it cannot reopen the popup.
 void PopupDriver::aboutToHide()
 {
     if (m_keys && m_template)
         leaving();
-    if (!m_motion)
-        return;
-    if (!m_template || !m_template->exit())
-        m_motion->setProgress(0.0);
 }
 
 // The popups opened from inside this one close with it. When the closing

@@ -12,13 +12,10 @@ class QQuickPopup;
 class QQuickPopupPositioner;
 
 #include "propertybindings.h"
-#include "surfacemotion.h"
 
 // Runs a popup's own steps of opening in C++, so a first opening runs no
 // JavaScript handler: with `places`, finds the layer sheet its anchor sits on
-// and places it on aboutToShow, and again on opened after an entrance; with
-// `motion`, sets a triggered popup's motion progress where no transition runs,
-// and writes its pose again before an animated opening. While a placed popup
+// and places it on aboutToShow, and again on opened after an entrance. While a placed popup
 // shows, a move or resize of its anchor or of the window overlay places it again
 // or a change of its size, side or gap. While the popup's anchor sits on a layer
 // sheet, the popup's `z` follows just above that sheet, and goes back to its own
@@ -35,7 +32,6 @@ class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemCh
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool places MEMBER m_places)
-    Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion)
     // Whether this driver hands the focus back when a popup that took it
     // closes; one driver per popup does.
     Q_PROPERTY(bool keys MEMBER m_keys)
@@ -56,8 +52,6 @@ public:
     QObject *popup() const { return m_popup; }
     void setPopup(QObject *popup);
     QQuickItem *sheet() const { return m_sheet; }
-    SurfaceMotion *motion() const { return m_motion; }
-    void setMotion(SurfaceMotion *motion) { m_motion = motion; }
     QQuickItem *anchor() const { return m_anchor; }
     void setAnchor(QQuickItem *anchor);
     QString placement() const { return m_placement; }
@@ -129,7 +123,6 @@ private:
     // The template under the popup, whose own geometry is read and written directly.
     QQuickPopup *m_template = nullptr;
     QPointer<QQuickItem> m_sheet;
-    QPointer<SurfaceMotion> m_motion;
     QPointer<QQuickItem> m_anchor;
     QString m_placement = QStringLiteral("bottom-start");
     qreal m_gap = 0;

@@ -1,7 +1,9 @@
 #include "popuptrigger.h"
 #include "anchorwatch.h"
 #include "enginetable.h"
+#include "popuparrow.h"
 #include "popupdriver.h"
+#include "surfacemotion.h"
 
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -46,8 +48,11 @@ void PopupTrigger::setPopup(QObject *popup)
         disconnect(m_popup, nullptr, this, nullptr);
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
-    if (m_template)
+    if (m_template) {
+        connect(m_template, &QQuickPopup::aboutToShow, this, &PopupTrigger::aboutToShow);
+        connect(m_template, &QQuickPopup::closed, this, &PopupTrigger::closed);
         connect(m_template, &QQuickPopup::aboutToHide, this, &PopupTrigger::aboutToHide);
+    }
     if (m_popup) {
         const QMetaObject *meta = m_popup->metaObject();
         const int changed = meta->indexOfSignal("anchorChanged()");
@@ -56,6 +61,11 @@ void PopupTrigger::setPopup(QObject *popup)
                     metaObject()->method(metaObject()->indexOfSlot("anchorMoved()")));
     }
     anchorMoved();
+    // A reader that came before the popup read the side of no arrow.
+    if (!m_arrow) {
+        emit sideChanged();
+        emit alongChanged();
+    }
 }
 
 void PopupTrigger::setTrigger(const QString &trigger)
@@ -103,7 +113,6 @@ QQuickItem *PopupTrigger::item()
         QQmlEngine::setObjectOwnership(m_item, QQmlEngine::CppOwnership);
         m_item->setParentItem(m_anchor);
         QQuickItemPrivate::get(m_item)->anchors()->setFill(m_anchor);
-        emit itemChanged();
     }
     return m_item;
 }
@@ -197,6 +206,9 @@ void PopupTrigger::anchorMoved()
     if (m_item) {
         m_item->setParentItem(m_anchor);
         QQuickItemPrivate::get(m_item)->anchors()->setFill(m_anchor);
+    } else {
+        // A reader that found no anchor may now find the item made.
+        emit itemChanged();
     }
     rewire();
 }
@@ -306,10 +318,62 @@ void PopupTrigger::closeDue()
         m_template->close();
 }
 
+PopupArrow *PopupTrigger::arrow()
+{
+    if (!m_arrow && m_popup) {
+        m_arrow = new PopupArrow(this);
+        m_arrow->setPopup(m_popup);
+        m_arrow->componentComplete();
+        // Told from here on: the reader takes the values it has just made.
+        connect(m_arrow, &PopupArrow::sideChanged, this, &PopupTrigger::sideChanged);
+        connect(m_arrow, &PopupArrow::alongChanged, this, &PopupTrigger::alongChanged);
+    }
+    return m_arrow;
+}
+
+// Before its arrow is made the popup has not been placed: its side is that of
+// the placement it starts from.
+QString PopupTrigger::side()
+{
+    PopupArrow *made = arrow();
+    return made ? made->side() : QStringLiteral("bottom");
+}
+
+qreal PopupTrigger::along()
+{
+    PopupArrow *made = arrow();
+    return made ? made->along() : 0;
+}
+
+// Runs after the anchored popup's own driver has placed the opening.
+void PopupTrigger::aboutToShow()
+{
+    if (!m_motion || !m_template)
+        return;
+    // Qt puts back the opacity and scale of before the exit once the exit has
+    // ended, behind the bindings' back: the entrance starts at the closed pose.
+    // Without an entrance the popup opens at its open pose.
+    if (m_template->enter()) {
+        m_template->setOpacity(m_motion->opacity());
+        m_template->setScale(m_motion->scale());
+    } else {
+        // The popup's motionProgress is an alias of this.
+        m_motion->setProgress(1.0);
+    }
+}
+
+void PopupTrigger::closed()
+{
+    if (m_motion)
+        m_motion->setProgress(0.0);
+}
+
 // Every start of hiding stops a pending open, so it cannot reopen the popup.
 void PopupTrigger::aboutToHide()
 {
     stopTimer(Open);
+    if (m_motion && (!m_template || !m_template->exit()))
+        m_motion->setProgress(0.0);
 }
 
 QObject *PopupTrigger::timer(Which which)
@@ -327,7 +391,6 @@ QObject *PopupTrigger::timer(Which which)
     component->completeCreate();
     connect(made, SIGNAL(triggered()), this, which == Open ? SLOT(openDue()) : SLOT(closeDue()));
     m_timers[which] = made;
-    emit (which == Open ? openTimerChanged() : closeTimerChanged());
     return made;
 }
 

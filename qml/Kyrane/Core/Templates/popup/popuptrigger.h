@@ -7,15 +7,20 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "popuparrow.h"
+#include "surfacemotion.h"
+
 class AnchorWatch;
 class QQuickPopup;
 
 // What opens and closes a triggered popup from its anchor: the anchor's hover,
 // its click (its own `clicked`, else a tap on it) or its focus, with the open and
-// close delays and the sticky mode. Watches natively and only what the trigger
-// needs, so a popup nobody opens costs no watch item, no connection object and
-// no timer: the delay timers and the item that stands for the trigger on the
-// anchor are made the first time they are needed or read.
+// close delays and the sticky mode; and the motion steps of its showing and
+// hiding, run without a JavaScript handler. Watches natively and only what the
+// trigger needs, so a popup nobody opens costs no watch item, no connection
+// object and no timer: the delay timers, the item that stands for the trigger
+// on the anchor and the arrow's place are made the first time they are needed
+// or read.
 class PopupTrigger : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -28,9 +33,14 @@ class PopupTrigger : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool sticky READ sticky WRITE setSticky NOTIFY stickyChanged FINAL)
     // An item on the anchor that fills it, made when first read.
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged FINAL)
-    // QML Timers, made when first read or first started.
-    Q_PROPERTY(QObject *openTimer READ openTimer NOTIFY openTimerChanged FINAL)
-    Q_PROPERTY(QObject *closeTimer READ closeTimer NOTIFY closeTimerChanged FINAL)
+    // QML Timers, made when first read or first started: every read gives the same.
+    Q_PROPERTY(QObject *openTimer READ openTimer CONSTANT FINAL)
+    Q_PROPERTY(QObject *closeTimer READ closeTimer CONSTANT FINAL)
+    Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion FINAL)
+    // The arrow's side, place along it and corner, made when first read.
+    Q_PROPERTY(PopupArrow *arrow READ arrow CONSTANT FINAL)
+    Q_PROPERTY(QString side READ side NOTIFY sideChanged FINAL)
+    Q_PROPERTY(qreal along READ along NOTIFY alongChanged FINAL)
 
 public:
     explicit PopupTrigger(QObject *parent = nullptr);
@@ -49,6 +59,11 @@ public:
     QQuickItem *item();
     QObject *openTimer() { return timer(Open); }
     QObject *closeTimer() { return timer(Close); }
+    SurfaceMotion *motion() const { return m_motion; }
+    void setMotion(SurfaceMotion *motion) { m_motion = motion; }
+    PopupArrow *arrow();
+    QString side();
+    qreal along();
 
     void classBegin() override {}
     void componentComplete() override;
@@ -73,8 +88,8 @@ signals:
     void closedelayChanged();
     void stickyChanged();
     void itemChanged();
-    void openTimerChanged();
-    void closeTimerChanged();
+    void sideChanged();
+    void alongChanged();
 
 private slots:
     void anchorMoved();
@@ -84,6 +99,8 @@ private slots:
     void anchorFocusChanged();
     void openDue();
     void closeDue();
+    void aboutToShow();
+    void closed();
     void aboutToHide();
 
 private:
@@ -106,6 +123,8 @@ private:
     bool m_complete = false;
     QPointer<QQuickItem> m_item;
     QPointer<QObject> m_timers[2];
+    QPointer<SurfaceMotion> m_motion;
+    PopupArrow *m_arrow = nullptr;
     // Made for a hover or tap trigger only.
     AnchorWatch *m_anchorWatch = nullptr;
     AnchorWatch *m_surfaceWatch = nullptr;
