@@ -46,8 +46,8 @@ KyAnchoredPopup {
     // once first read.
     readonly property alias side: triggers.side
     readonly property alias arrowAlong: triggers.along
-    readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
-    readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
+    readonly property alias anchorInteractive: triggers.anchorInteractive
+    readonly property alias anchorHasClickSignal: triggers.anchorHasClick
 
     // An item on the anchor that fills it, and the delay timers: made when
     // first read or needed, so a popup nobody opens has none of them.
@@ -134,31 +134,12 @@ KyAnchoredPopup {
             control.__makeMotion()
     }
 
-    // The anchor walk: the anchor itself, its parent or its grandparent, the
-    // first that reports hover, so a popup in a control's slot takes the control.
-    // Runs in place of the base's step, so the anchor changes once: an anchor
-    // taken for a moment would still get the trigger item as a child.
-    function __kyraneResolveAnchor() {
-        const start = control.anchor ? control.anchor : control.parent
-        let found = start
-        for (let i = 0, item = start; i < 3 && item; ++i, item = item.parent) {
-            if (control.reportsHover(item)) {
-                found = item
-                break
-            }
-        }
-        if (found && control.anchor !== found)
-            control.anchor = found
-        if (control.anchor)
-            control.parent = control.anchor
-    }
-
+    // Runs before the base's handler, so the anchor the walk finds is taken
+    // in one step and the base's own step finds it in place.
     Component.onCompleted: {
-        control.__kyraneResolveAnchor()
+        triggers.resolveAnchor()
         if (control.animation !== "none")
             control.__makeMotion()
-        if (control.visible)
-            control.reposition()
     }
 
     // Opens and closes the popup from its anchor's hover, click or focus, with

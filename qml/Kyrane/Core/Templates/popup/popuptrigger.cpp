@@ -123,6 +123,28 @@ void PopupTrigger::componentComplete()
     rewire();
 }
 
+// The anchor walk: the anchor itself, its parent or its grandparent, the first
+// that reports hover, so a popup in a control's slot takes the control. The
+// anchor changes once: the item the popup is declared in never holds it.
+void PopupTrigger::resolveAnchor()
+{
+    if (!m_template)
+        return;
+    QQuickItem *start = m_anchor ? m_anchor.data() : m_template->parentItem();
+    QQuickItem *found = start;
+    QQuickItem *item = start;
+    for (int i = 0; i < 3 && item; ++i, item = item->parentItem()) {
+        if (reportsHover(item)) {
+            found = item;
+            break;
+        }
+    }
+    if (found && found != m_anchor)
+        m_popup->setProperty("anchor", QVariant::fromValue(found));
+    if (m_anchor)
+        m_template->setParentItem(m_anchor);
+}
+
 bool PopupTrigger::interactive(const QQuickItem *item)
 {
     return item && item->isEnabled() && !flagSet(item, "disabled") && !flagSet(item, "readonly");
@@ -133,11 +155,19 @@ bool PopupTrigger::hasClick(const QObject *item)
     if (!item)
         return false;
     const QMetaObject *meta = item->metaObject();
+    // The usual one, found without a walk over every method.
+    if (meta->indexOfMethod("clicked()") >= 0)
+        return true;
     for (int i = meta->methodCount() - 1; i >= 0; --i) {
         if (meta->method(i).name() == "clicked")
             return true;
     }
     return false;
+}
+
+bool PopupTrigger::reportsHover(const QObject *item)
+{
+    return item && item->property("hovered").metaType().id() == QMetaType::Bool;
 }
 
 void PopupTrigger::requestOpen()
@@ -210,7 +240,38 @@ void PopupTrigger::anchorMoved()
         // A reader that found no anchor may now find the item made.
         emit itemChanged();
     }
+    if (m_followsInteractive)
+        followInteractive();
     rewire();
+    emit anchorInteractiveChanged();
+    emit anchorHasClickChanged();
+}
+
+bool PopupTrigger::anchorInteractive()
+{
+    if (!m_followsInteractive) {
+        m_followsInteractive = true;
+        followInteractive();
+    }
+    return interactive(m_anchor);
+}
+
+// The flags interactive() reads, told by their change signals where the anchor has them.
+void PopupTrigger::followInteractive()
+{
+    for (const QMetaObject::Connection &flag : std::as_const(m_flags))
+        disconnect(flag);
+    m_flags.clear();
+    if (!m_anchor)
+        return;
+    m_flags.append(connect(m_anchor, &QQuickItem::enabledChanged, this, &PopupTrigger::anchorInteractiveChanged));
+    const QMetaObject *meta = m_anchor->metaObject();
+    const QMetaMethod notify = metaObject()->method(metaObject()->indexOfSignal("anchorInteractiveChanged()"));
+    for (const char *name : { "disabled", "readonly" }) {
+        const QMetaProperty flag = meta->property(meta->indexOfProperty(name));
+        if (flag.hasNotifySignal())
+            m_flags.append(connect(m_anchor, flag.notifySignal(), this, notify));
+    }
 }
 
 // Watches what the trigger needs on the current anchor, and nothing else.
@@ -247,7 +308,8 @@ void PopupTrigger::rewire()
     }
     if (clickSignal) {
         const QMetaObject *meta = m_anchor->metaObject();
-        for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        const int usual = meta->indexOfSignal("clicked()");
+        for (int i = usual >= 0 ? usual : meta->methodCount() - 1; i >= 0; --i) {
             const QMetaMethod method = meta->method(i);
             if (method.methodType() == QMetaMethod::Signal && method.name() == "clicked") {
                 m_clicked = connect(m_anchor, method, this,

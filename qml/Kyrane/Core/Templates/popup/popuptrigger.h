@@ -37,6 +37,9 @@ class PopupTrigger : public QObject, public QQmlParserStatus
     Q_PROPERTY(QObject *openTimer READ openTimer CONSTANT FINAL)
     Q_PROPERTY(QObject *closeTimer READ closeTimer CONSTANT FINAL)
     Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion FINAL)
+    // Whether the anchor takes input and has a click of its own; followed once read.
+    Q_PROPERTY(bool anchorInteractive READ anchorInteractive NOTIFY anchorInteractiveChanged FINAL)
+    Q_PROPERTY(bool anchorHasClick READ anchorHasClick NOTIFY anchorHasClickChanged FINAL)
     // The arrow's side, place along it and corner, made when first read.
     Q_PROPERTY(PopupArrow *arrow READ arrow CONSTANT FINAL)
     Q_PROPERTY(QString side READ side NOTIFY sideChanged FINAL)
@@ -62,6 +65,8 @@ public:
     SurfaceMotion *motion() const { return m_motion; }
     void setMotion(SurfaceMotion *motion) { m_motion = motion; }
     PopupArrow *arrow();
+    bool anchorInteractive();
+    bool anchorHasClick() const { return hasClick(m_anchor); }
     QString side();
     qreal along();
 
@@ -76,11 +81,15 @@ public:
     Q_INVOKABLE void setOpen();
     Q_INVOKABLE void setClose();
     Q_INVOKABLE void toggle();
+    // The anchor walk, run as the popup's document completes.
+    Q_INVOKABLE void resolveAnchor();
 
     // Enabled, neither `disabled` nor `readonly` (read by name: no members of Item).
     static bool interactive(const QQuickItem *item);
     // Has a `clicked` method or signal.
     static bool hasClick(const QObject *item);
+    // Holds a `hovered` that is a boolean.
+    static bool reportsHover(const QObject *item);
 
 signals:
     void triggerChanged();
@@ -89,6 +98,8 @@ signals:
     void stickyChanged();
     void itemChanged();
     void sideChanged();
+    void anchorInteractiveChanged();
+    void anchorHasClickChanged();
     void alongChanged();
 
 private slots:
@@ -110,6 +121,7 @@ private:
     void startTimer(Which which);
     void stopTimer(Which which);
     void rewire();
+    void followInteractive();
     void followSurface();
     void openNow();
 
@@ -131,4 +143,7 @@ private:
     QMetaObject::Connection m_clicked;
     QMetaObject::Connection m_focus;
     QMetaObject::Connection m_visible;
+    // The anchor's flags, followed once anchorInteractive has been read.
+    bool m_followsInteractive = false;
+    QList<QMetaObject::Connection> m_flags;
 };
