@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 
 namespace {
@@ -53,7 +54,11 @@ void PopupTrigger::setPopup(QObject *popup)
         connect(m_template, &QQuickPopup::closed, this, &PopupTrigger::closed);
         connect(m_template, &QQuickPopup::aboutToHide, this, &PopupTrigger::aboutToHide);
     }
-    if (m_popup) {
+    // The base's driver is made before this, as a child of the popup.
+    m_driver = m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (m_driver) {
+        connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
+    } else if (m_popup) {
         const QMetaObject *meta = m_popup->metaObject();
         const int changed = meta->indexOfSignal("anchorChanged()");
         if (changed >= 0)
@@ -139,8 +144,12 @@ void PopupTrigger::resolveAnchor()
             break;
         }
     }
-    if (found && found != m_anchor)
-        m_popup->setProperty("anchor", QVariant::fromValue(found));
+    if (found && found != m_anchor) {
+        if (m_driver)
+            m_driver->setAnchor(found);
+        else
+            m_popup->setProperty("anchor", QVariant::fromValue(found));
+    }
     if (m_anchor)
         m_template->setParentItem(m_anchor);
 }
@@ -154,10 +163,10 @@ bool PopupTrigger::hasClick(const QObject *item)
 {
     if (!item)
         return false;
-    const QMetaObject *meta = item->metaObject();
-    // The usual one, found without a walk over every method.
-    if (meta->indexOfMethod("clicked()") >= 0)
+    // The usual one, known without a walk over every method.
+    if (qobject_cast<const QQuickAbstractButton *>(item))
         return true;
+    const QMetaObject *meta = item->metaObject();
     for (int i = meta->methodCount() - 1; i >= 0; --i) {
         if (meta->method(i).name() == "clicked")
             return true;
@@ -229,7 +238,8 @@ void PopupTrigger::openNow()
 
 void PopupTrigger::anchorMoved()
 {
-    QQuickItem *anchor = m_popup ? m_popup->property("anchor").value<QQuickItem *>() : nullptr;
+    QQuickItem *anchor = m_driver ? m_driver->anchor()
+                       : m_popup ? m_popup->property("anchor").value<QQuickItem *>() : nullptr;
     if (anchor == m_anchor)
         return;
     m_anchor = anchor;
@@ -306,7 +316,9 @@ void PopupTrigger::rewire()
         m_surfaceWatch->setHoverEnabled(hover);
         followSurface();
     }
-    if (clickSignal) {
+    if (auto *button = clickSignal ? qobject_cast<QQuickAbstractButton *>(m_anchor.data()) : nullptr) {
+        m_clicked = connect(button, &QQuickAbstractButton::clicked, this, &PopupTrigger::anchorClicked);
+    } else if (clickSignal) {
         const QMetaObject *meta = m_anchor->metaObject();
         const int usual = meta->indexOfSignal("clicked()");
         for (int i = usual >= 0 ? usual : meta->methodCount() - 1; i >= 0; --i) {

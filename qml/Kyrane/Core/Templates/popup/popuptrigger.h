@@ -11,6 +11,7 @@
 #include "surfacemotion.h"
 
 class AnchorWatch;
+class PopupDriver;
 class QQuickPopup;
 
 // What opens and closes a triggered popup from its anchor: the anchor's hover,
@@ -127,6 +128,8 @@ private:
 
     QPointer<QObject> m_popup;
     QQuickPopup *m_template = nullptr;
+    // The anchored popup's own driver, which holds the anchor.
+    QPointer<PopupDriver> m_driver;
     QPointer<QQuickItem> m_anchor;
     QString m_trigger = QStringLiteral("hover");
     int m_opendelay = 0;
