@@ -394,6 +394,20 @@ TestCase {
         compare(root.slot.changes, 0)
     }
 
+    // A popup that has not opened adds nothing to its anchor, whatever opens it;
+    // the trigger item is made once read.
+    function test_unopenedPopupLeavesAnchorAlone_data() {
+        return ["hover", "click", "focus", "none"].map(trigger => ({ tag: trigger, trigger: trigger }))
+    }
+
+    function test_unopenedPopupLeavesAnchorAlone(data) {
+        const anchor = createTemporaryQmlObject("import QtQuick; Item { width: 100; height: 30 }", testCase)
+        const popup = makePopup({ trigger: data.trigger }, anchor)
+        compare(anchor.children.length, 0)
+        verify(popup.anchorTriggers.parent === anchor)
+        compare(anchor.children.length, 1)
+    }
+
     // A popup without a motion makes its transforms with its first opening.
     function test_transformsMadeByFirstOpening() {
         const popup = makePopup({ trigger: "none" })

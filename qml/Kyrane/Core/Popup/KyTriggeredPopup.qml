@@ -12,10 +12,11 @@ KyAnchoredPopup {
     id: control
 
     property string position: "top"
-    property string trigger: "hover"
-    property int opendelay: 0
-    property int closedelay: 0
-    property bool sticky: false
+    // The triggering members are the trigger's, which works them natively.
+    property alias trigger: triggers.trigger
+    property alias opendelay: triggers.opendelay
+    property alias closedelay: triggers.closedelay
+    property alias sticky: triggers.sticky
     property bool arrow: false
     property string animation: "none"
     property string animationSpeed: "fast"
@@ -41,94 +42,18 @@ KyAnchoredPopup {
     readonly property Rotation flipHorizontal: control.__parts ? control.__parts.flipHorizontal : null
     readonly property Rotation flipVertical: control.__parts ? control.__parts.flipVertical : null
     readonly property real arrowSize: 8
-    readonly property alias side: arrowPlace.side
-    readonly property alias arrowAlong: arrowPlace.along
-    readonly property bool anchorInteractive: control.anchor !== null && control.interactiveItem(control.anchor)
-    readonly property bool anchorHasClickSignal: control.anchor !== null && control.hasClickSignal(control.anchor)
+    // Side, anchor middle and arrow corner, kept in step with the placement
+    // once first read.
+    readonly property alias side: triggers.side
+    readonly property alias arrowAlong: triggers.along
+    readonly property alias anchorInteractive: triggers.anchorInteractive
+    readonly property alias anchorHasClickSignal: triggers.anchorHasClick
 
-    // Held here rather than among the content, so a derived type that replaces
-    // contentItem cannot take the anchor's handlers with it.
-    readonly property Item anchorTriggers: Item {
-        id: anchorTriggersItem
-
-        parent: control.anchor
-        anchors.fill: parent
-
-        // Watches from the window's event stream: the anchor keeps its own hover,
-        // press, click and focus. One pointer move may report entering the surface
-        // before leaving the anchor, or the other way round: a leave onto the
-        // other item is no leave.
-        AnchorWatch {
-            id: anchorHover
-
-            // Follows the trigger item into a window: an item that enters one
-            // through an ancestor gets no window change of its own.
-            target: anchorTriggersItem.Window.window ? control.anchor : null
-            hoverEnabled: control.trigger === "hover"
-            tapEnabled: control.trigger === "click" && !control.anchorHasClickSignal
-            onHoveredChanged: {
-                if (control.trigger !== "hover")
-                    return
-                if (anchorHover.hovered)
-                    control.requestOpen()
-                else if (!surfaceHover.hovered)
-                    control.requestClose()
-            }
-            onTapped: control.toggle()
-        }
-
-        // Hovering the surface only holds a pending close; it never opens.
-        AnchorWatch {
-            id: surfaceHover
-
-            // Set while shown: the content reaches the window only with the popup.
-            // The trigger comes first, so a popup that no hover opens never
-            // follows its visibility here.
-            target: control.trigger === "hover" && control.visible ? control.contentItem : null
-            hoverEnabled: control.trigger === "hover"
-            onHoveredChanged: {
-                if (control.trigger !== "hover")
-                    return
-                if (surfaceHover.hovered)
-                    control.closeTimer.stop()
-                else if (!anchorHover.hovered)
-                    control.requestClose()
-            }
-        }
-
-        // A button-like anchor toggles on its completed click, not on the release.
-        Connections {
-            target: control.anchor
-            enabled: control.trigger === "click" && control.anchorHasClickSignal
-            ignoreUnknownSignals: true
-            function onClicked() { control.toggle() }
-        }
-
-        Connections {
-            target: control.anchor
-            enabled: control.trigger === "focus"
-            function onActiveFocusChanged() {
-                if (control.anchor.activeFocus)
-                    control.requestOpen()
-                else
-                    control.requestClose()
-            }
-        }
-    }
-    readonly property Timer openTimer: Timer {
-        interval: control.opendelay
-        onTriggered: {
-            if (control.anchorInteractive)
-                control.open()
-        }
-    }
-    readonly property Timer closeTimer: Timer {
-        interval: control.closedelay
-        onTriggered: {
-            if (!control.sticky)
-                control.close()
-        }
-    }
+    // An item on the anchor that fills it, and the delay timers: made when
+    // first read or needed, so a popup nobody opens has none of them.
+    readonly property alias anchorTriggers: triggers.item
+    readonly property alias openTimer: triggers.openTimer
+    readonly property alias closeTimer: triggers.closeTimer
 
     placement: control.toPlacement(control.position)
     gap: control.arrow ? control.arrowSize + 2 : 4
@@ -152,55 +77,28 @@ KyAnchoredPopup {
         radius: control.surfaceRadius
         shadow: control.shadow
         shadowColor: Foundation.colorBlackAlpha6
-        arrow: control.arrow ? arrowPlace : null
+        arrow: control.arrow ? triggers.arrow : null
     }
 
     function requestOpen() {
-        control.closeTimer.stop()
-        if (!control.anchorInteractive || control.visible)
-            return
-        if (control.opendelay > 0)
-            control.openTimer.restart()
-        else
-            control.open()
+        triggers.requestOpen()
     }
 
     function requestClose() {
-        control.openTimer.stop()
-        if (control.sticky || !control.visible)
-            return
-        if (control.closedelay > 0)
-            control.closeTimer.restart()
-        else
-            control.close()
+        triggers.requestClose()
     }
 
-    // Shown by its visibility, as open() does and under its rule (this driver
-    // reads the popup's parent, which is its anchor). Written so the compiler turns it
-    // into C++: a timer's `running` may be shadowed, which keeps a function that
-    // reads it interpreted, so the driver tells whether either timer runs.
+    // Shown by its visibility, as open() does and under its rule.
     function setOpen() {
-        if (motionDriver.timerRunning) {
-            control.closeTimer.stop()
-            control.openTimer.stop()
-        }
-        if (control.anchorInteractive && motionDriver.anchorShown)
-            control.visible = true
+        triggers.setOpen()
     }
 
     function setClose() {
-        if (motionDriver.timerRunning) {
-            control.openTimer.stop()
-            control.closeTimer.stop()
-        }
-        control.close()
+        triggers.setClose()
     }
 
     function toggle() {
-        if (control.visible)
-            control.setClose()
-        else
-            control.requestOpen()
+        triggers.toggle()
     }
 
     // `disabled` and `readonly` are read by name: they are no members of Item.
@@ -236,48 +134,22 @@ KyAnchoredPopup {
             control.__makeMotion()
     }
 
-    // The anchor walk: the anchor itself, its parent or its grandparent, the
-    // first that reports hover, so a popup in a control's slot takes the control.
-    // Runs in place of the base's step, so the anchor changes once: an anchor
-    // taken for a moment would still get the trigger item as a child.
-    function __kyraneResolveAnchor() {
-        const start = control.anchor ? control.anchor : control.parent
-        let found = start
-        for (let i = 0, item = start; i < 3 && item; ++i, item = item.parent) {
-            if (control.reportsHover(item)) {
-                found = item
-                break
-            }
-        }
-        if (found && control.anchor !== found)
-            control.anchor = found
-        if (control.anchor)
-            control.parent = control.anchor
-    }
-
+    // Runs before the base's handler, so the anchor the walk finds is taken
+    // in one step and the base's own step finds it in place.
     Component.onCompleted: {
-        control.__kyraneResolveAnchor()
+        triggers.resolveAnchor()
         if (control.animation !== "none")
             control.__makeMotion()
-        if (control.visible)
-            control.reposition()
     }
 
-    // The motion steps of showing and hiding, run without a JavaScript handler.
-    PopupDriver {
-        id: motionDriver
+    // Opens and closes the popup from its anchor's hover, click or focus, with
+    // the delays, and runs the motion steps of showing and hiding; watches only
+    // what the trigger needs.
+    PopupTrigger {
+        id: triggers
 
         popup: control
-        places: false
-        keys: false
         motion: motion
-    }
-
-    // Side, anchor middle and arrow corner, kept in step with the placement.
-    PopupArrow {
-        id: arrowPlace
-
-        popup: control
     }
 
     // The pose at the current progress, from the closed pose to the neutral one.

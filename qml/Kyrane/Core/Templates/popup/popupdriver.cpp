@@ -22,8 +22,6 @@ PopupDriver::PopupDriver(QObject *parent)
 
 namespace {
 
-const char *const memberNames[] = { "openTimer", "closeTimer" };
-
 // Stands in for Qt's own positioner of a placed popup. Qt's keeps the popup at
 // its offset from its parent item as an ancestor moves, then pushes it inside
 // the window (with margins) or cuts it to the window (without): a popup carried
@@ -155,17 +153,11 @@ void PopupDriver::setPopup(QObject *popup)
         link("closed()", "closed()");
         link("aboutToHide()", "aboutToHide()");
     }
-    m_members.bind(m_popup, memberNames, MemberCount, this, "memberChanged()");
     if (m_complete) {
         watchSize();
         takePlacing();
     }
     emit popupChanged();
-}
-
-void PopupDriver::memberChanged()
-{
-    m_members.changed(senderSignalIndex());
 }
 
 // Another anchor while shown: the new one is followed, after the popup's own
@@ -312,7 +304,6 @@ void PopupDriver::surroundingsMoved()
         reposition(overlay());
 }
 
-// The timers are the popup's own members, set once its document is complete.
 // A popup declared visible is held shut until then and opens by the rule of
 // every opening: the popup's completion comes before its ancestors' (a stack
 // layout hides its other pages in its own), and its anchor is resolved last.
@@ -334,18 +325,6 @@ void PopupDriver::componentComplete()
     }
     watchSize();
     takePlacing();
-    if (!m_motion)
-        return;
-    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("timersMoved()"));
-    for (const Member member : { OpenTimer, CloseTimer }) {
-        if (auto *timer = m_members.read(member).value<QObject *>()) {
-            const QMetaObject *meta = timer->metaObject();
-            const QMetaProperty running = meta->property(meta->indexOfProperty("running"));
-            if (running.hasNotifySignal())
-                connect(timer, running.notifySignal(), this, slot);
-        }
-    }
-    timersMoved();
 }
 
 void PopupDriver::openHeld()
@@ -416,22 +395,8 @@ void PopupDriver::closeUnshown()
         m_template->close();
 }
 
-void PopupDriver::timersMoved()
-{
-    bool running = false;
-    for (const Member member : { OpenTimer, CloseTimer }) {
-        if (auto *timer = m_members.read(member).value<QObject *>())
-            running = running || timer->property("running").toBool();
-    }
-    if (running == m_timerRunning)
-        return;
-    m_timerRunning = running;
-    emit timerRunningChanged();
-}
-
 void PopupDriver::reposition(QQuickItem *over)
 {
-    m_members.forgetAll();
     place(over);
 }
 
@@ -518,18 +483,6 @@ void PopupDriver::aboutToShow()
         }
         restoreInnerFocus();
     }
-    if (m_motion) {
-        // Qt puts back the opacity and scale of before the exit once the exit has
-        // ended, behind the bindings' back: the entrance starts at the closed pose.
-        // Without an entrance the popup opens at its open pose.
-        if (m_template && m_template->enter()) {
-            m_template->setOpacity(m_motion->opacity());
-            m_template->setScale(m_motion->scale());
-        } else {
-            // The popup's motionProgress is an alias of this.
-            m_motion->setProgress(1.0);
-        }
-    }
     if (m_places) {
         QQuickItem *over = overlay();
         setSheet(PopupGeometry::hostSheet(m_anchor, over));
@@ -550,23 +503,13 @@ void PopupDriver::opened()
 void PopupDriver::closed()
 {
     unwatchSurroundings();
-    if (m_motion)
-        m_motion->setProgress(0.0);
     setSheet(nullptr);
 }
 
-// Every start of hiding stops a pending open, so it cannot reopen the popup.
 void PopupDriver::aboutToHide()
 {
     if (m_keys && m_template)
         leaving();
-    if (!m_motion)
-        return;
-    // QML's Timer has no public C++ type: its method, by name.
-    if (auto *timer = m_members.read(OpenTimer).value<QObject *>())
-        QMetaObject::invokeMethod(timer, "stop");
-    if (!m_template || !m_template->exit())
-        m_motion->setProgress(0.0);
 }
 
 // The popups opened from inside this one close with it. When the closing

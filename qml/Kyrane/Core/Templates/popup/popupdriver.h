@@ -11,22 +11,17 @@
 class QQuickPopup;
 class QQuickPopupPositioner;
 
-#include "popupmembers.h"
 #include "propertybindings.h"
-#include "surfacemotion.h"
 
 // Runs a popup's own steps of opening in C++, so a first opening runs no
 // JavaScript handler: with `places`, finds the layer sheet its anchor sits on
-// and places it on aboutToShow, and again on opened after an entrance; with
-// `motion`, sets a triggered popup's motion progress where no transition runs,
-// and writes its pose again before an animated opening. While a placed popup
+// and places it on aboutToShow, and again on opened after an entrance. While a placed popup
 // shows, a move or resize of its anchor or of the window overlay places it again
 // or a change of its size, side or gap. While the popup's anchor sits on a layer
 // sheet, the popup's `z` follows just above that sheet, and goes back to its own
 // value or binding after. The placing members (anchor, side and gap, flip, and
 // the anchor's rectangle and side resolved) are the driver's own, published by
-// the popup as aliases; its timers are looked up once, and read again only after
-// they change. A placed popup follows its anchor at its last offset as an
+// the popup as aliases. A placed popup follows its anchor at its last offset as an
 // ancestor moves or scrolls, and closes once the anchor is out of view; nothing
 // opens while the anchor is not shown.
 class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemChangeListener
@@ -37,13 +32,9 @@ class PopupDriver : public QObject, public QQmlParserStatus, public QQuickItemCh
     Q_PROPERTY(QObject *popup READ popup WRITE setPopup NOTIFY popupChanged)
     Q_PROPERTY(QQuickItem *sheet READ sheet NOTIFY sheetChanged)
     Q_PROPERTY(bool places MEMBER m_places)
-    Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion)
     // Whether this driver hands the focus back when a popup that took it
     // closes; one driver per popup does.
     Q_PROPERTY(bool keys MEMBER m_keys)
-    // Whether the popup's open or close timer runs: a compiled function reads
-    // this for the price of a field, where stopping both timers costs two calls.
-    Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
     Q_PROPERTY(QQuickItem *anchor READ anchor WRITE setAnchor NOTIFY anchorChanged FINAL)
     Q_PROPERTY(QString placement READ placement WRITE setPlacement NOTIFY placementChanged FINAL)
     Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged FINAL)
@@ -61,9 +52,6 @@ public:
     QObject *popup() const { return m_popup; }
     void setPopup(QObject *popup);
     QQuickItem *sheet() const { return m_sheet; }
-    SurfaceMotion *motion() const { return m_motion; }
-    void setMotion(SurfaceMotion *motion) { m_motion = motion; }
-    bool timerRunning() const { return m_timerRunning; }
     QQuickItem *anchor() const { return m_anchor; }
     void setAnchor(QQuickItem *anchor);
     QString placement() const { return m_placement; }
@@ -98,7 +86,6 @@ public:
 signals:
     void popupChanged();
     void sheetChanged();
-    void timerRunningChanged();
     void anchorChanged();
     void placementChanged();
     void gapChanged();
@@ -111,17 +98,12 @@ private slots:
     void opened();
     void closed();
     void aboutToHide();
-    void memberChanged();
     void anchorDestroyed();
-    void timersMoved();
     void surroundingsMoved();
     void openHeld();
     void closeUnshown();
 
 private:
-    // A triggered popup's timers, its own QML members.
-    enum Member { OpenTimer, CloseTimer, MemberCount };
-
     QQuickItem *overlay() const;
     QQuickItem *anchorItem() const;
     void takePlacing();
@@ -141,14 +123,12 @@ private:
     // The template under the popup, whose own geometry is read and written directly.
     QQuickPopup *m_template = nullptr;
     QPointer<QQuickItem> m_sheet;
-    QPointer<SurfaceMotion> m_motion;
     QPointer<QQuickItem> m_anchor;
     QString m_placement = QStringLiteral("bottom-start");
     qreal m_gap = 0;
     bool m_flipEnabled = true;
     QRectF m_anchorRect;
     QString m_resolved = QStringLiteral("bottom-start");
-    PopupMembers<MemberCount> m_members;
     // The focus item when the popup began to show, given the focus back.
     QPointer<QQuickItem> m_previousFocus;
     // The item inside that held the popup's focus as it first opened.
@@ -170,7 +150,6 @@ private:
     bool m_complete = false;
     bool m_places = true;
     bool m_keys = true;
-    bool m_timerRunning = false;
     // A popup declared visible, held shut until its document is complete.
     bool m_heldOpen = false;
     // The positioner put in place of Qt's, owned by the template.

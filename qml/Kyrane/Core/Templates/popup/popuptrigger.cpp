@@ -1,0 +1,482 @@
+#include "popuptrigger.h"
+#include "anchorwatch.h"
+#include "enginetable.h"
+#include "popuparrow.h"
+#include "popupdriver.h"
+#include "surfacemotion.h"
+
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuick/private/qquickanchors_p.h>
+#include <QtQuick/private/qquickitem_p.h>
+#include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+
+namespace {
+
+// One Timer document per engine: QML's Timer has no public C++ type.
+QQmlComponent *timerComponent(QQmlEngine *engine)
+{
+    return EngineTable::of<QQmlComponent>(engine, [engine] {
+        auto *component = new QQmlComponent(engine, engine);
+        component->setData("import QtQml\nTimer {}\n", QUrl());
+        return component;
+    });
+}
+
+bool flagSet(const QObject *item, const char *name)
+{
+    const QVariant value = item->property(name);
+    return value.metaType().id() == QMetaType::Bool && value.toBool();
+}
+
+} // namespace
+
+PopupTrigger::PopupTrigger(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PopupTrigger::~PopupTrigger() = default;
+
+void PopupTrigger::setPopup(QObject *popup)
+{
+    if (m_popup == popup)
+        return;
+    if (m_popup)
+        disconnect(m_popup, nullptr, this, nullptr);
+    m_popup = popup;
+    m_template = qobject_cast<QQuickPopup *>(popup);
+    if (m_template) {
+        connect(m_template, &QQuickPopup::aboutToShow, this, &PopupTrigger::aboutToShow);
+        connect(m_template, &QQuickPopup::closed, this, &PopupTrigger::closed);
+        connect(m_template, &QQuickPopup::aboutToHide, this, &PopupTrigger::aboutToHide);
+    }
+    // The base's driver is made before this, as a child of the popup.
+    m_driver = m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (m_driver) {
+        connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
+    } else if (m_popup) {
+        const QMetaObject *meta = m_popup->metaObject();
+        const int changed = meta->indexOfSignal("anchorChanged()");
+        if (changed >= 0)
+            connect(m_popup, meta->method(changed), this,
+                    metaObject()->method(metaObject()->indexOfSlot("anchorMoved()")));
+    }
+    anchorMoved();
+    // A reader that came before the popup read the side of no arrow.
+    if (!m_arrow) {
+        emit sideChanged();
+        emit alongChanged();
+    }
+}
+
+void PopupTrigger::setTrigger(const QString &trigger)
+{
+    if (m_trigger == trigger)
+        return;
+    m_trigger = trigger;
+    rewire();
+    emit triggerChanged();
+}
+
+void PopupTrigger::setOpendelay(int delay)
+{
+    if (m_opendelay == delay)
+        return;
+    m_opendelay = delay;
+    if (m_timers[Open])
+        m_timers[Open]->setProperty("interval", delay);
+    emit opendelayChanged();
+}
+
+void PopupTrigger::setClosedelay(int delay)
+{
+    if (m_closedelay == delay)
+        return;
+    m_closedelay = delay;
+    if (m_timers[Close])
+        m_timers[Close]->setProperty("interval", delay);
+    emit closedelayChanged();
+}
+
+void PopupTrigger::setSticky(bool sticky)
+{
+    if (m_sticky == sticky)
+        return;
+    m_sticky = sticky;
+    emit stickyChanged();
+}
+
+QQuickItem *PopupTrigger::item()
+{
+    if (!m_item && m_anchor) {
+        m_item = new QQuickItem;
+        m_item->setParent(this);
+        QQmlEngine::setObjectOwnership(m_item, QQmlEngine::CppOwnership);
+        m_item->setParentItem(m_anchor);
+        QQuickItemPrivate::get(m_item)->anchors()->setFill(m_anchor);
+    }
+    return m_item;
+}
+
+void PopupTrigger::componentComplete()
+{
+    m_complete = true;
+    rewire();
+}
+
+// The anchor walk: the anchor itself, its parent or its grandparent, the first
+// that reports hover, so a popup in a control's slot takes the control. The
+// anchor changes once: the item the popup is declared in never holds it.
+void PopupTrigger::resolveAnchor()
+{
+    if (!m_template)
+        return;
+    QQuickItem *start = m_anchor ? m_anchor.data() : m_template->parentItem();
+    QQuickItem *found = start;
+    QQuickItem *item = start;
+    for (int i = 0; i < 3 && item; ++i, item = item->parentItem()) {
+        if (reportsHover(item)) {
+            found = item;
+            break;
+        }
+    }
+    if (found && found != m_anchor) {
+        if (m_driver)
+            m_driver->setAnchor(found);
+        else
+            m_popup->setProperty("anchor", QVariant::fromValue(found));
+    }
+    if (m_anchor)
+        m_template->setParentItem(m_anchor);
+}
+
+bool PopupTrigger::interactive(const QQuickItem *item)
+{
+    return item && item->isEnabled() && !flagSet(item, "disabled") && !flagSet(item, "readonly");
+}
+
+bool PopupTrigger::hasClick(const QObject *item)
+{
+    if (!item)
+        return false;
+    // The usual one, known without a walk over every method.
+    if (qobject_cast<const QQuickAbstractButton *>(item))
+        return true;
+    const QMetaObject *meta = item->metaObject();
+    for (int i = meta->methodCount() - 1; i >= 0; --i) {
+        if (meta->method(i).name() == "clicked")
+            return true;
+    }
+    return false;
+}
+
+bool PopupTrigger::reportsHover(const QObject *item)
+{
+    return item && item->property("hovered").metaType().id() == QMetaType::Bool;
+}
+
+void PopupTrigger::requestOpen()
+{
+    stopTimer(Close);
+    if (!interactive(m_anchor) || !m_template || m_template->isVisible())
+        return;
+    if (m_opendelay > 0) {
+        stopTimer(Open);
+        startTimer(Open);
+    } else {
+        openNow();
+    }
+}
+
+void PopupTrigger::requestClose()
+{
+    stopTimer(Open);
+    if (m_sticky || !m_template || !m_template->isVisible())
+        return;
+    if (m_closedelay > 0) {
+        stopTimer(Close);
+        startTimer(Close);
+    } else {
+        m_template->close();
+    }
+}
+
+void PopupTrigger::setOpen()
+{
+    stopTimer(Close);
+    stopTimer(Open);
+    if (m_template && interactive(m_anchor) && PopupDriver::mayOpen(m_template))
+        m_template->setVisible(true);
+}
+
+void PopupTrigger::setClose()
+{
+    stopTimer(Open);
+    stopTimer(Close);
+    if (m_template)
+        m_template->close();
+}
+
+void PopupTrigger::toggle()
+{
+    if (m_template && m_template->isVisible())
+        setClose();
+    else
+        requestOpen();
+}
+
+// The anchor's own open rule, as the anchored popup's open() has it.
+void PopupTrigger::openNow()
+{
+    if (m_template && PopupDriver::mayOpen(m_template))
+        m_template->setVisible(true);
+}
+
+void PopupTrigger::anchorMoved()
+{
+    QQuickItem *anchor = m_driver ? m_driver->anchor()
+                       : m_popup ? m_popup->property("anchor").value<QQuickItem *>() : nullptr;
+    if (anchor == m_anchor)
+        return;
+    m_anchor = anchor;
+    if (m_item) {
+        m_item->setParentItem(m_anchor);
+        QQuickItemPrivate::get(m_item)->anchors()->setFill(m_anchor);
+    } else {
+        // A reader that found no anchor may now find the item made.
+        emit itemChanged();
+    }
+    if (m_followsInteractive)
+        followInteractive();
+    rewire();
+    emit anchorInteractiveChanged();
+    emit anchorHasClickChanged();
+}
+
+bool PopupTrigger::anchorInteractive()
+{
+    if (!m_followsInteractive) {
+        m_followsInteractive = true;
+        followInteractive();
+    }
+    return interactive(m_anchor);
+}
+
+// The flags interactive() reads, told by their change signals where the anchor has them.
+void PopupTrigger::followInteractive()
+{
+    for (const QMetaObject::Connection &flag : std::as_const(m_flags))
+        disconnect(flag);
+    m_flags.clear();
+    if (!m_anchor)
+        return;
+    m_flags.append(connect(m_anchor, &QQuickItem::enabledChanged, this, &PopupTrigger::anchorInteractiveChanged));
+    const QMetaObject *meta = m_anchor->metaObject();
+    const QMetaMethod notify = metaObject()->method(metaObject()->indexOfSignal("anchorInteractiveChanged()"));
+    for (const char *name : { "disabled", "readonly" }) {
+        const QMetaProperty flag = meta->property(meta->indexOfProperty(name));
+        if (flag.hasNotifySignal())
+            m_flags.append(connect(m_anchor, flag.notifySignal(), this, notify));
+    }
+}
+
+// Watches what the trigger needs on the current anchor, and nothing else.
+void PopupTrigger::rewire()
+{
+    if (!m_complete)
+        return;
+    disconnect(m_clicked);
+    disconnect(m_focus);
+    const bool hover = m_trigger == QLatin1String("hover");
+    const bool click = m_trigger == QLatin1String("click");
+    const bool clickSignal = click && hasClick(m_anchor);
+    const bool tap = click && !clickSignal;
+    if ((hover || tap) && !m_anchorWatch) {
+        m_anchorWatch = new AnchorWatch(this);
+        connect(m_anchorWatch, &AnchorWatch::hoveredChanged, this, &PopupTrigger::anchorHoverChanged);
+        connect(m_anchorWatch, &AnchorWatch::tapped, this, &PopupTrigger::toggle);
+    }
+    if (m_anchorWatch) {
+        m_anchorWatch->setTarget(m_anchor);
+        m_anchorWatch->setHoverEnabled(hover);
+        m_anchorWatch->setTapEnabled(tap);
+    }
+    if (hover && !m_surfaceWatch && m_template) {
+        m_surfaceWatch = new AnchorWatch(this);
+        m_surfaceWatch->setHoverEnabled(true);
+        connect(m_surfaceWatch, &AnchorWatch::hoveredChanged, this, &PopupTrigger::surfaceHoverChanged);
+        m_visible = connect(m_template, &QQuickPopup::visibleChanged, this, &PopupTrigger::followSurface);
+        connect(m_template, &QQuickPopup::contentItemChanged, this, &PopupTrigger::followSurface);
+    }
+    if (m_surfaceWatch) {
+        m_surfaceWatch->setHoverEnabled(hover);
+        followSurface();
+    }
+    if (auto *button = clickSignal ? qobject_cast<QQuickAbstractButton *>(m_anchor.data()) : nullptr) {
+        m_clicked = connect(button, &QQuickAbstractButton::clicked, this, &PopupTrigger::anchorClicked);
+    } else if (clickSignal) {
+        const QMetaObject *meta = m_anchor->metaObject();
+        const int usual = meta->indexOfSignal("clicked()");
+        for (int i = usual >= 0 ? usual : meta->methodCount() - 1; i >= 0; --i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal && method.name() == "clicked") {
+                m_clicked = connect(m_anchor, method, this,
+                                    metaObject()->method(metaObject()->indexOfSlot("anchorClicked()")));
+                break;
+            }
+        }
+    }
+    if (m_trigger == QLatin1String("focus") && m_anchor)
+        m_focus = connect(m_anchor, &QQuickItem::activeFocusChanged, this, &PopupTrigger::anchorFocusChanged);
+}
+
+// The surface is watched while it shows: its content reaches the window only with the popup.
+void PopupTrigger::followSurface()
+{
+    if (!m_surfaceWatch)
+        return;
+    const bool watch = m_trigger == QLatin1String("hover") && m_template && m_template->isVisible();
+    m_surfaceWatch->setTarget(watch ? m_template->contentItem() : nullptr);
+}
+
+// One pointer move may report entering the surface before leaving the anchor,
+// or the other way round: a leave onto the other item is no leave.
+void PopupTrigger::anchorHoverChanged()
+{
+    if (m_trigger != QLatin1String("hover"))
+        return;
+    if (m_anchorWatch->hovered())
+        requestOpen();
+    else if (!m_surfaceWatch || !m_surfaceWatch->hovered())
+        requestClose();
+}
+
+// Hovering the surface only holds a pending close; it never opens.
+void PopupTrigger::surfaceHoverChanged()
+{
+    if (m_trigger != QLatin1String("hover"))
+        return;
+    if (m_surfaceWatch->hovered())
+        stopTimer(Close);
+    else if (!m_anchorWatch || !m_anchorWatch->hovered())
+        requestClose();
+}
+
+// A button-like anchor toggles on its completed click, not on the release.
+void PopupTrigger::anchorClicked()
+{
+    toggle();
+}
+
+void PopupTrigger::anchorFocusChanged()
+{
+    if (m_anchor && m_anchor->hasActiveFocus())
+        requestOpen();
+    else
+        requestClose();
+}
+
+void PopupTrigger::openDue()
+{
+    if (interactive(m_anchor))
+        openNow();
+}
+
+void PopupTrigger::closeDue()
+{
+    if (!m_sticky && m_template)
+        m_template->close();
+}
+
+PopupArrow *PopupTrigger::arrow()
+{
+    if (!m_arrow && m_popup) {
+        m_arrow = new PopupArrow(this);
+        m_arrow->setPopup(m_popup);
+        m_arrow->componentComplete();
+        // Told from here on: the reader takes the values it has just made.
+        connect(m_arrow, &PopupArrow::sideChanged, this, &PopupTrigger::sideChanged);
+        connect(m_arrow, &PopupArrow::alongChanged, this, &PopupTrigger::alongChanged);
+    }
+    return m_arrow;
+}
+
+// Before its arrow is made the popup has not been placed: its side is that of
+// the placement it starts from.
+QString PopupTrigger::side()
+{
+    PopupArrow *made = arrow();
+    return made ? made->side() : QStringLiteral("bottom");
+}
+
+qreal PopupTrigger::along()
+{
+    PopupArrow *made = arrow();
+    return made ? made->along() : 0;
+}
+
+// Runs after the anchored popup's own driver has placed the opening.
+void PopupTrigger::aboutToShow()
+{
+    if (!m_motion || !m_template)
+        return;
+    // Qt puts back the opacity and scale of before the exit once the exit has
+    // ended, behind the bindings' back: the entrance starts at the closed pose.
+    // Without an entrance the popup opens at its open pose.
+    if (m_template->enter()) {
+        m_template->setOpacity(m_motion->opacity());
+        m_template->setScale(m_motion->scale());
+    } else {
+        // The popup's motionProgress is an alias of this.
+        m_motion->setProgress(1.0);
+    }
+}
+
+void PopupTrigger::closed()
+{
+    if (m_motion)
+        m_motion->setProgress(0.0);
+}
+
+// Every start of hiding stops a pending open, so it cannot reopen the popup.
+void PopupTrigger::aboutToHide()
+{
+    stopTimer(Open);
+    if (m_motion && (!m_template || !m_template->exit()))
+        m_motion->setProgress(0.0);
+}
+
+QObject *PopupTrigger::timer(Which which)
+{
+    if (m_timers[which])
+        return m_timers[which];
+    QQmlContext *context = m_popup ? qmlContext(m_popup) : nullptr;
+    QQmlComponent *component = context ? timerComponent(context->engine()) : nullptr;
+    QObject *made = component ? component->beginCreate(context) : nullptr;
+    if (!made)
+        return nullptr;
+    made->setParent(this);
+    QQmlEngine::setObjectOwnership(made, QQmlEngine::CppOwnership);
+    made->setProperty("interval", which == Open ? m_opendelay : m_closedelay);
+    component->completeCreate();
+    connect(made, SIGNAL(triggered()), this, which == Open ? SLOT(openDue()) : SLOT(closeDue()));
+    m_timers[which] = made;
+    return made;
+}
+
+void PopupTrigger::startTimer(Which which)
+{
+    if (QObject *made = timer(which))
+        made->setProperty("running", true);
+}
+
+// A timer never made never ran.
+void PopupTrigger::stopTimer(Which which)
+{
+    if (m_timers[which])
+        m_timers[which]->setProperty("running", false);
+}

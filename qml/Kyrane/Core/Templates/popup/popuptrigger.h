@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include "popuparrow.h"
+#include "surfacemotion.h"
+
+class AnchorWatch;
+class PopupDriver;
+class QQuickPopup;
+
+// What opens and closes a triggered popup from its anchor: the anchor's hover,
+// its click (its own `clicked`, else a tap on it) or its focus, with the open and
+// close delays and the sticky mode; and the motion steps of its showing and
+// hiding, run without a JavaScript handler. Watches natively and only what the
+// trigger needs, so a popup nobody opens costs no watch item, no connection
+// object and no timer: the delay timers, the item that stands for the trigger
+// on the anchor and the arrow's place are made the first time they are needed
+// or read.
+class PopupTrigger : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(QObject *popup READ popup WRITE setPopup FINAL)
+    Q_PROPERTY(QString trigger READ trigger WRITE setTrigger NOTIFY triggerChanged FINAL)
+    Q_PROPERTY(int opendelay READ opendelay WRITE setOpendelay NOTIFY opendelayChanged FINAL)
+    Q_PROPERTY(int closedelay READ closedelay WRITE setClosedelay NOTIFY closedelayChanged FINAL)
+    Q_PROPERTY(bool sticky READ sticky WRITE setSticky NOTIFY stickyChanged FINAL)
+    // An item on the anchor that fills it, made when first read.
+    Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged FINAL)
+    // QML Timers, made when first read or first started: every read gives the same.
+    Q_PROPERTY(QObject *openTimer READ openTimer CONSTANT FINAL)
+    Q_PROPERTY(QObject *closeTimer READ closeTimer CONSTANT FINAL)
+    Q_PROPERTY(SurfaceMotion *motion READ motion WRITE setMotion FINAL)
+    // Whether the anchor takes input and has a click of its own; followed once read.
+    Q_PROPERTY(bool anchorInteractive READ anchorInteractive NOTIFY anchorInteractiveChanged FINAL)
+    Q_PROPERTY(bool anchorHasClick READ anchorHasClick NOTIFY anchorHasClickChanged FINAL)
+    // The arrow's side, place along it and corner, made when first read.
+    Q_PROPERTY(PopupArrow *arrow READ arrow CONSTANT FINAL)
+    Q_PROPERTY(QString side READ side NOTIFY sideChanged FINAL)
+    Q_PROPERTY(qreal along READ along NOTIFY alongChanged FINAL)
+
+public:
+    explicit PopupTrigger(QObject *parent = nullptr);
+    ~PopupTrigger() override;
+
+    QObject *popup() const { return m_popup; }
+    void setPopup(QObject *popup);
+    QString trigger() const { return m_trigger; }
+    void setTrigger(const QString &trigger);
+    int opendelay() const { return m_opendelay; }
+    void setOpendelay(int delay);
+    int closedelay() const { return m_closedelay; }
+    void setClosedelay(int delay);
+    bool sticky() const { return m_sticky; }
+    void setSticky(bool sticky);
+    QQuickItem *item();
+    QObject *openTimer() { return timer(Open); }
+    QObject *closeTimer() { return timer(Close); }
+    SurfaceMotion *motion() const { return m_motion; }
+    void setMotion(SurfaceMotion *motion) { m_motion = motion; }
+    PopupArrow *arrow();
+    bool anchorInteractive();
+    bool anchorHasClick() const { return hasClick(m_anchor); }
+    QString side();
+    qreal along();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // Opens now, or after the open delay, if the anchor takes input.
+    Q_INVOKABLE void requestOpen();
+    // Closes now, or after the close delay, unless sticky.
+    Q_INVOKABLE void requestClose();
+    // Opens at once under the rule of every opening; a pending step is dropped.
+    Q_INVOKABLE void setOpen();
+    Q_INVOKABLE void setClose();
+    Q_INVOKABLE void toggle();
+    // The anchor walk, run as the popup's document completes.
+    Q_INVOKABLE void resolveAnchor();
+
+    // Enabled, neither `disabled` nor `readonly` (read by name: no members of Item).
+    static bool interactive(const QQuickItem *item);
+    // Has a `clicked` method or signal.
+    static bool hasClick(const QObject *item);
+    // Holds a `hovered` that is a boolean.
+    static bool reportsHover(const QObject *item);
+
+signals:
+    void triggerChanged();
+    void opendelayChanged();
+    void closedelayChanged();
+    void stickyChanged();
+    void itemChanged();
+    void sideChanged();
+    void anchorInteractiveChanged();
+    void anchorHasClickChanged();
+    void alongChanged();
+
+private slots:
+    void anchorMoved();
+    void anchorHoverChanged();
+    void surfaceHoverChanged();
+    void anchorClicked();
+    void anchorFocusChanged();
+    void openDue();
+    void closeDue();
+    void aboutToShow();
+    void closed();
+    void aboutToHide();
+
+private:
+    enum Which { Open, Close };
+
+    QObject *timer(Which which);
+    void startTimer(Which which);
+    void stopTimer(Which which);
+    void rewire();
+    void followInteractive();
+    void followSurface();
+    void openNow();
+
+    QPointer<QObject> m_popup;
+    QQuickPopup *m_template = nullptr;
+    // The anchored popup's own driver, which holds the anchor.
+    QPointer<PopupDriver> m_driver;
+    QPointer<QQuickItem> m_anchor;
+    QString m_trigger = QStringLiteral("hover");
+    int m_opendelay = 0;
+    int m_closedelay = 0;
+    bool m_sticky = false;
+    bool m_complete = false;
+    QPointer<QQuickItem> m_item;
+    QPointer<QObject> m_timers[2];
+    QPointer<SurfaceMotion> m_motion;
+    PopupArrow *m_arrow = nullptr;
+    // Made for a hover or tap trigger only.
+    AnchorWatch *m_anchorWatch = nullptr;
+    AnchorWatch *m_surfaceWatch = nullptr;
+    QMetaObject::Connection m_clicked;
+    QMetaObject::Connection m_focus;
+    QMetaObject::Connection m_visible;
+    // The anchor's flags, followed once anchorInteractive has been read.
+    bool m_followsInteractive = false;
+    QList<QMetaObject::Connection> m_flags;
+};
