@@ -176,15 +176,19 @@ void WindowKeys::itemChildAdded(QQuickItem *parent, QQuickItem *child)
 
 // Every window of the application gets its router as it first takes the
 // keyboard: the rule holds for a window that opens no surface too.
+// A document loaded asynchronously opens the library on the type loader's
+// thread: the router is made on the application's, where its window lives.
 static void routeFocusWindows()
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     if (!app)
         return;
-    QObject::connect(app, &QGuiApplication::focusWindowChanged, app, [](QWindow *window) {
-        WindowKeys::of(qobject_cast<QQuickWindow *>(window));
+    QMetaObject::invokeMethod(app, [app] {
+        QObject::connect(app, &QGuiApplication::focusWindowChanged, app, [](QWindow *window) {
+            WindowKeys::of(qobject_cast<QQuickWindow *>(window));
+        });
+        WindowKeys::of(qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow()));
     });
-    WindowKeys::of(qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow()));
 }
 Q_COREAPP_STARTUP_FUNCTION(routeFocusWindows)
 

@@ -1,0 +1,6 @@
+import QtQuick
+import Kyrane.Core.Button
+
+KyButton {
+    text: "Later"
+}
