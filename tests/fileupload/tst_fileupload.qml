@@ -1281,20 +1281,21 @@ TestCase {
                                                 && String(item.source) === String(Icons.fileUploadRemove)).length
         tryVerify(() => row("d1999") !== null)
         waitForRendering(flick)
-        verify(row("d0").remover !== null)
-        compare(row("d1999").remover, null)
+        const undrawn = id => row(id).children.length === 0
+        verify(!undrawn("d0"))
+        verify(undrawn("d1999"))
         const first = drawn()
         verify(first > 0 && first < 100, first + " rows drawn")
         // The rows stand where they would if all were drawn.
         verify(flick.contentHeight > 2000 * 30, "the list is " + flick.contentHeight + " px high")
         flick.contentY = flick.contentHeight - flick.height
-        tryVerify(() => row("d1999").remover !== null)
+        tryVerify(() => !undrawn("d1999"))
         const last = row("d1999").remover.mapToItem(flick, 0, 0).y
         verify(last > 0 && last < flick.height, "the last glyph stands at " + last)
         verify(drawn() < 200, drawn() + " rows drawn after the scroll")
         // A bar drawn far from the view: the row is drawn with it.
         control.setProgress("d1000", 30)
-        verify(row("d1000").remover !== null)
+        verify(!undrawn("d1000"))
     }
 
     // Every member a host may read, with its default, on a fresh upload.

@@ -365,7 +365,7 @@ TestCase {
         tryVerify(() => row(299) !== null)
         waitForRendering(upload)
         verify(removers(upload).length < 150, removers(upload).length + " rows drawn")
-        compare(row(200).remover, null)
+        compare(row(200).children.length, 0, "row 200 is not drawn")
         tabFromBefore(host, 2 + 201)
         verify(row(200).remover !== null && row(200).remover.activeFocus, "Tab reached the glyph of row 200")
         keyClick(Qt.Key_Tab, Qt.ShiftModifier)

@@ -60,8 +60,11 @@ UploadRow::UploadRow(UploadList *list, QObject *upload)
     setActiveFocusOnTab(true);
 }
 
+// Read, the glyph is drawn: a host that asks for it means to reach it.
 QQuickItem *UploadRow::remover() const
 {
+    if (!m_content)
+        const_cast<UploadRow *>(this)->draw();
     return m_content ? m_content->property("remover").value<QQuickItem *>() : nullptr;
 }
 
@@ -202,7 +205,7 @@ UploadRow *UploadList::heldRow() const
     for (QQuickItem *item = shown ? shown->activeFocusItem() : nullptr; item; item = item->parentItem()) {
         if (item->parentItem() == this) {
             auto *row = qobject_cast<UploadRow *>(item);
-            QQuickItem *glyph = row ? row->remover() : nullptr;
+            QQuickItem *glyph = row && row->content() ? row->remover() : nullptr;
             return glyph && glyph->hasActiveFocus() ? row : nullptr;
         }
     }
@@ -320,6 +323,7 @@ void UploadList::sync()
         QMetaObject::invokeMethod(this, "more", Qt::QueuedConnection);
     }
     countShown();
+    place();
     polish();
 
     if (!glyph || glyph->hasActiveFocus())
@@ -357,6 +361,7 @@ void UploadList::more()
         m_pending = QJSValue();
     }
     countShown();
+    place();
     polish();
 }
 
@@ -381,44 +386,57 @@ QRectF UploadList::view() const
     return seen;
 }
 
-// Places the rows as a column would, and draws those within a screen of the view.
+// Places the rows as a column would. A row that shows its name line only
+// stands as high as the drawn ones, the highest of them: one drawn this turn
+// is not laid out yet.
+void UploadList::place()
+{
+    qreal plain = 0;
+    for (UploadRow *row : std::as_const(m_rows)) {
+        if (row->content() && !row->detailed())
+            plain = std::max(plain, row->content()->height());
+    }
+    if (plain > 0)
+        m_plainHeight = plain;
+    const qreal w = width();
+    qreal y = 0;
+    for (UploadRow *row : std::as_const(m_rows)) {
+        const qreal h = row->content() && row->detailed() ? row->content()->height() : m_plainHeight;
+        row->setPosition(QPointF(0, y));
+        row->setSize(QSizeF(w, h));
+        y += h + m_spacing;
+    }
+    setImplicitHeight(m_rows.isEmpty() ? 0 : y - m_spacing);
+    setImplicitWidth(w);
+}
+
+// Draws the rows within a screen of the view; false when none was left to draw.
+bool UploadList::drawInView()
+{
+    const QRectF seen = view();
+    if (seen.isEmpty())
+        return false;
+    const qreal margin = std::max<qreal>(seen.height(), 200);
+    const qreal top = seen.top() - margin;
+    const qreal bottom = seen.bottom() + margin;
+    auto first = std::lower_bound(m_rows.cbegin(), m_rows.cend(), top,
+                                  [](const UploadRow *row, qreal edge) { return row->y() + row->height() < edge; });
+    bool drew = false;
+    for (auto it = first; it != m_rows.cend() && (*it)->y() <= bottom; ++it) {
+        if (!(*it)->content())
+            drew = (*it)->draw() || drew;
+    }
+    return drew;
+}
+
 void UploadList::layout()
 {
-    const qreal w = width();
-    // A drawn row that shows its name line only tells how high the others stand.
-    for (UploadRow *row : std::as_const(m_rows)) {
-        if (row->content() && !row->detailed() && row->content()->height() > 0) {
-            m_plainHeight = row->content()->height();
-            break;
-        }
-    }
     for (int pass = 0; pass < 4; ++pass) {
-        qreal y = 0;
-        for (UploadRow *row : std::as_const(m_rows)) {
-            const qreal h = row->content() ? row->content()->height() : m_plainHeight;
-            row->setPosition(QPointF(0, y));
-            row->setSize(QSizeF(w, h));
-            y += h + m_spacing;
-        }
-        setImplicitHeight(m_rows.isEmpty() ? 0 : y - m_spacing);
-        setImplicitWidth(w);
-
-        const QRectF seen = view();
-        if (seen.isEmpty())
-            return;
-        const qreal margin = std::max<qreal>(seen.height(), 200);
-        const qreal top = seen.top() - margin;
-        const qreal bottom = seen.bottom() + margin;
-        auto first = std::lower_bound(m_rows.cbegin(), m_rows.cend(), top,
-                                      [](const UploadRow *row, qreal edge) { return row->y() + row->height() < edge; });
-        bool drew = false;
-        for (auto it = first; it != m_rows.cend() && (*it)->y() <= bottom; ++it) {
-            if (!(*it)->content())
-                drew = (*it)->draw() || drew;
-        }
-        if (!drew)
+        place();
+        if (!drawInView())
             return;
     }
+    place();
 }
 
 void UploadList::updatePolish()

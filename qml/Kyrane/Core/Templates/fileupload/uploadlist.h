@@ -27,7 +27,7 @@ class UploadRow : public QQuickItem
     Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged FINAL)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged FINAL)
     Q_PROPERTY(QString message READ message NOTIFY messageChanged FINAL)
-    // The remove glyph; null until the row is drawn.
+    // The remove glyph; read, it draws the row.
     Q_PROPERTY(QQuickItem *remover READ remover NOTIFY removerChanged FINAL)
 
 public:
@@ -144,6 +144,8 @@ private:
     UploadRow *makeRow(const QJSValue &file, QJSEngine *engine);
     void insertRows(int at, int from, int to, QJSEngine *engine);
     void dropRow(UploadRow *row);
+    void place();
+    bool drawInView();
     void layout();
     QRectF view() const;
     void watchAncestors();
