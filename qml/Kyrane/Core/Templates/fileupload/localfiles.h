@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJSValue>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,4 +20,9 @@ public:
     Q_INVOKABLE bool unlistable(const QString &folderUrl) const;
     // Bytes of a readable file, else -1; the contents are never opened.
     Q_INVOKABLE double sizeOf(const QString &fileUrl) const;
+    // The sizes a folder listing (a model with "fileName" and "fileSize" roles)
+    // gives `names`, in their order: the first listed file of a name wins, and
+    // a name it does not hold, or that is no text, gives null. One pass over the
+    // listing: a folder of thousands of files is read once, not per name.
+    Q_INVOKABLE QJSValue sizesIn(QObject *listing, const QJSValue &names) const;
 };
