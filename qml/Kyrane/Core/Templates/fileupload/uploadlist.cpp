@@ -1,6 +1,7 @@
 #include "uploadlist.h"
 
 #include "outsidedata.h"
+#include "outsidewalk.h"
 #include "uploadzone.h"
 #include "wrapbreaks.h"
 
@@ -28,6 +29,42 @@ double numberOf(const QJSValue &value, QJSEngine *engine)
 bool isRecord(const QJSValue &entry)
 {
     return entry.isObject() && !entry.isArray() && !entry.isCallable();
+}
+
+quint64 rawOf(const QJSValue &value)
+{
+    return QV4::Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&value)).rawValue();
+}
+
+// The records of a plain array (no getter, hole or proxy, every entry a
+// record), read in place, as raw values; false for any other queue, which the
+// list reads through a copy. A progress report compares a long queue this way
+// without a call per entry.
+bool plainRecords(const QJSValue &value, QList<quint64> *out)
+{
+    const QV4::Value given = QV4::Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&value));
+    const QV4::ArrayObject *array = given.as<QV4::ArrayObject>();
+    if (!array)
+        return false;
+    const qint64 count = array->getLength();
+    if (count == 0) {
+        out->clear();
+        return true;
+    }
+    // A sparse or huge list is read through the bounded copy.
+    const QV4::Heap::ArrayData *data = array->arrayData();
+    if (count > OutsideData::maxEntries || !data || data->type != QV4::Heap::ArrayData::Simple || data->attrs
+            || data->values.size < count)
+        return false;
+    out->resize(count);
+    const auto *simple = static_cast<const QV4::Heap::SimpleArrayData *>(data);
+    for (uint i = 0; i < uint(count); ++i) {
+        const QV4::Value &entry = simple->data(i);
+        if (entry.isEmpty() || !entry.isObject() || entry.as<QV4::ArrayObject>() || entry.as<QV4::FunctionObject>())
+            return false;
+        (*out)[i] = entry.rawValue();
+    }
+    return true;
 }
 
 template<typename T>
@@ -264,12 +301,17 @@ void UploadList::sync()
     // The queue as a list of its records: a queue a host wrote that is no list
     // shows no rows, and an entry that is no record no row.
     QJSValue files = engine->newArray();
+    QList<quint64> raw;
+    bool plain = false;
     if (!m_owner->property("hideFiles").toBool()) {
         const QVariant given = m_owner->property("files");
         const QJSValue value = given.metaType() == QMetaType::fromType<QJSValue>() ? given.value<QJSValue>()
                                                                                  : engine->toScriptValue(given);
-        const QJSValue list = OutsideData::list(value, OutsideData::maxEntries, engine);
-        if (list.isArray()) {
+        plain = plainRecords(value, &raw);
+        const QJSValue list = plain ? value : OutsideData::list(value, OutsideData::maxEntries, engine);
+        if (plain) {
+            files = value;
+        } else if (list.isArray()) {
             const quint32 length = list.property(QStringLiteral("length")).toUInt();
             quint32 at = 0;
             while (at < length && isRecord(list.property(at)))
@@ -286,16 +328,20 @@ void UploadList::sync()
             }
         }
     }
-    const int count = files.property(QStringLiteral("length")).toInt();
+    const int count = plain ? int(raw.size()) : files.property(QStringLiteral("length")).toInt();
+    // Whether the row at `row` shows the entry at `at`.
+    const auto same = [&](int row, int at) {
+        return plain ? rawOf(m_rows.at(row)->file()) == raw.at(at)
+                     : m_rows.at(row)->file().strictlyEquals(files.property(quint32(at)));
+    };
 
     const int shown = int(m_rows.size());
     int head = 0;
     int oldEnd = shown;
     int newEnd = count;
-    while (head < oldEnd && head < newEnd && m_rows.at(head)->file().strictlyEquals(files.property(quint32(head))))
+    while (head < oldEnd && head < newEnd && same(head, head))
         ++head;
-    while (oldEnd > head && newEnd > head
-           && m_rows.at(oldEnd - 1)->file().strictlyEquals(files.property(quint32(newEnd - 1)))) {
+    while (oldEnd > head && newEnd > head && same(oldEnd - 1, newEnd - 1)) {
         --oldEnd;
         --newEnd;
     }
@@ -323,7 +369,9 @@ void UploadList::sync()
         QMetaObject::invokeMethod(this, "more", Qt::QueuedConnection);
     }
     countShown();
-    place();
+    // The rows stand where they go at once; a change in place moves no row.
+    if (gone > 0 || now > at)
+        place();
     polish();
 
     if (!glyph || glyph->hasActiveFocus())
