@@ -138,11 +138,19 @@ QtObject {
                 lookUp(candidate)
         })
         if (later.length > 0) {
-            Lifetime.later(control, () => methods.answerTogether(control, () => {
+            methods.nextTurn(control, () => methods.answerTogether(control, () => {
                 for (const answer of later)
                     rules.metadataKnown(batch, answer.candidate, answer.bytes)
             }))
         }
+    }
+
+    // The upload's work for a later turn, dropped with the upload.
+    function nextTurn(control, run) {
+        LocalFiles.nextTurn(() => {
+            if (Lifetime.alive(control))
+                run()
+        })
     }
 
     function metadataKnown(control, batch, candidate, bytes) {

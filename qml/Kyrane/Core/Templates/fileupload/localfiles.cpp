@@ -3,6 +3,7 @@
 #include "outsidedata.h"
 
 #include <QAbstractItemModel>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHash>
 #include <QJSEngine>
@@ -11,6 +12,28 @@
 LocalFiles::LocalFiles(QObject *parent)
     : QObject(parent)
 {
+    m_turn.setInterval(0);
+    m_turn.setSingleShot(true);
+    connect(&m_turn, &QTimer::timeout, this, &LocalFiles::runDue);
+}
+
+void LocalFiles::nextTurn(const QJSValue &function)
+{
+    if (!function.isCallable())
+        return;
+    m_due.append(function);
+    if (!m_turn.isActive())
+        m_turn.start();
+}
+
+void LocalFiles::runDue()
+{
+    const QList<QJSValue> due = std::exchange(m_due, {});
+    for (QJSValue function : due) {
+        const QJSValue result = function.call();
+        if (result.isError())
+            qWarning().noquote() << result.toString();
+    }
 }
 
 bool LocalFiles::unlistable(const QString &folderUrl) const
