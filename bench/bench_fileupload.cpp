@@ -8,6 +8,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <ctime>
@@ -28,8 +29,9 @@ public:
 // Creation of 1,000 KyFileUpload beside the nearest Basic composition (a Label over a
 // Frame holding a DropArea and a Button); addFiles of 200 to 10,000 local files in one
 // folder, through the host's size adapter and through the folder-listing probe: ms to the
-// last commit, the GUI thread's work until every row is made, and the longest turn of the
-// event loop; and setProgress on a queue of 2,000 shown rows: ms per call.
+// last commit, the GUI thread's work until every row is made and a frame drawn (the upload
+// stands in a window), and the longest turn of the event loop; and setProgress on a queue
+// of 2,000 shown rows: ms per call.
 class BenchFileUpload : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,8 @@ class BenchFileUpload : public QObject
     HostSizes m_host;
 
     std::unique_ptr<QObject> m_upload;
+    // The upload stands in a window, as a user sees it: the rows in view are drawn.
+    std::unique_ptr<QQuickWindow> m_window;
 
     struct Added
     {
@@ -71,6 +75,7 @@ class BenchFileUpload : public QObject
         std::unique_ptr<QObject> upload(component.create());
         if (!upload)
             qFatal("%s", qPrintable(component.errorString()));
+        qobject_cast<QQuickItem *>(upload.get())->setParentItem(m_window->contentItem());
         m_engine.rootContext()->setContextProperty(QStringLiteral("hostSizes"), provider ? &m_host : nullptr);
         QQmlComponent install(&m_engine);
         install.setData("import QtQml\nimport Kyrane.Core.Theme\nQtObject { Component.onCompleted: "
@@ -86,13 +91,13 @@ class BenchFileUpload : public QObject
         while (upload->property("validating").toBool() && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         added.ms = clock.nsecsElapsed() / 1e6;
-        // The rows follow the queue: the work ends once they are all made.
+        // The rows follow the queue: the work ends once they are all made and a frame shows them.
         const auto rows = [&] {
             int count = 0;
             QList<QQuickItem *> walk { qobject_cast<QQuickItem *>(upload.get()) };
             while (!walk.isEmpty()) {
                 QQuickItem *item = walk.takeLast();
-                if (QByteArray(item->metaObject()->className()).startsWith("FileRow"))
+                if (QByteArray(item->metaObject()->className()).startsWith("UploadRow"))
                     ++count;
                 else
                     walk.append(item->childItems());
@@ -101,6 +106,9 @@ class BenchFileUpload : public QObject
         };
         while (rows() < files && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::sendPostedEvents();
+        QEvent frame(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(m_window.get(), &frame);
         added.guiMs = threadCpuMs() - cpu;
         added.longestTurn = turns.worstMs();
         if (upload->property("files").toList().size() != files)
@@ -113,6 +121,10 @@ private slots:
     void initTestCase()
     {
         m_engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(960, 720);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         for (int i = 0; i < files; ++i) {
             QFile file(m_dir.filePath(QStringLiteral("file%1.txt").arg(i)));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -164,6 +176,12 @@ private slots:
         qInfo("setProgress on %d shown rows, ms per call: median %.2f, worst %.2f", 2000, times[calls / 2],
               times.last());
         m_upload.reset();
+    }
+
+    void cleanupTestCase()
+    {
+        m_upload.reset();
+        m_window.reset();
     }
 };
 

@@ -1253,6 +1253,51 @@ TestCase {
         verify(reads < 3 * records.length, reads + " reads of the queue's entries")
     }
 
+    Component {
+        id: scrolledUpload
+        Flickable {
+            property alias upload: inner
+            width: 400
+            height: 300
+            contentHeight: inner.height
+            clip: true
+            KyFileUpload { id: inner; width: 360; multiple: true }
+        }
+    }
+
+    // A long queue keeps a row per file but draws only the rows near the view:
+    // a scroll draws the rows it brings into view.
+    function test_longQueueDrawsTheRowsInView() {
+        failOnWarning(/./)
+        const flick = createTemporaryObject(scrolledUpload, testCase)
+        const control = flick.upload
+        const records = []
+        for (let i = 0; i < 2000; ++i)
+            records.push({ id: "d" + i, name: "d" + i + ".txt", size: i, type: "text/plain", progress: 0,
+                           status: "ready", message: "", url: "file:///data/d" + i + ".txt" })
+        control.files = records
+        const row = id => Find.childWhere(control, item => item.fileId === id)
+        const drawn = () => Find.childrenWhere(control, item => item.selectable !== undefined
+                                                && String(item.source) === String(Icons.fileUploadRemove)).length
+        tryVerify(() => row("d1999") !== null)
+        waitForRendering(flick)
+        const undrawn = id => row(id).children.length === 0
+        verify(!undrawn("d0"))
+        verify(undrawn("d1999"))
+        const first = drawn()
+        verify(first > 0 && first < 100, first + " rows drawn")
+        // The rows stand where they would if all were drawn.
+        verify(flick.contentHeight > 2000 * 30, "the list is " + flick.contentHeight + " px high")
+        flick.contentY = flick.contentHeight - flick.height
+        tryVerify(() => !undrawn("d1999"))
+        const last = row("d1999").remover.mapToItem(flick, 0, 0).y
+        verify(last > 0 && last < flick.height, "the last glyph stands at " + last)
+        verify(drawn() < 200, drawn() + " rows drawn after the scroll")
+        // A bar drawn far from the view: the row is drawn with it.
+        control.setProgress("d1000", 30)
+        verify(!undrawn("d1000"))
+    }
+
     // Every member a host may read, with its default, on a fresh upload.
     function test_memberDefaults_data() {
         return [

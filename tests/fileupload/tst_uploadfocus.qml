@@ -350,4 +350,29 @@ TestCase {
         keyClick(Qt.Key_Tab)
         verify(focusItem(host) === host.after)
     }
+
+    // A long queue draws the rows near the view only; Tab and Shift+Tab walk on
+    // through the rows not drawn yet, each drawn as its glyph takes the focus.
+    function test_tabThroughALongQueue() {
+        const host = makeHost(windowHost)
+        const upload = host.upload
+        const urls = []
+        for (let i = 0; i < 300; ++i)
+            urls.push(file("t" + i + ".txt"))
+        upload.addFiles(urls)
+        tryCompare(upload, "validating", false)
+        const row = at => Find.childWhere(upload, item => item.fileId === upload.files[at].id)
+        tryVerify(() => row(299) !== null)
+        waitForRendering(upload)
+        verify(removers(upload).length < 150, removers(upload).length + " rows drawn")
+        compare(row(200).children.length, 0, "row 200 is not drawn")
+        tabFromBefore(host, 2 + 201)
+        verify(row(200).remover !== null && row(200).remover.activeFocus, "Tab reached the glyph of row 200")
+        keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        verify(row(199).remover.activeFocus, "Shift+Tab reached the glyph of row 199")
+        keyClick(Qt.Key_Return)
+        tryVerify(() => upload.files.length === 299)
+        verify(row(199).remover.activeFocus, "the glyph of the row after it has the focus")
+        compare(row(199).fileId, "f201")
+    }
 }

@@ -54,13 +54,8 @@ QtObject {
         const model = listing
         if (probe.done || model.status !== FolderListModel.Ready)
             return
-        for (let i = 0; i < model.count; ++i) {
-            if (model.get(i, "fileName") === probe.fileName) {
-                probe.finish(Number(model.get(i, "fileSize")))
-                return
-            }
-        }
-        probe.finish(-1)
+        const size = LocalFiles.sizesIn(model, [probe.fileName])[0]
+        probe.finish(size !== null ? size : -1)
     }
 
     // Every listed file's size by name (the first of a name wins, as in look()),
@@ -80,20 +75,13 @@ QtObject {
 
     // The sizes of `names` (a list of texts), in their order, from the same
     // listing as sizesByName(), null for a name it does not hold or that is no
-    // text; null while the listing is not ready. A folder of thousands of files fills no Map, whose lookups
-    // here walk every entry.
+    // text; null while the listing is not ready. A folder of thousands of files
+    // is read natively, in one pass.
     function __sizesOf(names) {
         const model = listing
         if (model.status !== FolderListModel.Ready)
             return null
-        const sizes = Object.create(null)
-        for (let i = 0; i < model.count; ++i) {
-            const name = model.get(i, "fileName")
-            if (!(name in sizes))
-                sizes[name] = Number(model.get(i, "fileSize"))
-        }
-        const list = OutsideData.list(names) || []
-        return list.map(name => typeof name === "string" && name in sizes ? sizes[name] : null)
+        return LocalFiles.sizesIn(model, names)
     }
 
     function finish(bytes) {

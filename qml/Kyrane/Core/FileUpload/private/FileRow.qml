@@ -2,41 +2,45 @@ import QtQuick
 import Kyrane.Core.Theme
 import Kyrane.Core.Icon
 
-// One queued file: type glyph, name and size, bar, message and the remove glyph.
+// What a queued file's row draws: type glyph, name and size, bar, message and the remove glyph.
 // The bar and the message are made the first time the row shows one of them.
 Rectangle {
-    id: row
+    id: rowItem
 
-    required property var upload
-    // The file's fields, as the list model holds them.
-    required property string fileId
-    required property string name
-    required property real size
-    required property string type
-    required property real progress
-    required property string status
-    required property string message
+    // The list's native row: the file's fields and the upload.
+    required property var row
+    readonly property var upload: rowItem.row.upload
+    readonly property string fileId: rowItem.row.fileId
+    readonly property string name: rowItem.row.name
+    readonly property real size: rowItem.row.size
+    readonly property string type: rowItem.row.type
+    readonly property real progress: rowItem.row.progress
+    readonly property string status: rowItem.row.status
+    readonly property string message: rowItem.row.message
 
     readonly property alias remover: remover
     // The upload goes before its rows when its parent goes: a row left
     // without it for that moment reads nothing of it.
-    readonly property bool chosen: row.upload !== null && row.upload.selectedFileId === row.fileId
-    readonly property string fileStatus: row.status
+    readonly property bool chosen: rowItem.upload !== null && rowItem.upload.selectedFileId === rowItem.fileId
+    readonly property string fileStatus: rowItem.status
     // Most rows show neither bar nor message: both are made on first need.
-    readonly property bool detailed: row.status !== "ready" || row.message !== ""
+    readonly property bool detailed: rowItem.status !== "ready" || rowItem.message !== ""
     property Item _detail: null
 
-    onDetailedChanged: {
-        if (row.detailed && !row._detail)
-            row._detail = Qt.createComponent("FileRowDetail.qml").createObject(middle, { row: row })
+    function showDetail() {
+        if (rowItem.detailed && !rowItem._detail)
+            rowItem._detail = Qt.createComponent("FileRowDetail.qml").createObject(middle, { row: rowItem })
     }
+    onDetailedChanged: rowItem.showDetail()
+    // A row drawn for a file that already shows a bar or message.
+    Component.onCompleted: rowItem.showDetail()
 
     width: parent ? parent.width : 0
     height: content.implicitHeight + 2 * Foundation.spacing2xsmall
     radius: Foundation.borderRadiusMedium
     border.width: 1
-    border.color: row.fileStatus === "error" ? Theme.semantic.borderError : Theme.semantic.borderSubtle
-    color: row.chosen ? Theme.semantic.backgroundBold
+    border.color: rowItem.fileStatus === "error" ? Theme.semantic.borderError : Theme.semantic.borderSubtle
+    color: rowItem.chosen ? Theme.semantic.backgroundBold
          : rowHover.hovered ? Theme.semantic.backgroundSubtlest : "transparent"
     Behavior on color {
         enabled: !Theme.reducedMotion
@@ -47,7 +51,7 @@ Rectangle {
         id: rowHover
     }
     TapHandler {
-        onTapped: row.upload.selectedFileId = row.chosen ? "" : row.fileId
+        onTapped: rowItem.upload.selectedFileId = rowItem.chosen ? "" : rowItem.fileId
     }
 
     Row {
@@ -55,15 +59,15 @@ Rectangle {
 
         x: Foundation.spacingXsmall
         y: Foundation.spacing2xsmall
-        width: row.width - 2 * Foundation.spacingXsmall
+        width: rowItem.width - 2 * Foundation.spacingXsmall
         spacing: Foundation.spacingXsmall
 
         KyIcon {
             anchors.verticalCenter: parent.verticalCenter
-            source: row.upload ? row.upload.iconFor({ type: row.type }) : ""
+            source: rowItem.upload ? rowItem.upload.iconFor({ type: rowItem.type }) : ""
             size: "large"
-            color: row.fileStatus === "success" ? Theme.semantic.iconSuccess
-                 : row.fileStatus === "error" ? Theme.semantic.iconError : Theme.semantic.iconBrandDefault
+            color: rowItem.fileStatus === "success" ? Theme.semantic.iconSuccess
+                 : rowItem.fileStatus === "error" ? Theme.semantic.iconError : Theme.semantic.iconBrandDefault
         }
 
         Column {
@@ -78,7 +82,7 @@ Rectangle {
 
                 Text {
                     width: middle.width - sizeText.width - Foundation.spacingXsmall
-                    text: row.name
+                    text: rowItem.name
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     font.family: Theme.fontFamily
@@ -88,7 +92,7 @@ Rectangle {
                 Text {
                     id: sizeText
                     anchors.verticalCenter: parent.verticalCenter
-                    text: row.upload ? row.upload.formatSize(row.size) : ""
+                    text: rowItem.upload ? rowItem.upload.formatSize(rowItem.size) : ""
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -104,8 +108,8 @@ Rectangle {
             source: Icons.fileUploadRemove
             size: "large"
             color: Theme.semantic.textSubtle
-            selectable: row.upload !== null && !row.upload.disabled
-            onSelected: row.upload.removeFile(row.fileId)
+            selectable: rowItem.upload !== null && !rowItem.upload.disabled
+            onSelected: rowItem.upload.removeFile(rowItem.fileId)
         }
     }
 }

@@ -26,12 +26,13 @@ QtObject {
     function rulesOf(control) {
         const replaced = control.__replaced
         const own = name => replaced.indexOf(name) >= 0
+        const ownAccepts = own("accepts")
         return {
             nameOf: own("nameOf") ? url => control.nameOf(url) : Rules.nameOf,
             dirOf: own("dirOf") ? url => control.dirOf(url) : Rules.dirOf,
             mimeOf: own("mimeOf") ? name => control.mimeOf(name) : Rules.mimeOf,
             reasonFor: own("reasonFor") ? (name, count) => control.reasonFor(name, count)
-                                        : (name, count) => methods.reasonFor(control, name, count),
+                                        : (name, count) => methods.reasonWith(control, ownAccepts, name, count),
             formatSize: own("formatSize") ? size => control.formatSize(size) : Rules.formatSize,
             metadataKnown: own("metadataKnown") ? (batch, candidate, bytes) => control.metadataKnown(batch, candidate, bytes)
                                                 : (batch, candidate, bytes) => methods.metadataKnown(control, batch, candidate, bytes),
@@ -40,8 +41,12 @@ QtObject {
     }
 
     function reasonFor(control, name, countSoFar) {
-        const accepted = control.__replaced.indexOf("accepts") >= 0 ? control.accepts(name)
-                                                                   : Rules.accepts(control.accept, name)
+        return methods.reasonWith(control, control.__replaced.indexOf("accepts") >= 0, name, countSoFar)
+    }
+
+    // `ownAccepts`: the field's document replaced accepts().
+    function reasonWith(control, ownAccepts, name, countSoFar) {
+        const accepted = ownAccepts ? control.accepts(name) : Rules.accepts(control.accept, name)
         if (!accepted)
             return Theme.message("upload.type", {}, "File type is not allowed")
         if (control.maxFiles > 0 && countSoFar >= control.maxFiles)
@@ -133,11 +138,19 @@ QtObject {
                 lookUp(candidate)
         })
         if (later.length > 0) {
-            Lifetime.later(control, () => methods.answerTogether(control, () => {
+            methods.nextTurn(control, () => methods.answerTogether(control, () => {
                 for (const answer of later)
                     rules.metadataKnown(batch, answer.candidate, answer.bytes)
             }))
         }
+    }
+
+    // The upload's work for a later turn, dropped with the upload.
+    function nextTurn(control, run) {
+        LocalFiles.nextTurn(() => {
+            if (Lifetime.alive(control))
+                run()
+        })
     }
 
     function metadataKnown(control, batch, candidate, bytes) {
@@ -209,7 +222,7 @@ QtObject {
                     }
                     continue
                 }
-                const file = Object.assign({}, candidate.file, { status: "ready" })
+                const file = Rules.withStatus(candidate.file, undefined, "ready")
                 working.push(file)
                 added.push(file)
                 if (!multiple)
@@ -273,7 +286,7 @@ QtObject {
         const value = Rules.progressOf(progress)
         const old = files[at]
         const next = files.slice()
-        next[at] = Object.assign({}, old, { progress: value, status: Rules.statusAfter(old.status, value, status) })
+        next[at] = Rules.withStatus(old, value, Rules.statusAfter(old.status, value, status))
         control.files = next
         if (Lifetime.alive(control))
             control.changed({ files: next, added: [], removed: [] })

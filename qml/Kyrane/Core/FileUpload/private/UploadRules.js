@@ -48,6 +48,38 @@ function candidateAt(candidates, id) {
     return candidates.findIndex(candidate => candidate.file.id === id)
 }
 
+// The fields of a queued file as addFiles makes it, in their order.
+const SHAPE = ["id", "name", "size", "type", "progress", "status", "message", "url"]
+
+function shaped(file) {
+    const keys = Object.keys(file)
+    if (keys.length !== SHAPE.length)
+        return false
+    for (let i = 0; i < SHAPE.length; ++i) {
+        if (keys[i] !== SHAPE[i])
+            return false
+    }
+    return true
+}
+
+// A copy of a queued file with fields laid over it, as Object.assign({}, file,
+// changes) makes it: a file of the shape addFiles gives is copied field by
+// field, several times faster here than Object.assign; any other as a whole.
+function withSize(file, size) {
+    if (!shaped(file))
+        return Object.assign({}, file, { size: size })
+    return { id: file.id, name: file.name, size: size, type: file.type, progress: file.progress,
+             status: file.status, message: file.message, url: file.url }
+}
+
+function withStatus(file, progress, status) {
+    if (!shaped(file))
+        return Object.assign({}, file, progress === undefined ? { status: status } : { progress: progress, status: status })
+    return { id: file.id, name: file.name, size: file.size, type: file.type,
+             progress: progress === undefined ? file.progress : progress,
+             status: status, message: file.message, url: file.url }
+}
+
 // The batches after `answers` ({ id, size, error }, in the order they came):
 // each batch an answer names is copied once, with its candidates' files copied
 // with their sizes and one less remaining per answer; the others stay as they
@@ -68,7 +100,7 @@ function answered(batches, answers) {
                 copy = { generation: pending.generation, candidates: pending.candidates.slice(), remaining: pending.remaining }
                 copies.set(b, copy)
             }
-            copy.candidates[at] = { file: Object.assign({}, copy.candidates[at].file, { size: answer.size }), error: answer.error }
+            copy.candidates[at] = { file: withSize(copy.candidates[at].file, answer.size), error: answer.error }
             copy.remaining -= 1
             break
         }
@@ -128,8 +160,17 @@ function mimeOf(name) {
     return Object.prototype.hasOwnProperty.call(TYPES, ext) ? TYPES[ext] : "application/" + ext
 }
 
+// The rules of the last `accept` text read: a batch tests every file against the same.
+var lastAccept = ""
+var lastRules = []
+
 function rulesOf(accept) {
-    return String(accept || "").split(",").map(rule => rule.trim().toLowerCase()).filter(rule => rule.length > 0)
+    const text = String(accept || "")
+    if (text !== lastAccept) {
+        lastRules = text.split(",").map(rule => rule.trim().toLowerCase()).filter(rule => rule.length > 0)
+        lastAccept = text
+    }
+    return lastRules
 }
 
 function accepts(accept, name) {

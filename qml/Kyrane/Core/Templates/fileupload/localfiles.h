@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QJSValue>
+#include <QList>
 #include <QObject>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 // The size of one local file from its metadata, for the folders the folder list
@@ -19,4 +22,19 @@ public:
     Q_INVOKABLE bool unlistable(const QString &folderUrl) const;
     // Bytes of a readable file, else -1; the contents are never opened.
     Q_INVOKABLE double sizeOf(const QString &fileUrl) const;
+    // The sizes a folder listing (a model with "fileName" and "fileSize" roles)
+    // gives `names`, in their order: the first listed file of a name wins, and
+    // a name it does not hold, or that is no text, gives null. One pass over the
+    // listing: a folder of thousands of files is read once, not per name.
+    Q_INVOKABLE QJSValue sizesIn(QObject *listing, const QJSValue &names) const;
+    // Calls `function` in a later turn of the event loop, in call order: on a
+    // zero timer, not a posted call, so the window can draw and take input
+    // between a long batch's lookups and its commit.
+    Q_INVOKABLE void nextTurn(const QJSValue &function);
+
+private:
+    void runDue();
+
+    QTimer m_turn;
+    QList<QJSValue> m_due;
 };
