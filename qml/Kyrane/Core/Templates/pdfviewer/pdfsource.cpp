@@ -13,6 +13,10 @@
 #include <private/qquickimagebase_p_p.h>
 #include <private/qquickpixmapcache_p.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 QtMessageHandler outerHandler = nullptr;
@@ -44,6 +48,17 @@ void collectImages(QQuickItem *item, QList<QQuickImageBase *> *images)
 void dropPicture(QQuickImageBase *image)
 {
     imagePrivate(image)->pix.clear(image);
+}
+
+// Pages are drawn on the image reader's thread, in memory of that thread's own
+// heap, which the C library keeps for later pictures once they are freed and
+// does not give back: the pictures a view let go are given back once no page
+// of it is being drawn.
+void giveBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // QQuickImageBase::load is protected.
@@ -85,7 +100,11 @@ public:
 
     // After the scale changed: a page image whose size came out the same did not
     // load again, and draws its page anew.
-    void afterDrop() { QMetaObject::invokeMethod(this, &PageWatch::redraw, Qt::QueuedConnection); }
+    void afterDrop()
+    {
+        QMetaObject::invokeMethod(this, &PageWatch::redraw, Qt::QueuedConnection);
+        released();
+    }
 
 private:
     void scan()
@@ -96,19 +115,28 @@ private:
             if (m_followed.contains(image))
                 continue;
             m_followed.insert(image);
-            connect(image, &QObject::destroyed, this, [this, image] { m_followed.remove(image); });
+            connect(image, &QObject::destroyed, this, [this, image] {
+                m_followed.remove(image);
+                released();
+            });
+            connect(image, &QQuickImageBase::statusChanged, this, [this] {
+                if (m_released)
+                    released();
+            });
             // Where its width is not bound yet, the first one it takes decides.
             if (!fit(image))
                 connect(image, &QQuickItem::widthChanged, this, &PageWatch::widthTaken);
             connect(image, &QQuickItem::implicitWidthChanged, this, &PageWatch::pictureTaken);
+            makeReady(image);
         }
     }
 
+    void pictureTaken() { makeReady(static_cast<QQuickImageBase *>(sender())); }
+
     // A new page image that finds its picture drawn already takes it without
     // becoming ready in Qt PDF 6.4; it is made ready as an image whose drawing came in.
-    void pictureTaken()
+    static void makeReady(QQuickImageBase *image)
     {
-        auto *image = static_cast<QQuickImageBase *>(sender());
         if (image->status() != QQuickImageBase::Ready && imagePrivate(image)->pix.isReady())
             QMetaObject::invokeMethod(image, "requestFinished");
     }
@@ -131,10 +159,33 @@ private:
         QQuickImageBasePrivate *d = imagePrivate(image);
         if (d->sourcesize == size)
             return true;
-        if (d->componentComplete)
+        if (d->componentComplete) {
             dropPicture(image);
+            released();
+        }
         image->setSourceSize(size);
         return true;
+    }
+
+    // Pictures went: their memory is given back once the view settles.
+    void released()
+    {
+        m_released = true;
+        if (!m_settling) {
+            m_settling = true;
+            QMetaObject::invokeMethod(this, &PageWatch::settle, Qt::QueuedConnection);
+        }
+    }
+
+    void settle()
+    {
+        m_settling = false;
+        for (QObject *image : std::as_const(m_followed)) {
+            if (static_cast<QQuickImageBase *>(image)->status() == QQuickImageBase::Loading)
+                return;
+        }
+        m_released = false;
+        giveBack();
     }
 
     void redraw()
@@ -150,6 +201,8 @@ private:
     QQuickItem *m_view;
     QPointer<QQuickItem> m_content;
     QSet<QObject *> m_followed;
+    bool m_released = false;
+    bool m_settling = false;
 };
 
 // Deletes one retiring view, a child of it, once the image reader's thread has
@@ -160,6 +213,8 @@ class Retirement : public QObject
 
 public:
     explicit Retirement(QQuickItem *view) : QObject(view), m_view(view) {}
+    // The last child of the view to go: its document and pages went before.
+    ~Retirement() override { giveBack(); }
 
     void start()
     {
