@@ -12,6 +12,7 @@
 #include <private/qquickimagebase_p.h>
 #include <private/qquickimagebase_p_p.h>
 #include <private/qquickpixmapcache_p.h>
+#include <private/qquicktableview_p.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -92,7 +93,8 @@ class PageWatch : public QObject
     Q_OBJECT
 
 public:
-    PageWatch(QQuickItem *view, QQuickItem *content) : QObject(view), m_view(view), m_content(content)
+    PageWatch(QQuickItem *view, QQuickItem *table, QQuickItem *content)
+        : QObject(view), m_view(view), m_table(table), m_content(content)
     {
         connect(content, &QQuickItem::childrenChanged, this, &PageWatch::scan);
         scan();
@@ -111,6 +113,12 @@ private:
     {
         QList<QQuickImageBase *> images;
         collectImages(m_content, &images);
+        // Without reuse Qt 6.4's table drops a jump asked before its first pages are
+        // made: once they are, the table goes to the view's page.
+        if (!m_made && !images.isEmpty()) {
+            m_made = true;
+            QMetaObject::invokeMethod(this, &PageWatch::showCurrent, Qt::QueuedConnection);
+        }
         for (QQuickImageBase *image : std::as_const(images)) {
             if (m_followed.contains(image))
                 continue;
@@ -129,6 +137,13 @@ private:
             connect(image, &QQuickItem::implicitWidthChanged, this, &PageWatch::pictureTaken);
             makeReady(image);
         }
+    }
+
+    void showCurrent()
+    {
+        const int page = m_view->property("currentPage").toInt();
+        if (m_table && page > 0)
+            static_cast<QQuickTableView *>(m_table.data())->positionViewAtRow(page, QQuickTableView::AlignTop);
     }
 
     void pictureTaken() { makeReady(static_cast<QQuickImageBase *>(sender())); }
@@ -199,8 +214,10 @@ private:
     }
 
     QQuickItem *m_view;
+    QPointer<QQuickItem> m_table;
     QPointer<QQuickItem> m_content;
     QSet<QObject *> m_followed;
+    bool m_made = false;
     bool m_released = false;
     bool m_settling = false;
 };
@@ -284,7 +301,7 @@ void PdfSource::watch(QQuickItem *view)
             return;
         // A reused page image would load its new page while holding the old one.
         item->setProperty("reuseItems", false);
-        new PageWatch(view, content);
+        new PageWatch(view, item, content);
         return;
     }
 }
