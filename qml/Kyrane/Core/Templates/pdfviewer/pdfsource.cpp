@@ -230,8 +230,13 @@ class Retirement : public QObject
 
 public:
     explicit Retirement(QQuickItem *view) : QObject(view), m_view(view) {}
-    // The last child of the view to go: its document and pages went before.
-    ~Retirement() override { giveBack(); }
+    // The last child of the view to go: its document and pages went before. The
+    // pictures it drew stay among Qt's unused ones, under a URL no view asks for again.
+    ~Retirement() override
+    {
+        QQuickPixmap::purgeCache();
+        giveBack();
+    }
 
     void start()
     {
