@@ -2,9 +2,12 @@
 .import Kyrane.Core.Templates 6.0 as Impl
 
 // The view of one load. A constant: no source, file name or other host text is
-// ever spliced in; the viewer sets the view's members once it exists.
+// ever spliced in; the viewer sets the view's members once it exists. Its pages
+// let their pictures go as the scale changes, before they load at the new one:
+// this handler is connected before any page exists, so it runs first.
 var viewText = "import QtQuick\n"
         + "import QtQuick.Pdf\n"
+        + "import Kyrane.Core.Templates as Impl\n"
         + "PdfMultiPageView {\n"
         + "    id: view\n"
         + "    property var host: null\n"
@@ -17,7 +20,11 @@ var viewText = "import QtQuick\n"
         + " \"Password-protected PDF requires a host adapter\")\n"
         + "    }\n"
         + "    onCurrentPageChanged: if (view.host) view.host.syncView(view)\n"
-        + "    onRenderScaleChanged: if (view.host) view.host.syncView(view)\n"
+        + "    onRenderScaleChanged: {\n"
+        + "        Impl.PdfSource.dropPages(view)\n"
+        + "        if (view.host)\n"
+        + "            view.host.syncView(view)\n"
+        + "    }\n"
         + "}\n"
 
 var remoteMessage = "Download remote PDFs in the host and pass a local file URL"
@@ -169,6 +176,7 @@ function request(viewer) {
 function makeView(text, area) {
     const view = Qt.createQmlObject(text, Qt.application, "KyPdfViewer.document")
     view.parent = area
+    Impl.PdfSource.watch(view)
     return view
 }
 
