@@ -257,13 +257,18 @@ Item {
         function test_pageKeys(data) {
             const window = openWindow()
             const area = openOn(window, "input/overview")
-            // The reference text, its tables' rows too, is made after the first frame: its end is where End goes.
+            // The reference text, its tables' rows too, is made after the first frame: its end is
+            // where End goes, once the page's height holds from one look to the next.
+            let seen = -1
             tryVerify(function() {
                 const view = window.caseView
                 const docs = view.children[view.children.length - 1].item
-                return docs !== null && docs.blocks.length > 0 && !docs.building
+                const whole = docs !== null && docs.blocks.length > 0 && !docs.building && !docs.unfinished(0)
                         && Array.prototype.every.call(docs.children, function(slot) { return slot.content !== null })
                         && area.contentHeight > 2 * area.height
+                const held = whole && area.contentHeight === seen
+                seen = whole ? area.contentHeight : -1
+                return held
             }, 5000, "the reference text is whole")
             if (data.focus === "field") {
                 const field = Find.childWhere(window.caseView.story, function(item) { return item.objectName === "subject" })
