@@ -373,6 +373,43 @@ TestCase {
         compare(part(viewer, "pdf-page-text").text, "Page 2")
     }
 
+    // The page the view shows at its top, read from its table of pages.
+    function shownPage(viewer) {
+        const view = viewer.document
+        for (let i = 0; i < view.children.length; ++i) {
+            const pages = view.children[i]
+            if (pages.rowHeightProvider !== undefined)
+                return pages.cellAtPos(pages.width / 2, 20, true).y + 1
+        }
+        return -1
+    }
+
+    // A zoom and a page written in one turn show that page at that zoom: the view
+    // lays its pages out for the new scale before it jumps, in either order.
+    function test_zoomAndPageInOneTurn_data() {
+        return [
+            { tag: "zoom, then page", zoomFirst: true },
+            { tag: "page, then zoom", zoomFirst: false },
+        ]
+    }
+
+    function test_zoomAndPageInOneTurn(data) {
+        const viewer = create({ src: fixture("hundred-pages.pdf"), height: 480 })
+        waitForRendering(viewer)
+        if (data.zoomFirst) {
+            viewer.zoom = 200
+            viewer.page = 40
+        } else {
+            viewer.page = 40
+            viewer.zoom = 200
+        }
+        waitForRendering(viewer)
+        compare(viewer.document.renderScale, 2)
+        tryVerify(function() { return shownPage(viewer) === 40 }, 60000, "page 40 shows")
+        compare(viewer.document.currentPage, 39)
+        compare(part(viewer, "pdf-page-text").text, "Page 40")
+    }
+
     // Page and zoom given before the document opens are where it opens.
     function test_opensAtPageAndZoom() {
         const viewer = create({ src: fixture("three-pages.pdf"), page: 2, zoom: 50 })

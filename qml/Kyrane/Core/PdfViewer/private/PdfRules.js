@@ -104,16 +104,37 @@ function showPage(view, page, zoom) {
         view.goToPage(page - 1)
 }
 
-// The viewer's own zoom reaches the view as its scale. Qt PDF 6.4 then takes the
-// page at the centre of its old layout as current, often the first one: that is
-// no move of the user's, so the viewer keeps its page and sends the view back.
+// The viewer's own zoom reaches the view as its scale. Qt PDF 6.4 rebuilds its
+// pages for a new scale at the next frame, from the top: that would undo a jump
+// asked in the same turn, and takes the page at the centre of the old layout as
+// current. Neither is a move of the user's, so the pages are laid out at once
+// and the view goes back to the viewer's page.
 function applyZoom(viewer) {
     const view = viewer.document
     viewer.syncing = true
     view.renderScale = viewer.zoom / 100
     viewer.syncing = false
-    if (viewer.loadStatus === "ready" && viewer.document === view && view.currentPage !== viewer.page - 1)
+    if (viewer.loadStatus !== "ready" || viewer.document !== view)
+        return
+    const pages = pagesOf(view)
+    if (pages !== null)
+        pages.forceLayout()
+    // goToPage does nothing for the page Qt PDF takes as current already, and
+    // its next jump would bring back the scale its navigator last recorded.
+    if (typeof view.goToLocation === "function")
+        view.goToLocation(viewer.page - 1, Qt.point(-1, -1), viewer.zoom / 100)
+    else if (view.currentPage !== viewer.page - 1)
         view.goToPage(viewer.page - 1)
+}
+
+// The table of pages among the view's own items.
+function pagesOf(view) {
+    for (let i = 0; i < view.children.length; ++i) {
+        const child = view.children[i]
+        if (child.rowHeightProvider !== undefined && typeof child.forceLayout === "function")
+            return child
+    }
+    return null
 }
 
 // Qt takes the focus from an item moved into another focus scope: the frame
