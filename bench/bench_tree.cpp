@@ -312,6 +312,13 @@ class BenchTree : public QObject
         return times;
     }
 
+    static void idleFor(int ms)
+    {
+        QEventLoop idle;
+        QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+        idle.exec();
+    }
+
     // Times `setTerm` with each prefix of the term, to the frame that shows it.
     static QList<qint64> typedIntoTerm(QQuickWindow *window, const QByteArray &term, bool afterIdle = false)
     {
@@ -357,11 +364,14 @@ private slots:
         const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
         // KYRANE_BENCH_ONLY=tree or "tree select" runs one of the two.
         const QByteArray pair = qgetenv("KYRANE_BENCH_ONLY");
+        // KYRANE_BENCH_IDLE_MS: longer idle turns under valgrind.
+        const int idleMs = qEnvironmentVariableIntValue("KYRANE_BENCH_IDLE_MS") > 0
+                ? qEnvironmentVariableIntValue("KYRANE_BENCH_IDLE_MS") : 1000;
         QList<qint64> tree, treeIdle, picker, list;
         QList<double> idleTurns;
         for (int round = 0; round < rounds; ++round) {
             // The tree twice: typed into at once after it shows, and as a user meets it,
-            // after the event loop has had a second of idle turns.
+            // after a second of idle turns (KYRANE_BENCH_IDLE_MS).
             for (const int side : { 0, 1, 2 }) {
                 const bool ours = side < 2;
                 if ((ours && (only == "basic" || pair == "tree select")) || (!ours && only == "kyrane"))
@@ -370,13 +380,15 @@ private slots:
                 std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, ours ? this->ours() : flatList());
                 auto *window = qobject_cast<QQuickWindow *>(root.get());
                 QMetaObject::invokeMethod(window, "prepare");
+                // The theme settles first (it looks for icon packs 50 ms after its first
+                // use), so that the longest idle turn is the tree's.
+                if (side == 1)
+                    idleFor(200);
                 timed(window, "build");
                 engine.collectGarbage();
                 if (side == 1) {
                     LongestTurn turns;
-                    QEventLoop idle;
-                    QTimer::singleShot(1000, &idle, &QEventLoop::quit);
-                    idle.exec();
+                    idleFor(idleMs);
                     idleTurns.append(turns.worstMs());
                 }
                 (side == 0 ? tree : side == 1 ? treeIdle : list).append(typedIntoTerm(window, term, side == 1));
@@ -402,7 +414,7 @@ private slots:
         report("search at once, first key", keys(tree, true), keys(list, true), "KyTree", "ListView");
         report("search at once, later keys", keys(tree, false), keys(list, false), "KyTree", "ListView");
         if (!idleTurns.isEmpty())
-            qInfo("idle second before the first key: longest turn, median %.1f ms, worst %.1f ms",
+            qInfo("idle turns before the first key: longest, median %.1f ms, worst %.1f ms",
                   median(idleTurns), *std::max_element(idleTurns.begin(), idleTurns.end()));
         report("tree select, first key", keys(picker, true), keys(list, true), "KyTreeSelect", "ListView");
         report("tree select, later keys", keys(picker, false), keys(list, false), "KyTreeSelect", "ListView");

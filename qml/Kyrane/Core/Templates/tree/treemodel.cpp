@@ -93,7 +93,13 @@ template<typename L>
 class Levels
 {
 public:
-    Levels(Scope &scope, ExecutionEngine *v4, uint perLevel) : held(scope, v4), perLevel(perLevel) { }
+    // With no values held per level, for a walk that makes no script value, during
+    // which the collector cannot run: nothing is made for it either.
+    Levels(Scope &scope, ExecutionEngine *v4, uint perLevel) : perLevel(perLevel)
+    {
+        if (perLevel > 0)
+            held.emplace(scope, v4);
+    }
 
     // The list below `owner`; false when `owner` is already being walked.
     bool enter(const Value &items, Heap::Object *owner)
@@ -107,7 +113,8 @@ public:
         level.items = items.as<Object>()->d();
         level.owner = owner;
         level.count = uint(items.as<Object>()->getLength());
-        hold(stack.size(), 0, items);
+        if (held)
+            hold(stack.size(), 0, items);
         stack.push_back(level);
         return true;
     }
@@ -121,8 +128,8 @@ public:
         return done;
     }
 
-    void hold(size_t depth, uint slot, const Value &value) { held.put(uint(perLevel * depth + slot), value); }
-    ReturnedValue heldAt(size_t depth, uint slot) const { return held.get(uint(perLevel * depth + slot)); }
+    void hold(size_t depth, uint slot, const Value &value) { held->put(uint(perLevel * depth + slot), value); }
+    ReturnedValue heldAt(size_t depth, uint slot) const { return held->get(uint(perLevel * depth + slot)); }
 
     L &back() { return stack.back(); }
     L &operator[](size_t depth) { return stack[depth]; }
@@ -137,7 +144,7 @@ public:
 private:
     std::vector<L> stack;
     QSet<Heap::Object *> path;
-    Held held;
+    std::optional<Held> held;
     uint perLevel;
 };
 
@@ -577,9 +584,10 @@ private:
 // A model's labels lowered over idle turns, in the order a search visits its
 // records (see RowWalk::mark), before its first key. Each turn walks down again
 // from the model by the places it reached: nothing of the engine is held between
-// turns. It reads only what runs no script: at a list with holes or a getter, a
-// record with one, a label that is an object or a loop it stops, and the search
-// reads the rest itself.
+// turns. It reads only what runs no script and makes no script value, so that
+// the collector never runs inside a turn of it: at a list with holes or a
+// getter, a record with one, a label that is an object or a loop it stops, and
+// the search reads the rest itself.
 struct LabelJob
 {
     QPointer<QObject> tree;
@@ -617,7 +625,7 @@ Step prepareStep(ExecutionEngine *v4, LabelJob &job, const QElapsedTimer &clock)
     Scope scope(v4);
     ScopedValue model(scope, labels.model.value());
     Names names(scope, v4);
-    Levels<Level> levels(scope, v4, 1);
+    Levels<Level> levels(scope, v4, 0);
     TextReader reader;
     ScopedValue item(scope);
     ScopedValue children(scope);
