@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QJSEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -211,8 +212,8 @@ namespace {
 // The label as the script's String() gives it; none for a label that is an object
 // or a symbol, which is the script's. `converted` holds a text made from a number
 // or the like; the view is valid until the reader's next read.
-std::optional<QStringView> labelOf(ExecutionEngine *v4, Names &names, TextReader &reader, const Object *record,
-                                   QString &converted)
+Q_ALWAYS_INLINE std::optional<QStringView> labelOf(ExecutionEngine *v4, Names &names, TextReader &reader,
+                                                   const Object *record, QString &converted)
 {
     Scope scope(v4);
     ScopedValue label(scope, names.read(record, Field::Label));

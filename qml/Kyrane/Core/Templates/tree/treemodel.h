@@ -2,7 +2,6 @@
 
 #include <QJSValue>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
