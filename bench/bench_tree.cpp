@@ -1,5 +1,6 @@
 #include <QtTest>
 #include "opening_timing.h"
+#include "turn_timing.h"
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QDir>
@@ -27,7 +28,8 @@
 //
 // `search`: a term that most labels hold, typed one key at a time into a tree (600 px
 // high) and into a tree select's search field, over the same 100,000 nodes, against the
-// ListView refiltering its flattened rows. `createdWithNodes`: a tree, and a tree
+// ListView refiltering its flattened rows. The tree is typed into after a second of idle
+// turns (with the longest of them), as a user meets it, and also at once after it shows. `createdWithNodes`: a tree, and a tree
 // select, made by createObject with its nodes among the initial properties, then
 // expanded whole, against one whose nodes are assigned after creation, and beside a
 // plain var member made the same way (KYRANE_BENCH_ONLY keeps one of the three). `folder`: a real folder listing of 67,000
@@ -310,20 +312,33 @@ class BenchTree : public QObject
         return times;
     }
 
+    static void idleFor(int ms)
+    {
+        QEventLoop idle;
+        QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+        idle.exec();
+    }
+
     // Times `setTerm` with each prefix of the term, to the frame that shows it.
-    static QList<qint64> typedIntoTerm(QQuickWindow *window, const QByteArray &term)
+    static QList<qint64> typedIntoTerm(QQuickWindow *window, const QByteArray &term, bool afterIdle = false)
     {
         QList<qint64> times;
         for (int length = 1; length <= term.size(); ++length) {
             const QVariant prefix(QString::fromLatin1(term.left(length)));
-            times.append(length == 1 ? firstKey(window, prefix) : timed(window, "setTerm", prefix));
+            times.append(length > 1 ? timed(window, "setTerm", prefix)
+                                    : afterIdle ? firstKeyAfterIdle(window, prefix) : firstKey(window, prefix));
         }
         return times;
     }
 
-    // The steps named apart, for valgrind --tool=callgrind --toggle-collect='BenchTree::firstKey*'
-    // (or checkFolder*): wall times on a loaded machine vary more than the changes measured.
+    // The steps named apart, for valgrind --tool=callgrind --toggle-collect='BenchTree::firstKey(*'
+    // (or firstKeyAfterIdle*, checkFolder*): wall times on a loaded machine vary more than the changes measured.
     Q_NEVER_INLINE static qint64 firstKey(QQuickWindow *window, const QVariant &term)
+    {
+        return timed(window, "setTerm", term);
+    }
+
+    Q_NEVER_INLINE static qint64 firstKeyAfterIdle(QQuickWindow *window, const QVariant &term)
     {
         return timed(window, "setTerm", term);
     }
@@ -349,18 +364,34 @@ private slots:
         const QByteArray only = qgetenv("KYRANE_BENCH_KIND");
         // KYRANE_BENCH_ONLY=tree or "tree select" runs one of the two.
         const QByteArray pair = qgetenv("KYRANE_BENCH_ONLY");
-        QList<qint64> tree, picker, list;
+        // KYRANE_BENCH_IDLE_MS: longer idle turns under valgrind.
+        const int idleMs = qEnvironmentVariableIntValue("KYRANE_BENCH_IDLE_MS") > 0
+                ? qEnvironmentVariableIntValue("KYRANE_BENCH_IDLE_MS") : 1000;
+        QList<qint64> tree, treeIdle, picker, list;
+        QList<double> idleTurns;
         for (int round = 0; round < rounds; ++round) {
-            for (const bool ours : { true, false }) {
+            // The tree twice: typed into at once after it shows, and as a user meets it,
+            // after a second of idle turns (KYRANE_BENCH_IDLE_MS).
+            for (const int side : { 0, 1, 2 }) {
+                const bool ours = side < 2;
                 if ((ours && (only == "basic" || pair == "tree select")) || (!ours && only == "kyrane"))
                     continue;
                 QQmlEngine engine;
                 std::unique_ptr<QObject> root = OpeningTiming::showScene(engine, ours ? this->ours() : flatList());
                 auto *window = qobject_cast<QQuickWindow *>(root.get());
                 QMetaObject::invokeMethod(window, "prepare");
+                // The theme settles first (it looks for icon packs 50 ms after its first
+                // use), so that the longest idle turn is the tree's.
+                if (side == 1)
+                    idleFor(200);
                 timed(window, "build");
                 engine.collectGarbage();
-                (ours ? tree : list).append(typedIntoTerm(window, term));
+                if (side == 1) {
+                    LongestTurn turns;
+                    idleFor(idleMs);
+                    idleTurns.append(turns.worstMs());
+                }
+                (side == 0 ? tree : side == 1 ? treeIdle : list).append(typedIntoTerm(window, term, side == 1));
                 QVariant shown;
                 QMetaObject::invokeMethod(window, "shownRows", Q_RETURN_ARG(QVariant, shown));
                 if (shown.toInt() < 100000)
@@ -378,8 +409,13 @@ private slots:
             }
             return picked;
         };
-        report("search, first key", keys(tree, true), keys(list, true), "KyTree", "ListView");
-        report("search, later keys", keys(tree, false), keys(list, false), "KyTree", "ListView");
+        report("search, first key", keys(treeIdle, true), keys(list, true), "KyTree", "ListView");
+        report("search, later keys", keys(treeIdle, false), keys(list, false), "KyTree", "ListView");
+        report("search at once, first key", keys(tree, true), keys(list, true), "KyTree", "ListView");
+        report("search at once, later keys", keys(tree, false), keys(list, false), "KyTree", "ListView");
+        if (!idleTurns.isEmpty())
+            qInfo("idle turns before the first key: longest, median %.1f ms, worst %.1f ms",
+                  median(idleTurns), *std::max_element(idleTurns.begin(), idleTurns.end()));
         report("tree select, first key", keys(picker, true), keys(list, true), "KyTreeSelect", "ListView");
         report("tree select, later keys", keys(picker, false), keys(list, false), "KyTreeSelect", "ListView");
     }

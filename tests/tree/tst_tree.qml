@@ -721,6 +721,53 @@ TestCase {
         compare(tree.rows[2].last, true)
     }
 
+    // 20 top-level records of 1,000 leaves each, labelled with `word`.
+    function wideModel(word) {
+        const list = []
+        for (let a = 0; a < 20; ++a) {
+            const top = { value: "t" + a, label: "Top " + a, children: [] }
+            for (let b = 0; b < 1000; ++b)
+                top.children.push({ value: "t" + a + "-" + b, label: word + " " + a + "." + b })
+            list.push(top)
+        }
+        return list
+    }
+
+    function test_searchPreparedForTheModelOfNow_data() {
+        return [
+            { tag: "left alone", change: "", at: "once", found: { old: 20020, fresh: 0 } },
+            { tag: "replaced at once", change: "replace", at: "once", found: { old: 0, fresh: 20020 } },
+            { tag: "replaced while lowering", change: "replace", at: "begun", found: { old: 0, fresh: 20020 } },
+            { tag: "replaced once lowered", change: "replace", at: "done", found: { old: 0, fresh: 20020 } },
+            { tag: "edited while lowering", change: "edit", at: "begun", found: { old: 20019, fresh: 2 } }
+        ]
+    }
+
+    // The labels are lowered over idle turns once the tree shows, for the model the
+    // tree holds by then: the first key reads no label, and finds the labels of now.
+    function test_searchPreparedForTheModelOfNow(data) {
+        const tree = make({ nodes: wideModel("Old") })
+        if (data.at === "begun") {
+            // A turn at a time, so that the change comes between two of them.
+            for (let turn = 0; turn < 5000 && TreeModel.labelsKept(tree.nodes) <= 0; ++turn)
+                wait(0)
+            verify(TreeModel.labelsKept(tree.nodes) > 0, "lowering has begun")
+        } else if (data.at === "done")
+            tryVerify(() => TreeModel.labelsKept(tree.nodes) === 20020, 5000, "lowering is done")
+        if (data.change === "replace")
+            tree.nodes = wideModel("Fresh")
+        else if (data.change === "edit")
+            tree.editNode("t3-7", "Fresh leaf")
+        tryVerify(() => TreeModel.labelsKept(tree.nodes) === 20020, 5000, "the model of now is lowered")
+        for (const term of ["fresh", "old"]) {
+            tree.searchTerm = term
+            compare(TreeModel.labelsRead(), 0, "every label was ready for " + term)
+            compare(tree.rows.length, data.found[term], term)
+            if (data.change === "edit" && term === "fresh")
+                compare(shown(tree), "t3 t3-7")
+        }
+    }
+
     function test_searchLastCountsShownSiblings() {
         const tree = make({ searchTerm: "e" })
         // Apple and Pear both match; under Vegetables Kale, Curly kale and Leek do.

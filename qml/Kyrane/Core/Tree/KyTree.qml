@@ -149,6 +149,8 @@ Item {
         const built = TreeSupport.attempt(() => TreeSupport.rowsOf(control.nodes, control.searchTerm, control.expandable,
                                                                       control.collapsing, control.__searchMemo))
                       || { rows: [], appendable: false }
+        // The labels of a model not searched yet are lowered over idle turns, ready for the first key.
+        TreeModel.prepareSearch(control.nodes, control)
         control.__appendableShown = built.appendable
         // While `rows` notifies, the window's count may be read before virtual mode
         // follows: the slots are matched once every binding has settled.

@@ -60,8 +60,9 @@ public:
 
     String *name(Field field) const { return names[size_t(field)]; }
 
-    // The field; undefined, with `threw` set, when its getter throws.
-    ReturnedValue read(const Object *record, Field field)
+    // The field; undefined, with `threw` set, when its getter throws. The read from
+    // the record's own slot is made in place: a pass makes several per record.
+    Q_ALWAYS_INLINE ReturnedValue read(const Object *record, Field field)
     {
         if (const Layout *layout = directLayout(record)) {
             const int slot = layout->places[int(field)];
@@ -70,6 +71,11 @@ public:
             if (slot == Absent)
                 return Encode::undefined();
         }
+        return readThrough(record, field);
+    }
+
+    Q_NEVER_INLINE ReturnedValue readThrough(const Object *record, Field field)
+    {
         Scope scope(v4);
         ScopedValue result(scope, record->get(name(field)));
         if (v4->hasException) {
@@ -118,7 +124,7 @@ private:
 
     // The record's layout when its fields can be read from its own slots: a plain
     // object whose prototype holds none of the fields.
-    const Layout *directLayout(const Object *record)
+    Q_ALWAYS_INLINE const Layout *directLayout(const Object *record)
     {
         const Heap::Object *heap = record->d();
         if (heap->vtable() != Object::staticVTable())
@@ -129,10 +135,15 @@ private:
         return &layoutOf(heap->internalClass);
     }
 
-    const Layout &layoutOf(Heap::InternalClass *layout)
+    Q_ALWAYS_INLINE const Layout &layoutOf(Heap::InternalClass *layout)
     {
         if (last && last->layout == layout)
             return *last;
+        return otherLayout(layout);
+    }
+
+    Q_NEVER_INLINE const Layout &otherLayout(Heap::InternalClass *layout)
+    {
         for (const Layout &known : layouts) {
             if (known.layout == layout) {
                 last = &known;
@@ -184,7 +195,7 @@ inline Kind kindOf(const Value &value)
 }
 
 // The record's children when they are a list (empty or not); Unsure for a proxy.
-inline Kind childList(const Object *record, Names &names, Value *out)
+Q_ALWAYS_INLINE Kind childList(const Object *record, Names &names, Value *out)
 {
     *out = names.read(record, Field::Children);
     const Object *object = out->as<Object>();

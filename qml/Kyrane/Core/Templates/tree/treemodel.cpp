@@ -2,7 +2,11 @@
 
 #include "treefields.h"
 
+#include <QElapsedTimer>
 #include <QJSEngine>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSet>
 #include <QVarLengthArray>
 
@@ -90,7 +94,13 @@ template<typename L>
 class Levels
 {
 public:
-    Levels(Scope &scope, ExecutionEngine *v4, uint perLevel) : held(scope, v4), perLevel(perLevel) { }
+    // With no values held per level, for a walk that makes no script value, during
+    // which the collector cannot run: nothing is made for it either.
+    Levels(Scope &scope, ExecutionEngine *v4, uint perLevel) : perLevel(perLevel)
+    {
+        if (perLevel > 0)
+            held.emplace(scope, v4);
+    }
 
     // The list below `owner`; false when `owner` is already being walked.
     bool enter(const Value &items, Heap::Object *owner)
@@ -104,7 +114,8 @@ public:
         level.items = items.as<Object>()->d();
         level.owner = owner;
         level.count = uint(items.as<Object>()->getLength());
-        hold(stack.size(), 0, items);
+        if (held)
+            hold(stack.size(), 0, items);
         stack.push_back(level);
         return true;
     }
@@ -118,8 +129,8 @@ public:
         return done;
     }
 
-    void hold(size_t depth, uint slot, const Value &value) { held.put(uint(perLevel * depth + slot), value); }
-    ReturnedValue heldAt(size_t depth, uint slot) const { return held.get(uint(perLevel * depth + slot)); }
+    void hold(size_t depth, uint slot, const Value &value) { held->put(uint(perLevel * depth + slot), value); }
+    ReturnedValue heldAt(size_t depth, uint slot) const { return held->get(uint(perLevel * depth + slot)); }
 
     L &back() { return stack.back(); }
     L &operator[](size_t depth) { return stack[depth]; }
@@ -134,7 +145,7 @@ public:
 private:
     std::vector<L> stack;
     QSet<Heap::Object *> path;
-    Held held;
+    std::optional<Held> held;
     uint perLevel;
 };
 
@@ -155,11 +166,66 @@ struct TreeLabels
         bool held = false;
     };
 
+    // Grown by halves: a walk meets the records one by one.
+    Slot &slotAt(size_t number)
+    {
+        if (places.size() <= number)
+            places.resize(std::max(number + 1, places.size() * 3 / 2));
+        return places[number];
+    }
+
+    // Keeps `label` lowered as the record's at `slot`, in one pass; false, keeping
+    // nothing, for a label that is not ASCII.
+    bool keep(Slot &slot, const void *record, QStringView label)
+    {
+        const qsizetype at = text.size();
+        text.resize(at + label.size());
+        QChar *out = text.data() + at;
+        const QChar *in = label.data();
+        for (qsizetype i = 0; i < label.size(); ++i) {
+            const char16_t c = in[i].unicode();
+            if (c >= 0x80) {
+                text.truncate(at);
+                return false;
+            }
+            out[i] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c);
+        }
+        slot.record = record;
+        slot.start = uint(at);
+        slot.length = uint(label.size());
+        slot.held = true;
+        ++count;
+        return true;
+    }
+
+    QStringView lowered(const Slot &slot) const { return QStringView(text).mid(slot.start, slot.length); }
+
     QV4::WeakValue model;
     std::vector<Slot> places;
     QString text;
+    int count = 0;
     bool usable = true;
 };
+
+namespace {
+
+// The label as the script's String() gives it; none for a label that is an object
+// or a symbol, which is the script's. `converted` holds a text made from a number
+// or the like; the view is valid until the reader's next read.
+Q_ALWAYS_INLINE std::optional<QStringView> labelOf(ExecutionEngine *v4, Names &names, TextReader &reader,
+                                                   const Object *record, QString &converted)
+{
+    Scope scope(v4);
+    ScopedValue label(scope, names.read(record, Field::Label));
+    if (label->isString())
+        return reader.read(label->stringValue()->d());
+    if (label->isObject() || label->isSymbol())
+        return std::nullopt;
+    converted = label->toQString();
+    return QStringView(converted);
+}
+
+} // namespace
 
 // The walk that makes the row entries: under a term, a first pass marks each
 // record that matches by itself or through a descendant (by visit number, with the
@@ -359,6 +425,8 @@ public:
     uint room = 0;
     bool appendable = false;
     bool failed = false;
+    // Labels read from their records, not from what was kept.
+    int read = 0;
 
 private:
     struct RowLevel : Level
@@ -444,13 +512,10 @@ private:
     {
         TreeLabels::Slot *slot = nullptr;
         if (labels && labels->usable) {
-            // Grown by halves: the first key meets the records one by one.
-            if (labels->places.size() <= number)
-                labels->places.resize(std::max(number + 1, labels->places.size() * 3 / 2));
-            slot = &labels->places[number];
+            slot = &labels->slotAt(number);
             if (slot->held) {
                 if (slot->record == record->d())
-                    return QStringView(labels->text).mid(slot->start, slot->length).contains(term);
+                    return labels->lowered(*slot).contains(term);
                 // Not the model it was: read afresh, and keep nothing more of it.
                 labels->usable = false;
                 slot = nullptr;
@@ -459,42 +524,16 @@ private:
                 slot = nullptr;
             }
         }
-        Scope scope(v4);
-        ScopedValue label(scope, names.read(record, Field::Label));
-        QStringView text;
+        ++read;
         QString converted;
-        if (label->isString()) {
-            text = reader.read(label->stringValue()->d());
-        } else if (label->isObject() || label->isSymbol()) {
+        const std::optional<QStringView> text = labelOf(v4, names, reader, record, converted);
+        if (!text) {
             failed = true;
             return false;
-        } else {
-            converted = label->toQString();
-            text = converted;
         }
-        if (!slot || !isAscii(text))
-            return lowerHolds(text, term);
-        slot->record = record->d();
-        slot->start = uint(labels->text.size());
-        slot->length = uint(text.size());
-        slot->held = true;
-        const qsizetype at = labels->text.size();
-        labels->text.resize(at + text.size());
-        QChar *out = labels->text.data() + at;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            out[i] = QChar(c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : c);
-        }
-        return QStringView(out, text.size()).contains(term);
-    }
-
-    static bool isAscii(QStringView text)
-    {
-        for (QChar c : text) {
-            if (c.unicode() >= 0x80)
-                return false;
-        }
-        return true;
+        if (slot && labels->keep(*slot, record->d(), *text))
+            return labels->lowered(*slot).contains(term);
+        return lowerHolds(*text, term);
     }
 
     ReturnedValue makeEntry(const Value &record, int level, bool last, const Value &parentValue, const Value &ancestors)
@@ -543,12 +582,146 @@ private:
     TextReader reader;
 };
 
-TreeModel::TreeModel(QObject *parent) : QObject(parent) { }
+// A model's labels lowered over idle turns, in the order a search visits its
+// records (see RowWalk::mark), before its first key. Each turn walks down again
+// from the model by the places it reached: nothing of the engine is held between
+// turns. It reads only what runs no script and makes no script value, so that
+// the collector never runs inside a turn of it: at a list with holes or a
+// getter, a record with one, a label that is an object or a loop it stops, and
+// the search reads the rest itself.
+struct LabelJob
+{
+    QPointer<QObject> tree;
+    std::unique_ptr<TreeLabels> labels;
+    // The place of the next item at each level; the level below is the children
+    // of the item before it.
+    std::vector<uint> path;
+    size_t visits = 0;
+};
+
+namespace {
+
+enum class Step { More, Done, Stopped };
+
+// Longer than this, an idle turn keeps the window from drawing.
+constexpr qint64 sliceBudget = 5'000'000;
+// A model with fewer labels is read at its first key in no time: its labels are
+// not kept, so that they take no room from a larger model's.
+constexpr size_t worthKeeping = 1024;
+
+// A list whose entries all lie in its own values.
+bool plainList(const Object *list)
+{
+    if (!list || !list->isArrayObject() || isUnsure(list))
+        return false;
+    const Heap::ArrayData *data = list->d()->arrayData;
+    if (!data)
+        return list->getLength() == 0;
+    return data->type == Heap::ArrayData::Simple && !data->attrs && data->values.size >= list->getLength();
+}
+
+Step prepareStep(ExecutionEngine *v4, LabelJob &job, const QElapsedTimer &clock)
+{
+    TreeLabels &labels = *job.labels;
+    Scope scope(v4);
+    ScopedValue model(scope, labels.model.value());
+    Names names(scope, v4);
+    Levels<Level> levels(scope, v4, 0);
+    TextReader reader;
+    ScopedValue item(scope);
+    ScopedValue children(scope);
+    ScopedObject list(scope);
+    const auto enter = [&](const Value &items, Heap::Object *owner) {
+        const Object *object = items.as<Object>();
+        return plainList(object) && object->getLength() <= longest && levels.enter(items, owner);
+    };
+    // The record at `i` of `list`, and what it is; Unsure where the engine would read it.
+    const auto take = [&](uint i) {
+        const Value &value = static_cast<const Heap::SimpleArrayData *>(list->d()->arrayData.get())->data(i);
+        if (value.isEmpty())
+            return Kind::Unsure;
+        item = value;
+        const Kind kind = kindOf(*item);
+        if (kind == Kind::Record && !names.plain(item->as<Object>()))
+            return Kind::Unsure;
+        return kind;
+    };
+    if (!enter(*model, nullptr))
+        return Step::Stopped;
+    for (size_t depth = 0; depth < job.path.size(); ++depth) {
+        Level &level = levels.back();
+        level.next = job.path[depth];
+        if (depth + 1 == job.path.size())
+            break;
+        list = level.items;
+        if (level.next == 0 || level.next > level.count || take(level.next - 1) != Kind::Record)
+            return Step::Stopped;
+        const Object *record = item->as<Object>();
+        if (childList(record, names, children) != Kind::Record || !enter(*children, record->d()))
+            return Step::Stopped;
+    }
+    uint sinceLook = 0;
+    while (!levels.empty()) {
+        if (++sinceLook == 64) {
+            sinceLook = 0;
+            if (clock.nsecsElapsed() > sliceBudget) {
+                job.path.resize(levels.size());
+                for (size_t depth = 0; depth < levels.size(); ++depth)
+                    job.path[depth] = levels[depth].next;
+                return Step::More;
+            }
+        }
+        Level &level = levels.back();
+        if (level.next >= level.count) {
+            levels.leave();
+            continue;
+        }
+        list = level.items;
+        const Kind kind = take(level.next++);
+        if (kind == Kind::Unsure)
+            return Step::Stopped;
+        if (kind != Kind::Record)
+            continue;
+        const Object *record = item->as<Object>();
+        QString converted;
+        const std::optional<QStringView> text = labelOf(v4, names, reader, record, converted);
+        if (!text)
+            return Step::Stopped;
+        labels.keep(labels.slotAt(job.visits++), record->d(), *text);
+        const Kind inner = childList(record, names, children);
+        if (inner == Kind::Unsure)
+            return Step::Stopped;
+        if (inner == Kind::Record && children->as<Object>()->getLength() > 0 && !enter(*children, record->d()))
+            return Step::Stopped;
+    }
+    return Step::Done;
+}
+
+const Heap::Base *heapOf(const QV4::WeakValue &model)
+{
+    const Value *value = model.valueRef();
+    return value ? value->heapObject() : nullptr;
+}
+
+} // namespace
+
+TreeModel::TreeModel(QObject *parent) : QObject(parent)
+{
+    connect(&m_idle, &QTimer::timeout, this, &TreeModel::prepareSlice);
+}
 
 TreeModel::~TreeModel() = default;
 
+void TreeModel::keep(std::unique_ptr<TreeLabels> labels)
+{
+    if (m_labels.size() >= 2)
+        m_labels.pop_back();
+    m_labels.insert(m_labels.begin(), std::move(labels));
+}
+
 // The labels kept for the model, made when it is first searched; the models
-// searched longest ago, and those no longer alive, make room.
+// searched longest ago, and those no longer alive, make room. Labels being
+// lowered over idle turns are taken as they stand: the search finishes them.
 TreeLabels *TreeModel::labelsFor(const QJSValue &nodes)
 {
     QJSEngine *engine = qjsEngine(this);
@@ -557,22 +730,106 @@ TreeLabels *TreeModel::labelsFor(const QJSValue &nodes)
     if (!engine || !heap)
         return nullptr;
     m_labels.erase(std::remove_if(m_labels.begin(), m_labels.end(),
-                                  [](const std::unique_ptr<TreeLabels> &labels) {
-                                      return !labels->model.valueRef() || !labels->model.valueRef()->heapObject();
-                                  }),
+                                  [](const std::unique_ptr<TreeLabels> &labels) { return !heapOf(labels->model); }),
                    m_labels.end());
     for (auto it = m_labels.begin(); it != m_labels.end(); ++it) {
-        if ((*it)->model.valueRef()->heapObject() == heap) {
+        if (heapOf((*it)->model) == heap) {
             std::rotate(m_labels.begin(), it, it + 1);
             return m_labels.front().get();
         }
     }
-    if (m_labels.size() >= 2)
-        m_labels.pop_back();
+    for (auto it = m_preparing.begin(); it != m_preparing.end(); ++it) {
+        if (heapOf((*it)->labels->model) == heap) {
+            std::unique_ptr<TreeLabels> begun = std::move((*it)->labels);
+            m_preparing.erase(it);
+            keep(std::move(begun));
+            return m_labels.front().get();
+        }
+    }
     auto labels = std::make_unique<TreeLabels>();
     labels->model.set(engine->handle(), model);
-    m_labels.insert(m_labels.begin(), std::move(labels));
+    keep(std::move(labels));
     return m_labels.front().get();
+}
+
+void TreeModel::prepareSearch(const QJSValue &nodes, QObject *tree)
+{
+    QJSEngine *engine = qjsEngine(this);
+    const Value model = Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&nodes));
+    const Heap::Base *heap = model.heapObject();
+    if (!engine || !tree)
+        return;
+    for (auto it = m_preparing.begin(); it != m_preparing.end(); ++it) {
+        if ((*it)->tree == tree) {
+            if (heapOf((*it)->labels->model) == heap)
+                return;
+            // The tree's model before this one: its labels are no longer wanted.
+            m_preparing.erase(it);
+            break;
+        }
+    }
+    if (!heap || labelsKept(nodes) >= 0)
+        return;
+    auto job = std::make_unique<LabelJob>();
+    job->tree = tree;
+    job->labels = std::make_unique<TreeLabels>();
+    job->labels->model.set(engine->handle(), model);
+    m_preparing.push_back(std::move(job));
+    if (m_idle.isActive())
+        return;
+    // After the frame that shows the tree, which the first turns belong to, or soon
+    // when nothing is drawn.
+    auto *item = qobject_cast<QQuickItem *>(tree);
+    QQuickWindow *window = item ? item->window() : nullptr;
+    disconnect(m_frame);
+    if (window && window->isExposed()) {
+        m_frame = connect(window, &QQuickWindow::frameSwapped, this, [this] { m_idle.start(0); },
+                          Qt::SingleShotConnection);
+        m_idle.start(50);
+    } else {
+        m_idle.start(0);
+    }
+}
+
+void TreeModel::prepareSlice()
+{
+    disconnect(m_frame);
+    m_idle.setInterval(0);
+    QJSEngine *engine = qjsEngine(this);
+    QElapsedTimer clock;
+    clock.start();
+    while (engine && !m_preparing.empty() && clock.nsecsElapsed() < sliceBudget) {
+        LabelJob &job = *m_preparing.front();
+        const Step step = job.tree && heapOf(job.labels->model) ? prepareStep(engine->handle(), job, clock)
+                                                                 : Step::Stopped;
+        if (step == Step::More)
+            return;
+        std::unique_ptr<LabelJob> done = std::move(m_preparing.front());
+        m_preparing.erase(m_preparing.begin());
+        if (step == Step::Done && done->visits >= worthKeeping) {
+            QJSValue model = QJSValuePrivate::fromReturnedValue(done->labels->model.value());
+            if (labelsKept(model) < 0)
+                keep(std::move(done->labels));
+        }
+    }
+    if (m_preparing.empty())
+        m_idle.stop();
+}
+
+int TreeModel::labelsKept(const QJSValue &nodes) const
+{
+    const Heap::Base *heap = Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&nodes)).heapObject();
+    if (!heap)
+        return -1;
+    for (const auto &labels : m_labels) {
+        if (heapOf(labels->model) == heap)
+            return labels->count;
+    }
+    for (const auto &job : m_preparing) {
+        if (heapOf(job->labels->model) == heap)
+            return job->labels->count;
+    }
+    return -1;
 }
 
 QJSValue TreeModel::rows(const QJSValue &nodes, const QString &searchTerm, bool expandable, const QString &collapsing)
@@ -604,6 +861,7 @@ QJSValue TreeModel::rows(const QJSValue &nodes, const QString &searchTerm, bool 
         if (!walk.failed)
             walk.gather(list, top, empty);
     }
+    m_labelsRead = walk.read;
     if (walk.failed || v4->hasException) {
         if (v4->hasException)
             v4->catchException();

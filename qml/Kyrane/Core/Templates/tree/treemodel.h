@@ -3,11 +3,13 @@
 #include <QJSValue>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <vector>
 
 struct TreeLabels;
+struct LabelJob;
 
 // The tree's passes over every record, read and written in the engine's own
 // values: a script pass over 100,000 records lowers each label into a new string
@@ -39,11 +41,28 @@ public:
     // forest settled from its leaves; null when no record has the value.
     Q_INVOKABLE QJSValue withChecked(const QJSValue &nodes, const QJSValue &value, bool checked);
 
+    // Lowers the labels of `tree`'s model `nodes` over idle turns, once the tree's
+    // window has drawn, so that the first key of a search finds them ready; a new
+    // model of the same tree starts afresh.
+    Q_INVOKABLE void prepareSearch(const QJSValue &nodes, QObject *tree);
+
+    // The labels kept for `nodes` so far (-1 when none are), and the labels the last
+    // search read from their records rather than from what was kept.
+    Q_INVOKABLE int labelsKept(const QJSValue &nodes) const;
+    Q_INVOKABLE int labelsRead() const { return m_labelsRead; }
+
 private:
     TreeLabels *labelsFor(const QJSValue &nodes);
+    void keep(std::unique_ptr<TreeLabels> labels);
+    void prepareSlice();
 
     QJSValue m_entryShape;
     // The lowered labels of the models searched last: a search reads each label
     // once per model, and its later keys compare with these.
     std::vector<std::unique_ptr<TreeLabels>> m_labels;
+    // Models whose labels are being lowered over idle turns, one per tree.
+    std::vector<std::unique_ptr<LabelJob>> m_preparing;
+    QTimer m_idle;
+    QMetaObject::Connection m_frame;
+    int m_labelsRead = 0;
 };
