@@ -1,8 +1,10 @@
 .pragma library
+.import Kyrane.Core.Templates 6.0 as Impl
 
-// The upload's folder-listing size lookups: one listing answers every file of its
-// folder, and only a few listings (each a thread of the folder model) run at once;
-// the others wait in call order. The state is the upload's own object, made on
+// The upload's folder size lookups: one lookup answers every file of its folder,
+// and only a few run at once; the others wait in call order. A local folder's
+// sizes are read natively for the names asked only, in slices; any other
+// folder is listed by a probe (each listing a thread of the folder model). The state is the upload's own object, made on
 // first need, so a destroyed upload takes its probes and queue with it.
 // Folders and names are kept in tables of a plain object per text key, not in
 // a Map: this engine's Map looks a key up by walking its entries, which a
@@ -44,7 +46,7 @@ function create(component, together) {
 function request(state, owner, folder, name, answer) {
     let entry = lookUp(state.folders, folder)
     if (!entry) {
-        entry = { folder: folder, names: table(), probe: null }
+        entry = { folder: folder, names: table(), texts: [], probe: null }
         put(state.folders, folder, entry)
         state.queue.push(entry)
     }
@@ -55,6 +57,8 @@ function request(state, owner, folder, name, answer) {
         const named = { name: name, answers: [answer] }
         put(entry.names, name, named)
         entry.names.order.push(named)
+        if (typeof name === "string")
+            entry.texts.push(name)
     }
     pump(state, owner)
 }
@@ -65,6 +69,17 @@ function pump(state, owner) {
 }
 
 function start(state, owner, entry) {
+    // Names asked while the sizes are read are read as well.
+    const reading = typeof entry.folder === "string" && Impl.LocalFiles.readSizes(owner, entry.folder, entry.texts, listed => {
+        finished(state, entry)
+        state.together(() => answerListed(entry, listed))
+        state.running -= 1
+        pump(state, owner)
+    })
+    if (reading) {
+        state.running += 1
+        return
+    }
     const first = entry.names.order[0].name
     const probe = state.component.createObject(owner, { folder: entry.folder, fileName: first })
     if (!probe) {
@@ -75,9 +90,7 @@ function start(state, owner, entry) {
     entry.probe = probe
     state.running += 1
     probe.resolved.connect(bytes => {
-        // Files of this folder that arrive from now on wait for a fresh listing.
-        if (lookUp(state.folders, entry.folder) === entry)
-            drop(state.folders, entry.folder)
+        finished(state, entry)
         state.together(() => answerAll(entry, probe, bytes))
         probe.destroy()
         state.running -= 1
@@ -85,17 +98,27 @@ function start(state, owner, entry) {
     })
 }
 
+// Files of this folder that arrive from now on wait for a fresh lookup.
+function finished(state, entry) {
+    if (lookUp(state.folders, entry.folder) === entry)
+        drop(state.folders, entry.folder)
+}
+
 // The probe answered for its own name; the others are read from the same listing,
 // unless the listing never became ready. A name that is no text names no listed file.
 function answerAll(entry, probe, bytes) {
-    const order = entry.names.order
-    const texts = order.filter(named => typeof named.name === "string").map(named => named.name)
-    const listed = probe ? probe.__sizesOf(texts) : null
-    const first = probe ? probe.fileName : ""
+    const texts = entry.names.order.filter(named => typeof named.name === "string").map(named => named.name)
+    answerListed(entry, probe ? probe.__sizesOf(texts) : null, probe ? probe.fileName : "", bytes)
+}
+
+// `listed`: the sizes of the names that are texts, in their order, null for no
+// file; null for no listing. The name `first`, when given, has the size `bytes`.
+function answerListed(entry, listed, first, bytes) {
     let text = 0
-    for (const named of order) {
+    for (const named of entry.names.order) {
         const known = typeof named.name === "string" && listed ? listed[text++] : undefined
-        const size = named.name === first ? bytes : known !== undefined && known !== null ? known : -1
+        const size = first !== undefined && named.name === first ? bytes
+                   : known !== undefined && known !== null ? known : -1
         for (const answer of named.answers)
             answer(size)
     }

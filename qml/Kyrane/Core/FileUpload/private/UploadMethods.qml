@@ -91,6 +91,13 @@ QtObject {
                 return
             batch.candidates.push({ file: file, error: "" })
         }
+        methods.addBatch(control, batch)
+    }
+
+    // Queues `batch`, its candidates made, and starts their size lookups. The
+    // field makes a long batch of texts natively, then hands it here.
+    function addBatch(control, batch) {
+        const rules = methods.rulesOf(control)
         if (batch.candidates.length === 0)
             return
         batch.remaining = batch.candidates.length
@@ -100,6 +107,15 @@ QtObject {
         // The size of each file: the host's provider, a metadata read, or a folder listing.
         // The answers of one turn go to metadataKnown together (answerTogether).
         const later = []
+        // A batch's files mostly share a folder: each folder is asked once.
+        const unlistableFolders = Object.create(null)
+        const unlistable = folder => {
+            if (typeof folder !== "string")
+                return LocalFiles.unlistable(folder)
+            if (!(folder in unlistableFolders))
+                unlistableFolders[folder] = LocalFiles.unlistable(folder)
+            return unlistableFolders[folder]
+        }
         const lookUp = candidate => {
             const url = candidate.file.url
             if (!/^file:|^qrc:/.test(url)) {
@@ -118,7 +134,7 @@ QtObject {
                 return
             }
             const folder = rules.dirOf(url)
-            if (LocalFiles.unlistable(folder)) {
+            if (unlistable(folder)) {
                 later.push({ candidate: candidate, bytes: LocalFiles.sizeOf(url) })
                 return
             }
@@ -285,7 +301,8 @@ QtObject {
             return
         const value = Rules.progressOf(progress)
         const old = files[at]
-        const next = files.slice()
+        // The safe read is a fresh array already: it is the queue handed out.
+        const next = files
         next[at] = Rules.withStatus(old, value, Rules.statusAfter(old.status, value, status))
         control.files = next
         if (Lifetime.alive(control))

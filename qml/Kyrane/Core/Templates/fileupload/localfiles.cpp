@@ -4,10 +4,91 @@
 
 #include <QAbstractItemModel>
 #include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QJSEngine>
 #include <QUrl>
+
+namespace {
+
+// Bytes of the file `name` in the folder `folder` (a path ending in "/"), -1
+// where a listing of the folder would show no readable file of that name.
+double sizeIn(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return -1.0;
+    const QFileInfo info(folder + name);
+    return info.isFile() && info.isReadable() ? double(info.size()) : -1.0;
+}
+
+// One folder's sizes, read a slice per turn so a folder of thousands of files
+// never holds a frame; the answer comes on a turn of its own.
+class SizeReader : public QObject
+{
+public:
+    SizeReader(QObject *owner, const QString &folder, const QJSValue &names, const QJSValue &done)
+        : QObject(owner)
+        , m_folder(folder)
+        , m_names(names)
+        , m_done(done)
+    {
+        m_turn.setInterval(0);
+        m_turn.setSingleShot(true);
+        connect(&m_turn, &QTimer::timeout, this, &SizeReader::step);
+        m_turn.start();
+    }
+
+private:
+    // Time one turn reads for.
+    static constexpr int sliceMs = 8;
+
+    quint32 wanted() const
+    {
+        const QJSValue length = m_names.property(QStringLiteral("length"));
+        return length.isNumber() ? length.toUInt() : 0;
+    }
+
+    void step()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const quint32 count = wanted();
+        bool read = false;
+        while (quint32(m_sizes.size()) < count && clock.elapsed() < sliceMs) {
+            const QJSValue name = m_names.property(quint32(m_sizes.size()));
+            m_sizes.append(name.isString() ? sizeIn(m_folder, name.toString()) : -1.0);
+            read = true;
+        }
+        // A turn that read anything answers on the next one, after names that came meanwhile.
+        if (read || quint32(m_sizes.size()) < count) {
+            m_turn.start();
+            return;
+        }
+        QJSEngine *engine = qjsEngine(parent());
+        if (engine && m_done.isCallable()) {
+            QJSValue sizes = engine->newArray(quint32(m_sizes.size()));
+            for (qsizetype i = 0; i < m_sizes.size(); ++i)
+                sizes.setProperty(quint32(i), m_sizes.at(i) < 0 ? QJSValue(QJSValue::NullValue) : QJSValue(m_sizes.at(i)));
+            const QJSValue done = m_done;
+            deleteLater();
+            const QJSValue result = done.call({ sizes });
+            if (result.isError())
+                qWarning().noquote() << result.toString();
+            return;
+        }
+        deleteLater();
+    }
+
+    QString m_folder;
+    QJSValue m_names;
+    QJSValue m_done;
+    QList<double> m_sizes;
+    QTimer m_turn;
+};
+
+} // namespace
 
 LocalFiles::LocalFiles(QObject *parent)
     : QObject(parent)
@@ -80,4 +161,18 @@ QJSValue LocalFiles::sizesIn(QObject *listing, const QJSValue &names) const
         result.setProperty(i, found != sizes.constEnd() ? QJSValue(*found) : QJSValue(QJSValue::NullValue));
     }
     return result;
+}
+
+bool LocalFiles::readSizes(QObject *owner, const QString &folderUrl, const QJSValue &names, const QJSValue &done)
+{
+    const QUrl url(folderUrl);
+    if (!owner || !url.isValid() || !url.isLocalFile() || url.hasQuery() || url.hasFragment())
+        return false;
+    QString folder = url.toLocalFile();
+    if (!QDir::isAbsolutePath(folder))
+        return false;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    new SizeReader(owner, folder, names, done);
+    return true;
 }
