@@ -3,9 +3,10 @@
 
 // The upload's folder size lookups: one lookup answers every file of its folder,
 // and only a few run at once; the others wait in call order. A local folder's
-// sizes are read natively for the names asked only, in slices; any other
-// folder is listed by a probe (each listing a thread of the folder model). The state is the upload's own object, made on
-// first need, so a destroyed upload takes its probes and queue with it.
+// sizes are read natively for the names asked only, a slice per turn; any other
+// folder is listed by a probe (each listing a thread of the folder model). The
+// state is the upload's own object, made on first need, so a destroyed upload
+// takes its probes and queue with it.
 // Folders and names are kept in tables of a plain object per text key, not in
 // a Map: this engine's Map looks a key up by walking its entries, which a
 // folder of thousands of files makes quadratic.
@@ -46,19 +47,19 @@ function create(component, together) {
 function request(state, owner, folder, name, answer) {
     let entry = lookUp(state.folders, folder)
     if (!entry) {
-        entry = { folder: folder, names: table(), texts: [], probe: null }
+        entry = { folder: folder, names: table(), keys: [], answered: 0, probe: null }
         put(state.folders, folder, entry)
         state.queue.push(entry)
     }
+    // A name whose size was read already is read again.
     const waiting = lookUp(entry.names, name)
-    if (waiting) {
+    if (waiting && !waiting.read) {
         waiting.answers.push(answer)
     } else {
         const named = { name: name, answers: [answer] }
         put(entry.names, name, named)
         entry.names.order.push(named)
-        if (typeof name === "string")
-            entry.texts.push(name)
+        entry.keys.push(name)
     }
     pump(state, owner)
 }
@@ -70,11 +71,14 @@ function pump(state, owner) {
 
 function start(state, owner, entry) {
     // Names asked while the sizes are read are read as well.
-    const reading = typeof entry.folder === "string" && Impl.LocalFiles.readSizes(owner, entry.folder, entry.texts, listed => {
-        finished(state, entry)
-        state.together(() => answerListed(entry, listed))
-        state.running -= 1
-        pump(state, owner)
+    const reading = typeof entry.folder === "string" && Impl.LocalFiles.readSizes(owner, entry.folder, entry.keys, (sizes, last) => {
+        if (last)
+            finished(state, entry)
+        state.together(() => answerRead(entry, sizes))
+        if (last) {
+            state.running -= 1
+            pump(state, owner)
+        }
     })
     if (reading) {
         state.running += 1
@@ -104,21 +108,29 @@ function finished(state, entry) {
         drop(state.folders, entry.folder)
 }
 
+// The next names' sizes as read, null for no file.
+function answerRead(entry, sizes) {
+    const order = entry.names.order
+    for (let i = 0; i < sizes.length; ++i) {
+        const size = sizes[i] !== null ? sizes[i] : -1
+        const named = order[entry.answered++]
+        named.read = true
+        for (const answer of named.answers)
+            answer(size)
+    }
+}
+
 // The probe answered for its own name; the others are read from the same listing,
 // unless the listing never became ready. A name that is no text names no listed file.
 function answerAll(entry, probe, bytes) {
-    const texts = entry.names.order.filter(named => typeof named.name === "string").map(named => named.name)
-    answerListed(entry, probe ? probe.__sizesOf(texts) : null, probe ? probe.fileName : "", bytes)
-}
-
-// `listed`: the sizes of the names that are texts, in their order, null for no
-// file; null for no listing. The name `first`, when given, has the size `bytes`.
-function answerListed(entry, listed, first, bytes) {
+    const order = entry.names.order
+    const texts = order.filter(named => typeof named.name === "string").map(named => named.name)
+    const listed = probe ? probe.__sizesOf(texts) : null
+    const first = probe ? probe.fileName : ""
     let text = 0
-    for (const named of entry.names.order) {
+    for (const named of order) {
         const known = typeof named.name === "string" && listed ? listed[text++] : undefined
-        const size = first !== undefined && named.name === first ? bytes
-                   : known !== undefined && known !== null ? known : -1
+        const size = named.name === first ? bytes : known !== undefined && known !== null ? known : -1
         for (const answer of named.answers)
             answer(size)
     }

@@ -206,8 +206,17 @@ QtObject {
         methods.rulesOf(control).commitBatches()
     }
 
+    // The limits as a commit reads them: only host code changes them, so they
+    // are read again after it ran. `passes` holds the type test by extension.
+    function limitsOf(control) {
+        return { accept: control.accept, maxFiles: control.maxFiles, maxSize: control.maxSize,
+                  passes: Object.create(null) }
+    }
+
     function commitBatches(control) {
         const rules = methods.rulesOf(control)
+        // Without the field's own type or count rule a file's test is the shared script's.
+        const quick = control.__replaced.indexOf("reasonFor") < 0 && control.__replaced.indexOf("accepts") < 0
         while (control.pendingBatches.length > 0 && control.pendingBatches[0].remaining === 0) {
             const batch = control.pendingBatches[0]
             control.pendingBatches = control.pendingBatches.slice(1)
@@ -218,13 +227,38 @@ QtObject {
             let previous = Rules.filesOf(queue)
             let working = multiple ? previous.slice() : []
             const added = []
+            let limits = null
+            // The candidates that plainly pass are copied natively, a run at a time.
+            const runs = quick && multiple && Array.isArray(batch.candidates)
+            let taken = 0
+            let index = -1
             for (const candidate of batch.candidates) {
-                let reason = candidate.error || rules.reasonFor(candidate.file.name, working.length)
-                if (!reason && control.maxSize > 0 && candidate.file.size > control.maxSize) {
+                if (++index < taken)
+                    continue
+                if (limits === null)
+                    limits = methods.limitsOf(control)
+                if (runs) {
+                    taken = UploadQueue.readyRun(batch.candidates, index, limits, working, added)
+                    if (taken >= batch.candidates.length)
+                        break
+                    if (index < taken)
+                        continue
+                }
+                let reason = candidate.error
+                if (!reason) {
+                    // The reason's text is made only for a file that has one.
+                    if (!quick || !Rules.passes(limits, candidate.file.name, working.length))
+                        reason = rules.reasonFor(candidate.file.name, working.length)
+                    // The field's own rule may change a limit.
+                    if (!quick)
+                        limits = methods.limitsOf(control)
+                }
+                if (!reason && limits.maxSize > 0 && candidate.file.size > limits.maxSize) {
                     const max = rules.formatSize(control.maxSize)
                     reason = Theme.message("upload.size", { max: max }, "File exceeds " + max)
                 }
                 if (reason) {
+                    limits = null
                     control.rejected({ file: candidate.file, reason: reason })
                     // The handler may remove the upload: what is gone takes no file.
                     if (!Lifetime.alive(control))

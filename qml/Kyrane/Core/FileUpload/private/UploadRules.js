@@ -193,6 +193,17 @@ function accepts(accept, name) {
     return false
 }
 
+// Whether `name` passes the type and count limits as `limits` ({ accept,
+// maxFiles, passes }) hold them, with `count` files queued: the type test of
+// an extension is made once and kept in `passes`.
+function passes(limits, name, count) {
+    const ext = extOf(name)
+    let passing = limits.passes[ext]
+    if (passing === undefined)
+        passing = limits.passes[ext] = accepts(limits.accept, name)
+    return passing && !(limits.maxFiles > 0 && count >= limits.maxFiles)
+}
+
 // A value that is no list of a sane length lists nothing, so all of it passes.
 function matchOf(accept, urls) {
     const list = urls === undefined || urls === null ? [] : listOf(urls)

@@ -23,8 +23,8 @@ double sizeIn(const QString &folder, const QString &name)
     return info.isFile() && info.isReadable() ? double(info.size()) : -1.0;
 }
 
-// One folder's sizes, read a slice per turn so a folder of thousands of files
-// never holds a frame; the answer comes on a turn of its own.
+// One folder's sizes, read and answered a slice per turn, so a folder of
+// thousands of files never holds a frame.
 class SizeReader : public QObject
 {
 public:
@@ -41,8 +41,9 @@ public:
     }
 
 private:
-    // Time one turn reads for.
+    // What one turn reads at most: its answers are taken in on the same turn.
     static constexpr int sliceMs = 8;
+    static constexpr int sliceMost = 1000;
 
     quint32 wanted() const
     {
@@ -52,39 +53,46 @@ private:
 
     void step()
     {
+        // A folder that cannot be listed shows no file.
+        if (m_read == 0 && !m_checked) {
+            m_checked = true;
+            const QFileInfo folder(m_folder);
+            m_listable = folder.isDir() && folder.isReadable();
+        }
         QElapsedTimer clock;
         clock.start();
         const quint32 count = wanted();
-        bool read = false;
-        while (quint32(m_sizes.size()) < count && clock.elapsed() < sliceMs) {
-            const QJSValue name = m_names.property(quint32(m_sizes.size()));
-            m_sizes.append(name.isString() ? sizeIn(m_folder, name.toString()) : -1.0);
-            read = true;
+        QList<double> sizes;
+        while (m_read < count && sizes.size() < sliceMost && clock.elapsed() < sliceMs) {
+            const QJSValue name = m_names.property(m_read++);
+            sizes.append(m_listable && name.isString() ? sizeIn(m_folder, name.toString()) : -1.0);
         }
-        // A turn that read anything answers on the next one, after names that came meanwhile.
-        if (read || quint32(m_sizes.size()) < count) {
-            m_turn.start();
-            return;
-        }
+        // Names that come while the answer is handled are read by a fresh reading.
+        const bool last = m_read >= count;
         QJSEngine *engine = qjsEngine(parent());
-        if (engine && m_done.isCallable()) {
-            QJSValue sizes = engine->newArray(quint32(m_sizes.size()));
-            for (qsizetype i = 0; i < m_sizes.size(); ++i)
-                sizes.setProperty(quint32(i), m_sizes.at(i) < 0 ? QJSValue(QJSValue::NullValue) : QJSValue(m_sizes.at(i)));
-            const QJSValue done = m_done;
+        if (!engine || !m_done.isCallable()) {
             deleteLater();
-            const QJSValue result = done.call({ sizes });
-            if (result.isError())
-                qWarning().noquote() << result.toString();
             return;
         }
-        deleteLater();
+        if (last)
+            deleteLater();
+        else
+            m_turn.start();
+        QJSValue chunk = engine->newArray(quint32(sizes.size()));
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            chunk.setProperty(quint32(i), sizes.at(i) < 0 ? QJSValue(QJSValue::NullValue) : QJSValue(sizes.at(i)));
+        const QJSValue done = m_done;
+        const QJSValue result = done.call({ chunk, last });
+        if (result.isError())
+            qWarning().noquote() << result.toString();
     }
 
     QString m_folder;
     QJSValue m_names;
     QJSValue m_done;
-    QList<double> m_sizes;
+    quint32 m_read = 0;
+    bool m_checked = false;
+    bool m_listable = false;
     QTimer m_turn;
 };
 

@@ -6,6 +6,7 @@
 
 #include "lifetime.h"
 #include "outsidedata.h"
+#include "queuerecords.h"
 #include "scriptcall.h"
 
 #include <QQmlComponent>
@@ -400,12 +401,7 @@ bool UploadField::addTexts(const QVariant &given)
 
     const QPointer<UploadField> guard(this);
     const int generation = m_generation;
-    QJSValue candidates = engine->newArray(quint32(urls.size()));
-    const QJSValue empty(QString{});
-    const QJSValue unsized(-1);
-    const QJSValue none(0);
-    const QJSValue pending(QStringLiteral("pending"));
-    quint32 made = 0;
+    QueueRecords::Candidates candidates(engine, urls.size());
     for (const QString &url : urls) {
         // The name as decodeURIComponent gives it; a malformed escape keeps the raw text.
         const QString raw = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
@@ -414,36 +410,21 @@ bool UploadField::addTexts(const QVariant &given)
             name = raw;
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         const QString ext = dot < 0 ? QString() : name.mid(dot + 1);
-        QJSValue type;
         bool ascii = true;
         for (const QChar c : ext)
             ascii = ascii && c.unicode() < 0x80;
         // Lower case beyond ASCII as script makes it.
-        if (ascii)
-            type = QJSValue(typeOf(ext.toLower()));
-        else
-            type = rule("mimeOf", { name }).value<QJSValue>();
-        QJSValue file = engine->newObject();
-        file.setProperty(QStringLiteral("id"), QStringLiteral("f%1").arg(m_nextId));
-        file.setProperty(QStringLiteral("name"), name);
-        file.setProperty(QStringLiteral("size"), unsized);
-        file.setProperty(QStringLiteral("type"), type);
-        file.setProperty(QStringLiteral("progress"), none);
-        file.setProperty(QStringLiteral("status"), pending);
-        file.setProperty(QStringLiteral("message"), empty);
-        file.setProperty(QStringLiteral("url"), url);
+        const QString type = ascii ? typeOf(ext.toLower()) : rule("mimeOf", { name }).value<QJSValue>().toString();
+        const QString id = QStringLiteral("f%1").arg(m_nextId);
         setNextId(m_nextId + 1);
         // A host may handle the change by removing the upload.
         if (!guard || !Lifetime::held(this))
             return true;
-        QJSValue candidate = engine->newObject();
-        candidate.setProperty(QStringLiteral("file"), file);
-        candidate.setProperty(QStringLiteral("error"), empty);
-        candidates.setProperty(made++, candidate);
+        candidates.add(id, name, type, url);
     }
     QJSValue batch = engine->newObject();
     batch.setProperty(QStringLiteral("generation"), generation);
-    batch.setProperty(QStringLiteral("candidates"), candidates);
+    batch.setProperty(QStringLiteral("candidates"), candidates.result());
     batch.setProperty(QStringLiteral("remaining"), 0);
     rule("addBatch", { QVariant::fromValue(batch) });
     return true;

@@ -1,0 +1,17 @@
+#include "uploadqueue.h"
+
+#include "queuerecords.h"
+
+UploadQueue::UploadQueue(QObject *parent)
+    : QObject(parent)
+{
+}
+
+double UploadQueue::readyRun(const QJSValue &candidates, double from, const QJSValue &limits,
+                             const QJSValue &working, const QJSValue &added) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!engine || !(from >= 0))
+        return from;
+    return double(QueueRecords::readyRun(engine, candidates, qint64(from), limits, working, added));
+}

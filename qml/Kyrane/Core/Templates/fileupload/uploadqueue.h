@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+// The upload's commit, natively where a long batch makes its cost: the files
+// that plainly pass are copied as ready in one call, not one script step each.
+class UploadQueue : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit UploadQueue(QObject *parent = nullptr);
+
+    // From candidate `from` of the array `candidates` on, appends to the arrays
+    // `working` and `added` a copy of each candidate's file with the status
+    // "ready" while the candidate plainly passes `limits` ({ maxFiles, maxSize,
+    // passes }, `passes` the type test by lower-case extension as far as made):
+    // no error, a name whose extension passes, the count and size within the
+    // limits. Returns the index of the first candidate left to the script, or
+    // the length of `candidates`.
+    Q_INVOKABLE double readyRun(const QJSValue &candidates, double from, const QJSValue &limits,
+                                const QJSValue &working, const QJSValue &added) const;
+};
