@@ -7,9 +7,9 @@
 // folder is listed by a probe (each listing a thread of the folder model). The
 // state is the upload's own object, made on first need, so a destroyed upload
 // takes its probes and queue with it.
-// Folders and names are kept in tables of a plain object per text key, not in
-// a Map: this engine's Map looks a key up by walking its entries, which a
-// folder of thousands of files makes quadratic.
+// Folders are kept in a table of a plain object per text key, not in a Map:
+// this engine's Map looks a key up by walking its entries. A folder's names
+// are asked in a list, each as often as it comes.
 
 var maxListings = 4
 
@@ -47,20 +47,12 @@ function create(component, together) {
 function request(state, owner, folder, name, answer) {
     let entry = lookUp(state.folders, folder)
     if (!entry) {
-        entry = { folder: folder, names: table(), keys: [], answered: 0, probe: null }
+        entry = { folder: folder, names: [], answers: [], answered: 0, probe: null }
         put(state.folders, folder, entry)
         state.queue.push(entry)
     }
-    // A name whose size was read already is read again.
-    const waiting = lookUp(entry.names, name)
-    if (waiting && !waiting.read) {
-        waiting.answers.push(answer)
-    } else {
-        const named = { name: name, answers: [answer] }
-        put(entry.names, name, named)
-        entry.names.order.push(named)
-        entry.keys.push(name)
-    }
+    entry.names.push(name)
+    entry.answers.push(answer)
     pump(state, owner)
 }
 
@@ -71,7 +63,7 @@ function pump(state, owner) {
 
 function start(state, owner, entry) {
     // Names asked while the sizes are read are read as well.
-    const reading = typeof entry.folder === "string" && Impl.LocalFiles.readSizes(owner, entry.folder, entry.keys, (sizes, last) => {
+    const reading = typeof entry.folder === "string" && Impl.LocalFiles.readSizes(owner, entry.folder, entry.names, (sizes, last) => {
         if (last)
             finished(state, entry)
         state.together(() => answerRead(entry, sizes))
@@ -84,7 +76,7 @@ function start(state, owner, entry) {
         state.running += 1
         return
     }
-    const first = entry.names.order[0].name
+    const first = entry.names[0]
     const probe = state.component.createObject(owner, { folder: entry.folder, fileName: first })
     if (!probe) {
         drop(state.folders, entry.folder)
@@ -110,28 +102,21 @@ function finished(state, entry) {
 
 // The next names' sizes as read, null for no file.
 function answerRead(entry, sizes) {
-    const order = entry.names.order
-    for (let i = 0; i < sizes.length; ++i) {
-        const size = sizes[i] !== null ? sizes[i] : -1
-        const named = order[entry.answered++]
-        named.read = true
-        for (const answer of named.answers)
-            answer(size)
-    }
+    for (let i = 0; i < sizes.length; ++i)
+        entry.answers[entry.answered++](sizes[i] !== null ? sizes[i] : -1)
 }
 
 // The probe answered for its own name; the others are read from the same listing,
 // unless the listing never became ready. A name that is no text names no listed file.
 function answerAll(entry, probe, bytes) {
-    const order = entry.names.order
-    const texts = order.filter(named => typeof named.name === "string").map(named => named.name)
+    const names = entry.names
+    const texts = names.filter(name => typeof name === "string")
     const listed = probe ? probe.__sizesOf(texts) : null
     const first = probe ? probe.fileName : ""
     let text = 0
-    for (const named of order) {
-        const known = typeof named.name === "string" && listed ? listed[text++] : undefined
-        const size = named.name === first ? bytes : known !== undefined && known !== null ? known : -1
-        for (const answer of named.answers)
-            answer(size)
+    for (let i = 0; i < names.length; ++i) {
+        const name = names[i]
+        const known = typeof name === "string" && listed ? listed[text++] : undefined
+        entry.answers[i](name === first ? bytes : known !== undefined && known !== null ? known : -1)
     }
 }
