@@ -118,7 +118,9 @@ QtObject {
         }
         const lookUp = candidate => {
             const url = candidate.file.url
-            if (!/^file:|^qrc:/.test(url)) {
+            const local = typeof url === "string" ? url.startsWith("file:") || url.startsWith("qrc:")
+                                                  : /^file:|^qrc:/.test(url)
+            if (!local) {
                 rules.metadataKnown(batch, candidate, -1)
                 return
             }
@@ -153,13 +155,21 @@ QtObject {
             for (const candidate of batch.candidates)
                 lookUp(candidate)
         })
-        if (later.length > 0) {
-            methods.nextTurn(control, () => methods.answerTogether(control, () => {
-                for (const answer of later)
-                    rules.metadataKnown(batch, answer.candidate, answer.bytes)
-            }))
-        }
+        // A long batch's answers come over a few turns, a slice each.
+        const answerFrom = from => methods.nextTurn(control, () => {
+            const to = Math.min(later.length, from + methods.answersPerTurn)
+            methods.answerTogether(control, () => {
+                for (let i = from; i < to; ++i)
+                    rules.metadataKnown(batch, later[i].candidate, later[i].bytes)
+            })
+            if (to < later.length)
+                answerFrom(to)
+        })
+        if (later.length > 0)
+            answerFrom(0)
     }
+
+    readonly property int answersPerTurn: 1000
 
     // The upload's work for a later turn, dropped with the upload.
     function nextTurn(control, run) {
