@@ -106,7 +106,6 @@ QtObject {
             return
         // The size of each file: the host's provider, a metadata read, or a folder listing.
         // The answers of one turn go to metadataKnown together (answerTogether).
-        const later = []
         // A batch's files mostly share a folder: each folder is asked once.
         const unlistableFolders = Object.create(null)
         const unlistable = folder => {
@@ -116,13 +115,14 @@ QtObject {
                 unlistableFolders[folder] = LocalFiles.unlistable(folder)
             return unlistableFolders[folder]
         }
-        const lookUp = candidate => {
+        // True when the file waits for its folder; answers for a later turn go to `later`.
+        const lookUp = (candidate, later) => {
             const url = candidate.file.url
             const local = typeof url === "string" ? url.startsWith("file:") || url.startsWith("qrc:")
                                                   : /^file:|^qrc:/.test(url)
             if (!local) {
                 rules.metadataKnown(batch, candidate, -1)
-                return
+                return false
             }
             const provider = Theme.fileMetadataProvider
             if (provider !== null && provider !== undefined) {
@@ -133,42 +133,61 @@ QtObject {
                     bytes = -1
                 }
                 later.push({ candidate: candidate, bytes: bytes })
-                return
+                return false
             }
             const folder = rules.dirOf(url)
             if (unlistable(folder)) {
                 later.push({ candidate: candidate, bytes: LocalFiles.sizeOf(url) })
-                return
+                return false
             }
             if (!control.__probes) {
                 const component = Qt.createComponent("../KyFileMetadataProbe.qml")
                 if (component.status !== Component.Ready) {
                     later.push({ candidate: candidate, bytes: -1 })
-                    return
+                    return false
                 }
                 control.__probes = SizeProbes.create(component, answers => methods.answerTogether(control, answers))
             }
             SizeProbes.request(control.__probes, control, folder, candidate.file.name,
                                bytes => rules.metadataKnown(batch, candidate, bytes))
+            return true
         }
-        methods.answerTogether(control, () => {
-            for (const candidate of batch.candidates)
-                lookUp(candidate)
-        })
         // A long batch's answers come over a few turns, a slice each.
-        const answerFrom = from => methods.nextTurn(control, () => {
+        const answerFrom = (later, from) => methods.nextTurn(control, () => {
             const to = Math.min(later.length, from + methods.answersPerTurn)
             methods.answerTogether(control, () => {
                 for (let i = from; i < to; ++i)
                     rules.metadataKnown(batch, later[i].candidate, later[i].bytes)
             })
             if (to < later.length)
-                answerFrom(to)
+                answerFrom(later, to)
         })
-        if (later.length > 0)
-            answerFrom(0)
+        // Its folder lookups start over a few turns too, a slice each, while
+        // the batch stands; the host's provider is asked at once.
+        const lookUpFrom = from => {
+            const later = []
+            const candidates = batch.candidates
+            let at = from
+            let waiting = 0
+            methods.answerTogether(control, () => {
+                for (; at < candidates.length && waiting < methods.answersPerTurn; ++at) {
+                    if (lookUp(candidates[at], later))
+                        ++waiting
+                }
+            })
+            if (later.length > 0)
+                answerFrom(later, 0)
+            if (at < candidates.length) {
+                methods.nextTurn(control, () => {
+                    if (batch.generation === control.generation)
+                        lookUpFrom(at)
+                })
+            }
+        }
+        lookUpFrom(0)
     }
 
+    // Size answers taken in, and folder lookups started, per turn.
     readonly property int answersPerTurn: 1000
 
     // The upload's work for a later turn, dropped with the upload.
