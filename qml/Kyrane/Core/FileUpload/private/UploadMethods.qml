@@ -333,9 +333,22 @@ QtObject {
             control.changed({ files: [], added: [], removed: previous })
     }
 
+    // The index of the first file whose id is `id`, -1 for none: natively for
+    // the records the upload makes, else in a plain loop (a call per file is
+    // most of the search in a long queue).
+    function indexOfId(files, id) {
+        const found = UploadQueue.indexOfId(files, id)
+        if (found !== -2)
+            return found
+        let at = 0
+        while (at < files.length && files[at].id !== id)
+            ++at
+        return at === files.length ? -1 : at
+    }
+
     function removeFile(control, id) {
         const files = Rules.filesOf(control.files)
-        const at = files.findIndex(file => file.id === id)
+        const at = methods.indexOfId(files, id)
         if (at < 0)
             return
         const file = files[at]
@@ -353,12 +366,7 @@ QtObject {
 
     function setProgress(control, id, progress, status) {
         const files = Rules.filesOf(control.files)
-        // A plain loop: a call per file is most of the search in a long queue.
-        let at = 0
-        while (at < files.length && files[at].id !== id)
-            ++at
-        if (at === files.length)
-            at = -1
+        const at = methods.indexOfId(files, id)
         // An id no file has changes nothing, so nothing is reported, as for removeFile.
         if (at < 0)
             return

@@ -15,3 +15,9 @@ double UploadQueue::readyRun(const QJSValue &candidates, double from, const QJSV
         return from;
     return double(QueueRecords::readyRun(engine, candidates, qint64(from), limits, working, added));
 }
+
+double UploadQueue::indexOfId(const QJSValue &files, const QJSValue &id) const
+{
+    QJSEngine *engine = qjsEngine(this);
+    return engine ? double(QueueRecords::indexOfId(engine, files, id)) : -2;
+}

@@ -24,4 +24,8 @@ public:
     // the length of `candidates`.
     Q_INVOKABLE double readyRun(const QJSValue &candidates, double from, const QJSValue &limits,
                                 const QJSValue &working, const QJSValue &added) const;
+    // The index of the first file of the array `files` whose id is the text
+    // `id`, -1 when none; -2 where the script must search itself (a queue that
+    // holds other records than the upload makes, an id that is no text).
+    Q_INVOKABLE double indexOfId(const QJSValue &files, const QJSValue &id) const;
 };

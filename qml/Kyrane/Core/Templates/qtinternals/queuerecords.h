@@ -207,4 +207,36 @@ inline qint64 readyRun(QJSEngine *engine, const QJSValue &candidates, qint64 fro
     return length;
 }
 
+// The index of the first file of `files` whose id is the text `id`, -1 when
+// none; -2, with no answer, unless `files` is a plain array of plain file
+// records and `id` a text, for the script's own search.
+inline qint64 indexOfId(QJSEngine *engine, const QJSValue &files, const QJSValue &id)
+{
+    if (!id.isString())
+        return -2;
+    QV4::ExecutionEngine *v4 = engine->handle();
+    QV4::Scope scope(v4);
+    QV4::ScopedArrayObject list(scope, QJSValuePrivate::asReturnedValue(&files));
+    if (!list)
+        return -2;
+    const QV4::Heap::ArrayData *data = list->arrayData();
+    const qint64 length = list->getLength();
+    if (length == 0)
+        return -1;
+    if (!data || data->type != QV4::Heap::ArrayData::Simple || data->attrs || data->values.size < length)
+        return -2;
+    const auto *simple = static_cast<const QV4::Heap::SimpleArrayData *>(data);
+    const QString wanted = id.toString();
+    QHash<QV4::Heap::InternalClass *, bool> layouts;
+    for (qint64 i = 0; i < length; ++i) {
+        QV4::Heap::Object *file = plainRecord(v4, simple->data(uint(i)), layouts, fileFields());
+        if (!file)
+            return -2;
+        const QV4::Value *fileId = file->propertyData(0);
+        if (fileId->isString() && fileId->toQString() == wanted)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace QueueRecords
