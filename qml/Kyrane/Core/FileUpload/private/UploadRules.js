@@ -127,6 +127,8 @@ function listOf(urls) {
 // no file: every read passes over it.
 function filesOf(files) {
     const list = Impl.OutsideData.list(files) || []
+    if (Impl.UploadQueue.plainObjects(list))
+        return list
     // The check is written out: a call per entry is most of a long queue's read.
     const isArray = Array.isArray
     for (let i = 0; i < list.length; ++i) {

@@ -21,3 +21,8 @@ double UploadQueue::indexOfId(const QJSValue &files, const QJSValue &id) const
     QJSEngine *engine = qjsEngine(this);
     return engine ? double(QueueRecords::indexOfId(engine, files, id)) : -2;
 }
+
+bool UploadQueue::plainObjects(const QJSValue &list) const
+{
+    return QueueRecords::plainObjects(list);
+}

@@ -28,4 +28,7 @@ public:
     // `id`, -1 when none; -2 where the script must search itself (a queue that
     // holds other records than the upload makes, an id that is no text).
     Q_INVOKABLE double indexOfId(const QJSValue &files, const QJSValue &id) const;
+    // True when the array `list` holds plain script objects only: a long
+    // queue's read need not test each entry in script.
+    Q_INVOKABLE bool plainObjects(const QJSValue &list) const;
 };

@@ -239,4 +239,27 @@ inline qint64 indexOfId(QJSEngine *engine, const QJSValue &files, const QJSValue
     return -1;
 }
 
+// Whether `list` is a plain array whose every entry is a plain script object
+// (no array, function, proxy or wrapped Qt object): each is then a record.
+inline bool plainObjects(const QJSValue &list)
+{
+    const QV4::Value value = QV4::Value::fromReturnedValue(QJSValuePrivate::asReturnedValue(&list));
+    const QV4::ArrayObject *array = value.as<QV4::ArrayObject>();
+    if (!array)
+        return false;
+    const qint64 length = array->getLength();
+    if (length == 0)
+        return true;
+    const QV4::Heap::ArrayData *data = array->arrayData();
+    if (!data || data->type != QV4::Heap::ArrayData::Simple || data->attrs || data->values.size < length)
+        return false;
+    const auto *simple = static_cast<const QV4::Heap::SimpleArrayData *>(data);
+    for (qint64 i = 0; i < length; ++i) {
+        const QV4::Object *entry = simple->data(uint(i)).objectValue();
+        if (!entry || entry->vtable() != QV4::Object::staticVTable())
+            return false;
+    }
+    return true;
+}
+
 } // namespace QueueRecords
