@@ -1166,6 +1166,39 @@ TestCase {
         compare(control.files[50].size, 4)
     }
 
+    // A long batch's sizes are taken in a slice per turn, from the host's
+    // provider or from the folder, so no one turn takes them all: the batches
+    // change several times before the one commit, and every size is right.
+    function test_longBatchAnsweredOverTurns_data() {
+        return [
+            { tag: "provider", provider: true },
+            { tag: "folder", provider: false }
+        ]
+    }
+
+    function test_longBatchAnsweredOverTurns(data) {
+        const dir = TestFiles.makeTempDir()
+        const urls = []
+        for (let i = 0; i < 2500; ++i) {
+            const path = dir + "/n" + i + ".txt"
+            verify(TestFiles.writeText(path, "x".repeat(i % 7)))
+            urls.push(TestFiles.urlOf(path))
+            sizes[urls[i]] = i % 7
+        }
+        if (!data.provider)
+            Theme.fileMetadataProvider = null
+        const control = create({ multiple: true, hideFiles: true })
+        let changes = 0
+        control.pendingBatchesChanged.connect(() => ++changes)
+        control.addFiles(urls)
+        tryCompare(control, "validating", false, 10000)
+        // Made, taken in over three slices or more, committed.
+        verify(changes >= 5, changes + " changes of the batches")
+        compare(control.files.length, 2500)
+        compare(control.files.map(f => f.size), urls.map((url, i) => i % 7))
+        compare(log.length, 2)
+    }
+
     // A progress report redraws its own row: the other rows stay the same items.
     function test_progressKeepsTheOtherRows() {
         const urls = []

@@ -4,8 +4,10 @@ import Kyrane.Core.Templates
 
 // Finds one file's size by listing its folder; the only document that needs
 // the folder-listing module, so the upload loads it only for a local file
-// when the host installed no size provider. Answers once, then is destroyed;
-// the upload reads the other files of the folder from the same listing.
+// when the host installed no size provider. The upload reads a local folder's
+// sizes natively and lists with a probe only a folder it cannot read so (a
+// resource folder). Answers once, then is destroyed; the upload reads the
+// other files of the folder from the same listing.
 QtObject {
     id: probe
 

@@ -1,12 +1,15 @@
 .pragma library
+.import Kyrane.Core.Templates 6.0 as Impl
 
-// The upload's folder-listing size lookups: one listing answers every file of its
-// folder, and only a few listings (each a thread of the folder model) run at once;
-// the others wait in call order. The state is the upload's own object, made on
-// first need, so a destroyed upload takes its probes and queue with it.
-// Folders and names are kept in tables of a plain object per text key, not in
-// a Map: this engine's Map looks a key up by walking its entries, which a
-// folder of thousands of files makes quadratic.
+// The upload's folder size lookups: one lookup answers every file of its folder,
+// and only a few run at once; the others wait in call order. A local folder's
+// sizes are read natively for the names asked only, a slice per turn; any other
+// folder is listed by a probe (each listing a thread of the folder model). The
+// state is the upload's own object, made on first need, so a destroyed upload
+// takes its probes and queue with it.
+// Folders are kept in a table of a plain object per text key, not in a Map:
+// this engine's Map looks a key up by walking its entries. A folder's names
+// are asked in a list, each as often as it comes.
 
 var maxListings = 4
 
@@ -44,18 +47,12 @@ function create(component, together) {
 function request(state, owner, folder, name, answer) {
     let entry = lookUp(state.folders, folder)
     if (!entry) {
-        entry = { folder: folder, names: table(), probe: null }
+        entry = { folder: folder, names: [], answers: [], answered: 0, probe: null }
         put(state.folders, folder, entry)
         state.queue.push(entry)
     }
-    const waiting = lookUp(entry.names, name)
-    if (waiting) {
-        waiting.answers.push(answer)
-    } else {
-        const named = { name: name, answers: [answer] }
-        put(entry.names, name, named)
-        entry.names.order.push(named)
-    }
+    entry.names.push(name)
+    entry.answers.push(answer)
     pump(state, owner)
 }
 
@@ -65,7 +62,21 @@ function pump(state, owner) {
 }
 
 function start(state, owner, entry) {
-    const first = entry.names.order[0].name
+    // Names asked while the sizes are read are read as well.
+    const reading = typeof entry.folder === "string" && Impl.LocalFiles.readSizes(owner, entry.folder, entry.names, (sizes, last) => {
+        if (last)
+            finished(state, entry)
+        state.together(() => answerRead(entry, sizes))
+        if (last) {
+            state.running -= 1
+            pump(state, owner)
+        }
+    })
+    if (reading) {
+        state.running += 1
+        return
+    }
+    const first = entry.names[0]
     const probe = state.component.createObject(owner, { folder: entry.folder, fileName: first })
     if (!probe) {
         drop(state.folders, entry.folder)
@@ -75,9 +86,7 @@ function start(state, owner, entry) {
     entry.probe = probe
     state.running += 1
     probe.resolved.connect(bytes => {
-        // Files of this folder that arrive from now on wait for a fresh listing.
-        if (lookUp(state.folders, entry.folder) === entry)
-            drop(state.folders, entry.folder)
+        finished(state, entry)
         state.together(() => answerAll(entry, probe, bytes))
         probe.destroy()
         state.running -= 1
@@ -85,18 +94,29 @@ function start(state, owner, entry) {
     })
 }
 
+// Files of this folder that arrive from now on wait for a fresh lookup.
+function finished(state, entry) {
+    if (lookUp(state.folders, entry.folder) === entry)
+        drop(state.folders, entry.folder)
+}
+
+// The next names' sizes as read, null for no file.
+function answerRead(entry, sizes) {
+    for (let i = 0; i < sizes.length; ++i)
+        entry.answers[entry.answered++](sizes[i] !== null ? sizes[i] : -1)
+}
+
 // The probe answered for its own name; the others are read from the same listing,
 // unless the listing never became ready. A name that is no text names no listed file.
 function answerAll(entry, probe, bytes) {
-    const order = entry.names.order
-    const texts = order.filter(named => typeof named.name === "string").map(named => named.name)
+    const names = entry.names
+    const texts = names.filter(name => typeof name === "string")
     const listed = probe ? probe.__sizesOf(texts) : null
     const first = probe ? probe.fileName : ""
     let text = 0
-    for (const named of order) {
-        const known = typeof named.name === "string" && listed ? listed[text++] : undefined
-        const size = named.name === first ? bytes : known !== undefined && known !== null ? known : -1
-        for (const answer of named.answers)
-            answer(size)
+    for (let i = 0; i < names.length; ++i) {
+        const name = names[i]
+        const known = typeof name === "string" && listed ? listed[text++] : undefined
+        entry.answers[i](name === first ? bytes : known !== undefined && known !== null ? known : -1)
     }
 }

@@ -91,6 +91,13 @@ QtObject {
                 return
             batch.candidates.push({ file: file, error: "" })
         }
+        methods.addBatch(control, batch)
+    }
+
+    // Queues `batch`, its candidates made, and starts their size lookups. The
+    // field makes a long batch of texts natively, then hands it here.
+    function addBatch(control, batch) {
+        const rules = methods.rulesOf(control)
         if (batch.candidates.length === 0)
             return
         batch.remaining = batch.candidates.length
@@ -99,12 +106,23 @@ QtObject {
             return
         // The size of each file: the host's provider, a metadata read, or a folder listing.
         // The answers of one turn go to metadataKnown together (answerTogether).
-        const later = []
-        const lookUp = candidate => {
+        // A batch's files mostly share a folder: each folder is asked once.
+        const unlistableFolders = Object.create(null)
+        const unlistable = folder => {
+            if (typeof folder !== "string")
+                return LocalFiles.unlistable(folder)
+            if (!(folder in unlistableFolders))
+                unlistableFolders[folder] = LocalFiles.unlistable(folder)
+            return unlistableFolders[folder]
+        }
+        // True when the file waits for its folder; answers for a later turn go to `later`.
+        const lookUp = (candidate, later) => {
             const url = candidate.file.url
-            if (!/^file:|^qrc:/.test(url)) {
+            const local = typeof url === "string" ? url.startsWith("file:") || url.startsWith("qrc:")
+                                                  : /^file:|^qrc:/.test(url)
+            if (!local) {
                 rules.metadataKnown(batch, candidate, -1)
-                return
+                return false
             }
             const provider = Theme.fileMetadataProvider
             if (provider !== null && provider !== undefined) {
@@ -115,35 +133,62 @@ QtObject {
                     bytes = -1
                 }
                 later.push({ candidate: candidate, bytes: bytes })
-                return
+                return false
             }
             const folder = rules.dirOf(url)
-            if (LocalFiles.unlistable(folder)) {
+            if (unlistable(folder)) {
                 later.push({ candidate: candidate, bytes: LocalFiles.sizeOf(url) })
-                return
+                return false
             }
             if (!control.__probes) {
                 const component = Qt.createComponent("../KyFileMetadataProbe.qml")
                 if (component.status !== Component.Ready) {
                     later.push({ candidate: candidate, bytes: -1 })
-                    return
+                    return false
                 }
                 control.__probes = SizeProbes.create(component, answers => methods.answerTogether(control, answers))
             }
             SizeProbes.request(control.__probes, control, folder, candidate.file.name,
                                bytes => rules.metadataKnown(batch, candidate, bytes))
+            return true
         }
-        methods.answerTogether(control, () => {
-            for (const candidate of batch.candidates)
-                lookUp(candidate)
+        // A long batch's answers come over a few turns, a slice each.
+        const answerFrom = (later, from) => methods.nextTurn(control, () => {
+            const to = Math.min(later.length, from + methods.answersPerTurn)
+            methods.answerTogether(control, () => {
+                for (let i = from; i < to; ++i)
+                    rules.metadataKnown(batch, later[i].candidate, later[i].bytes)
+            })
+            if (to < later.length)
+                answerFrom(later, to)
         })
-        if (later.length > 0) {
-            methods.nextTurn(control, () => methods.answerTogether(control, () => {
-                for (const answer of later)
-                    rules.metadataKnown(batch, answer.candidate, answer.bytes)
-            }))
+        // Its folder lookups start over a few turns too, a slice each, while
+        // the batch stands; the host's provider is asked at once.
+        const lookUpFrom = from => {
+            const later = []
+            const candidates = batch.candidates
+            let at = from
+            let waiting = 0
+            methods.answerTogether(control, () => {
+                for (; at < candidates.length && waiting < methods.answersPerTurn; ++at) {
+                    if (lookUp(candidates[at], later))
+                        ++waiting
+                }
+            })
+            if (later.length > 0)
+                answerFrom(later, 0)
+            if (at < candidates.length) {
+                methods.nextTurn(control, () => {
+                    if (batch.generation === control.generation)
+                        lookUpFrom(at)
+                })
+            }
         }
+        lookUpFrom(0)
     }
+
+    // Size answers taken in, and folder lookups started, per turn.
+    readonly property int answersPerTurn: 1000
 
     // The upload's work for a later turn, dropped with the upload.
     function nextTurn(control, run) {
@@ -190,8 +235,17 @@ QtObject {
         methods.rulesOf(control).commitBatches()
     }
 
+    // The limits as a commit reads them: only host code changes them, so they
+    // are read again after it ran. `passes` holds the type test by extension.
+    function limitsOf(control) {
+        return { accept: control.accept, maxFiles: control.maxFiles, maxSize: control.maxSize,
+                  passes: Object.create(null) }
+    }
+
     function commitBatches(control) {
         const rules = methods.rulesOf(control)
+        // Without the field's own type or count rule a file's test is the shared script's.
+        const quick = control.__replaced.indexOf("reasonFor") < 0 && control.__replaced.indexOf("accepts") < 0
         while (control.pendingBatches.length > 0 && control.pendingBatches[0].remaining === 0) {
             const batch = control.pendingBatches[0]
             control.pendingBatches = control.pendingBatches.slice(1)
@@ -202,13 +256,38 @@ QtObject {
             let previous = Rules.filesOf(queue)
             let working = multiple ? previous.slice() : []
             const added = []
+            let limits = null
+            // The candidates that plainly pass are copied natively, a run at a time.
+            const runs = quick && multiple && Array.isArray(batch.candidates)
+            let taken = 0
+            let index = -1
             for (const candidate of batch.candidates) {
-                let reason = candidate.error || rules.reasonFor(candidate.file.name, working.length)
-                if (!reason && control.maxSize > 0 && candidate.file.size > control.maxSize) {
+                if (++index < taken)
+                    continue
+                if (limits === null)
+                    limits = methods.limitsOf(control)
+                if (runs) {
+                    taken = UploadQueue.readyRun(batch.candidates, index, limits, working, added)
+                    if (taken >= batch.candidates.length)
+                        break
+                    if (index < taken)
+                        continue
+                }
+                let reason = candidate.error
+                if (!reason) {
+                    // The reason's text is made only for a file that has one.
+                    if (!quick || !Rules.passes(limits, candidate.file.name, working.length))
+                        reason = rules.reasonFor(candidate.file.name, working.length)
+                    // The field's own rule may change a limit.
+                    if (!quick)
+                        limits = methods.limitsOf(control)
+                }
+                if (!reason && limits.maxSize > 0 && candidate.file.size > limits.maxSize) {
                     const max = rules.formatSize(control.maxSize)
                     reason = Theme.message("upload.size", { max: max }, "File exceeds " + max)
                 }
                 if (reason) {
+                    limits = null
                     control.rejected({ file: candidate.file, reason: reason })
                     // The handler may remove the upload: what is gone takes no file.
                     if (!Lifetime.alive(control))
@@ -254,9 +333,22 @@ QtObject {
             control.changed({ files: [], added: [], removed: previous })
     }
 
+    // The index of the first file whose id is `id`, -1 for none: natively for
+    // the records the upload makes, else in a plain loop (a call per file is
+    // most of the search in a long queue).
+    function indexOfId(files, id) {
+        const found = UploadQueue.indexOfId(files, id)
+        if (found !== -2)
+            return found
+        let at = 0
+        while (at < files.length && files[at].id !== id)
+            ++at
+        return at === files.length ? -1 : at
+    }
+
     function removeFile(control, id) {
         const files = Rules.filesOf(control.files)
-        const at = files.findIndex(file => file.id === id)
+        const at = methods.indexOfId(files, id)
         if (at < 0)
             return
         const file = files[at]
@@ -274,18 +366,14 @@ QtObject {
 
     function setProgress(control, id, progress, status) {
         const files = Rules.filesOf(control.files)
-        // A plain loop: a call per file is most of the search in a long queue.
-        let at = 0
-        while (at < files.length && files[at].id !== id)
-            ++at
-        if (at === files.length)
-            at = -1
+        const at = methods.indexOfId(files, id)
         // An id no file has changes nothing, so nothing is reported, as for removeFile.
         if (at < 0)
             return
         const value = Rules.progressOf(progress)
         const old = files[at]
-        const next = files.slice()
+        // The safe read is a fresh array already: it is the queue handed out.
+        const next = files
         next[at] = Rules.withStatus(old, value, Rules.statusAfter(old.status, value, status))
         control.files = next
         if (Lifetime.alive(control))

@@ -127,6 +127,8 @@ function listOf(urls) {
 // no file: every read passes over it.
 function filesOf(files) {
     const list = Impl.OutsideData.list(files) || []
+    if (Impl.UploadQueue.plainObjects(list))
+        return list
     // The check is written out: a call per entry is most of a long queue's read.
     const isArray = Array.isArray
     for (let i = 0; i < list.length; ++i) {
@@ -191,6 +193,17 @@ function accepts(accept, name) {
         }
     }
     return false
+}
+
+// Whether `name` passes the type and count limits as `limits` ({ accept,
+// maxFiles, passes }) hold them, with `count` files queued: the type test of
+// an extension is made once and kept in `passes`.
+function passes(limits, name, count) {
+    const ext = extOf(name)
+    let passing = limits.passes[ext]
+    if (passing === undefined)
+        passing = limits.passes[ext] = accepts(limits.accept, name)
+    return passing && !(limits.maxFiles > 0 && count >= limits.maxFiles)
 }
 
 // A value that is no list of a sane length lists nothing, so all of it passes.

@@ -4,10 +4,99 @@
 
 #include <QAbstractItemModel>
 #include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QJSEngine>
 #include <QUrl>
+
+namespace {
+
+// Bytes of the file `name` in the folder `folder` (a path ending in "/"), -1
+// where a listing of the folder would show no readable file of that name.
+double sizeIn(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return -1.0;
+    const QFileInfo info(folder + name);
+    return info.isFile() && info.isReadable() ? double(info.size()) : -1.0;
+}
+
+// One folder's sizes, read and answered a slice per turn, so a folder of
+// thousands of files never holds a frame.
+class SizeReader : public QObject
+{
+public:
+    SizeReader(QObject *owner, const QString &folder, const QJSValue &names, const QJSValue &done)
+        : QObject(owner)
+        , m_folder(folder)
+        , m_names(names)
+        , m_done(done)
+    {
+        m_turn.setInterval(0);
+        m_turn.setSingleShot(true);
+        connect(&m_turn, &QTimer::timeout, this, &SizeReader::step);
+        m_turn.start();
+    }
+
+private:
+    // What one turn reads at most: its answers are taken in on the same turn.
+    static constexpr int sliceMs = 8;
+    static constexpr int sliceMost = 1000;
+
+    quint32 wanted() const
+    {
+        const QJSValue length = m_names.property(QStringLiteral("length"));
+        return length.isNumber() ? length.toUInt() : 0;
+    }
+
+    void step()
+    {
+        // A folder that cannot be listed shows no file.
+        if (m_read == 0 && !m_checked) {
+            m_checked = true;
+            const QFileInfo folder(m_folder);
+            m_listable = folder.isDir() && folder.isReadable();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        const quint32 count = wanted();
+        QList<double> sizes;
+        while (m_read < count && sizes.size() < sliceMost && clock.elapsed() < sliceMs) {
+            const QJSValue name = m_names.property(m_read++);
+            sizes.append(m_listable && name.isString() ? sizeIn(m_folder, name.toString()) : -1.0);
+        }
+        // Names that come while the answer is handled are read by a fresh reading.
+        const bool last = m_read >= count;
+        QJSEngine *engine = qjsEngine(parent());
+        if (!engine || !m_done.isCallable()) {
+            deleteLater();
+            return;
+        }
+        if (last)
+            deleteLater();
+        else
+            m_turn.start();
+        QJSValue chunk = engine->newArray(quint32(sizes.size()));
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            chunk.setProperty(quint32(i), sizes.at(i) < 0 ? QJSValue(QJSValue::NullValue) : QJSValue(sizes.at(i)));
+        const QJSValue done = m_done;
+        const QJSValue result = done.call({ chunk, last });
+        if (result.isError())
+            qWarning().noquote() << result.toString();
+    }
+
+    QString m_folder;
+    QJSValue m_names;
+    QJSValue m_done;
+    quint32 m_read = 0;
+    bool m_checked = false;
+    bool m_listable = false;
+    QTimer m_turn;
+};
+
+} // namespace
 
 LocalFiles::LocalFiles(QObject *parent)
     : QObject(parent)
@@ -80,4 +169,18 @@ QJSValue LocalFiles::sizesIn(QObject *listing, const QJSValue &names) const
         result.setProperty(i, found != sizes.constEnd() ? QJSValue(*found) : QJSValue(QJSValue::NullValue));
     }
     return result;
+}
+
+bool LocalFiles::readSizes(QObject *owner, const QString &folderUrl, const QJSValue &names, const QJSValue &done)
+{
+    const QUrl url(folderUrl);
+    if (!owner || !url.isValid() || !url.isLocalFile() || url.hasQuery() || url.hasFragment())
+        return false;
+    QString folder = url.toLocalFile();
+    if (!QDir::isAbsolutePath(folder))
+        return false;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    new SizeReader(owner, folder, names, done);
+    return true;
 }

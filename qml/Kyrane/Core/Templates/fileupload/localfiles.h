@@ -31,6 +31,15 @@ public:
     // zero timer, not a posted call, so the window can draw and take input
     // between a long batch's lookups and its commit.
     Q_INVOKABLE void nextTurn(const QJSValue &function);
+    // Reads the sizes of the files `names` (an array, which may grow until the
+    // last answer) of the local folder `folderUrl` from their metadata, a slice
+    // per later turn, and calls `done(sizes, last)` with each slice's, in their
+    // order: a size for a readable file, null for any other name or value;
+    // `last` is true once every name is answered. The reading goes with
+    // `owner`. False, and nothing started, for a folder that is no absolute
+    // local path, which a folder listing serves instead.
+    Q_INVOKABLE bool readSizes(QObject *owner, const QString &folderUrl, const QJSValue &names,
+                               const QJSValue &done);
 
 private:
     void runDue();

@@ -4,11 +4,14 @@
 
 #include "uploadzone.h"
 
+#include "lifetime.h"
 #include "outsidedata.h"
+#include "queuerecords.h"
 #include "scriptcall.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QStringDecoder>
 
 namespace {
 
@@ -27,6 +30,69 @@ QObject *rules(QQmlEngine *engine, const UploadField *field)
         object->setParent(engine);
         return object;
     });
+}
+
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    return u >= '0' && u <= '9' ? u - '0' : u >= 'a' && u <= 'f' ? u - 'a' + 10 : u >= 'A' && u <= 'F' ? u - 'A' + 10 : -1;
+}
+
+// decodeURIComponent(text); false where it would throw (a malformed escape,
+// bytes that are no UTF-8).
+bool decodeComponent(const QString &text, QString *out)
+{
+    if (!text.contains(QLatin1Char('%'))) {
+        *out = text;
+        return true;
+    }
+    QString result;
+    result.reserve(text.size());
+    QByteArray bytes;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        if (text.at(i) != QLatin1Char('%')) {
+            result += text.at(i++);
+            continue;
+        }
+        bytes.clear();
+        while (i < n && text.at(i) == QLatin1Char('%')) {
+            if (i + 2 >= n)
+                return false;
+            const int high = hexValue(text.at(i + 1));
+            const int low = hexValue(text.at(i + 2));
+            if (high < 0 || low < 0)
+                return false;
+            bytes += char(high * 16 + low);
+            i += 3;
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString decoded = utf8.decode(bytes);
+        if (utf8.hasError())
+            return false;
+        result += decoded;
+    }
+    *out = result;
+    return true;
+}
+
+// The type of an extension already lower-cased, as the upload's table gives it.
+QString typeOf(const QString &ext)
+{
+    static const QHash<QString, QString> types {
+        { QStringLiteral("png"), QStringLiteral("image/png") }, { QStringLiteral("jpg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("jpeg"), QStringLiteral("image/jpeg") }, { QStringLiteral("gif"), QStringLiteral("image/gif") },
+        { QStringLiteral("webp"), QStringLiteral("image/webp") }, { QStringLiteral("svg"), QStringLiteral("image/svg+xml") },
+        { QStringLiteral("bmp"), QStringLiteral("image/bmp") }, { QStringLiteral("pdf"), QStringLiteral("application/pdf") },
+        { QStringLiteral("json"), QStringLiteral("application/json") }, { QStringLiteral("csv"), QStringLiteral("text/csv") },
+        { QStringLiteral("txt"), QStringLiteral("text/plain") }, { QStringLiteral("md"), QStringLiteral("text/markdown") },
+        { QStringLiteral("zip"), QStringLiteral("application/zip") }, { QStringLiteral("mp4"), QStringLiteral("video/mp4") },
+        { QStringLiteral("mp3"), QStringLiteral("audio/mpeg") }
+    };
+    if (ext.isEmpty())
+        return QString();
+    const auto found = types.constFind(ext);
+    return found != types.constEnd() ? *found : QStringLiteral("application/") + ext;
 }
 
 QJSValue wrap(QQmlEngine *engine, QObject *object)
@@ -286,7 +352,83 @@ QVariant UploadField::reasonFor(const QVariant &name, const QVariant &countSoFar
 }
 QVariant UploadField::derivedHelper() { return rule("derivedHelper"); }
 QVariant UploadField::iconFor(const QVariant &file) { return rule("iconFor", { file }); }
-QVariant UploadField::addFiles(const QVariant &given) { return rule("addFiles", { given }); }
+QVariant UploadField::addFiles(const QVariant &given)
+{
+    if (!addTexts(given))
+        return rule("addFiles", { given });
+    return QVariant();
+}
+
+bool UploadField::addTexts(const QVariant &given)
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine || disabled())
+        return false;
+    const QStringList &own = replaced();
+    if (own.contains(QLatin1String("nameOf")) || own.contains(QLatin1String("mimeOf")))
+        return false;
+    // A list of texts only: anything else is read by the script's safe path.
+    QStringList urls;
+    if (given.metaType() == QMetaType::fromType<QStringList>()) {
+        urls = given.toStringList();
+    } else if (given.metaType() == QMetaType::fromType<QVariantList>()) {
+        const QVariantList list = given.toList();
+        urls.reserve(list.size());
+        for (const QVariant &entry : list) {
+            if (entry.metaType() != QMetaType::fromType<QString>())
+                return false;
+            urls.append(entry.toString());
+        }
+    } else if (given.metaType() == QMetaType::fromType<QJSValue>()) {
+        const QJSValue list = given.value<QJSValue>();
+        if (!list.isArray())
+            return false;
+        const quint32 length = list.property(QStringLiteral("length")).toUInt();
+        if (length > OutsideData::maxEntries)
+            return false;
+        urls.reserve(length);
+        for (quint32 i = 0; i < length; ++i) {
+            const QJSValue entry = list.property(i);
+            if (!entry.isString())
+                return false;
+            urls.append(entry.toString());
+        }
+    } else {
+        return false;
+    }
+    if (urls.isEmpty())
+        return false;
+
+    const QPointer<UploadField> guard(this);
+    const int generation = m_generation;
+    QueueRecords::Candidates candidates(engine, urls.size());
+    for (const QString &url : urls) {
+        // The name as decodeURIComponent gives it; a malformed escape keeps the raw text.
+        const QString raw = url.mid(url.lastIndexOf(QLatin1Char('/')) + 1);
+        QString name;
+        if (!decodeComponent(raw, &name))
+            name = raw;
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString ext = dot < 0 ? QString() : name.mid(dot + 1);
+        bool ascii = true;
+        for (const QChar c : ext)
+            ascii = ascii && c.unicode() < 0x80;
+        // Lower case beyond ASCII as script makes it.
+        const QString type = ascii ? typeOf(ext.toLower()) : rule("mimeOf", { name }).value<QJSValue>().toString();
+        const QString id = QStringLiteral("f%1").arg(m_nextId);
+        setNextId(m_nextId + 1);
+        // A host may handle the change by removing the upload.
+        if (!guard || !Lifetime::held(this))
+            return true;
+        candidates.add(id, name, type, url);
+    }
+    QJSValue batch = engine->newObject();
+    batch.setProperty(QStringLiteral("generation"), generation);
+    batch.setProperty(QStringLiteral("candidates"), candidates.result());
+    batch.setProperty(QStringLiteral("remaining"), 0);
+    rule("addBatch", { QVariant::fromValue(batch) });
+    return true;
+}
 QVariant UploadField::metadataKnown(const QVariant &batch, const QVariant &candidate, const QVariant &bytes)
 {
     return rule("metadataKnown", { batch, candidate, bytes });

@@ -157,6 +157,9 @@ private:
     // Runs the rule `name` of the engine's shared upload rules with the field first.
     QVariant rule(const char *name, const QVariantList &args = {});
     QJSValue answer(const QJSValue &result);
+    // addFiles of a list of texts, its candidates made natively; false, with
+    // nothing done, for any other value or where the document replaced a rule.
+    bool addTexts(const QVariant &given);
     UploadZone *zone();
     QVariant emptyList() const;
     void matchDrag();
