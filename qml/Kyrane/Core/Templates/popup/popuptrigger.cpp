@@ -1,4 +1,5 @@
 #include "popuptrigger.h"
+#include "anchoredpopup.h"
 #include "anchorwatch.h"
 #include "enginetable.h"
 #include "popuparrow.h"
@@ -49,6 +50,8 @@ void PopupTrigger::setPopup(QObject *popup)
         disconnect(m_popup, nullptr, this, nullptr);
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
+    if (auto *base = qobject_cast<AnchoredPopupBase *>(popup))
+        base->adopt(this);
     if (m_template) {
         connect(m_template, &QQuickPopup::aboutToShow, this, &PopupTrigger::aboutToShow);
         connect(m_template, &QQuickPopup::closed, this, &PopupTrigger::closed);
