@@ -145,8 +145,11 @@ void AnchoredPopupBase::__kyraneTakeDeferred()
 
 void AnchoredPopupBase::adopt(PopupDriver *driver)
 {
-    if (!m_driver)
-        m_driver = driver;
+    if (m_driver)
+        return;
+    m_driver = driver;
+    if (m_trigger)
+        m_trigger->takeDriver(driver);
 }
 
 void AnchoredPopupBase::adopt(PopupTrigger *trigger)

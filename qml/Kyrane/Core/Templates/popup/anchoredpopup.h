@@ -53,6 +53,7 @@ public:
     // the first of each is the base's own.
     void adopt(PopupDriver *driver);
     void adopt(PopupTrigger *trigger);
+    PopupDriver *driver() const { return m_driver; }
 
     // Makes the items a host declared in the popup's deferred members.
     Q_INVOKABLE void __kyraneTakeDeferred();

@@ -71,6 +71,9 @@ public:
     QString side();
     qreal along();
 
+    // The anchored popup's own driver, handed over when it comes after this.
+    void takeDriver(PopupDriver *driver);
+
     void classBegin() override {}
     void componentComplete() override;
 
