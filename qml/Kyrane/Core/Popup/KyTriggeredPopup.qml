@@ -38,9 +38,9 @@ KyAnchoredPopup {
                                                         ? control.side : "", 12)
     readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
     // Made with the parts below; none before.
-    readonly property Translate displacement: control.__parts ? control.__parts.displacement : null
-    readonly property Rotation flipHorizontal: control.__parts ? control.__parts.flipHorizontal : null
-    readonly property Rotation flipVertical: control.__parts ? control.__parts.flipVertical : null
+    readonly property alias displacement: triggers.displacement
+    readonly property alias flipHorizontal: triggers.flipHorizontal
+    readonly property alias flipVertical: triggers.flipVertical
     readonly property real arrowSize: 8
     // Side, anchor middle and arrow corner, kept in step with the placement
     // once first read.

@@ -200,7 +200,8 @@ void AnchoredPopupBase::__kyraneMakeMotion()
 // its item, made by the first opening, or once a motion is chosen.
 void AnchoredPopupBase::makeParts()
 {
-    make("__partsMaker", "__parts");
+    if (!property("__parts").value<QObject *>() && make("__partsMaker", "__parts") && m_trigger)
+        m_trigger->partsMade();
 }
 
 // The object of the document's component `maker`, held in its member `made`;

@@ -501,3 +501,9 @@ void PopupTrigger::stopTimer(Which which)
     if (m_timers[which])
         m_timers[which]->setProperty("running", false);
 }
+
+QObject *PopupTrigger::part(const char *name) const
+{
+    const QObject *parts = m_popup ? m_popup->property("__parts").value<QObject *>() : nullptr;
+    return parts ? parts->property(name).value<QObject *>() : nullptr;
+}
