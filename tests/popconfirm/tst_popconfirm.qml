@@ -77,6 +77,32 @@ TestCase {
         }
     }
 
+    Component {
+        id: countingAnchor
+
+        T.Button {
+            id: counted
+
+            property alias confirm: confirm
+            property int made: 0
+
+            x: 200
+            y: 250
+            implicitWidth: 100
+            implicitHeight: 30
+
+            KyPopconfirm {
+                id: confirm
+
+                Text {
+                    objectName: "question"
+                    text: "Delete this row?"
+                    Component.onCompleted: counted.made++
+                }
+            }
+        }
+    }
+
     SignalSpy {
         id: selectedSpy
         signalName: "selected"
@@ -205,6 +231,20 @@ TestCase {
         tryCompare(confirm, "isOpen", false)
         confirm.setOpen()
         verify(confirm.contentItem === column, "made once")
+    }
+
+    // The host's question is made by the first opening too, once.
+    function test_questionMadeOnFirstOpening() {
+        const anchor = make(countingAnchor)
+        const confirm = anchor.confirm
+        compare(anchor.made, 0)
+        confirm.setOpen()
+        compare(anchor.made, 1)
+        compare(part(confirm, "question").text, "Delete this row?")
+        confirm.setClose()
+        tryCompare(confirm, "isOpen", false)
+        confirm.setOpen()
+        compare(anchor.made, 1)
     }
 
     function test_emptyBody() {

@@ -15,7 +15,10 @@ KyTriggeredPopup {
     // The question. Its items wait, unplaced, for the first opening, which
     // makes the bubble's parts and places them in its body: a list of rows
     // each with a pop-confirm pays for no bubble nobody opened.
-    default property list<QtObject> content
+    // Held under a name of its own: the native base defers the host's items
+    // declared under it, and so makes them on the first opening too.
+    default property list<QtObject> __kyraneQuestion
+    property alias content: control.__kyraneQuestion
     property string confirmText: "OK"
     property string cancelText: "Cancel"
     property bool closable: true
@@ -82,6 +85,8 @@ KyTriggeredPopup {
     onAboutToShow: {
         if (control.__column)
             return
+        // The host's items of the question, held back until now.
+        control.__kyraneTakeDeferred()
         const column = control.__parts.createObject(null)
         // Its items; other objects declared in it stay where they are.
         for (let i = 0; i < control.content.length; ++i) {

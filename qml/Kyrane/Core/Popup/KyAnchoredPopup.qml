@@ -7,7 +7,9 @@ import Kyrane.Core.Templates
 
 // A floating surface in the window overlay, attached to its anchor: placed on
 // a side with an alignment, flipped when the window lacks room, clamped into it.
-T.Popup {
+// Its calls (open, toggle, reposition, hostSheet) and its steps of completion
+// are the native base's.
+AnchoredPopupBase {
     id: control
 
     // The placing members are the driver's, so it reads and writes them natively.
@@ -35,54 +37,6 @@ T.Popup {
         borderColor: Theme.semantic.borderSubtle
         shadow: true
         shadowColor: Foundation.colorBlackAlpha6
-    }
-
-    // Nothing opens beside an anchor that is not shown.
-    function open() {
-        if (driver.anchorShown)
-            control.visible = true
-    }
-
-    function toggle() {
-        if (control.visible)
-            control.close()
-        else
-            control.open()
-    }
-
-    function reposition() {
-        driver.reposition(control.T.Overlay.overlay)
-    }
-
-    // Idempotent, so a derived type may run it before its own completion step.
-    function __kyraneResolveAnchor() {
-        if (!control.anchor && control.parent)
-            control.anchor = control.parent
-        if (control.anchor)
-            control.parent = control.anchor
-    }
-
-    // A popup whose anchor sits on a layer sheet draws just above that sheet,
-    // so the sheet's mask neither hides it nor takes its presses.
-    function hostSheet() {
-        return PopupGeometry.hostSheet(control.anchor, control.T.Overlay.overlay)
-    }
-
-    function repositionWhileVisible() {
-        if (control.visible)
-            control.reposition()
-    }
-
-    onAnchorChanged: {
-        if (control.anchor)
-            control.parent = control.anchor
-    }
-
-    // A popup declared visible shows before it knows its anchor: placed now.
-    Component.onCompleted: {
-        control.__kyraneResolveAnchor()
-        if (control.visible)
-            control.reposition()
     }
 
     // Places the popup and finds its host sheet as it opens, and again while it

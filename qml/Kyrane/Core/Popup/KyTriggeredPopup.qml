@@ -38,9 +38,9 @@ KyAnchoredPopup {
                                                         ? control.side : "", 12)
     readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
     // Made with the parts below; none before.
-    readonly property Translate displacement: control.__parts ? control.__parts.displacement : null
-    readonly property Rotation flipHorizontal: control.__parts ? control.__parts.flipHorizontal : null
-    readonly property Rotation flipVertical: control.__parts ? control.__parts.flipVertical : null
+    readonly property alias displacement: triggers.displacement
+    readonly property alias flipHorizontal: triggers.flipHorizontal
+    readonly property alias flipVertical: triggers.flipVertical
     readonly property real arrowSize: 8
     // Side, anchor middle and arrow corner, kept in step with the placement
     // once first read.
@@ -80,66 +80,17 @@ KyAnchoredPopup {
         arrow: control.arrow ? triggers.arrow : null
     }
 
-    function requestOpen() {
-        triggers.requestOpen()
-    }
-
-    function requestClose() {
-        triggers.requestClose()
-    }
-
-    // Shown by its visibility, as open() does and under its rule.
-    function setOpen() {
-        triggers.setOpen()
-    }
-
-    function setClose() {
-        triggers.setClose()
-    }
-
-    function toggle() {
-        triggers.toggle()
-    }
-
-    // `disabled` and `readonly` are read by name: they are no members of Item.
-    // No item (null, undefined) is none of these.
-    function interactiveItem(item) {
-        return item !== null && item !== undefined && item.enabled === true && item.disabled !== true && item.readonly !== true
-    }
-
-    // A host's position is read as text once, through the one reader.
-    function toPlacement(name) {
-        return PopupGeometry.toPlacement(OutsideData.text(name, ""))
-    }
-
-    function hasClickSignal(item) {
-        return item !== null && item !== undefined && typeof item.clicked === "function"
-    }
-
-    function reportsHover(item) {
-        return item !== null && item !== undefined && typeof item.hovered === "boolean"
-    }
+    // The calls (requestOpen, setOpen, toggle, the checks on a host's items) and
+    // the steps of completion and showing are the native base's.
 
     // Reads the name itself: the animationSupported binding may not have
-    // caught up when the change handler runs.
-    function warnUnsupported() {
+    // caught up when this runs.
+    onAnimationChanged: {
         const name = String(control.animation)
         if (!Theme.animationSupported(name) || name.indexOf("reveal") === 0)
             console.warn("KyTriggeredPopup: unsupported animation " + name)
-    }
-
-    onAnimationChanged: {
-        control.warnUnsupported()
         if (control.animation !== "none")
-            control.__makeMotion()
-    }
-
-    // Runs before the base's handler, so the anchor the walk finds is taken
-    // in one step and the base's own step finds it in place.
-    Component.onCompleted: {
-        triggers.resolveAnchor()
-        if (control.animation !== "none")
-            control.__makeMotion()
+            control.__kyraneMakeMotion()
     }
 
     // Opens and closes the popup from its anchor's hover, click or focus, with
@@ -205,11 +156,6 @@ KyAnchoredPopup {
         }
     }
 
-    function __makeParts() {
-        if (!control.__parts)
-            control.__parts = control.__partsMaker.createObject(control)
-    }
-
     // Only a popup with a motion has a closed pose other than the open one and
     // runs a transition: made once a motion is chosen.
     property var __transitions: null
@@ -240,13 +186,4 @@ KyAnchoredPopup {
             }
         }
     }
-
-    function __makeMotion() {
-        control.__makeParts()
-        if (!control.__transitions)
-            control.__transitions = control.__transitionMaker.createObject(control)
-    }
-
-    // A popup without a motion runs no transition: its opening makes only the transforms.
-    onAboutToShow: control.__makeParts()
 }

@@ -1,4 +1,5 @@
 #include "popupdriver.h"
+#include "anchoredpopup.h"
 
 #include "popuparrow.h"
 #include "popupgeometry.h"
@@ -132,6 +133,8 @@ void PopupDriver::setPopup(QObject *popup)
         returners().remove(m_template);
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
+    if (auto *base = qobject_cast<AnchoredPopupBase *>(popup))
+        base->adopt(this);
     if (m_complete && m_keys && m_template)
         returners().insert(m_template, this);
     if (m_template) {
@@ -313,10 +316,10 @@ void PopupDriver::componentComplete()
     if (m_keys && m_template) {
         returners().insert(m_template, this);
         QQuickPopupPrivate *d = QQuickPopupPrivate::get(m_template);
-        // Connected last, so after the documents' own completion handlers, which
-        // resolve the anchor; they are there in every placed popup.
+        // Connected last, so after the documents' own completion steps, which
+        // resolve the anchor.
         QObject *attached = d->visible && !d->complete
-                ? qmlAttachedPropertiesObject<QQmlComponent>(m_template, false) : nullptr;
+                ? qmlAttachedPropertiesObject<QQmlComponent>(m_template, true) : nullptr;
         if (attached) {
             d->visible = false;
             m_heldOpen = true;

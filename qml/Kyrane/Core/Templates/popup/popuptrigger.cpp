@@ -1,4 +1,5 @@
 #include "popuptrigger.h"
+#include "anchoredpopup.h"
 #include "anchorwatch.h"
 #include "enginetable.h"
 #include "popuparrow.h"
@@ -12,6 +13,7 @@
 #include <QtQuick/private/qquickanchors_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuickTemplates2/private/qquickabstractbutton_p.h>
+#include <QtQuickTemplates2/private/qquickcontrol_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 
 namespace {
@@ -54,11 +56,18 @@ void PopupTrigger::setPopup(QObject *popup)
         connect(m_template, &QQuickPopup::closed, this, &PopupTrigger::closed);
         connect(m_template, &QQuickPopup::aboutToHide, this, &PopupTrigger::aboutToHide);
     }
-    // The base's driver is made before this, as a child of the popup.
-    m_driver = m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    // The base's driver is made before this: an anchored popup knows it, and
+    // else it is a child of the popup.
+    // else it is a child of the popup. An anchored popup whose driver comes
+    // later hands it over then.
+    auto *base = qobject_cast<AnchoredPopupBase *>(popup);
+    if (base)
+        base->adopt(this);
+    m_driver = base ? base->driver()
+             : m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (m_driver) {
         connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
-    } else if (m_popup) {
+    } else if (m_popup && !base) {
         const QMetaObject *meta = m_popup->metaObject();
         const int changed = meta->indexOfSignal("anchorChanged()");
         if (changed >= 0)
@@ -71,6 +80,15 @@ void PopupTrigger::setPopup(QObject *popup)
         emit sideChanged();
         emit alongChanged();
     }
+}
+
+void PopupTrigger::takeDriver(PopupDriver *driver)
+{
+    if (m_driver)
+        return;
+    m_driver = driver;
+    connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
+    anchorMoved();
 }
 
 void PopupTrigger::setTrigger(const QString &trigger)
@@ -176,6 +194,9 @@ bool PopupTrigger::hasClick(const QObject *item)
 
 bool PopupTrigger::reportsHover(const QObject *item)
 {
+    // The usual one, known without a search by name.
+    if (qobject_cast<const QQuickControl *>(item))
+        return true;
     return item && item->property("hovered").metaType().id() == QMetaType::Bool;
 }
 
@@ -479,4 +500,10 @@ void PopupTrigger::stopTimer(Which which)
 {
     if (m_timers[which])
         m_timers[which]->setProperty("running", false);
+}
+
+QObject *PopupTrigger::part(const char *name) const
+{
+    const QObject *parts = m_popup ? m_popup->property("__parts").value<QObject *>() : nullptr;
+    return parts ? parts->property(name).value<QObject *>() : nullptr;
 }

@@ -45,6 +45,10 @@ class PopupTrigger : public QObject, public QQmlParserStatus
     Q_PROPERTY(PopupArrow *arrow READ arrow CONSTANT FINAL)
     Q_PROPERTY(QString side READ side NOTIFY sideChanged FINAL)
     Q_PROPERTY(qreal along READ along NOTIFY alongChanged FINAL)
+    // The transforms a motion puts on the popup's item: none before the popup makes them.
+    Q_PROPERTY(QObject *displacement READ displacement NOTIFY partsChanged FINAL)
+    Q_PROPERTY(QObject *flipHorizontal READ flipHorizontal NOTIFY partsChanged FINAL)
+    Q_PROPERTY(QObject *flipVertical READ flipVertical NOTIFY partsChanged FINAL)
 
 public:
     explicit PopupTrigger(QObject *parent = nullptr);
@@ -70,6 +74,14 @@ public:
     bool anchorHasClick() const { return hasClick(m_anchor); }
     QString side();
     qreal along();
+    QObject *displacement() const { return part("displacement"); }
+    QObject *flipHorizontal() const { return part("flipHorizontal"); }
+    QObject *flipVertical() const { return part("flipVertical"); }
+    // The popup has made its transforms.
+    void partsMade() { emit partsChanged(); }
+
+    // The anchored popup's own driver, handed over when it comes after this.
+    void takeDriver(PopupDriver *driver);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -102,6 +114,7 @@ signals:
     void anchorInteractiveChanged();
     void anchorHasClickChanged();
     void alongChanged();
+    void partsChanged();
 
 private slots:
     void anchorMoved();
@@ -119,6 +132,7 @@ private:
     enum Which { Open, Close };
 
     QObject *timer(Which which);
+    QObject *part(const char *name) const;
     void startTimer(Which which);
     void stopTimer(Which which);
     void rewire();

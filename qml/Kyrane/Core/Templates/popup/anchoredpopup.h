@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QJSValue>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuickTemplates2/private/qquickpopup_p.h>
+
+class PopupDriver;
+class PopupTrigger;
+
+// The root of the anchored popups: their calls live here rather than in their
+// documents, where Qt 6.4 makes a script function for each call on every
+// instance. The placing is done by the document's PopupDriver and, for a
+// triggered popup, the opening and closing by its PopupTrigger; both are found
+// among the popup's own children as its document completes.
+class AnchoredPopupBase : public QQuickPopup
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(AnchoredPopupBase)
+    // Besides Qt's own: the items a host declares in a pop-confirm's question
+    // are made by its first opening, not with every row.
+    Q_CLASSINFO("DeferredPropertyNames", "background,contentItem,__kyraneQuestion")
+
+public:
+    explicit AnchoredPopupBase(QObject *parent = nullptr);
+
+    // Nothing opens beside an anchor that is not shown.
+    Q_INVOKABLE void open();
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void reposition();
+    Q_INVOKABLE void repositionWhileVisible();
+    // Idempotent: the popup stands on its anchor, by default the item it is declared in.
+    Q_INVOKABLE void __kyraneResolveAnchor();
+    // The layer sheet its anchor sits on, or null.
+    Q_INVOKABLE QQuickItem *hostSheet() const;
+
+    // A triggered popup's calls, worked by its trigger; without one they open
+    // and close under the rule of open() and close().
+    Q_INVOKABLE void requestOpen();
+    Q_INVOKABLE void requestClose();
+    Q_INVOKABLE void setOpen();
+    Q_INVOKABLE void setClose();
+
+    // Checks on what a host hands over: no item (null, undefined) is none of these.
+    // Enabled, neither `disabled` nor `readonly` (read by name: no members of Item).
+    Q_INVOKABLE bool interactiveItem(const QJSValue &item) const;
+    Q_INVOKABLE bool hasClickSignal(const QJSValue &item) const;
+    Q_INVOKABLE bool reportsHover(const QJSValue &item) const;
+    // A host's position read as text once, through the one reader.
+    Q_INVOKABLE QString toPlacement(const QJSValue &name) const;
+
+    // The driver and the trigger its document declares tell it they serve it;
+    // the first of each is the base's own.
+    void adopt(PopupDriver *driver);
+    void adopt(PopupTrigger *trigger);
+    PopupDriver *driver() const { return m_driver; }
+
+    // Makes the items a host declared in the popup's deferred members.
+    Q_INVOKABLE void __kyraneTakeDeferred();
+    // A triggered popup's transforms and, with a motion, its transitions.
+    Q_INVOKABLE void __kyraneMakeMotion();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void followAnchor();
+    void showing();
+    void makeParts();
+    QObject *make(const char *maker, const char *made);
+
+    QPointer<PopupDriver> m_driver;
+    QPointer<PopupTrigger> m_trigger;
+};
