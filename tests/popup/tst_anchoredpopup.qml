@@ -139,6 +139,17 @@ TestCase {
         compare([popup.width, popup.height], [200, 150])
     }
 
+    // The triggered popup's calls are its own: a plain anchored popup offers none.
+    function test_triggeredCallsAreNotOffered_data() {
+        return ["requestOpen", "requestClose", "setOpen", "setClose", "interactiveItem", "toPlacement",
+                "hasClickSignal", "reportsHover"].map(name => ({ tag: name, name: name }))
+    }
+
+    function test_triggeredCallsAreNotOffered(data) {
+        const popup = makePopup()
+        compare(typeof popup[data.name], "undefined")
+    }
+
     function test_defaultLook() {
         const popup = makePopup()
         const surface = popup.background

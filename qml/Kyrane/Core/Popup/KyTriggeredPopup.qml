@@ -80,8 +80,16 @@ KyAnchoredPopup {
         arrow: control.arrow ? triggers.arrow : null
     }
 
-    // The calls (requestOpen, setOpen, toggle, the checks on a host's items) and
-    // the steps of completion and showing are the native base's.
+    // The trigger works these calls, and the native base makes the checks; the
+    // names are this type's, so a plain anchored popup offers none of them.
+    function requestOpen() { control.__kyraneRequestOpen() }
+    function requestClose() { control.__kyraneRequestClose() }
+    function setOpen() { control.__kyraneSetOpen() }
+    function setClose() { control.__kyraneSetClose() }
+    function interactiveItem(item) { return control.__kyraneInteractiveItem(item) }
+    function toPlacement(name) { return control.__kyraneToPlacement(name) }
+    function hasClickSignal(item) { return control.__kyraneHasClickSignal(item) }
+    function reportsHover(item) { return control.__kyraneReportsHover(item) }
 
     // Reads the name itself: the animationSupported binding may not have
     // caught up when this runs.

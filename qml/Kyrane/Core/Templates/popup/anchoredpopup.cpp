@@ -68,7 +68,7 @@ QQuickItem *AnchoredPopupBase::hostSheet() const
     return PopupGeometry::hostSheet(m_driver ? m_driver->anchor() : nullptr, QQuickOverlay::overlay(window()));
 }
 
-void AnchoredPopupBase::requestOpen()
+void AnchoredPopupBase::__kyraneRequestOpen()
 {
     if (m_trigger)
         m_trigger->requestOpen();
@@ -76,7 +76,7 @@ void AnchoredPopupBase::requestOpen()
         open();
 }
 
-void AnchoredPopupBase::requestClose()
+void AnchoredPopupBase::__kyraneRequestClose()
 {
     if (m_trigger)
         m_trigger->requestClose();
@@ -84,7 +84,7 @@ void AnchoredPopupBase::requestClose()
         close();
 }
 
-void AnchoredPopupBase::setOpen()
+void AnchoredPopupBase::__kyraneSetOpen()
 {
     if (m_trigger)
         m_trigger->setOpen();
@@ -92,7 +92,7 @@ void AnchoredPopupBase::setOpen()
         open();
 }
 
-void AnchoredPopupBase::setClose()
+void AnchoredPopupBase::__kyraneSetClose()
 {
     if (m_trigger)
         m_trigger->setClose();
@@ -100,7 +100,7 @@ void AnchoredPopupBase::setClose()
         close();
 }
 
-bool AnchoredPopupBase::interactiveItem(const QJSValue &item) const
+bool AnchoredPopupBase::__kyraneInteractiveItem(const QJSValue &item) const
 {
     if (isNone(item))
         return false;
@@ -110,7 +110,7 @@ bool AnchoredPopupBase::interactiveItem(const QJSValue &item) const
            && !item.property(QStringLiteral("readonly")).strictlyEquals(yes);
 }
 
-bool AnchoredPopupBase::hasClickSignal(const QJSValue &item) const
+bool AnchoredPopupBase::__kyraneHasClickSignal(const QJSValue &item) const
 {
     if (isNone(item))
         return false;
@@ -119,7 +119,7 @@ bool AnchoredPopupBase::hasClickSignal(const QJSValue &item) const
     return item.property(QStringLiteral("clicked")).isCallable();
 }
 
-bool AnchoredPopupBase::reportsHover(const QJSValue &item) const
+bool AnchoredPopupBase::__kyraneReportsHover(const QJSValue &item) const
 {
     if (isNone(item))
         return false;
@@ -128,7 +128,7 @@ bool AnchoredPopupBase::reportsHover(const QJSValue &item) const
     return item.property(QStringLiteral("hovered")).isBool();
 }
 
-QString AnchoredPopupBase::toPlacement(const QJSValue &name) const
+QString AnchoredPopupBase::__kyraneToPlacement(const QJSValue &name) const
 {
     QString text;
     if (name.isString())

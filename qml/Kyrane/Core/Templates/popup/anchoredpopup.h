@@ -34,20 +34,20 @@ public:
     // The layer sheet its anchor sits on, or null.
     Q_INVOKABLE QQuickItem *hostSheet() const;
 
-    // A triggered popup's calls, worked by its trigger; without one they open
-    // and close under the rule of open() and close().
-    Q_INVOKABLE void requestOpen();
-    Q_INVOKABLE void requestClose();
-    Q_INVOKABLE void setOpen();
-    Q_INVOKABLE void setClose();
+    // A triggered popup's calls, worked by its trigger; its document offers them
+    // under their own names, so an anchored popup has none of them.
+    Q_INVOKABLE void __kyraneRequestOpen();
+    Q_INVOKABLE void __kyraneRequestClose();
+    Q_INVOKABLE void __kyraneSetOpen();
+    Q_INVOKABLE void __kyraneSetClose();
 
     // Checks on what a host hands over: no item (null, undefined) is none of these.
     // Enabled, neither `disabled` nor `readonly` (read by name: no members of Item).
-    Q_INVOKABLE bool interactiveItem(const QJSValue &item) const;
-    Q_INVOKABLE bool hasClickSignal(const QJSValue &item) const;
-    Q_INVOKABLE bool reportsHover(const QJSValue &item) const;
+    Q_INVOKABLE bool __kyraneInteractiveItem(const QJSValue &item) const;
+    Q_INVOKABLE bool __kyraneHasClickSignal(const QJSValue &item) const;
+    Q_INVOKABLE bool __kyraneReportsHover(const QJSValue &item) const;
     // A host's position read as text once, through the one reader.
-    Q_INVOKABLE QString toPlacement(const QJSValue &name) const;
+    Q_INVOKABLE QString __kyraneToPlacement(const QJSValue &name) const;
 
     // The driver and the trigger its document declares tell it they serve it;
     // the first of each is the base's own.
