@@ -55,7 +55,7 @@ KyAnchoredPopup {
     readonly property alias openTimer: triggers.openTimer
     readonly property alias closeTimer: triggers.closeTimer
 
-    placement: control.toPlacement(control.position)
+    placement: control.__kyraneToPlacement(control.position)
     gap: control.arrow ? control.arrowSize + 2 : 4
     closePolicy: control.sticky ? T.Popup.NoAutoClose
                : control.trigger === "click" ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
