@@ -96,7 +96,7 @@ Item {
         let renewed = null
         let reason = Qt.OtherFocusReason
         for (let i = 0; i < headers.count; ++i) {
-            const held = headers.itemAt(i) as KyButton
+            const held = headers.itemAt(i) as RibbonTabHeader
             if (held && held.activeFocus && found.indexOf(list[i]) < 0) {
                 reason = held.focusReason
                 renewed = found.find(tab => tab.tabId === list[i].tabId) || null
@@ -256,6 +256,9 @@ Item {
 
     RibbonTabList {
         id: tabList
+        onSelectRequested: tabId => control.selectTab(tabId, "interaction")
+        onMoveRequested: (from, step, edge) => control.moveTab(from, step, edge)
+        onFocusLeaving: (from, reason) => internal.focusNearest(from, control._tabs, reason)
     }
 
     Rectangle {
@@ -337,24 +340,8 @@ Item {
 
                     // The name, text, visibility, state, weight, Tab stop, accessible
                     // role and state, click, arrow keys, hover fill, keyboard-focus
-                    // border and selected bar follow the tab and the ribbon natively
-                    // (RibbonTabFace).
-                    KyButton {
-                        required property var modelData
-                        required property int index
-
-                        y: 1
-                        height: 32
-                        leftPadding: 14
-                        rightPadding: 14
-                        variant: "borderless"
-                        font.pixelSize: 13
-                        background: RibbonTabFace {
-                            onSelectRequested: tabId => control.selectTab(tabId, "interaction")
-                            onMoveRequested: (from, step, edge) => control.moveTab(from, step, edge)
-                            onFocusLeaving: (from, reason) => internal.focusNearest(from, control._tabs, reason)
-                        }
-                    }
+                    // border, ring and selected bar follow the tab and the ribbon natively.
+                    RibbonTabHeader {}
                 }
             }
         }

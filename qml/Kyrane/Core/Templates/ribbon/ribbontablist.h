@@ -31,6 +31,12 @@ public:
 
 Q_SIGNALS:
     void tabsChanged();
+    // From a header, to the ribbon document, which keeps the selection rules
+    // (`selectTab`, `moveTab`) and passes the focus on before a focused header
+    // whose tab is being hidden or disabled goes.
+    void selectRequested(const QVariant &tabId);
+    void moveRequested(const QVariant &from, int step, const QString &edge);
+    void focusLeaving(const QVariant &from, int reason);
 
 private:
     mutable QJSValue m_tabs;
