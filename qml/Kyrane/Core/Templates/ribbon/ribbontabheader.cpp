@@ -54,6 +54,9 @@ RibbonTabHeader::RibbonTabHeader(QQuickItem *parent)
     m_label->setTextFormat(QQuickText::PlainText);
     m_label->setVisible(false);
     QQuickItemPrivate::get(m_label)->anchors()->setCenterIn(this);
+    // Asked now, while empty, the label measures its natural width with each
+    // layout rather than laying its text out again when first asked.
+    m_label->implicitWidth();
     connect(m_label, &QQuickText::implicitWidthChanged, this, &RibbonTabHeader::applyWidth);
     connect(this, &QQuickAbstractButton::downChanged, this, &RibbonTabHeader::apply);
     connect(this, &QQuickAbstractButton::clicked, this, &RibbonTabHeader::select);
@@ -115,8 +118,9 @@ void RibbonTabHeader::follow()
     for (const char *member : { "tabId", "title", "tabVisible", "disabled" })
         m_watch.append(followMember(m_tab, member, this, "applyTab()"));
     m_watch.append(followMember(m_tab, "owner", this, "applySelection()"));
-    applyTab();
+    // The weight before the title: the label lays its text out once.
     applySelection();
+    applyTab();
 }
 
 void RibbonTabHeader::itemChange(ItemChange change, const ItemChangeData &data)
