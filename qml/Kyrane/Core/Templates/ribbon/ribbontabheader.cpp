@@ -41,7 +41,7 @@ RibbonTabHeader::RibbonTabHeader(QQuickItem *parent)
 {
     // The face: the hover fill and the keyboard-focus border, with the
     // selected tab's bar centred along its bottom edge.
-    m_face = new QQuickRectangle;
+    m_face = new QQuickRectangle(this);
     m_face->setRadius(faceRadius);
     m_face->setColor(Qt::transparent);
     m_bar = new QQuickRectangle(m_face);
@@ -325,6 +325,14 @@ void RibbonTabHeader::apply()
         update();
     }
 }
+
+#if QT_CONFIG(accessibility)
+// The role an assistive technology that starts later reads, too.
+QAccessible::Role RibbonTabHeader::accessibleRole() const
+{
+    return QAccessible::PageTab;
+}
+#endif
 
 // The ring in the band outside the face, one pixel rounder than the face.
 QSGNode *RibbonTabHeader::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
