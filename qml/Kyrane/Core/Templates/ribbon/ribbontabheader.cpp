@@ -290,7 +290,7 @@ void RibbonTabHeader::keyPressEvent(QKeyEvent *event)
 
 RibbonTabList *RibbonTabHeader::list() const
 {
-    return m_ribbon ? m_ribbon->findChild<RibbonTabList *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return qobject_cast<RibbonTabList *>(parentItem());
 }
 
 // The look of the state, as a borderless button's: the label's colour and the
