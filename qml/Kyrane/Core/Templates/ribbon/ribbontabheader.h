@@ -10,12 +10,13 @@ class QQuickText;
 class RibbonTabList;
 class RibbonTokens;
 
-// A ribbon tab header, whole in one native item: its face (the hover fill, the
-// keyboard-focus border and the selected tab's bar), its label and its focus
-// ring, and the name, text, visibility, state, weight, Tab stop, accessible
-// role and state, click and arrow keys, following its tab (`modelData`), the
-// ribbon that owns the tab and the theme, with no document, binding or handler
-// per header. A click and the arrow keys go to the ribbon through its tab list.
+// A ribbon tab header, one native button made by its strip (RibbonTabList): it
+// makes its face (the hover fill, the keyboard-focus border and the selected
+// tab's bar) and its label, draws its focus ring, and keeps the name, text,
+// visibility, state, weight, Tab stop, accessible role and state, click and
+// arrow keys following its tab (`modelData`), the ribbon that owns the tab and
+// the theme, with no document, binding or handler per header. A click and the
+// arrow keys go to the ribbon through the strip.
 class RibbonTabHeader : public QQuickButton
 {
     Q_OBJECT
