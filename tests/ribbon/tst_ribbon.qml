@@ -440,6 +440,40 @@ Item {
             Theme.scheme = "light"
         }
 
+        // A header's label and focus ring by state, as a borderless button's:
+        // the text token of the state, and the ring just outside the face only
+        // while the keyboard focus shows.
+        function test_headerLabelAndRing_data() {
+            return [
+                { tag: "at rest", act: (r, h) => {}, text: "borderlessTextEnabled", ring: false },
+                { tag: "hovered", act: (r, h) => mouseMove(h), text: "borderlessTextHover", ring: false },
+                { tag: "pressed", act: (r, h) => mousePress(h), text: "borderlessTextActive", ring: false },
+                { tag: "keyboard focus", act: (r, h) => r.focusTab(1), text: "borderlessTextFocus", ring: true },
+                { tag: "disabled", act: (r, h) => { tab(r, "insert").disabled = true }, text: "defaultTextDisabled",
+                  ring: false },
+            ]
+        }
+
+        function test_headerLabelAndRing(data) {
+            const ribbon = make(threeTabs)
+            const insert = findChild(ribbon, "ribbon-tab-insert")
+            const label = Array.from(insert.children).find(child => child instanceof Text && child.text === "Insert")
+            verify(label)
+            waitForRendering(ribbon)
+            mouseMove(root, root.width - 1, root.height - 1)
+            data.act(ribbon, insert)
+            for (const scheme of ["light", "dark"]) {
+                Theme.scheme = scheme
+                waitForRendering(ribbon)
+                compare(String(label.color), String(Theme.button[data.text]), scheme)
+                const strip = grabImage(insert.parent)
+                const edge = strip.pixel(insert.x - 1, insert.y + insert.height / 2)
+                compare(Qt.colorEqual(edge, Theme.button.borderlessBorderFocus), data.ring, scheme)
+            }
+            Theme.scheme = "light"
+            mouseRelease(insert)
+        }
+
         // A header follows its tab's title (also as its accessible name),
         // visibility and switch.
         function test_headerFollowsTab_data() {

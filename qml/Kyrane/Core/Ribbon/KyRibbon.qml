@@ -95,8 +95,8 @@ Item {
         const list = control._tabs
         let renewed = null
         let reason = Qt.OtherFocusReason
-        for (let i = 0; i < headers.count; ++i) {
-            const held = headers.itemAt(i) as KyButton
+        for (let i = 0; i < tabList.count; ++i) {
+            const held = tabList.itemAt(i) as RibbonTabHeader
             if (held && held.activeFocus && found.indexOf(list[i]) < 0) {
                 reason = held.focusReason
                 renewed = found.find(tab => tab.tabId === list[i].tabId) || null
@@ -111,7 +111,7 @@ Item {
         control.refreshSelection()
         if (renewed && control.activeFocus) {
             const at = found.indexOf(renewed)
-            const header = headers.itemAt(at)
+            const header = tabList.itemAt(at)
             if (header && control.available(renewed))
                 header.forceActiveFocus(reason)
             else
@@ -202,7 +202,7 @@ Item {
     }
 
     function focusTab(index) {
-        const header = Number.isInteger(index) ? headers.itemAt(index) : null
+        const header = Number.isInteger(index) ? tabList.itemAt(index) : null
         if (!header)
             return
         header.forceActiveFocus(Qt.TabFocusReason)
@@ -254,10 +254,6 @@ Item {
         }
     }
 
-    RibbonTabList {
-        id: tabList
-    }
-
     Rectangle {
         anchors.fill: parent
         radius: 6
@@ -294,7 +290,7 @@ Item {
                         const i = side === 0 ? at + d : at - d
                         if (i < 0 || i >= list.length || kept.indexOf(list[i]) < 0 || !control.available(list[i]))
                             continue
-                        const header = headers.itemAt(i)
+                        const header = tabList.itemAt(i)
                         if (header) {
                             header.forceActiveFocus(reason)
                             return
@@ -314,7 +310,7 @@ Item {
             clip: true
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
-            contentWidth: headerRow.implicitWidth
+            contentWidth: tabList.implicitWidth
             contentHeight: tabViewport.height
 
             // Most strips fit: the scroll bar is made the first time the headers overflow
@@ -327,35 +323,15 @@ Item {
                 }
             }
 
-            Row {
-                id: headerRow
-                spacing: 2
-
-                Repeater {
-                    id: headers
-                    model: tabList
-
-                    // The name, text, visibility, state, weight, Tab stop, accessible
-                    // role and state, click, arrow keys, hover fill, keyboard-focus
-                    // border and selected bar follow the tab and the ribbon natively
-                    // (RibbonTabFace).
-                    KyButton {
-                        required property var modelData
-                        required property int index
-
-                        y: 1
-                        height: 32
-                        leftPadding: 14
-                        rightPadding: 14
-                        variant: "borderless"
-                        font.pixelSize: 13
-                        background: RibbonTabFace {
-                            onSelectRequested: tabId => control.selectTab(tabId, "interaction")
-                            onMoveRequested: (from, step, edge) => control.moveTab(from, step, edge)
-                            onFocusLeaving: (from, reason) => internal.focusNearest(from, control._tabs, reason)
-                        }
-                    }
-                }
+            // The headers, one per tab, 2 px apart. The name, text, visibility,
+            // state, weight, Tab stop, accessible role and state, click, arrow keys,
+            // hover fill, keyboard-focus border, ring and selected bar of each
+            // follow its tab and the ribbon natively (RibbonTabHeader).
+            RibbonTabList {
+                id: tabList
+                onSelectRequested: tabId => control.selectTab(tabId, "interaction")
+                onMoveRequested: (from, step, edge) => control.moveTab(from, step, edge)
+                onFocusLeaving: (from, reason) => internal.focusNearest(from, control._tabs, reason)
             }
         }
 

@@ -1,11 +1,20 @@
 #include "ribbontablist.h"
+#include "ribbontabheader.h"
 
+#include <QQmlContext>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QQmlEngine>
 
 #include <algorithm>
 
-RibbonTabList::RibbonTabList(QObject *parent)
-    : QAbstractListModel(parent)
+namespace {
+
+const qreal spacing = 2;
+
+} // namespace
+
+RibbonTabList::RibbonTabList(QQuickItem *parent)
+    : QQuickItem(parent)
 {
 }
 
@@ -31,9 +40,12 @@ void RibbonTabList::adopt(const QJSValue &list)
     // tab: moved from further down, or inserted with the new tabs beside it.
     for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
         if (!m_rows.at(i) || !next.contains(m_rows.at(i).data())) {
-            beginRemoveRows(QModelIndex(), int(i), int(i));
             m_rows.removeAt(i);
-            endRemoveRows();
+            // Gone from the strip at once, destroyed once the caller is done with it.
+            RibbonTabHeader *header = m_headers.takeAt(i);
+            header->setParentItem(nullptr);
+            header->setParent(nullptr);
+            header->deleteLater();
         }
     }
     for (qsizetype i = 0; i < next.size(); ++i) {
@@ -45,38 +57,67 @@ void RibbonTabList::adopt(const QJSValue &list)
                 from = j;
         }
         if (from > i) {
-            beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(i));
             m_rows.move(from, i);
-            endMoveRows();
+            m_headers.move(from, i);
             continue;
         }
         qsizetype end = i + 1;
         while (end < next.size() && !std::any_of(m_rows.cbegin(), m_rows.cend(),
                                                  [&](const QPointer<QObject> &row) { return row == next.at(end); }))
             ++end;
-        beginInsertRows(QModelIndex(), int(i), int(end - 1));
-        for (qsizetype k = i; k < end; ++k)
+        for (qsizetype k = i; k < end; ++k) {
             m_rows.insert(k, next.at(k));
-        endInsertRows();
+            m_headers.insert(k, make(next.at(k)));
+        }
         i = end - 1;
     }
+    renumber();
+    polish();
     m_tabs = list.isArray() ? list : QJSValue();
     emit tabsChanged();
 }
 
-int RibbonTabList::rowCount(const QModelIndex &parent) const
+// A header as a document would make it: in this strip's context, completed
+// once it holds its tab.
+RibbonTabHeader *RibbonTabList::make(QObject *tab)
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    auto *header = new RibbonTabHeader;
+    QQmlEngine::setContextForObject(header, qmlContext(this));
+    auto *status = static_cast<QQmlParserStatus *>(header);
+    status->classBegin();
+    header->setModelData(tab);
+    header->setParent(this);
+    header->setParentItem(this);
+    status->componentComplete();
+    connect(header, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+    connect(header, &QQuickItem::widthChanged, this, &QQuickItem::polish);
+    return header;
 }
 
-QVariant RibbonTabList::data(const QModelIndex &index, int role) const
+void RibbonTabList::renumber()
 {
-    if (role != Qt::UserRole || index.parent().isValid() || index.row() < 0 || index.row() >= m_rows.size())
-        return {};
-    return QVariant::fromValue<QObject *>(m_rows.at(index.row()).data());
+    for (qsizetype i = 0; i < m_headers.size(); ++i)
+        m_headers.at(i)->setIndex(int(i));
 }
 
-QHash<int, QByteArray> RibbonTabList::roleNames() const
+QQuickItem *RibbonTabList::itemAt(int index) const
 {
-    return { { Qt::UserRole, QByteArrayLiteral("modelData") } };
+    return index >= 0 && index < m_headers.size() ? m_headers.at(index) : nullptr;
+}
+
+// Side by side in the list's order, a hidden header taking no room.
+void RibbonTabList::updatePolish()
+{
+    qreal x = 0;
+    bool first = true;
+    for (RibbonTabHeader *header : std::as_const(m_headers)) {
+        if (!QQuickItemPrivate::get(header)->explicitVisible)
+            continue;
+        if (!first)
+            x += spacing;
+        first = false;
+        header->setX(x);
+        x += header->width();
+    }
+    setImplicitWidth(x);
 }

@@ -12,11 +12,17 @@ RibbonTokens *RibbonTokens::of(QQmlEngine *engine)
 RibbonTokens::RibbonTokens(QQmlEngine *engine)
     : QObject(engine)
 {
-    if (QObject *foundation = themeSingleton(engine, "Foundation"))
+    QObject *foundation = themeSingleton(engine, "Foundation");
+    if (foundation)
         groupSpacing = foundation->property("spacing3xsmall").toReal();
     m_theme = themeSingleton(engine, "Theme");
     if (!m_theme)
         return;
+    // The theme's own reading of a CSS length, as the buttons take it.
+    QVariant width;
+    if (foundation && QMetaObject::invokeMethod(m_theme, "px", Q_RETURN_ARG(QVariant, width),
+                                                Q_ARG(QVariant, foundation->property("borderSmall"))))
+        borderWidth = width.toReal();
     const QMetaObject *meta = m_theme->metaObject();
     for (const char *name : { "semantic", "fontFamily", "reducedMotion" }) {
         const QMetaProperty property = meta->property(meta->indexOfProperty(name));
@@ -37,6 +43,8 @@ void RibbonTokens::follow()
         { "button", "borderlessTextEnabled" },      { "button", "defaultTextDisabled" },
         { "button", "borderlessIconEnabled" },      { "button", "defaultIconDisabled" },
         { "semantic", "textSubtle" },               { "semantic", "backgroundBolder" },
+        { "button", "borderlessTextHover" },        { "button", "borderlessTextActive" },
+        { "button", "borderlessTextFocus" },        { "button", "borderlessBorderFocus" },
     };
     for (const QMetaObject::Connection &connection : std::as_const(m_tokenWatch))
         disconnect(connection);

@@ -17,7 +17,8 @@ class RibbonTokens : public QObject
 
 public:
     enum Tone { FillActive, FillHover, FillChecked, Outline, BorderChecked, BorderHover,
-                TextEnabled, TextDisabled, IconEnabled, IconDisabled, TitleText, TabHover, ToneCount };
+                TextEnabled, TextDisabled, IconEnabled, IconDisabled, TitleText, TabHover,
+                TabTextHover, TabTextActive, TabTextFocus, TabRing, ToneCount };
 
     static RibbonTokens *of(QQmlEngine *engine);
 
@@ -26,6 +27,8 @@ public:
     bool reducedMotion = false;
     // The gap between a group's commands unless the group sets its own.
     qreal groupSpacing = 4;
+    // A button's border width, the width of a tab header's focus ring.
+    qreal borderWidth = 1;
 
 Q_SIGNALS:
     void changed();
