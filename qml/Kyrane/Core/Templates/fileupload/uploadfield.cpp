@@ -5,6 +5,7 @@
 #include "uploadzone.h"
 
 #include "lifetime.h"
+#include "memberwrite.h"
 #include "outsidedata.h"
 #include "queuerecords.h"
 #include "scriptcall.h"
@@ -100,15 +101,6 @@ QJSValue wrap(QQmlEngine *engine, QObject *object)
     return engine->toScriptValue(object);
 }
 
-template<typename T>
-bool write(T &member, const T &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
-
 } // namespace
 
 UploadField::UploadField(QQuickItem *parent)
@@ -120,7 +112,7 @@ UploadField::UploadField(QQuickItem *parent)
 
 void UploadField::setAccept(const QString &value)
 {
-    if (!write(m_accept, value))
+    if (!writeMember(m_accept, value))
         return;
     emit acceptChanged();
     emit helperChanged();
@@ -129,13 +121,13 @@ void UploadField::setAccept(const QString &value)
 
 void UploadField::setMultiple(bool value)
 {
-    if (write(m_multiple, value))
+    if (writeMember(m_multiple, value))
         emit multipleChanged();
 }
 
 void UploadField::setMaxSize(qreal value)
 {
-    if (write(m_maxSize, value)) {
+    if (writeMember(m_maxSize, value)) {
         emit maxSizeChanged();
         emit helperChanged();
     }
@@ -143,7 +135,7 @@ void UploadField::setMaxSize(qreal value)
 
 void UploadField::setMaxFiles(int value)
 {
-    if (write(m_maxFiles, value)) {
+    if (writeMember(m_maxFiles, value)) {
         emit maxFilesChanged();
         emit helperChanged();
     }
@@ -151,19 +143,19 @@ void UploadField::setMaxFiles(int value)
 
 void UploadField::setButtonLabel(const QString &value)
 {
-    if (write(m_buttonLabel, value))
+    if (writeMember(m_buttonLabel, value))
         emit buttonLabelChanged();
 }
 
 void UploadField::setDragLabel(const QString &value)
 {
-    if (write(m_dragLabel, value))
+    if (writeMember(m_dragLabel, value))
         emit dragLabelChanged();
 }
 
 void UploadField::setHelperText(const QString &value)
 {
-    if (write(m_helperText, value)) {
+    if (writeMember(m_helperText, value)) {
         emit helperTextChanged();
         emit helperChanged();
     }
@@ -171,13 +163,13 @@ void UploadField::setHelperText(const QString &value)
 
 void UploadField::setHideFiles(bool value)
 {
-    if (write(m_hideFiles, value))
+    if (writeMember(m_hideFiles, value))
         emit hideFilesChanged();
 }
 
 void UploadField::setFieldState(const QString &value)
 {
-    if (write(m_fieldState, value))
+    if (writeMember(m_fieldState, value))
         emit fieldStateChanged();
 }
 
@@ -203,13 +195,13 @@ void UploadField::setFiles(const QVariant &value)
 
 void UploadField::setSelectedFileId(const QString &value)
 {
-    if (write(m_selectedFileId, value))
+    if (writeMember(m_selectedFileId, value))
         emit selectedFileIdChanged();
 }
 
 void UploadField::setNextId(int value)
 {
-    if (write(m_nextId, value))
+    if (writeMember(m_nextId, value))
         emit nextIdChanged();
 }
 
@@ -228,7 +220,7 @@ void UploadField::setPendingBatches(const QVariant &value)
         waiting = value.value<QJSValue>().property(QStringLiteral("length")).toInt() > 0;
     else if (value.metaType() == QMetaType::fromType<QVariantList>())
         waiting = !value.toList().isEmpty();
-    const bool moved = write(m_validating, waiting);
+    const bool moved = writeMember(m_validating, waiting);
     emit pendingBatchesChanged();
     if (moved)
         emit validatingChanged();
@@ -269,13 +261,13 @@ void UploadField::matchDrag()
     QQmlEngine *engine = qmlEngine(this);
     if (m_dragActive && engine)
         match = callOwn(QStringLiteral("matchOf"), { engine->toScriptValue(m_dragUrls) }).toString();
-    if (write(m_dragMatch, match))
+    if (writeMember(m_dragMatch, match))
         emit dragMatchChanged();
 }
 
 void UploadField::setGeneration(int value)
 {
-    if (write(m_generation, value))
+    if (writeMember(m_generation, value))
         emit generationChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "uploadlist.h"
 
+#include "memberwrite.h"
 #include "outsidedata.h"
 #include "outsidewalk.h"
 #include "uploadzone.h"
@@ -67,23 +68,6 @@ bool plainRecords(const QJSValue &value, QList<quint64> *out)
     return true;
 }
 
-template<typename T>
-bool write(T &member, const T &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
-}
-
-bool write(qreal &member, qreal value)
-{
-    if (member == value || (std::isnan(member) && std::isnan(value)))
-        return false;
-    member = value;
-    return true;
-}
-
 // The listener's changes of the items above the list that move it in the window.
 constexpr QQuickItemPrivate::ChangeTypes watched = QQuickItemPrivate::Geometry | QQuickItemPrivate::Parent
         | QQuickItemPrivate::Destroyed;
@@ -108,23 +92,23 @@ QQuickItem *UploadRow::remover() const
 void UploadRow::read(const QJSValue &file, QJSEngine *engine)
 {
     m_file = file;
-    if (write(m_fileId, textOf(file.property(QStringLiteral("id")), engine)))
+    if (writeMember(m_fileId, textOf(file.property(QStringLiteral("id")), engine)))
         emit fileIdChanged();
-    if (write(m_name, textOf(file.property(QStringLiteral("name")), engine)))
+    if (writeMember(m_name, textOf(file.property(QStringLiteral("name")), engine)))
         emit nameChanged();
-    if (write(m_size, qreal(numberOf(file.property(QStringLiteral("size")), engine))))
+    if (writeMember(m_size, qreal(numberOf(file.property(QStringLiteral("size")), engine))))
         emit sizeChanged();
     const QJSValue type = file.property(QStringLiteral("type"));
-    if (write(m_type, type.toBool() ? textOf(type, engine) : QString()))
+    if (writeMember(m_type, type.toBool() ? textOf(type, engine) : QString()))
         emit typeChanged();
     const double progress = numberOf(file.property(QStringLiteral("progress")), engine);
-    if (write(m_progress, qreal(std::isnan(progress) ? 0 : progress)))
+    if (writeMember(m_progress, qreal(std::isnan(progress) ? 0 : progress)))
         emit progressChanged();
-    if (write(m_status, textOf(file.property(QStringLiteral("status")), engine)))
+    if (writeMember(m_status, textOf(file.property(QStringLiteral("status")), engine)))
         emit statusChanged();
     // Wrapped whole: a long word breaks where the wrap would, in linear time.
     const QJSValue message = file.property(QStringLiteral("message"));
-    if (write(m_message, message.toBool() ? WrapBreaks::breakable(textOf(message, engine)) : QString()))
+    if (writeMember(m_message, message.toBool() ? WrapBreaks::breakable(textOf(message, engine)) : QString()))
         emit messageChanged();
 }
 
@@ -415,7 +399,7 @@ void UploadList::more()
 
 void UploadList::countShown()
 {
-    if (write(m_shownCount, int(m_rows.size())))
+    if (writeMember(m_shownCount, int(m_rows.size())))
         emit shownCountChanged();
 }
 

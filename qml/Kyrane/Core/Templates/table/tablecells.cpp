@@ -1,5 +1,6 @@
 #include "tablecells.h"
 
+#include "memberwrite.h"
 #include "tablerows.h"
 
 #include <QJSEngine>
@@ -21,15 +22,6 @@ namespace {
 int placeOf(int slot, int first, int count)
 {
     return count <= 0 ? -1 : first + ((slot - first) % count + count) % count;
-}
-
-template<typename T>
-bool assign(T &member, const T &value)
-{
-    if (member == value)
-        return false;
-    member = value;
-    return true;
 }
 
 std::vector<qreal> numbersOf(const QJSValue &list)
@@ -81,122 +73,122 @@ void TableCells::setLayout(const QJSValue &layout)
 
 void TableCells::setFirstRow(int firstRow)
 {
-    if (assign(m_firstRow, firstRow))
+    if (writeMember(m_firstRow, firstRow))
         changeInput(false);
 }
 
 void TableCells::setRowCount(int rowCount)
 {
-    if (assign(m_rowCount, rowCount))
+    if (writeMember(m_rowCount, rowCount))
         changeInput(false);
 }
 
 void TableCells::setFirstColumn(int firstColumn)
 {
-    if (assign(m_firstColumn, firstColumn))
+    if (writeMember(m_firstColumn, firstColumn))
         changeInput(false);
 }
 
 void TableCells::setColumnCount(int columnCount)
 {
-    if (assign(m_columnCount, columnCount))
+    if (writeMember(m_columnCount, columnCount))
         changeInput(false);
 }
 
 void TableCells::setStart(qreal start)
 {
-    if (assign(m_start, start))
+    if (writeMember(m_start, start))
         changeInput(true);
 }
 
 void TableCells::setRowHeight(qreal rowHeight)
 {
-    if (assign(m_rowHeight, rowHeight))
+    if (writeMember(m_rowHeight, rowHeight))
         changeInput(true);
 }
 
 void TableCells::setPadding(qreal padding)
 {
-    if (assign(m_padding, padding))
+    if (writeMember(m_padding, padding))
         changeInput(true);
 }
 
 void TableCells::setRowHeader(bool rowHeader)
 {
-    if (assign(m_rowHeader, rowHeader))
+    if (writeMember(m_rowHeader, rowHeader))
         changeInput(true);
 }
 
 void TableCells::setFamily(const QString &family)
 {
-    if (assign(m_family, family))
+    if (writeMember(m_family, family))
         changeInput(true);
 }
 
 void TableCells::setColor(const QColor &color)
 {
-    if (assign(m_color, color))
+    if (writeMember(m_color, color))
         changeInput(true);
 }
 
 void TableCells::setHeaderColor(const QColor &color)
 {
-    if (assign(m_headerColor, color))
+    if (writeMember(m_headerColor, color))
         changeInput(true);
 }
 
 void TableCells::setMergedColor(const QColor &color)
 {
-    if (assign(m_mergedColor, color))
+    if (writeMember(m_mergedColor, color))
         changeInput(true);
 }
 
 void TableCells::setLineColor(const QColor &color)
 {
-    if (assign(m_lineColor, color))
+    if (writeMember(m_lineColor, color))
         changeInput(true);
 }
 
 void TableCells::setMergedBorders(bool mergedBorders)
 {
-    if (assign(m_mergedBorders, mergedBorders))
+    if (writeMember(m_mergedBorders, mergedBorders))
         changeInput(true);
 }
 
 void TableCells::setColumnLines(bool columnLines)
 {
-    if (assign(m_columnLines, columnLines))
+    if (writeMember(m_columnLines, columnLines))
         changeInput(true);
 }
 
 void TableCells::setSettled(bool settled)
 {
-    if (assign(m_settled, settled))
+    if (writeMember(m_settled, settled))
         changeInput(true);
 }
 
 // The shown part matters only until the table has settled.
 void TableCells::setShownTop(qreal top)
 {
-    if (assign(m_shown[0], top) && !m_settled)
+    if (writeMember(m_shown[0], top) && !m_settled)
         changeInput(true);
 }
 
 void TableCells::setShownBottom(qreal bottom)
 {
-    if (assign(m_shown[1], bottom) && !m_settled)
+    if (writeMember(m_shown[1], bottom) && !m_settled)
         changeInput(true);
 }
 
 void TableCells::setShownLeft(qreal left)
 {
-    if (assign(m_shown[2], left) && !m_settled)
+    if (writeMember(m_shown[2], left) && !m_settled)
         changeInput(true);
 }
 
 void TableCells::setShownRight(qreal right)
 {
-    if (assign(m_shown[3], right) && !m_settled)
+    if (writeMember(m_shown[3], right) && !m_settled)
         changeInput(true);
 }
 
