@@ -234,17 +234,27 @@ TestCase {
     }
 
     // The host's question is made by the first opening too, once.
+    // The bubble's question, surface and buttons wait for its first opening,
+    // and are made once.
     function test_questionMadeOnFirstOpening() {
         const anchor = make(countingAnchor)
         const confirm = anchor.confirm
         compare(anchor.made, 0)
+        compare(confirm.background, null, "no surface before the first opening")
+        compare(part(confirm, "okButton"), null, "no buttons before the first opening")
         confirm.setOpen()
         compare(anchor.made, 1)
         compare(part(confirm, "question").text, "Delete this row?")
+        const surface = confirm.background
+        verify(surface !== null)
+        compare(String(surface.color), String(Theme.popconfirm.backgroundEnabled))
+        compare(surface.radius, Foundation.borderRadiusSmall)
+        const content = confirm.contentItem
         confirm.setClose()
         tryCompare(confirm, "isOpen", false)
         confirm.setOpen()
         compare(anchor.made, 1)
+        verify(confirm.background === surface && confirm.contentItem === content)
     }
 
     function test_emptyBody() {

@@ -43,7 +43,9 @@ AnchoredPopupBase {
     // shows when it, its anchor or the window overlay moves or resizes, or its
     // placement or gap changes; stands the popup just above that sheet. As an
     // ancestor of the anchor moves or scrolls, the popup keeps its offset.
-    PopupDriver {
+    // Held as a member rather than declared as content: content would make the
+    // popup's content item with every instance.
+    readonly property PopupDriver __kyraneDriver: PopupDriver {
         id: driver
 
         popup: control

@@ -36,7 +36,8 @@ KyAnchoredPopup {
     readonly property var closedMotion: Theme.motionFor(control.animation,
                                                         String(control.animation).indexOf("slide") === 0
                                                         ? control.side : "", 12)
-    readonly property Item motionItem: control.contentItem ? control.contentItem.parent : null
+    // The template's own item, which holds the content item.
+    readonly property alias motionItem: triggers.motionItem
     // Made with the parts below; none before.
     readonly property alias displacement: triggers.displacement
     readonly property alias flipHorizontal: triggers.flipHorizontal
@@ -60,14 +61,6 @@ KyAnchoredPopup {
     closePolicy: control.sticky ? T.Popup.NoAutoClose
                : control.trigger === "click" ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
                : T.Popup.CloseOnEscape
-
-    opacity: motion.opacity
-    scale: motion.scale
-
-    // Without motion there is no transition: the template then settles an
-    // opening or a closing within the call that starts it.
-    enter: control.animationMs > 0 && control.__transitions ? control.__transitions.enter : null
-    exit: control.animationMs > 0 && control.__transitions ? control.__transitions.exit : null
 
     // One native item draws shadow, arrow and surface: a showing popup walks
     // fewer items, and a placement moves the arrow without a binding.
@@ -104,7 +97,8 @@ KyAnchoredPopup {
     // Opens and closes the popup from its anchor's hover, click or focus, with
     // the delays, and runs the motion steps of showing and hiding; watches only
     // what the trigger needs.
-    PopupTrigger {
+    // Members, like the driver, so they make no content item.
+    readonly property PopupTrigger __kyraneTrigger: PopupTrigger {
         id: triggers
 
         popup: control
@@ -114,84 +108,7 @@ KyAnchoredPopup {
     // The pose at the current progress, from the closed pose to the neutral one.
     // Stands at the open pose, which is also the closed pose of no motion,
     // until a chosen motion gives it its closed pose.
-    SurfaceMotion {
+    readonly property SurfaceMotion __kyraneMotion: SurfaceMotion {
         id: motion
-    }
-
-    // What moves a shown popup: its transforms and the bindings that put them
-    // on its item. A popup that never opens and never moves pays for none of
-    // it: made by the first opening, or once a motion is chosen.
-    property var __parts: null
-    readonly property Component __partsMaker: Component {
-        QtObject {
-            id: parts
-
-            readonly property Translate displacement: Translate {
-                x: motion.x
-                y: motion.y
-            }
-            readonly property Rotation flipHorizontal: Rotation {
-                axis { x: 1; y: 0; z: 0 }
-                origin.x: control.width / 2
-                origin.y: control.height / 2
-                angle: motion.rotationX
-            }
-            readonly property Rotation flipVertical: Rotation {
-                axis { x: 0; y: 1; z: 0 }
-                origin.x: control.width / 2
-                origin.y: control.height / 2
-                angle: motion.rotationY
-            }
-            readonly property Binding transformBinding: Binding {
-                target: control.motionItem
-                property: "transform"
-                when: control.motionItem !== null
-                value: transformList.items
-            }
-            readonly property Binding rotationBinding: Binding {
-                target: control.motionItem
-                property: "rotation"
-                when: control.motionItem !== null
-                value: motion.rotation
-            }
-            // A plain array does not reach a list property through a Binding; a
-            // declared list does. Declared after the Binding, so it goes after it too.
-            readonly property QtObject transformList: QtObject {
-                id: transformList
-
-                readonly property list<QtObject> items: [parts.displacement, parts.flipHorizontal, parts.flipVertical]
-            }
-        }
-    }
-
-    // Only a popup with a motion has a closed pose other than the open one and
-    // runs a transition: made once a motion is chosen.
-    property var __transitions: null
-    readonly property Component __transitionMaker: Component {
-        QtObject {
-            readonly property Binding closedPose: Binding {
-                target: motion
-                property: "from"
-                value: control.closedMotion
-            }
-            readonly property Transition enter: Transition {
-                NumberAnimation {
-                    property: "motionProgress"
-                    to: 1
-                    duration: control.animationMs
-                    easing.type: control.animation === "pop" ? Easing.OutBack
-                               : control.animation === "bounce" ? Easing.OutBounce
-                               : Easing.OutCubic
-                }
-            }
-            readonly property Transition exit: Transition {
-                NumberAnimation {
-                    property: "motionProgress"
-                    to: 0
-                    duration: control.animationMs
-                    easing.type: Easing.InCubic
-                }
-            }
-        }
     }
 }

@@ -4,9 +4,12 @@
 #include "popupgeometry.h"
 #include "popuptrigger.h"
 
+#include "partmaker.h"
+
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 
 namespace {
@@ -138,11 +141,6 @@ QString AnchoredPopupBase::__kyraneToPlacement(const QJSValue &name) const
     return PopupGeometry::toPlacement(text);
 }
 
-void AnchoredPopupBase::__kyraneTakeDeferred()
-{
-    qmlExecuteDeferred(this);
-}
-
 void AnchoredPopupBase::adopt(PopupDriver *driver)
 {
     if (m_driver)
@@ -162,6 +160,13 @@ void AnchoredPopupBase::adopt(PopupTrigger *trigger)
 // before the base's own step, so the anchor it finds is taken in one step.
 void AnchoredPopupBase::componentComplete()
 {
+    // A popup whose content waits for its first opening keeps its surface
+    // waiting too: the template would make it now.
+    if (!m_body.isEmpty()) {
+        auto &surface = QQuickControlPrivate::get(static_cast<QQuickControl *>(popupItem()))->background;
+        if (!surface && !surface.isExecuting() && !surface.wasExecuted())
+            surface.setExecuted();
+    }
     QQuickPopup::componentComplete();
     if (m_trigger)
         m_trigger->resolveAnchor();
@@ -184,38 +189,37 @@ void AnchoredPopupBase::followAnchor()
 // A popup without a motion runs no transition: its opening makes only the transforms.
 void AnchoredPopupBase::showing()
 {
+    if (!m_body.isEmpty() && !m_bodyMade)
+        makeBody();
     if (m_trigger)
-        makeParts();
+        m_trigger->makeTransforms();
+}
+
+// The first opening makes what waited for it: the deferred members (the host's
+// items and the surface), then the content, before the template sizes and
+// places the opening.
+void AnchoredPopupBase::makeBody()
+{
+    m_bodyMade = true;
+    qmlExecuteDeferred(this);
+    QQmlEngine *engine = qmlEngine(this);
+    QQmlComponent *component = engine ? partComponent(engine, m_body.toString()) : nullptr;
+    QObject *object = component ? component->beginCreate(qmlContext(this)) : nullptr;
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return;
+    }
+    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue<QObject *>(this) } });
+    item->setParent(this);
+    component->completeCreate();
+    setContentItem(item);
 }
 
 // Only a popup with a motion has a closed pose other than the open one and
 // runs a transition: made once a motion is chosen.
 void AnchoredPopupBase::__kyraneMakeMotion()
 {
-    makeParts();
-    make("__transitionMaker", "__transitions");
-}
-
-// What moves a shown popup: its transforms and the bindings that put them on
-// its item, made by the first opening, or once a motion is chosen.
-void AnchoredPopupBase::makeParts()
-{
-    if (!property("__parts").value<QObject *>() && make("__partsMaker", "__parts") && m_trigger)
-        m_trigger->partsMade();
-}
-
-// The object of the document's component `maker`, held in its member `made`;
-// made once, as the component's createObject(popup) would.
-QObject *AnchoredPopupBase::make(const char *maker, const char *made)
-{
-    if (auto *held = property(made).value<QObject *>())
-        return held;
-    auto *component = property(maker).value<QQmlComponent *>();
-    QObject *object = component ? component->beginCreate(component->creationContext()) : nullptr;
-    if (!object)
-        return nullptr;
-    object->setParent(this);
-    component->completeCreate();
-    setProperty(made, QVariant::fromValue(object));
-    return object;
+    if (m_trigger)
+        m_trigger->makeMotion();
 }

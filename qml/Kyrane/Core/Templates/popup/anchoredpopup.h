@@ -2,6 +2,7 @@
 
 #include <QJSValue>
 #include <QPointer>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuickTemplates2/private/qquickpopup_p.h>
 
@@ -20,6 +21,10 @@ class AnchoredPopupBase : public QQuickPopup
     // Besides Qt's own: the items a host declares in a pop-confirm's question
     // are made by its first opening, not with every row.
     Q_CLASSINFO("DeferredPropertyNames", "background,contentItem,__kyraneQuestion")
+    // A document of the popup's content, made by the first opening with the
+    // popup as its `owner`; the deferred members, the surface among them, wait
+    // for that opening too. A bubble nobody opens pays for none of them.
+    Q_PROPERTY(QUrl __kyraneBody READ body WRITE setBody FINAL)
 
 public:
     explicit AnchoredPopupBase(QObject *parent = nullptr);
@@ -55,8 +60,8 @@ public:
     void adopt(PopupTrigger *trigger);
     PopupDriver *driver() const { return m_driver; }
 
-    // Makes the items a host declared in the popup's deferred members.
-    Q_INVOKABLE void __kyraneTakeDeferred();
+    QUrl body() const { return m_body; }
+    void setBody(const QUrl &body) { m_body = body; }
     // A triggered popup's transforms and, with a motion, its transitions.
     Q_INVOKABLE void __kyraneMakeMotion();
 
@@ -66,9 +71,10 @@ protected:
 private:
     void followAnchor();
     void showing();
-    void makeParts();
-    QObject *make(const char *maker, const char *made);
+    void makeBody();
 
     QPointer<PopupDriver> m_driver;
     QPointer<PopupTrigger> m_trigger;
+    QUrl m_body;
+    bool m_bodyMade = false;
 };

@@ -2,6 +2,8 @@
 #include "anchoredpopup.h"
 #include "anchorwatch.h"
 #include "enginetable.h"
+#include "partdocuments.h"
+#include "partmaker.h"
 #include "popuparrow.h"
 #include "popupdriver.h"
 #include "surfacemotion.h"
@@ -51,6 +53,8 @@ void PopupTrigger::setPopup(QObject *popup)
         disconnect(m_popup, nullptr, this, nullptr);
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
+    // A motion chosen before the popup was given has read no item.
+    emit motionItemChanged();
     if (m_template) {
         connect(m_template, &QQuickPopup::aboutToShow, this, &PopupTrigger::aboutToShow);
         connect(m_template, &QQuickPopup::closed, this, &PopupTrigger::closed);
@@ -502,8 +506,42 @@ void PopupTrigger::stopTimer(Which which)
         m_timers[which]->setProperty("running", false);
 }
 
+QQuickItem *PopupTrigger::motionItem() const
+{
+    return m_template ? m_template->popupItem() : nullptr;
+}
+
 QObject *PopupTrigger::part(const char *name) const
 {
-    const QObject *parts = m_popup ? m_popup->property("__parts").value<QObject *>() : nullptr;
-    return parts ? parts->property(name).value<QObject *>() : nullptr;
+    return m_transforms ? m_transforms->property(name).value<QObject *>() : nullptr;
+}
+
+void PopupTrigger::makeTransforms()
+{
+    if (m_transforms)
+        return;
+    m_transforms = makePart(TransformsPart);
+    if (m_transforms)
+        emit partsChanged();
+}
+
+void PopupTrigger::makeMotion()
+{
+    makeTransforms();
+    if (!m_transitions)
+        m_transitions = makePart(TransitionsPart);
+}
+
+// One component per document and engine serves every popup.
+QObject *PopupTrigger::makePart(Part part)
+{
+    QQmlEngine *engine = m_popup ? qmlEngine(m_popup) : nullptr;
+    QQmlComponent *component = engine ? partComponent(engine, PartDocuments::source(this, part)) : nullptr;
+    QObject *made = component ? component->beginCreate(qmlContext(m_popup)) : nullptr;
+    if (!made)
+        return nullptr;
+    component->setInitialProperties(made, { { QStringLiteral("owner"), QVariant::fromValue(m_popup.data()) } });
+    made->setParent(this);
+    component->completeCreate();
+    return made;
 }

@@ -49,8 +49,13 @@ class PopupTrigger : public QObject, public QQmlParserStatus
     Q_PROPERTY(QObject *displacement READ displacement NOTIFY partsChanged FINAL)
     Q_PROPERTY(QObject *flipHorizontal READ flipHorizontal NOTIFY partsChanged FINAL)
     Q_PROPERTY(QObject *flipVertical READ flipVertical NOTIFY partsChanged FINAL)
+    // The item the motion moves: the template's own, which holds the content item.
+    Q_PROPERTY(QQuickItem *motionItem READ motionItem NOTIFY motionItemChanged FINAL)
 
 public:
+    // The parts a popup makes from its module's documents, with the popup as their `owner`.
+    enum Part { TransformsPart, TransitionsPart };
+
     explicit PopupTrigger(QObject *parent = nullptr);
     ~PopupTrigger() override;
 
@@ -77,8 +82,12 @@ public:
     QObject *displacement() const { return part("displacement"); }
     QObject *flipHorizontal() const { return part("flipHorizontal"); }
     QObject *flipVertical() const { return part("flipVertical"); }
-    // The popup has made its transforms.
-    void partsMade() { emit partsChanged(); }
+    QQuickItem *motionItem() const;
+    // What moves a shown popup: its transforms and the bindings that put them
+    // on its item, made by the first opening, or once a motion is chosen.
+    void makeTransforms();
+    // A chosen motion's closed pose and transitions, with the transforms.
+    void makeMotion();
 
     // The anchored popup's own driver, handed over when it comes after this.
     void takeDriver(PopupDriver *driver);
@@ -115,6 +124,7 @@ signals:
     void anchorHasClickChanged();
     void alongChanged();
     void partsChanged();
+    void motionItemChanged();
 
 private slots:
     void anchorMoved();
@@ -133,6 +143,7 @@ private:
 
     QObject *timer(Which which);
     QObject *part(const char *name) const;
+    QObject *makePart(Part part);
     void startTimer(Which which);
     void stopTimer(Which which);
     void rewire();
@@ -153,6 +164,8 @@ private:
     QPointer<QQuickItem> m_item;
     QPointer<QObject> m_timers[2];
     QPointer<SurfaceMotion> m_motion;
+    QPointer<QObject> m_transforms;
+    QPointer<QObject> m_transitions;
     PopupArrow *m_arrow = nullptr;
     // Made for a hover or tap trigger only.
     AnchorWatch *m_anchorWatch = nullptr;
