@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
 import Kyrane.Core.Popup
@@ -16,19 +15,14 @@ AnchoredPopupBase {
     property alias anchor: driver.anchor
     property alias placement: driver.placement
     property alias gap: driver.gap
-    property bool matchWidth: false
     property alias flipEnabled: driver.flipEnabled
     readonly property alias actualPlacement: driver.resolved
     property alias resolved: driver.resolved
     property alias anchorRect: driver.anchorRect
 
-    modal: false
-    dim: false
-    padding: 0
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-    width: control.matchWidth && control.anchor ? control.anchor.width : control.implicitWidth
-    implicitWidth: control.contentWidth + control.leftPadding + control.rightPadding
-    implicitHeight: control.contentHeight + control.topPadding + control.bottomPadding
+    // Modal, padding and close policy keep the template's defaults (not modal,
+    // none, Escape or a press outside); the base sets no dimming, and follows
+    // the anchor's width when asked and the content's size with the padding.
 
     background: PopupSurface {
         radius: Foundation.borderRadiusMedium

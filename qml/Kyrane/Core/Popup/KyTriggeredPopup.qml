@@ -11,14 +11,17 @@ import Kyrane.Core.Templates
 KyAnchoredPopup {
     id: control
 
-    property string position: "top"
+    // The side and the arrow give the placement and the gap, natively, until a
+    // host writes those.
+    property alias position: triggers.position
     // The triggering members are the trigger's, which works them natively.
     property alias trigger: triggers.trigger
     property alias opendelay: triggers.opendelay
     property alias closedelay: triggers.closedelay
     property alias sticky: triggers.sticky
-    property bool arrow: false
-    property string animation: "none"
+    property alias arrow: triggers.arrowShown
+    // Chosen, the motion's part is made and binds what follows from it.
+    property alias animation: triggers.animation
     property string animationSpeed: "fast"
     // Aliases rather than bindings: an opening wakes no binding to pass these on.
     property alias motionProgress: motion.progress
@@ -28,14 +31,10 @@ KyAnchoredPopup {
     property bool shadow: true
 
     readonly property alias isOpen: control.visible
-    readonly property bool animationSupported: Theme.animationSupported(control.animation)
-                                               && String(control.animation).indexOf("reveal") !== 0
-    readonly property int animationMs: PopupGeometry.motionDuration(control.animation, control.animationSpeed, Theme.reducedMotion)
-    // Only a slide takes its direction from the side: the others leave the side
-    // unread, so resolving the placement on the first opening recomputes no pose.
-    readonly property var closedMotion: Theme.motionFor(control.animation,
-                                                        String(control.animation).indexOf("slide") === 0
-                                                        ? control.side : "", 12)
+    // Those of no motion until a motion is chosen; its part then binds them.
+    readonly property alias animationSupported: triggers.animationSupported
+    readonly property alias animationMs: triggers.animationMs
+    readonly property alias closedMotion: triggers.closedMotion
     // The template's own item, which holds the content item.
     readonly property alias motionItem: triggers.motionItem
     // Made with the parts below; none before.
@@ -56,8 +55,6 @@ KyAnchoredPopup {
     readonly property alias openTimer: triggers.openTimer
     readonly property alias closeTimer: triggers.closeTimer
 
-    placement: control.__kyraneToPlacement(control.position)
-    gap: control.arrow ? control.arrowSize + 2 : 4
     closePolicy: control.sticky ? T.Popup.NoAutoClose
                : control.trigger === "click" ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
                : T.Popup.CloseOnEscape
@@ -83,16 +80,6 @@ KyAnchoredPopup {
     function toPlacement(name) { return control.__kyraneToPlacement(name) }
     function hasClickSignal(item) { return control.__kyraneHasClickSignal(item) }
     function reportsHover(item) { return control.__kyraneReportsHover(item) }
-
-    // Reads the name itself: the animationSupported binding may not have
-    // caught up when this runs.
-    onAnimationChanged: {
-        const name = String(control.animation)
-        if (!Theme.animationSupported(name) || name.indexOf("reveal") === 0)
-            console.warn("KyTriggeredPopup: unsupported animation " + name)
-        if (control.animation !== "none")
-            control.__kyraneMakeMotion()
-    }
 
     // Opens and closes the popup from its anchor's hover, click or focus, with
     // the delays, and runs the motion steps of showing and hiding; watches only

@@ -1,4 +1,6 @@
 import QtQuick
+import Kyrane.Core.Theme
+import Kyrane.Core.Templates
 
 // A chosen motion's closed pose and its transitions: only a triggered popup
 // with a motion has a closed pose other than the open one and runs a
@@ -8,6 +10,18 @@ QtObject {
 
     required property var owner
 
+    // A name the theme does not know, and a reveal, which needs a clip a popup
+    // does not have, are refused: the popup then shows without motion.
+    function check() {
+        const name = String(transitions.owner.animation)
+        if (!Theme.animationSupported(name) || name.indexOf("reveal") === 0)
+            console.warn("KyTriggeredPopup: unsupported animation " + name)
+    }
+
+    readonly property Connections choices: Connections {
+        target: transitions.owner
+        function onAnimationChanged() { transitions.check() }
+    }
     readonly property Binding closedPose: Binding {
         target: transitions.owner.__kyraneMotion
         property: "from"
@@ -38,6 +52,18 @@ QtObject {
     Component.onCompleted: {
         const popup = transitions.owner
         const motion = popup.__kyraneMotion
+        const trigger = popup.__kyraneTrigger
+        transitions.check()
+        // Only a slide takes its direction from the side: the others leave the
+        // side unread, so resolving the placement on the first opening
+        // recomputes no pose.
+        trigger.animationSupported = Qt.binding(() => Theme.animationSupported(popup.animation)
+                                                      && String(popup.animation).indexOf("reveal") !== 0)
+        trigger.animationMs = Qt.binding(() => PopupGeometry.motionDuration(popup.animation, popup.animationSpeed,
+                                                                            Theme.reducedMotion))
+        trigger.closedMotion = Qt.binding(() => Theme.motionFor(popup.animation,
+                                                                String(popup.animation).indexOf("slide") === 0
+                                                                ? popup.side : "", 12))
         if (popup.enter === null)
             popup.enter = Qt.binding(() => popup.animationMs > 0 ? transitions.enter : null)
         if (popup.exit === null)

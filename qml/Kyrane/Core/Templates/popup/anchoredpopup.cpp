@@ -26,6 +26,8 @@ AnchoredPopupBase::AnchoredPopupBase(QObject *parent)
 {
     // Before the driver's and the trigger's own steps of showing.
     connect(this, &QQuickPopup::aboutToShow, this, &AnchoredPopupBase::showing);
+    // No dimming, even for a derived popup made modal.
+    setDim(false);
 }
 
 void AnchoredPopupBase::open()
@@ -173,17 +175,67 @@ void AnchoredPopupBase::componentComplete()
     __kyraneResolveAnchor();
     if (m_driver)
         connect(m_driver, &PopupDriver::anchorChanged, this, &AnchoredPopupBase::followAnchor);
+    followWidth();
     // A popup declared visible shows before it knows its anchor: placed now.
     if (isVisible())
         reposition();
-    if (m_trigger && property("animation").toString() != QLatin1String("none"))
-        __kyraneMakeMotion();
+    if (m_trigger && m_trigger->animation() != QLatin1String("none"))
+        m_trigger->makeMotion();
 }
 
 void AnchoredPopupBase::followAnchor()
 {
     if (m_driver && m_driver->anchor())
         setParentItem(m_driver->anchor());
+    followWidth();
+}
+
+void AnchoredPopupBase::setMatchWidth(bool match)
+{
+    if (m_matchWidth == match)
+        return;
+    m_matchWidth = match;
+    followWidth();
+    emit matchWidthChanged();
+}
+
+// Watches the anchor's width only while the popup matches it.
+void AnchoredPopupBase::followWidth()
+{
+    disconnect(m_anchorWidth);
+    QQuickItem *anchor = m_driver ? m_driver->anchor() : nullptr;
+    if (m_matchWidth && anchor) {
+        m_anchorWidth = connect(anchor, &QQuickItem::widthChanged, this, [this, anchor] { setWidth(anchor->width()); });
+        m_widthSet = true;
+        setWidth(anchor->width());
+    } else if (m_widthSet) {
+        m_widthSet = false;
+        resetWidth();
+    }
+}
+
+void AnchoredPopupBase::contentSizeChange(const QSizeF &newSize, const QSizeF &oldSize)
+{
+    QQuickPopup::contentSizeChange(newSize, oldSize);
+    followImplicitSize();
+}
+
+void AnchoredPopupBase::paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding)
+{
+    QQuickPopup::paddingChange(newPadding, oldPadding);
+    followImplicitSize();
+}
+
+void AnchoredPopupBase::followImplicitSize()
+{
+    if (implicitWidth() == m_implicitWidth) {
+        m_implicitWidth = contentWidth() + leftPadding() + rightPadding();
+        setImplicitWidth(m_implicitWidth);
+    }
+    if (implicitHeight() == m_implicitHeight) {
+        m_implicitHeight = contentHeight() + topPadding() + bottomPadding();
+        setImplicitHeight(m_implicitHeight);
+    }
 }
 
 // A popup without a motion runs no transition: its opening makes only the transforms.
@@ -214,12 +266,4 @@ void AnchoredPopupBase::makeBody()
     item->setParent(this);
     component->completeCreate();
     setContentItem(item);
-}
-
-// Only a popup with a motion has a closed pose other than the open one and
-// runs a transition: made once a motion is chosen.
-void AnchoredPopupBase::__kyraneMakeMotion()
-{
-    if (m_trigger)
-        m_trigger->makeMotion();
 }

@@ -25,6 +25,8 @@ class AnchoredPopupBase : public QQuickPopup
     // popup as its `owner`; the deferred members, the surface among them, wait
     // for that opening too. A bubble nobody opens pays for none of them.
     Q_PROPERTY(QUrl __kyraneBody READ body WRITE setBody FINAL)
+    // The popup takes its anchor's width; else its width follows its implicit width.
+    Q_PROPERTY(bool matchWidth READ matchWidth WRITE setMatchWidth NOTIFY matchWidthChanged FINAL)
 
 public:
     explicit AnchoredPopupBase(QObject *parent = nullptr);
@@ -62,14 +64,24 @@ public:
 
     QUrl body() const { return m_body; }
     void setBody(const QUrl &body) { m_body = body; }
-    // A triggered popup's transforms and, with a motion, its transitions.
-    Q_INVOKABLE void __kyraneMakeMotion();
+    bool matchWidth() const { return m_matchWidth; }
+    void setMatchWidth(bool match);
+
+signals:
+    void matchWidthChanged();
+
+public:
 
 protected:
     void componentComplete() override;
+    // The implicit size is the content's with the padding, until a host writes it.
+    void contentSizeChange(const QSizeF &newSize, const QSizeF &oldSize) override;
+    void paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding) override;
 
 private:
     void followAnchor();
+    void followWidth();
+    void followImplicitSize();
     void showing();
     void makeBody();
 
@@ -77,4 +89,10 @@ private:
     QPointer<PopupTrigger> m_trigger;
     QUrl m_body;
     bool m_bodyMade = false;
+    bool m_matchWidth = false;
+    bool m_widthSet = false;
+    QMetaObject::Connection m_anchorWidth;
+    // What the base wrote last: a host's value, which differs, is kept.
+    qreal m_implicitWidth = 0;
+    qreal m_implicitHeight = 0;
 };

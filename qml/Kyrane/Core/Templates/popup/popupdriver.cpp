@@ -186,8 +186,32 @@ void PopupDriver::anchorDestroyed()
     emit anchorChanged();
 }
 
-// Another side or gap while shown: placed again.
 void PopupDriver::setPlacement(const QString &placement)
+{
+    m_placementWritten = true;
+    takePlacement(placement);
+}
+
+void PopupDriver::followPlacement(const QString &placement)
+{
+    if (!m_placementWritten)
+        takePlacement(placement);
+}
+
+void PopupDriver::setGap(qreal gap)
+{
+    m_gapWritten = true;
+    takeGap(gap);
+}
+
+void PopupDriver::followGap(qreal gap)
+{
+    if (!m_gapWritten)
+        takeGap(gap);
+}
+
+// Another side or gap while shown: placed again.
+void PopupDriver::takePlacement(const QString &placement)
 {
     if (m_placement == placement)
         return;
@@ -197,7 +221,7 @@ void PopupDriver::setPlacement(const QString &placement)
         surroundingsMoved();
 }
 
-void PopupDriver::setGap(qreal gap)
+void PopupDriver::takeGap(qreal gap)
 {
     if (m_gap == gap)
         return;

@@ -58,6 +58,10 @@ public:
     void setPlacement(const QString &placement);
     qreal gap() const { return m_gap; }
     void setGap(qreal gap);
+    // A derived popup's own rule for its side and gap (a triggered popup's from
+    // its position and arrow): taken until a host writes the member.
+    void followPlacement(const QString &placement);
+    void followGap(qreal gap);
     bool flipEnabled() const { return m_flipEnabled; }
     void setFlipEnabled(bool flipEnabled);
     QRectF anchorRect() const { return m_anchorRect; }
@@ -104,6 +108,8 @@ private slots:
     void closeUnshown();
 
 private:
+    void takePlacement(const QString &placement);
+    void takeGap(qreal gap);
     QQuickItem *overlay() const;
     QQuickItem *anchorItem() const;
     void takePlacing();
@@ -126,6 +132,8 @@ private:
     QPointer<QQuickItem> m_anchor;
     QString m_placement = QStringLiteral("bottom-start");
     qreal m_gap = 0;
+    bool m_placementWritten = false;
+    bool m_gapWritten = false;
     bool m_flipEnabled = true;
     QRectF m_anchorRect;
     QString m_resolved = QStringLiteral("bottom-start");

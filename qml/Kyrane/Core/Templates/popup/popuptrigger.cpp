@@ -6,6 +6,7 @@
 #include "partmaker.h"
 #include "popuparrow.h"
 #include "popupdriver.h"
+#include "popupgeometry.h"
 #include "surfacemotion.h"
 
 #include <QMetaMethod>
@@ -71,6 +72,7 @@ void PopupTrigger::setPopup(QObject *popup)
              : m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (m_driver) {
         connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
+        place();
     } else if (m_popup && !base) {
         const QMetaObject *meta = m_popup->metaObject();
         const int changed = meta->indexOfSignal("anchorChanged()");
@@ -92,6 +94,7 @@ void PopupTrigger::takeDriver(PopupDriver *driver)
         return;
     m_driver = driver;
     connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
+    place();
     anchorMoved();
 }
 
@@ -130,6 +133,77 @@ void PopupTrigger::setSticky(bool sticky)
         return;
     m_sticky = sticky;
     emit stickyChanged();
+}
+
+void PopupTrigger::setPosition(const QString &position)
+{
+    if (m_position == position)
+        return;
+    m_position = position;
+    place();
+    emit positionChanged();
+}
+
+void PopupTrigger::setArrowShown(bool shown)
+{
+    if (m_arrowShown == shown)
+        return;
+    m_arrowShown = shown;
+    place();
+    emit arrowShownChanged();
+}
+
+void PopupTrigger::setAnimation(const QString &animation)
+{
+    if (m_animation == animation)
+        return;
+    m_animation = animation;
+    emit animationChanged();
+    // Before the popup is given, its completion makes them.
+    if (m_animation != QLatin1String("none") && m_popup)
+        makeMotion();
+}
+
+void PopupTrigger::setAnimationSupported(bool supported)
+{
+    if (m_animationSupported == supported)
+        return;
+    m_animationSupported = supported;
+    emit animationSupportedChanged();
+}
+
+void PopupTrigger::setAnimationMs(int ms)
+{
+    if (m_animationMs == ms)
+        return;
+    m_animationMs = ms;
+    emit animationMsChanged();
+}
+
+// The neutral pose, which is the closed pose of no motion.
+QVariant PopupTrigger::closedMotion() const
+{
+    if (m_closedMotion.isValid())
+        return m_closedMotion;
+    return QVariantMap { { QStringLiteral("opacity"), 1 }, { QStringLiteral("scale"), 1 },
+                         { QStringLiteral("x"), 0 }, { QStringLiteral("y"), 0 },
+                         { QStringLiteral("rx"), 0 }, { QStringLiteral("ry"), 0 },
+                         { QStringLiteral("rotation"), 0 }, { QStringLiteral("reveal"), 1 } };
+}
+
+void PopupTrigger::setClosedMotion(const QVariant &pose)
+{
+    m_closedMotion = pose;
+    emit closedMotionChanged();
+}
+
+// The arrow's square stands 8 px out from the surface, with 2 px to spare.
+void PopupTrigger::place()
+{
+    if (!m_driver)
+        return;
+    m_driver->followPlacement(PopupGeometry::toPlacement(m_position));
+    m_driver->followGap(m_arrowShown ? 10 : 4);
 }
 
 QQuickItem *PopupTrigger::item()

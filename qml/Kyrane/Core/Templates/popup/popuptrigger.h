@@ -32,6 +32,16 @@ class PopupTrigger : public QObject, public QQmlParserStatus
     Q_PROPERTY(int opendelay READ opendelay WRITE setOpendelay NOTIFY opendelayChanged FINAL)
     Q_PROPERTY(int closedelay READ closedelay WRITE setClosedelay NOTIFY closedelayChanged FINAL)
     Q_PROPERTY(bool sticky READ sticky WRITE setSticky NOTIFY stickyChanged FINAL)
+    // The popup's side and whether it points at its anchor: they give the
+    // driver's placement and gap until a host writes those.
+    Q_PROPERTY(QString position READ position WRITE setPosition NOTIFY positionChanged FINAL)
+    Q_PROPERTY(bool arrowShown READ arrowShown WRITE setArrowShown NOTIFY arrowShownChanged FINAL)
+    // A motion name: any but "none" makes the motion's parts, which bind the
+    // three below; until then they are those of no motion.
+    Q_PROPERTY(QString animation READ animation WRITE setAnimation NOTIFY animationChanged FINAL)
+    Q_PROPERTY(bool animationSupported READ animationSupported WRITE setAnimationSupported NOTIFY animationSupportedChanged FINAL)
+    Q_PROPERTY(int animationMs READ animationMs WRITE setAnimationMs NOTIFY animationMsChanged FINAL)
+    Q_PROPERTY(QVariant closedMotion READ closedMotion WRITE setClosedMotion NOTIFY closedMotionChanged FINAL)
     // An item on the anchor that fills it, made when first read.
     Q_PROPERTY(QQuickItem *item READ item NOTIFY itemChanged FINAL)
     // QML Timers, made when first read or first started: every read gives the same.
@@ -69,6 +79,18 @@ public:
     void setClosedelay(int delay);
     bool sticky() const { return m_sticky; }
     void setSticky(bool sticky);
+    QString position() const { return m_position; }
+    void setPosition(const QString &position);
+    bool arrowShown() const { return m_arrowShown; }
+    void setArrowShown(bool shown);
+    QString animation() const { return m_animation; }
+    void setAnimation(const QString &animation);
+    bool animationSupported() const { return m_animationSupported; }
+    void setAnimationSupported(bool supported);
+    int animationMs() const { return m_animationMs; }
+    void setAnimationMs(int ms);
+    QVariant closedMotion() const;
+    void setClosedMotion(const QVariant &pose);
     QQuickItem *item();
     QObject *openTimer() { return timer(Open); }
     QObject *closeTimer() { return timer(Close); }
@@ -118,6 +140,12 @@ signals:
     void opendelayChanged();
     void closedelayChanged();
     void stickyChanged();
+    void positionChanged();
+    void arrowShownChanged();
+    void animationChanged();
+    void animationSupportedChanged();
+    void animationMsChanged();
+    void closedMotionChanged();
     void itemChanged();
     void sideChanged();
     void anchorInteractiveChanged();
@@ -150,6 +178,7 @@ private:
     void followInteractive();
     void followSurface();
     void openNow();
+    void place();
 
     QPointer<QObject> m_popup;
     QQuickPopup *m_template = nullptr;
@@ -160,6 +189,12 @@ private:
     int m_opendelay = 0;
     int m_closedelay = 0;
     bool m_sticky = false;
+    QString m_position = QStringLiteral("top");
+    bool m_arrowShown = false;
+    QString m_animation = QStringLiteral("none");
+    bool m_animationSupported = true;
+    int m_animationMs = 0;
+    QVariant m_closedMotion;
     bool m_complete = false;
     QPointer<QQuickItem> m_item;
     QPointer<QObject> m_timers[2];
