@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 // Theme comes with this module's own import (its qmldir): Qt 6.4 rejects a
 // second, explicit import of a module whose qmldir lists scripts.
 import Kyrane.Core.Popup
@@ -55,9 +54,6 @@ KyAnchoredPopup {
     readonly property alias openTimer: triggers.openTimer
     readonly property alias closeTimer: triggers.closeTimer
 
-    closePolicy: control.sticky ? T.Popup.NoAutoClose
-               : control.trigger === "click" ? T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
-               : T.Popup.CloseOnEscape
 
     // One native item draws shadow, arrow and surface: a showing popup walks
     // fewer items, and a placement moves the arrow without a binding.

@@ -24,8 +24,12 @@ bool isNone(const QJSValue &item)
 AnchoredPopupBase::AnchoredPopupBase(QObject *parent)
     : QQuickPopup(parent)
 {
-    // Before the driver's and the trigger's own steps of showing.
+    // Its driver's and trigger's steps, told from here in their order: one
+    // connection per step for the three.
     connect(this, &QQuickPopup::aboutToShow, this, &AnchoredPopupBase::showing);
+    connect(this, &QQuickPopup::opened, this, &AnchoredPopupBase::opened);
+    connect(this, &QQuickPopup::closed, this, &AnchoredPopupBase::closed);
+    connect(this, &QQuickPopup::aboutToHide, this, &AnchoredPopupBase::hiding);
     // No dimming, even for a derived popup made modal.
     setDim(false);
 }
@@ -152,6 +156,11 @@ void AnchoredPopupBase::adopt(PopupDriver *driver)
         m_trigger->takeDriver(driver);
 }
 
+PopupTrigger *AnchoredPopupBase::trigger() const
+{
+    return m_trigger;
+}
+
 void AnchoredPopupBase::adopt(PopupTrigger *trigger)
 {
     if (!m_trigger)
@@ -163,16 +172,21 @@ void AnchoredPopupBase::adopt(PopupTrigger *trigger)
 void AnchoredPopupBase::componentComplete()
 {
     // A popup whose content waits for its first opening keeps its surface
-    // waiting too: the template would make it now.
+    // waiting too, and looks for no declared content now: the template would
+    // make the one and search its deferred members for the other.
     if (!m_body.isEmpty()) {
-        auto &surface = QQuickControlPrivate::get(static_cast<QQuickControl *>(popupItem()))->background;
-        if (!surface && !surface.isExecuting() && !surface.wasExecuted())
-            surface.setExecuted();
+        QQuickControlPrivate *item = QQuickControlPrivate::get(static_cast<QQuickControl *>(popupItem()));
+        for (QQuickDeferredPointer<QQuickItem> *part : { &item->background, &item->contentItem }) {
+            if (!*part && !part->isExecuting() && !part->wasExecuted())
+                part->setExecuted();
+        }
     }
     QQuickPopup::componentComplete();
     if (m_trigger)
         m_trigger->resolveAnchor();
     __kyraneResolveAnchor();
+    if (m_trigger)
+        m_trigger->wire();
     if (m_driver)
         connect(m_driver, &PopupDriver::anchorChanged, this, &AnchoredPopupBase::followAnchor);
     followWidth();
@@ -239,12 +253,40 @@ void AnchoredPopupBase::followImplicitSize()
 }
 
 // A popup without a motion runs no transition: its opening makes only the transforms.
+// The content first, which the driver places by its size; the trigger's
+// motion steps after the driver has placed the opening.
 void AnchoredPopupBase::showing()
 {
     if (!m_body.isEmpty() && !m_bodyMade)
         makeBody();
     if (m_trigger)
         m_trigger->makeTransforms();
+    if (m_driver)
+        m_driver->aboutToShow();
+    if (m_trigger)
+        m_trigger->aboutToShow();
+}
+
+void AnchoredPopupBase::opened()
+{
+    if (m_driver)
+        m_driver->opened();
+}
+
+void AnchoredPopupBase::closed()
+{
+    if (m_driver)
+        m_driver->closed();
+    if (m_trigger)
+        m_trigger->closed();
+}
+
+void AnchoredPopupBase::hiding()
+{
+    if (m_driver)
+        m_driver->aboutToHide();
+    if (m_trigger)
+        m_trigger->aboutToHide();
 }
 
 // The first opening makes what waited for it: the deferred members (the host's

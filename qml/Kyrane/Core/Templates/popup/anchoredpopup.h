@@ -61,6 +61,7 @@ public:
     void adopt(PopupDriver *driver);
     void adopt(PopupTrigger *trigger);
     PopupDriver *driver() const { return m_driver; }
+    PopupTrigger *trigger() const;
 
     QUrl body() const { return m_body; }
     void setBody(const QUrl &body) { m_body = body; }
@@ -83,6 +84,9 @@ private:
     void followWidth();
     void followImplicitSize();
     void showing();
+    void opened();
+    void closed();
+    void hiding();
     void makeBody();
 
     QPointer<PopupDriver> m_driver;

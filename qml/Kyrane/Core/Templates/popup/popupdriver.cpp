@@ -129,15 +129,19 @@ void PopupDriver::setPopup(QObject *popup)
         return;
     if (m_popup)
         disconnect(m_popup, nullptr, this, nullptr);
+    m_sizeWatched = nullptr;
     if (m_template && returners().value(m_template) == this)
         returners().remove(m_template);
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
-    if (auto *base = qobject_cast<AnchoredPopupBase *>(popup))
+    auto *base = qobject_cast<AnchoredPopupBase *>(popup);
+    if (base)
         base->adopt(this);
     if (m_complete && m_keys && m_template)
         returners().insert(m_template, this);
-    if (m_template) {
+    if (base && base->driver() == this) {
+        // Its anchored popup tells it of every step.
+    } else if (m_template) {
         // The template's own signals, connected without a search by name.
         connect(m_template, &QQuickPopup::aboutToShow, this, &PopupDriver::aboutToShow);
         connect(m_template, &QQuickPopup::opened, this, &PopupDriver::opened);
@@ -156,10 +160,8 @@ void PopupDriver::setPopup(QObject *popup)
         link("closed()", "closed()");
         link("aboutToHide()", "aboutToHide()");
     }
-    if (m_complete) {
-        watchSize();
+    if (m_complete)
         takePlacing();
-    }
     emit popupChanged();
 }
 
@@ -256,10 +258,12 @@ void PopupDriver::setResolved(const QString &resolved)
 }
 
 // A placed popup that changes size while it shows is placed again.
+// From the first opening on: a size change moves nothing while the popup is hidden.
 void PopupDriver::watchSize()
 {
-    if (!m_template || !m_places)
+    if (!m_template || !m_places || m_sizeWatched == m_template)
         return;
+    m_sizeWatched = m_template;
     connect(m_template, &QQuickPopup::widthChanged, this, &PopupDriver::surroundingsMoved, Qt::UniqueConnection);
     connect(m_template, &QQuickPopup::heightChanged, this, &PopupDriver::surroundingsMoved, Qt::UniqueConnection);
 }
@@ -350,7 +354,6 @@ void PopupDriver::componentComplete()
             connect(attached, SIGNAL(completed()), this, SLOT(openHeld()));
         }
     }
-    watchSize();
     takePlacing();
 }
 
@@ -517,6 +520,7 @@ void PopupDriver::aboutToShow()
     }
     if (m_places || m_keys)
         watchSurroundings();
+    watchSize();
 }
 
 // Without an entrance the opening has just been placed in aboutToShow.

@@ -98,6 +98,8 @@ signals:
     void resolvedChanged();
 
 private slots:
+    // An anchored popup calls these itself, in order with its own steps.
+    friend class AnchoredPopupBase;
     void aboutToShow();
     void opened();
     void closed();
@@ -133,6 +135,8 @@ private:
     QString m_placement = QStringLiteral("bottom-start");
     qreal m_gap = 0;
     bool m_placementWritten = false;
+    // The template whose size is watched, from its first opening on.
+    QQuickPopup *m_sizeWatched = nullptr;
     bool m_gapWritten = false;
     bool m_flipEnabled = true;
     QRectF m_anchorRect;

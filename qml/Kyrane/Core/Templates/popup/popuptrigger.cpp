@@ -41,6 +41,7 @@ bool flagSet(const QObject *item, const char *name)
 
 PopupTrigger::PopupTrigger(QObject *parent)
     : QObject(parent)
+    , m_closePolicy(int(QQuickPopup::CloseOnEscape | QQuickPopup::CloseOnPressOutside))
 {
 }
 
@@ -56,7 +57,11 @@ void PopupTrigger::setPopup(QObject *popup)
     m_template = qobject_cast<QQuickPopup *>(popup);
     // A motion chosen before the popup was given has read no item.
     emit motionItemChanged();
-    if (m_template) {
+    auto *base = qobject_cast<AnchoredPopupBase *>(popup);
+    if (base)
+        base->adopt(this);
+    // An anchored popup tells its own trigger of every step, after its driver.
+    if (m_template && !(base && base->trigger() == this)) {
         connect(m_template, &QQuickPopup::aboutToShow, this, &PopupTrigger::aboutToShow);
         connect(m_template, &QQuickPopup::closed, this, &PopupTrigger::closed);
         connect(m_template, &QQuickPopup::aboutToHide, this, &PopupTrigger::aboutToHide);
@@ -65,9 +70,6 @@ void PopupTrigger::setPopup(QObject *popup)
     // else it is a child of the popup.
     // else it is a child of the popup. An anchored popup whose driver comes
     // later hands it over then.
-    auto *base = qobject_cast<AnchoredPopupBase *>(popup);
-    if (base)
-        base->adopt(this);
     m_driver = base ? base->driver()
              : m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (m_driver) {
@@ -103,6 +105,7 @@ void PopupTrigger::setTrigger(const QString &trigger)
     if (m_trigger == trigger)
         return;
     m_trigger = trigger;
+    followClosePolicy();
     rewire();
     emit triggerChanged();
 }
@@ -132,6 +135,7 @@ void PopupTrigger::setSticky(bool sticky)
     if (m_sticky == sticky)
         return;
     m_sticky = sticky;
+    followClosePolicy();
     emit stickyChanged();
 }
 
@@ -218,10 +222,33 @@ QQuickItem *PopupTrigger::item()
     return m_item;
 }
 
+// An anchored popup wires its trigger once its own completion has found the
+// anchor: wired now, the trigger would watch an anchor it is about to leave.
 void PopupTrigger::componentComplete()
 {
+    if (!qobject_cast<AnchoredPopupBase *>(m_popup))
+        wire();
+}
+
+void PopupTrigger::wire()
+{
     m_complete = true;
+    followClosePolicy();
     rewire();
+}
+
+// Sticky: nothing closes it by itself; a click trigger: Escape or a press
+// outside both the popup and its anchor; else Escape. Written while the popup
+// holds what was written last, so a host's policy stays.
+void PopupTrigger::followClosePolicy()
+{
+    if (!m_complete || !m_template || int(m_template->closePolicy()) != m_closePolicy)
+        return;
+    const QQuickPopup::ClosePolicy policy = m_sticky ? QQuickPopup::ClosePolicy(QQuickPopup::NoAutoClose)
+        : m_trigger == QLatin1String("click") ? QQuickPopup::CloseOnEscape | QQuickPopup::CloseOnPressOutsideParent
+        : QQuickPopup::ClosePolicy(QQuickPopup::CloseOnEscape);
+    m_closePolicy = int(policy);
+    m_template->setClosePolicy(policy);
 }
 
 // The anchor walk: the anchor itself, its parent or its grandparent, the first
@@ -337,8 +364,10 @@ void PopupTrigger::openNow()
 
 void PopupTrigger::anchorMoved()
 {
+    // An anchored popup's anchor is its driver's, which may come after this.
     QQuickItem *anchor = m_driver ? m_driver->anchor()
-                       : m_popup ? m_popup->property("anchor").value<QQuickItem *>() : nullptr;
+                       : m_popup && !qobject_cast<AnchoredPopupBase *>(m_popup)
+                       ? m_popup->property("anchor").value<QQuickItem *>() : nullptr;
     if (anchor == m_anchor)
         return;
     m_anchor = anchor;

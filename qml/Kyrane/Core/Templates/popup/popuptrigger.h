@@ -116,6 +116,8 @@ public:
 
     void classBegin() override {}
     void componentComplete() override;
+    // Watches the anchor from now on.
+    void wire();
 
     // Opens now, or after the open delay, if the anchor takes input.
     Q_INVOKABLE void requestOpen();
@@ -162,6 +164,8 @@ private slots:
     void anchorFocusChanged();
     void openDue();
     void closeDue();
+    // An anchored popup calls these itself, after its driver's.
+    friend class AnchoredPopupBase;
     void aboutToShow();
     void closed();
     void aboutToHide();
@@ -179,6 +183,7 @@ private:
     void followSurface();
     void openNow();
     void place();
+    void followClosePolicy();
 
     QPointer<QObject> m_popup;
     QQuickPopup *m_template = nullptr;
@@ -191,6 +196,9 @@ private:
     bool m_sticky = false;
     QString m_position = QStringLiteral("top");
     bool m_arrowShown = false;
+    // The close policy last written from the trigger and sticky, first the
+    // template's own: a host's, which differs, is kept.
+    int m_closePolicy;
     QString m_animation = QStringLiteral("none");
     bool m_animationSupported = true;
     int m_animationMs = 0;
