@@ -364,6 +364,47 @@ TestCase {
         compare(popup.closePolicy, data.policy)
     }
 
+    // What the popup's own rules give (side, gap, close policy, implicit size)
+    // follows their inputs after creation; a value the host wrote stays.
+    function test_rulesYieldToTheHost_data() {
+        const changes = {
+            placement: (popup) => { popup.position = "bottom" },
+            gap: (popup) => { popup.arrow = true },
+            closePolicy: (popup) => { popup.trigger = "click"; popup.sticky = true },
+            implicitWidth: (popup) => { popup.padding = 10 },
+        }
+        return [
+            { tag: "placement follows position", member: "placement", change: changes.placement, result: "bottom" },
+            { tag: "placement written", member: "placement", written: "left", change: changes.placement, result: "left" },
+            { tag: "gap follows arrow", member: "gap", change: changes.gap, result: 10 },
+            { tag: "gap written", member: "gap", written: 20, change: changes.gap, result: 20 },
+            { tag: "close policy follows sticky", member: "closePolicy", change: changes.closePolicy,
+              result: T.Popup.NoAutoClose },
+            { tag: "close policy written", member: "closePolicy", written: T.Popup.CloseOnPressOutside,
+              change: changes.closePolicy, result: T.Popup.CloseOnPressOutside },
+            { tag: "implicit width follows padding", member: "implicitWidth", change: changes.implicitWidth,
+              result: -1 },
+            { tag: "implicit width written", member: "implicitWidth", written: 300, change: changes.implicitWidth,
+              result: 300 },
+        ]
+    }
+
+    function test_rulesYieldToTheHost(data) {
+        const properties = { trigger: "none" }
+        if (data.written !== undefined)
+            properties[data.member] = data.written
+        const popup = makePopup(properties)
+        data.change(popup)
+        compare(popup[data.member], data.result === -1 ? popup.contentWidth + 20 : data.result)
+        // Written after creation too.
+        if (data.written !== undefined) {
+            const later = makePopup({ trigger: "none" })
+            later[data.member] = data.written
+            data.change(later)
+            compare(later[data.member], data.result)
+        }
+    }
+
     function test_anchorWalk_data() {
         return [
             { tag: "button slot: the third item", component: slotComponent, anchor: "root" },
@@ -1133,6 +1174,22 @@ TestCase {
         compare(popup.animationMs, data.ms)
         Theme.reducedMotion = true
         compare(popup.animationMs, 0)
+    }
+
+    // Without a motion the values are those of no motion; choosing one binds
+    // them, and they follow it back to none.
+    function test_motionValuesOfNoMotion() {
+        const popup = makePopup({ trigger: "none" })
+        const neutral = { opacity: 1, scale: 1, x: 0, y: 0, rx: 0, ry: 0, rotation: 0, reveal: 1 }
+        const poseOf = (pose) => Object.keys(neutral).map((field) => pose[field])
+        compare(poseOf(popup.closedMotion), poseOf(neutral))
+        compare([popup.animationSupported, popup.animationMs], [true, 0])
+        popup.animation = "zoom"
+        compare([popup.closedMotion.opacity, popup.closedMotion.scale], [0, 0.8])
+        compare([popup.animationSupported, popup.animationMs], [true, 150])
+        popup.animation = "none"
+        compare(poseOf(popup.closedMotion), poseOf(neutral))
+        compare([popup.animationSupported, popup.animationMs], [true, 0])
     }
 
     function test_closedStates_data() {
