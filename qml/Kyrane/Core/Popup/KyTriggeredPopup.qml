@@ -7,7 +7,8 @@ import Kyrane.Core.Templates
 
 // An anchored popup that opens and closes itself from its anchor's hover, click
 // or focus, with delays, a sticky mode, an arrow and a motion from the theme.
-KyAnchoredPopup {
+// Its calls (requestOpen, setOpen, the checks, ...) are the native base's.
+TriggeredPopupBase {
     id: control
 
     // The side and the arrow give the placement and the gap, natively, until a
@@ -65,17 +66,6 @@ KyAnchoredPopup {
         shadowColor: Foundation.colorBlackAlpha6
         arrow: control.arrow ? triggers.arrow : null
     }
-
-    // The trigger works these calls, and the native base makes the checks; the
-    // names are this type's, so a plain anchored popup offers none of them.
-    function requestOpen() { control.__kyraneRequestOpen() }
-    function requestClose() { control.__kyraneRequestClose() }
-    function setOpen() { control.__kyraneSetOpen() }
-    function setClose() { control.__kyraneSetClose() }
-    function interactiveItem(item) { return control.__kyraneInteractiveItem(item) }
-    function toPlacement(name) { return control.__kyraneToPlacement(name) }
-    function hasClickSignal(item) { return control.__kyraneHasClickSignal(item) }
-    function reportsHover(item) { return control.__kyraneReportsHover(item) }
 
     // Opens and closes the popup from its anchor's hover, click or focus, with
     // the delays, and runs the motion steps of showing and hiding; watches only

@@ -1,5 +1,5 @@
 #include "popupdriver.h"
-#include "anchoredpopup.h"
+#include "anchoredpopupbase.h"
 
 #include "popuparrow.h"
 #include "popupgeometry.h"
@@ -139,8 +139,9 @@ void PopupDriver::setPopup(QObject *popup)
         base->adopt(this);
     if (m_complete && m_keys && m_template)
         returners().insert(m_template, this);
-    if (base && base->driver() == this) {
-        // Its anchored popup tells it of every step.
+    m_base = base && base->driver() == this ? base : nullptr;
+    if (m_base) {
+        // Its anchored popup tells it of every step, and publishes its members.
     } else if (m_template) {
         // The template's own signals, connected without a search by name.
         connect(m_template, &QQuickPopup::aboutToShow, this, &PopupDriver::aboutToShow);
@@ -178,6 +179,8 @@ void PopupDriver::setAnchor(QQuickItem *anchor)
     if (anchor)
         connect(anchor, &QObject::destroyed, this, &PopupDriver::anchorDestroyed);
     emit anchorChanged();
+    if (m_base)
+        emit m_base->anchorChanged();
     if (m_shown)
         watchSurroundings();
 }
@@ -186,6 +189,8 @@ void PopupDriver::anchorDestroyed()
 {
     m_anchor = nullptr;
     emit anchorChanged();
+    if (m_base)
+        emit m_base->anchorChanged();
 }
 
 void PopupDriver::setPlacement(const QString &placement)
@@ -219,6 +224,8 @@ void PopupDriver::takePlacement(const QString &placement)
         return;
     m_placement = placement;
     emit placementChanged();
+    if (m_base)
+        emit m_base->placementChanged();
     if (m_shown)
         surroundingsMoved();
 }
@@ -229,6 +236,8 @@ void PopupDriver::takeGap(qreal gap)
         return;
     m_gap = gap;
     emit gapChanged();
+    if (m_base)
+        emit m_base->gapChanged();
     if (m_shown)
         surroundingsMoved();
 }
@@ -239,6 +248,8 @@ void PopupDriver::setFlipEnabled(bool flipEnabled)
         return;
     m_flipEnabled = flipEnabled;
     emit flipEnabledChanged();
+    if (m_base)
+        emit m_base->flipEnabledChanged();
 }
 
 void PopupDriver::setAnchorRect(const QRectF &anchorRect)
@@ -247,6 +258,8 @@ void PopupDriver::setAnchorRect(const QRectF &anchorRect)
         return;
     m_anchorRect = anchorRect;
     emit anchorRectChanged();
+    if (m_base)
+        emit m_base->anchorRectChanged();
 }
 
 void PopupDriver::setResolved(const QString &resolved)
@@ -255,6 +268,8 @@ void PopupDriver::setResolved(const QString &resolved)
         return;
     m_resolved = resolved;
     emit resolvedChanged();
+    if (m_base)
+        emit m_base->resolvedChanged();
 }
 
 // A placed popup that changes size while it shows is placed again.

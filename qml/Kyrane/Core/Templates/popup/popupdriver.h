@@ -8,6 +8,7 @@
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickitemchangelistener_p.h>
 
+class AnchoredPopupBase;
 class QQuickPopup;
 class QQuickPopupPositioner;
 
@@ -137,6 +138,8 @@ private:
     bool m_placementWritten = false;
     // The template whose size is watched, from its first opening on.
     QQuickPopup *m_sizeWatched = nullptr;
+    // The anchored popup whose own driver this is: it publishes the placing members.
+    AnchoredPopupBase *m_base = nullptr;
     bool m_gapWritten = false;
     bool m_flipEnabled = true;
     QRectF m_anchorRect;

@@ -1,5 +1,5 @@
 #include "popuptrigger.h"
-#include "anchoredpopup.h"
+#include "anchoredpopupbase.h"
 #include "anchorwatch.h"
 #include "enginetable.h"
 #include "partdocuments.h"

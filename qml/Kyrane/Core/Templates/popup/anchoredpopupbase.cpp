@@ -1,25 +1,15 @@
-#include "anchoredpopup.h"
-#include "outsidedata.h"
+#include "anchoredpopupbase.h"
+#include "partdocuments.h"
+#include "partmaker.h"
 #include "popupdriver.h"
 #include "popupgeometry.h"
 #include "popuptrigger.h"
-
-#include "partmaker.h"
 
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
-
-namespace {
-
-bool isNone(const QJSValue &item)
-{
-    return item.isNull() || item.isUndefined();
-}
-
-} // namespace
 
 AnchoredPopupBase::AnchoredPopupBase(QObject *parent)
     : QQuickPopup(parent)
@@ -32,7 +22,24 @@ AnchoredPopupBase::AnchoredPopupBase(QObject *parent)
     connect(this, &QQuickPopup::aboutToHide, this, &AnchoredPopupBase::hiding);
     // No dimming, even for a derived popup made modal.
     setDim(false);
+    // Its own driver, which holds the placing members.
+    auto *driver = new PopupDriver(this);
+    driver->setPopup(this);
 }
+
+// The placing members are the driver's; it tells the popup of their changes.
+QQuickItem *AnchoredPopupBase::anchor() const { return m_driver ? m_driver->anchor() : nullptr; }
+void AnchoredPopupBase::setAnchor(QQuickItem *anchor) { if (m_driver) m_driver->setAnchor(anchor); }
+QString AnchoredPopupBase::placement() const { return m_driver ? m_driver->placement() : QString(); }
+void AnchoredPopupBase::setPlacement(const QString &placement) { if (m_driver) m_driver->setPlacement(placement); }
+qreal AnchoredPopupBase::gap() const { return m_driver ? m_driver->gap() : 0; }
+void AnchoredPopupBase::setGap(qreal gap) { if (m_driver) m_driver->setGap(gap); }
+bool AnchoredPopupBase::flipEnabled() const { return m_driver && m_driver->flipEnabled(); }
+void AnchoredPopupBase::setFlipEnabled(bool enabled) { if (m_driver) m_driver->setFlipEnabled(enabled); }
+QString AnchoredPopupBase::resolved() const { return m_driver ? m_driver->resolved() : QString(); }
+void AnchoredPopupBase::setResolved(const QString &resolved) { if (m_driver) m_driver->setResolved(resolved); }
+QRectF AnchoredPopupBase::anchorRect() const { return m_driver ? m_driver->anchorRect() : QRectF(); }
+void AnchoredPopupBase::setAnchorRect(const QRectF &rect) { if (m_driver) m_driver->setAnchorRect(rect); }
 
 void AnchoredPopupBase::open()
 {
@@ -77,76 +84,6 @@ QQuickItem *AnchoredPopupBase::hostSheet() const
     return PopupGeometry::hostSheet(m_driver ? m_driver->anchor() : nullptr, QQuickOverlay::overlay(window()));
 }
 
-void AnchoredPopupBase::__kyraneRequestOpen()
-{
-    if (m_trigger)
-        m_trigger->requestOpen();
-    else
-        open();
-}
-
-void AnchoredPopupBase::__kyraneRequestClose()
-{
-    if (m_trigger)
-        m_trigger->requestClose();
-    else
-        close();
-}
-
-void AnchoredPopupBase::__kyraneSetOpen()
-{
-    if (m_trigger)
-        m_trigger->setOpen();
-    else
-        open();
-}
-
-void AnchoredPopupBase::__kyraneSetClose()
-{
-    if (m_trigger)
-        m_trigger->setClose();
-    else
-        close();
-}
-
-bool AnchoredPopupBase::__kyraneInteractiveItem(const QJSValue &item) const
-{
-    if (isNone(item))
-        return false;
-    const QJSValue yes(true);
-    return item.property(QStringLiteral("enabled")).strictlyEquals(yes)
-           && !item.property(QStringLiteral("disabled")).strictlyEquals(yes)
-           && !item.property(QStringLiteral("readonly")).strictlyEquals(yes);
-}
-
-bool AnchoredPopupBase::__kyraneHasClickSignal(const QJSValue &item) const
-{
-    if (isNone(item))
-        return false;
-    if (item.isQObject())
-        return PopupTrigger::hasClick(item.toQObject());
-    return item.property(QStringLiteral("clicked")).isCallable();
-}
-
-bool AnchoredPopupBase::__kyraneReportsHover(const QJSValue &item) const
-{
-    if (isNone(item))
-        return false;
-    if (item.isQObject())
-        return PopupTrigger::reportsHover(item.toQObject());
-    return item.property(QStringLiteral("hovered")).isBool();
-}
-
-QString AnchoredPopupBase::__kyraneToPlacement(const QJSValue &name) const
-{
-    QString text;
-    if (name.isString())
-        text = name.toString();
-    else if (!OutsideData::text(name, &text, qjsEngine(this)))
-        text.clear();
-    return PopupGeometry::toPlacement(text);
-}
-
 void AnchoredPopupBase::adopt(PopupDriver *driver)
 {
     if (m_driver)
@@ -154,6 +91,11 @@ void AnchoredPopupBase::adopt(PopupDriver *driver)
     m_driver = driver;
     if (m_trigger)
         m_trigger->takeDriver(driver);
+}
+
+PopupDriver *AnchoredPopupBase::driver() const
+{
+    return m_driver;
 }
 
 PopupTrigger *AnchoredPopupBase::trigger() const
@@ -171,6 +113,9 @@ void AnchoredPopupBase::adopt(PopupTrigger *trigger)
 // before the base's own step, so the anchor it finds is taken in one step.
 void AnchoredPopupBase::componentComplete()
 {
+    // Its own driver completes as a declared one did, before the popup.
+    if (m_driver && m_driver->parent() == this)
+        m_driver->componentComplete();
     // A popup whose content waits for its first opening keeps its surface
     // waiting too, and looks for no declared content now: the template would
     // make the one and search its deferred members for the other.
@@ -182,6 +127,8 @@ void AnchoredPopupBase::componentComplete()
         }
     }
     QQuickPopup::componentComplete();
+    if (m_body.isEmpty())
+        makeSurface();
     if (m_trigger)
         m_trigger->resolveAnchor();
     __kyraneResolveAnchor();
@@ -292,10 +239,29 @@ void AnchoredPopupBase::hiding()
 // The first opening makes what waited for it: the deferred members (the host's
 // items and the surface), then the content, before the template sizes and
 // places the opening.
+// The module's default surface, where no document or host gave one.
+void AnchoredPopupBase::makeSurface()
+{
+    if (background())
+        return;
+    QQmlEngine *engine = qmlEngine(this);
+    QQmlComponent *component = engine ? partComponent(engine, PartDocuments::source(this, SurfacePart)) : nullptr;
+    QObject *object = component ? component->beginCreate(qmlContext(this)) : nullptr;
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        return;
+    }
+    item->setParent(this);
+    component->completeCreate();
+    setBackground(item);
+}
+
 void AnchoredPopupBase::makeBody()
 {
     m_bodyMade = true;
     qmlExecuteDeferred(this);
+    makeSurface();
     QQmlEngine *engine = qmlEngine(this);
     QQmlComponent *component = engine ? partComponent(engine, m_body.toString()) : nullptr;
     QObject *object = component ? component->beginCreate(qmlContext(this)) : nullptr;

@@ -9,11 +9,14 @@
 class PopupDriver;
 class PopupTrigger;
 
-// The root of the anchored popups: their calls live here rather than in their
-// documents, where Qt 6.4 makes a script function for each call on every
-// instance. The placing is done by the document's PopupDriver and, for a
-// triggered popup, the opening and closing by its PopupTrigger; both are found
-// among the popup's own children as its document completes.
+// The anchored popup itself (public as KyAnchoredPopup): a floating surface in
+// the window overlay, attached to its anchor, placed on a side with an
+// alignment, flipped when the window lacks room, clamped into it. Its placing
+// members are its own driver's, made with it; its calls and steps of
+// completion are native, where a document's would cost a script function per
+// call on every instance. Without a surface of its document's, it takes the
+// module's default surface as it completes. For a triggered popup, a
+// PopupTrigger declared by its document opens and closes it.
 class AnchoredPopupBase : public QQuickPopup
 {
     Q_OBJECT
@@ -21,14 +24,24 @@ class AnchoredPopupBase : public QQuickPopup
     // Besides Qt's own: the items a host declares in a pop-confirm's question
     // are made by its first opening, not with every row.
     Q_CLASSINFO("DeferredPropertyNames", "background,contentItem,__kyraneQuestion")
+    Q_PROPERTY(QQuickItem *anchor READ anchor WRITE setAnchor NOTIFY anchorChanged FINAL)
+    Q_PROPERTY(QString placement READ placement WRITE setPlacement NOTIFY placementChanged FINAL)
+    Q_PROPERTY(qreal gap READ gap WRITE setGap NOTIFY gapChanged FINAL)
+    Q_PROPERTY(bool flipEnabled READ flipEnabled WRITE setFlipEnabled NOTIFY flipEnabledChanged FINAL)
+    Q_PROPERTY(QString actualPlacement READ resolved NOTIFY resolvedChanged FINAL)
+    Q_PROPERTY(QString resolved READ resolved WRITE setResolved NOTIFY resolvedChanged FINAL)
+    Q_PROPERTY(QRectF anchorRect READ anchorRect WRITE setAnchorRect NOTIFY anchorRectChanged FINAL)
+    // The popup takes its anchor's width; else its width follows its implicit width.
+    Q_PROPERTY(bool matchWidth READ matchWidth WRITE setMatchWidth NOTIFY matchWidthChanged FINAL)
     // A document of the popup's content, made by the first opening with the
     // popup as its `owner`; the deferred members, the surface among them, wait
     // for that opening too. A bubble nobody opens pays for none of them.
     Q_PROPERTY(QUrl __kyraneBody READ body WRITE setBody FINAL)
-    // The popup takes its anchor's width; else its width follows its implicit width.
-    Q_PROPERTY(bool matchWidth READ matchWidth WRITE setMatchWidth NOTIFY matchWidthChanged FINAL)
 
 public:
+    // The default surface, from the popup module's document.
+    enum Part { SurfacePart };
+
     explicit AnchoredPopupBase(QObject *parent = nullptr);
 
     // Nothing opens beside an anchor that is not shown.
@@ -41,26 +54,24 @@ public:
     // The layer sheet its anchor sits on, or null.
     Q_INVOKABLE QQuickItem *hostSheet() const;
 
-    // A triggered popup's calls, worked by its trigger; its document offers them
-    // under their own names, so an anchored popup has none of them.
-    Q_INVOKABLE void __kyraneRequestOpen();
-    Q_INVOKABLE void __kyraneRequestClose();
-    Q_INVOKABLE void __kyraneSetOpen();
-    Q_INVOKABLE void __kyraneSetClose();
+    QQuickItem *anchor() const;
+    void setAnchor(QQuickItem *anchor);
+    QString placement() const;
+    void setPlacement(const QString &placement);
+    qreal gap() const;
+    void setGap(qreal gap);
+    bool flipEnabled() const;
+    void setFlipEnabled(bool enabled);
+    QString resolved() const;
+    void setResolved(const QString &resolved);
+    QRectF anchorRect() const;
+    void setAnchorRect(const QRectF &rect);
 
-    // Checks on what a host hands over: no item (null, undefined) is none of these.
-    // Enabled, neither `disabled` nor `readonly` (read by name: no members of Item).
-    Q_INVOKABLE bool __kyraneInteractiveItem(const QJSValue &item) const;
-    Q_INVOKABLE bool __kyraneHasClickSignal(const QJSValue &item) const;
-    Q_INVOKABLE bool __kyraneReportsHover(const QJSValue &item) const;
-    // A host's position read as text once, through the one reader.
-    Q_INVOKABLE QString __kyraneToPlacement(const QJSValue &name) const;
-
-    // The driver and the trigger its document declares tell it they serve it;
-    // the first of each is the base's own.
+    // The driver and the trigger serving it tell it so; the first of each is
+    // the base's own (the driver made with it).
     void adopt(PopupDriver *driver);
     void adopt(PopupTrigger *trigger);
-    PopupDriver *driver() const { return m_driver; }
+    PopupDriver *driver() const;
     PopupTrigger *trigger() const;
 
     QUrl body() const { return m_body; }
@@ -69,6 +80,12 @@ public:
     void setMatchWidth(bool match);
 
 signals:
+    void anchorChanged();
+    void placementChanged();
+    void gapChanged();
+    void flipEnabledChanged();
+    void resolvedChanged();
+    void anchorRectChanged();
     void matchWidthChanged();
 
 public:
@@ -88,6 +105,7 @@ private:
     void closed();
     void hiding();
     void makeBody();
+    void makeSurface();
 
     QPointer<PopupDriver> m_driver;
     QPointer<PopupTrigger> m_trigger;
