@@ -69,7 +69,7 @@ void AnchoredPopupBase::repositionWhileVisible()
         reposition();
 }
 
-void AnchoredPopupBase::__kyraneResolveAnchor()
+void AnchoredPopupBase::takeAnchor()
 {
     if (!m_driver)
         return;
@@ -86,11 +86,8 @@ QQuickItem *AnchoredPopupBase::hostSheet() const
 
 void AnchoredPopupBase::adopt(PopupDriver *driver)
 {
-    if (m_driver)
-        return;
-    m_driver = driver;
-    if (m_trigger)
-        m_trigger->takeDriver(driver);
+    if (!m_driver)
+        m_driver = driver;
 }
 
 PopupDriver *AnchoredPopupBase::driver() const
@@ -131,7 +128,7 @@ void AnchoredPopupBase::componentComplete()
         makeSurface();
     if (m_trigger)
         m_trigger->resolveAnchor();
-    __kyraneResolveAnchor();
+    takeAnchor();
     if (m_trigger)
         m_trigger->wire();
     if (m_driver)
@@ -244,17 +241,11 @@ void AnchoredPopupBase::makeSurface()
 {
     if (background())
         return;
-    QQmlEngine *engine = qmlEngine(this);
-    QQmlComponent *component = engine ? partComponent(engine, PartDocuments::source(this, SurfacePart)) : nullptr;
-    QObject *object = component ? component->beginCreate(qmlContext(this)) : nullptr;
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        return;
-    }
-    item->setParent(this);
-    component->completeCreate();
-    setBackground(item);
+    QObject *made = makeChildPart(this, PartDocuments::source(this, SurfacePart), this);
+    if (auto *item = qobject_cast<QQuickItem *>(made))
+        setBackground(item);
+    else
+        delete made;
 }
 
 void AnchoredPopupBase::makeBody()
@@ -262,16 +253,9 @@ void AnchoredPopupBase::makeBody()
     m_bodyMade = true;
     qmlExecuteDeferred(this);
     makeSurface();
-    QQmlEngine *engine = qmlEngine(this);
-    QQmlComponent *component = engine ? partComponent(engine, m_body.toString()) : nullptr;
-    QObject *object = component ? component->beginCreate(qmlContext(this)) : nullptr;
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        delete object;
-        return;
-    }
-    component->setInitialProperties(item, { { QStringLiteral("owner"), QVariant::fromValue<QObject *>(this) } });
-    item->setParent(this);
-    component->completeCreate();
-    setContentItem(item);
+    QObject *made = makeChildPart(this, m_body.toString(), this, this);
+    if (auto *item = qobject_cast<QQuickItem *>(made))
+        setContentItem(item);
+    else
+        delete made;
 }

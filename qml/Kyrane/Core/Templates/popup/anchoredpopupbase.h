@@ -49,8 +49,6 @@ public:
     Q_INVOKABLE void toggle();
     Q_INVOKABLE void reposition();
     Q_INVOKABLE void repositionWhileVisible();
-    // Idempotent: the popup stands on its anchor, by default the item it is declared in.
-    Q_INVOKABLE void __kyraneResolveAnchor();
     // The layer sheet its anchor sits on, or null.
     Q_INVOKABLE QQuickItem *hostSheet() const;
 
@@ -97,6 +95,8 @@ protected:
     void paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding) override;
 
 private:
+    // The popup stands on its anchor, by default the item it is declared in.
+    void takeAnchor();
     void followAnchor();
     void followWidth();
     void followImplicitSize();

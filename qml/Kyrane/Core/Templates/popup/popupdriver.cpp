@@ -129,7 +129,7 @@ void PopupDriver::setPopup(QObject *popup)
         return;
     if (m_popup)
         disconnect(m_popup, nullptr, this, nullptr);
-    m_sizeWatched = nullptr;
+    m_sizeWatched = false;
     if (m_template && returners().value(m_template) == this)
         returners().remove(m_template);
     m_popup = popup;
@@ -276,11 +276,11 @@ void PopupDriver::setResolved(const QString &resolved)
 // From the first opening on: a size change moves nothing while the popup is hidden.
 void PopupDriver::watchSize()
 {
-    if (!m_template || !m_places || m_sizeWatched == m_template)
+    if (!m_template || !m_places || m_sizeWatched)
         return;
-    m_sizeWatched = m_template;
-    connect(m_template, &QQuickPopup::widthChanged, this, &PopupDriver::surroundingsMoved, Qt::UniqueConnection);
-    connect(m_template, &QQuickPopup::heightChanged, this, &PopupDriver::surroundingsMoved, Qt::UniqueConnection);
+    m_sizeWatched = true;
+    connect(m_template, &QQuickPopup::widthChanged, this, &PopupDriver::surroundingsMoved);
+    connect(m_template, &QQuickPopup::heightChanged, this, &PopupDriver::surroundingsMoved);
 }
 
 // The anchor's geometry and the overlay's size place a placed popup again; the

@@ -136,8 +136,8 @@ private:
     QString m_placement = QStringLiteral("bottom-start");
     qreal m_gap = 0;
     bool m_placementWritten = false;
-    // The template whose size is watched, from its first opening on.
-    QQuickPopup *m_sizeWatched = nullptr;
+    // The popup's size is watched from its first opening on.
+    bool m_sizeWatched = false;
     // The anchored popup whose own driver this is: it publishes the placing members.
     AnchoredPopupBase *m_base = nullptr;
     bool m_gapWritten = false;

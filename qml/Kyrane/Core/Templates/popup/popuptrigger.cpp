@@ -90,16 +90,6 @@ void PopupTrigger::setPopup(QObject *popup)
     }
 }
 
-void PopupTrigger::takeDriver(PopupDriver *driver)
-{
-    if (m_driver)
-        return;
-    m_driver = driver;
-    connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
-    place();
-    anchorMoved();
-}
-
 void PopupTrigger::setTrigger(const QString &trigger)
 {
     if (m_trigger == trigger)
@@ -189,10 +179,7 @@ QVariant PopupTrigger::closedMotion() const
 {
     if (m_closedMotion.isValid())
         return m_closedMotion;
-    return QVariantMap { { QStringLiteral("opacity"), 1 }, { QStringLiteral("scale"), 1 },
-                         { QStringLiteral("x"), 0 }, { QStringLiteral("y"), 0 },
-                         { QStringLiteral("rx"), 0 }, { QStringLiteral("ry"), 0 },
-                         { QStringLiteral("rotation"), 0 }, { QStringLiteral("reveal"), 1 } };
+    return SurfaceMotion::toMap(SurfaceMotion::Pose());
 }
 
 void PopupTrigger::setClosedMotion(const QVariant &pose)
@@ -638,13 +625,5 @@ void PopupTrigger::makeMotion()
 // One component per document and engine serves every popup.
 QObject *PopupTrigger::makePart(Part part)
 {
-    QQmlEngine *engine = m_popup ? qmlEngine(m_popup) : nullptr;
-    QQmlComponent *component = engine ? partComponent(engine, PartDocuments::source(this, part)) : nullptr;
-    QObject *made = component ? component->beginCreate(qmlContext(m_popup)) : nullptr;
-    if (!made)
-        return nullptr;
-    component->setInitialProperties(made, { { QStringLiteral("owner"), QVariant::fromValue(m_popup.data()) } });
-    made->setParent(this);
-    component->completeCreate();
-    return made;
+    return m_popup ? makeChildPart(m_popup, PartDocuments::source(this, part), this, m_popup) : nullptr;
 }

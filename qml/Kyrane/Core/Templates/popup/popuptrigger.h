@@ -111,8 +111,6 @@ public:
     // A chosen motion's closed pose and transitions, with the transforms.
     void makeMotion();
 
-    // The anchored popup's own driver, handed over when it comes after this.
-    void takeDriver(PopupDriver *driver);
 
     void classBegin() override {}
     void componentComplete() override;

@@ -26,6 +26,24 @@ inline QQmlComponent *partComponent(QQmlEngine *engine, const QString &source)
     return component;
 }
 
+// Makes a part that no parent item takes as it completes (a popup's surface or
+// content, which the template places, a holder of transforms): a child of
+// `parent` before it completes, with `owner`, when given, as its required owner.
+// Null on failure.
+inline QObject *makeChildPart(QObject *context, const QString &source, QObject *parent, QObject *owner = nullptr)
+{
+    QQmlEngine *engine = qmlEngine(context);
+    QQmlComponent *component = engine ? partComponent(engine, source) : nullptr;
+    QObject *object = component ? component->beginCreate(qmlContext(context)) : nullptr;
+    if (!object)
+        return nullptr;
+    if (owner)
+        component->setInitialProperties(object, { { QStringLiteral("owner"), QVariant::fromValue(owner) } });
+    object->setParent(parent);
+    component->completeCreate();
+    return object;
+}
+
 // Makes an optional part of a component from its document, shared by the native
 // part holders of several families.
 // The part gets `owner` as its required owner and goes under `parentItem`, before
