@@ -221,6 +221,33 @@ TestCase {
         compare(layer.stackLevel, level, "the level is kept after the exit")
     }
 
+    // The item the focus came from may leave the window while the layer is open
+    // (a row removed by its own handler): the layer then gives the focus to the
+    // window's content, as when there is nothing to give it back to.
+    function test_focusOriginLeftTheWindow_data() {
+        return [
+            { tag: "taken out of the window", gone: (item) => { item.parent = null } },
+            { tag: "destroyed", gone: (item) => { item.destroy() } },
+        ]
+    }
+
+    function test_focusOriginLeftTheWindow(data) {
+        const origin = createTemporaryQmlObject("import QtQuick; Item { width: 20; height: 20; activeFocusOnTab: true }",
+                                                testCase)
+        origin.forceActiveFocus()
+        const layer = makeLayer()
+        layer.open = true
+        verify(layer.previousFocus === origin)
+        data.gone(origin)
+        wait(0)
+        layer.open = false
+        compare(layer.phase, "closed")
+        const focused = testCase.Window.activeFocusItem
+        verify(!focused || focused.Window.window === testCase.Window.window, "the focus stays in the window")
+        for (let item = focused; item; item = item.parent)
+            verify(item !== layer.sheet, "the focus leaves the sheet")
+    }
+
     function test_signalHandlersMayReopen() {
         const layer = makeLayer()
         let reopened = false

@@ -97,6 +97,10 @@ bool PopupKeys::focusAdrift(QQuickWindow *window, const QQuickItem *closing)
 
 bool PopupKeys::giveBack(QQuickWindow *window, QQuickItem *item, QQuickItem *fallback, int depth)
 {
+    // An item taken out of every window (a row removed by its own handler) has
+    // none to give the focus back in.
+    if (!window)
+        return false;
     for (QQuickItem *target : { item, fallback }) {
         // The window's root holds the focus already as the outermost scope:
         // forcing it would leave the focus where it is, on the closing surface.
