@@ -5,8 +5,6 @@
 #include "popupgeometry.h"
 #include "popuptrigger.h"
 
-#include <QMetaProperty>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>

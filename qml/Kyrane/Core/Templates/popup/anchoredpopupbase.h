@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QJSValue>
 #include <QPointer>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
