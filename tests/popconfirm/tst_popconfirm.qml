@@ -375,4 +375,80 @@ TestCase {
             wait(0)
         }
     }
+
+    // A triggered popup's surface members, and a pop-confirm's padding and
+    // close rule, follow the theme and their rules until the host gives its
+    // own: declared, written, or held by a Binding while it holds.
+    function test_defaultsYieldToTheHost_data() {
+        const escapeOrOutside = T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutsideParent
+        return [
+            { tag: "pop-confirm, nothing set", type: "KyPopconfirm", declared: "",
+              expect: { surfaceColor: () => Theme.popconfirm.backgroundEnabled,
+                        surfaceBorderColor: () => Theme.semantic.borderSubtle,
+                        surfaceRadius: () => Foundation.borderRadiusSmall,
+                        padding: () => Foundation.spacingSmall, closePolicy: () => escapeOrOutside } },
+            { tag: "triggered popup, nothing set", type: "KyTriggeredPopup", declared: "",
+              expect: { surfaceColor: () => Theme.semantic.backgroundDefault,
+                        surfaceRadius: () => Foundation.borderRadiusMedium, padding: () => 0 } },
+            { tag: "declared colour and radius", type: "KyPopconfirm",
+              declared: "surfaceColor: \"#123456\"; surfaceRadius: 7",
+              expect: { surfaceColor: () => "#123456", surfaceRadius: () => 7,
+                        surfaceBorderColor: () => Theme.semantic.borderSubtle } },
+            { tag: "declared padding of 0", type: "KyPopconfirm", declared: "padding: 0",
+              expect: { padding: () => 0 } },
+            { tag: "colour written later", type: "KyPopconfirm", declared: "",
+              write: { surfaceColor: "#654321" }, expect: { surfaceColor: () => "#654321" } },
+            { tag: "colour held by a Binding, then let go", type: "KyPopconfirm", declared: "",
+              outside: "property bool held: true\n"
+                       + "Binding { target: popup; property: \"surfaceColor\"; value: \"#abcdef\"; when: anchor.held }",
+              release: true },
+            { tag: "hover trigger keeps the pop-confirm's rule", type: "KyPopconfirm", declared: "trigger: \"hover\"",
+              expect: { closePolicy: () => escapeOrOutside } },
+            { tag: "not closable", type: "KyPopconfirm", declared: "closable: false",
+              expect: { closePolicy: () => T.Popup.NoAutoClose } },
+            { tag: "declared close policy", type: "KyPopconfirm",
+              declared: "closePolicy: T.Popup.CloseOnEscape", toggleClosable: true,
+              expect: { closePolicy: () => T.Popup.CloseOnEscape } }
+        ]
+    }
+
+    function test_defaultsYieldToTheHost(data) {
+        Theme.scheme = "light"
+        const anchor = createTemporaryQmlObject("import QtQuick; import QtQuick.Templates as T; import Kyrane.Core.Popconfirm\n"
+                                                + "T.Button { id: anchor; property alias popup: popup; width: 80; height: 30\n"
+                                                + (data.outside || "") + "\n" + data.type + " { id: popup; " + data.declared + " } }", testCase)
+        const popup = anchor.popup
+        for (const name in data.write || {})
+            popup[name] = data.write[name]
+        if (data.toggleClosable) {
+            popup.closable = false
+            popup.closable = true
+        }
+        for (const scheme of ["dark", "light"]) {
+            Theme.scheme = scheme
+            if (data.release) {
+                compare(String(popup.surfaceColor), "#abcdef", "held by the Binding in " + scheme)
+                continue
+            }
+            for (const name in data.expect) {
+                const expected = data.expect[name]()
+                if (typeof expected === "number")
+                    compare(popup[name], expected, name + " in " + scheme)
+                else
+                    compare(String(popup[name]), String(expected), name + " in " + scheme)
+            }
+        }
+        if (data.release) {
+            anchor.held = false
+            for (const scheme of ["dark", "light"]) {
+                Theme.scheme = scheme
+                compare(String(popup.surfaceColor), String(Theme.popconfirm.backgroundEnabled), "followed again in " + scheme)
+            }
+        }
+        // The surface made by the first opening draws the members.
+        popup.setOpen()
+        compare(String(popup.background.color), String(popup.surfaceColor))
+        compare(popup.background.radius, popup.surfaceRadius)
+        Theme.scheme = "light"
+    }
 }

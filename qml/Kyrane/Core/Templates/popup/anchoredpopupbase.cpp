@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
+#include <QtQuickTemplates2/private/qquickpopup_p_p.h>
 
 AnchoredPopupBase::AnchoredPopupBase(QObject *parent)
     : QQuickPopup(parent)
@@ -122,6 +123,7 @@ void AnchoredPopupBase::componentComplete()
         }
     }
     QQuickPopup::componentComplete();
+    followImplicitSize();
     if (m_body.isEmpty())
         makeSurface();
     if (m_trigger)
@@ -182,8 +184,12 @@ void AnchoredPopupBase::paddingChange(const QMarginsF &newPadding, const QMargin
     followImplicitSize();
 }
 
+// Taken as the popup completes, then on every change: a declaration that sets
+// the padding and the content relays the popup out once.
 void AnchoredPopupBase::followImplicitSize()
 {
+    if (!QQuickPopupPrivate::get(this)->complete)
+        return;
     if (implicitWidth() == m_implicitWidth) {
         m_implicitWidth = contentWidth() + leftPadding() + rightPadding();
         setImplicitWidth(m_implicitWidth);
@@ -234,12 +240,13 @@ void AnchoredPopupBase::hiding()
 // The first opening makes what waited for it: the deferred members (the host's
 // items and the surface), then the content, before the template sizes and
 // places the opening.
-// The module's default surface, where no document or host gave one.
+// The module's default surface, where no document or host gave one: a
+// subclass's document may draw it in the popup's members.
 void AnchoredPopupBase::makeSurface()
 {
     if (background())
         return;
-    QObject *made = makeChildPart(this, PartDocuments::source(this, SurfacePart), this);
+    QObject *made = makeChildPart(this, PartDocuments::source(this, SurfacePart), this, this);
     if (auto *item = qobject_cast<QQuickItem *>(made))
         setBackground(item);
     else

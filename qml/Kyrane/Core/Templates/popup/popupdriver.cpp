@@ -118,8 +118,15 @@ PopupDriver::~PopupDriver()
         returners().remove(m_template);
 }
 
+// An anchored popup knows its own driver: only the others are listed, so
+// making a popup adds no entry to a table of every popup.
 PopupDriver *PopupDriver::returnerOf(const QQuickPopup *popup)
 {
+    if (auto *base = qobject_cast<const AnchoredPopupBase *>(popup)) {
+        PopupDriver *driver = base->driver();
+        if (driver && driver->m_base == base)
+            return driver->m_complete && driver->m_keys ? driver : nullptr;
+    }
     return returners().value(popup);
 }
 
@@ -137,9 +144,9 @@ void PopupDriver::setPopup(QObject *popup)
     auto *base = qobject_cast<AnchoredPopupBase *>(popup);
     if (base)
         base->adopt(this);
-    if (m_complete && m_keys && m_template)
-        returners().insert(m_template, this);
     m_base = base && base->driver() == this ? base : nullptr;
+    if (m_complete && m_keys && m_template && !m_base)
+        returners().insert(m_template, this);
     if (m_base) {
         // Its anchored popup tells it of every step, and publishes its members.
     } else if (m_template) {
@@ -357,7 +364,8 @@ void PopupDriver::componentComplete()
 {
     m_complete = true;
     if (m_keys && m_template) {
-        returners().insert(m_template, this);
+        if (!m_base)
+            returners().insert(m_template, this);
         QQuickPopupPrivate *d = QQuickPopupPrivate::get(m_template);
         // Connected last, so after the documents' own completion steps, which
         // resolve the anchor.

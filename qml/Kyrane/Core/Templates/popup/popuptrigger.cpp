@@ -8,6 +8,7 @@
 #include "popupdriver.h"
 #include "popupgeometry.h"
 #include "surfacemotion.h"
+#include "triggeredpopupbase.h"
 
 #include <QMetaMethod>
 #include <QQmlComponent>
@@ -55,11 +56,16 @@ void PopupTrigger::setPopup(QObject *popup)
         disconnect(m_popup, nullptr, this, nullptr);
     m_popup = popup;
     m_template = qobject_cast<QQuickPopup *>(popup);
-    // A motion chosen before the popup was given has read no item.
-    emit motionItemChanged();
     auto *base = qobject_cast<AnchoredPopupBase *>(popup);
     if (base)
         base->adopt(this);
+    // A triggered popup publishes this one's members as its own: told of their changes from here.
+    auto *host = qobject_cast<TriggeredPopupBase *>(popup);
+    m_host = host && host->trigger() == this ? host : nullptr;
+    // A motion chosen before the popup was given has read no item.
+    emit motionItemChanged();
+    if (m_host)
+        emit m_host->motionItemChanged();
     // An anchored popup tells its own trigger of every step, after its driver.
     if (m_template && !(base && base->trigger() == this)) {
         connect(m_template, &QQuickPopup::aboutToShow, this, &PopupTrigger::aboutToShow);
@@ -68,8 +74,6 @@ void PopupTrigger::setPopup(QObject *popup)
     }
     // The base's driver is made before this: an anchored popup knows it, and
     // else it is a child of the popup.
-    // else it is a child of the popup. An anchored popup whose driver comes
-    // later hands it over then.
     m_driver = base ? base->driver()
              : m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (m_driver) {
@@ -86,7 +90,11 @@ void PopupTrigger::setPopup(QObject *popup)
     // A reader that came before the popup read the side of no arrow.
     if (!m_arrow) {
         emit sideChanged();
+        if (m_host)
+            emit m_host->sideChanged();
         emit alongChanged();
+        if (m_host)
+            emit m_host->arrowAlongChanged();
     }
 }
 
@@ -98,6 +106,8 @@ void PopupTrigger::setTrigger(const QString &trigger)
     followClosePolicy();
     rewire();
     emit triggerChanged();
+    if (m_host)
+        emit m_host->triggerChanged();
 }
 
 void PopupTrigger::setOpendelay(int delay)
@@ -108,6 +118,8 @@ void PopupTrigger::setOpendelay(int delay)
     if (m_timers[Open])
         m_timers[Open]->setProperty("interval", delay);
     emit opendelayChanged();
+    if (m_host)
+        emit m_host->opendelayChanged();
 }
 
 void PopupTrigger::setClosedelay(int delay)
@@ -118,6 +130,8 @@ void PopupTrigger::setClosedelay(int delay)
     if (m_timers[Close])
         m_timers[Close]->setProperty("interval", delay);
     emit closedelayChanged();
+    if (m_host)
+        emit m_host->closedelayChanged();
 }
 
 void PopupTrigger::setSticky(bool sticky)
@@ -127,6 +141,8 @@ void PopupTrigger::setSticky(bool sticky)
     m_sticky = sticky;
     followClosePolicy();
     emit stickyChanged();
+    if (m_host)
+        emit m_host->stickyChanged();
 }
 
 void PopupTrigger::setPosition(const QString &position)
@@ -136,6 +152,8 @@ void PopupTrigger::setPosition(const QString &position)
     m_position = position;
     place();
     emit positionChanged();
+    if (m_host)
+        emit m_host->positionChanged();
 }
 
 void PopupTrigger::setArrowShown(bool shown)
@@ -145,6 +163,8 @@ void PopupTrigger::setArrowShown(bool shown)
     m_arrowShown = shown;
     place();
     emit arrowShownChanged();
+    if (m_host)
+        emit m_host->arrowChanged();
 }
 
 void PopupTrigger::setAnimation(const QString &animation)
@@ -153,6 +173,8 @@ void PopupTrigger::setAnimation(const QString &animation)
         return;
     m_animation = animation;
     emit animationChanged();
+    if (m_host)
+        emit m_host->animationChanged();
     // Before the popup is given, its completion makes them.
     if (m_animation != QLatin1String("none") && m_popup)
         makeMotion();
@@ -164,6 +186,8 @@ void PopupTrigger::setAnimationSupported(bool supported)
         return;
     m_animationSupported = supported;
     emit animationSupportedChanged();
+    if (m_host)
+        emit m_host->animationSupportedChanged();
 }
 
 void PopupTrigger::setAnimationMs(int ms)
@@ -172,6 +196,8 @@ void PopupTrigger::setAnimationMs(int ms)
         return;
     m_animationMs = ms;
     emit animationMsChanged();
+    if (m_host)
+        emit m_host->animationMsChanged();
 }
 
 // The neutral pose, which is the closed pose of no motion.
@@ -186,6 +212,8 @@ void PopupTrigger::setClosedMotion(const QVariant &pose)
 {
     m_closedMotion = pose;
     emit closedMotionChanged();
+    if (m_host)
+        emit m_host->closedMotionChanged();
 }
 
 // The arrow's square stands 8 px out from the surface, with 2 px to spare.
@@ -225,13 +253,16 @@ void PopupTrigger::wire()
 }
 
 // Sticky: nothing closes it by itself; a click trigger: Escape or a press
-// outside both the popup and its anchor; else Escape. Written while the popup
-// holds what was written last, so a host's policy stays.
+// outside both the popup and its anchor; else Escape; a triggered popup may
+// have a rule of its own. Written while the popup holds what was written last,
+// so a host's policy stays.
 void PopupTrigger::followClosePolicy()
 {
     if (!m_complete || !m_template || int(m_template->closePolicy()) != m_closePolicy)
         return;
-    const QQuickPopup::ClosePolicy policy = m_sticky ? QQuickPopup::ClosePolicy(QQuickPopup::NoAutoClose)
+    const QQuickPopup::ClosePolicy policy = m_host
+        ? QQuickPopup::ClosePolicy(m_host->followedClosePolicy(m_trigger, m_sticky))
+        : m_sticky ? QQuickPopup::ClosePolicy(QQuickPopup::NoAutoClose)
         : m_trigger == QLatin1String("click") ? QQuickPopup::CloseOnEscape | QQuickPopup::CloseOnPressOutsideParent
         : QQuickPopup::ClosePolicy(QQuickPopup::CloseOnEscape);
     m_closePolicy = int(policy);
@@ -364,12 +395,18 @@ void PopupTrigger::anchorMoved()
     } else {
         // A reader that found no anchor may now find the item made.
         emit itemChanged();
+        if (m_host)
+            emit m_host->anchorTriggersChanged();
     }
     if (m_followsInteractive)
         followInteractive();
     rewire();
     emit anchorInteractiveChanged();
+    if (m_host)
+        emit m_host->anchorInteractiveChanged();
     emit anchorHasClickChanged();
+    if (m_host)
+        emit m_host->anchorHasClickSignalChanged();
 }
 
 bool PopupTrigger::anchorInteractive()
@@ -389,13 +426,16 @@ void PopupTrigger::followInteractive()
     m_flags.clear();
     if (!m_anchor)
         return;
-    m_flags.append(connect(m_anchor, &QQuickItem::enabledChanged, this, &PopupTrigger::anchorInteractiveChanged));
+    // Told to the popup that publishes the member, else to this.
+    QObject *told = m_host ? static_cast<QObject *>(m_host) : this;
+    const QMetaMethod notify = m_host ? QMetaMethod::fromSignal(&TriggeredPopupBase::anchorInteractiveChanged)
+                                      : QMetaMethod::fromSignal(&PopupTrigger::anchorInteractiveChanged);
+    m_flags.append(connect(m_anchor, QMetaMethod::fromSignal(&QQuickItem::enabledChanged), told, notify));
     const QMetaObject *meta = m_anchor->metaObject();
-    const QMetaMethod notify = metaObject()->method(metaObject()->indexOfSignal("anchorInteractiveChanged()"));
     for (const char *name : { "disabled", "readonly" }) {
         const QMetaProperty flag = meta->property(meta->indexOfProperty(name));
         if (flag.hasNotifySignal())
-            m_flags.append(connect(m_anchor, flag.notifySignal(), this, notify));
+            m_flags.append(connect(m_anchor, flag.notifySignal(), told, notify));
     }
 }
 
@@ -516,6 +556,10 @@ PopupArrow *PopupTrigger::arrow()
         // Told from here on: the reader takes the values it has just made.
         connect(m_arrow, &PopupArrow::sideChanged, this, &PopupTrigger::sideChanged);
         connect(m_arrow, &PopupArrow::alongChanged, this, &PopupTrigger::alongChanged);
+        if (m_host) {
+            connect(m_arrow, &PopupArrow::sideChanged, m_host, &TriggeredPopupBase::sideChanged);
+            connect(m_arrow, &PopupArrow::alongChanged, m_host, &TriggeredPopupBase::arrowAlongChanged);
+        }
     }
     return m_arrow;
 }
@@ -546,15 +590,14 @@ void PopupTrigger::aboutToShow()
         m_template->setOpacity(m_motion->opacity());
         m_template->setScale(m_motion->scale());
     } else {
-        // The popup's motionProgress is an alias of this.
-        m_motion->setProgress(1.0);
+        setProgress(1.0);
     }
 }
 
 void PopupTrigger::closed()
 {
     if (m_motion)
-        m_motion->setProgress(0.0);
+        setProgress(0.0);
 }
 
 // Every start of hiding stops a pending open, so it cannot reopen the popup.
@@ -562,7 +605,16 @@ void PopupTrigger::aboutToHide()
 {
     stopTimer(Open);
     if (m_motion && (!m_template || !m_template->exit()))
-        m_motion->setProgress(0.0);
+        setProgress(0.0);
+}
+
+// Through the popup that publishes the progress as its own, which tells of it.
+void PopupTrigger::setProgress(qreal progress)
+{
+    if (m_host && m_host->motion() == m_motion)
+        m_host->setMotionProgress(progress);
+    else
+        m_motion->setProgress(progress);
 }
 
 QObject *PopupTrigger::timer(Which which)
@@ -613,6 +665,8 @@ void PopupTrigger::makeTransforms()
     m_transforms = makePart(TransformsPart);
     if (m_transforms)
         emit partsChanged();
+        if (m_host)
+            emit m_host->partsChanged();
 }
 
 void PopupTrigger::makeMotion()

@@ -13,6 +13,7 @@
 class AnchorWatch;
 class PopupDriver;
 class QQuickPopup;
+class TriggeredPopupBase;
 
 // What opens and closes a triggered popup from its anchor: the anchor's hover,
 // its click (its own `clicked`, else a tap on it) or its focus, with the open and
@@ -116,6 +117,8 @@ public:
     void componentComplete() override;
     // Watches the anchor from now on.
     void wire();
+    // The close policy from the rule, unless a host wrote one.
+    void followClosePolicy();
 
     // Opens now, or after the open delay, if the anchor takes input.
     Q_INVOKABLE void requestOpen();
@@ -181,10 +184,12 @@ private:
     void followSurface();
     void openNow();
     void place();
-    void followClosePolicy();
+    void setProgress(qreal progress);
 
     QPointer<QObject> m_popup;
     QQuickPopup *m_template = nullptr;
+    // The triggered popup whose members these are, told of their changes.
+    TriggeredPopupBase *m_host = nullptr;
     // The anchored popup's own driver, which holds the anchor.
     QPointer<PopupDriver> m_driver;
     QPointer<QQuickItem> m_anchor;

@@ -2,6 +2,10 @@
 #include "outsidedata.h"
 #include "popupgeometry.h"
 #include "popuptrigger.h"
+#include "surfacemotion.h"
+#include "themetones.h"
+
+#include <QQmlEngine>
 
 namespace {
 
@@ -10,43 +14,176 @@ bool isNone(const QJSValue &item)
     return item.isNull() || item.isUndefined();
 }
 
+// The surface defaults of every triggered popup kind, one set per engine.
+const ThemeTones::Token tones[] = {
+    { "semantic", "backgroundDefault" },
+    { "semantic", "borderSubtle" },
+    { "popconfirm", "backgroundEnabled" },
+};
+const char *const dimensions[] = { "borderRadiusMedium", "borderRadiusSmall", "spacingSmall" };
+
 } // namespace
 
 TriggeredPopupBase::TriggeredPopupBase(QObject *parent)
     : AnchoredPopupBase(parent)
+    , m_motion(new SurfaceMotion(this))
 {
+    static_assert(std::size(tones) == ToneCount && std::size(dimensions) == DimensionCount);
+    // The trigger adopts this popup as it is given it; the motion stands at the
+    // open pose, which is also the closed pose of no motion, until a chosen
+    // motion gives it its closed pose.
+    auto *trigger = new PopupTrigger(this);
+    trigger->setMotion(m_motion);
+    trigger->setPopup(this);
+}
+
+TriggeredPopupBase::~TriggeredPopupBase() = default;
+
+// The engine is known from here: the surface members take the theme's values
+// before a host's declaration gives its own.
+void TriggeredPopupBase::classBegin()
+{
+    AnchoredPopupBase::classBegin();
+    m_tones = ThemeTones::of(qmlEngine(this), tones, ToneCount, dimensions, DimensionCount);
+    if (m_tones)
+        connect(m_tones, &ThemeTones::moved, this, &TriggeredPopupBase::recolour);
+    m_surfaceColor.attach(this, SurfaceColor);
+    m_surfaceBorderColor.attach(this, SurfaceBorderColor);
+    m_surfaceRadius.attach(this, SurfaceRadius);
+}
+
+void TriggeredPopupBase::itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &data)
+{
+    AnchoredPopupBase::itemChange(change, data);
+    if (change == QQuickItem::ItemVisibleHasChanged)
+        emit isOpenChanged();
+}
+
+qreal TriggeredPopupBase::dimension(int index) const
+{
+    return m_tones ? m_tones->dimension(index) : 0;
+}
+
+QColor TriggeredPopupBase::followedColor(int index) const
+{
+    const SurfaceDefaults defaults = surfaceDefaults();
+    const int tone = index == SurfaceColor ? defaults.color : defaults.borderColor;
+    return tone == NoTone ? QColor(Qt::transparent) : m_tones ? m_tones->tone(tone) : QColor();
+}
+
+QVariant TriggeredPopupBase::followedValue(int index) const
+{
+    if (index == SurfaceRadius)
+        return dimension(surfaceDefaults().radius);
+    return followedColor(index);
+}
+
+void TriggeredPopupBase::followedChanged(int index)
+{
+    if (index == SurfaceColor)
+        emit surfaceColorChanged();
+    else if (index == SurfaceBorderColor)
+        emit surfaceBorderColorChanged();
+    else
+        emit surfaceRadiusChanged();
+}
+
+void TriggeredPopupBase::recolour()
+{
+    m_surfaceColor.follow();
+    m_surfaceBorderColor.follow();
+    m_surfaceRadius.follow();
+    followedMoved();
+}
+
+// Sticky: nothing closes it by itself; a click trigger: Escape or a press
+// outside both the popup and its anchor; else Escape.
+int TriggeredPopupBase::followedClosePolicy(const QString &trigger, bool sticky) const
+{
+    return sticky ? int(NoAutoClose)
+         : trigger == QLatin1String("click") ? int(CloseOnEscape | CloseOnPressOutsideParent)
+         : int(CloseOnEscape);
+}
+
+// The trigger's members, published as the popup's.
+QString TriggeredPopupBase::position() const { return trigger()->position(); }
+void TriggeredPopupBase::setPosition(const QString &position) { trigger()->setPosition(position); }
+QString TriggeredPopupBase::triggerName() const { return trigger()->trigger(); }
+void TriggeredPopupBase::setTriggerName(const QString &name) { trigger()->setTrigger(name); }
+int TriggeredPopupBase::opendelay() const { return trigger()->opendelay(); }
+void TriggeredPopupBase::setOpendelay(int delay) { trigger()->setOpendelay(delay); }
+int TriggeredPopupBase::closedelay() const { return trigger()->closedelay(); }
+void TriggeredPopupBase::setClosedelay(int delay) { trigger()->setClosedelay(delay); }
+bool TriggeredPopupBase::sticky() const { return trigger()->sticky(); }
+void TriggeredPopupBase::setSticky(bool sticky) { trigger()->setSticky(sticky); }
+bool TriggeredPopupBase::arrow() const { return trigger()->arrowShown(); }
+void TriggeredPopupBase::setArrow(bool shown) { trigger()->setArrowShown(shown); }
+QString TriggeredPopupBase::animation() const { return trigger()->animation(); }
+void TriggeredPopupBase::setAnimation(const QString &animation) { trigger()->setAnimation(animation); }
+bool TriggeredPopupBase::animationSupported() const { return trigger()->animationSupported(); }
+int TriggeredPopupBase::animationMs() const { return trigger()->animationMs(); }
+QVariant TriggeredPopupBase::closedMotion() const { return trigger()->closedMotion(); }
+QObject *TriggeredPopupBase::displacement() const { return trigger()->displacement(); }
+QObject *TriggeredPopupBase::flipHorizontal() const { return trigger()->flipHorizontal(); }
+QObject *TriggeredPopupBase::flipVertical() const { return trigger()->flipVertical(); }
+// Reads that make what they read on first need.
+QString TriggeredPopupBase::side() const { return trigger()->side(); }
+qreal TriggeredPopupBase::arrowAlong() const { return trigger()->along(); }
+bool TriggeredPopupBase::anchorInteractive() const { return trigger()->anchorInteractive(); }
+bool TriggeredPopupBase::anchorHasClickSignal() const { return trigger()->anchorHasClick(); }
+QQuickItem *TriggeredPopupBase::anchorTriggers() const { return trigger()->item(); }
+QObject *TriggeredPopupBase::openTimer() const { return trigger()->openTimer(); }
+QObject *TriggeredPopupBase::closeTimer() const { return trigger()->closeTimer(); }
+
+void TriggeredPopupBase::setAnimationSpeed(const QString &speed)
+{
+    if (m_animationSpeed == speed)
+        return;
+    m_animationSpeed = speed;
+    emit animationSpeedChanged();
+}
+
+qreal TriggeredPopupBase::motionProgress() const
+{
+    return m_motion->progress();
+}
+
+// Every write of the progress comes through here (the transitions animate this
+// member, the trigger steps it): told without a connection per popup.
+void TriggeredPopupBase::setMotionProgress(qreal progress)
+{
+    if (m_motion->progress() == progress)
+        return;
+    m_motion->setProgress(progress);
+    emit motionProgressChanged();
+}
+
+void TriggeredPopupBase::setShadow(bool shadow)
+{
+    if (m_shadow == shadow)
+        return;
+    m_shadow = shadow;
+    emit shadowChanged();
 }
 
 void TriggeredPopupBase::requestOpen()
 {
-    if (PopupTrigger *trigger = this->trigger())
-        trigger->requestOpen();
-    else
-        open();
+    trigger()->requestOpen();
 }
 
 void TriggeredPopupBase::requestClose()
 {
-    if (PopupTrigger *trigger = this->trigger())
-        trigger->requestClose();
-    else
-        close();
+    trigger()->requestClose();
 }
 
 void TriggeredPopupBase::setOpen()
 {
-    if (PopupTrigger *trigger = this->trigger())
-        trigger->setOpen();
-    else
-        open();
+    trigger()->setOpen();
 }
 
 void TriggeredPopupBase::setClose()
 {
-    if (PopupTrigger *trigger = this->trigger())
-        trigger->setClose();
-    else
-        close();
+    trigger()->setClose();
 }
 
 bool TriggeredPopupBase::interactiveItem(const QJSValue &item) const

@@ -25,9 +25,23 @@ T *of(QObject *owner, const void *key, Make make)
 {
     if (!owner)
         return nullptr;
+    // Instances come in runs of one kind: the last answer is kept at hand. A
+    // table goes with its owner, so an engine made later at the same address
+    // finds none here.
+    static struct
+    {
+        const QObject *owner = nullptr;
+        const void *key = nullptr;
+        QPointer<T> table;
+    } last;
+    if (last.owner == owner && last.key == key && last.table)
+        return last.table;
     QPointer<T> &table = tablesOf<T>()[qMakePair(static_cast<const QObject *>(owner), key)];
     if (!table)
         table = make();
+    last.owner = owner;
+    last.key = key;
+    last.table = table;
     return table;
 }
 

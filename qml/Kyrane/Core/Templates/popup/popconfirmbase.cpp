@@ -1,0 +1,63 @@
+#include "popconfirmbase.h"
+#include "partdocuments.h"
+#include "popuptrigger.h"
+
+#include <QPointer>
+
+PopconfirmBase::PopconfirmBase(QObject *parent)
+    : TriggeredPopupBase(parent)
+{
+    // Given by the module as its plug-in loads, before any instance.
+    static const QUrl body(PartDocuments::source(this, BodyPart));
+    setBody(body);
+    setTriggerName(QStringLiteral("click"));
+    setPosition(QStringLiteral("top"));
+    setFocus(true);
+}
+
+// The padding from the theme, before a host's declaration gives its own.
+void PopconfirmBase::classBegin()
+{
+    TriggeredPopupBase::classBegin();
+    setPadding(dimension(SpacingSmall));
+}
+
+// Closable: Escape or a press outside both the bubble and its anchor; else
+// nothing closes it by itself, whatever the trigger.
+int PopconfirmBase::followedClosePolicy(const QString &, bool) const
+{
+    return m_closable ? int(CloseOnEscape | CloseOnPressOutsideParent) : int(NoAutoClose);
+}
+
+void PopconfirmBase::setConfirmText(const QString &text)
+{
+    if (m_confirmText == text)
+        return;
+    m_confirmText = text;
+    emit confirmTextChanged();
+}
+
+void PopconfirmBase::setCancelText(const QString &text)
+{
+    if (m_cancelText == text)
+        return;
+    m_cancelText = text;
+    emit cancelTextChanged();
+}
+
+void PopconfirmBase::setClosable(bool closable)
+{
+    if (m_closable == closable)
+        return;
+    m_closable = closable;
+    trigger()->followClosePolicy();
+    emit closableChanged();
+}
+
+void PopconfirmBase::choose(const QString &choice)
+{
+    const QPointer<PopconfirmBase> self(this);
+    emit selected(choice);
+    if (self)
+        self->setClose();
+}
