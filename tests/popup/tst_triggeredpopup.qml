@@ -310,6 +310,51 @@ TestCase {
         verify(popup.motionItem === popup.contentItem.parent)
     }
 
+    // Each published member tells its own change, whatever part of the popup holds it.
+    function test_membersTellTheirChanges_data() {
+        return [
+            { tag: "position", signal: "positionChanged", change: (popup) => { popup.position = "bottom" } },
+            { tag: "trigger", signal: "triggerChanged", change: (popup) => { popup.trigger = "click" } },
+            { tag: "opendelay", signal: "opendelayChanged", change: (popup) => { popup.opendelay = 50 } },
+            { tag: "closedelay", signal: "closedelayChanged", change: (popup) => { popup.closedelay = 50 } },
+            { tag: "sticky", signal: "stickyChanged", change: (popup) => { popup.sticky = true } },
+            { tag: "arrow", signal: "arrowChanged", change: (popup) => { popup.arrow = true } },
+            { tag: "animation", signal: "animationChanged", change: (popup) => { popup.animation = "zoom" } },
+            { tag: "animationMs", signal: "animationMsChanged", change: (popup) => { popup.animation = "zoom" } },
+            { tag: "closedMotion", signal: "closedMotionChanged", change: (popup) => { popup.animation = "zoom" } },
+            { tag: "animationSpeed", signal: "animationSpeedChanged", change: (popup) => { popup.animationSpeed = "slow" } },
+            { tag: "motionProgress", signal: "motionProgressChanged", change: (popup) => { popup.setOpen() } },
+            { tag: "isOpen", signal: "isOpenChanged", change: (popup) => { popup.setOpen() } },
+            { tag: "surfaceColor", signal: "surfaceColorChanged", change: (popup) => { popup.surfaceColor = "red" } },
+            { tag: "surfaceBorderColor", signal: "surfaceBorderColorChanged",
+              change: (popup) => { popup.surfaceBorderColor = "red" } },
+            { tag: "surfaceRadius", signal: "surfaceRadiusChanged", change: (popup) => { popup.surfaceRadius = 9 } },
+            { tag: "shadow", signal: "shadowChanged", change: (popup) => { popup.shadow = false } },
+            { tag: "displacement", signal: "partsChanged", change: (popup) => { popup.setOpen() } },
+            { tag: "side", signal: "sideChanged", read: "side", change: (popup) => { popup.position = "left"; popup.setOpen() } },
+            { tag: "arrowAlong", signal: "arrowAlongChanged", read: "arrowAlong",
+              change: (popup) => { popup.position = "bottomLeft"; popup.setOpen() } },
+            { tag: "anchorInteractive", signal: "anchorInteractiveChanged", read: "anchorInteractive",
+              change: (popup) => { plainAnchor.enabled = false } },
+            { tag: "anchorHasClickSignal", signal: "anchorHasClickSignalChanged",
+              change: (popup) => { popup.anchor = button } },
+            { tag: "anchorTriggers", signal: "anchorTriggersChanged",
+              change: (popup) => { popup.anchor = null; popup.anchor = button } }
+        ]
+    }
+
+    function test_membersTellTheirChanges(data) {
+        const popup = makePopup({ trigger: "none" })
+        if (data.read)
+            void popup[data.read]
+        const spy = createTemporaryQmlObject("import QtTest; SignalSpy {}", testCase)
+        spy.target = popup
+        spy.signalName = data.signal
+        data.change(popup)
+        verify(spy.count > 0, data.signal)
+        plainAnchor.enabled = true
+    }
+
     function test_placementFromPosition_data() {
         return [
             { tag: "leftBottom", position: "leftBottom", placement: "left-end" },
