@@ -131,14 +131,21 @@ void AnchoredPopupBase::componentComplete()
     takeAnchor();
     if (m_trigger)
         m_trigger->wire();
-    if (m_driver)
-        connect(m_driver, &PopupDriver::anchorChanged, this, &AnchoredPopupBase::followAnchor);
+    m_followsAnchor = true;
     followWidth();
     // A popup declared visible shows before it knows its anchor: placed now.
     if (isVisible())
         reposition();
     if (m_trigger && m_trigger->animation() != QLatin1String("none"))
         m_trigger->makeMotion();
+}
+
+void AnchoredPopupBase::anchorMoved()
+{
+    if (m_trigger)
+        m_trigger->anchorMoved();
+    if (m_followsAnchor)
+        followAnchor();
 }
 
 void AnchoredPopupBase::followAnchor()

@@ -70,6 +70,8 @@ public:
     void adopt(PopupTrigger *trigger);
     PopupDriver *driver() const;
     PopupTrigger *trigger() const;
+    // Its own driver's anchor moved: its trigger, then the popup, follow it.
+    void anchorMoved();
 
     QUrl body() const { return m_body; }
     void setBody(const QUrl &body) { m_body = body; }
@@ -111,6 +113,7 @@ private:
     QUrl m_body;
     bool m_bodyMade = false;
     bool m_matchWidth = false;
+    bool m_followsAnchor = false;
     bool m_widthSet = false;
     QMetaObject::Connection m_anchorWidth;
     // What the base wrote last: a host's value, which differs, is kept.

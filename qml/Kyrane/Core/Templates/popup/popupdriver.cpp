@@ -185,19 +185,25 @@ void PopupDriver::setAnchor(QQuickItem *anchor)
     // A gone anchor reads as none, and says so, as an Item member does.
     if (anchor)
         connect(anchor, &QObject::destroyed, this, &PopupDriver::anchorDestroyed);
-    emit anchorChanged();
-    if (m_base)
-        emit m_base->anchorChanged();
+    tellAnchor();
     if (m_shown)
         watchSurroundings();
+}
+
+// The popup that owns this driver follows the anchor by a call: no connection per popup.
+void PopupDriver::tellAnchor()
+{
+    emit anchorChanged();
+    if (m_base) {
+        m_base->anchorMoved();
+        emit m_base->anchorChanged();
+    }
 }
 
 void PopupDriver::anchorDestroyed()
 {
     m_anchor = nullptr;
-    emit anchorChanged();
-    if (m_base)
-        emit m_base->anchorChanged();
+    tellAnchor();
 }
 
 void PopupDriver::setPlacement(const QString &placement)

@@ -111,6 +111,7 @@ private slots:
     void closeUnshown();
 
 private:
+    void tellAnchor();
     void takePlacement(const QString &placement);
     void takeGap(qreal gap);
     QQuickItem *overlay() const;

@@ -77,7 +77,9 @@ void PopupTrigger::setPopup(QObject *popup)
     m_driver = base ? base->driver()
              : m_popup ? m_popup->findChild<PopupDriver *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (m_driver) {
-        connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
+        // The popup's own trigger is told by the popup.
+        if (!(base && base->trigger() == this))
+            connect(m_driver, &PopupDriver::anchorChanged, this, &PopupTrigger::anchorMoved);
         place();
     } else if (m_popup && !base) {
         const QMetaObject *meta = m_popup->metaObject();
