@@ -6,6 +6,7 @@
 #include "popuptrigger.h"
 
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 #include <QtQuickTemplates2/private/qquickoverlay_p.h>
 #include <QtQuickTemplates2/private/qquickpopup_p_p.h>
@@ -14,11 +15,9 @@ AnchoredPopupBase::AnchoredPopupBase(QObject *parent)
     : QQuickPopup(parent)
 {
     // Its driver's and trigger's steps, told from here in their order: one
-    // connection per step for the three.
+    // connection per step for the three. Every other step follows a showing,
+    // so a popup nobody opens has only this one.
     connect(this, &QQuickPopup::aboutToShow, this, &AnchoredPopupBase::showing);
-    connect(this, &QQuickPopup::opened, this, &AnchoredPopupBase::opened);
-    connect(this, &QQuickPopup::closed, this, &AnchoredPopupBase::closed);
-    connect(this, &QQuickPopup::aboutToHide, this, &AnchoredPopupBase::hiding);
     // No dimming, even for a derived popup made modal.
     setDim(false);
     // Its own driver, which holds the placing members.
@@ -122,11 +121,17 @@ void AnchoredPopupBase::componentComplete()
                 part->setExecuted();
         }
     }
+    // A triggered popup's anchor is found first, from where the template would
+    // put the popup: the popup then goes to its anchor at once, where the
+    // template would first take the item it is declared in, and then move.
+    const bool anchoredFirst = m_trigger && !parentItem();
+    if (anchoredFirst)
+        m_trigger->resolveAnchor(declaredIn());
     QQuickPopup::componentComplete();
     followImplicitSize();
     if (m_body.isEmpty())
         makeSurface();
-    if (m_trigger)
+    if (m_trigger && !anchoredFirst)
         m_trigger->resolveAnchor();
     takeAnchor();
     if (m_trigger)
@@ -138,6 +143,18 @@ void AnchoredPopupBase::componentComplete()
         reposition();
     if (m_trigger && m_trigger->animation() != QLatin1String("none"))
         m_trigger->makeMotion();
+}
+
+// The item the template takes as the popup's parent item when none is given.
+QQuickItem *AnchoredPopupBase::declaredIn() const
+{
+    if (auto *window = qobject_cast<QQuickWindow *>(parent()))
+        return window->contentItem();
+    for (QObject *object = parent(); object; object = object->parent()) {
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            return item;
+    }
+    return nullptr;
 }
 
 void AnchoredPopupBase::anchorMoved()
@@ -212,6 +229,12 @@ void AnchoredPopupBase::followImplicitSize()
 // motion steps after the driver has placed the opening.
 void AnchoredPopupBase::showing()
 {
+    if (!m_stepsTold) {
+        m_stepsTold = true;
+        connect(this, &QQuickPopup::opened, this, &AnchoredPopupBase::opened);
+        connect(this, &QQuickPopup::closed, this, &AnchoredPopupBase::closed);
+        connect(this, &QQuickPopup::aboutToHide, this, &AnchoredPopupBase::hiding);
+    }
     if (!m_body.isEmpty() && !m_bodyMade)
         makeBody();
     if (m_trigger)

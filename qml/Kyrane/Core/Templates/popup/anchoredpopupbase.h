@@ -98,6 +98,7 @@ protected:
 private:
     // The popup stands on its anchor, by default the item it is declared in.
     void takeAnchor();
+    QQuickItem *declaredIn() const;
     void followAnchor();
     void followWidth();
     void followImplicitSize();
@@ -114,6 +115,7 @@ private:
     bool m_bodyMade = false;
     bool m_matchWidth = false;
     bool m_followsAnchor = false;
+    bool m_stepsTold = false;
     bool m_widthSet = false;
     QMetaObject::Connection m_anchorWidth;
     // What the base wrote last: a host's value, which differs, is kept.

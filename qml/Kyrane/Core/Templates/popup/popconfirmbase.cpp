@@ -3,6 +3,7 @@
 #include "popuptrigger.h"
 
 #include <QPointer>
+#include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 
 PopconfirmBase::PopconfirmBase(QObject *parent)
     : TriggeredPopupBase(parent)
@@ -16,10 +17,13 @@ PopconfirmBase::PopconfirmBase(QObject *parent)
 }
 
 // The padding from the theme, before a host's declaration gives its own.
+// Written into the template's item directly: nothing reads it or watches it
+// yet, and its setter would lay out an empty popup and tell nine members of
+// the change, on every row.
 void PopconfirmBase::classBegin()
 {
     TriggeredPopupBase::classBegin();
-    setPadding(dimension(SpacingSmall));
+    QQuickControlPrivate::get(static_cast<QQuickControl *>(popupItem()))->padding = dimension(SpacingSmall);
 }
 
 // Closable: Escape or a press outside both the bubble and its anchor; else

@@ -274,11 +274,11 @@ void PopupTrigger::followClosePolicy()
 // The anchor walk: the anchor itself, its parent or its grandparent, the first
 // that reports hover, so a popup in a control's slot takes the control. The
 // anchor changes once: the item the popup is declared in never holds it.
-void PopupTrigger::resolveAnchor()
+void PopupTrigger::resolveAnchor(QQuickItem *from)
 {
     if (!m_template)
         return;
-    QQuickItem *start = m_anchor ? m_anchor.data() : m_template->parentItem();
+    QQuickItem *start = m_anchor ? m_anchor.data() : m_template->parentItem() ? m_template->parentItem() : from;
     QQuickItem *found = start;
     QQuickItem *item = start;
     for (int i = 0; i < 3 && item; ++i, item = item->parentItem()) {

@@ -128,8 +128,9 @@ public:
     Q_INVOKABLE void setOpen();
     Q_INVOKABLE void setClose();
     Q_INVOKABLE void toggle();
-    // The anchor walk, run as the popup's document completes.
-    Q_INVOKABLE void resolveAnchor();
+    // The anchor walk, run as the popup completes, from its anchor, else from
+    // its parent item, else from `start`.
+    void resolveAnchor(QQuickItem *start = nullptr);
 
     // Enabled, neither `disabled` nor `readonly` (read by name: no members of Item).
     static bool interactive(const QQuickItem *item);
