@@ -270,13 +270,12 @@ void AnchoredPopupBase::hiding()
 // The first opening makes what waited for it: the deferred members (the host's
 // items and the surface), then the content, before the template sizes and
 // places the opening.
-// The module's default surface, where no document or host gave one: a
-// subclass's document may draw it in the popup's members.
+// The module's default surface, where no document or host gave one.
 void AnchoredPopupBase::makeSurface()
 {
     if (background())
         return;
-    QObject *made = makeChildPart(this, PartDocuments::source(this, SurfacePart), this, this);
+    QObject *made = makeChildPart(this, PartDocuments::source(this, SurfacePart), this);
     if (auto *item = qobject_cast<QQuickItem *>(made))
         setBackground(item);
     else

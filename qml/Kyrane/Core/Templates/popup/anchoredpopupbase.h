@@ -91,6 +91,8 @@ public:
 
 protected:
     void componentComplete() override;
+    // The default surface, where no document or host gave one.
+    virtual void makeSurface();
     // The implicit size is the content's with the padding, until a host writes it.
     void contentSizeChange(const QSizeF &newSize, const QSizeF &oldSize) override;
     void paddingChange(const QMarginsF &newPadding, const QMarginsF &oldPadding) override;
@@ -107,7 +109,6 @@ private:
     void closed();
     void hiding();
     void makeBody();
-    void makeSurface();
 
     QPointer<PopupDriver> m_driver;
     QPointer<PopupTrigger> m_trigger;

@@ -1,6 +1,7 @@
 #include "triggeredpopupbase.h"
 #include "outsidedata.h"
 #include "popupgeometry.h"
+#include "popupsurface.h"
 #include "popuptrigger.h"
 #include "surfacemotion.h"
 #include "themetones.h"
@@ -80,12 +81,42 @@ QVariant TriggeredPopupBase::followedValue(int index) const
 
 void TriggeredPopupBase::followedChanged(int index)
 {
-    if (index == SurfaceColor)
+    if (index == SurfaceColor) {
+        if (m_surface)
+            m_surface->setColor(surfaceColor());
         emit surfaceColorChanged();
-    else if (index == SurfaceBorderColor)
+    } else if (index == SurfaceBorderColor) {
+        if (m_surface)
+            m_surface->setBorderColor(surfaceBorderColor());
         emit surfaceBorderColorChanged();
-    else
+    } else {
+        if (m_surface)
+            m_surface->setRadius(surfaceRadius());
         emit surfaceRadiusChanged();
+    }
+}
+
+void TriggeredPopupBase::makeSurface()
+{
+    if (background())
+        return;
+    m_surface = new PopupSurface;
+    m_surface->setParent(this);
+    m_surface->setColor(surfaceColor());
+    m_surface->setBorderColor(surfaceBorderColor());
+    m_surface->setRadius(surfaceRadius());
+    m_surface->setShadow(m_shadow);
+    if (m_tones)
+        m_surface->setShadowColor(m_tones->foundationColor("colorBlackAlpha6"));
+    showArrow();
+    setBackground(m_surface);
+}
+
+// The arrow's place is made only for a popup that shows one.
+void TriggeredPopupBase::showArrow()
+{
+    if (m_surface)
+        m_surface->setArrow(arrow() ? trigger()->arrow() : nullptr);
 }
 
 void TriggeredPopupBase::recolour()
@@ -117,7 +148,11 @@ void TriggeredPopupBase::setClosedelay(int delay) { trigger()->setClosedelay(del
 bool TriggeredPopupBase::sticky() const { return trigger()->sticky(); }
 void TriggeredPopupBase::setSticky(bool sticky) { trigger()->setSticky(sticky); }
 bool TriggeredPopupBase::arrow() const { return trigger()->arrowShown(); }
-void TriggeredPopupBase::setArrow(bool shown) { trigger()->setArrowShown(shown); }
+void TriggeredPopupBase::setArrow(bool shown)
+{
+    trigger()->setArrowShown(shown);
+    showArrow();
+}
 QString TriggeredPopupBase::animation() const { return trigger()->animation(); }
 void TriggeredPopupBase::setAnimation(const QString &animation) { trigger()->setAnimation(animation); }
 bool TriggeredPopupBase::animationSupported() const { return trigger()->animationSupported(); }
@@ -163,6 +198,8 @@ void TriggeredPopupBase::setShadow(bool shadow)
     if (m_shadow == shadow)
         return;
     m_shadow = shadow;
+    if (m_surface)
+        m_surface->setShadow(shadow);
     emit shadowChanged();
 }
 

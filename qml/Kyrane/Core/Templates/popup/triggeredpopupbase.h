@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class PopupArrow;
+class PopupSurface;
 class SurfaceMotion;
 class ThemeTones;
 
@@ -17,8 +18,8 @@ class ThemeTones;
 // motion are made with it and its members are theirs, published natively: a
 // document level would cost a context, a metaobject and a binding per default
 // on every instance, and most triggered popups are never opened. Without a
-// surface from its document or host it takes the module's default surface,
-// drawn in its surface members, which follow the theme until a host sets them.
+// surface from its document or host it makes its own, drawn in its surface
+// members, which follow the theme until a host sets them.
 class TriggeredPopupBase : public AnchoredPopupBase, public FollowOwner
 {
     Q_OBJECT
@@ -181,14 +182,19 @@ protected:
     virtual int followedClosePolicy(const QString &trigger, bool sticky) const;
 
     void classBegin() override;
+    // One native item, kept in step with the members by the setters: no
+    // document, context or binding per popup.
+    void makeSurface() override;
     // Told where the template tells its visibleChanged: no connection per popup.
     void itemChange(QQuickItem::ItemChange change, const QQuickItem::ItemChangeData &data) override;
 
 private:
     void recolour();
+    void showArrow();
 
     SurfaceMotion *m_motion;
     ThemeTones *m_tones = nullptr;
+    QPointer<PopupSurface> m_surface;
     QString m_animationSpeed = QStringLiteral("fast");
     bool m_shadow = true;
     enum Member { SurfaceColor, SurfaceBorderColor, SurfaceRadius };

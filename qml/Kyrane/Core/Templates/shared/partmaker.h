@@ -28,8 +28,8 @@ inline QQmlComponent *partComponent(QQmlEngine *engine, const QString &source)
 
 // Makes a part that no parent item takes as it completes (a popup's surface or
 // content, which the template places, a holder of transforms): a child of
-// `parent` before it completes, with `owner`, when given and the document
-// declares one, as its owner. Null on failure.
+// `parent` before it completes, with `owner`, when given, as its required owner.
+// Null on failure.
 inline QObject *makeChildPart(QObject *context, const QString &source, QObject *parent, QObject *owner = nullptr)
 {
     QQmlEngine *engine = qmlEngine(context);
@@ -37,7 +37,7 @@ inline QObject *makeChildPart(QObject *context, const QString &source, QObject *
     QObject *object = component ? component->beginCreate(qmlContext(context)) : nullptr;
     if (!object)
         return nullptr;
-    if (owner && object->metaObject()->indexOfProperty("owner") >= 0)
+    if (owner)
         component->setInitialProperties(object, { { QStringLiteral("owner"), QVariant::fromValue(owner) } });
     object->setParent(parent);
     component->completeCreate();

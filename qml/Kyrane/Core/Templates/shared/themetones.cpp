@@ -67,6 +67,17 @@ qreal ThemeTones::px(const char *foundationMember) const
     return length;
 }
 
+// Foundation is constant: each colour is read once.
+QColor ThemeTones::foundationColor(const char *member) const
+{
+    const QByteArray name(member);
+    if (const auto known = m_colors.constFind(name); known != m_colors.cend())
+        return known.value();
+    const QColor colour = m_foundation ? m_foundation->property(member).value<QColor>() : QColor();
+    m_colors.insert(name, colour);
+    return colour;
+}
+
 QQmlComponent *ThemeTones::component(const QString &url)
 {
     QQmlComponent *&slot = m_components[url];

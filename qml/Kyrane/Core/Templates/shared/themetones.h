@@ -35,6 +35,8 @@ public:
     bool reducedMotion() const { return m_reducedMotion; }
     // The theme's reading of a CSS length ("1px solid" -> 1), for a Foundation member.
     qreal px(const char *foundationMember) const;
+    // A Foundation colour (a constant of the palette).
+    QColor foundationColor(const char *member) const;
 
     // One component per document and engine, for parts made on first need.
     QQmlComponent *component(const QString &url);
@@ -62,6 +64,7 @@ private:
     bool m_reducedMotion = false;
     QHash<QString, QQmlComponent *> m_components;
     mutable QHash<QByteArray, qreal> m_lengths;
+    mutable QHash<QByteArray, QColor> m_colors;
 };
 
 // A host may declare a member of the same name over a native one (a Repeater's
