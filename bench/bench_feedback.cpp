@@ -132,18 +132,14 @@ class BenchFeedback : public QObject
                "Column { Repeater { model: 500; KyButton { text: \"Delete\"\n" + confirm + " } } }";
     }
 
-    // Median of 11 rounds, each making the rows in a fresh engine's window.
-    static double madeRows(const QByteArray &qml)
+    // Nanoseconds to make the rows in a fresh engine's window.
+    static qint64 madeRows(const QByteArray &qml)
     {
-        QList<qint64> times;
-        for (int round = 0; round < 11; ++round) {
-            QQmlEngine engine;
-            engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
-            QQuickWindow window;
-            auto component = CreationTiming::component(engine, qml);
-            times.append(CreationTiming::createAll(engine, *component, *window.contentItem(), 1));
-        }
-        return OpeningTiming::median(times);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral(KYRANE_QML_DIR));
+        QQuickWindow window;
+        auto component = CreationTiming::component(engine, qml);
+        return CreationTiming::createAll(engine, *component, *window.contentItem(), 1);
     }
 
 private slots:
@@ -204,10 +200,20 @@ private slots:
     void coldBasicPopupTwoButtons() { cold(basic(1), "open", "close"); }
 
     void warmKyPopconfirm() { QTest::setBenchmarkResult(OpeningTiming::median(openings(kyrane(100), "setOpen", "setClose")), QTest::WalltimeNanoseconds); }
+    // Medians of 11 rounds of each, taken in turn: a busy spell of the machine
+    // falls on both sides rather than on one.
     void deleteButtonsWithPopconfirm()
     {
-        const double alone = madeRows(deleteRows(""));
-        const double confirmed = madeRows(deleteRows("KyPopconfirm { Text { text: \"Delete this row?\" } }"));
+        const QByteArray plain = deleteRows("");
+        const QByteArray withConfirm = deleteRows("KyPopconfirm { Text { text: \"Delete this row?\" } }");
+        QList<qint64> aloneTimes;
+        QList<qint64> confirmedTimes;
+        for (int round = 0; round < 11; ++round) {
+            aloneTimes.append(madeRows(plain));
+            confirmedTimes.append(madeRows(withConfirm));
+        }
+        const double alone = OpeningTiming::median(aloneTimes);
+        const double confirmed = OpeningTiming::median(confirmedTimes);
         qInfo("500 Delete buttons: alone %.1f ms, each with a pop-confirm %.1f ms, ratio %.2f", alone / 1e6,
               confirmed / 1e6, confirmed / alone);
         QTest::setBenchmarkResult(confirmed, QTest::WalltimeNanoseconds);
