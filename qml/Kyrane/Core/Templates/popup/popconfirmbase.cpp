@@ -3,7 +3,6 @@
 #include "popuptrigger.h"
 
 #include <QPointer>
-#include <QtQuickTemplates2/private/qquickcontrol_p_p.h>
 
 PopconfirmBase::PopconfirmBase(QObject *parent)
     : TriggeredPopupBase(parent)
@@ -17,13 +16,12 @@ PopconfirmBase::PopconfirmBase(QObject *parent)
 }
 
 // The padding from the theme, before a host's declaration gives its own.
-// Written into the template's item directly: nothing reads it or watches it
-// yet, and its setter would lay out an empty popup and tell nine members of
-// the change, on every row.
+// Through the template's setter: a direct write into its item saved a little
+// work but left each made row holding 3 KB more.
 void PopconfirmBase::classBegin()
 {
     TriggeredPopupBase::classBegin();
-    QQuickControlPrivate::get(static_cast<QQuickControl *>(popupItem()))->padding = dimension(SpacingSmall);
+    setPadding(dimension(SpacingSmall));
 }
 
 // Closable: Escape or a press outside both the bubble and its anchor; else
