@@ -13,8 +13,9 @@
 // bindings, written after creation) and compares the documented members and
 // the drawn window; a form field is then used as a person would, by Tab, keys
 // and pointer, read-only and disabled too, where no value may move. Then it
-// hands every row of Hostile to every writable member
-// and every argument of every method, rendering a frame after each. A child
+// hands every row of Hostile to every writable member, every list member (then
+// opening what the type opens, where such a list is read) and every argument
+// of every method, rendering a frame after each. A child
 // that dies or stops answering is started again after the row it was at, so
 // one fault costs one row, not the run.
 //
@@ -1297,9 +1298,20 @@ private:
         // Yet a host can reach it, so asked for, they go there too, where
         // only a crash, hang or memory blow-up counts.
         const auto isPublic = [this](const Member &member) { return m_internal || !member.name.startsWith(QLatin1Char('_')); };
+        // A list member is read-only to the meta-object, yet a host assigns it
+        // from script as any other; what it holds is often read only when the
+        // surface it fills opens, so its rows also call the type's openers.
+        const auto isList = [](const Member &member) { return member.typeName.startsWith("QQmlListProperty<"); };
         for (const Member &member : std::as_const(m_members)) {
-            if (member.writable && isPublic(member) && (member.ours || documented(member, false)) && !skipped(member.name))
+            if ((member.writable || isList(member)) && isPublic(member) && (member.ours || documented(member, false))
+                && !skipped(member.name))
                 members.append(member);
+        }
+        QList<Member> openers;
+        static const QRegularExpression opens(QStringLiteral("^(open|setOpen|show)$"));
+        for (const Member &method : std::as_const(m_methods)) {
+            if (method.argc == 0 && opens.match(method.name).hasMatch() && documented(method, true) && !skipped(method.name))
+                openers.append(method);
         }
         for (const Member &method : std::as_const(m_methods)) {
             if (method.argc > 0 && isPublic(method) && (method.ours || documented(method, true)) && !skipped(method.name))
@@ -1329,6 +1341,13 @@ private:
                     subject = fresh();
                 js("write", { m_engine.toScriptValue(subject.data()), member.name, row });
                 settle(1, m_visual);
+                if (isList(member)) {
+                    for (const Member &opener : std::as_const(openers)) {
+                        if (subject)
+                            QMetaObject::invokeMethod(subject, opener.name.toLatin1().constData());
+                        settle(1, m_visual);
+                    }
+                }
                 awaitPictures();
                 flushMessages(QStringLiteral("warning"), named);
             }

@@ -103,6 +103,14 @@ TestCase {
         }
     }
 
+    Component {
+        id: looseQuestion
+
+        Text {
+            text: "Delete this row?"
+        }
+    }
+
     SignalSpy {
         id: selectedSpy
         signalName: "selected"
@@ -255,6 +263,29 @@ TestCase {
         confirm.setOpen()
         compare(anchor.made, 1)
         verify(confirm.background === surface && confirm.contentItem === content)
+    }
+
+    // A question given by script may hold what is no item, or an item gone by
+    // the first opening: passed over, the bubble opens with what is left.
+    function test_questionGivenLoose_data() {
+        return [
+            { tag: "a text", given: () => "Delete this row?", placed: 0 },
+            { tag: "null among items", given: (item) => [null, item, null], placed: 1 },
+            { tag: "an item destroyed before the opening", given: (item) => [item], destroyed: true, placed: 0 }
+        ]
+    }
+
+    function test_questionGivenLoose(data) {
+        const confirm = make(emptyAnchor).confirm
+        const item = createTemporaryObject(looseQuestion, testCase)
+        confirm.content = data.given(item)
+        if (data.destroyed) {
+            item.destroy()
+            wait(0)
+        }
+        confirm.setOpen()
+        verify(part(confirm, "okButton"))
+        compare(confirm.contentItem.children[0].children.length, data.placed)
     }
 
     function test_emptyBody() {

@@ -2,8 +2,6 @@
 #include "partdocuments.h"
 #include "popuptrigger.h"
 
-#include <QPointer>
-
 PopconfirmBase::PopconfirmBase(QObject *parent)
     : TriggeredPopupBase(parent)
 {
@@ -22,6 +20,21 @@ void PopconfirmBase::classBegin()
 {
     TriggeredPopupBase::classBegin();
     setPadding(dimension(SpacingSmall));
+}
+
+namespace {
+using Question = QQmlListProperty<QObject>;
+
+QList<QPointer<QObject>> *itemsOf(Question *list) { return static_cast<QList<QPointer<QObject>> *>(list->data); }
+}
+
+Question PopconfirmBase::question()
+{
+    return Question(this, &m_question,
+                    [](Question *list, QObject *item) { itemsOf(list)->append(item); },
+                    [](Question *list) { return itemsOf(list)->size(); },
+                    [](Question *list, qsizetype index) { return itemsOf(list)->at(index).data(); },
+                    [](Question *list) { itemsOf(list)->clear(); });
 }
 
 // Closable: Escape or a press outside both the bubble and its anchor; else

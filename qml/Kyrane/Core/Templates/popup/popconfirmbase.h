@@ -3,6 +3,7 @@
 #include "triggeredpopupbase.h"
 
 #include <QList>
+#include <QPointer>
 #include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
@@ -32,7 +33,7 @@ public:
 
     explicit PopconfirmBase(QObject *parent = nullptr);
 
-    QQmlListProperty<QObject> question() { return QQmlListProperty<QObject>(this, &m_question); }
+    QQmlListProperty<QObject> question();
     QString confirmText() const { return m_confirmText; }
     void setConfirmText(const QString &text);
     QString cancelText() const { return m_cancelText; }
@@ -58,7 +59,8 @@ protected:
 private:
     void choose(const QString &choice);
 
-    QList<QObject *> m_question;
+    // Guarded: a host may give items it destroys before the first opening.
+    QList<QPointer<QObject>> m_question;
     QString m_confirmText = QStringLiteral("OK");
     QString m_cancelText = QStringLiteral("Cancel");
     bool m_closable = true;
