@@ -9,6 +9,7 @@
 // for a profile of one field. `keystroke`: one key typed in the middle of a text
 // area holding 1, 16 and 50 MB (KYRANE_BENCH_SIZES, in MB), until the window has
 // drawn it, beside Qt's TextEdit holding the same text; median of the keys.
+// The larger sizes outlast QtTest's five minutes a function: QTEST_FUNCTION_TIMEOUT.
 class BenchFields : public QObject
 {
     Q_OBJECT
@@ -70,7 +71,11 @@ private slots:
                 property string text: ""
                 property Item editor: null
                 function make(ours) {
-                    const made = ours ? area.createObject(contentItem, { value: text }) : plain.createObject(contentItem, { text: text })
+                    // TextEdit given a large text before its completion lays it out in a way
+                    // that stops answering (16 MB: minutes); given after, it is what a host would keep.
+                    const made = ours ? area.createObject(contentItem, { value: text }) : plain.createObject(contentItem)
+                    if (!ours)
+                        made.text = text
                     editor = ours ? made.__editor : made
                     editor.forceActiveFocus()
                     editor.cursorPosition = text.length / 2

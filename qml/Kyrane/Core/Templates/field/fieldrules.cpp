@@ -61,6 +61,10 @@ bool FieldRules::isEmpty(const QJSValue &value)
 
 bool FieldRules::sameValue(const QJSValue &a, const QJSValue &b)
 {
+    // Texts compare by length first: the engine's own comparison hashes a new
+    // text whole, which a text area holding megabytes would pay at every key.
+    if (a.isString() && b.isString())
+        return a.toString() == b.toString();
     if (a.strictlyEquals(b))
         return true;
     return a.isNumber() && b.isNumber() && std::isnan(a.toNumber()) && std::isnan(b.toNumber());
