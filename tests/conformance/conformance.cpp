@@ -15,9 +15,9 @@
 // and pointer, read-only and disabled too, where no value may move. Then it
 // hands every row of Hostile to every writable member, every list member (then
 // opening what the type opens, where such a list is read) and every argument
-// of every method, rendering a frame after each. A child
-// that dies or stops answering is started again after the row it was at, so
-// one fault costs one row, not the run.
+// of every method, rendering a frame after each. A child that dies or stops
+// answering is started again after the row it was at, so one fault costs one
+// row, not the run.
 //
 // Last, for a type that draws, a handler on each of its public signals removes
 // the component that emitted it, placed three ways (a child destroyed, a

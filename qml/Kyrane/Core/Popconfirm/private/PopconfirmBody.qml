@@ -49,7 +49,8 @@ Column {
     }
 
     // The host's items of the question; other objects declared in it stay where
-    // they are, and entries gone or null are passed over. Sized now, not at the next frame: the opening is placed by this size.
+    // they are, and entries gone or null are passed over. Sized now, not at the
+    // next frame: the opening is placed by this size.
     Component.onCompleted: {
         const question = column.owner.content
         for (let i = 0; i < question.length; ++i) {
