@@ -74,7 +74,19 @@ TestCase {
         }
     }
 
+    Component {
+        id: loaderComponent
+
+        Loader {
+            y: 60
+            width: 300
+            height: 200
+            sourceComponent: KyTextarea { value: "abc" }
+        }
+    }
+
     SignalSpy { id: changedSpy; signalName: "changed" }
+    SignalSpy { id: valueSpy; signalName: "valueChanged" }
     SignalSpy { id: clearSpy; signalName: "clear" }
     SignalSpy { id: submittedSpy; signalName: "submitted" }
 
@@ -86,7 +98,7 @@ TestCase {
 
     function cleanup() {
         Theme.scheme = "light"
-        for (const spy of [changedSpy, clearSpy, submittedSpy]) {
+        for (const spy of [changedSpy, valueSpy, clearSpy, submittedSpy]) {
             spy.clear()
             spy.target = null
         }
@@ -96,6 +108,7 @@ TestCase {
         const area = createTemporaryObject(areaComponent, testCase, Object.assign({ y: 60 }, props || {}))
         verify(area)
         changedSpy.target = area
+        valueSpy.target = area
         clearSpy.target = area
         return area
     }
@@ -753,5 +766,115 @@ TestCase {
         verify(r.y + r.height <= viewport.contentY + viewport.height + 0.5)
         keyClick(Qt.Key_Home, Qt.ControlModifier)
         compare(viewport.contentY, 0, "and back up")
+    }
+
+    // Typing reports each key as a write would, whether or not the value is
+    // read in between, from a value declared, written or bound: a binding gives
+    // way at the first key.
+    function test_typedValue_data() {
+        return [
+            { tag: "declared", value: "abc" },
+            { tag: "written", write: "abc" },
+            { tag: "bound", bind: "abc" },
+            { tag: "read between keys", value: "abc", readEach: true },
+        ]
+    }
+
+    function test_typedValue(data) {
+        const area = create(data.value !== undefined ? { value: data.value } : {})
+        let source = data.bind
+        if (data.write !== undefined)
+            area.value = data.write
+        if (data.bind !== undefined)
+            area.value = Qt.binding(function() { return source })
+        record(area)
+        const editor = editorOf(area)
+        area.setFocus()
+        editor.cursorPosition = 3
+        valueSpy.clear()
+        const seen = []
+        for (const key of [Qt.Key_D, Qt.Key_E]) {
+            keyClick(key)
+            if (data.readEach)
+                seen.push(area.value)
+        }
+        if (data.readEach)
+            compare(seen, ["abcd", "abcde"])
+        compare(valueSpy.count, 2)
+        compare(log, ["focused", "changed:abcd:4", "changed:abcde:5"])
+        compare(area.text, "abcde")
+        compare(area.length, 5)
+        compare(area.value, "abcde")
+        source = "from the source"
+        compare(area.value, "abcde", "no binding is left")
+        area.value = "abcde"
+        compare(log.length, 3, "the typed text written again is no change")
+        compare(editor.text, "abcde")
+        compare(area.text, "abcde")
+        area.value = "new"
+        compare(editor.text, "new")
+        editor.cursorPosition = 3
+        keyClick(Qt.Key_X)
+        compare(area.value, "newx")
+        compare(log[log.length - 1], "changed:newx:4")
+    }
+
+    // Edits that jump back and forth through the text, and one longer than
+    // the room the area keeps for typing, read back as the editor's text.
+    function test_editsAnywhere() {
+        const area = create({ value: "0123456789".repeat(20) })
+        const editor = editorOf(area)
+        area.setFocus()
+        const steps = [
+            { at: 150, insert: "a" }, { at: 10, insert: "bc" }, { at: 199, remove: 3 },
+            { at: 0, insert: "d\ne" }, { at: 120, insert: "x".repeat(400) }, { at: 5, remove: 50 },
+            { at: 540, insert: "f" }, { at: 300, remove: 1 }, { at: 1, insert: "g" },
+        ]
+        for (let i = 0; i < steps.length; ++i) {
+            const step = steps[i]
+            if (step.insert !== undefined)
+                editor.insert(step.at, step.insert)
+            else
+                editor.remove(step.at, step.at + step.remove)
+            // Every other step is left unread until the next one.
+            if (i % 2 === 0)
+                compare(area.value, editor.text, "after step " + i)
+        }
+        compare(area.value, editor.text)
+        compare(area.length, editor.text.length)
+    }
+
+    // A key that puts back the character it replaces changes nothing.
+    function test_sameCharacterTypedOver() {
+        const area = create({ value: "abc" })
+        const editor = editorOf(area)
+        area.setFocus()
+        editor.cursorPosition = 3
+        keyClick(Qt.Key_D)
+        valueSpy.clear()
+        changedSpy.clear()
+        editor.select(1, 2)
+        keyClick(Qt.Key_B)
+        compare(valueSpy.count, 0)
+        compare(changedSpy.count, 0)
+        compare(area.value, "abcd")
+        editor.select(1, 2)
+        keyClick(Qt.Key_Q)
+        compare(valueSpy.count, 1)
+        compare(area.value, "aqcd")
+    }
+
+    // A host that removes the area on a typed change ends its row at once.
+    function test_removedByTypedChange() {
+        const loader = createTemporaryObject(loaderComponent, testCase)
+        const area = loader.item
+        area.setFocus()
+        editorOf(area).cursorPosition = 3
+        keyClick(Qt.Key_D)
+        compare(area.value, "abcd")
+        area.valueChanged.connect(function() { loader.active = false })
+        keyClick(Qt.Key_E)
+        compare(loader.item, null)
+        keyClick(Qt.Key_F)
     }
 }

@@ -4,6 +4,7 @@
 #include "fieldframetable.h"
 #include "fieldrules.h"
 #include "fieldtones.h"
+#include "lifetime.h"
 #include "wrapbreaks.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QQuickTextDocument>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QtQml/private/qqmlproperty_p.h>
 #include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <cmath>
@@ -45,6 +47,12 @@ AreaBox::AreaBox(QQuickItem *parent)
     connect(m_edit, &QQuickTextEdit::cursorRectangleChanged, this, &AreaBox::followCursor);
     connect(m_edit->textDocument()->textDocument(), &QTextDocument::contentsChange, this,
             &AreaBox::editorContentsChange);
+}
+
+AreaBox::~AreaBox()
+{
+    if (FieldFrame *field = owner())
+        field->dropTypedValue(this);
 }
 
 KY_TEXT_BOX_SETTER(AreaBox, setClearable, m_clearable, bool, clearableChanged, updateShowClear(); makeParts())
@@ -157,12 +165,24 @@ void AreaBox::afterEditorComplete()
 // Every value is kept as a string; null and undefined read as empty.
 void AreaBox::valueToEditor()
 {
+    // A key's own value step: the value is the editor's text, left unread.
+    if (std::exchange(m_typing, false) && owner() && owner()->valueTypedBy(this)) {
+        m_textTyped = true;
+        emit textChanged();
+        updateShowClear();
+        updateCounter();
+        updateValidity();
+        announceValue(true);
+        return;
+    }
     QString text;
     if (!stringValue(text))
         return;
     const bool moved = owner() && owner()->__takeValue().toBool();
-    if (text != m_text) {
-        m_text = text;
+    const bool textMoved = m_textTyped ? text != typedText() : text != m_text;
+    m_textTyped = false;
+    m_text = text;
+    if (textMoved) {
         emit textChanged();
         updateShowClear();
         updateCounter();
@@ -177,8 +197,16 @@ void AreaBox::valueToEditor()
 // characters in a paragraph, where given after it takes a fraction of a second.
 void AreaBox::textToEditor()
 {
-    if (!m_editorComplete || editorText() == m_text)
+    if (!m_editorComplete)
         return;
+    const QPointer<AreaBox> self(this);
+    if (editorHolds(m_text)) {
+        // Typing goes on from the value with no write, unless a binding of it
+        // is to give way at the first key.
+        adoptValue();
+        return;
+    }
+    m_settingEditor = true;
     // The text is laid out once, in the mode it needs: a mode that wraps
     // anywhere comes before the text that needs it and goes after it, so that
     // a long word is never laid out at word boundaries.
@@ -187,8 +215,15 @@ void AreaBox::textToEditor()
         m_edit->setText(m_text);
     } else {
         m_edit->setText(m_text);
+        if (!Lifetime::held(self))
+            return;
         setLongRun(false);
     }
+    if (!Lifetime::held(self))
+        return;
+    m_settingEditor = false;
+    if (editorHolds(m_text))
+        adoptValue();
 }
 
 void AreaBox::setLongRun(bool longRun)
@@ -200,7 +235,7 @@ void AreaBox::setLongRun(bool longRun)
 // A word of thousands of characters wrapped at word boundaries takes time in
 // the square of its length (a mebi-character value a minute): the editor then
 // wraps anywhere, and at word boundaries again once no such word is left.
-void AreaBox::wrapFor(const QString &text)
+void AreaBox::wrapFor(QStringView text)
 {
     setLongRun(WrapBreaks::hasLongRun(text));
 }
@@ -208,16 +243,16 @@ void AreaBox::wrapFor(const QString &text)
 // After a known edit, the words around it: with no long word before, only the
 // one through the edit can have grown past the limit; with one, characters
 // added that offer no break cannot have shortened it.
-void AreaBox::wrapAfterEdit(const QString &text)
+void AreaBox::wrapAfterEdit()
 {
     if (!m_longRun) {
-        if (WrapBreaks::hasLongRunAround(text, m_editFrom, m_editFrom + m_editAdded))
+        if (WrapBreaks::hasLongRunAround(m_editorText, m_editFrom, m_editFrom + m_editAdded))
             setLongRun(true);
         return;
     }
-    const QStringView added = QStringView(text).mid(m_editFrom, m_editAdded);
+    const QString added = m_editorText.mid(m_editFrom, m_editAdded);
     if (m_editRemoved > 0 || !std::all_of(added.begin(), added.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-        wrapFor(text);
+        wrapFor(m_editorText.toString());
 }
 
 // The editor's plain text as its text() gives it, read whole only when the
@@ -229,10 +264,49 @@ QString AreaBox::editorText()
         return m_edit->text();
     }
     if (!m_editorTextKept || m_editorText.size() != m_edit->length()) {
-        m_editorText = m_edit->text();
+        const QString text = m_edit->text();
+        m_editorText.assign(text);
         m_editorTextKept = true;
+        return text;
     }
-    return m_editorText;
+    return m_editorText.toString();
+}
+
+bool AreaBox::editorHolds(const QString &text)
+{
+    if (m_editorTextKept && m_editorText.size() == m_edit->length())
+        return m_editorText.equals(text);
+    return editorText() == text;
+}
+
+// The editor holds the value: typing goes on from it with no write, unless a
+// binding of the value is to give way at the first key.
+void AreaBox::adoptValue()
+{
+    static const int index = FieldFrame::staticMetaObject.indexOfProperty("value");
+    FieldFrame *field = owner();
+    if (!field || QQmlPropertyPrivate::binding(field, QQmlPropertyIndex(index)))
+        return;
+    const QVariant value = field->value();
+    if (value.metaType() == QMetaType::fromType<QString>() && value.toString() == m_text)
+        field->adoptTypedValue(this);
+}
+
+// The kept text: until a change of the document has reached it, the one the
+// value was typed as.
+QString AreaBox::typedText() const
+{
+    return m_editorTextKept ? m_editorText.toString() : m_edit->text();
+}
+
+QString AreaBox::text() const
+{
+    if (m_textTyped) {
+        m_textTyped = false;
+        FieldFrame *field = owner();
+        m_text = field && field->valueTypedBy(this) ? field->value().toString() : typedText();
+    }
+    return m_text;
 }
 
 // The changed span of the document, read from it as QTextDocument::toPlainText
@@ -243,8 +317,11 @@ void AreaBox::editorContentsChange(int from, int removed, int added)
         return;
     QTextDocument *document = m_edit->textDocument()->textDocument();
     const qsizetype length = document->characterCount() - 1;
-    if (from < 0 || removed < 0 || added < 0 || from + qsizetype(removed) > m_editorText.size()
-            || from + qsizetype(added) > length || m_editorText.size() - removed + added != length) {
+    if (m_edit->textFormat() != QQuickTextEdit::PlainText || from < 0 || removed < 0 || added < 0
+            || from + qsizetype(removed) > m_editorText.size() || from + qsizetype(added) > length
+            || m_editorText.size() - removed + added != length) {
+        // A typed value is read before its text goes.
+        text();
         m_editorTextKept = false;
         m_editKnown = false;
         return;
@@ -268,6 +345,7 @@ void AreaBox::editorContentsChange(int from, int removed, int added)
             break;
         }
     }
+    m_editChanged = m_editChanged || removed != added || !m_editorText.holds(from, piece);
     m_editorText.replace(from, removed, piece);
     m_editFrom = from;
     m_editRemoved = removed;
@@ -275,15 +353,19 @@ void AreaBox::editorContentsChange(int from, int removed, int added)
     m_editKnown = true;
 }
 
-// A paste that overflows `max` keeps what fits of the pasted part.
+// A paste that overflows `max` keeps what fits of the pasted part. Typing on
+// from a value that is the editor's text reads and writes nothing whole: the
+// value is read from the kept text when asked for.
 void AreaBox::editorTextMoved()
 {
     const bool editKnown = std::exchange(m_editKnown, false);
-    const QString text = editorText();
+    const bool editChanged = std::exchange(m_editChanged, false);
     if (m_clampNext) {
         setClampNext(false);
         const bool known = std::exchange(m_pasteKnown, false);
-        if (known && m_max > 0 && text.size() > m_max && text.size() > m_pasteText.size() - (m_pasteEnd - m_pasteStart)) {
+        const int length = m_edit->length();
+        if (known && m_max > 0 && length > m_max && length > m_pasteText.size() - (m_pasteEnd - m_pasteStart)) {
+            const QString text = editorText();
             const QVariantMap fitted = FieldRules::fitPaste(m_pasteText, m_pasteStart, m_pasteEnd, text, m_max);
             const QString cut = fitted.value(QStringLiteral("text")).toString();
             if (cut != text) {
@@ -293,13 +375,29 @@ void AreaBox::editorTextMoved()
             }
         }
     }
-    if (text != m_text) {
-        if (editKnown && m_editorTextKept)
-            wrapAfterEdit(text);
-        else
-            wrapFor(text);
-        writeValue(text);
+    const QPointer<AreaBox> self(this);
+    if (editKnown && m_editorTextKept && !m_settingEditor && owner() && owner()->valueTypedBy(this)) {
+        if (!editChanged)
+            return;
+        wrapAfterEdit();
+        m_typing = true;
+        owner()->typeValue(this);
+        if (Lifetime::held(self))
+            m_typing = false;
+        return;
     }
+    const QString text = editorText();
+    if (text == this->text())
+        return;
+    if (editKnown && m_editorTextKept)
+        wrapAfterEdit();
+    else
+        wrapFor(text);
+    const int writes = owner() ? owner()->valueWrites() : 0;
+    writeValue(text);
+    // Typed on from here, the value needs no write at each key.
+    if (Lifetime::held(self) && owner() && owner()->valueWrites() == writes + 1)
+        owner()->adoptTypedValue(this);
 }
 
 bool AreaBox::eventFilter(QObject *watched, QEvent *event)
@@ -326,7 +424,8 @@ bool AreaBox::editorKey(QKeyEvent *event)
         // read-only area) leaves nothing behind for a later write from code.
         // Unaccepted, the key still goes on to the parents.
         setClampNext(true);
-        m_pasteText = editorText();
+        // Read whole only where the paste may be cut.
+        m_pasteText = m_max > 0 ? editorText() : QString();
         m_pasteStart = m_edit->selectionStart();
         m_pasteEnd = m_edit->selectionEnd();
         m_pasteKnown = true;
@@ -350,8 +449,10 @@ QString AreaBox::computeStatus() const
     FieldFrame *field = owner();
     if (!field)
         return QString();
-    return FieldRules::textStatus(field->disabled(), readonly(), field->customError(), field->required(), valueText(),
-                                  m_min > 0 ? m_min : -1, m_max > 0 ? m_max : -1, QJSValue(true));
+    // A typed value is as long as the editor's text: read whole it would cost a key a copy.
+    const qsizetype length = field->valueTypedBy(this) ? m_edit->length() : valueText().size();
+    return FieldRules::lengthStatus(field->disabled(), readonly(), field->customError(), field->required(), length,
+                                    m_min > 0 ? m_min : -1, m_max > 0 ? m_max : -1, QJSValue(true));
 }
 
 // The base fills its error copy from { min, max, type }.
@@ -376,7 +477,7 @@ void AreaBox::updateShowClear()
 {
     if (!isComplete())
         return;
-    const bool show = m_clearable && !ownerDisabled() && !readonly() && !m_text.isEmpty();
+    const bool show = m_clearable && !ownerDisabled() && !readonly() && length() > 0;
     if (show == m_showClear)
         return;
     m_showClear = show;
@@ -531,7 +632,7 @@ void AreaBox::updateCounter()
     const bool shown = m_counter && m_max > 0;
     m_counterText->setVisible(shown);
     if (shown) {
-        m_counterText->setText(QString::number(m_text.size()) + QLatin1Char('/') + QString::number(m_max));
+        m_counterText->setText(QString::number(length()) + QLatin1Char('/') + QString::number(m_max));
         m_counterText->resetHeight();
     } else {
         m_counterText->setHeight(0);

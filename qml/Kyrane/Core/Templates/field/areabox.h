@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gaptext.h"
 #include "textbox.h"
 
 #include <QPointer>
@@ -12,10 +13,11 @@ class QQuickText;
 // wrapping plain-text editor in a box `rows` lines of the size's text scale
 // high, inside a scrolling view made the first time the text overflows; the
 // value kept a string and in step with the editor, typing and pastes held to
-// `max`, Tab moving the focus, and the counter under the box, a Text made on
+// `max` (a typed value is read from the editor's kept text when asked for),
+// Tab moving the focus, and the counter under the box, a Text made on
 // first need whose count is written here. The placeholder, clear icon, grip
 // and scroll bar are part documents made on first need.
-class AreaBox : public TextBox
+class AreaBox : public TextBox, public TypedValue
 {
     Q_OBJECT
     QML_ELEMENT
@@ -47,6 +49,7 @@ public:
     enum Part { ClearPart, GripPart, ScrollIndicatorPart };
 
     explicit AreaBox(QQuickItem *parent = nullptr);
+    ~AreaBox() override;
 
     bool clearable() const { return m_clearable; }
     void setClearable(bool value);
@@ -68,8 +71,8 @@ public:
     void setBoxHeight(qreal value);
 
     QQuickTextEdit *textEdit() const { return m_edit; }
-    QString text() const { return m_text; }
-    int length() const { return int(m_text.size()); }
+    QString text() const;
+    int length() const { return m_textTyped ? m_edit->length() : int(m_text.size()); }
     qreal textPixelSize() const;
     qreal textPadding() const;
     qreal lineHeight() const;
@@ -78,6 +81,7 @@ public:
     bool canResizeHeight() const;
 
     QString computeStatus() const override;
+    QString typedText() const override;
 
 signals:
     void clearableChanged();
@@ -113,10 +117,12 @@ private:
     bool editorKey(QKeyEvent *event);
     void valueToEditor();
     void textToEditor();
-    void wrapFor(const QString &text);
-    void wrapAfterEdit(const QString &text);
+    void wrapFor(QStringView text);
+    void wrapAfterEdit();
     void setLongRun(bool longRun);
     QString editorText();
+    bool editorHolds(const QString &text);
+    void adoptValue();
     Q_SLOT void editorContentsChange(int from, int removed, int added);
     void updateContext();
     void updateShowClear();
@@ -134,10 +140,11 @@ private:
     QPointer<QQuickText> m_counterText;
     QPointer<QQuickItem> m_clearPart;
     QPointer<QQuickItem> m_gripPart;
-    QString m_text;
+    // The value's text; while `m_textTyped`, the editor's, read when asked for.
+    mutable QString m_text;
     // The editor's plain text, kept by its document's changes: read whole from
-    // the editor, a key costs a walk of the text.
-    QString m_editorText;
+    // the editor, or copied whole at each change, a key costs a walk of the text.
+    GapText m_editorText;
     QString m_resize = QStringLiteral("none");
     // What the paste key found, for the text change it brings.
     QString m_pasteText;
@@ -156,6 +163,13 @@ private:
     bool m_editorComplete = false;
     bool m_editorTextKept = false;
     bool m_editKnown = false;
+    // The edits since the editor's text was last taken changed a character.
+    bool m_editChanged = false;
+    // The editor takes the value: what it reports is no one's typing.
+    bool m_settingEditor = false;
+    // The value step of a key, as the typed value goes out.
+    bool m_typing = false;
+    mutable bool m_textTyped = false;
     // Whether the editor wraps anywhere for a word longer than WrapBreaks::longRun.
     bool m_longRun = false;
     bool m_pasteKnown = false;

@@ -195,10 +195,54 @@ void FieldFrame::writeValidity(T &member, const T &value, void (FieldFrame::*sig
         updateLines();
 }
 
+QVariant FieldFrame::value() const
+{
+    readTypedValue();
+    return m_value;
+}
+
+// The value step saw the typed text too: a later write of the same text reports nothing.
+void FieldFrame::readTypedValue() const
+{
+    if (!m_typedUnread)
+        return;
+    m_typedUnread = false;
+    const QString text = m_typedBy->typedText();
+    m_value = text;
+    m_reported = QJSValue(text);
+}
+
 void FieldFrame::setValue(const QVariant &value)
 {
+    readTypedValue();
+    m_typedBy = nullptr;
     m_value = value;
+    ++m_valueWrites;
     emit valueChanged();
+}
+
+void FieldFrame::typeValue(TypedValue *source)
+{
+    m_typedBy = source;
+    m_typedUnread = true;
+    ++m_valueWrites;
+    emit valueChanged();
+    if (m_typedBy == source)
+        emit reportedChanged();
+}
+
+void FieldFrame::adoptTypedValue(TypedValue *source)
+{
+    readTypedValue();
+    m_typedBy = source;
+}
+
+void FieldFrame::dropTypedValue(const TypedValue *source)
+{
+    if (m_typedBy != source)
+        return;
+    readTypedValue();
+    m_typedBy = nullptr;
 }
 
 void FieldFrame::setInitialValue(const QVariant &value)
@@ -553,8 +597,15 @@ void FieldFrame::layout()
     }
 }
 
+QJSValue FieldFrame::reported() const
+{
+    readTypedValue();
+    return m_reported;
+}
+
 void FieldFrame::setReported(const QJSValue &value)
 {
+    readTypedValue();
     m_reported = value;
     emit reportedChanged();
 }
@@ -804,5 +855,8 @@ void FieldFrame::__announce(const QVariant &moved)
     QQmlEngine *engine = qmlEngine(this);
     if (!m_ready || !engine || !engine->toScriptValue(moved).toBool())
         return;
-    emit changed(ownDetail());
+    // The detail reads the value whole: not for a signal nobody hears.
+    static const QMetaMethod signal = QMetaMethod::fromSignal(&FieldFrame::changed);
+    if (isSignalConnected(signal))
+        emit changed(ownDetail());
 }

@@ -65,6 +65,17 @@ private:
     void fit();
 };
 
+// What holds a field's value while it is typed: the value is read from it
+// when something asks, not copied out of the editor at every key.
+class TypedValue
+{
+public:
+    virtual QString typedText() const = 0;
+
+protected:
+    ~TypedValue() = default;
+};
+
 // The base of every form field, KyFieldFrame: the value, the validity words,
 // the size table, and the title, body and message laid out without
 // positioners or bindings. The title and message lines are made the first
@@ -127,11 +138,21 @@ public:
     ~FieldFrame() override;
 
     QQmlListProperty<QObject> body();
-    QVariant value() const { return m_value; }
+    QVariant value() const;
     void setValue(const QVariant &value);
+    // The value is `source`'s typed text from now on, read when asked for,
+    // until a write; valueChanged() says so, and the last value step saw it.
+    void typeValue(TypedValue *source);
+    // The value as it stands is `source`'s text: its next key needs no write.
+    void adoptTypedValue(TypedValue *source);
+    bool valueTypedBy(const TypedValue *source) const { return m_typedBy == source; }
+    // `source` goes: the value is read from it one last time.
+    void dropTypedValue(const TypedValue *source);
+    // Counts the writes of `value`, so a writer sees whether another came in between.
+    int valueWrites() const { return m_valueWrites; }
     QVariant initialValue() const { return m_initialValue; }
     void setInitialValue(const QVariant &value);
-    QJSValue reported() const { return m_reported; }
+    QJSValue reported() const;
     void setReported(const QJSValue &value);
     bool ready() const { return m_ready; }
     QString validStatus() const { return m_validStatus; }
@@ -301,12 +322,17 @@ private:
     // the binding `validStatus: computeStatus()`, through the object, so that a
     // field's own rule runs.
     void bindStatus();
+    void readTypedValue() const;
 
     mutable FieldFrameTable *m_table = nullptr;
     QObject *m_start = nullptr;
-    QVariant m_value = QString();
+    // Until a typed value is asked for, `m_value` and `m_reported` hold the one before it.
+    mutable QVariant m_value = QString();
     QVariant m_initialValue;
-    QJSValue m_reported;
+    mutable QJSValue m_reported;
+    TypedValue *m_typedBy = nullptr;
+    mutable bool m_typedUnread = false;
+    int m_valueWrites = 0;
     bool m_ready = false;
     bool m_touched = false;
     bool m_submitted = false;

@@ -92,15 +92,21 @@ QJSValue FieldRules::pick(const QString &state, const QJSValue &values)
 QString FieldRules::textStatus(bool disabled, bool readonly, bool customError, bool required, const QString &text,
                                int minLength, int maxLength, const QJSValue &typeOk)
 {
+    return lengthStatus(disabled, readonly, customError, required, text.size(), minLength, maxLength, typeOk);
+}
+
+QString FieldRules::lengthStatus(bool disabled, bool readonly, bool customError, bool required, qsizetype length,
+                                 int minLength, int maxLength, const QJSValue &typeOk)
+{
     if (disabled || readonly)
         return QString();
     if (customError)
         return QStringLiteral("custom");
-    if (text.isEmpty())
+    if (length == 0)
         return required ? QStringLiteral("valueMissing") : QString();
-    if (minLength >= 0 && text.size() < minLength)
+    if (minLength >= 0 && length < minLength)
         return QStringLiteral("tooShort");
-    if (maxLength >= 0 && text.size() > maxLength)
+    if (maxLength >= 0 && length > maxLength)
         return QStringLiteral("tooLong");
     if (typeOk.isBool() && !typeOk.toBool())
         return QStringLiteral("typeMismatch");

@@ -42,6 +42,9 @@ public:
     // text fails the format test of its type.
     Q_INVOKABLE static QString textStatus(bool disabled, bool readonly, bool customError, bool required,
                                           const QString &text, int minLength, int maxLength, const QJSValue &typeOk);
+    // The same for a text of `length` characters.
+    static QString lengthStatus(bool disabled, bool readonly, bool customError, bool required, qsizetype length,
+                                int minLength, int maxLength, const QJSValue &typeOk);
     // The status of a field that knows no constraint beyond `required`.
     Q_INVOKABLE static QString baseStatus(bool disabled, bool customError, bool required, const QJSValue &value);
     // Format tests, not full validators; every other type accepts any text.

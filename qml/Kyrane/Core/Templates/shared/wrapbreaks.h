@@ -77,13 +77,14 @@ inline bool hasLongRun(QStringView text)
 // Whether the words of `text` around its characters [from, to) hold one longer
 // than `longRun`: after an edit there, where no such word was before, only the
 // word through it can have grown. A few characters more each side give the
-// breaks their context.
-inline bool hasLongRunAround(const QString &text, qsizetype from, qsizetype to)
+// breaks their context. `text` is anything with size() and mid().
+template<typename Text>
+bool hasLongRunAround(const Text &text, qsizetype from, qsizetype to)
 {
     constexpr qsizetype context = 8;
     const qsizetype start = std::max<qsizetype>(0, from - longRun - context);
     const qsizetype end = std::min<qsizetype>(text.size(), to + longRun + context);
-    return start < end && hasLongRun(QStringView(text).mid(start, end - start));
+    return start < end && hasLongRun(text.mid(start, end - start));
 }
 
 } // namespace WrapBreaks
