@@ -199,31 +199,22 @@ void AreaBox::textToEditor()
 {
     if (!m_editorComplete)
         return;
-    const QPointer<AreaBox> self(this);
-    if (editorHolds(m_text)) {
-        // Typing goes on from the value with no write, unless a binding of it
-        // is to give way at the first key.
-        adoptValue();
-        return;
-    }
-    m_settingEditor = true;
-    // The text is laid out once, in the mode it needs: a mode that wraps
-    // anywhere comes before the text that needs it and goes after it, so that
-    // a long word is never laid out at word boundaries.
-    if (WrapBreaks::hasLongRun(m_text)) {
-        setLongRun(true);
-        m_edit->setText(m_text);
-    } else {
-        m_edit->setText(m_text);
-        if (!Lifetime::held(self))
+    if (!editorHolds(m_text)) {
+        const QPointer<AreaBox> self(this);
+        // The text is laid out once, in the mode it needs: a mode that wraps
+        // anywhere comes before the text that needs it and goes after it, so
+        // that a long word is never laid out at word boundaries.
+        if (WrapBreaks::hasLongRun(m_text)) {
+            setLongRun(true);
+            m_edit->setText(m_text);
+        } else {
+            m_edit->setText(m_text);
+            setLongRun(false);
+        }
+        if (!Lifetime::held(self) || !editorHolds(m_text))
             return;
-        setLongRun(false);
     }
-    if (!Lifetime::held(self))
-        return;
-    m_settingEditor = false;
-    if (editorHolds(m_text))
-        adoptValue();
+    adoptValue();
 }
 
 void AreaBox::setLongRun(bool longRun)
@@ -280,7 +271,7 @@ bool AreaBox::editorHolds(const QString &text)
 }
 
 // The editor holds the value: typing goes on from it with no write, unless a
-// binding of the value is to give way at the first key.
+// binding of the value is to give way at the first key, whose write removes it.
 void AreaBox::adoptValue()
 {
     static const int index = FieldFrame::staticMetaObject.indexOfProperty("value");
@@ -376,7 +367,7 @@ void AreaBox::editorTextMoved()
         }
     }
     const QPointer<AreaBox> self(this);
-    if (editKnown && m_editorTextKept && !m_settingEditor && owner() && owner()->valueTypedBy(this)) {
+    if (editKnown && m_editorTextKept && owner() && owner()->valueTypedBy(this)) {
         if (!editChanged)
             return;
         wrapAfterEdit();
@@ -393,11 +384,9 @@ void AreaBox::editorTextMoved()
         wrapAfterEdit();
     else
         wrapFor(text);
-    const int writes = owner() ? owner()->valueWrites() : 0;
+    // The write's value step gives the editor the value and adopts it: the
+    // keys after this one write nothing.
     writeValue(text);
-    // Typed on from here, the value needs no write at each key.
-    if (Lifetime::held(self) && owner() && owner()->valueWrites() == writes + 1)
-        owner()->adoptTypedValue(this);
 }
 
 bool AreaBox::eventFilter(QObject *watched, QEvent *event)
@@ -450,7 +439,7 @@ QString AreaBox::computeStatus() const
     if (!field)
         return QString();
     // A typed value is as long as the editor's text: read whole it would cost a key a copy.
-    const qsizetype length = field->valueTypedBy(this) ? m_edit->length() : valueText().size();
+    const qsizetype length = m_textTyped ? m_edit->length() : valueText().size();
     return FieldRules::lengthStatus(field->disabled(), readonly(), field->customError(), field->required(), length,
                                     m_min > 0 ? m_min : -1, m_max > 0 ? m_max : -1, QJSValue(true));
 }

@@ -165,8 +165,6 @@ private:
     bool m_editKnown = false;
     // The edits since the editor's text was last taken changed a character.
     bool m_editChanged = false;
-    // The editor takes the value: what it reports is no one's typing.
-    bool m_settingEditor = false;
     // The value step of a key, as the typed value goes out.
     bool m_typing = false;
     mutable bool m_textTyped = false;

@@ -217,7 +217,6 @@ void FieldFrame::setValue(const QVariant &value)
     readTypedValue();
     m_typedBy = nullptr;
     m_value = value;
-    ++m_valueWrites;
     emit valueChanged();
 }
 
@@ -225,7 +224,6 @@ void FieldFrame::typeValue(TypedValue *source)
 {
     m_typedBy = source;
     m_typedUnread = true;
-    ++m_valueWrites;
     emit valueChanged();
     if (m_typedBy == source)
         emit reportedChanged();

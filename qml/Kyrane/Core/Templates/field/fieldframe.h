@@ -148,8 +148,6 @@ public:
     bool valueTypedBy(const TypedValue *source) const { return m_typedBy == source; }
     // `source` goes: the value is read from it one last time.
     void dropTypedValue(const TypedValue *source);
-    // Counts the writes of `value`, so a writer sees whether another came in between.
-    int valueWrites() const { return m_valueWrites; }
     QVariant initialValue() const { return m_initialValue; }
     void setInitialValue(const QVariant &value);
     QJSValue reported() const;
@@ -332,7 +330,6 @@ private:
     mutable QJSValue m_reported;
     TypedValue *m_typedBy = nullptr;
     mutable bool m_typedUnread = false;
-    int m_valueWrites = 0;
     bool m_ready = false;
     bool m_touched = false;
     bool m_submitted = false;
